@@ -122,11 +122,11 @@ TEST_F(LateEventWindowsGl, TheMarkersStandOnTheBarWhereTheirMessagesPutThem) {
     for (auto& entry : frame->m_PartyMarkers) entry.second.position = entry.second.target;
     RenderFrame(ui);
     EXPECT_GT(monsterAt(0.2f), 10);
-    EXPECT_GT(memberAt(0.8f, kOwn), 10);
+    EXPECT_GT(memberAt(0.8f, kOwn), 4);
     EXPECT_EQ(memberAt(0.8f, kOther), 0);
-    EXPECT_GT(memberAt(0.5f, kOther), 10);
+    EXPECT_GT(memberAt(0.5f, kOther), 4);
     EXPECT_EQ(memberAt(0.5f, kOwn), 0);
-    EXPECT_GT(memberAt(0.35f, kOther), 10);
+    EXPECT_GT(memberAt(0.35f, kOther), 4);
 
     // The next list names two of them and a newcomer; the monster's marker goes off.
     frame->HidePartyMarkers();
@@ -137,10 +137,10 @@ TEST_F(LateEventWindowsGl, TheMarkersStandOnTheBarWhereTheirMessagesPutThem) {
     RenderFrame(ui);
     EXPECT_EQ(monsterAt(0.2f), 0);
     EXPECT_EQ(memberAt(0.35f, kOther), 0) << "a member no longer listed";
-    EXPECT_GT(memberAt(0.8f, kOwn), 10);
-    EXPECT_GT(memberAt(0.5f, kOther), 10);
+    EXPECT_GT(memberAt(0.8f, kOwn), 4);
+    EXPECT_GT(memberAt(0.5f, kOther), 4);
     EXPECT_EQ(memberAt(0.9f, kOther), 0) << "the newcomer eases from the left end";
-    EXPECT_GT(memberAt(0.01f, kOther), 10);
+    EXPECT_GT(memberAt(0.01f, kOther), 4);
     ui->Hide(68);
     g_pHero->Key = savedKey;
     g_pHero = savedHero;

@@ -120,14 +120,25 @@ TEST_F(ChatRoomTest, SlotsAreTakenFromTheCursorOnAndAFailedConnectFreesItsSlot) 
 // Every one of the 256 window messages in use: one more room is refused and keeps nothing; a freed
 // slot is found again by the cursor wrapping past 255.
 TEST_F(ChatRoomTest, TheTwoHundredFiftySeventhRoomIsRefusedUntilASlotIsFreed) {
-    for (int room = 0; room < 256; ++room) ASSERT_TRUE(m_pRooms->AddConnection(100 + room, 0, m_pPeer->Host())) << room;
+    // A listener whose queue holds every room's connection unaccepted.
+    uint32_t address = 0;
+    ASSERT_TRUE(platform::ParseIPv4(nettest::TestHost(62).c_str(), &address));
+    const int listener = platform::SocketListen(address, 0, 300);
+    ASSERT_NE(listener, platform::INVALID_SOCKET_HANDLE);
+    uint16_t port = 0;
+    platform::SocketLocalPort(listener, &port);
+    m_pRooms->SetServerPort(port);
+    const std::string host = nettest::TestHost(62);
+    for (int room = 0; room < 256; ++room) ASSERT_TRUE(m_pRooms->AddConnection(100 + room, 0, host.c_str())) << room;
     EXPECT_EQ(m_pRooms->GetSocketOfSlot(255), &m_pRooms->GetConnection(355)->socket);
-    EXPECT_FALSE(m_pRooms->AddConnection(999, 0, m_pPeer->Host()));
+    EXPECT_FALSE(m_pRooms->AddConnection(999, 0, host.c_str()));
     EXPECT_EQ(m_pRooms->GetConnection(999), nullptr);
     EXPECT_EQ(m_pRooms->GetRoomCount(), 256);
     m_pRooms->RemoveConnection(107);
-    ASSERT_TRUE(m_pRooms->AddConnection(999, 0, m_pPeer->Host()));
+    ASSERT_TRUE(m_pRooms->AddConnection(999, 0, host.c_str()));
     EXPECT_EQ(m_pRooms->GetSocketOfSlot(7), &m_pRooms->GetConnection(999)->socket);
+    m_pRooms->RemoveAll();
+    platform::SocketClose(listener);
 }
 
 TEST_F(ChatRoomTest, RemoveAllClosesTheSockets) {
