@@ -11,6 +11,7 @@
 #include "data/table_file.h"
 #include "data/text_table.h"
 #include "fakes/app/ui_classic_calls.h"
+#include "fakes/ui_framework/core_calls.h"
 #include "net/net_test_support.h"
 #include "net/packet_builder.h"
 #include "platform/socket.h"
@@ -266,6 +267,24 @@ TEST_F(ChatRoomTest, MembersBuildTheTitleAndTheThirtiethBlocksInvitations) {
     ASSERT_FALSE(window->GetMessageList().GetRows().empty());
     EXPECT_STREQ(window->GetMessageList().GetRows().front().Text, "text1074");
     g_pHero = savedHero;
+}
+
+// The Enter press that opened a question does not answer it; the next press, once Enter was up, does.
+TEST_F(ChatRoomTest, TheEnterThatOpensAQuestionDoesNotAnswerIt) {
+    fakes::g_bKeyPressed[0x0D] = true;
+    const int id = m_pMgr->AddWindow(WINDOW_TYPE_QUESTION, -1, -1, "leave the room?", 0, 0);
+    ASSERT_NE(dynamic_cast<CUIQuestionWindow*>(m_pMgr->GetWindow(id)), nullptr);
+    const struct {
+        bool enter;
+        bool open;  // after the tick
+    } ticks[] = {{true, true}, {true, true}, {false, true}, {true, false}};
+    for (const auto& t : ticks) {
+        fakes::g_bKeyPressed[0x0D] = t.enter;
+        m_pMgr->Update();
+        m_pMgr->Update();  // the answer's close message
+        EXPECT_EQ(m_pMgr->IsWindow(id), t.open);
+    }
+    fakes::g_bKeyPressed[0x0D] = false;
 }
 
 TEST_F(ChatRoomTest, AFriendRequestIsAnsweredOnTheGameConnectionAndAnInviteNamesTheRoom) {
