@@ -17,6 +17,7 @@
 #include "platform/socket.h"
 #include "platform/window.h"
 #include "support/scoped_texts.h"
+#include "support/text_recorder.h"
 #include "ui/classic/chat_room_connections.h"
 #include "ui/classic/chat_window.h"
 #include "ui/classic/classic_fixture.h"
@@ -285,6 +286,33 @@ TEST_F(ChatRoomTest, TheEnterThatOpensAQuestionDoesNotAnswerIt) {
         EXPECT_EQ(m_pMgr->IsWindow(id), t.open);
     }
     fakes::g_bKeyPressed[0x0D] = false;
+}
+
+// The member column shows beside the lines only in a room of three or more: a room of two draws no
+// member names, a third member brings the column with every member in it.
+TEST_F(ChatRoomTest, TheMemberColumnIsDrawnOnlyForAGroupRoom) {
+    CHARACTER hero{};
+    std::strcpy(hero.Name, "hero");
+    CHARACTER* savedHero = g_pHero;
+    g_pHero = &hero;
+    const int id = m_pMgr->AddWindow(WINDOW_TYPE_CHAT, 100, 100, "room");
+    auto* window = dynamic_cast<CUIChatWindow*>(m_pMgr->GetWindow(id));
+    ASSERT_NE(window, nullptr);
+    window->UpdateMember("hero", 0, 0);
+    window->UpdateMember("ann", 1, 0);
+    const auto drawn = [&](const char* name) {
+        textrec::Install();
+        window->RenderContents();
+        int n = 0;
+        for (const textrec::Text& t : textrec::Texts()) n += t.text.find(name) != std::string::npos;
+        CUIRenderText::GetInstance()->Release();
+        return n;
+    };
+    EXPECT_EQ(drawn("ann"), 0);
+    window->UpdateMember("ben", 2, 0);
+    EXPECT_GT(drawn("ann"), 0);
+    EXPECT_GT(drawn("ben"), 0);
+    g_pHero = savedHero;
 }
 
 TEST_F(ChatRoomTest, AFriendRequestIsAnsweredOnTheGameConnectionAndAnInviteNamesTheRoom) {
