@@ -45,6 +45,7 @@ protected:
         m_pMgr = FriendWindow().GetWindowMgr();
     }
     void TearDown() override {
+        if (m_pSavedHero) g_pHero = m_pSavedHero;
         m_pMgr->Reset();
         GetFriendMenu()->Reset();
         GetFriendList()->RemoveAll();
@@ -85,6 +86,19 @@ protected:
         return out;
     }
     bool Quiet() { return m_Pending.empty() && m_pPeer->Receive(1, 100).empty(); }
+    // A room window of the manager with the hero ("hero", for the test's length) and ann in it.
+    CUIChatWindow* RoomOfTwo(int* windowId = nullptr) {
+        std::strcpy(m_Hero.Name, "hero");
+        if (!m_pSavedHero) m_pSavedHero = g_pHero;
+        g_pHero = &m_Hero;
+        const int id = m_pMgr->AddWindow(WINDOW_TYPE_CHAT, 100, 100, "room");
+        if (windowId) *windowId = id;
+        auto* window = dynamic_cast<CUIChatWindow*>(m_pMgr->GetWindow(id));
+        if (!window) return nullptr;
+        window->UpdateMember("hero", 0, 0);
+        window->UpdateMember("ann", 1, 0);
+        return window;
+    }
     static std::vector<uint8_t> Scrambled(std::string text) {
         Xor3ByteKey(reinterpret_cast<uint8_t*>(&text[0]), static_cast<int>(text.size()));
         return std::vector<uint8_t>(text.begin(), text.end());
@@ -97,6 +111,8 @@ protected:
     test_support::ScopedTexts m_Texts;
     CUIWindowMgr* m_pMgr = nullptr;
     bool m_bOwnWindow = false;
+    CHARACTER m_Hero{};
+    CHARACTER* m_pSavedHero = nullptr;
 };
 
 TEST_F(ChatRoomTest, SlotsAreTakenFromTheCursorOnAndAFailedConnectFreesItsSlot) {
@@ -291,15 +307,8 @@ TEST_F(ChatRoomTest, TheEnterThatOpensAQuestionDoesNotAnswerIt) {
 // The member column shows beside the lines only in a room of three or more: a room of two draws no
 // member names, a third member brings the column with every member in it.
 TEST_F(ChatRoomTest, TheMemberColumnIsDrawnOnlyForAGroupRoom) {
-    CHARACTER hero{};
-    std::strcpy(hero.Name, "hero");
-    CHARACTER* savedHero = g_pHero;
-    g_pHero = &hero;
-    const int id = m_pMgr->AddWindow(WINDOW_TYPE_CHAT, 100, 100, "room");
-    auto* window = dynamic_cast<CUIChatWindow*>(m_pMgr->GetWindow(id));
+    CUIChatWindow* window = RoomOfTwo();
     ASSERT_NE(window, nullptr);
-    window->UpdateMember("hero", 0, 0);
-    window->UpdateMember("ann", 1, 0);
     const auto drawn = [&](const char* name) {
         textrec::Install();
         window->RenderContents();
@@ -312,7 +321,6 @@ TEST_F(ChatRoomTest, TheMemberColumnIsDrawnOnlyForAGroupRoom) {
     window->UpdateMember("ben", 2, 0);
     EXPECT_GT(drawn("ann"), 0);
     EXPECT_GT(drawn("ben"), 0);
-    g_pHero = savedHero;
 }
 
 TEST_F(ChatRoomTest, AFriendRequestIsAnsweredOnTheGameConnectionAndAnInviteNamesTheRoom) {
@@ -340,15 +348,9 @@ TEST_F(ChatRoomTest, AFriendRequestIsAnsweredOnTheGameConnectionAndAnInviteNames
         EXPECT_FALSE(m_pMgr->IsWindow(id));  // it closes itself
     }
     // An invitation from a room with a partner and a friend selected.
-    CHARACTER hero{};
-    std::strcpy(hero.Name, "hero");
-    CHARACTER* savedHero = g_pHero;
-    g_pHero = &hero;
-    const int room = m_pMgr->AddWindow(WINDOW_TYPE_CHAT, 100, 100, "room");
-    auto* window = dynamic_cast<CUIChatWindow*>(m_pMgr->GetWindow(room));
+    int room = 0;
+    CUIChatWindow* window = RoomOfTwo(&room);
     ASSERT_NE(window, nullptr);
-    window->UpdateMember("hero", 0, 0);
-    window->UpdateMember("ann", 1, 0);
     GetFriendList()->AddFriend("cid", 0, 1);
     window->RefreshInviteList();
     window->GetInviteList().SetSelectLine(1);
@@ -359,7 +361,6 @@ TEST_F(ChatRoomTest, AFriendRequestIsAnsweredOnTheGameConnectionAndAnInviteNames
     const uint32_t self = static_cast<uint32_t>(room);
     for (int i = 0; i < 4; ++i) invite.push_back(static_cast<uint8_t>(self >> (8 * i)));
     EXPECT_EQ(NextFrame(), invite);
-    g_pHero = savedHero;
     g_pSocketClient = &g_SocketClient;
     link.Close();
 }
