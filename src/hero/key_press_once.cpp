@@ -16,4 +16,8 @@ bool StepKeyPressedOnce(int virtualKey, bool down) {
     return true;
 }
 
+void MarkKeyPressedOnce(int virtualKey) {
+    if (virtualKey >= 0 && virtualKey <= 255) g_KeyPressState[virtualKey] = 1;
+}
+
 bool IsKeyPressedOnce(int virtualKey) { return StepKeyPressedOnce(virtualKey, platform::IsVirtualKeyDown(virtualKey)); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/object_records.h"
 #include "data/world_number.h"
 #include "support/game_window_gl.h"
 #include "ui/framework/msgbox_mng.h"
@@ -86,6 +87,63 @@ TEST_F(LateEventWindowsGl, TheEntryButtonGreysWithItsLockAndTheBarTakesTheCounte
         EXPECT_GT(CountOf(Read(p.x, p.y, p.w, p.h), p.face), p.w * p.h);
         ui->Hide(p.id);
     }
+}
+
+// The frame's markers over the bar: the monster's where its message put it, the hero's own in its
+// colour and the others' in theirs, a member no longer listed gone, and a new member's marker starting
+// at the bar's left end rather than jumping to its place.
+TEST_F(LateEventWindowsGl, TheMarkersStandOnTheBarWhereTheirMessagesPutThem) {
+    SKIP_WITHOUT_DISPLAY();
+    OpenClientWindow();
+    if (HasFatalFailure()) return;
+    CNewUISystem* ui = CreateGameWindows();
+    ASSERT_NE(ui, nullptr);
+    auto* frame = dynamic_cast<CNewUIDoppelGangerFrame*>(ui->GetNewUIWindow(68));
+    ASSERT_NE(frame, nullptr);
+    CHARACTER* savedHero = g_pHero;
+    g_pHero = &g_Characters[0];
+    const auto savedKey = g_pHero->Key;
+    g_pHero->Key = 0x0123;
+    constexpr Rgb kOwn{60, 220, 80}, kOther{60, 120, 220}, kMonster{230, 230, 230};
+    // A marker at fraction f is centred on the bar's left end (472) plus 167 f; read its middle.
+    const auto at = [](float f) { return 472 + static_cast<int>(167 * f) - 2; };
+    const auto monsterAt = [&](float f) { return CountOf(Read(at(f), 342 + 78, 5, 5), kMonster); };
+    const auto memberAt = [&](float f, Rgb c) { return CountOf(Read(at(f), 342 + 81, 5, 5), c); };
+
+    ui->Show(68);
+    RenderFrame(ui);
+    EXPECT_EQ(monsterAt(0.2f), 0);
+    EXPECT_EQ(memberAt(0.8f, kOwn), 0);
+    // A marker turned on stands at its place at once.
+    frame->SetMonsterMarker(1, 0.2f);
+    frame->SetPartyMarker(0x0123, 0.8f);
+    frame->SetPartyMarker(0x0456, 0.5f);
+    frame->SetPartyMarker(0x0789, 0.35f);
+    for (auto& entry : frame->m_PartyMarkers) entry.second.position = entry.second.target;
+    RenderFrame(ui);
+    EXPECT_GT(monsterAt(0.2f), 10);
+    EXPECT_GT(memberAt(0.8f, kOwn), 4);
+    EXPECT_EQ(memberAt(0.8f, kOther), 0);
+    EXPECT_GT(memberAt(0.5f, kOther), 4);
+    EXPECT_EQ(memberAt(0.5f, kOwn), 0);
+    EXPECT_GT(memberAt(0.35f, kOther), 4);
+
+    // The next list names two of them and a newcomer; the monster's marker goes off.
+    frame->HidePartyMarkers();
+    frame->SetPartyMarker(0x0123, 0.8f);
+    frame->SetPartyMarker(0x0456, 0.5f);
+    frame->SetPartyMarker(0x0abc, 0.9f);
+    frame->SetMonsterMarker(0, 0.0f);
+    RenderFrame(ui);
+    EXPECT_EQ(monsterAt(0.2f), 0);
+    EXPECT_EQ(memberAt(0.35f, kOther), 0) << "a member no longer listed";
+    EXPECT_GT(memberAt(0.8f, kOwn), 4);
+    EXPECT_GT(memberAt(0.5f, kOther), 4);
+    EXPECT_EQ(memberAt(0.9f, kOther), 0) << "the newcomer eases from the left end";
+    EXPECT_GT(memberAt(0.01f, kOther), 4);
+    ui->Hide(68);
+    g_pHero->Key = savedKey;
+    g_pHero = savedHero;
 }
 
 // In world 34 the battle panel draws the statue's bar from its right end, the altars by their bytes and

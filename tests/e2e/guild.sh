@@ -2,8 +2,8 @@
 # Two players make a guild together, as two clients on one dev server: the first talks to the guild
 # keeper, names the guild and paints its mark in the creation window; the second chooses the guild in
 # its command window and points at the first, who accepts the application with Enter. Both then see
-# the member list with both members in the guild window, and the store keeps the guild. Pictures in
-# the build folder's e2e_output/guild.
+# the member list with both members and the guild's mark in the guild window, and the store keeps
+# the guild. Pictures in the build folder's e2e_output/guild.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -53,10 +53,22 @@ shot creation_window
 press_at "$WID" 545 114
 must_dev "^# guild: $MASTER chooses to make a guild\$"
 # The name, typed into the box that has the focus; a colour from the palette (20 x 20 cells from
-# 465,260, colour 1 the second) painted over the first row of the mark (15 x 15 cells from 500,100).
+# 465,260, eight a row; colour 15, a pink, the last of the second row) painted over the whole mark
+# (15 x 15 cells from 500,100) by dragging with the button held, row by row: a mark the pictures can
+# find.
 xdotool type --delay 80 Oakhold
-press_at "$WID" 495 270
-for j in 0 1 2 3 4 5 6 7; do press_at "$WID" $((507 + 15 * j)) 107; done
+press_at "$WID" 615 290
+xdotool mousemove --window "$WID" $(win 507 107)
+sleep 0.3
+xdotool mousedown 1
+for i in 0 1 2 3 4 5 6 7; do
+    for j in 0 1 2 3 4 5 6 7; do
+        xdotool mousemove --window "$WID" $(win $((507 + 15 * j)) $((107 + 15 * i)))
+        sleep 0.08
+    done
+done
+xdotool mouseup 1
+sleep 0.4
 shot mark_painted
 # OK (64 x 29 at 560,379) to the confirming step, OK again to make it.
 press_at "$WID" 592 393
@@ -125,6 +137,27 @@ apart=$(region_change master_alone applicant_list "$MEMBER_ROWS")
 echo "member rows: $grown pixels from one member to two for $MASTER; $alike between the two lists; $apart from the master's one"
 [ "$grown" -gt 60 ] || { keep_logs; fail "the second member does not show in the list of $MASTER"; }
 [ "$apart" -gt 60 ] && [ "$alike" -lt "$apart" ] || { keep_logs; fail "$APPLICANT does not see the member list of two"; }
+
+# The guild's mark reached both clients: the guild tab (at 450 + 30, 80 of the layout) of each one's
+# guild window shows it, 39 x 39 at 74,106 of the window, in the pink it was painted in.
+MARK_HUE='u.r > 0.88 && u.r < 0.95 && u.g > 0.6 && u.b > 0.25 ? 1 : 0'
+mark_pink() {
+    convert "$KEEP/$1.png" -crop 40x40+660+137 +repage -colorspace HSL -fx "$MARK_HUE" -channel R -separate \
+        -format '%[fx:int(mean*w*h)]' info:
+}
+for who in master applicant; do
+    w=$WID
+    [ "$who" = applicant ] && w=$APPLICANT_WID
+    xdotool windowfocus --sync "$w"
+    press_at "$w" 480 80
+    xdotool mousemove --window "$w" 100 500
+    shot_of "$w" "${who}_mark"
+    for _ in $(seq 1 10); do [ "$(mark_pink "${who}_mark")" -gt 1200 ] && break; shot_of "$w" "${who}_mark"; done
+done
+echo "the mark's pink in the guild tab: $(mark_pink master_mark) for $MASTER, $(mark_pink applicant_mark) for $APPLICANT; $(mark_pink master_list) on the member tab"
+[ "$(mark_pink master_list)" -lt 100 ] || fail "the member tab shows the mark's pink where the guild tab draws the mark"
+[ "$(mark_pink master_mark)" -gt 1200 ] || { keep_logs; fail "$MASTER does not see the guild's mark"; }
+[ "$(mark_pink applicant_mark)" -gt 1200 ] || { keep_logs; fail "$APPLICANT does not see the guild's mark"; }
 
 # Kept: the store holds the guild with its master and member.
 python3 -c 'import sqlite3, sys

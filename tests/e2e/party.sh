@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Two players form a party, as two clients on one dev server standing a few tiles apart: the first one
 # chooses the party in its command window and points at the other with the right button; the other
-# accepts the invitation box with Enter. Both then see the party list with both members; a party
-# line of the first reaches the other's chat log. Pictures in the build folder's e2e_output/party.
+# accepts the invitation box with Enter. Both then see the party list with both members and each
+# member's life bar; a party line of the first reaches the other's chat log. Pictures in the build folder's e2e_output/party.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -78,6 +78,25 @@ invited_n=$(changed_until "$INVITED_WID" invited_party invited_alone "$PARTY_LIS
 echo "the party list's corner changed by $leader_n pixels for $LEADER, $invited_n for $INVITED"
 [ "$leader_n" -gt 400 ] || { keep_logs; fail "$LEADER does not see the party list"; }
 [ "$invited_n" -gt 400 ] || { keep_logs; fail "$INVITED does not see the party list"; }
+
+# Each member's row carries its life bar (69 x 3 at 4,16 of the row, 24 a row; the sample's red), as
+# long as the life the dev server reports for it: both are unhurt, so in both lists the leader's row
+# (the first) and the invited one's show a full bar, which neither list showed before the party.
+bar_red() {
+    convert "$KEEP/$1.png" -crop "80x3+709+$((38 + 30 * $2))" +repage \
+        -fx 'abs(u.r - 0.78) < 0.1 && abs(u.g - 0.16) < 0.1 && abs(u.b - 0.14) < 0.1 ? 1 : 0' -channel R -separate \
+        -format '%[fx:int(mean*w*h)]' info:
+}
+full_bars() { [ "$(bar_red "$1" 0)" -gt 180 ] && [ "$(bar_red "$1" 1)" -gt 180 ]; }
+xdotool windowfocus --sync "$WID"
+shot_until leader_party 'full_bars leader_party' 10 || true
+shot_of "$INVITED_WID" invited_party
+for _ in $(seq 1 10); do full_bars invited_party && break; shot_of "$INVITED_WID" invited_party; done
+for pic in leader_sees invited_alone leader_party invited_party; do echo "life bars in $pic: $(bar_red $pic 0) $(bar_red $pic 1)"; done
+full_bars leader_party || { keep_logs; fail "$LEADER does not see both members' life bars"; }
+full_bars invited_party || { keep_logs; fail "$INVITED does not see both members' life bars"; }
+[ "$(bar_red leader_sees 1)" -lt 20 ] && [ "$(bar_red invited_alone 0)" -lt 20 ] ||
+    fail "a life bar stood in the corner before the party"
 
 # A party line: "~" and the text, sent with Enter, reaches the other's chat log.
 shot_of "$INVITED_WID" party_line_before

@@ -10,6 +10,7 @@
 #include "ui/classic/chat_window.h"
 #include "ui/classic/friend_list.h"
 #include "ui/classic/new_ui_friend_window.h"
+#include "ui/classic/ui_window_mgr.h"
 
 namespace {
 constexpr int kTextServiceLost = 402;
@@ -100,13 +101,27 @@ void CUIFriendMenu::RemovePendingChat(const char* name) {
 void CUIFriendMenu::SwitchWindow(int step) {
     if (m_ChatWindows.empty()) return;
     m_bSwitchMode = true;
+    if (m_bListShown) {
+        m_iChoice = (m_iChoice + static_cast<size_t>(std::max(step, 1))) % m_ChatWindows.size();
+        return;
+    }
     m_bListShown = true;
-    m_iChoice = (m_iChoice + static_cast<size_t>(std::max(step, 1))) % m_ChatWindows.size();
+    m_fListAlphaStep = 0.25f;
+    // The first press offers a window other than the one already in front.
+    CUIWindowMgr* manager = GetFriendWindowMgr();
+    const int top = manager ? manager->GetTopWindowId() : 0;
+    m_iChoice = 0;
+    while (m_iChoice + 1 < m_ChatWindows.size() && m_ChatWindows[m_iChoice] == top) ++m_iChoice;
 }
 
 void CUIFriendMenu::CloseWindowList() {
+    if (m_bListShown) m_fListAlphaStep = -0.25f;
     m_bListShown = false;
     m_bSwitchMode = false;
+}
+
+void CUIFriendMenu::StepListFade() {
+    m_fListAlpha = std::min(1.0f, std::max(0.0f, m_fListAlpha + m_fListAlphaStep));
 }
 
 void CUIFriendMenu::CountBlink() {
@@ -120,6 +135,7 @@ void CUIFriendMenu::Reset() {
     m_iChoice = 0;
     m_bSwitchMode = false;
     m_bListShown = false;
+    m_fListAlpha = m_fListAlphaStep = 0.0f;
     m_Unread.clear();
     ClearPendingChats();
     // A signal of the session that ended goes with it.

@@ -39,13 +39,16 @@ public:
     void RemovePendingChat(const char* name);
     void ClearPendingChats() { m_PendingChats.clear(); }
 
-    // The F5 switch: with chat windows listed, the switch flag goes on, the list shows and its choice
-    // moves on to the next window; a window brought to the front or a click in the world ends it.
+    // The F5 switch: with chat windows listed, the switch flag goes on and the list shows with its
+    // choice on the first window not in front; each further press moves the choice on. A window
+    // brought to the front or a click in the world ends it.
     void SwitchWindow(int step);
     void CloseWindowList();
     bool IsSwitchMode() const { return m_bSwitchMode; }
     int GetSwitchChoice() const { return m_ChatWindows.empty() ? 0 : m_ChatWindows[m_iChoice]; }
     bool IsListShown() const { return m_bListShown; }
+    // The list fades in over four drawn frames after it opens and out after it closes.
+    float GetListAlpha() const { return m_fListAlpha; }
     // The shown list of chat windows above the friend button: Enter in switch mode brings the choice
     // forward, the cursor chooses a row and a press there brings its window forward (or minimizes
     // the one already on top); each closes the list.
@@ -69,10 +72,13 @@ public:
 private:
     // The listed windows that get a row (the hidden ones do not), the first at the bottom.
     std::vector<int> ListedRows() const;
+    void StepListFade();
     std::vector<int> m_ChatWindows;
     size_t m_iChoice = 0;
     bool m_bSwitchMode = false;
     bool m_bListShown = false;
+    float m_fListAlpha = 0.0f;
+    float m_fListAlphaStep = 0.0f;
     std::vector<int> m_Unread;
     std::vector<std::string> m_PendingChats;
     int m_bNewLetter = 0;

@@ -87,6 +87,7 @@ void CUIFriendMenu::UpdateWindowList() {
 }
 
 void CUIFriendMenu::RenderWindowList() {
+    StepListFade();
     CUIWindowMgr* manager = GetFriendWindowMgr();
     if (!m_bListShown || !manager) return;
     const std::vector<int> rows = ListedRows();
@@ -94,9 +95,11 @@ void CUIFriendMenu::RenderWindowList() {
     const int pitch = RowPitch();
     const float top = static_cast<float>(kListBottom - pitch * static_cast<int>(rows.size()));
     EnableAlphaBlend(true);
-    SetWindowColor(15, 1.0f);
+    const float alpha = m_fListAlpha;
+    const auto textAlpha = static_cast<uint8_t>(255.0f * alpha);
+    SetWindowColor(15, alpha);
     RenderColorRect(kListX - 1, top - 1, kListWidth + 2, static_cast<float>(kListBottom) - top + 1);
-    SetWindowColor(3, 1.0f);
+    SetWindowColor(3, alpha);
     RenderColorRect(kListX, top, kListWidth, static_cast<float>(kListBottom) - top);
     CUIRenderText* text = CUIRenderText::GetInstance();
     text->SetBgColor(0);
@@ -105,12 +108,12 @@ void CUIFriendMenu::RenderWindowList() {
         const float y = static_cast<float>(kListBottom - pitch * static_cast<int>(i + 1));
         const bool chosen = id == GetSwitchChoice(), unread = IsUnread(id);
         if (chosen || unread) {
-            SetWindowColor(chosen ? 16 : 17, 1.0f);
+            SetWindowColor(chosen ? 16 : 17, alpha);
             RenderColorRect(kListX, y, kListWidth, static_cast<float>(pitch));
         }
         EndRenderColor();
-        if (chosen || unread) text->SetTextColorRGBA(0, 0, 0, 255);
-        else text->SetTextColorRGBA(230, 220, 200, 255);
+        if (chosen || unread) text->SetTextColorRGBA(0, 0, 0, textAlpha);
+        else text->SetTextColorRGBA(230, 220, 200, textAlpha);
         auto* room = dynamic_cast<CUIChatWindow*>(manager->GetWindow(id));
         text->RenderText(kListX + 2, static_cast<int>(y) + 2, RowText(manager->GetWindow(id)).c_str(), kListWidth - 8, 0, 1);
         if (room && room->GetMemberCount() > 2)

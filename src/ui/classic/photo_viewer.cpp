@@ -88,15 +88,23 @@ void CUIPhotoViewer::CopyHeroAppearance() {
         m_Character.Class = g_pHero->Class;
         RefreshDefaultBodyParts(&m_Character);
     }
-    // The look of the hero's part records: model, level and options; the cloth stays the figure's own.
-    auto copy = [](CharacterPart& to, const CharacterPart& from) {
-        const bool changed = to.Type != from.Type || to.Level != from.Level || to.ExtOption != from.ExtOption;
+    // The look of the hero's part records: model, level and options. The cloth is the figure's own:
+    // cloth made for the parts it wore goes with them and is made again for the new ones.
+    auto differs = [](const CharacterPart& to, const CharacterPart& from) {
+        return to.Type != from.Type || to.Level != from.Level || to.ExtOption != from.ExtOption;
+    };
+    auto copy = [&](CharacterPart& to, const CharacterPart& from) {
+        const bool changed = differs(to, from);
         to.Type = from.Type, to.Level = from.Level, to.Option1 = from.Option1, to.ExtOption = from.ExtOption;
         return changed;
     };
+    bool body = false;
+    for (int i = 0; i < 6; ++i) body |= differs(m_Character.BodyPart[i], g_pHero->BodyPart[i]);
+    if (body) DeleteCharacterCloth(&m_Character, &m_Character.Object, nullptr);
     for (int i = 0; i < 6; ++i) copy(m_Character.BodyPart[i], g_pHero->BodyPart[i]);
     bool weapons = false;
     for (int i = 0; i < 2; ++i) weapons |= copy(m_Character.Weapon[i], g_pHero->Weapon[i]);
+    if (differs(m_Character.Wing, g_pHero->Wing)) DeleteCharacterCloth(nullptr, nullptr, &m_Character.Wing);
     copy(m_Character.Wing, g_pHero->Wing);
     const bool companion = copy(m_Character.Helper, g_pHero->Helper);
     if (companion) {

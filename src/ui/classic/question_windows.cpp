@@ -14,6 +14,7 @@
 #include "ui/classic/ui_render_text.h"
 #include "ui/classic/ui_window_mgr.h"
 #include "ui/classic/ui_text_helpers.h"
+#include "ui/classic/upcalls.h"
 
 namespace {
 constexpr int kTextOk = 228, kTextCancel = 229, kTextQuestion = 991, kTextYes = 1037, kTextNo = 1038;
@@ -135,8 +136,11 @@ void CUIQuestionWindow::Reanchor() {
     m_NoButton.SendUIMessageNow(UI_MSG_REANCHOR, 0, nullptr);
 }
 
-// The Enter that opened the window was pressed in an earlier tick, so only a new press answers it.
-void CUIQuestionWindow::RefreshLayout() { Reanchor(); }
+// The Enter press that opened the window, in a chat box for one, does not answer it as well.
+void CUIQuestionWindow::RefreshLayout() {
+    Reanchor();
+    MarkKeyPressedOnce(kVirtualKeyEnter);
+}
 
 void CUIQuestionWindow::SetRequesterName(const char* name) {
     m_szRequesterName[0] = 0;
@@ -146,7 +150,7 @@ void CUIQuestionWindow::SetRequesterName(const char* name) {
 
 void CUIQuestionWindow::UpdateExtra(int) {
     VORN3B::CNewUIFriendWindow* host = GetNewUIFriendWindow();
-    if (host && host->GetTopWindowId() == m_iControlId && IsKeyPressed(kVirtualKeyEnter))
+    if (host && host->GetTopWindowId() == m_iControlId && IsKeyPressedOnce(kVirtualKeyEnter))
         PostUIMessage(UI_MSG_BUTTON_CLICK, 1, nullptr);
     m_YesButton.Update();
     if (m_iKind == 0) m_NoButton.Update();

@@ -22,6 +22,9 @@ const char* FirstGuildMemberName();
 void RenderFramedText(int x, int y, const char* text);
 // The chat input becomes a one-line masked input of at most maxLength characters, the keyboard the game's.
 void OpenMaskedCodeInput(int maxLength);
+// True once per press of the key; a marked key's press going on now reports nothing.
+bool IsKeyPressedOnce(int virtualKey);
+void MarkKeyPressedOnce(int virtualKey);
 
 // --- items/
 // Writes the mark of that guild-cache slot into the guild-mark texture (index 0 clear when transparent).

@@ -54,7 +54,8 @@ constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
 constexpr int TEX_BACK = 31322, TEX_TOP = 31350, TEX_LEFT = 31352, TEX_RIGHT = 31353, TEX_BOTTOM = 31354,
               TEX_TAB_STRIP = 31467, TEX_TAB_CHOSEN = 31468, TEX_NOTICE_TAB = 31469, TEX_EXIT = 31367,
               TEX_BUTTON = 31327, TEX_SCROLL_UP = 31269, TEX_SCROLL_MIDDLE = 31270, TEX_SCROLL_DOWN = 31271,
-              TEX_THUMB = 31272, TEX_THUMB_OFF = 31273, TEX_SCROLL_STRETCH = 31274;
+              TEX_THUMB = 31272, TEX_THUMB_OFF = 31273, TEX_SCROLL_STRETCH = 31274, TEX_TABLE_TOP = 31344,
+              TEX_TABLE_BOTTOM = 31345, TEX_TABLE_LEFT = 31346, TEX_TABLE_RIGHT = 31347;
 constexpr int GL_NEAREST_FILTER = 0x2600;
 const struct {
     int id;
@@ -67,6 +68,10 @@ const struct {
                {TEX_TAB_STRIP, "Interface\\newui_guild_tab01.tga"},
                {TEX_TAB_CHOSEN, "Interface\\newui_guild_tab02.tga"},
                {TEX_NOTICE_TAB, "Interface\\newui_guild_tab03.tga"},
+               {TEX_TABLE_TOP, "Interface\\newui_item_table03(Up).tga"},
+               {TEX_TABLE_BOTTOM, "Interface\\newui_item_table03(Dw).tga"},
+               {TEX_TABLE_LEFT, "Interface\\newui_item_table03(L).tga"},
+               {TEX_TABLE_RIGHT, "Interface\\newui_item_table03(R).tga"},
                {TEX_EXIT, "Interface\\newui_exit_00.tga"},
                {TEX_BUTTON, "Interface\\newui_btn_empty_small.tga"},
                {TEX_SCROLL_UP, "Interface\\newui_scrollbar_up.tga"},
@@ -119,7 +124,10 @@ CNewUIGuildInfoWindow::CNewUIGuildInfoWindow() {
 }
 
 bool CNewUIGuildInfoWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
-    if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
+    // The mark and the member rows are drawn through the system's render and item managers.
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (!manager || !ui->GetNewUI3DRenderMng() || !ui->GetNewUIItemMng()) return false;
+    if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
     SetPos(x, y);
     if (!m_bImagesLoaded) {
         for (const auto& image : kImages) {

@@ -11,11 +11,13 @@
 #include "data/table_file.h"
 #include "data/text_table.h"
 #include "fakes/app/ui_classic_calls.h"
+#include "fakes/ui_framework/core_calls.h"
 #include "net/net_test_support.h"
 #include "net/packet_builder.h"
 #include "platform/socket.h"
 #include "platform/window.h"
 #include "support/scoped_texts.h"
+#include "support/text_recorder.h"
 #include "ui/classic/chat_room_connections.h"
 #include "ui/classic/chat_window.h"
 #include "ui/classic/classic_fixture.h"
@@ -43,6 +45,7 @@ protected:
         m_pMgr = FriendWindow().GetWindowMgr();
     }
     void TearDown() override {
+        if (m_pSavedHero) g_pHero = m_pSavedHero;
         m_pMgr->Reset();
         GetFriendMenu()->Reset();
         GetFriendList()->RemoveAll();
@@ -83,6 +86,19 @@ protected:
         return out;
     }
     bool Quiet() { return m_Pending.empty() && m_pPeer->Receive(1, 100).empty(); }
+    // A room window of the manager with the hero ("hero", for the test's length) and ann in it.
+    CUIChatWindow* RoomOfTwo(int* windowId = nullptr) {
+        std::strcpy(m_Hero.Name, "hero");
+        if (!m_pSavedHero) m_pSavedHero = g_pHero;
+        g_pHero = &m_Hero;
+        const int id = m_pMgr->AddWindow(WINDOW_TYPE_CHAT, 100, 100, "room");
+        if (windowId) *windowId = id;
+        auto* window = dynamic_cast<CUIChatWindow*>(m_pMgr->GetWindow(id));
+        if (!window) return nullptr;
+        window->UpdateMember("hero", 0, 0);
+        window->UpdateMember("ann", 1, 0);
+        return window;
+    }
     static std::vector<uint8_t> Scrambled(std::string text) {
         Xor3ByteKey(reinterpret_cast<uint8_t*>(&text[0]), static_cast<int>(text.size()));
         return std::vector<uint8_t>(text.begin(), text.end());
@@ -95,6 +111,8 @@ protected:
     test_support::ScopedTexts m_Texts;
     CUIWindowMgr* m_pMgr = nullptr;
     bool m_bOwnWindow = false;
+    CHARACTER m_Hero{};
+    CHARACTER* m_pSavedHero = nullptr;
 };
 
 TEST_F(ChatRoomTest, SlotsAreTakenFromTheCursorOnAndAFailedConnectFreesItsSlot) {
@@ -115,6 +133,30 @@ TEST_F(ChatRoomTest, SlotsAreTakenFromTheCursorOnAndAFailedConnectFreesItsSlot) 
     EXPECT_FALSE(m_pRooms->AddConnection(14, 0, m_pPeer->Host()));
     EXPECT_EQ(m_pRooms->GetRoomCount(), 3);
     EXPECT_EQ(m_pRooms->GetSocketOfSlot(4), nullptr);
+}
+
+// Every one of the 256 window messages in use: one more room is refused and keeps nothing; a freed
+// slot is found again by the cursor wrapping past 255.
+TEST_F(ChatRoomTest, TheTwoHundredFiftySeventhRoomIsRefusedUntilASlotIsFreed) {
+    // A listener whose queue holds every room's connection unaccepted.
+    uint32_t address = 0;
+    ASSERT_TRUE(platform::ParseIPv4(nettest::TestHost(62).c_str(), &address));
+    const int listener = platform::SocketListen(address, 0, 300);
+    ASSERT_NE(listener, platform::INVALID_SOCKET_HANDLE);
+    uint16_t port = 0;
+    platform::SocketLocalPort(listener, &port);
+    m_pRooms->SetServerPort(port);
+    const std::string host = nettest::TestHost(62);
+    for (int room = 0; room < 256; ++room) ASSERT_TRUE(m_pRooms->AddConnection(100 + room, 0, host.c_str())) << room;
+    EXPECT_EQ(m_pRooms->GetSocketOfSlot(255), &m_pRooms->GetConnection(355)->socket);
+    EXPECT_FALSE(m_pRooms->AddConnection(999, 0, host.c_str()));
+    EXPECT_EQ(m_pRooms->GetConnection(999), nullptr);
+    EXPECT_EQ(m_pRooms->GetRoomCount(), 256);
+    m_pRooms->RemoveConnection(107);
+    ASSERT_TRUE(m_pRooms->AddConnection(999, 0, host.c_str()));
+    EXPECT_EQ(m_pRooms->GetSocketOfSlot(7), &m_pRooms->GetConnection(999)->socket);
+    m_pRooms->RemoveAll();
+    platform::SocketClose(listener);
 }
 
 TEST_F(ChatRoomTest, RemoveAllClosesTheSockets) {
@@ -244,6 +286,43 @@ TEST_F(ChatRoomTest, MembersBuildTheTitleAndTheThirtiethBlocksInvitations) {
     g_pHero = savedHero;
 }
 
+// The Enter press that opened a question does not answer it; the next press, once Enter was up, does.
+TEST_F(ChatRoomTest, TheEnterThatOpensAQuestionDoesNotAnswerIt) {
+    fakes::g_bKeyPressed[0x0D] = true;
+    const int id = m_pMgr->AddWindow(WINDOW_TYPE_QUESTION, -1, -1, "leave the room?", 0, 0);
+    ASSERT_NE(dynamic_cast<CUIQuestionWindow*>(m_pMgr->GetWindow(id)), nullptr);
+    const struct {
+        bool enter;
+        bool open;  // after the tick
+    } ticks[] = {{true, true}, {true, true}, {false, true}, {true, false}};
+    for (const auto& t : ticks) {
+        fakes::g_bKeyPressed[0x0D] = t.enter;
+        m_pMgr->Update();
+        m_pMgr->Update();  // the answer's close message
+        EXPECT_EQ(m_pMgr->IsWindow(id), t.open);
+    }
+    fakes::g_bKeyPressed[0x0D] = false;
+}
+
+// The member column shows beside the lines only in a room of three or more: a room of two draws no
+// member names, a third member brings the column with every member in it.
+TEST_F(ChatRoomTest, TheMemberColumnIsDrawnOnlyForAGroupRoom) {
+    CUIChatWindow* window = RoomOfTwo();
+    ASSERT_NE(window, nullptr);
+    const auto drawn = [&](const char* name) {
+        textrec::Install();
+        window->RenderContents();
+        int n = 0;
+        for (const textrec::Text& t : textrec::Texts()) n += t.text.find(name) != std::string::npos;
+        CUIRenderText::GetInstance()->Release();
+        return n;
+    };
+    EXPECT_EQ(drawn("ann"), 0);
+    window->UpdateMember("ben", 2, 0);
+    EXPECT_GT(drawn("ann"), 0);
+    EXPECT_GT(drawn("ben"), 0);
+}
+
 TEST_F(ChatRoomTest, AFriendRequestIsAnsweredOnTheGameConnectionAndAnInviteNamesTheRoom) {
     // The game connection is a link to the same peer here.
     CClientSocket link;
@@ -269,15 +348,9 @@ TEST_F(ChatRoomTest, AFriendRequestIsAnsweredOnTheGameConnectionAndAnInviteNames
         EXPECT_FALSE(m_pMgr->IsWindow(id));  // it closes itself
     }
     // An invitation from a room with a partner and a friend selected.
-    CHARACTER hero{};
-    std::strcpy(hero.Name, "hero");
-    CHARACTER* savedHero = g_pHero;
-    g_pHero = &hero;
-    const int room = m_pMgr->AddWindow(WINDOW_TYPE_CHAT, 100, 100, "room");
-    auto* window = dynamic_cast<CUIChatWindow*>(m_pMgr->GetWindow(room));
+    int room = 0;
+    CUIChatWindow* window = RoomOfTwo(&room);
     ASSERT_NE(window, nullptr);
-    window->UpdateMember("hero", 0, 0);
-    window->UpdateMember("ann", 1, 0);
     GetFriendList()->AddFriend("cid", 0, 1);
     window->RefreshInviteList();
     window->GetInviteList().SetSelectLine(1);
@@ -288,7 +361,6 @@ TEST_F(ChatRoomTest, AFriendRequestIsAnsweredOnTheGameConnectionAndAnInviteNames
     const uint32_t self = static_cast<uint32_t>(room);
     for (int i = 0; i < 4; ++i) invite.push_back(static_cast<uint8_t>(self >> (8 * i)));
     EXPECT_EQ(NextFrame(), invite);
-    g_pHero = savedHero;
     g_pSocketClient = &g_SocketClient;
     link.Close();
 }

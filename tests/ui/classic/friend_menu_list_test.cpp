@@ -79,4 +79,41 @@ TEST_F(FriendMenuListTest, EnterBringsTheChoiceForwardAndAPressOnTheTopRoomsRowM
     EXPECT_FALSE(menu->IsListShown());
 }
 
+// The first F5 offers the first listed window that is not in front (the only one when one is listed);
+// later presses move on from there. The list fades in over four drawn frames and out after it closes.
+TEST_F(FriendMenuListTest, TheFirstSwitchOffersAWindowNotInFrontAndTheListFades) {
+    CUIFriendMenu* menu = GetFriendMenu();
+    const struct {
+        int front;  // 0: the first, 1: the second
+        bool one;   // only the first listed
+        int firstChoice, secondChoice;
+    } cases[] = {{1, false, 0, 1}, {0, false, 1, 0}, {0, true, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.front << " " << c.one);
+        const int ids[2] = {m_iFirst, m_iSecond};
+        if (c.one) menu->RemoveChatWindow(m_iSecond);
+        m_pMgr->PostUIMessage(WINDOW_MSG_ACTIVATE, ids[c.front], nullptr);
+        m_pMgr->Update();
+        ASSERT_EQ(m_pMgr->GetTopWindowId(), ids[c.front]);
+        menu->CloseWindowList();
+        menu->SwitchWindow(1);
+        EXPECT_EQ(menu->GetSwitchChoice(), ids[c.firstChoice]);
+        menu->SwitchWindow(1);
+        EXPECT_EQ(menu->GetSwitchChoice(), ids[c.secondChoice]);
+    }
+
+    menu->CloseWindowList();
+    for (int i = 0; i < 4; ++i) menu->RenderWindowList();
+    EXPECT_EQ(menu->GetListAlpha(), 0.0f);
+    menu->SwitchWindow(1);
+    const float opening[] = {0.25f, 0.5f, 0.75f, 1.0f, 1.0f};
+    for (float a : opening) {
+        menu->RenderWindowList();
+        EXPECT_FLOAT_EQ(menu->GetListAlpha(), a);
+    }
+    menu->CloseWindowList();
+    menu->RenderWindowList();
+    EXPECT_FLOAT_EQ(menu->GetListAlpha(), 0.75f);
+}
+
 }  // namespace

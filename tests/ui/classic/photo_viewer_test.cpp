@@ -155,6 +155,36 @@ TEST_F(PhotoViewerTest, TheHerosCompanionBecomesTheFiguresFollowerAndAMountLimit
     g_pHero = saved;
 }
 
+// The figure's cloth was made for what it wore: a change of armour or of wings lets it go, a look the
+// figure already has or a new weapon keeps it.
+TEST_F(PhotoViewerTest, TheFiguresClothGoesOnlyWhenItsBodyOrWingsChange) {
+    CHARACTER hero{};
+    CHARACTER* saved = g_pHero;
+    g_pHero = &hero;
+    hero.Class = m_Photo.GetCharacter()->Class;
+    m_Photo.CopyHeroAppearance();
+    const struct {
+        const char* change;
+        void (*apply)(CHARACTER&);
+        int released;
+    } cases[] = {
+        {"nothing", [](CHARACTER&) {}, 0},
+        {"armour", [](CHARACTER& h) { h.BodyPart[2].Type = 9400; }, 1},
+        {"armour level", [](CHARACTER& h) { h.BodyPart[2].Level = 7; }, 1},
+        {"wings", [](CHARACTER& h) { h.Wing.Type = 7300; }, 1},
+        {"weapon", [](CHARACTER& h) { h.Weapon[0].Type = 1140; }, 0},
+    };
+    for (const auto& c : cases) {
+        const int before = fakes::Count("DeleteCharacterCloth");
+        c.apply(hero);
+        m_Photo.CopyHeroAppearance();
+        EXPECT_EQ(fakes::Count("DeleteCharacterCloth") - before, c.released) << c.change;
+    }
+    EXPECT_EQ(m_Photo.GetCharacter()->BodyPart[2].Type, 9400);
+    EXPECT_EQ(m_Photo.GetCharacter()->Wing.Type, 7300);
+    g_pHero = saved;
+}
+
 TEST_F(PhotoViewerTest, AViewerThatGoesTakesItsFiguresEffectsAndClothWithIt) {
     {
         CUIPhotoViewer photo;

@@ -438,5 +438,5 @@ TEST_F(TextBoxTest, ImeMessagesPlaceTheCompositionAndDigitBoxesSwitchTheImeOff) 
     platform::PostMessage(platform::MSG_KEYDOWN, platform::VK_F5, 1 | platform::KEY_REPEATED);
     DispatchAll();
     EXPECT_TRUE(GetFriendMenu()->IsSwitchMode());
-    EXPECT_EQ(GetFriendMenu()->GetSwitchChoice(), 12);
+    EXPECT_EQ(GetFriendMenu()->GetSwitchChoice(), 11) << "one press: the first window, none being in front";
 }
