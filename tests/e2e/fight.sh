@@ -25,6 +25,8 @@ mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
 awk -F'\t' -v OFS='\t' '!/^#/ && $1 == 0 { $14 = 100 } { print }' "$SERVER_DATA/monsters.txt" >"$WORK/monsters.txt"
 mv "$WORK/monsters.txt" "$SERVER_DATA/monsters.txt"
 MONSTER_STRIKES=1
+# The drop lies ten minutes, not one: on a loaded machine the steps to it and its pictures took longer.
+DROP_MS=600000
 start_devserver
 read_sample_account
 start_and_log_in
@@ -106,7 +108,7 @@ gain=$(grep "^# fight: $NAME gains " "$DEVLOG" | tail -1)
 echo "$gain"
 echo "$gain" | grep -q ' gains [1-9][0-9]* experience' || { keep_logs; fail "no experience for the kill"; }
 
-# The body leaves after 3 seconds; what lies there then, for a minute, is the drop, the sample blade.
+# The body leaves after 3 seconds; what lies there then is the drop, the sample blade.
 # The hero followed the monster to the tile it fell on and may stand on the drop: a few steps aside
 # first, so that the cursor over the drop meets nothing else. While Alt is held the drop's label shows where it
 # lies; over the item the cursor carries the label instead, lower down: a click there picks it up.
@@ -144,7 +146,7 @@ grep "^# world: $NAME picks up item " "$DEVLOG"
 # The client's request named the ground index the dev server sent the blade under, its first.
 [ "$(dev_count '^gs C[13] 22 -- \[00 00\]$')" -gt "$picks" ] || { keep_logs; fail "no pick-up request of ground item 0"; }
 shot picked
-# The experience bar after the kill (looked at once the drop, which lies only a minute, is picked up).
+# The experience bar after the kill (looked at once the drop is picked up).
 xdotool mousemove --window "$WID" 400 580
 shot_until killed '[ "$(bar_pixels killed)" -gt "$bar_before" ]' 10 || true
 bar_after=$(bar_pixels killed)

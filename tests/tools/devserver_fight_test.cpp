@@ -4,6 +4,7 @@
 #include "devserver_hero.h"
 
 #include "devserver/control.h"
+#include "devserver/ground_items.h"
 
 namespace {
 
@@ -149,6 +150,25 @@ TEST_F(DevServerFight, AKillDropsTheTablesZenOnItsTileForAMinute) {
             EXPECT_EQ(f.bytes[5] << 8 | f.bytes[6], index);
         }
     EXPECT_TRUE(taken) << "the heap did not go";
+}
+
+TEST_F(DevServerFight, ADropLiesAsLongAsTheServerIsToldToKeepDrops) {
+    struct KeepDrops {
+        KeepDrops() { SetDevDropMs(120000); }
+        ~KeepDrops() { SetDevDropMs(DEV_DEFAULT_DROP_MS); }
+    } keep;
+    Attack(kWeak);
+    const auto gone = [] {
+        bool taken = false;
+        for (const SentFrame& f : s_Sent) taken = taken || (f.slot == 0 && f.bytes[0] == 0xC2 && f.bytes[3] == 0x21);
+        return taken;
+    };
+    s_Sent.clear();
+    Tick(60000);
+    Tick(119999);
+    EXPECT_FALSE(gone()) << "gone at the usual minute";
+    Tick(120000);
+    EXPECT_TRUE(gone()) << "still there after its time";
 }
 
 TEST_F(DevServerFight, MonstersInRangeStrikeTheHeroToDeathAndItRevivesInTown) {

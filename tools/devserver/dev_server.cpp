@@ -1,7 +1,6 @@
 // The dev server: a connect server and a game server on loopback that answer the client's first requests.
 #include "dev_server.h"
 
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +23,7 @@
 #include "control.h"
 #include "event_times.h"
 #include "events.h"
+#include "ground_items.h"
 #include "helper.h"
 #include "login.h"
 #include "mix_requests.h"
@@ -252,7 +252,9 @@ bool ParseDevServerOptions(int argc, char** argv, DevServerConfig* config) {
         else if (opt == "--shop-port" && ok) ok = ParsePort(value, &config->shopPort);
         else if (opt == "--wander-ms" && ok) config->wanderMs = static_cast<uint32_t>(std::strtoul(value, nullptr, 10));
         else if (opt == "--mix-seed" && ok) config->mixSeed = static_cast<uint32_t>(std::strtoul(value, nullptr, 10));
-        else if (opt == "--monster-strikes" && ok) {
+        else if (opt == "--drop-ms" && ok) {
+            ok = ParseCount(value, 1000, 3600000, &config->dropMs);
+        } else if (opt == "--monster-strikes" && ok) {
             int on = 0;
             ok = ParseCount(value, 0, 1, &on);
             config->monsterStrikes = on != 0;
@@ -268,7 +270,7 @@ bool ParseDevServerOptions(int argc, char** argv, DevServerConfig* config) {
         if (!ok) {
             std::fprintf(stderr,
                          "usage: devserver [--data DIR] [--log FILE] [--host 127.0.0.N] [--connect-port N] "
-                         "[--game-port N] [--chat-port N] [--shop-port N] [--wander-ms N] [--mix-seed N] [--monster-strikes 0|1] [--control FIFO] [--connect-slots N] [--game-slots N] "
+                         "[--game-port N] [--chat-port N] [--shop-port N] [--wander-ms N] [--mix-seed N] [--drop-ms N] [--monster-strikes 0|1] [--control FIFO] [--connect-slots N] [--game-slots N] "
                          "[--login-wait-ms N] [--idle-ms N] [--requests-per-second N] [--log-max-bytes N]\n");
             return false;
         }
@@ -321,6 +323,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
     InitDevWorld(config.dataDir, SendDevFrame);
     InitDevSpawns(config.dataDir, SendDevFrame, config.wanderMs);
     SetDevMonsterStrikes(config.monsterStrikes);
+    SetDevDropMs(config.dropMs ? config.dropMs : DEV_DEFAULT_DROP_MS);
     InitDevEventTimes(config.dataDir);
     InitDevEvents(config.dataDir);
     SeedDevMixRolls(config.mixSeed);

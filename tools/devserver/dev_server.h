@@ -15,6 +15,7 @@ struct DevServerConfig {
     uint16_t shopPort = 44480;  // the in-game shop's file server (HTTP)
     uint32_t wanderMs = 4000;  // how often a wandering monster takes a step (0: never)
     uint32_t mixSeed = 1;      // seeds the combinations' success rolls
+    uint32_t dropMs = 0;  // how long a monster's drop lies; 0: the usual minute
     bool monsterStrikes = true;  // monsters strike players in their range (0 for scripts that only walk)
     std::string controlPath;   // the operator's command FIFO; none when empty
     int connectSlots = 300;    // connections the connect server holds at once

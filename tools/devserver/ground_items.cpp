@@ -20,7 +20,7 @@ constexpr int MAX_SLOTS = DEV_MAX_SLOTS;
 constexpr int VIEW_RANGE = 15;      // tiles each way, as for monsters and players
 constexpr size_t MAX_DROPS = 1000;  // the client's ground-item records
 constexpr size_t ITEM_ENTRY = 16;
-constexpr uint32_t DROP_MS = 60000;  // a monster's drop lies this long
+uint32_t s_DropMs = DEV_DEFAULT_DROP_MS;  // a monster's drop lies this long
 constexpr int ZEN_TYPE = 14 * 512 + 15;
 
 struct Record {
@@ -87,7 +87,7 @@ void PutDown(const DevGroundItem& item, uint32_t nowMs) {
     Record& d = s_Drops[i];
     d = Record();
     d.item = item;
-    d.until = nowMs + DROP_MS;
+    d.until = nowMs + s_DropMs;
     if (!d.until) d.until = 1;
     for (int slot = 0; slot < MAX_SLOTS; ++slot) {
         if (!InView(item, slot)) continue;
@@ -98,6 +98,8 @@ void PutDown(const DevGroundItem& item, uint32_t nowMs) {
 }
 
 }  // namespace
+
+void SetDevDropMs(uint32_t ms) { s_DropMs = ms; }
 
 void BuildDevWireItem(int type, int level, uint8_t (&bytes)[DEV_ITEM_BYTES], int durability) {
     std::fill(bytes, bytes + DEV_ITEM_BYTES, 0);
@@ -206,7 +208,7 @@ void TickDevGroundItems(uint32_t nowMs) {
         Record& d = s_Drops[i];
         if (d.lying && d.timeless) {
             d.timeless = false;
-            d.until = nowMs + DROP_MS;
+            d.until = nowMs + s_DropMs;
             if (!d.until) d.until = 1;
         }
         // Gone from view only once the store let it go, else it would lie there again at the next start.

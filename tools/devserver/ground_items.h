@@ -17,6 +17,9 @@ size_t InitDevGroundItems(const std::string& dataDir, WorldSendFn send);
 // its view are sent (C2 0x20), those that left it are deleted (C2 0x21); the number sent.
 size_t RefreshGroundItemView(int slot, bool inWorld, int world, int x, int y);
 // A monster's drop on the tile for a minute, shown at once to those who see the tile.
+constexpr uint32_t DEV_DEFAULT_DROP_MS = 60000;
+// How long a monster's drop lies before it goes (a script on a slow machine asks for longer).
+void SetDevDropMs(uint32_t ms);
 void DropDevZen(int world, int x, int y, uint32_t zen, uint32_t nowMs);
 void DropDevItem(int world, int x, int y, int type, int level, uint32_t nowMs);
 // Whether a drop now would find a free record (else it is not put down).
