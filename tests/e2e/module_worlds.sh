@@ -4,7 +4,8 @@
 # hero to the Korvath arrival area, the client loads the world, says the move is done and draws the water
 # surface where other worlds draw their ground (a view mostly of the water's blue). The same hero then
 # enters Edrin, the second quest world of the third class change, the hunting ground, the swamp and the first
-# two Zedivez worlds (the second with its entrance device by the arrival) and the new town, which load and draw.
+# two Zedivez worlds (the second with its entrance device by the arrival), the new town, the PK field, the
+# Rezedaz hatchery and the first fortress world, which load and draw.
 # Pictures in the build folder's e2e_output/module_worlds.
 set -euo pipefail
 
@@ -54,7 +55,7 @@ echo "water pixels of the view: $water of 304000 in Korvath, $town in the town"
 
 # The other worlds, entered where their arrival gates stand.
 for place in "33 115 135 edrin" "42 95 155 refuge" "31 121 121 hunting" "56 141 141 swamp" "37 121 111 ruins" \
-    "38 101 131 relics" "51 121 121 town51"; do
+    "38 101 131 relics" "51 121 121 town51" "63 126 126 pkfield" "57 126 128 hatchery" "69 126 126 fortress"; do
     read -r world x y picture <<<"$place"
     close_client
     stop_devserver

@@ -244,6 +244,42 @@ TEST_F(ZedivezTower, AHandsSecondAttackSendsItsGlowingHandsAtTheFourteenthTick) 
     EXPECT_FLOAT_EQ(hands[0].light[2], 0.4f);
 }
 
+// The hands and Nightmare glow at the bones they name when made, in their own colours; dying, none.
+TEST_F(ZedivezTower, TheBossesGlowAtTheirNamedBonesUnlessDying) {
+    g_MapManager.WorldActive = 39;
+    static float bones[80][3][4] = {};
+    const struct {
+        int type, glow;
+        size_t glows, flares;
+    } cases[] = {{362, 32229, 15, 0}, {363, 32231, 15, 0}, {361, 32229, 16, 14}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        CHARACTER* boss = Zedivez3rdWorld::SpawnMonster(c.type, 31, 41, 9200 + c.type);
+        ASSERT_NE(boss, nullptr);
+        // The named bones lie past the sample skeleton: the test lends the model a longer one.
+        BmdModel& model = g_ModelTable[boss->Object.Type];
+        const int16_t savedCount = model.BoneCount;
+        float(*savedBones)[3][4] = boss->Object.BoneTransform;
+        model.BoneCount = 80;
+        boss->Object.BoneTransform = bones;
+        for (int action : {0, 6}) {
+            fakes::EffectSpawns().clear();
+            boss->Object.CurrentAction = static_cast<uint16_t>(action);
+            EXPECT_TRUE(Zedivez3rdWorld::DrawMonsterSkill(boss, &boss->Object, &model));
+            EXPECT_EQ(fakes::EffectSpawnsOf('S', c.glow).size(), action == 6 ? 0u : c.glows) << action;
+            EXPECT_EQ(fakes::EffectSpawnsOf('S', 32002).size(), action == 6 ? 0u : c.flares) << action;
+            if (c.type != 361) EXPECT_EQ(boss->Object.CastShadow, 0) << action;  // the hands cast none
+        }
+        boss->Object.BoneTransform = savedBones;
+        model.BoneCount = savedCount;
+        boss->Object.Live = 0;
+    }
+    g_MapManager.WorldActive = 38;
+    CHARACTER elsewhere;
+    elsewhere.Object.Type = 731;
+    EXPECT_FALSE(Zedivez3rdWorld::DrawMonsterSkill(&elsewhere, &elsewhere.Object, &g_ModelTable[731]));
+}
+
 TEST_F(ZedivezTower, EachClassGroupHoldsTheArenasWeaponAndNothingElse) {
     const struct {
         int classByte, right, left;

@@ -154,6 +154,13 @@ std::vector<Placement> Placements(const SampleWorld& w) {
         p.push_back({115, 12000.0f, 12000.0f, 0.0f, 1.0f});
         p.push_back({129, 13200.0f, 12000.0f, 725.0f, 1.0f});
     }
+    // The PK field's scrolled and glowing stones and its two swinging blocks (its emitters are the ring).
+    if (w.world == 63) {
+        p.push_back({15, 12400.0f, 13000.0f, 0.0f, 1.0f});
+        p.push_back({16, 13000.0f, 13000.0f, 0.0f, 1.0f});
+        p.push_back({67, 12400.0f, 11800.0f, 0.0f, 1.0f});
+        p.push_back({68, 13200.0f, 11800.0f, 90.0f, 1.0f});
+    }
     // The castle's breakable wall before the middle gate, a banner shown only in battle and a tent
     // only in peace.
     if (w.world == kSiegeWorld) {
