@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/bmd_model.h"
+#include "assets/monster_models.h"
 #include "characters/upcalls.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
@@ -249,18 +250,21 @@ TEST_F(ZedivezTower, TheBossesGlowAtTheirNamedBonesUnlessDying) {
     g_MapManager.WorldActive = 39;
     static float bones[80][3][4] = {};
     const struct {
-        int type, glow;
+        int type, look, glow;
         size_t glows, flares;
-    } cases[] = {{362, 32229, 15, 0}, {363, 32231, 15, 0}, {361, 32229, 16, 14}};
+    } cases[] = {{362, 118, 32229, 15, 0}, {363, 119, 32231, 15, 0}, {361, 121, 32229, 16, 14}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
+        // The named bones lie past the sample skeleton: the test lends the model a longer one before the
+        // bones are registered, and the body its own matrices.
+        OpenMonsterModel(c.look);
+        BmdModel& model = g_ModelTable[610 + c.look];
+        const int16_t savedCount = model.BoneCount;
+        model.BoneCount = 80;
         CHARACTER* boss = Zedivez3rdWorld::SpawnMonster(c.type, 31, 41, 9200 + c.type);
         ASSERT_NE(boss, nullptr);
-        // The named bones lie past the sample skeleton: the test lends the model a longer one.
-        BmdModel& model = g_ModelTable[boss->Object.Type];
-        const int16_t savedCount = model.BoneCount;
+        ASSERT_EQ(&g_ModelTable[boss->Object.Type], &model);
         float(*savedBones)[3][4] = boss->Object.BoneTransform;
-        model.BoneCount = 80;
         boss->Object.BoneTransform = bones;
         for (int action : {0, 6}) {
             fakes::EffectSpawns().clear();
