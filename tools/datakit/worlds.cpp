@@ -378,7 +378,12 @@ bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w, const Sh
     ok &= WriteEncoded(ctx, name, ObjectBody(w, folder));
 
     // Height: a 4-byte head copied from the bitmap, then the bitmap.
-    const Bytes bmp = UsesExtendedHeightMap(w.world) ? HeightBitmapExtended(w) : HeightBitmap(w);
+    // The client asks its rule with the world current (the PK field's form follows the current world).
+    const int current = g_MapManager.WorldActive;
+    g_MapManager.WorldActive = w.world;
+    const bool extended = UsesExtendedHeightMap(w.world);
+    g_MapManager.WorldActive = current;
+    const Bytes bmp = extended ? HeightBitmapExtended(w) : HeightBitmap(w);
     Bytes ozb(bmp.size() + 4);
     std::copy(bmp.begin(), bmp.begin() + 4, ozb.begin());
     std::copy(bmp.begin(), bmp.end(), ozb.begin() + 4);
