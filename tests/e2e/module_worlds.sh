@@ -64,6 +64,7 @@ for place in "33 115 135 edrin" "42 95 155 refuge" "31 121 121 hunting" "56 141 
     start_and_log_in
     enter_world "$picture"
     dev_has "^# world: $NAME enters world $world at $x,$y\$" || { keep_logs; fail "$NAME did not enter world $world"; }
+    ! log_has 'file corrupted' || { keep_logs; fail "a file of world $world was refused as corrupted"; }
     water=$(water_pixels "$picture")
     echo "water pixels of the view in world $world: $water"
     [ "$water" -lt 100000 ] || { keep_logs; fail "world $world is drawn as water ($water pixels)"; }
