@@ -47,9 +47,6 @@
 #include "world/ambient_creatures.h"
 #include "world/terrain_queries.h"
 
-// Until their messages are built, these handlers only leave their trace line; the ones that
-// report a result report the message as handled, so the pump logs no strange packet for it.
-
 void ReceiveEventState(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEventState");
     PacketReader r = FrameReader(packet);
@@ -62,15 +59,40 @@ void ReceiveEventState(const uint8_t* packet) {
     ClearFlyingCreatures();
 }
 
-void ReceiveDevilSquareEnterResult(const uint8_t* packet) {
-    TraceReceive(packet, "ReceiveDevilSquareEnterResult");
-    constexpr int kDevilSquareEntry = 19;
-    if (CNewUISystem* ui = CNewUISystem::GetInstance()) ui->Hide(kDevilSquareEntry);
-}
-
 namespace {
 
 void ShowEntryBox(const std::string& text) { VORN3B::CreateOkMessageBox(text.c_str(), 0xFFFFFFFFu); }
+
+// An entry refusal's line: a text alone, or a text formatted with a place's name, a number or both.
+struct EntryRefusal {
+    int result;
+    int text;
+    int place;   // text number of the place's name, 0 for none
+    int number;  // 0 for none
+};
+
+std::string RefusalLine(const EntryRefusal& e) {
+    const char* format = g_TextTable.GetText(e.text);
+    if (e.place && e.number) return FormatTextNameNumber(format, g_TextTable.GetText(e.place), e.number);
+    if (e.place) return FormatTextName(format, g_TextTable.GetText(e.place));
+    if (e.number) return FormatTextNumber(format, e.number);
+    return format;
+}
+
+// The box of the refusal that matches the result; an unknown result shows none.
+template <size_t N>
+void ShowRefusal(const EntryRefusal (&table)[N], int result) {
+    for (const EntryRefusal& e : table)
+        if (e.result == result) return ShowEntryBox(RefusalLine(e));
+}
+
+// The answer closes what asked (the entry window, or every window) before its result shows.
+void HideEntryWindows(int window) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    if (!ui) return;
+    if (window < 0) ui->HideAll();
+    else ui->Hide(window);
+}
 
 // Text `format` with the name of text `name` and the number when there is one, else text `none` with it.
 std::string EntryLine(int number, int format, int none, int name) {
@@ -85,6 +107,18 @@ void ReplaceText(int number, const std::string& text) {
 }
 
 }  // namespace
+
+void ReceiveDevilSquareEnterResult(const uint8_t* packet) {
+    TraceReceive(packet, "ReceiveDevilSquareEnterResult");
+    static const EntryRefusal kRefusals[] = {{1, 677, 0, 0}, {2, 678, 0, 0},  {3, 686, 0, 0},
+                                             {4, 687, 0, 0}, {5, 679, 0, 0}, {6, 2043, 39, 0}};
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const uint8_t result = r.Byte();
+    constexpr int kDevilSquareEntry = 19;
+    HideEntryWindows(kDevilSquareEntry);
+    if (!r.Overrun()) ShowRefusal(kRefusals, result);
+}
 
 void ReceiveEventEntryResult(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEventEntryResult");
@@ -193,10 +227,23 @@ void ReceiveEventValue(const uint8_t* packet) {
 
 void ReceiveNpcValue96(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveNpcValue96");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int16_t words[3] = {r.Short(), r.Short(), r.Short()};
+    if (r.Overrun() || words[0] == -1 || words[1] == -1 || words[2] == -1) return;
+    for (int i = 0; i < 3; ++i) g_EventNpcInfo[i] = words[i];
 }
 
 void ReceiveEventEnterResult9A(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEventEnterResult9A");
+    static const EntryRefusal kRefusals[] = {{1, 854, 0, 0},    {2, 852, 1146, 0}, {3, 686, 0, 0},
+                                             {4, 687, 0, 0},    {5, 853, 1146, 10}, {6, 867, 0, 6},
+                                             {7, 2043, 56, 0},  {8, 852, 1147, 0}, {9, 853, 1147, 100}};
+    PacketReader r = FrameReader(packet);
+    r.Seek(3);
+    const uint8_t result = r.Byte();
+    HideEntryWindows(-1);
+    if (!r.Overrun()) ShowRefusal(kRefusals, result);
 }
 
 void ReceiveMatchGameInfo(const uint8_t* packet) {
@@ -210,6 +257,13 @@ void ReceiveMatchGameInfo(const uint8_t* packet) {
 
 void ReceiveEventEnterResultAF(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEventEnterResultAF");
+    static const EntryRefusal kRefusals[] = {{1, 854, 0, 0}, {2, 852, 1147, 0}, {3, 686, 0, 0}, {4, 687, 0, 0},
+                                             {5, 853, 1147, 100}, {6, 867, 0, 6}, {7, 423, 0, 0}, {8, 2043, 57, 0}};
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const uint8_t result = r.Byte();
+    HideEntryWindows(-1);
+    if (!r.Overrun()) ShowRefusal(kRefusals, result);
 }
 
 void ReceiveKillCount(const uint8_t* packet) {

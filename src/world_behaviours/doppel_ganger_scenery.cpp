@@ -65,41 +65,6 @@ bool MarkForAfterPass(OBJECT* o) {
     return true;
 }
 
-// The blocks of world 66: a scrolled body, a red-lit glow, two red flares and a spark from bone 4; the
-// block 67 waits at its first frame until a 2-in-1000 draw lets it swing once.
-void DrawWorld66Block(OBJECT* o, BmdModel* m) {
-    m->ScrollMesh = 1;
-    m->RenderBody(0x02, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, Cycle(10000, 0.0001f), -1);
-    m->ScrollMesh = kNoScrollMesh;
-    Mesh(m, o, 0, 0x02);
-    m->Light[0] = 1.0f, m->Light[1] = 0.0f, m->Light[2] = 0.0f;
-    MeshValues glow = Own(o);
-    glow.alpha = 0.5f, glow.blendMesh = 0, glow.blendLight = 0.5f;
-    Mesh(m, 0, 0x44, -1, glow);
-    const float red[3] = {1.0f, 0.0f, 0.0f};
-    const float below[3] = {0.0f, 0.0f, -350.0f};
-    float p[3];
-    if (SharedBonePosition(m, 6, p)) CreateBillboardSprite(32002, p, o->Scale * 5.0f, red, o, 0.0f, 0);
-    if (SharedBonePosition(m, 6, p, below)) CreateBillboardSprite(32002, p, o->Scale * 5.0f, red, o, 0.0f, 0);
-    const float f = o->AnimationFrame;
-    if (o->Type == 67) {
-        if (f >= 35.0f && f <= 37.0f) o->UserWord3 = -1;
-        if (f >= 1.0f && f <= 2.0f && o->UserWord3 != 1) {
-            o->AnimationFrame = 1.0f;
-            o->UserWord3 = Random() % 1000 <= 1 ? 1 : -1;
-        }
-        const float offset[3] = {-150.0f, 0.0f, 0.0f};
-        const float spark[3] = {0.4f, 0.1f, 0.1f};
-        if (SharedBonePosition(m, 4, p, offset) && f >= 35.0f && f < 50.0f)
-            SpawnParticle(32101, p, o->Angle, spark, 24, o->Scale * 1.5f, nullptr);
-        return;
-    }
-    const float offset[3] = {static_cast<float>(Random() % 20 - 30), static_cast<float>(Random() % 20 - 30), 0.0f};
-    const float spark[3] = {0.3f, 0.1f, 0.1f};
-    if (SharedBonePosition(m, 4, p, offset) && f >= 7.0f && f < 13.0f)
-        SpawnParticle(32101, p, o->Angle, spark, 18, o->Scale * 1.5f, nullptr);
-}
-
 // The butchers' embers and blood, and the angry butcher's whole-body glow and fire.
 void DrawButcher(CHARACTER* c, OBJECT* o, BmdModel* m) {
     float p[3];
@@ -279,7 +244,7 @@ bool CGMDoppelGanger2::DrawSceneryMesh(OBJECT* o, BmdModel* m) {
             m->ScrollMesh = kNoScrollMesh;
             return true;
         case 16: GlowingBody(m, o, (Pulse(0.002f) + 1.0f) * 0.5f); return true;
-        case 67: case 68: DrawWorld66Block(o, m); return true;
+        case 67: case 68: DrawSwingingBlock(o, m, 0.5f, 24); return true;
         case 72: {
             Mesh(m, o, 0, 0x02);
             MeshValues glow = Own(o);

@@ -159,3 +159,35 @@ float HorizontalDistanceFromHero(const OBJECT* o) {
     const float dy = o->Position[1] - g_pHero->Object.Position[1];
     return std::sqrt(dx * dx + dy * dy);
 }
+
+void DrawSwingingBlock(OBJECT* o, BmdModel* m, float glow, int swingSmoke) {
+    m->ScrollMesh = 1;
+    const float scroll = static_cast<float>(static_cast<int>(g_fWorldTime) % 10000) * 0.0001f;
+    m->RenderBody(0x02, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, scroll, -1);
+    m->ScrollMesh = -1;
+    m->RenderMesh(0, 0x02, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV);
+    m->Light[0] = 1.0f, m->Light[1] = 0.0f, m->Light[2] = 0.0f;
+    m->RenderMesh(0, 0x44, glow, 0, glow, o->BlendMeshScrollU, o->BlendMeshScrollV);
+    const float red[3] = {1.0f, 0.0f, 0.0f};
+    const float below[3] = {0.0f, 0.0f, -350.0f};
+    float p[3];
+    if (SharedBonePosition(m, 6, p)) CreateBillboardSprite(32002, p, o->Scale * 5.0f, red, o, 0.0f, 0);
+    if (SharedBonePosition(m, 6, p, below)) CreateBillboardSprite(32002, p, o->Scale * 5.0f, red, o, 0.0f, 0);
+    const float f = o->AnimationFrame;
+    if (o->Type == 67) {
+        if (f >= 35.0f && f <= 37.0f) o->UserWord3 = -1;
+        if (f >= 1.0f && f <= 2.0f && o->UserWord3 != 1) {
+            o->AnimationFrame = 1.0f;
+            o->UserWord3 = Random() % 1000 <= 1 ? 1 : -1;
+        }
+        const float offset[3] = {-150.0f, 0.0f, 0.0f};
+        const float spark[3] = {0.4f, 0.1f, 0.1f};
+        if (SharedBonePosition(m, 4, p, offset) && f >= 35.0f && f < 50.0f)
+            SpawnParticle(32101, p, o->Angle, spark, swingSmoke, o->Scale * 1.5f, nullptr);
+        return;
+    }
+    const float offset[3] = {static_cast<float>(Random() % 20 - 30), static_cast<float>(Random() % 20 - 30), 0.0f};
+    const float spark[3] = {0.3f, 0.1f, 0.1f};
+    if (SharedBonePosition(m, 4, p, offset) && f >= 7.0f && f < 13.0f)
+        SpawnParticle(32101, p, o->Angle, spark, 18, o->Scale * 1.5f, nullptr);
+}

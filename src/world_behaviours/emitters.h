@@ -29,5 +29,9 @@ void SpawnFlareDrift(OBJECT* object);
 bool DrawSparkleOrFlare(OBJECT* object);
 // Mist of the object's scale, owned by it, while it has not yet had its first tick (its tick hides it).
 void SpawnMistBeforeTheFirstTick(OBJECT* object, int count, int subType, float grey);
+// The fire fields' blocks 67 and 68: a scrolled body, a red chrome glow of the given strength and two red
+// flares at bone 6; block 67 waits at its first frame until a 2-in-1000 draw lets it swing once, and
+// smokes (the given sub-type) as it swings; 68 smokes in frames 7 to 13.
+void DrawSwingingBlock(OBJECT* object, BmdModel* model, float glow, int swingSmoke);
 // How far the object stands from the hero in the ground plane (0 without a hero).
 float HorizontalDistanceFromHero(const OBJECT* object);

@@ -11,10 +11,12 @@
 #include "core/camera.h"
 #include "core/math_3d.h"
 #include "core/random.h"
+#include "core/render_state.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/particle_record.h"
 #include "data/world_number.h"
+#include "world/upcalls.h"
 #include "world/world_objects.h"
 #include "world_behaviours/emitters.h"
 #include "world_behaviours/fortress_steps.h"
@@ -190,15 +192,105 @@ bool CGM_PK_Field::DrawWorldObjectEffects(OBJECT* o, BmdModel*) {
     return g_MapManager.IsPKFieldWorld() && DrawFieldEmitter(o);
 }
 
-// Object 15's surface scrolls; a dying assassin is not drawn and leaves its body effect once.
-// STAND-IN: the living monsters' own mesh passes and the gates' are not built; the common body draws them.
-bool CGM_PK_Field::DrawWorldObjectMesh(OBJECT* o, BmdModel* model, bool) {
-    if (!g_MapManager.IsPKFieldWorld()) return false;
+namespace {
+
+// One mesh pass with the object's alpha and blend settings.
+void Pass(OBJECT* o, BmdModel* m, int mesh, int flags) {
+    m->RenderMesh(mesh, flags, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV);
+}
+
+// A mesh drawn as its own blend mesh: it glows by `light`, in `texture` when one is given.
+void Glow(OBJECT* o, BmdModel* m, int mesh, int flags, float alpha, float light, int texture = -1) {
+    m->RenderMesh(mesh, flags, alpha, mesh, light, o->BlendMeshScrollU, o->BlendMeshScrollV, texture);
+}
+
+void ScaleBodyLight(BmdModel* m, float r, float g, float b) {
+    m->Light[0] *= r;
+    m->Light[1] *= g;
+    m->Light[2] *= b;
+}
+
+// The living monsters' own passes: glowing eyes and marks, pulsing skins and the giants' lava.
+void DrawFieldMonster(OBJECT* o, BmdModel* m) {
+    const float t = g_fWorldTime;
+    switch (o->Type) {
+        case 767:
+        case 768: {
+            const float e = (std::sin(t * 0.004f) + 1.0f) * 0.4f + 0.2f;
+            const float spin = static_cast<float>(static_cast<int>(t * 0.1f) % 360);
+            const float mark[3] = {0.1f, 0.4f, 0.5f};
+            float p[3];
+            if (BonePoint(m, o, 9, nullptr, p)) Sprite(32400, p, e, mark, o, spin);
+            Pass(o, m, 1, 2);
+            Pass(o, m, 2, 2);
+            DisableDepthTest();
+            Glow(o, m, 0, 66, o->Alpha, o->BlendMeshLight * e);
+            EnableDepthTest();
+            return;
+        }
+        case 769: {
+            const float u = (std::sin(t * 0.003f) + 1.0f) * 0.5f;
+            Pass(o, m, 1, 2);
+            Pass(o, m, 2, 2);
+            Pass(o, m, 0, 2);
+            Glow(o, m, 0, 66, o->Alpha, u, 32421);
+            return;
+        }
+        case 770:
+        case 771: {
+            const bool red = o->Type == 770;
+            const float g = (std::sin(t * 0.005f) + 1.0f) * 0.3f + 0.3f;
+            Pass(o, m, 0, 2);
+            Pass(o, m, 1, 2);
+            Glow(o, m, 1, 2, o->Alpha, g, red ? 32414 : 32416);
+            Pass(o, m, 3, 2);
+            Glow(o, m, 3, 2, o->Alpha, g, red ? 32413 : 32415);
+            ScaleBodyLight(m, 0.65f, 0.65f, 0.65f);
+            Pass(o, m, 2, 66);
+            ScaleBodyLight(m, 2.0f, 1.0f, 0.4f);
+            Pass(o, m, 2, 68);
+            return;
+        }
+        default: {  // 772, 773
+            Pass(o, m, 1, 2);
+            Pass(o, m, 2, 2);
+            const float g = std::sin(t * 0.001f);
+            Pass(o, m, 0, 2);
+            const int lava = o->Type == 772 ? 32418 : 32417;
+            if (g < 0.0f) {
+                Glow(o, m, 0, 2, 1.0f, -g, lava);
+                return;
+            }
+            for (int i = 0; i < 3; ++i) Glow(o, m, 0, 66, 1.0f, g, lava);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+// A dying assassin is not drawn and leaves its body effect once.
+void CGM_PK_Field::DrawMonsterMesh(OBJECT* o, BmdModel* model) {
     if (IsAssassin(o) && o->CurrentAction == 6) {
         if (o->UserInt1 == 100) DeathEffect(o->Type == 770 ? 513 : 512, o->Position, o->Light, o);
+        return;
+    }
+    if (model) DrawFieldMonster(o, model);
+}
+
+// The monsters', object 15's scrolled surface and the two gates' passes.
+bool CGM_PK_Field::DrawWorldObjectMesh(OBJECT* o, BmdModel* model, bool) {
+    if (!g_MapManager.IsPKFieldWorld()) return false;
+    if (IsFieldMonster(o)) {
+        DrawMonsterMesh(o, model);
         return true;
     }
-    if (!model || o->Type != 15) return false;
+    if (!model) return false;
+    if (o->Type == 67 || o->Type == 68) {
+        DrawSwingingBlock(o, model, 0.2f, 63);
+        return true;
+    }
+    if (o->Type != 15) return false;
     model->ScrollMesh = 0;
     const float scroll = static_cast<float>(-static_cast<int>(g_fWorldTime) % 10000) * 0.0001f;
     model->RenderBody(2, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, scroll);
@@ -253,6 +345,41 @@ bool CGM_PK_Field::DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel* m) {
         GiantSkill(o, m);
     }
     return true;
+}
+
+// Each swing of the gladiator, the butcher and the assassins is sampled five times a tick.
+void CGM_PK_Field::DrawWeaponTrail(CHARACTER* c, OBJECT* o, BmdModel* m) {
+    if (!g_MapManager.IsPKFieldWorld() || !c || !m || (o->CurrentAction != 3 && o->CurrentAction != 4)) return;
+    const float green[3] = {0.0f, 0.3f, 0.2f}, grey[3] = {0.3f, 0.3f, 0.3f}, red[3] = {0.9f, 0.2f, 0.1f},
+                venom[3] = {0.2f, 0.9f, 0.1f};
+    switch (o->Type) {
+        case 768:
+            if (FrameWithin(o, 3.0f, 7.0f)) fortress::SampledTrail(c, o, m, 39, 40, 5, 5.0f, green, 0);
+            return;
+        case 769:
+            if (FrameWithin(o, 4.0f, 10.0f)) fortress::SampledTrail(c, o, m, 33, 34, 5, 5.0f, grey, 0);
+            return;
+        case 770:
+        case 771: {
+            if (!FrameWithin(o, 3.0f, 8.0f)) return;
+            const float* colour = o->Type == 770 ? red : venom;
+            fortress::SampledPass(o, m, 5, 5.0f, [&](int) {
+                // The first point's far end is the blade bone's point grown by the model's scale.
+                float a[3], b[3];
+                if (SharedBonePosition(m, 40, a)) {
+                    VectorScale(a, m->Scale, b);
+                    AddWeaponSwingPoint(c, a, b, colour, 5, false, 0);
+                }
+                fortress::WeaponTrailPoint(c, m, 40, 40, colour, 5, 1);
+                fortress::WeaponTrailPoint(c, m, 40, 53, colour, 5, 2);
+                fortress::WeaponTrailPoint(c, m, 14, 14, colour, 5, 3);
+                fortress::WeaponTrailPoint(c, m, 14, 27, colour, 5, 4);
+            });
+            return;
+        }
+        default:
+            return;
+    }
 }
 
 bool CGM_PK_Field::CreateAmbientParticle(Particle* p) {

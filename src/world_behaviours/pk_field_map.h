@@ -13,9 +13,13 @@ public:
     void DrawWorldObjectOverlay(OBJECT* object, BmdModel* model, bool flag) override;
     CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key) override;
     bool DrawMonsterEffects(OBJECT* object, BmdModel* model) override;
+    void DrawWeaponTrail(CHARACTER* character, OBJECT* object, BmdModel* model) override;
     bool DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model) override;
     bool EmitMonsterSound(OBJECT* object) override;
     void EmitObjectSound(OBJECT* /*object*/) override {}
+
+    // The monsters' own mesh passes; a dying assassin is not drawn.
+    void DrawMonsterMesh(OBJECT* object, BmdModel* model);
 
     // Drifting embers around the hero; true when it filled the slot (world 63 only).
     static bool CreateAmbientParticle(Particle* particle);

@@ -28,6 +28,7 @@
 #include "world/world_object_behaviour.h"
 #include "world/world_objects.h"
 #include "world_behaviours/direction.h"
+#include "world_behaviours/duel_manager.h"
 
 namespace CastleSiegeWorld {
 void EnableFog(const float colour[3]) {
@@ -56,5 +57,10 @@ bool IsHolyItemHolder(CHARACTER* character) {
     return character && carrier != 0xFFFF && g_MapManager.IsCursedTemple() &&
            static_cast<uint16_t>(character->Key) == carrier;
 }
-// STAND-IN (event worlds): no one duels.
-int GetDuelistIndex(CHARACTER* /*character*/) { return -1; }
+// The renderer marks the duellists themselves, not their summons: the opponent first.
+int GetDuelistIndex(CHARACTER* character) {
+    if (!character || !g_DuelMgr.IsDuelEnabled()) return -1;
+    if (g_DuelMgr.IsDuelPlayer(character, 1, 0)) return 1;
+    if (g_DuelMgr.IsDuelPlayer(character, 0, 0)) return 0;
+    return -1;
+}

@@ -4,8 +4,9 @@
 # hero to the Korvath arrival area, the client loads the world, says the move is done and draws the water
 # surface where other worlds draw their ground (a view mostly of the water's blue). The same hero then
 # enters Edrin, the second quest world of the third class change, the hunting ground, the swamp and the first
-# two Zedivez worlds (the second with its entrance device by the arrival), the new town and the castle-siege
-# world with its creatures at peace, which load and draw.
+# two Zedivez worlds (the second with its entrance device by the arrival), the new town, the castle-siege
+# world with its creatures at peace, the PK field, the Rezedaz hatchery and the first fortress world, which
+# load and draw.
 # Pictures in the build folder's e2e_output/module_worlds.
 set -euo pipefail
 
@@ -55,7 +56,8 @@ echo "water pixels of the view: $water of 304000 in Korvath, $town in the town"
 
 # The other worlds, entered where their arrival gates stand.
 for place in "33 115 135 edrin" "42 95 155 refuge" "31 121 121 hunting" "56 141 141 swamp" "37 121 111 ruins" \
-    "38 101 131 relics" "51 121 121 town51" "30 121 121 siege"; do
+    "38 101 131 relics" "51 121 121 town51" "30 121 121 siege" "63 126 126 pkfield" "57 126 128 hatchery" \
+    "69 126 126 fortress"; do
     read -r world x y picture <<<"$place"
     close_client
     stop_devserver
@@ -64,6 +66,7 @@ for place in "33 115 135 edrin" "42 95 155 refuge" "31 121 121 hunting" "56 141 
     start_and_log_in
     enter_world "$picture"
     dev_has "^# world: $NAME enters world $world at $x,$y\$" || { keep_logs; fail "$NAME did not enter world $world"; }
+    ! log_has 'file corrupted' || { keep_logs; fail "a file of world $world was refused as corrupted"; }
     water=$(water_pixels "$picture")
     echo "water pixels of the view in world $world: $water"
     [ "$water" -lt 100000 ] || { keep_logs; fail "world $world is drawn as water ($water pixels)"; }

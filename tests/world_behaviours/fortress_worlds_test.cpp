@@ -19,32 +19,10 @@
 #include "fakes/fake_calls.h"
 #include "world_behaviours/behaviour_music.h"
 #include "world_behaviours/map_process.h"
+#include "world_behaviours/still_skeleton.h"
 #include "world_behaviours/world_registry_fixture.h"
 
 namespace {
-
-// A still skeleton of 130 bones and ten actions of speed 0.25, posed by the sampled passes.
-void LoadSkeleton(BmdModel& model) {
-    const float centre[3] = {0, 0, 40}, half[3] = {40, 20, 40};
-    ModelSource m = MakeStillBoxModel("Guard", centre, half, "guard.jpg");
-    m.Bones.resize(130, m.Bones[0]);
-    m.Actions.resize(10, m.Actions[0]);
-    for (ModelSource::Bone& b : m.Bones) {
-        if (b.Positions.empty()) continue;
-        b.Positions.resize(10, b.Positions[0]);
-        b.Rotations.resize(10, b.Rotations[0]);
-    }
-    const std::vector<uint8_t> file = WriteModelFile(m, 10);
-    ASSERT_TRUE(model.LoadFromMemory("guard.bmd", file.data(), file.size()));
-    for (int a = 0; a < model.ActionCount; ++a) model.Actions[a].PlaySpeed = 0.25f;
-}
-
-// How many of the calls so far begin with the text.
-size_t CallsLike(const std::string& prefix) {
-    size_t n = 0;
-    for (const std::string& call : fakes::Calls()) n += call.compare(0, prefix.size(), prefix) == 0;
-    return n;
-}
 
 class FortressWorlds : public WorldRegistryTest {
 protected:

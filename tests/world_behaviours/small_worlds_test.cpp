@@ -25,6 +25,7 @@
 #include "world/world_objects.h"
 #include "world_behaviours/behaviour_music.h"
 #include "world_behaviours/map_process.h"
+#include "world_behaviours/still_skeleton.h"
 #include "world_behaviours/world_registry_fixture.h"
 
 namespace {
@@ -424,10 +425,109 @@ TEST_F(SmallWorlds, AFieldAssassinDiesIntoItsBodyAndItsFlyingHeadOnce) {
             EXPECT_EQ(b.o.CastShadow, 0);
         }
     }
-    // A living assassin is drawn by the common body.
+    // A living assassin is drawn by the field's own passes, and makes no death effect.
+    fakes::EffectSpawns().clear();
     PkBody alive(770, 3, 1.0f);
     alive.o.UserInt1 = 100;
-    EXPECT_FALSE(g_MapProcess->DrawWorldObjectMesh(&alive.o, &alive.model, false));
+    EXPECT_TRUE(g_MapProcess->DrawWorldObjectMesh(&alive.o, &alive.model, false));
+    EXPECT_TRUE(fakes::EffectSpawns().empty());
+    EXPECT_EQ(alive.o.UserInt1, 100);
+}
+
+// The living monsters are the field's to draw: the zombies' mark at bone 9, the assassins' body light
+// left dimmed and tinted by their last two passes; in another world the common body draws them.
+TEST_F(SmallWorlds, TheFieldDrawsItsOwnMonstersWithTheirGlowsAndTints) {
+    const struct {
+        int model;
+        float light[3];  // the body light after the passes, from (1, 1, 1)
+        int marks;       // sprites 32400 at bone 9
+    } cases[] = {{767, {1, 1, 1}, 1}, {768, {1, 1, 1}, 1}, {769, {1, 1, 1}, 0},
+                 {770, {1.3f, 0.65f, 0.26f}, 0}, {771, {1.3f, 0.65f, 0.26f}, 0}, {772, {1, 1, 1}, 0}};
+    for (int world : {63, 0}) {
+        g_MapManager.WorldActive = world;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(world) + " " + std::to_string(c.model));
+            fakes::EffectSpawns().clear();
+            PkBody b(c.model, 2, 1.0f);
+            for (float& l : b.model.Light) l = 1.0f;
+            EXPECT_EQ(g_MapProcess->DrawWorldObjectMesh(&b.o, &b.model, false), world == 63);
+            int marks = 0;
+            for (const auto& e : fakes::EffectSpawns()) {
+                if (e.kind != 'S' || e.type != 32400) continue;
+                ++marks;
+                EXPECT_FLOAT_EQ(e.position[0], 1209.0f);
+                EXPECT_FLOAT_EQ(e.light[2], 0.5f);
+            }
+            const bool field = world == 63;
+            EXPECT_EQ(marks, field ? c.marks : 0);
+            for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(b.model.Light[k], field ? c.light[k] : 1.0f);
+        }
+    }
+}
+
+// Block 67 rests on frame 1 until a 2-in-1000 draw lets it swing once and smokes through its swing; 68
+// smokes early in its run; both carry two red flares.
+TEST_F(SmallWorlds, TheFieldsBlocksRestTillTheirSwingAndSmokeInTheirFrames) {
+    g_MapManager.WorldActive = 63;
+    const struct {
+        int type;
+        float frame;
+        int16_t hold;
+        std::vector<int> script;
+        float frameAfter;
+        int16_t holdAfter;
+        int smoke;  // the smoke's sub-type, 0 for none
+    } cases[] = {
+        {67, 1.6f, -1, {5}, 1.0f, -1, 0},   {67, 1.6f, -1, {1}, 1.0f, 1, 0},  {67, 1.6f, 1, {}, 1.6f, 1, 0},
+        {67, 36.0f, 1, {}, 36.0f, -1, 63},  {67, 45.0f, 1, {}, 45.0f, 1, 63}, {67, 50.0f, 1, {}, 50.0f, 1, 0},
+        {68, 8.0f, 0, {}, 8.0f, 0, 18},     {68, 13.0f, 0, {}, 13.0f, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " frame " + std::to_string(c.frame));
+        fakes::EffectSpawns().clear();
+        SetRandomScript(c.script);
+        PkBody b(c.type, 0, c.frame);
+        b.o.UserWord3 = c.hold;
+        EXPECT_TRUE(g_MapProcess->DrawWorldObjectMesh(&b.o, &b.model, false));
+        EXPECT_FLOAT_EQ(b.o.AnimationFrame, c.frameAfter);
+        EXPECT_EQ(b.o.UserWord3, c.holdAfter);
+        int flares = 0, smoke = 0;
+        for (const auto& e : fakes::EffectSpawns()) {
+            flares += e.kind == 'S' && e.type == 32002;
+            if (e.kind == 'P' && e.type == 32101) smoke = e.subType;
+        }
+        EXPECT_EQ(flares, 2);
+        EXPECT_EQ(smoke, c.smoke);
+    }
+}
+
+// The gladiator's, the butcher's and the assassins' swings leave five samples of their points a tick,
+// only in their frames of an attack.
+TEST_F(SmallWorlds, TheFieldsSwingsTrailFiveSamplesInTheirWindows) {
+    BmdModel skeleton;
+    LoadSkeleton(skeleton);
+    const struct {
+        int world, model, action;
+        float frame;
+        const char* point;
+        size_t points;
+    } cases[] = {
+        {63, 768, 3, 5.0f, "AddWeaponSwingPoint kind 0 key 0", 5}, {63, 768, 4, 7.5f, "AddWeaponSwingPoint", 0},
+        {63, 769, 4, 4.0f, "AddWeaponSwingPoint kind 0 key 0", 5}, {63, 769, 2, 5.0f, "AddWeaponSwingPoint", 0},
+        {63, 770, 3, 8.0f, "AddWeaponSwingPoint kind 5", 25},      {63, 771, 4, 3.0f, "AddWeaponSwingPoint kind 5 key 4", 5},
+        {63, 767, 3, 5.0f, "AddWeaponSwingPoint", 0},              {0, 770, 3, 5.0f, "AddWeaponSwingPoint", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.world) + " " + std::to_string(c.model) + " frame " + std::to_string(c.frame));
+        g_MapManager.WorldActive = c.world;
+        CHARACTER monster;
+        monster.Object.Type = c.model;
+        monster.Object.CurrentAction = static_cast<uint16_t>(c.action);
+        monster.Object.AnimationFrame = c.frame;
+        const size_t before = CallsLike(c.point);
+        g_MapProcess->DrawWeaponTrail(&monster, &monster.Object, &skeleton);
+        EXPECT_EQ(CallsLike(c.point) - before, c.points);
+    }
 }
 
 TEST_F(SmallWorlds, ADyingAssassinsBonesBurnOutInItsOwnColour) {

@@ -7,6 +7,7 @@
 #include "characters/character_table.h"
 #include "characters/upcalls.h"
 #include "data/object_records.h"
+#include "data/world_number.h"
 #include "fakes/effects/assets_calls.h"
 #include "platform/gl_api.h"
 
@@ -37,6 +38,23 @@ TEST_F(MonsterHooks, HolidayMonstersAreMadeAndLitThroughTheWorldChains) {
     EXPECT_EQ(Sprites(32002), 0);
     EXPECT_TRUE(DrawMonsterEffects(umbrella, &umbrella->Object, &g_ModelTable[764]));
     EXPECT_EQ(Sprites(32002), 2);
+}
+
+// Every fortress world's own visuals ask the first fortress world's, so the chain asks only the current
+// world's: the guardian's streak storm, which the first world makes and leaves unhandled, comes once.
+TEST_F(MonsterHooks, AFortressGuardiansStormIsMadeOnceInEachFortressWorld) {
+    const int saved = g_MapManager.WorldActive;
+    CHARACTER guardian;
+    guardian.Object.Type = 778;
+    guardian.Object.CurrentAction = 8;
+    for (int world : {69, 70, 71, 72}) {
+        SCOPED_TRACE(world);
+        g_MapManager.WorldActive = world;
+        fakes::EffectSpawns().clear();
+        EXPECT_FALSE(DrawMonsterEffects(&guardian, &guardian.Object, &g_ModelTable[778]));
+        EXPECT_EQ(fakes::EffectSpawnsOf('R', 32224).size(), 3u);
+    }
+    g_MapManager.WorldActive = saved;
 }
 
 }  // namespace

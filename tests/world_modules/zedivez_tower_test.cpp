@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/bmd_model.h"
+#include "assets/monster_models.h"
 #include "characters/upcalls.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
@@ -242,6 +243,45 @@ TEST_F(ZedivezTower, AHandsSecondAttackSendsItsGlowingHandsAtTheFourteenthTick) 
     EXPECT_FLOAT_EQ(hands[0].position[1], 840.0f);
     EXPECT_FLOAT_EQ(hands[0].light[0], 1.0f);
     EXPECT_FLOAT_EQ(hands[0].light[2], 0.4f);
+}
+
+// The hands and Nightmare glow at the bones they name when made, in their own colours; dying, none.
+TEST_F(ZedivezTower, TheBossesGlowAtTheirNamedBonesUnlessDying) {
+    g_MapManager.WorldActive = 39;
+    static float bones[80][3][4] = {};
+    const struct {
+        int type, look, glow;
+        size_t glows, flares;
+    } cases[] = {{362, 118, 32229, 15, 0}, {363, 119, 32231, 15, 0}, {361, 121, 32229, 16, 14}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        // The named bones lie past the sample skeleton: the test lends the model a longer one before the
+        // bones are registered, and the body its own matrices.
+        OpenMonsterModel(c.look);
+        BmdModel& model = g_ModelTable[610 + c.look];
+        const int16_t savedCount = model.BoneCount;
+        model.BoneCount = 80;
+        CHARACTER* boss = Zedivez3rdWorld::SpawnMonster(c.type, 31, 41, 9200 + c.type);
+        ASSERT_NE(boss, nullptr);
+        ASSERT_EQ(&g_ModelTable[boss->Object.Type], &model);
+        float(*savedBones)[3][4] = boss->Object.BoneTransform;
+        boss->Object.BoneTransform = bones;
+        for (int action : {0, 6}) {
+            fakes::EffectSpawns().clear();
+            boss->Object.CurrentAction = static_cast<uint16_t>(action);
+            EXPECT_TRUE(Zedivez3rdWorld::DrawMonsterSkill(boss, &boss->Object, &model));
+            EXPECT_EQ(fakes::EffectSpawnsOf('S', c.glow).size(), action == 6 ? 0u : c.glows) << action;
+            EXPECT_EQ(fakes::EffectSpawnsOf('S', 32002).size(), action == 6 ? 0u : c.flares) << action;
+            if (c.type != 361) EXPECT_EQ(boss->Object.CastShadow, 0) << action;  // the hands cast none
+        }
+        boss->Object.BoneTransform = savedBones;
+        model.BoneCount = savedCount;
+        boss->Object.Live = 0;
+    }
+    g_MapManager.WorldActive = 38;
+    CHARACTER elsewhere;
+    elsewhere.Object.Type = 731;
+    EXPECT_FALSE(Zedivez3rdWorld::DrawMonsterSkill(&elsewhere, &elsewhere.Object, &g_ModelTable[731]));
 }
 
 TEST_F(ZedivezTower, EachClassGroupHoldsTheArenasWeaponAndNothingElse) {

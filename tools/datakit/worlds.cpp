@@ -154,6 +154,13 @@ std::vector<Placement> Placements(const SampleWorld& w) {
         p.push_back({115, 12000.0f, 12000.0f, 0.0f, 1.0f});
         p.push_back({129, 13200.0f, 12000.0f, 725.0f, 1.0f});
     }
+    // The PK field's scrolled and glowing stones and its two swinging blocks (its emitters are the ring).
+    if (w.world == 63) {
+        p.push_back({15, 12400.0f, 13000.0f, 0.0f, 1.0f});
+        p.push_back({16, 13000.0f, 13000.0f, 0.0f, 1.0f});
+        p.push_back({67, 12400.0f, 11800.0f, 0.0f, 1.0f});
+        p.push_back({68, 13200.0f, 11800.0f, 90.0f, 1.0f});
+    }
     // The castle's breakable wall before the middle gate, a banner shown only in battle and a tent
     // only in peace.
     if (w.world == kSiegeWorld) {
@@ -371,7 +378,12 @@ bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w, const Sh
     ok &= WriteEncoded(ctx, name, ObjectBody(w, folder));
 
     // Height: a 4-byte head copied from the bitmap, then the bitmap.
-    const Bytes bmp = UsesExtendedHeightMap(w.world) ? HeightBitmapExtended(w) : HeightBitmap(w);
+    // The client asks its rule with the world current (the PK field's form follows the current world).
+    const int current = g_MapManager.WorldActive;
+    g_MapManager.WorldActive = w.world;
+    const bool extended = UsesExtendedHeightMap(w.world);
+    g_MapManager.WorldActive = current;
+    const Bytes bmp = extended ? HeightBitmapExtended(w) : HeightBitmap(w);
     Bytes ozb(bmp.size() + 4);
     std::copy(bmp.begin(), bmp.begin() + 4, ozb.begin());
     std::copy(bmp.begin(), bmp.end(), ozb.begin() + 4);
