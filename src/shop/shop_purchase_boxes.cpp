@@ -74,12 +74,15 @@ std::vector<std::string> DescriptionLines(const char* description, int width = 0
 }
 
 // Until the purchase boxes have frames of their own, a list stands centred over the buttons, in the room
-// of as many empty lines as it is tall.
-void PlaceListOverButtons(CMsgBoxIGSConfirmBase* box, CUIControl& list) {
-    for (int room = 0; room < list.GetHeight(); room += VORN3B::MSGBOX_LINE_GROWTH) box->AddText(" ");
+// of as many empty lines as it is tall, leaving `below` units over the buttons.
+void PlaceListOverButtons(CMsgBoxIGSConfirmBase* box, CUIControl& list, int below = 0) {
+    for (int room = 0; room < list.GetHeight() + below; room += VORN3B::MSGBOX_LINE_GROWTH) box->AddText(" ");
     list.SetPosition(box->GetX() + (box->GetWidth() - list.GetWidth()) / 2,
-                     static_cast<int>(box->GetOkButton().GetY()) - 5);
+                     static_cast<int>(box->GetOkButton().GetY()) - 5 - below);
 }
+
+// The chosen product's price stands under the product list, at its right.
+constexpr int PRICE_ROW = 15, PRICE_WIDTH = 66, PRICE_FROM_LEFT = 112;
 
 void CopyText(char* out, size_t size, const char* text) { std::snprintf(out, size, "%s", text ? text : ""); }
 
@@ -287,7 +290,14 @@ bool CMsgBoxIGSBuySelectItem::Update() {
 
 bool CMsgBoxIGSBuySelectItem::Render() {
     CMsgBoxIGSConfirmBase::Render();
-    if (m_ProductList.GetRowCount() > 0) m_ProductList.Render();
+    if (m_ProductList.GetRowCount() == 0) return true;
+    m_ProductList.Render();
+    CUIRenderText* text = CUIRenderText::GetInstance();
+    text->SetFont(g_hFontNormal);
+    text->SetTextColorRGBA(255, 255, 255, 255);
+    text->SetBgColor(0);
+    text->RenderText(m_ProductList.GetX() + PRICE_FROM_LEFT, m_ProductList.GetY() + 3, m_Purchase.priceText.c_str(),
+                     PRICE_WIDTH, 0, 4);
     return true;
 }
 
@@ -332,7 +342,7 @@ void CMsgBoxIGSBuySelectItem::Initialize(const CShopPackage& package) {
     for (std::string& line : DescriptionLines(package.m_szDescription)) lines.push_back(line);
     ShowItemModel(m_Purchase.itemCode);
     SetLines(2890, lines);
-    PlaceListOverButtons(this, m_ProductList);
+    PlaceListOverButtons(this, m_ProductList, PRICE_ROW);
     AddGiftButton(package.m_iKindCode == GIFT_KIND_CODE);
     if (m_ProductList.UpdateSelection()) TakeSelection();
 }

@@ -26,6 +26,7 @@
 #include "data/text_table.h"
 #include "platform/window.h"
 #include "support/test_files.h"
+#include "support/text_recorder.h"
 #include "ui/framework/framework_fixture.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/windows/main_frame_window.h"
@@ -301,6 +302,12 @@ TEST_F(ShopButtonTest, ThePurchaseBoxesListTheDescriptionAndTheProductsAClickCho
     EXPECT_STREQ(products.GetSelectedRow()->Name, "Blue");
     EXPECT_EQ(chooser->GetPurchase().priceText, "300 C");
     EXPECT_EQ(chooser->GetItemModelCode(), 1041);
+    // The chosen product's price shows under the list.
+    textrec::Install();
+    Boxes()->Render();
+    const std::vector<textrec::Text>& drawn = textrec::Texts();
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const textrec::Text& t) { return t.text == "300 C"; }));
+    EXPECT_FALSE(std::any_of(drawn.begin(), drawn.end(), [](const textrec::Text& t) { return t.text == "200 C"; }));
     Answer(chooser, VORN3B::MSGBOX_MSG_OK);
     auto* confirm = Current<CMsgBoxIGSBuyConfirm>();
     ASSERT_NE(confirm, nullptr);
