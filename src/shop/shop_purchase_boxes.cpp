@@ -293,11 +293,13 @@ bool CMsgBoxIGSBuySelectItem::Render() {
     if (m_ProductList.GetRowCount() == 0) return true;
     m_ProductList.Render();
     CUIRenderText* text = CUIRenderText::GetInstance();
+    EnableAlphaBlend(true);
     text->SetFont(g_hFontNormal);
     text->SetTextColorRGBA(255, 255, 255, 255);
     text->SetBgColor(0);
     text->RenderText(m_ProductList.GetX() + PRICE_FROM_LEFT, m_ProductList.GetY() + 3, m_Purchase.priceText.c_str(),
                      PRICE_WIDTH, 0, 4);
+    DisableAlphaBlend();
     return true;
 }
 

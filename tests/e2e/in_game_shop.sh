@@ -121,6 +121,24 @@ shot used
     { keep_logs; fail "the store holds no draughts of $NAME in bag cell $CELL"; }
 [ "$(store_sql "SELECT count(*) FROM cash_shop_rows WHERE account = ?" "$ACCOUNT")" = 0 ] ||
     { keep_logs; fail "the used row is still stored"; }
+
+# A package sold by variant: the Tonics page, its buy button, the product list's lower line (the second
+# variant), then the box's OK and the confirmation's OK. The use's notice goes first.
+xdotool key Return
+sleep 1
+shop_click 49 77
+sleep 1
+buys=$(dev_count "^# cash shop: $NAME buys package 103 variant 2 for 650: done")
+shop_click 188 139
+sleep 1
+shot variant_box
+shop_click 288 294
+sleep 1
+shot variant_chosen
+xdotool key Return
+sleep 1
+xdotool key Return
+wait_dev_more "^# cash shop: $NAME buys package 103 variant 2 for 650: done" "$buys"
 keep_logs
 close_client
 echo "in_game_shop: ok"
