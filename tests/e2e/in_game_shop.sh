@@ -3,7 +3,8 @@
 # the list sets and the banner from the dev server's file server; the first package is bought with the
 # shop's cash; the dev server stops and starts again, the client comes back, opens the shop with the
 # HUD's button (the banner shown again, read from disk), finds the bought row in the shop storage and
-# uses it, and the item lands in the bag. Pictures in e2e_output/in_game_shop.
+# uses it, and the item lands in the bag; last a package sold by variant is bought in its second variant.
+# Pictures in e2e_output/in_game_shop.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A personal shop between two real clients on one dev server: the seller opens its bag and its shop,
-# drags its blade into the shop, types a price and a title, opens the shop and speaks under its title; the buyer asks for the
-# seller's shop with "/purchase", clicks the blade and buys it. The store then holds the blade with
-# the buyer and the price with the seller. Pictures in the build folder's e2e_output/personal_shop.
+# drags its blade into the shop, types a price and a title, opens the shop and speaks under its title;
+# the buyer asks for the seller's shop with "/purchase", clicks the blade and buys it. The store then
+# holds the blade with the buyer and the price with the seller. Pictures in the build folder's
+# e2e_output/personal_shop.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
