@@ -50,17 +50,16 @@ bool HiddenBySiege(const CHARACTER* owner) {
 
 void RenderShopTitleRow(int x, int y, int line, const SpeechBalloon& balloon) {
     CUIRenderText* text = CUIRenderText::GetInstance();
-    uint32_t colour = 0, back = 0, label = 0;
-    GetShopTitleColors(balloon.owner->PKLevel, &colour, &back, &label);
+    const CPersonalShopTitleMng* titles = GetPersonalShopTitleMng();
     text->SetFont(g_hFontBold);
-    text->SetBgColor(back);
-    text->SetTextColor(label);
+    text->SetBgColor(titles->GetTitleBoxColor(balloon.owner));
+    text->SetTextColor(titles->GetTitleTextColor(balloon.owner));
     const char* word = g_TextTable.GetText(1104);
     float measured = 0, height = 0;
     VORN3B::GetVirtualTextExtent(g_hFontBold, word, &measured, &height);
     const int wordWidth = static_cast<int>(measured);
     text->RenderText(x, y, word, wordWidth, line, 1);
-    text->SetTextColor(colour);
+    text->SetTextColor(titles->GetTitleBackColor(balloon.owner));
     text->RenderText(x + wordWidth, y, balloon.shopTitle, balloon.width - wordWidth, line, 1);
     text->SetFont(g_hFontNormal);
 }

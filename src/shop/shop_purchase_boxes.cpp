@@ -19,6 +19,7 @@ namespace {
 
 constexpr int GIFT_KIND_CODE = 184;
 constexpr int MAX_DESCRIPTION_LINES = 150;
+constexpr int DESCRIPTION_WIDTH = 158;  // the description list's text width
 
 std::string Filled(int text, const std::string& value) { return FormatTextName(g_TextTable.GetText(text), value.c_str()); }
 
@@ -47,21 +48,41 @@ std::string PeriodText(int number, const std::string& unit) {
     return number > 0 ? std::to_string(number) + " " + unit : std::string("-");
 }
 
-// The package's description split at '#', at most so many lines.
-std::vector<std::string> DescriptionLines(const char* description) {
+// The package's description split at '#', each piece wrapped to the width when one is given, at most
+// so many lines.
+std::vector<std::string> DescriptionLines(const char* description, int width = 0) {
     std::vector<std::string> lines;
+    auto add = [&](const std::string& piece) {
+        if (width <= 0 || piece.empty()) {
+            if (lines.size() < MAX_DESCRIPTION_LINES) lines.push_back(piece);
+            return;
+        }
+        for (std::string& part : VORN3B::WrapMsgBoxText(piece.c_str(), width, false))
+            if (lines.size() < MAX_DESCRIPTION_LINES) lines.push_back(std::move(part));
+    };
     std::string line;
     for (const char* c = description; *c && lines.size() < MAX_DESCRIPTION_LINES; ++c) {
         if (*c == '#') {
-            lines.push_back(line);
+            add(line);
             line.clear();
         } else {
             line += *c;
         }
     }
-    if (!line.empty() && lines.size() < MAX_DESCRIPTION_LINES) lines.push_back(line);
+    if (!line.empty()) add(line);
     return lines;
 }
+
+// Until the purchase boxes have frames of their own, a list stands centred over the buttons, in the room
+// of as many empty lines as it is tall, leaving `below` units over the buttons.
+void PlaceListOverButtons(CMsgBoxIGSConfirmBase* box, CUIControl& list, int below = 0) {
+    for (int room = 0; room < list.GetHeight() + below; room += VORN3B::MSGBOX_LINE_GROWTH) box->AddText(" ");
+    list.SetPosition(box->GetX() + (box->GetWidth() - list.GetWidth()) / 2,
+                     static_cast<int>(box->GetOkButton().GetY()) - 5 - below);
+}
+
+// The chosen product's price stands under the product list, at its right.
+constexpr int PRICE_ROW = 15, PRICE_WIDTH = 66, PRICE_FROM_LEFT = 112;
 
 void CopyText(char* out, size_t size, const char* text) { std::snprintf(out, size, "%s", text ? text : ""); }
 
@@ -204,6 +225,30 @@ void CMsgBoxIGSSendGiftConfirm::OnOk() {
                            m_Purchase.column26, m_szRecipient, m_szMessage);
 }
 
+bool CMsgBoxIGSBuyPackageItem::Create() {
+    if (!CMsgBoxIGSConfirmBase::Create()) return false;
+    m_DescriptionList.SetShowSelection(0);
+    m_DescriptionList.SetSelectLine(0);
+    return true;
+}
+
+void CMsgBoxIGSBuyPackageItem::Release() {
+    m_DescriptionList.Clear();
+    CMsgBoxIGSConfirmBase::Release();
+}
+
+bool CMsgBoxIGSBuyPackageItem::Update() {
+    CMsgBoxIGSConfirmBase::Update();
+    m_DescriptionList.Update();
+    return true;
+}
+
+bool CMsgBoxIGSBuyPackageItem::Render() {
+    CMsgBoxIGSConfirmBase::Render();
+    if (m_DescriptionList.GetRowCount() > 0) m_DescriptionList.Render();
+    return true;
+}
+
 void CMsgBoxIGSBuyPackageItem::Initialize(const CShopPackage& package) {
     CShopPackage copy = package;
     m_Purchase.packageKey = static_cast<uint32_t>(package.m_iPackageSeq);
@@ -219,16 +264,44 @@ void CMsgBoxIGSBuyPackageItem::Initialize(const CShopPackage& package) {
     if (copy.GetNextProduct(&product)) CInGameShopSystem::GetInstance()->GetProductText(product, 1, &number, &unit);
     m_Purchase.periodText = PeriodText(number, unit);
     m_Purchase.itemCode = static_cast<uint16_t>(std::atoi(package.m_szItemCode));
-    std::vector<std::string> lines = {m_Purchase.name, m_Purchase.priceText};
-    for (std::string& line : DescriptionLines(package.m_szDescription)) lines.push_back(line);
+    for (const std::string& line : DescriptionLines(package.m_szDescription, DESCRIPTION_WIDTH))
+        m_DescriptionList.AddText(line.c_str());
     ShowItemModel(m_Purchase.itemCode);
-    SetLines(2890, lines);
+    SetLines(2890, {m_Purchase.name, m_Purchase.priceText});
+    PlaceListOverButtons(this, m_DescriptionList);
     AddGiftButton(package.m_iKindCode == GIFT_KIND_CODE);
 }
 
 void CMsgBoxIGSBuyPackageItem::OnOk() { OpenBuyConfirm(m_Purchase); }
 
 void CMsgBoxIGSBuyPackageItem::OnGift() { OpenGiftBox(m_Purchase); }
+
+void CMsgBoxIGSBuySelectItem::Release() {
+    m_ProductList.Clear();
+    CMsgBoxIGSConfirmBase::Release();
+}
+
+bool CMsgBoxIGSBuySelectItem::Update() {
+    CMsgBoxIGSConfirmBase::Update();
+    m_ProductList.Update();
+    if (m_ProductList.UpdateSelection()) TakeSelection();
+    return true;
+}
+
+bool CMsgBoxIGSBuySelectItem::Render() {
+    CMsgBoxIGSConfirmBase::Render();
+    if (m_ProductList.GetRowCount() == 0) return true;
+    m_ProductList.Render();
+    CUIRenderText* text = CUIRenderText::GetInstance();
+    EnableAlphaBlend(true);
+    text->SetFont(g_hFontNormal);
+    text->SetTextColorRGBA(255, 255, 255, 255);
+    text->SetBgColor(0);
+    text->RenderText(m_ProductList.GetX() + PRICE_FROM_LEFT, m_ProductList.GetY() + 3, m_Purchase.priceText.c_str(),
+                     PRICE_WIDTH, 0, 4);
+    DisableAlphaBlend();
+    return true;
+}
 
 void CMsgBoxIGSBuySelectItem::Initialize(const CShopPackage& package) {
     CShopPackage copy = package;
@@ -244,54 +317,68 @@ void CMsgBoxIGSBuySelectItem::Initialize(const CShopPackage& package) {
     copy.SetFirstOption();
     int32_t variant = 0;
     while (copy.GetNextOption(&variant)) {
-        IGSSelectRow row;
-        row.variantKey = static_cast<uint32_t>(variant);
+        IGS_SelectBuyItem row{};
+        row.PackageValue1 = static_cast<int32_t>(m_Purchase.packageKey);
+        row.PackageValue2 = static_cast<int32_t>(m_Purchase.categoryKey);
+        row.ProductId = variant;
+        row.PackageValue3 = static_cast<int32_t>(m_Purchase.column26);
         int number = -1;
         std::string text;
         shop->GetProductTextByOption(product, variant, 5, &number, &text);
-        row.itemCode = number < 0 ? 0xFFFF : static_cast<uint16_t>(number);
-        shop->GetProductTextByOption(product, variant, 6, &number, &row.name);
+        row.ProductCode = static_cast<int16_t>(number < 0 ? 0xFFFF : number);
+        shop->GetProductTextByOption(product, variant, 6, &number, &text);
+        CopyText(row.Name, sizeof(row.Name), text.c_str());
         shop->GetProductTextByOption(product, variant, 4, &number, &text);
-        row.priceText = text + " " + package.m_szPriceUnit;
+        CopyText(row.PriceText, sizeof(row.PriceText), (text + " " + package.m_szPriceUnit).c_str());
         shop->GetProductTextByOption(product, variant, 1, &number, &text);
-        row.periodText = PeriodText(number, text);
+        const std::string period = PeriodText(number, text);
+        CopyText(row.PeriodText, sizeof(row.PeriodText), period.c_str());
         int quantity = -1;
-        std::string unit;
-        shop->GetProductTextByOption(product, variant, 3, &quantity, &unit);
-        row.detailText = quantity > 0 ? FormatTextNameNumber(g_TextTable.GetText(3045), row.periodText.c_str(), quantity)
-                                      : Filled(3039, row.periodText);
-        m_Rows.push_back(row);
+        shop->GetProductTextByOption(product, variant, 3, &quantity, &text);
+        const std::string detail = quantity > 0 ? FormatTextNameNumber(g_TextTable.GetText(3045), period.c_str(), quantity)
+                                                : Filled(3039, period);
+        CopyText(row.InfoText, sizeof(row.InfoText), detail.c_str());
+        m_ProductList.AddText(&row);
     }
     std::vector<std::string> lines = {m_Purchase.name};
     for (std::string& line : DescriptionLines(package.m_szDescription)) lines.push_back(line);
-    for (const IGSSelectRow& row : m_Rows) lines.push_back(row.name + "  " + row.detailText);
     ShowItemModel(m_Purchase.itemCode);
     SetLines(2890, lines);
+    PlaceListOverButtons(this, m_ProductList, PRICE_ROW);
     AddGiftButton(package.m_iKindCode == GIFT_KIND_CODE);
-    if (!m_Rows.empty()) SelectRow(0);
+    if (m_ProductList.UpdateSelection()) TakeSelection();
 }
 
-void CMsgBoxIGSBuySelectItem::SelectRow(int row) {
-    if (row < 0 || row >= static_cast<int>(m_Rows.size())) return;
-    m_iSelected = row;
-    m_Purchase.itemCode = m_Rows[row].itemCode;
+void CMsgBoxIGSBuySelectItem::TakeSelection() {
+    const IGS_SelectBuyItem* row = Chosen();
+    if (!row) return;
+    m_Purchase.itemCode = static_cast<uint16_t>(row->ProductCode);
     SetItemModelCode(m_Purchase.itemCode);
-    m_Purchase.priceText = m_Rows[row].priceText;
-    m_Purchase.variantKey = m_Rows[row].variantKey;
-    m_Purchase.periodText = m_Rows[row].periodText;
+    m_Purchase.priceText = row->PriceText;
 }
 
-const IGSSelectRow* CMsgBoxIGSBuySelectItem::Chosen() const {
-    return m_iSelected >= 0 ? &m_Rows[m_iSelected] : nullptr;
+const IGS_SelectBuyItem* CMsgBoxIGSBuySelectItem::Chosen() {
+    auto row = m_ProductList.GetSelectedRow();
+    return row == m_ProductList.GetRows().end() ? nullptr : &*row;
 }
 
 // Without a chosen row the presses do nothing.
 void CMsgBoxIGSBuySelectItem::OnOk() {
-    if (Chosen()) OpenBuyConfirm(m_Purchase);
+    const IGS_SelectBuyItem* row = Chosen();
+    if (!row) return;
+    if (CMsgBoxIGSBuyConfirm* box = OpenShopBox<CMsgBoxIGSBuyConfirm>())
+        box->Initialize(m_Purchase.itemCode, m_Purchase.packageKey, m_Purchase.categoryKey,
+                        static_cast<uint32_t>(row->ProductId), static_cast<uint32_t>(row->PackageValue3), row->Name,
+                        row->PriceText, row->PeriodText);
 }
 
 void CMsgBoxIGSBuySelectItem::OnGift() {
-    if (Chosen()) OpenGiftBox(m_Purchase);
+    const IGS_SelectBuyItem* row = Chosen();
+    if (!row) return;
+    if (CMsgBoxIGSSendGift* box = OpenShopBox<CMsgBoxIGSSendGift>())
+        box->Initialize(m_Purchase.packageKey, m_Purchase.categoryKey, static_cast<uint32_t>(row->ProductId),
+                        static_cast<uint16_t>(row->ProductCode), static_cast<uint32_t>(row->PackageValue3),
+                        m_Purchase.name.c_str(), row->PriceText, row->PeriodText);
 }
 
 void OpenShopPurchaseBox(const CShopPackage& package) {

@@ -7,6 +7,7 @@
 
 #include "shop/shop_list_files.h"
 #include "shop/shop_msgboxes.h"
+#include "ui/classic/shop_list_boxes.h"
 #include "ui/classic/text_input_box.h"
 
 // What a purchase carries from box to box.
@@ -68,44 +69,43 @@ private:
     char m_szMessage[200] = "";
 };
 
-// A package sold as a whole.
+// A package sold as a whole; its description scrolls in a list under the name.
 class CMsgBoxIGSBuyPackageItem : public CMsgBoxIGSConfirmBase {
 public:
+    bool Create();
+    void Release() override;
+    bool Update() override;
+    bool Render() override;
     void Initialize(const CShopPackage& package);
     void OnOk() override;
     void OnGift() override;
     const IGSPurchase& GetPurchase() const { return m_Purchase; }
+    CUIBuyingListBox& GetDescriptionList() { return m_DescriptionList; }
 
 private:
     IGSPurchase m_Purchase;
+    CUIBuyingListBox m_DescriptionList;
 };
 
-// One row of the variant choice.
-struct IGSSelectRow {
-    uint32_t variantKey = 0;
-    uint16_t itemCode = 0xFFFF;
-    std::string name;
-    std::string priceText;
-    std::string periodText;
-    std::string detailText;
-};
-
-// A package whose player picks one variant; the first row is chosen at first.
+// A package whose player picks one variant in its product list; the first product is chosen at first.
 class CMsgBoxIGSBuySelectItem : public CMsgBoxIGSConfirmBase {
 public:
+    void Release() override;
+    bool Update() override;
+    bool Render() override;
     void Initialize(const CShopPackage& package);
     void OnOk() override;
     void OnGift() override;
-    const std::vector<IGSSelectRow>& GetRows() const { return m_Rows; }
-    int GetSelectedRow() const { return m_iSelected; }
-    void SelectRow(int row);
+    const IGSPurchase& GetPurchase() const { return m_Purchase; }
+    CUIPackCheckBuyingListBox& GetProductList() { return m_ProductList; }
 
 private:
     // Null while nothing is chosen (a package without variants).
-    const IGSSelectRow* Chosen() const;
+    const IGS_SelectBuyItem* Chosen();
+    // The chosen product's price and item code become the box's.
+    void TakeSelection();
     IGSPurchase m_Purchase;
-    std::vector<IGSSelectRow> m_Rows;
-    int m_iSelected = -1;
+    CUIPackCheckBuyingListBox m_ProductList;
 };
 
 // The shop window's buy button: the box that fits the package.

@@ -26,6 +26,7 @@
 #include "data/text_table.h"
 #include "platform/window.h"
 #include "support/test_files.h"
+#include "support/text_recorder.h"
 #include "ui/framework/framework_fixture.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/windows/main_frame_window.h"
@@ -262,6 +263,60 @@ TEST_F(ShopButtonTest, BuyingAWholePackageAndAVariantSendsTheirRequests) {
     }
 }
 
+// The whole package's description scrolls in its list without a band; the variant box lists its products,
+// the first checked, and a click on another product makes that one the purchase.
+TEST_F(ShopButtonTest, ThePurchaseBoxesListTheDescriptionAndTheProductsAClickChooses) {
+    nettest::RequestWire wire;
+    ASSERT_TRUE(wire.Open(67));
+    OpenShop(wire);
+    if (HasFatalFailure()) return;
+    ClickAt(162 + 10, 126 + 10);
+    auto* package = Current<CMsgBoxIGSBuyPackageItem>();
+    ASSERT_NE(package, nullptr);
+    CUIBuyingListBox& description = package->GetDescriptionList();
+    ASSERT_EQ(description.GetRowCount(), 2);
+    EXPECT_STREQ(description.GetRows().back().Text, "Strong");  // the first line on top
+    EXPECT_STREQ(description.GetRows().front().Text, "and red");
+    EXPECT_EQ(description.IsShowSelection(), 0);
+    for (const std::string& line : package->GetShownLines()) EXPECT_NE(line, "Strong") << "drawn by the list alone";
+    Boxes()->DeleteAllMsgBoxes();
+
+    ClickAt(162 + 122 + 10, 126 + 10);
+    auto* chooser = Current<CMsgBoxIGSBuySelectItem>();
+    ASSERT_NE(chooser, nullptr);
+    CUIPackCheckBuyingListBox& products = chooser->GetProductList();
+    ASSERT_EQ(products.GetRowCount(), 2);
+    EXPECT_STREQ(products.GetSelectedRow()->Name, "Red");
+    EXPECT_EQ(chooser->GetPurchase().priceText, "200 C");
+    CNewUISystem::GetInstance()->Render();
+    Boxes()->Render();
+    EXPECT_EQ(products.GetRows().back().CheckBox.Checked, 1);
+    // A press on the lower line, Blue, as the frame loop reports it to the classic controls.
+    g_iMouseX = products.GetX() + 30;
+    g_iMouseY = products.GetRowY(0) + 10;
+    g_bMouseLeftPressed = true;
+    Tick();
+    EXPECT_FALSE(g_bMouseLeftPressed) << "the list used up the press";
+    g_bMouseLeftPressed = false;
+    ASSERT_EQ(chooser, Current<CMsgBoxIGSBuySelectItem>()) << "a click on a product closes nothing";
+    EXPECT_STREQ(products.GetSelectedRow()->Name, "Blue");
+    EXPECT_EQ(chooser->GetPurchase().priceText, "300 C");
+    EXPECT_EQ(chooser->GetItemModelCode(), 1041);
+    // The chosen product's price shows under the list.
+    textrec::Install();
+    Boxes()->Render();
+    const std::vector<textrec::Text>& drawn = textrec::Texts();
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const textrec::Text& t) { return t.text == "300 C"; }));
+    EXPECT_FALSE(std::any_of(drawn.begin(), drawn.end(), [](const textrec::Text& t) { return t.text == "200 C"; }));
+    Answer(chooser, VORN3B::MSGBOX_MSG_OK);
+    auto* confirm = Current<CMsgBoxIGSBuyConfirm>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->GetPurchase().name, "Blue");
+    Answer(confirm, VORN3B::MSGBOX_MSG_OK);
+    const std::vector<uint8_t> buy = {0xC1, 22, 0xD2, 0x03, 0xF5, 1, 0, 0, 11, 0, 0, 0, 4, 0, 0, 0, 0x11, 0x04, 77, 0, 0, 0};
+    EXPECT_EQ(buy, NextRequest(wire));
+}
+
 // The gift box refuses an empty recipient and the hero's own name; another name goes to the confirmation,
 // whose OK sends the gift request with the typed name and message.
 TEST_F(ShopButtonTest, AGiftNeedsAnotherPlayersNameAndCarriesTheMessage) {
@@ -319,7 +374,7 @@ TEST_F(ShopButtonTest, AGiftNeedsAnotherPlayersNameAndCarriesTheMessage) {
 // request, then the cash request. A row whose product the lists do not hold still completes the page.
 TEST_F(ShopButtonTest, UsingAStoredItemSendsTheUseThenTheCashRequest) {
     nettest::RequestWire wire;
-    ASSERT_TRUE(wire.Open(66));
+    ASSERT_TRUE(wire.Open(67));
     OpenShop(wire);
     if (HasFatalFailure()) return;
     auto* shop = dynamic_cast<CNewUIInGameShop*>(CNewUISystem::GetInstance()->GetNewUIWindow(66));

@@ -299,12 +299,45 @@ TEST_F(BalloonRows, ABalloonDrawsItsShopTitleLabelsNameAndLinesDownwards) {
         if (rows[i].x >= 0) EXPECT_EQ(drawn[i].x, rows[i].x);
         EXPECT_EQ(drawn[i].y, rows[i].y);
     }
-    // The word in the title's label colour, the title in its text colour (PK level 3).
-    EXPECT_EQ(drawn[0].colour, textrec::Rgba(250, 150, 0));
-    EXPECT_EQ(drawn[1].colour, textrec::Rgba(230, 230, 0));
+    // The word in the title's text colour, the title in its back colour, over the box colour (PK level 3).
+    EXPECT_EQ(drawn[0].colour, textrec::Rgba(230, 230, 0));
+    EXPECT_EQ(drawn[1].colour, textrec::Rgba(250, 150, 0));
+    EXPECT_EQ(drawn[0].background, textrec::Rgba(108, 57, 41, 128));
     // The other guild's labels take its relation's colours; the lines the background of no war.
     EXPECT_EQ(drawn[2].background, drawn[4].background);
     EXPECT_EQ(drawn[5].background, textrec::Rgba(10, 30, 50, 150));
+}
+
+// The shop-title row takes the title manager's colours for its owner: a rival guild or a murderer in red.
+TEST_F(BalloonRows, TheShopTitleRowTakesTheTitlesColoursOfItsOwner) {
+    const struct {
+        int pk, relation;
+        uint32_t word, title;
+    } cases[] = {
+        {3, 0, textrec::Rgba(230, 230, 0), textrec::Rgba(250, 150, 0)},
+        {4, 0, textrec::Rgba(230, 180, 0), textrec::Rgba(230, 180, 0)},
+        {5, 0, textrec::Rgba(230, 110, 0), textrec::Rgba(230, 110, 0)},
+        {6, 0, textrec::Rgba(240, 20, 0), textrec::Rgba(240, 20, 0)},
+        {3, 2, textrec::Rgba(240, 20, 0), textrec::Rgba(240, 20, 0)},
+        {1, 8, textrec::Rgba(240, 20, 0), textrec::Rgba(240, 20, 0)},
+    };
+    GetPersonalShopTitleMng()->SetTitle(C(0)->Key, "Wares");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pk " << c.pk << " relation " << c.relation);
+        C(0)->PKLevel = static_cast<uint8_t>(c.pk);
+        C(0)->GuildRelationship = static_cast<uint8_t>(c.relation);
+        ClearSpeechBalloons();
+        SetSpeechBalloon("Ash", "hi", C(0), 0, -1);
+        textrec::Texts().clear();
+        RenderSpeechBalloon(100, 50, &g_SpeechBalloons[0]);
+        const std::vector<textrec::Text>& drawn = textrec::Texts();
+        ASSERT_GE(drawn.size(), 2u);
+        ASSERT_EQ(drawn[0].text, "w1104");
+        EXPECT_EQ(drawn[0].colour, c.word);
+        EXPECT_EQ(drawn[1].colour, c.title);
+        EXPECT_EQ(drawn[0].background, textrec::Rgba(108, 57, 41, 128));
+        EXPECT_EQ(drawn[1].background, textrec::Rgba(108, 57, 41, 128));
+    }
 }
 
 TEST_F(BalloonRows, TheLinesBackgroundFollowsTheGuildWarAndStaffMarks) {

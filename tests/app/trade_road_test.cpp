@@ -150,6 +150,32 @@ TEST_F(TradeRoad, ARequestWhileTheWarehouseIsOpenIsRefusedAtOnce) {
     EXPECT_EQ(wire.Next(4), (std::vector<uint8_t>{0xC1, 0x04, 0x37, 0x00}));
 }
 
+// The mix, the event entry, the warehouse and the cash shop refuse a trade; a personal shop asks the hero.
+TEST_F(TradeRoad, OnlyTheMixEventEntryWarehouseAndCashShopRefuseARequest) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    VORN3B::CNewUIMessageBoxMng* boxes = VORN3B::CNewUIMessageBoxMng::GetInstance();
+    const struct {
+        int window;
+        bool refused;
+    } cases[] = {{9, true}, {29, true}, {8, true}, {66, true}, {14, false}, {15, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        ui->Show(c.window);
+        ASSERT_TRUE(ui->IsVisible(c.window));
+        // What opening the window sent and showed is not the answer.
+        boxes->DeleteAllMsgBoxes();
+        while (!wire.peer->Receive(4096, 100).empty()) {
+        }
+        wire.pending.clear();
+        ASSERT_TRUE(Dispatch(Request("Ilsa")));
+        EXPECT_EQ(boxes->GetCurrentMsgBox() == nullptr, c.refused);
+        if (c.refused) EXPECT_EQ(wire.Next(4), (std::vector<uint8_t>{0xC1, 0x04, 0x37, 0x00}));
+        else EXPECT_TRUE(wire.Quiet());
+        boxes->DeleteAllMsgBoxes();
+        ui->Hide(c.window);
+    }
+}
+
 TEST_F(TradeRoad, ATradeEndDuringAnUnansweredMoveWaitsForTheMovesAnswer) {
     ASSERT_TRUE(Dispatch(Accepted("Ilsa")));
     CNewUISystem* ui = CNewUISystem::GetInstance();

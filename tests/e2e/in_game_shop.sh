@@ -3,7 +3,8 @@
 # the list sets and the banner from the dev server's file server; the first package is bought with the
 # shop's cash; the dev server stops and starts again, the client comes back, opens the shop with the
 # HUD's button (the banner shown again, read from disk), finds the bought row in the shop storage and
-# uses it, and the item lands in the bag. Pictures in e2e_output/in_game_shop.
+# uses it, and the item lands in the bag; last a package sold by variant is bought in its second variant.
+# Pictures in e2e_output/in_game_shop.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -121,6 +122,24 @@ shot used
     { keep_logs; fail "the store holds no draughts of $NAME in bag cell $CELL"; }
 [ "$(store_sql "SELECT count(*) FROM cash_shop_rows WHERE account = ?" "$ACCOUNT")" = 0 ] ||
     { keep_logs; fail "the used row is still stored"; }
+
+# A package sold by variant: the Tonics page, its buy button, the product list's lower line (the second
+# variant), then the box's OK and the confirmation's OK. The use's notice goes first.
+xdotool key Return
+sleep 1
+shop_click 49 77
+sleep 1
+buys=$(dev_count "^# cash shop: $NAME buys package 103 variant 2 for 650: done")
+shop_click 188 139
+sleep 1
+shot variant_box
+shop_click 288 294
+sleep 1
+shot variant_chosen
+xdotool key Return
+sleep 1
+xdotool key Return
+wait_dev_more "^# cash shop: $NAME buys package 103 variant 2 for 650: done" "$buys"
 keep_logs
 close_client
 echo "in_game_shop: ok"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A personal shop between two real clients on one dev server: the seller opens its bag and its shop,
-# drags its blade into the shop, types a price and a title and opens the shop; the buyer asks for the
-# seller's shop with "/purchase", clicks the blade and buys it. The store then holds the blade with
-# the buyer and the price with the seller. Pictures in the build folder's e2e_output/personal_shop.
+# drags its blade into the shop, types a price and a title, opens the shop and speaks under its title;
+# the buyer asks for the seller's shop with "/purchase", clicks the blade and buys it. The store then
+# holds the blade with the buyer and the price with the seller. Pictures in the build folder's
+# e2e_output/personal_shop.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -97,6 +98,14 @@ click_at 326 229
 await_dev "^# personal shop: $SELLER opens \"Blades\" with 1 items" || { keep_logs; fail "the shop did not open"; }
 xdotool mousemove --window "$WID" 100 560
 shot seller_open
+# The seller speaks: its balloon carries the shop's title row while the title box gives way.
+xdotool key Return
+sleep 0.4
+xdotool type --delay 60 "fine blades"
+xdotool key Return
+await_dev "^# chat: $SELLER says a line to " || { keep_logs; fail "the seller's line did not go"; }
+sleep 1
+shot seller_speaks
 
 # The buyer asks for the shop by its owner's name and buys the blade.
 WID=$BUYER_WID

@@ -280,6 +280,29 @@ TEST_F(GuildAdminHandlers, AnApplicationStoresTheKeyAndAsksWithTheApplicantsName
     EXPECT_EQ(box->GetLines()[1]->text, "t429");
 }
 
+// A second application while the first box waits: each box answers its own applicant.
+TEST_F(GuildAdminHandlers, EachApplicationBoxAnswersItsOwnApplicant) {
+    nettest::RequestWire wire;
+    ASSERT_TRUE(wire.Open(236));
+    VORN3B::CNewUIMessageBoxMng* boxes = VORN3B::CNewUIMessageBoxMng::GetInstance();
+    ReceiveGuildApply(C1({0x50, 0x0A, 0x0B}).data());
+    VORN3B::CNewUIMessageBoxBase* first = boxes->GetCurrentMsgBox();
+    ReceiveGuildApply(C1({0x50, 0x0C, 0x0D}).data());
+    ASSERT_EQ(boxes->GetMsgBoxes().size(), 2u);
+    ASSERT_NE(first, nullptr);
+    boxes->PostMsg(first, VORN3B::MSGBOX_MSG_OK);
+    boxes->Update();
+    EXPECT_EQ(wire.Next(6, 500), (Bytes{0xC1, 6, 0x51, 1, 0x0A, 0x0B}));
+    boxes->Update();  // the answered box closes
+    ASSERT_EQ(boxes->GetMsgBoxes().size(), 1u);
+    VORN3B::CNewUIMessageBoxBase* second = boxes->GetCurrentMsgBox();
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    boxes->PostMsg(second, VORN3B::MSGBOX_MSG_CANCEL);
+    boxes->Update();
+    EXPECT_EQ(wire.Next(6, 500), (Bytes{0xC1, 6, 0x51, 0, 0x0C, 0x0D}));
+}
+
 TEST_F(GuildAdminHandlers, ARelationshipRequestWhileABoxIsOpenIsRefusedAtOnce) {
     nettest::RequestWire wire;
     ASSERT_TRUE(wire.Open(242));

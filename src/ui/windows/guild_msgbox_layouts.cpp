@@ -31,9 +31,12 @@ std::string TargetMemberName() {
     return i >= 0 && i < MAX_GUILD_MEMBERS ? g_GuildMembers[i].Name : "";
 }
 
+// The applicant this box asked about, whoever applied since.
 int AnswerApplication(CNewUIMessageBoxBase* box, bool accept) {
-    SendByteRequest(0x51, {static_cast<uint8_t>(accept ? 1 : 0), static_cast<uint8_t>(g_iGuildRequestKey >> 8),
-                           static_cast<uint8_t>(g_iGuildRequestKey)});
+    const auto* common = dynamic_cast<CNewUICommonMessageBox*>(box);
+    const int key = common ? common->GetRequesterKey() : g_iGuildRequestKey;
+    SendByteRequest(0x51, {static_cast<uint8_t>(accept ? 1 : 0), static_cast<uint8_t>(key >> 8),
+                           static_cast<uint8_t>(key)});
     return CloseMsgBoxWithSound(box);
 }
 
@@ -107,6 +110,7 @@ bool CGuildRequestMsgBoxLayout::SetLayout() {
     const char* name = g_Characters[FindCharacterByKey(g_iGuildRequestKey)].Name;
     CNewUICommonMessageBox* box = MakeBox(GetMsgBox(), MSGBOX_COMMON_TYPE_OKCANCEL, {name, Text(429)});
     if (!box) return false;
+    box->SetRequester(g_iGuildRequestKey, name);
     box->AddMsgHandler(MSGBOX_MSG_OK, [](CNewUIMessageBoxBase* b, const Param&) { return AnswerApplication(b, true); });
     box->AddMsgHandler(MSGBOX_MSG_CANCEL,
                        [](CNewUIMessageBoxBase* b, const Param&) { return AnswerApplication(b, false); });

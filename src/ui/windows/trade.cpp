@@ -171,12 +171,9 @@ void CNewUITrade::SetPartnerName(const char* name) {
 
 void CNewUITrade::OnTradeRequest(const char* name) {
     CNewUISystem* ui = CNewUISystem::GetInstance();
-    constexpr int kMix = 9, kStorage = 8, kMyShop = 14, kOtherShop = 15;
-    for (int id : {kMix, kStorage, kMyShop, kOtherShop}) {
-        if (ui && ui->IsVisible(id)) {
-            SendRequestTradeAnswer(false);
-            return;
-        }
+    if (ui && ui->IsMixStorageOrShopOpen()) {
+        SendRequestTradeAnswer(false);
+        return;
     }
     SetPartnerName(name);
     CLayoutHolder<CTradeMsgBoxLayout> box;
