@@ -2,7 +2,11 @@
 // the skull's two kinds, the dragon-head driver's first and late heads and the vanishing figure's release.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
+
+#include "effects/ribbon_pool.h"
 
 #include "effect_family_fixture.h"
 #include "fakes/fake_calls.h"
@@ -105,6 +109,94 @@ TEST_F(KorvathBossTest, VanishingFigureIsHeldUntilItsDriverLetsGo) {
     const float x = figure->Position[0];
     Tick(figure);
     EXPECT_NE(figure->Position[0], x);  // chasing the hero's side
+}
+
+TEST_F(KorvathBossTest, WaterSpoutRisesAboveItsBaseAndShootsForwardFasterEachTick) {
+    OBJECT* spout = Make(333, 0);
+    ASSERT_NE(spout, nullptr);
+    // Its height over the base falls 20 a tick to 60 and stays; its forward step grows 10 a tick.
+    const float heights[] = {120, 100, 80, 60, 60, 60};
+    float y = spout->Position[1];
+    for (int tick = 0; tick < 6; ++tick) {
+        SCOPED_TRACE(tick);
+        const float before = y;
+        Tick(spout);
+        EXPECT_FLOAT_EQ(spout->Position[2], origin[2] + heights[tick]);
+        EXPECT_FLOAT_EQ(EffectVelocity(spout)[1], -50.0f - 10.0f * static_cast<float>(tick));
+        y = spout->Position[1];
+        EXPECT_FLOAT_EQ(before - y, 50.0f + 10.0f * static_cast<float>(tick)) << "straight ahead along -y";
+        EXPECT_FLOAT_EQ(spout->Position[0], origin[0]);
+    }
+    EXPECT_NEAR(spout->Scale, 0.4f + 6 * 0.02f, 1e-5f);
+    EXPECT_EQ(CountParticles(32290, 1), 24);
+}
+
+TEST_F(KorvathBossTest, PhoenixFanSpreadsEightDegreesApartWithTheirTrailsTurnedInRadians) {
+    const float turned[3] = {0.0f, 0.0f, 30.0f};
+    OBJECT* driver = Make(347, 0, nullptr, 0.0f, -1, origin, turned);
+    ASSERT_NE(driver, nullptr);
+    Tick(driver);
+    std::vector<float> headings;
+    for (const OBJECT& o : g_EffectPool)
+        if (o.Live && o.Type == 345) headings.push_back(o.Angle[2]);
+    ASSERT_EQ(headings.size(), 10u);
+    std::vector<float> trails;
+    for (const RibbonTrail& r : g_RibbonPool)
+        if (r.Live && r.Type == 32220) trails.push_back(r.Angle[2]);
+    ASSERT_EQ(trails.size(), 10u);
+    for (size_t i = 0; i < 10; ++i) {
+        const float heading = 30.0f + 320.0f + 8.0f * static_cast<float>(i);
+        EXPECT_FLOAT_EQ(headings[i], heading) << i;
+        EXPECT_NEAR(trails[i], heading * 3.1415927f / 180.0f, 1e-4f) << i;
+    }
+    Tick(driver);
+    EXPECT_EQ(Count(345), 10) << "only on its first tick";
+}
+
+TEST_F(KorvathBossTest, DragonHeadTrailStartsOnTheGroundAFewHundredAway) {
+    for (int i = 0; i < 20; ++i) {
+        ClearEffectState();
+        RegisterEffectFamilies();
+        OBJECT* head = Make(344, 0);
+        ASSERT_NE(head, nullptr);
+        EXPECT_FLOAT_EQ(head->Position[2], origin[2] + 100.0f);
+        EXPECT_FLOAT_EQ(head->Angle[0], -30.0f);
+        const RibbonTrail* trail = nullptr;
+        for (const RibbonTrail& r : g_RibbonPool)
+            if (r.Live && r.Type == 32284) trail = &r;
+        ASSERT_NE(trail, nullptr);
+        EXPECT_EQ(trail->SubType, 18);
+        EXPECT_EQ(trail->Target, head);
+        EXPECT_FLOAT_EQ(trail->Position[2], 0.0f);
+        const float d = std::hypot(trail->Position[0] - origin[0], trail->Position[1] - origin[1]);
+        EXPECT_GE(d, 200.0f - 1e-2f);
+        EXPECT_LE(d, 799.0f + 1e-2f);
+    }
+}
+
+TEST_F(KorvathBossTest, ReleasedFigureChasesThePointBesideTheHeroRainingFireAndShakingTheView) {
+    const float* h = hero->Position;
+    const float away[3] = {h[0] - 1000.0f, h[1] + 1000.0f, h[2]};
+    OBJECT* figure = Make(346, 0, nullptr, 0.0f, -1, away);
+    ASSERT_NE(figure, nullptr);
+    figure->AnimationFrame = 0.0f;
+    for (int c = 1; c <= 3; ++c) {
+        SCOPED_TRACE(c);
+        const float x = figure->Position[0], y = figure->Position[1];
+        Tick(figure);
+        figure->AnimationFrame = 0.0f;
+        // The step grows with the count of the chase: towards (hero x + 300, hero y - 300).
+        EXPECT_NEAR(figure->Position[0] - x, 0.2f * static_cast<float>(c), 1e-3f);
+        EXPECT_NEAR(figure->Position[1] - y, -0.2f * static_cast<float>(c), 1e-3f);
+        ASSERT_EQ(fakes::Count("SetCameraShake"), c);
+        std::string last;
+        for (const std::string& call : fakes::Calls())
+            if (call.rfind("SetCameraShake ", 0) == 0) last = call.substr(15);
+        const float shake = std::stof(last);
+        EXPECT_GE(shake, -0.8f - 1e-4f);
+        EXPECT_LE(shake, -0.1f + 1e-4f);
+    }
+    EXPECT_EQ(Count(229), 3) << "a fire a tick";
 }
 
 }  // namespace

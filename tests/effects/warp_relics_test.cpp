@@ -115,5 +115,55 @@ TEST_F(WarpRelicTest, CeilingStonesFallFasterEachTick) {
     EXPECT_NEAR(stone->Position[2], z - 2.0f * fall - 0.1f, 1e-3f);
 }
 
+TEST_F(WarpRelicTest, TheRoofRidesItsOwnerAndTheShieldSendsItsWaveFromTheOwnerEveryTick) {
+    OBJECT* roof = Make(419, 0, other);
+    ASSERT_NE(roof, nullptr);
+    OBJECT* shield = Make(418, 0, other);
+    ASSERT_NE(shield, nullptr);
+    for (int tick = 0; tick < 3; ++tick) {
+        SCOPED_TRACE(tick);
+        other->Position[0] += 150.0f;
+        other->Angle[2] = 40.0f * static_cast<float>(tick);
+        Tick(roof);
+        Tick(shield);
+        for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(roof->Position[k], other->Position[k]) << k;
+        EXPECT_FLOAT_EQ(roof->Angle[2], other->Angle[2]);
+        EXPECT_FLOAT_EQ(roof->Alpha, 0.6f);
+        EXPECT_FLOAT_EQ(shield->Alpha, 0.3f);
+        EXPECT_FLOAT_EQ(shield->Angle[2], other->Angle[2]);
+        int waves = 0;
+        for (const OBJECT& o : g_EffectPool) {
+            if (!o.Live || o.Type != 32278 || o.Owner != other) continue;
+            ++waves;
+            if (waves == tick + 1) EXPECT_FLOAT_EQ(o.Position[0], other->Position[0]);
+        }
+        EXPECT_EQ(waves, tick + 1);
+    }
+}
+
+TEST_F(WarpRelicTest, CeilingStonesFallNearWhereTheyAreMadeAndTumble) {
+    for (int subType : {0, 1}) {
+        SCOPED_TRACE(subType);
+        ClearEffectState();
+        RegisterEffectFamilies();
+        OBJECT* stone = Make(420, subType);
+        ASSERT_NE(stone, nullptr);
+        EXPECT_GE(EffectLifeTime(stone), 100);
+        EXPECT_LE(EffectLifeTime(stone), 104);
+        EXPECT_GE(stone->Position[0], origin[0] - 50.0f);
+        EXPECT_LE(stone->Position[0], origin[0] + 49.0f);
+        EXPECT_GE(stone->Position[1], origin[1] - 50.0f);
+        EXPECT_LE(stone->Position[1], origin[1] + 49.0f);
+        const float fall = EffectGravity(stone);
+        EXPECT_GE(fall, 5.0f);
+        EXPECT_LE(fall, 9.5f);
+        const float x = stone->Position[0], z = stone->Position[2], turn = stone->Angle[1];
+        Tick(stone, 2);
+        EXPECT_FLOAT_EQ(stone->Position[0], x) << "straight down";
+        EXPECT_NEAR(stone->Position[2], z - fall - (fall + 0.1f), 1e-3f);
+        EXPECT_FLOAT_EQ(stone->Angle[1], turn + 1.0f);
+    }
+}
+
 }  // namespace
 }  // namespace fx
