@@ -199,5 +199,57 @@ TEST_F(KorvathBossTest, ReleasedFigureChasesThePointBesideTheHeroRainingFireAndS
     EXPECT_EQ(Count(229), 3) << "a fire a tick";
 }
 
+TEST_F(KorvathBossTest, SkullHomesAboveItsMonsterWithTwoLasersAndBurnsWhereItFlies) {
+    other->Live = 1;
+    for (int k = 0; k < 3; ++k) other->Position[k] = origin[k];
+    const float away[3] = {origin[0] + 600.0f, origin[1], origin[2] + 200.0f};
+    OBJECT* skull = Make(334, 1, other, 0.0f, -1, away);
+    ASSERT_NE(skull, nullptr);
+    EXPECT_EQ(EffectLifeTime(skull), 49);
+    std::vector<int> lasers;
+    for (const RibbonTrail& r : g_RibbonPool)
+        if (r.Live && r.Type == 32223 && r.Target == skull) lasers.push_back(r.SubType);
+    EXPECT_EQ(lasers, (std::vector<int>{10, 11}));
+    other->Position[1] += 300.0f;  // the point follows the monster
+    const float at[3] = {skull->Position[0], skull->Position[1], skull->Position[2]};
+    ClearParticles();
+    Tick(skull);
+    EXPECT_FLOAT_EQ(EffectStartPosition(skull)[0], other->Position[0]);
+    EXPECT_FLOAT_EQ(EffectStartPosition(skull)[1], other->Position[1]);
+    EXPECT_FLOAT_EQ(EffectStartPosition(skull)[2], other->Position[2] + 200.0f);
+    int fires = 0;
+    for (const Particle& p : g_ParticlePool) {
+        if (!p.Live || p.Type != 32071) continue;
+        ++fires;
+        EXPECT_EQ(p.SubType, 5);
+        EXPECT_NEAR(std::hypot(p.Position[0] - at[0], p.Position[1] - at[1]), 0.0f, 60.0f);
+    }
+    EXPECT_EQ(fires, 1);
+}
+
+TEST_F(KorvathBossTest, SinkingPieceWaitsUntilItsLifeFallsBelow140ThenSinksFasterToItsRestingDepth) {
+    const float high[3] = {origin[0], origin[1], 300.0f};
+    SpawnEffect(341, high, zero, white, 4, other, -10, 1, 0, 0, 0.0f, -1);
+    OBJECT* piece = First(341, 4);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(EffectLifeTime(piece), 170);
+    EXPECT_FLOAT_EQ(EffectStartPosition(piece)[2], 10.0f) << "the ground less the depth argument";
+    piece->Alpha = 1.0f;
+    Tick(piece, 31);  // the lives 170 down to 140
+    EXPECT_FLOAT_EQ(piece->Position[2], 300.0f);
+    EXPECT_FLOAT_EQ(piece->Alpha, 1.0f);
+    Tick(piece);
+    EXPECT_FLOAT_EQ(EffectVelocity(piece)[2], -3.5f);
+    Tick(piece);
+    EXPECT_FLOAT_EQ(EffectVelocity(piece)[2], -7.0f);
+    while (piece->Live && piece->Position[2] > 10.0f) Tick(piece);
+    Tick(piece);
+    ASSERT_TRUE(piece->Live);
+    EXPECT_FLOAT_EQ(EffectVelocity(piece)[2], 0.0f) << "it rests once at its depth";
+    const float rest = piece->Position[2];
+    Tick(piece, 3);
+    EXPECT_FLOAT_EQ(piece->Position[2], rest);
+}
+
 }  // namespace
 }  // namespace fx

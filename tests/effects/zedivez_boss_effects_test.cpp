@@ -174,5 +174,24 @@ TEST_F(ZedivezBossTest, SummoningGlowBrightensForHalfItsLifeThenFades) {
     EXPECT_NEAR(brightest, 0.5f * std::pow(1.03f, 31.0f), 1e-3f);
 }
 
+TEST_F(ZedivezBossTest, StandingStormTurnsAndDropsAStoneEveryTick) {
+    OBJECT* storm = Make(404, 2);
+    ASSERT_NE(storm, nullptr);
+    EXPECT_EQ(EffectLifeTime(storm), 100);
+    EXPECT_FLOAT_EQ(storm->Angle[0], 90.0f);
+    EXPECT_FLOAT_EQ(storm->Scale, 1.0f);
+    Tick(storm, 4);
+    EXPECT_FLOAT_EQ(storm->Angle[1], 160.0f);
+    EXPECT_EQ(Count(235, 2) + Count(236, 2), 4);
+    OBJECT* gust = Make(404, 0);
+    ASSERT_NE(gust, nullptr);
+    EXPECT_EQ(EffectLifeTime(gust), 35);
+    EXPECT_GE(gust->Scale, 0.5f);
+    EXPECT_LE(gust->Scale, 0.59f + 1e-5f);
+    Tick(gust, 2);
+    EXPECT_FLOAT_EQ(gust->Angle[1], 80.0f);
+    EXPECT_EQ(Count(235, 2) + Count(236, 2), 4) << "only the standing storm drops stones";
+}
+
 }  // namespace
 }  // namespace fx
