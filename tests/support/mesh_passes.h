@@ -78,15 +78,11 @@ inline void OnVertex3f(GLfloat x, GLfloat y, GLfloat z) {
     else if (Current().colour != p.colour) p.uniform = false;
 }
 
+inline void OnVertex3fv(const GLfloat* v) { OnVertex3f(v[0], v[1], v[2]); }
+
 // The recording table with the pass hooks over it; the passes and the blend cache start empty.
 inline void Install() {
-    glrec::Install();
-    gl.Begin = OnBegin;
-    gl.End = OnEnd;
-    gl.Color3f = OnColor3f;
-    gl.Color4f = OnColor4f;
-    gl.Vertex3f = OnVertex3f;
-    ResetRenderStateCache();
+    glrec::InstallDrawHooks({OnBegin, OnEnd, OnColor3f, OnColor4f, OnVertex3f, OnVertex3fv});
     Passes().clear();
     Current() = Recording{};
 }

@@ -2,7 +2,7 @@
 // models in every world, and Nightmare's sword trail in the tower.
 #include <gtest/gtest.h>
 
-#include "world_modules/module_world_fixture.h"
+#include "world_modules/mesh_pass_fixture.h"
 
 #include <vector>
 
@@ -18,26 +18,13 @@ namespace {
 
 using meshpass::Pass;
 
-constexpr int kOwn = 31500;       // the boxes' own texture
+constexpr int kOwn = ModuleMeshPassTest::kOwn;
 constexpr int kChrome = 32042;    // the chrome pass's picture when none is given
 constexpr int kChrome2 = 32216;   // the second chrome pass's picture when none is given
 
-class ZedivezTowerPasses : public ModuleWorldTest {
+class ZedivezTowerPasses : public ModuleMeshPassTest {
 protected:
-    ZedivezTowerPasses() : ModuleWorldTest(39, 9300) {}
-    void SetUp() override {
-        ModuleWorldTest::SetUp();
-        meshpass::LoadBoxes(m_Model, 4);
-        m_Model.TextureIds[0] = kOwn;
-        meshpass::LightEvenly(m_Model);
-        meshpass::Install();
-    }
-    void TearDown() override {
-        m_Model.Release();
-        platform::LoadNullGlApi();
-        ModuleWorldTest::TearDown();
-    }
-    BmdModel m_Model;
+    ZedivezTowerPasses() : ModuleMeshPassTest(39, 9300, 4) {}
 };
 
 TEST_F(ZedivezTowerPasses, EachBossDrawsItsMeshesInTheirOrderWithTheirBlendAndLightInEveryWorld) {

@@ -2,7 +2,7 @@
 // and the two rings laid under an altar in the colour and turn of its buffs.
 #include <gtest/gtest.h>
 
-#include "world_modules/module_world_fixture.h"
+#include "world_modules/mesh_pass_fixture.h"
 
 #include <cmath>
 #include <vector>
@@ -19,24 +19,11 @@ namespace {
 
 using meshpass::Pass;
 
-constexpr int kOwn = 31500;  // the boxes' own texture
+constexpr int kOwn = ModuleMeshPassTest::kOwn;
 
-class ZozAvuzMonsterPasses : public ModuleWorldTest {
+class ZozAvuzMonsterPasses : public ModuleMeshPassTest {
 protected:
-    ZozAvuzMonsterPasses() : ModuleWorldTest(34, 9400) {}
-    void SetUp() override {
-        ModuleWorldTest::SetUp();
-        meshpass::LoadBoxes(m_Model, 7);
-        m_Model.TextureIds[0] = kOwn;
-        meshpass::LightEvenly(m_Model);
-        meshpass::Install();
-    }
-    void TearDown() override {
-        m_Model.Release();
-        platform::LoadNullGlApi();
-        ModuleWorldTest::TearDown();
-    }
-    BmdModel m_Model;
+    ZozAvuzMonsterPasses() : ModuleMeshPassTest(34, 9400, 7) {}
 };
 
 // Every mesh plain and then in the second pass.
