@@ -6,7 +6,9 @@
 #include <cmath>
 #include <vector>
 
+#include "assets/bmd_model.h"
 #include "effect_family_fixture.h"
+#include "support/mesh_passes.h"
 
 namespace fx {
 namespace {
@@ -162,6 +164,44 @@ TEST_F(WarpRelicTest, CeilingStonesFallNearWhereTheyAreMadeAndTumble) {
         EXPECT_FLOAT_EQ(stone->Position[0], x) << "straight down";
         EXPECT_NEAR(stone->Position[2], z - fall - (fall + 0.1f), 1e-3f);
         EXPECT_FLOAT_EQ(stone->Angle[1], turn + 1.0f);
+    }
+}
+
+// A carrier whose model has 21 still bones, bone b standing at (10 b, 0, 0) of its own matrices.
+class CarriedRelicTest : public WarpRelicTest {
+protected:
+    void SetUp() override {
+        WarpRelicTest::SetUp();
+        meshpass::LoadBoxes(g_ModelTable[kCarrier], 1, 21);
+        g_ModelTable[kCarrier].Scale = 1.0f;
+        for (int b = 0; b < 21; ++b)
+            for (int r = 0; r < 3; ++r)
+                for (int k = 0; k < 4; ++k) m_Bones[b][r][k] = r == k ? 1.0f : (k == 3 && r == 0 ? 10.0f * b : 0.0f);
+        other->Type = kCarrier;
+        other->BoneTransform = m_Bones;
+    }
+    void TearDown() override {
+        g_ModelTable[kCarrier].Release();
+        WarpRelicTest::TearDown();
+    }
+    static constexpr int kCarrier = 905;
+    float m_Bones[21][3][4] = {};
+};
+
+TEST_F(CarriedRelicTest, TheRelicSitsAtTheCarriersBoneTwentyAndTheShieldAtBoneOne) {
+    OBJECT* relic = Make(417, 0, other);
+    OBJECT* shield = Make(418, 0, other);
+    ASSERT_NE(relic, nullptr);
+    ASSERT_NE(shield, nullptr);
+    other->Position[1] += 250.0f;
+    Tick(relic);
+    Tick(shield);
+    EXPECT_FLOAT_EQ(relic->Position[0], other->Position[0] + 200.0f + 70.0f);
+    EXPECT_FLOAT_EQ(shield->Position[0], other->Position[0] + 10.0f - 23.0f);
+    for (const OBJECT* o : {relic, shield}) {
+        EXPECT_FLOAT_EQ(o->Position[1], other->Position[1]);
+        EXPECT_FLOAT_EQ(o->Position[2], other->Position[2]);
+        for (float ch : o->Light) EXPECT_FLOAT_EQ(ch, 1.0f);
     }
 }
 
