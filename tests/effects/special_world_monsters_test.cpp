@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/scene_state.h"
 #include "effect_family_fixture.h"
 #include "fakes/fake_calls.h"
 #include "platform/clock.h"
@@ -190,6 +191,38 @@ TEST_F(SpecialWorldMonsterTest, SproutingTreeGrowsToItsFullSizeThenFades) {
     Tick(tree);
     EXPECT_FLOAT_EQ(tree->Scale, 1.0f);
     EXPECT_NEAR(tree->Alpha, 0.86f, 1e-5f);
+}
+
+class SpinningRingTest : public SpecialWorldMonsterTest {
+protected:
+    void SetUp() override {
+        SpecialWorldMonsterTest::SetUp();
+        m_SavedTime = g_fWorldTime;
+        g_fWorldTime = 1000.0f;
+    }
+    void TearDown() override {
+        g_fWorldTime = m_SavedTime;
+        SpecialWorldMonsterTest::TearDown();
+    }
+    float m_SavedTime = 0.0f;
+};
+
+TEST_F(SpinningRingTest, PairedRingsLieOnTheGroundAndSpinByTheClockAtTheirOwnRates) {
+    const float light[3] = {0.4f, 0.8f, 1.0f};
+    for (int subType : {1, 2}) {
+        SCOPED_TRACE(subType);
+        SpawnEffect(403, origin, zero, light, subType, nullptr, -1, 0, 0, 0, 0.0f, -1);
+        OBJECT* ring = First(403, subType);
+        ASSERT_NE(ring, nullptr);
+        EXPECT_EQ(EffectLifeTime(ring), 50);
+        EXPECT_FLOAT_EQ(ring->Scale, 3.5f);
+        EXPECT_FLOAT_EQ(ring->Position[2], 0.0f);
+        Tick(ring, 2);
+        EXPECT_FLOAT_EQ(ring->Angle[0], subType == 1 ? -300.0f : -100.0f);
+        EXPECT_NEAR(ring->Scale, 3.46f, 1e-4f);
+        EXPECT_NEAR(ring->Alpha, 0.98f, 1e-4f);
+        EXPECT_NEAR(ring->Light[0], 0.4f / (1.04f * 1.04f), 1e-5f);
+    }
 }
 
 }  // namespace

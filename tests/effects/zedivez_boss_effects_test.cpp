@@ -193,5 +193,37 @@ TEST_F(ZedivezBossTest, StandingStormTurnsAndDropsAStoneEveryTick) {
     EXPECT_EQ(Count(235, 2) + Count(236, 2), 4) << "only the standing storm drops stones";
 }
 
+TEST_F(ZedivezBossTest, StonePiecesFlyOutSlowingAndBounceLowerEachTime) {
+    for (int type : {411, 412}) {
+        SCOPED_TRACE(type);
+        ClearEffectState();
+        RegisterEffectFamilies();
+        OBJECT* piece = Make(type, 0);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_GE(EffectLifeTime(piece), 32);
+        EXPECT_LE(EffectLifeTime(piece), 47);
+        EXPECT_GE(piece->Scale, 1.0f);
+        EXPECT_LE(piece->Scale, 4.0f);
+        const float* v = EffectVelocity(piece);
+        const float out = std::hypot(v[0], v[1]);
+        EXPECT_GE(out, 6.4f - 1e-3f);
+        EXPECT_LE(out, 31.9f + 1e-3f);
+        EXPECT_FLOAT_EQ(v[2], 0.0f) << "thrown level";
+        const float rise = EffectGravity(piece);
+        EXPECT_GE(rise, 8.0f);
+        EXPECT_LE(rise, 23.0f);
+        Tick(piece);
+        EXPECT_NEAR(std::hypot(v[0], v[1]), out * 0.9f, 1e-3f);
+        EXPECT_FLOAT_EQ(EffectGravity(piece), rise - 3.0f);
+        // Driven into the ground: it comes back up at half the speed it had and loses four ticks more.
+        piece->Position[2] = 0.0f;
+        EffectGravity(piece) = -10.0f;
+        const int life = EffectLifeTime(piece);
+        Tick(piece);
+        EXPECT_FLOAT_EQ(EffectGravity(piece), 6.5f);
+        EXPECT_EQ(EffectLifeTime(piece), life - 5);
+    }
+}
+
 }  // namespace
 }  // namespace fx
