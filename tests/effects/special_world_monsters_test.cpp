@@ -193,6 +193,32 @@ TEST_F(SpecialWorldMonsterTest, SproutingTreeGrowsToItsFullSizeThenFades) {
     EXPECT_NEAR(tree->Alpha, 0.86f, 1e-5f);
 }
 
+TEST_F(SpecialWorldMonsterTest, HomingSpiritKeepsItsTargetOffsetAndItsGlowTakesTheSpiritsLife) {
+    const float offset[3] = {50.0f, 60.0f, 70.0f}, tilted[3] = {30.0f, 10.0f, 120.0f};
+    SpawnEffect(381, origin, tilted, offset, 0, other, -1, 0, 0, 0, 0.0f, -1);
+    OBJECT* spirit = First(381, 0);
+    ASSERT_NE(spirit, nullptr);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_FLOAT_EQ(EffectStartPosition(spirit)[k], offset[k]) << k;
+        EXPECT_FLOAT_EQ(EffectSecondAngle(spirit)[k], tilted[k]) << k;
+        EXPECT_FLOAT_EQ(spirit->Light[k], 1.0f) << k;
+    }
+    EXPECT_FLOAT_EQ(spirit->Angle[0], 0.0f);
+    EXPECT_FLOAT_EQ(spirit->Angle[2], 120.0f);
+    EXPECT_EQ(spirit->HiddenMesh, 1);
+    EffectLifeTime(spirit) = 12;
+    ClearParticles();
+    const float at[3] = {origin[0] + 5.0f, origin[1], origin[2]};
+    SpawnEffect(381, at, zero, white, 1, spirit, -1, 0, 0, 0, 0.0f, -1);
+    OBJECT* glow = First(381, 1);
+    ASSERT_NE(glow, nullptr);
+    EXPECT_EQ(EffectLifeTime(glow), 12);
+    EXPECT_FLOAT_EQ(glow->Alpha, (20.0f - 12.0f) / 5.0f);
+    EXPECT_FLOAT_EQ(glow->Scale, 0.2f);
+    EXPECT_FLOAT_EQ(glow->Light[2], 1.0f);
+    EXPECT_EQ(CountParticles(32073, 0), 1);
+}
+
 class SpinningRingTest : public SpecialWorldMonsterTest {
 protected:
     void SetUp() override {
