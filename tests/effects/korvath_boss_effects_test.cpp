@@ -251,5 +251,31 @@ TEST_F(KorvathBossTest, SinkingPieceWaitsUntilItsLifeFallsBelow140ThenSinksFaste
     EXPECT_FLOAT_EQ(piece->Position[2], rest);
 }
 
+TEST_F(KorvathBossTest, FadingAndStillPiecesFadeByAHundredthATick) {
+    struct Case {
+        int subType, life, stillTicks;
+    };
+    // Sub-type 5 is held at its first frame for the lives 170 down to 150, then fades.
+    for (const Case& c : {Case{1, 100, 0}, Case{5, 170, 21}}) {
+        SCOPED_TRACE(c.subType);
+        ClearEffectState();
+        RegisterEffectFamilies();
+        SpawnEffect(337, origin, zero, white, c.subType, other, -130, 1, 0, 0, 0.0f, -1);
+        OBJECT* piece = First(337, c.subType);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(EffectLifeTime(piece), c.life);
+        EXPECT_FLOAT_EQ(piece->Scale, 2.0f);
+        piece->Alpha = 1.0f;
+        for (int tick = 0; tick < c.stillTicks; ++tick) {
+            piece->AnimationFrame = 4.0f;
+            Tick(piece);
+            ASSERT_FLOAT_EQ(piece->AnimationFrame, 0.0f) << tick;
+        }
+        EXPECT_FLOAT_EQ(piece->Alpha, 1.0f);
+        Tick(piece, 10);
+        EXPECT_NEAR(piece->Alpha, 0.9f, 1e-4f);
+    }
+}
+
 }  // namespace
 }  // namespace fx
