@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "characters/rigged_model.h"
 #include "effect_family_fixture.h"
 #include "effects/ribbon_pool.h"
 #include "effects/sprite_pool.h"
@@ -399,6 +400,39 @@ TEST_F(DecorationTest, ShortLivedObjectsAndTheCloudLastTwoTicksWhereTheyArePut) 
         EXPECT_FLOAT_EQ(o->Scale, 10.0f);
         EXPECT_EQ(o->BlendMesh, 0);
     }
+}
+
+// The snowman body's model record in its second action, two keys of it.
+class SnowmanBodyTest : public DecorationTest {
+protected:
+    void SetUp() override {
+        DecorationTest::SetUp();
+        chartest::LoadRiggedModel(kBody, 2, 2);
+        g_ModelTable[kBody].CurrentAction = 1;
+    }
+    void TearDown() override {
+        g_ModelTable[kBody].Release();
+        DecorationTest::TearDown();
+    }
+    static constexpr int kBody = 1109;
+};
+
+TEST_F(SnowmanBodyTest, TheBodyTakesItsOwnersVelocityAndPlaysTheRecordsActionAtAFifthOfItsSpeed) {
+    float* pushed = EffectVelocity(other);
+    pushed[0] = 3.0f, pushed[1] = -4.0f, pushed[2] = 0.5f;
+    OBJECT* body = Make(1109, 0, other);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(EffectLifeTime(body), 50);
+    EXPECT_FLOAT_EQ(body->Scale, 1.3f);
+    for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(EffectVelocity(body)[k], pushed[k]) << k;
+    body->AnimationFrame = 0.0f;
+    body->PriorAction = 0;
+    Tick(body, 4);
+    EXPECT_NEAR(body->AnimationFrame, 4 * 0.24f, 1e-4f) << "1.2 / 5 a tick";
+    EXPECT_EQ(body->PriorAction, 0);
+    Tick(body);
+    EXPECT_NEAR(body->AnimationFrame, 5 * 0.24f, 1e-4f);
+    EXPECT_EQ(body->PriorAction, 1) << "the record's action, which the effect never sets";
 }
 
 }  // namespace
