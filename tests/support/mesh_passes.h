@@ -87,9 +87,9 @@ inline void Install() {
     Current() = Recording{};
 }
 
-// Mesh i is a box whose twelve triangles are listed i + 1 times, all in texture slot 0; the bones are
-// still and stand at (10 b, 0, 0) each on its own, and every action holds one key.
-inline void LoadBoxes(BmdModel& model, int meshes, int bones = 1, int actions = 1) {
+// Mesh i is a box whose twelve triangles are listed i + 1 times, all in texture slot 0; the bones stand
+// each on its own, unturned, at (10 b + 100 k, 0, 0) in key k of every action.
+inline void LoadBoxes(BmdModel& model, int meshes, int bones = 1, int actions = 1, int keys = 1) {
     const float centre[3] = {0, 0, 40}, half[3] = {20, 10, 40};
     ModelSource m = MakeStillBoxModel("Boxes", centre, half, "boxes.jpg");
     const ModelSource::Mesh box = m.Meshes[0];
@@ -105,11 +105,17 @@ inline void LoadBoxes(BmdModel& model, int meshes, int bones = 1, int actions = 
         ModelSource::Bone bone = root;
         bone.Name = "Box" + std::to_string(b);
         bone.Parent = -1;
-        bone.Positions.assign(static_cast<size_t>(actions), {{{10.0f * static_cast<float>(b), 0.0f, 0.0f}}});
-        bone.Rotations.assign(static_cast<size_t>(actions), {{{0.0f, 0.0f, 0.0f}}});
+        std::vector<std::array<float, 3>> at, turn;
+        for (int k = 0; k < keys; ++k) {
+            at.push_back({10.0f * static_cast<float>(b) + 100.0f * static_cast<float>(k), 0.0f, 0.0f});
+            turn.push_back({0.0f, 0.0f, 0.0f});
+        }
+        bone.Positions.assign(static_cast<size_t>(actions), at);
+        bone.Rotations.assign(static_cast<size_t>(actions), turn);
         m.Bones.push_back(bone);
     }
     m.Actions.assign(static_cast<size_t>(actions), m.Actions[0]);
+    for (ModelSource::Action& a : m.Actions) a.KeyCount = static_cast<int16_t>(keys);
     const std::vector<uint8_t> file = WriteModelFile(m, 10);
     model.Release();
     ASSERT_TRUE(model.LoadFromMemory("boxes.bmd", file.data(), file.size()));

@@ -76,7 +76,7 @@ protected:
     NightmareTrail() : ModuleWorldTest(39, 9320) {}
     void SetUp() override {
         ModuleWorldTest::SetUp();
-        meshpass::LoadBoxes(m_Model, 1, 40, 10);
+        meshpass::LoadBoxes(m_Model, 1, 40, 10, 2);
         for (int a = 0; a < m_Model.ActionCount; ++a) m_Model.Actions[a].PlaySpeed = 0.5f;
     }
     void TearDown() override {
@@ -92,8 +92,8 @@ TEST_F(NightmareTrail, HisSwordAttacksSweepTenPointsOfTheSwordBonesInTheTowerOnl
         float frame;
         size_t points;
     } cases[] = {
-        {39, 731, 3, 5.9f, 10}, {39, 731, 9, 2.0f, 10}, {39, 731, 3, 6.0f, 0}, {39, 731, 4, 3.0f, 0},
-        {39, 728, 3, 3.0f, 0},  {0, 731, 3, 3.0f, 0},
+        {39, 731, 3, 5.9f, 10}, {39, 731, 9, 1.5f, 10}, {39, 731, 3, 6.0f, 0}, {39, 731, 4, 1.5f, 0},
+        {39, 728, 3, 1.5f, 0},  {0, 731, 3, 1.5f, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "world " << c.world << " model " << c.model << " action " << c.action
@@ -108,12 +108,17 @@ TEST_F(NightmareTrail, HisSwordAttacksSweepTenPointsOfTheSwordBonesInTheTowerOnl
         boss.Object.AnimationFrame = c.frame;
         Zedivez3rdWorld::DrawWeaponTrail(&boss, &boss.Object, &m_Model);
         ASSERT_EQ(fakes::g_SwingPoints.size(), c.points);
-        // The still bones stand at (10 b, 0, 0): bone 32 and bone 38 with their offsets.
-        for (const fakes::SwingPoint& p : fakes::g_SwingPoints) {
-            EXPECT_FLOAT_EQ(p.a[0], 330.0f);
-            EXPECT_FLOAT_EQ(p.a[1], 0.0f);
-            EXPECT_FLOAT_EQ(p.b[0], 390.0f);
-            EXPECT_FLOAT_EQ(p.b[1], -10.0f);
+        if (c.frame != 1.5f) continue;
+        // From key 0 (the prior frame) toward key 1, a tenth of the 0.5 step at a time over frames 1.0 to 1.45:
+        // bone 32 and bone 38 with their offsets, 100 further along x by key 1.
+        for (size_t i = 0; i < fakes::g_SwingPoints.size(); ++i) {
+            SCOPED_TRACE(i);
+            const fakes::SwingPoint& p = fakes::g_SwingPoints[i];
+            const float along = 100.0f * 0.05f * static_cast<float>(i);
+            EXPECT_NEAR(p.a[0], 330.0f + along, 1e-3f);
+            EXPECT_NEAR(p.a[1], 0.0f, 1e-4f);
+            EXPECT_NEAR(p.b[0], 390.0f + along, 1e-3f);
+            EXPECT_NEAR(p.b[1], -10.0f, 1e-4f);
             EXPECT_FLOAT_EQ(p.a[2], p.b[2]);
             EXPECT_EQ(p.key, 80);
             EXPECT_EQ(p.kind, 3);
