@@ -1,5 +1,4 @@
 // Tests of the thunder joint ribbons and the character bolts: arrival sparks, side bolts, empty walks.
-#include "core/scene_state.h"
 #include "effects/ribbon_family_fixture.h"
 #include "effects/ribbon_thunder_joints.h"
 
@@ -8,18 +7,9 @@ namespace {
 
 // Side bolts are thrown only in the first half of each second of the world clock: the clock is pinned
 // there, so a test before this one that left it elsewhere cannot take the side bolts away.
-class BoltTest : public RibbonFamilyTest {
+class BoltTest : public PinnedClockTest<RibbonFamilyTest> {
 protected:
-    void SetUp() override {
-        RibbonFamilyTest::SetUp();
-        m_SavedTime = g_fWorldTime;
-        g_fWorldTime = 0.0f;
-    }
-    void TearDown() override {
-        g_fWorldTime = m_SavedTime;
-        RibbonFamilyTest::TearDown();
-    }
-    float m_SavedTime = 0.0f;
+    BoltTest() : PinnedClockTest(0.0f) {}
 };
 
 TEST_F(BoltTest, OnlyTheSparkWidthSparksWhereABoltArrives) {

@@ -219,18 +219,9 @@ TEST_F(SpecialWorldMonsterTest, HomingSpiritKeepsItsTargetOffsetAndItsGlowTakesT
     EXPECT_EQ(CountParticles(32073, 0), 1);
 }
 
-class SpinningRingTest : public SpecialWorldMonsterTest {
+class SpinningRingTest : public PinnedClockTest<SpecialWorldMonsterTest> {
 protected:
-    void SetUp() override {
-        SpecialWorldMonsterTest::SetUp();
-        m_SavedTime = g_fWorldTime;
-        g_fWorldTime = 1000.0f;
-    }
-    void TearDown() override {
-        g_fWorldTime = m_SavedTime;
-        SpecialWorldMonsterTest::TearDown();
-    }
-    float m_SavedTime = 0.0f;
+    SpinningRingTest() : PinnedClockTest(1000.0f) {}
 };
 
 TEST_F(SpinningRingTest, PairedRingsLieOnTheGroundAndSpinByTheClockAtTheirOwnRates) {
