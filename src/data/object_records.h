@@ -79,6 +79,7 @@ struct OBJECT {
     uint8_t WeaponLevel;  // the level of that weapon
     uint8_t Destructible;  // a world object that siege stones wear down (its damage kept in Timer)
     uint8_t DamageState;  // 0 whole, 99 broken
+    uint8_t SubState;  // a character's siege sub-state, as the server last reported it
     CPhysicsCloth* Cloths;  // array of cloth objects, owned
     uint16_t UserWord2;
     int16_t UserWord3;

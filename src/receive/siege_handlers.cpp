@@ -325,6 +325,14 @@ void ReceiveCatapultResult(const uint8_t* packet) {
 
 void ReceiveBCCharacterMark(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveBCCharacterMark");
+    PacketReader r = FrameReader(packet);
+    r.Seek(4);
+    const int key = r.WordBE();
+    const uint8_t subState = r.Byte();
+    if (r.Overrun()) return;
+    const int index = FindCharacterByKey(key);
+    if (index < 0 || index >= MAX_CHARACTERS) return;
+    g_Characters[index].Object.SubState = subState;
 }
 
 void ReceiveCastleOwnerMark(const uint8_t* packet) {

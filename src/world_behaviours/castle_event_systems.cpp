@@ -42,11 +42,12 @@ MatchStateFields ReadFields(const uint8_t* frame) {
     return f;
 }
 
-// The key's character takes the mark and every other loses its own; a key nobody holds marks the spare record.
+// The key's character takes the mark and every other loses its own; a key nobody holds marks nobody,
+// rather than the spare record that the lookup answers with.
 void MarkCharacter(const MatchStateFields& f) {
     const int index = FindCharacterByKeyClearMarks(f.keyWord & 0x7FFF);
-    const int at = index >= 0 && index < MAX_CHARACTERS ? index : MAX_CHARACTERS;
-    g_Characters[at].MarkKind = static_cast<uint8_t>(f.mark);
+    if (index < 0 || index >= MAX_CHARACTERS) return;
+    g_Characters[index].MarkKind = static_cast<uint8_t>(f.mark);
 }
 
 void MarkUnlessEmpty(const MatchStateFields& f) {

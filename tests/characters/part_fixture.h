@@ -101,14 +101,7 @@ inline std::vector<uint8_t> BoxModelFile(int meshes, int bones) {
 class PartTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        glrec::Install();
-        gl.Begin = OnBegin;
-        gl.End = OnEnd;
-        gl.Color3f = OnColor3f;
-        gl.Color4f = OnColor4f;
-        gl.Vertex3f = OnVertex3f;
-        gl.Vertex3fv = OnVertex3fv;
-        ResetRenderStateCache();
+        glrec::InstallDrawHooks({OnBegin, OnEnd, OnColor3f, OnColor4f, OnVertex3f, OnVertex3fv});
         Passes().clear();
         Spawns().clear();
         m_SavedWorld = g_MapManager.WorldActive;

@@ -60,4 +60,24 @@ protected:
     OBJECT* other = nullptr;
 };
 
+// A fixture with the world clock pinned at a time of its own for each test and put back after it.
+template <class Base>
+class PinnedClockTest : public Base {
+protected:
+    explicit PinnedClockTest(float time) : m_Time(time) {}
+    void SetUp() override {
+        Base::SetUp();
+        m_Saved = g_fWorldTime;
+        g_fWorldTime = m_Time;
+    }
+    void TearDown() override {
+        g_fWorldTime = m_Saved;
+        Base::TearDown();
+    }
+
+private:
+    float m_Time;
+    float m_Saved = 0.0f;
+};
+
 }  // namespace fx

@@ -5,7 +5,12 @@
 namespace fx {
 namespace {
 
-class BoltTest : public RibbonFamilyTest {};
+// Side bolts are thrown only in the first half of each second of the world clock: the clock is pinned
+// there, so a test before this one that left it elsewhere cannot take the side bolts away.
+class BoltTest : public PinnedClockTest<RibbonFamilyTest> {
+protected:
+    BoltTest() : PinnedClockTest(0.0f) {}
+};
 
 TEST_F(BoltTest, OnlyTheSparkWidthSparksWhereABoltArrives) {
     struct Case {

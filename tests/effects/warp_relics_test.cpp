@@ -6,7 +6,9 @@
 #include <cmath>
 #include <vector>
 
+#include "assets/bmd_model.h"
 #include "effect_family_fixture.h"
+#include "support/mesh_passes.h"
 
 namespace fx {
 namespace {
@@ -113,6 +115,94 @@ TEST_F(WarpRelicTest, CeilingStonesFallFasterEachTick) {
     const float z = stone->Position[2];
     Tick(stone, 2);
     EXPECT_NEAR(stone->Position[2], z - 2.0f * fall - 0.1f, 1e-3f);
+}
+
+TEST_F(WarpRelicTest, TheRoofRidesItsOwnerAndTheShieldSendsItsWaveFromTheOwnerEveryTick) {
+    OBJECT* roof = Make(419, 0, other);
+    ASSERT_NE(roof, nullptr);
+    OBJECT* shield = Make(418, 0, other);
+    ASSERT_NE(shield, nullptr);
+    for (int tick = 0; tick < 3; ++tick) {
+        SCOPED_TRACE(tick);
+        other->Position[0] += 150.0f;
+        other->Angle[2] = 40.0f * static_cast<float>(tick);
+        Tick(roof);
+        Tick(shield);
+        for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(roof->Position[k], other->Position[k]) << k;
+        EXPECT_FLOAT_EQ(roof->Angle[2], other->Angle[2]);
+        EXPECT_FLOAT_EQ(roof->Alpha, 0.6f);
+        EXPECT_FLOAT_EQ(shield->Alpha, 0.3f);
+        EXPECT_FLOAT_EQ(shield->Angle[2], other->Angle[2]);
+        int waves = 0;
+        for (const OBJECT& o : g_EffectPool) {
+            if (!o.Live || o.Type != 32278 || o.Owner != other) continue;
+            ++waves;
+            if (waves == tick + 1) EXPECT_FLOAT_EQ(o.Position[0], other->Position[0]);
+        }
+        EXPECT_EQ(waves, tick + 1);
+    }
+}
+
+TEST_F(WarpRelicTest, CeilingStonesFallNearWhereTheyAreMadeAndTumble) {
+    for (int subType : {0, 1}) {
+        SCOPED_TRACE(subType);
+        ClearEffectState();
+        RegisterEffectFamilies();
+        OBJECT* stone = Make(420, subType);
+        ASSERT_NE(stone, nullptr);
+        EXPECT_GE(EffectLifeTime(stone), 100);
+        EXPECT_LE(EffectLifeTime(stone), 104);
+        EXPECT_GE(stone->Position[0], origin[0] - 50.0f);
+        EXPECT_LE(stone->Position[0], origin[0] + 49.0f);
+        EXPECT_GE(stone->Position[1], origin[1] - 50.0f);
+        EXPECT_LE(stone->Position[1], origin[1] + 49.0f);
+        const float fall = EffectGravity(stone);
+        EXPECT_GE(fall, 5.0f);
+        EXPECT_LE(fall, 9.5f);
+        const float x = stone->Position[0], z = stone->Position[2], turn = stone->Angle[1];
+        Tick(stone, 2);
+        EXPECT_FLOAT_EQ(stone->Position[0], x) << "straight down";
+        EXPECT_NEAR(stone->Position[2], z - fall - (fall + 0.1f), 1e-3f);
+        EXPECT_FLOAT_EQ(stone->Angle[1], turn + 1.0f);
+    }
+}
+
+// A carrier whose model has 21 still bones, bone b standing at (10 b, 0, 0) of its own matrices.
+class CarriedRelicTest : public WarpRelicTest {
+protected:
+    void SetUp() override {
+        WarpRelicTest::SetUp();
+        meshpass::LoadBoxes(g_ModelTable[kCarrier], 1, 21);
+        g_ModelTable[kCarrier].Scale = 1.0f;
+        for (int b = 0; b < 21; ++b)
+            for (int r = 0; r < 3; ++r)
+                for (int k = 0; k < 4; ++k) m_Bones[b][r][k] = r == k ? 1.0f : (k == 3 && r == 0 ? 10.0f * b : 0.0f);
+        other->Type = kCarrier;
+        other->BoneTransform = m_Bones;
+    }
+    void TearDown() override {
+        g_ModelTable[kCarrier].Release();
+        WarpRelicTest::TearDown();
+    }
+    static constexpr int kCarrier = 905;
+    float m_Bones[21][3][4] = {};
+};
+
+TEST_F(CarriedRelicTest, TheRelicSitsAtTheCarriersBoneTwentyAndTheShieldAtBoneOne) {
+    OBJECT* relic = Make(417, 0, other);
+    OBJECT* shield = Make(418, 0, other);
+    ASSERT_NE(relic, nullptr);
+    ASSERT_NE(shield, nullptr);
+    other->Position[1] += 250.0f;
+    Tick(relic);
+    Tick(shield);
+    EXPECT_FLOAT_EQ(relic->Position[0], other->Position[0] + 200.0f + 70.0f);
+    EXPECT_FLOAT_EQ(shield->Position[0], other->Position[0] + 10.0f - 23.0f);
+    for (const OBJECT* o : {relic, shield}) {
+        EXPECT_FLOAT_EQ(o->Position[1], other->Position[1]);
+        EXPECT_FLOAT_EQ(o->Position[2], other->Position[2]);
+        for (float ch : o->Light) EXPECT_FLOAT_EQ(ch, 1.0f);
+    }
 }
 
 }  // namespace

@@ -58,4 +58,15 @@ TEST_F(CastleGates, AGateThatOpensStopsTheHerosAttackOnItFirstAndOneThatClosesDo
     EXPECT_EQ(fakes::Count("StopHeldAttackOn"), 1) << "a closing gate leaves the attack alone";
 }
 
+TEST_F(CastleGates, TheCharacterMarkStoresTheSubStateOnTheObjectOfItsKeyOnly) {
+    ReceiveBCCharacterMark(C1({0xB9, 0x01, 0x01, 0x23, 5}).data());
+    EXPECT_EQ(g_Characters[kIndex].Object.SubState, 5);
+    ReceiveBCCharacterMark(C1({0xB9, 0x01, 0x23, 0x01, 9}).data());  // the key is high byte first
+    EXPECT_EQ(g_Characters[kIndex].Object.SubState, 5);
+    ReceiveBCCharacterMark(C1({0xB9, 0x01, 0x01, 0x23}).data());  // short of its value
+    EXPECT_EQ(g_Characters[kIndex].Object.SubState, 5);
+    ReceiveBCCharacterMark(C1({0xB9, 0x01, 0x01, 0x23, 0}).data());
+    EXPECT_EQ(g_Characters[kIndex].Object.SubState, 0);
+}
+
 }  // namespace

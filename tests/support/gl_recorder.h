@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/quad_batch.h"
+#include "core/render_state.h"
 #include "platform/gl_api.h"
 
 namespace glrec {
@@ -297,6 +298,27 @@ inline void Install() {
     gl.ReadPixels = RecReadPixels;
     gl.gluPerspective = RecPerspective;
     gl.gluOrtho2D = RecOrtho2D;
+}
+
+// A test's own hooks over the recording table's draw calls (each hook logs through the table's own
+// Rec* entry and records what it wants); texturing and blending start from the program-start cache.
+struct DrawHooks {
+    void (*begin)(GLenum);
+    void (*end)();
+    void (*color3f)(GLfloat, GLfloat, GLfloat);
+    void (*color4f)(GLfloat, GLfloat, GLfloat, GLfloat);
+    void (*vertex3f)(GLfloat, GLfloat, GLfloat);
+    void (*vertex3fv)(const GLfloat*);
+};
+inline void InstallDrawHooks(const DrawHooks& h) {
+    Install();
+    gl.Begin = h.begin;
+    gl.End = h.end;
+    gl.Color3f = h.color3f;
+    gl.Color4f = h.color4f;
+    gl.Vertex3f = h.vertex3f;
+    gl.Vertex3fv = h.vertex3fv;
+    ResetRenderStateCache();
 }
 
 inline void Clear() {

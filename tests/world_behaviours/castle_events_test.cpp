@@ -87,7 +87,7 @@ TEST_F(CastleEvents, VivarUrazidStartsInStateOneWithItsLoopedSoundAndRunsInState
     EXPECT_EQ(match.GetMatchState(), 0);
 }
 
-TEST_F(CastleEvents, AMarkGoesToTheKeysCharacterAndAnUnknownKeyMarksTheSpareRecord) {
+TEST_F(CastleEvents, AMarkGoesToTheKeysCharacterAndAnUnknownKeyMarksNobody) {
     g_MapManager.WorldActive = 11;
     g_Characters[2].Object.Live = 1;
     g_Characters[2].Key = 77;
@@ -103,7 +103,7 @@ TEST_F(CastleEvents, AMarkGoesToTheKeysCharacterAndAnUnknownKeyMarksTheSpareReco
         {1, 78, 0, 5, 0, 0},           // 0 and 255 mark nobody in types 1 and 4
         {4, 78, 255, 5, 0, 0},
         {5, 78, 0, 0, 0, 0},  // type 5 clears every mark and writes its value, 0 too
-        {4, 1234, 7, 0, 0, 7},
+        {4, 1234, 7, 0, 0, 0},  // a key nobody holds marks nobody, not the spare record
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " key " << c.key << " mark " << c.mark);

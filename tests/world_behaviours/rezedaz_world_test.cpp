@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/bmd_model.h"
+#include "assets/bone_animation.h"
 #include "assets/texture_registry.h"
 #include "core/random.h"
 #include "core/scene_state.h"
@@ -17,6 +18,8 @@
 #include "fakes/effects/assets_calls.h"
 #include "fakes/fake_calls.h"
 #include "platform/clock.h"
+#include "platform/gl_api.h"
+#include "support/mesh_passes.h"
 #include "world_behaviours/behaviour_music.h"
 #include "world_behaviours/map_process.h"
 #include "world_behaviours/world_registry_fixture.h"
@@ -444,6 +447,50 @@ TEST_F(RezedazWorld, SpiderEggsAreDrawnAsAClusterOfThree) {
         fakes::EffectSpawns().clear();
         EXPECT_TRUE(GetMapProcess()->DrawWorldObjectMesh(&egg, &model, false));
         EXPECT_TRUE(fakes::EffectSpawnsOf('S', 32002).empty());
+    }
+}
+
+class RezedazRocks : public RezedazWorld {
+protected:
+    void SetUp() override {
+        RezedazWorld::SetUp();
+        meshpass::LoadBoxes(m_Model, 3);
+        m_Model.TextureIds[0] = kOwn;
+        meshpass::Install();
+    }
+    void TearDown() override {
+        m_Model.Release();
+        platform::LoadNullGlApi();
+        RezedazWorld::TearDown();
+    }
+    static constexpr int kOwn = 31500;
+    BmdModel m_Model;
+};
+
+TEST_F(RezedazRocks, IceRocksDrawEveryMeshAtAnEvenHalfOfTheBodyLight) {
+    g_MapManager.WorldActive = 57;
+    m_Model.VertexLighting = 1;
+    for (int type : {6, 9, 12}) {
+        SCOPED_TRACE("type " + std::to_string(type));
+        // What the shading left: a different intensity at every corner.
+        for (int mesh = 0; mesh < m_Model.MeshCount; ++mesh)
+            for (int j = 0; j < m_Model.Meshes[mesh].NormalCount; ++j)
+                g_VertexIntensity[mesh][j] = 0.1f * static_cast<float>(j + 1);
+        m_Model.Light[0] = 0.6f, m_Model.Light[1] = 0.8f, m_Model.Light[2] = 1.0f;
+        OBJECT rock{};
+        rock.Type = type;
+        rock.Alpha = 1.0f;
+        rock.BlendMesh = -1;
+        rock.HiddenMesh = 1;
+        rock.Light[0] = 0.2f, rock.Light[1] = 0.3f, rock.Light[2] = 0.4f;
+        meshpass::Passes().clear();
+        EXPECT_TRUE(GetMapProcess()->DrawWorldObjectMesh(&rock, &m_Model, false));
+        glrec::Calls();
+        const std::array<float, 3> half = {0.3f, 0.4f, 0.5f};
+        const std::vector<meshpass::Pass> expected = {{0, kOwn, 0, half}, {1, kOwn, 0, half}, {2, kOwn, 0, half}};
+        EXPECT_EQ(meshpass::Passes(), expected) << "every mesh, its own hidden mesh set aside";
+        for (const meshpass::Pass& p : meshpass::Passes()) EXPECT_TRUE(p.uniform) << p;
+        for (float ch : rock.Light) EXPECT_FLOAT_EQ(ch, 1.0f);
     }
 }
 
