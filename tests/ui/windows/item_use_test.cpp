@@ -11,7 +11,9 @@
 #include "core/mouse_state.h"
 #include "data/item_record.h"
 #include "data/item_table.h"
+#include "data/portal_positions.h"
 #include "data/text_table.h"
+#include "data/world_number.h"
 #include "fakes/fake_calls.h"
 #include "fakes/hero/ui_windows_calls.h"
 #include "net/request_wire.h"
@@ -31,6 +33,7 @@ namespace {
 using nettest::EncryptedSize;
 
 constexpr int kSword = 1, kRing = 6 * 512 + 8;
+constexpr int kScrollReached = 15 * 512 + 3, kScrollAbove = 15 * 512 + 4;
 
 class ItemUse : public hud_test::HudTest {
 protected:
@@ -48,6 +51,8 @@ protected:
         g_ItemInfo = m_Table.get();
         m_SavedPending = g_bItemMovePending;
         m_SavedOption = g_byUseItemOption;
+        m_SavedPortals = g_PortalMgr;
+        m_SavedWorld = g_MapManager.WorldActive;
         g_bItemMovePending = false;
         g_byUseItemOption = 0;
         g_HeroAttributes->level = 100;
@@ -64,6 +69,8 @@ protected:
         g_ItemInfo = m_SavedTable;
         g_bItemMovePending = m_SavedPending;
         g_byUseItemOption = m_SavedOption;
+        g_PortalMgr = m_SavedPortals;
+        g_MapManager.WorldActive = m_SavedWorld;
         hud_test::HudTest::TearDown();
     }
     void Wearable(int type, int slot) {
@@ -101,6 +108,8 @@ protected:
     ItemInfo* m_SavedTable = nullptr;
     bool m_SavedPending = false;
     uint8_t m_SavedOption = 0;
+    CPortalMgr m_SavedPortals;
+    int m_SavedWorld = 0;
 };
 
 TEST_F(ItemUse, TheRightClickTableUsesSendsTicketsOrRefuses) {
@@ -110,6 +119,7 @@ TEST_F(ItemUse, TheRightClickTableUsesSendsTicketsOrRefuses) {
         bool used;
         std::vector<uint8_t> entry;  // the event-entry frame, empty for none
         int chat, boxes;
+        int durability = 1;
     } cases[] = {
         {"a potion", 7169, 0, true, {}, 0, 0},
         {"a scroll at level 0", 7188, 0, true, {}, 0, 0},
@@ -122,14 +132,22 @@ TEST_F(ItemUse, TheRightClickTableUsesSendsTicketsOrRefuses) {
         {"a cloak", 7187, 1 << 3, false, {0xC1, 0x05, 0x91, 1, 1}, 0, 0},
         {"the command fruit of another class", 6714, 0, false, {}, 0, 1},
         {"a level-4 fruit of another class", 6671, 32, false, {}, 0, 1},
+        {"a skill scroll the hero's level reaches", kScrollReached, 0, true, {}, 0, 0},
+        {"a skill scroll above the hero's level", kScrollAbove, 0, false, {}, 0, 0},
+        {"a strength fruit whose points can all be taken", 6710, 0, true, {}, 0, 0, 2},
+        {"a strength fruit with more points than are left", 6710, 0, false, {}, 0, 1, 3},
     };
     SetText(2089, "the ticket has no level");
+    m_Table[kScrollReached].requiredLevel = 100;
+    m_Table[kScrollAbove].requiredLevel = 101;
+    // 22 points above the class's base strength of 28.
+    g_HeroAttributes->strength = 50;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fakes::g_iPotionUseDelay = 0;
         const int usesBefore = fakes::Count("SendRequestUseItem");
         const int chatBefore = ChatLines();
-        ASSERT_TRUE(Bag()->InsertItem(9, Wire(c.type, c.levelOption).data()));
+        ASSERT_TRUE(Bag()->InsertItem(9, Wire(c.type, c.levelOption, c.durability).data()));
         EXPECT_TRUE(RightClick(9));
         EXPECT_EQ(fakes::Count("SendRequestUseItem") - usesBefore, c.used ? 1 : 0);
         if (c.entry.empty()) EXPECT_TRUE(wire.Quiet());
@@ -250,6 +268,71 @@ TEST_F(ItemUse, TheFruitQuestionUsesTheFruitOnceAndForgetsItsChoice) {
     box->FindMsgHandler(VORN3B::MSGBOX_MSG_FRUIT_OPTION1)(box, none);
     EXPECT_EQ(fakes::Count("SendRequestUseItem"), uses);
     EXPECT_EQ(g_byUseItemOption, 0);
+}
+
+TEST_F(ItemUse, ThePortalCharmAsksAndOnlyTheSettingOneRemembersWhereTheHeroStands) {
+    g_MapManager.WorldActive = 0;
+    g_pHero->PositionX = 131;
+    g_pHero->PositionY = 77;
+    SetText(2607, "go back?");
+    SetText(2609, "mark here?");
+    const korrim::xstreambuf none;
+    struct Case {
+        int durability, text;
+        bool remembers;
+    } cases[] = {{2, 2609, true}, {1, 2607, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.durability);
+        g_PortalMgr.ResetPortalPosition();
+        fakes::g_iPotionUseDelay = 0;
+        const int uses = fakes::Count("SendRequestUseItem 4");
+        ASSERT_TRUE(Bag()->InsertItem(4, Wire(6726, 0, c.durability).data()));
+        EXPECT_TRUE(RightClick(4));
+        ASSERT_EQ(Boxes(), 1);
+        VORN3B::CNewUICommonMessageBox* box =
+            c.durability == 2 ? static_cast<VORN3B::CNewUICommonMessageBox*>(VORN3B::CUsePortalCharmMsgBoxLayout::GetMsgBox())
+                              : VORN3B::CReturnPortalCharmMsgBoxLayout::GetMsgBox();
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->GetLines().size(), 1u);
+        EXPECT_EQ(box->GetLines()[0]->text, g_TextTable.GetText(c.text));
+        EXPECT_EQ(fakes::Count("SendRequestUseItem 4"), uses) << "nothing before the answer";
+        box->FindMsgHandler(VORN3B::MSGBOX_MSG_OK)(box, none);
+        EXPECT_EQ(g_PortalMgr.IsPortalPositionSaved(), c.remembers);
+        EXPECT_EQ(fakes::Count("SendRequestUseItem 4"), uses + 1);
+        VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
+        Bag()->DeleteItem(4);
+    }
+}
+
+TEST_F(ItemUse, TheHornRepairBoxUsesTheJewelOnTheHornOnlyOnOkAndGivesTheJewelBackEitherWay) {
+    const korrim::xstreambuf none;
+    for (const int answer : {VORN3B::MSGBOX_MSG_CANCEL, VORN3B::MSGBOX_MSG_OK}) {
+        SCOPED_TRACE(answer);
+        fakes::g_iPotionUseDelay = 0;
+        const int uses = fakes::Count("SendRequestUseItemOn 12 32");
+        ASSERT_TRUE(Bag()->InsertItem(0, Wire(7181, 0).data()));
+        ASSERT_TRUE(Bag()->InsertItem(20, Wire(6693, 0, 100).data()));
+        ITEM* jewel = Bag()->FindItemBySlot(0);
+        ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(Bag()->GetInventoryCtrl(0), jewel));
+        Bag()->GetInventoryCtrl(0)->RemoveItem(jewel);
+        MouseOverBag(20);
+        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, true);
+        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);
+        EXPECT_TRUE(Bag()->ProcessBagMouse());
+        CKeyStateTable::GetInstance().Clear();
+        VORN3B::CFenrirRepairMsgBox* box = VORN3B::CFenrirRepairMsgBoxLayout::GetMsgBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->GetValue1(), 0);
+        EXPECT_EQ(box->GetValue2(), 32);
+        EXPECT_EQ(fakes::Count("SendRequestUseItemOn 12 32"), uses) << "the box asks first";
+        ASSERT_NE(CNewUIInventoryCtrl::GetPickedItem(), nullptr) << "the jewel waits on the cursor, hidden";
+        box->FindMsgHandler(answer)(box, none);
+        EXPECT_EQ(fakes::Count("SendRequestUseItemOn 12 32") - uses, answer == VORN3B::MSGBOX_MSG_OK ? 1 : 0);
+        EXPECT_EQ(CNewUIInventoryCtrl::GetPickedItem(), nullptr);
+        EXPECT_NE(Bag()->FindItemBySlot(0), nullptr) << "the jewel is back in its cell";
+        VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
+        Bag()->RemoveAllItems();
+    }
 }
 
 }  // namespace
