@@ -48,7 +48,7 @@ read -r PLACE TYPE < <(store_sql "SELECT place, type FROM items WHERE owner = ? 
 [ -n "${PLACE:-}" ] || { keep_logs; fail "the hero carries nothing to sell"; }
 CELL=$((PLACE - 12))
 BEFORE=$(zen)
-sales=$(dev_count "^# shop: $NAME sells ")
+sales=$(dev_count "^# shop: $NAME sells item $TYPE for ")
 click_at $(layout_point $((450 + 15 + 20 * (CELL % 8) + 10)) $((200 + 20 * (CELL / 8) + 10)))
 sleep 0.5
 click_at $(layout_point $((260 + 15 + 20 * 4 + 10)) $((50 + 20 * 14 + 10)))
@@ -65,7 +65,7 @@ shot sold
 read -r PLACE2 TYPE2 < <(store_sql "SELECT place, type FROM items WHERE owner = ? AND place >= 12 ORDER BY place LIMIT 1" "$NAME")
 if [ -n "${PLACE2:-}" ]; then
     CELL2=$((PLACE2 - 12))
-    sales=$(dev_count "^# shop: $NAME sells ")
+    sales=$(dev_count "^# shop: $NAME sells item $TYPE2 for ")
     click_at $(layout_point $((450 + 15 + 20 * (CELL2 % 8) + 10)) $((200 + 20 * (CELL2 / 8) + 10)))
     sleep 0.5
     click_at $(layout_point $((260 + 15 + 20 * 4 + 10)) $((50 + 20 * 14 + 10)))
