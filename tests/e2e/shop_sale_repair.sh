@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# A sale and a repair at an NPC shop by a real client: the hero enters with its blade worn out in the
-# right hand, talks to the merchant (who repairs), Shift+L repairs everything and the store holds the
-# blade whole again; then a bag item dropped onto the shop's grid is sold, the store no longer holds it
-# and the hero's zen grew by its price. Pictures in the build folder's e2e_output/shop_sale_repair.
+# A sale and a repair at an NPC shop by a real client, with the bag's right click around it: the hero
+# enters with its blade worn out in the right hand; a right click on the draught in the bag drinks it;
+# at the merchant (who repairs) the same right click uses nothing while the shop is open, Shift+L
+# repairs everything and the store holds the blade whole again; then bag items dropped onto the shop's
+# grid are sold one after the other, the store no longer holds them and the hero's zen grew by their
+# price. Pictures in the build folder's e2e_output/shop_sale_repair.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -25,8 +27,33 @@ worn() { store_sql "SELECT durability FROM items WHERE owner = ? AND place = 0 A
 zen() { store_sql "SELECT zen FROM characters WHERE name = ?" "$NAME"; }
 [ "$(worn)" = 3 ] || { keep_logs; fail "the blade is not worn out in the right hand: '$(worn)'"; }
 
+# The bag's cell $1 as a window point: the inventory at (450, 0), its grid at (15, 200), 20 a cell.
+bag_cell() { layout_point $((450 + 15 + 20 * ($1 % 8) + 10)) $((200 + 20 * ($1 / 8) + 10)); }
+right_click_at() {
+    xdotool mousemove --window "$WID" "$1" "$2"
+    sleep 0.3
+    xdotool mousedown 3
+    sleep 0.4
+    xdotool mouseup 3
+}
+EXIT=45x36+572+486  # the inventory's exit button
+read -r PLACE TYPE < <(store_sql "SELECT place, type FROM items WHERE owner = ? AND place >= 12 ORDER BY place LIMIT 1" "$NAME")
+[ "${TYPE:-}" = 7171 ] || { keep_logs; fail "the first bag item is not the draught: '${TYPE:-}'"; }
+xdotool key i
+shot_until inventory '[ "$(ink_in inventory "$EXIT")" -gt 15 ]' || { keep_logs; fail "the inventory did not open"; }
+drinks=$(dev_count "^# world: $NAME drinks ")
+right_click_at $(bag_cell $((PLACE - 12)))
+wait_dev_more "^# world: $NAME drinks item 7171: " "$drinks"
+xdotool key i
+sleep 0.5
+
 talk_to_npc "^# shop: $NAME talks to NPC 251" merchant
 shot shop
+# With the shop open the right click uses nothing.
+uses=$(dev_count "^# world: .*\(drinks\|use of slot\)")
+right_click_at $(bag_cell $((PLACE - 12)))
+sleep 2
+[ "$(dev_count "^# world: .*\(drinks\|use of slot\)")" = "$uses" ] || { keep_logs; fail "a right click used an item with the shop open"; }
 
 # Shift+L at the shop: the request to repair everything.
 repairs=$(dev_count "^# shop: $NAME repairs ")
@@ -49,7 +76,7 @@ read -r PLACE TYPE < <(store_sql "SELECT place, type FROM items WHERE owner = ? 
 CELL=$((PLACE - 12))
 BEFORE=$(zen)
 sales=$(dev_count "^# shop: $NAME sells item $TYPE for ")
-click_at $(layout_point $((450 + 15 + 20 * (CELL % 8) + 10)) $((200 + 20 * (CELL / 8) + 10)))
+click_at $(bag_cell "$CELL")
 sleep 0.5
 click_at $(layout_point $((260 + 15 + 20 * 4 + 10)) $((50 + 20 * 14 + 10)))
 wait_dev_more "^# shop: $NAME sells item $TYPE for " "$sales"
@@ -66,7 +93,7 @@ read -r PLACE2 TYPE2 < <(store_sql "SELECT place, type FROM items WHERE owner = 
 if [ -n "${PLACE2:-}" ]; then
     CELL2=$((PLACE2 - 12))
     sales=$(dev_count "^# shop: $NAME sells item $TYPE2 for ")
-    click_at $(layout_point $((450 + 15 + 20 * (CELL2 % 8) + 10)) $((200 + 20 * (CELL2 / 8) + 10)))
+    click_at $(bag_cell "$CELL2")
     sleep 0.5
     click_at $(layout_point $((260 + 15 + 20 * 4 + 10)) $((50 + 20 * 14 + 10)))
     wait_dev_more "^# shop: $NAME sells item $TYPE2 for " "$sales"
