@@ -100,6 +100,21 @@ protected:
         CKeyStateTable::GetInstance().Clear();
         return handled;
     }
+    // The jewel in bag slot 0 is taken onto the cursor and released over a bag slot; true when handled.
+    static bool DropJewelOn(int bagSlot) {
+        ITEM* jewel = Bag()->FindItemBySlot(0);
+        if (!jewel || !CNewUIInventoryCtrl::CreatePickedItem(Bag()->GetInventoryCtrl(0), jewel)) {
+            ADD_FAILURE() << "no jewel in bag slot 0 to take";
+            return false;
+        }
+        Bag()->GetInventoryCtrl(0)->RemoveItem(jewel);
+        MouseOverBag(bagSlot);
+        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, true);
+        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);
+        const bool handled = Bag()->ProcessBagMouse();
+        CKeyStateTable::GetInstance().Clear();
+        return handled;
+    }
     static int Boxes() { return static_cast<int>(VORN3B::CNewUIMessageBoxMng::GetInstance()->GetMsgBoxes().size()); }
     static int ChatLines() { return CNewUISystem::GetInstance()->GetNewUIChatLogWindow()->GetLineCount(4); }
 
@@ -224,14 +239,7 @@ TEST_F(ItemUse, AJewelOfBlessingStopsAtLevelSixAndOfSoulAtNine) {
         const int before = fakes::Count("SendRequestUseItemOn");
         ASSERT_TRUE(Bag()->InsertItem(0, Wire(c.jewel, 0).data()));
         ASSERT_TRUE(Bag()->InsertItem(20, Wire(kSword, c.level << 3, 20).data()));
-        ITEM* jewel = Bag()->FindItemBySlot(0);
-        ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(Bag()->GetInventoryCtrl(0), jewel));
-        Bag()->GetInventoryCtrl(0)->RemoveItem(jewel);
-        MouseOverBag(20);
-        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, true);
-        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);
-        const bool handled = Bag()->ProcessBagMouse();
-        CKeyStateTable::GetInstance().Clear();
+        const bool handled = DropJewelOn(20);
         EXPECT_EQ(handled, c.applied) << "a refused jewel is an ordinary move onto a taken cell";
         EXPECT_EQ(fakes::Count("SendRequestUseItemOn") - before, c.applied ? 1 : 0);
         if (c.applied) EXPECT_EQ(fakes::Calls().back(), "SendRequestUseItemOn 12 32");
@@ -312,14 +320,7 @@ TEST_F(ItemUse, TheHornRepairBoxUsesTheJewelOnTheHornOnlyOnOkAndGivesTheJewelBac
         const int uses = fakes::Count("SendRequestUseItemOn 12 32");
         ASSERT_TRUE(Bag()->InsertItem(0, Wire(7181, 0).data()));
         ASSERT_TRUE(Bag()->InsertItem(20, Wire(6693, 0, 100).data()));
-        ITEM* jewel = Bag()->FindItemBySlot(0);
-        ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(Bag()->GetInventoryCtrl(0), jewel));
-        Bag()->GetInventoryCtrl(0)->RemoveItem(jewel);
-        MouseOverBag(20);
-        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, true);
-        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);
-        EXPECT_TRUE(Bag()->ProcessBagMouse());
-        CKeyStateTable::GetInstance().Clear();
+        EXPECT_TRUE(DropJewelOn(20));
         VORN3B::CFenrirRepairMsgBox* box = VORN3B::CFenrirRepairMsgBoxLayout::GetMsgBox();
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->GetValue1(), 0);
