@@ -149,6 +149,13 @@ TEST_F(ItemUse, TheRightClickTableUsesSendsTicketsOrRefuses) {
         {"a level-4 fruit of another class", 6671, 32, false, {}, 0, 1},
         {"a skill scroll the hero's level reaches", kScrollReached, 0, true, {}, 0, 0},
         {"a skill scroll above the hero's level", kScrollAbove, 0, false, {}, 0, 0},
+        {"a scroll used while no teleport is outstanding", 7178, 0, true, {}, 0, 0},
+        {"a scroll of the buffs 50-54 while none is on", 7246, 0, true, {}, 0, 0},
+        {"an item of row 18 at level 0", 6667, 0, true, {}, 0, 0},
+        {"that item at level 2", 6667, 2 << 3, false, {}, 0, 0},
+        {"a ticket used outside a safe zone", 6704, 0, true, {}, 0, 0},
+        {"an entry item outside a safe zone", 6777, 0, false, {}, 0, 1},
+        {"an invitation that asks first", 6722, 0, false, {}, 0, 1},
         {"a strength fruit whose points can all be taken", 6710, 0, true, {}, 0, 0, 2},
         {"a strength fruit with more points than are left", 6710, 0, false, {}, 0, 1, 3},
     };
@@ -334,6 +341,22 @@ TEST_F(ItemUse, TheHornRepairBoxUsesTheJewelOnTheHornOnlyOnOkAndGivesTheJewelBac
         VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
         Bag()->RemoveAllItems();
     }
+}
+
+TEST_F(ItemUse, AltAndCtrlWithARightClickSendTheCustomCommandAndUseNothing) {
+    ASSERT_TRUE(Bag()->InsertItem(10, Wire(7169, 0, 5).data()));
+    fakes::g_iPotionUseDelay = 0;
+    MouseOverBag(10);
+    CKeyStateTable& keys = CKeyStateTable::GetInstance();
+    for (int tick = 0; tick < 2; ++tick) {  // down since the tick before: held
+        keys.StepKey(platform::VK_MENU, true);
+        keys.StepKey(platform::VK_CONTROL, true);
+    }
+    keys.StepKey(platform::VK_RBUTTON, true);
+    EXPECT_TRUE(Bag()->ProcessBagMouse());
+    keys.Clear();
+    EXPECT_EQ(wire.Next(8), (std::vector<uint8_t>{0xC1, 0x08, 0xFF, 0x23, 22, 0, 0, 0}));
+    EXPECT_EQ(fakes::Count("SendRequestUseItem"), 0);
 }
 
 }  // namespace
