@@ -1,6 +1,6 @@
 // Using items from the bag: the right-click decision table with its event tickets, the hold-back of a
-// second use, wearing by right click, the repair click, jewels and their level limits, and the fruit
-// question's choice.
+// second use, wearing by right click, the repair click, jewels and their level limits, the custom
+// command, and the confirmation boxes (fruits, portal charms, the horn repair) with the fruit question.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -357,6 +357,58 @@ TEST_F(ItemUse, AltAndCtrlWithARightClickSendTheCustomCommandAndUseNothing) {
     keys.Clear();
     EXPECT_EQ(wire.Next(8), (std::vector<uint8_t>{0xC1, 0x08, 0xFF, 0x23, 22, 0, 0, 0}));
     EXPECT_EQ(fakes::Count("SendRequestUseItem"), 0);
+}
+
+TEST_F(ItemUse, TheFruitBoxesNameTheStatisticByLevelOrTypeAndTheFruitsOkAsksTheWay) {
+    const struct {
+        int text;
+        const char* words;
+    } texts[] = {{166, "strength"}, {167, "agility"}, {168, "energy"}, {169, "vitality"}, {1900, "command"},
+                 {376, "take it?"}, {2524, "fewer points"}, {2525, "go on?"}};
+    for (const auto& t : texts) SetText(t.text, t.words);
+    struct Case {
+        int type, level;
+        bool partCharge;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {6671, 0, false, {"energy", "take it?"}},
+        {6671, 3, false, {"strength", "take it?"}},
+        {6671, 4, false, {"command", "take it?"}},
+        {6671, 5, false, {"", "take it?"}},
+        {6710, 0, true, {"strength", "fewer points", "go on?"}},
+        {6712, 0, true, {"vitality", "fewer points", "go on?"}},
+        {6714, 0, true, {"command", "fewer points", "go on?"}},
+    };
+    const korrim::xstreambuf none;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " level " + std::to_string(c.level));
+        ASSERT_TRUE(Bag()->InsertItem(6, Wire(c.type, c.level << 3).data()));
+        Bag()->SetStandbyItemKey(Bag()->FindItemBySlot(6)->key);
+        VORN3B::CNewUI3DItemCommonMsgBox* box = nullptr;
+        if (c.partCharge) {
+            CLayoutHolder<VORN3B::CUsePartChargeFruitMsgBoxLayout> holder;
+            ASSERT_TRUE(OpenMsgBox(&holder));
+            box = VORN3B::CUsePartChargeFruitMsgBoxLayout::GetMsgBox();
+        } else {
+            CLayoutHolder<VORN3B::CUseFruitMsgBoxLayout> holder;
+            ASSERT_TRUE(OpenMsgBox(&holder));
+            box = VORN3B::CUseFruitMsgBoxLayout::GetMsgBox();
+        }
+        ASSERT_NE(box, nullptr);
+        std::vector<std::string> lines;
+        for (const auto* line : box->GetLines()) lines.push_back(line->text);
+        EXPECT_EQ(lines, c.lines);
+        if (!c.partCharge) {
+            // Its OK asks which way, in the fruit question.
+            box->FindMsgHandler(VORN3B::MSGBOX_MSG_OK)(box, none);
+            const auto& open = VORN3B::CNewUIMessageBoxMng::GetInstance()->GetMsgBoxes();
+            EXPECT_TRUE(std::any_of(open.begin(), open.end(), [](VORN3B::CNewUIMessageBoxBase* b) {
+                return dynamic_cast<VORN3B::CUseFruitCheckMsgBox*>(b) != nullptr;
+            }));
+        }
+        VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
+        Bag()->DeleteItem(6);
+    }
 }
 
 }  // namespace
