@@ -8,6 +8,7 @@
 
 #include "data/item_record.h"
 #include "data/item_table.h"
+#include "data/object_records.h"
 #include "ui/windows/hud_fixture.h"
 #include "ui/windows/item_endurance_info.h"
 
@@ -28,6 +29,7 @@ protected:
         m_SavedStrengthen = g_iStrengthenValue;
     }
     void TearDown() override {
+        g_pHero->Pet = nullptr;
         for (ITEM& e : g_HeroAttributes->equipment) e.type = -1;
         g_ItemInfo = m_SavedTable;
         g_iStrengthenValue = m_SavedStrengthen;
@@ -50,6 +52,7 @@ protected:
     std::unique_ptr<ItemInfo[]> m_Table;
     ItemInfo* m_SavedTable = nullptr;
     int32_t m_SavedStrengthen = 0;
+    int m_PetMarker = 0;
 };
 
 TEST_F(DurabilityPanel, AnIconFromHalfItsDurabilityButNeverForArrowsOrBolts) {
@@ -112,20 +115,24 @@ TEST_F(DurabilityPanel, TheLifeBarsFollowTheHelperTheClassAndTheServersValueAndC
     struct Case {
         const char* what;
         int heroClass, helperModel, serverValue;
+        bool spirit;  // the dark spirit's pet is made
         std::vector<std::string> labels;
         std::vector<int> values, maxima;
     } cases[] = {
-        {"no helper, a class without bars", 1, -1, 40, {}, {}, {}},
-        {"the guardian worn", 1, 7793, 0, {"Guardian"}, {200}, {255}},
-        {"the dark spirit's class with it in the left hand", 4, 7793, 0, {"Guardian", "Spirit"}, {200, 90}, {255, 255}},
-        {"the class of the server's value", 2, -1, 40, {"Strength"}, {40}, {100}},
-        {"that class at value 0", 2, -1, 0, {}, {}, {}},
+        {"no helper, a class without bars", 1, -1, 40, true, {}, {}, {}},
+        {"the guardian worn", 1, 7793, 0, false, {"Guardian"}, {200}, {255}},
+        {"the dark spirit's class with its pet", 4, 7793, 0, true, {"Guardian", "Spirit"}, {200, 90}, {255, 255}},
+        {"that class with the spirit carried but no pet", 4, -1, 0, false, {}, {}, {}},
+        {"the class of the server's value", 2, -1, 40, false, {"Strength"}, {40}, {100}},
+        {"that class at value 0", 2, -1, 0, false, {}, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         g_pHero->Class = static_cast<uint8_t>(c.heroClass);
         g_pHero->Helper.Type = static_cast<int16_t>(c.helperModel);
         g_iStrengthenValue = c.serverValue;
+        // Only whether there is one is read: any object stands for the pet.
+        g_pHero->Pet = c.spirit ? reinterpret_cast<CSPetDarkSpirit*>(&m_PetMarker) : nullptr;
         std::vector<std::string> labels;
         std::vector<int> values, maxima;
         for (const auto& bar : Panel()->LifeBars()) {
