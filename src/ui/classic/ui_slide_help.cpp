@@ -38,6 +38,7 @@ void CUISlideHelp::SetUp(int fontKind, int blink) {
 
 void CUISlideHelp::QueueText(int count, int interval, const char* text, int kind, float speed, uint32_t colour) {
     if (g_iSceneState != 5 || !text || !*text || count > SLIDE_MAX_REPEAT) return;
+    if (count > 0 && m_Queue.size() + static_cast<size_t>(count) > SLIDE_MAX_QUEUED) return;
     auto shared = std::make_shared<const std::string>(text);
     for (int i = 0; i < count; ++i) {
         const int due = kind == 1 ? 0 : m_iSeconds + i * interval;

@@ -13,6 +13,8 @@ struct Font;
 
 constexpr int SLIDE_TEXT_SIZE = 1024;
 constexpr int SLIDE_MAX_REPEAT = 30;
+// Showings one ticker holds waiting: a server that keeps sending notices cannot grow the queue past it.
+constexpr size_t SLIDE_MAX_QUEUED = 96;
 constexpr int SLIDE_FADE_MAX = 205;
 constexpr float SLIDE_DEFAULT_SPEED = 2.5f;
 
@@ -35,7 +37,7 @@ public:
     // Font kind 1 is bold; resets the clock, the text, the scroll and the fade.
     void SetUp(int fontKind, int blink);
     // Queues count showings, interval seconds apart (kind 1: at once); nothing outside the game scene,
-    // for an empty text or a count above 30.
+    // for an empty text, a count above 30, or when the queue has no room left for every showing.
     void QueueText(int count, int interval, const char* text, int kind, float speed, uint32_t colour);
     // While idle: moves the first due entry into the text.
     void PopQueuedText();

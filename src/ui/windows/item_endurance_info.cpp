@@ -134,8 +134,8 @@ std::vector<CNewUIItemEnduranceInfo::LifeBar> CNewUIItemEnduranceInfo::LifeBars(
         if (g_pHero->Helper.Type == h.model)
             bars.push_back({h.nameType == -1 ? g_TextTable.GetText(h.text) : KindName(h.nameType), worn[8].durability, 255});
     const int baseClass = CCharacterManager::GetBaseClass(g_pHero->Class);
-    // The dark spirit's bar stands while the spirit is carried in the left hand.
-    if (baseClass == 4 && worn[1].type == 6661) bars.push_back({g_TextTable.GetText(1214), worn[1].durability, 255});
+    // The dark spirit's bar stands while its pet walks beside the hero (not where the world forbids it).
+    if (baseClass == 4 && g_pHero->Pet) bars.push_back({g_TextTable.GetText(1214), worn[1].durability, 255});
     if (baseClass == 2 && g_iStrengthenValue >= 1) bars.push_back({g_TextTable.GetText(356), g_iStrengthenValue, 100});
     return bars;
 }

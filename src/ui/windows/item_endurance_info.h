@@ -39,13 +39,14 @@ public:
     // Whether the equipment slot's item gets an icon.
     static bool IsWornOut(int slot, const ITEM& item);
     int GetTooltipSlot() const { return m_iTooltipSlot; }
-
-private:
+    // The life bars shown, top to bottom: the helper pet's, the dark spirit's, the server's value.
     struct LifeBar {
         std::string label;
         int value, maximum;
     };
     std::vector<LifeBar> LifeBars() const;
+
+private:
     void RenderTooltip();
 
     int m_Pos[2] = {0, 0};

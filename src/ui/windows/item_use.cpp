@@ -245,12 +245,12 @@ bool EquipByRightClick(const ITEM* item, int bagSlot) {
 
 bool RightClickUse(CNewUIMyInventory* bag) {
     CNewUIMyInventory::ClearRButtonState();
-    if (Visible(kStorage)) {
-        if (CNewUIStorageInventory* storage = GetNewUIStorageInventory()) storage->AutoMoveFromInventory();
-        return false;
-    }
     if (Visible(kMix)) {
         if (CNewUIMixInventory* mix = GetNewUIMixInventory()) mix->MoveItemFromInventory();
+        return false;
+    }
+    if (Visible(kStorage)) {
+        if (CNewUIStorageInventory* storage = GetNewUIStorageInventory()) storage->AutoMoveFromInventory();
         return false;
     }
     if (Visible(kTrade)) {

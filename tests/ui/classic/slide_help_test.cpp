@@ -284,6 +284,38 @@ TEST_F(SlideHelpTest, DueEntriesReachTheTickerOnlyWhileItIsIdle) {
     EXPECT_STREQ(u.GetText(), "soon");
 }
 
+TEST_F(SlideHelpTest, ANoticeFloodStopsAtTheQueuesRoomAndAShowingMakesRoomAgain) {
+    CSlideHelpMgr mgr;
+    mgr.Init();
+    const CUISlideHelp& notices = mgr.GetNoticeTicker();
+    const size_t start = notices.GetQueue().size();
+    ASSERT_EQ(start, 0u);
+    // Whole texts go in while every showing fits; one that does not fit is refused whole.
+    size_t expected = 0;
+    for (int i = 0; i < 10; ++i) {
+        const std::string text = "Flood " + std::to_string(i);
+        mgr.AddSlideText(SLIDE_MAX_REPEAT, 1, text.c_str(), 4, 2.0f, 1);
+        if (expected + SLIDE_MAX_REPEAT <= SLIDE_MAX_QUEUED) expected += SLIDE_MAX_REPEAT;
+        EXPECT_EQ(notices.GetQueue().size(), expected) << text;
+    }
+    const size_t room = SLIDE_MAX_QUEUED - expected;
+    ASSERT_GT(room, 0u);
+    mgr.AddSlideText(static_cast<int>(room) + 1, 1, "one too many", 5, 2.0f, 1);
+    EXPECT_EQ(notices.GetQueue().size(), expected);
+    mgr.AddSlideText(static_cast<int>(room), 1, "the last room", 5, 2.0f, 1);
+    EXPECT_EQ(notices.GetQueue().size(), SLIDE_MAX_QUEUED);
+    mgr.AddSlideText(1, 0, "full", 5, 2.0f, 1);
+    EXPECT_EQ(notices.GetQueue().size(), SLIDE_MAX_QUEUED);
+    // The help ticker keeps its own room.
+    mgr.AddSlideText(1, 0, "A hint", 1, 2.0f, 1);
+    EXPECT_EQ(mgr.GetHelpTicker().GetQueue().size(), 1u);
+    // Once a showing has moved into the ticker, one more fits.
+    mgr.Update();
+    EXPECT_EQ(notices.GetQueue().size(), SLIDE_MAX_QUEUED - 1);
+    mgr.AddSlideText(1, 0, "room again", 5, 2.0f, 1);
+    EXPECT_EQ(notices.GetQueue().size(), SLIDE_MAX_QUEUED);
+}
+
 TEST_F(SlideHelpTest, TheTextScrollsStopsUnderTheMouseAndClearsOnceItHasLeft) {
     CUISlideHelp t;
     t.SetUp(0, 0);

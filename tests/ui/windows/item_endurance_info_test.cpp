@@ -1,18 +1,21 @@
 // The durability panel: which worn items get an icon, the icon column laid out from the free screen
-// width, and the two rings sharing one cell.
+// width, the two rings sharing one cell, and the life bars with their hit areas.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/item_record.h"
 #include "data/item_table.h"
+#include "data/object_records.h"
 #include "ui/windows/hud_fixture.h"
 #include "ui/windows/item_endurance_info.h"
 
 namespace {
 
 constexpr int kHelm = 7 * 512 + 1, kArmour = 8 * 512 + 1, kSword = 1, kRing = 6 * 512 + 8;
+constexpr int kSpiritItem = 6661;
 
 class DurabilityPanel : public hud_test::HudTest {
 protected:
@@ -23,10 +26,13 @@ protected:
         m_Table.reset(new ItemInfo[MAX_ITEM_TYPES]());
         for (int type : {kHelm, kArmour, kSword, kRing, 2055, 2063}) m_Table[type].durability = 255;
         g_ItemInfo = m_Table.get();
+        m_SavedStrengthen = g_iStrengthenValue;
     }
     void TearDown() override {
+        g_pHero->Pet = nullptr;
         for (ITEM& e : g_HeroAttributes->equipment) e.type = -1;
         g_ItemInfo = m_SavedTable;
+        g_iStrengthenValue = m_SavedStrengthen;
         hud_test::HudTest::TearDown();
     }
     static CNewUIItemEnduranceInfo* Panel() {
@@ -45,6 +51,8 @@ protected:
     }
     std::unique_ptr<ItemInfo[]> m_Table;
     ItemInfo* m_SavedTable = nullptr;
+    int32_t m_SavedStrengthen = 0;
+    int m_PetMarker = 0;
 };
 
 TEST_F(DurabilityPanel, AnIconFromHalfItsDurabilityButNeverForArrowsOrBolts) {
@@ -96,6 +104,53 @@ TEST_F(DurabilityPanel, TwoWornRingsShareOneCellAndOneStep) {
     EXPECT_EQ(icons[2].y, 165);
     EXPECT_EQ(icons[1].width, 11);
     EXPECT_EQ(icons[2].x, icons[1].x + 11);
+}
+
+TEST_F(DurabilityPanel, TheLifeBarsFollowTheHelperTheClassAndTheServersValueAndCatchTheMouse) {
+    SetText(353, "Guardian");
+    SetText(1214, "Spirit");
+    SetText(356, "Strength");
+    Wear(8, kHelm, 200);  // what the helper slot holds gives the helper bar its life
+    Wear(1, kSpiritItem, 90);
+    struct Case {
+        const char* what;
+        int heroClass, helperModel, serverValue;
+        bool spirit;  // the dark spirit's pet is made
+        std::vector<std::string> labels;
+        std::vector<int> values, maxima;
+    } cases[] = {
+        {"no helper, a class without bars", 1, -1, 40, true, {}, {}, {}},
+        {"the guardian worn", 1, 7793, 0, false, {"Guardian"}, {200}, {255}},
+        {"the dark spirit's class with its pet", 4, 7793, 0, true, {"Guardian", "Spirit"}, {200, 90}, {255, 255}},
+        {"that class with the spirit carried but no pet", 4, -1, 0, false, {}, {}, {}},
+        {"the class of the server's value", 2, -1, 40, false, {"Strength"}, {40}, {100}},
+        {"that class at value 0", 2, -1, 0, false, {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_pHero->Class = static_cast<uint8_t>(c.heroClass);
+        g_pHero->Helper.Type = static_cast<int16_t>(c.helperModel);
+        g_iStrengthenValue = c.serverValue;
+        // Only whether there is one is read: any object stands for the pet.
+        g_pHero->Pet = c.spirit ? reinterpret_cast<CSPetDarkSpirit*>(&m_PetMarker) : nullptr;
+        std::vector<std::string> labels;
+        std::vector<int> values, maxima;
+        for (const auto& bar : Panel()->LifeBars()) {
+            labels.push_back(bar.label);
+            values.push_back(bar.value);
+            maxima.push_back(bar.maximum);
+        }
+        EXPECT_EQ(labels, c.labels);
+        EXPECT_EQ(values, c.values);
+        EXPECT_EQ(maxima, c.maxima);
+        // Each bar's hit area is 57 x 23, 24 apart from the panel's corner.
+        const int bars = static_cast<int>(c.labels.size());
+        g_iMouseX = Panel()->GetX() + 30;
+        for (int k = 0; k <= bars; ++k) {
+            g_iMouseY = Panel()->GetY() + 24 * k + 10;
+            EXPECT_EQ(Panel()->UpdateMouseEvent(), k == bars) << "bar " << k;
+        }
+    }
 }
 
 }  // namespace

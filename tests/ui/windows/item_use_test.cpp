@@ -1,6 +1,6 @@
 // Using items from the bag: the right-click decision table with its event tickets, the hold-back of a
-// second use, wearing by right click, the repair click, jewels and their level limits, and the fruit
-// question's choice.
+// second use, wearing by right click, the repair click, jewels and their level limits, the custom
+// command, and the confirmation boxes (fruits, portal charms, the horn repair) with the fruit question.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +11,9 @@
 #include "core/mouse_state.h"
 #include "data/item_record.h"
 #include "data/item_table.h"
+#include "data/portal_positions.h"
 #include "data/text_table.h"
+#include "data/world_number.h"
 #include "fakes/fake_calls.h"
 #include "fakes/hero/ui_windows_calls.h"
 #include "net/request_wire.h"
@@ -31,6 +33,7 @@ namespace {
 using nettest::EncryptedSize;
 
 constexpr int kSword = 1, kRing = 6 * 512 + 8;
+constexpr int kScrollReached = 15 * 512 + 3, kScrollAbove = 15 * 512 + 4;
 
 class ItemUse : public hud_test::HudTest {
 protected:
@@ -48,6 +51,8 @@ protected:
         g_ItemInfo = m_Table.get();
         m_SavedPending = g_bItemMovePending;
         m_SavedOption = g_byUseItemOption;
+        m_SavedPortals = g_PortalMgr;
+        m_SavedWorld = g_MapManager.WorldActive;
         g_bItemMovePending = false;
         g_byUseItemOption = 0;
         g_HeroAttributes->level = 100;
@@ -64,6 +69,8 @@ protected:
         g_ItemInfo = m_SavedTable;
         g_bItemMovePending = m_SavedPending;
         g_byUseItemOption = m_SavedOption;
+        g_PortalMgr = m_SavedPortals;
+        g_MapManager.WorldActive = m_SavedWorld;
         hud_test::HudTest::TearDown();
     }
     void Wearable(int type, int slot) {
@@ -93,6 +100,21 @@ protected:
         CKeyStateTable::GetInstance().Clear();
         return handled;
     }
+    // The jewel in bag slot 0 is taken onto the cursor and released over a bag slot; true when handled.
+    static bool DropJewelOn(int bagSlot) {
+        ITEM* jewel = Bag()->FindItemBySlot(0);
+        if (!jewel || !CNewUIInventoryCtrl::CreatePickedItem(Bag()->GetInventoryCtrl(0), jewel)) {
+            ADD_FAILURE() << "no jewel in bag slot 0 to take";
+            return false;
+        }
+        Bag()->GetInventoryCtrl(0)->RemoveItem(jewel);
+        MouseOverBag(bagSlot);
+        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, true);
+        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);
+        const bool handled = Bag()->ProcessBagMouse();
+        CKeyStateTable::GetInstance().Clear();
+        return handled;
+    }
     static int Boxes() { return static_cast<int>(VORN3B::CNewUIMessageBoxMng::GetInstance()->GetMsgBoxes().size()); }
     static int ChatLines() { return CNewUISystem::GetInstance()->GetNewUIChatLogWindow()->GetLineCount(4); }
 
@@ -101,6 +123,8 @@ protected:
     ItemInfo* m_SavedTable = nullptr;
     bool m_SavedPending = false;
     uint8_t m_SavedOption = 0;
+    CPortalMgr m_SavedPortals;
+    int m_SavedWorld = 0;
 };
 
 TEST_F(ItemUse, TheRightClickTableUsesSendsTicketsOrRefuses) {
@@ -110,6 +134,7 @@ TEST_F(ItemUse, TheRightClickTableUsesSendsTicketsOrRefuses) {
         bool used;
         std::vector<uint8_t> entry;  // the event-entry frame, empty for none
         int chat, boxes;
+        int durability = 1;
     } cases[] = {
         {"a potion", 7169, 0, true, {}, 0, 0},
         {"a scroll at level 0", 7188, 0, true, {}, 0, 0},
@@ -122,14 +147,29 @@ TEST_F(ItemUse, TheRightClickTableUsesSendsTicketsOrRefuses) {
         {"a cloak", 7187, 1 << 3, false, {0xC1, 0x05, 0x91, 1, 1}, 0, 0},
         {"the command fruit of another class", 6714, 0, false, {}, 0, 1},
         {"a level-4 fruit of another class", 6671, 32, false, {}, 0, 1},
+        {"a skill scroll the hero's level reaches", kScrollReached, 0, true, {}, 0, 0},
+        {"a skill scroll above the hero's level", kScrollAbove, 0, false, {}, 0, 0},
+        {"a scroll used while no teleport is outstanding", 7178, 0, true, {}, 0, 0},
+        {"a scroll of the buffs 50-54 while none is on", 7246, 0, true, {}, 0, 0},
+        {"an item of row 18 at level 0", 6667, 0, true, {}, 0, 0},
+        {"that item at level 2", 6667, 2 << 3, false, {}, 0, 0},
+        {"a ticket used outside a safe zone", 6704, 0, true, {}, 0, 0},
+        {"an entry item outside a safe zone", 6777, 0, false, {}, 0, 1},
+        {"an invitation that asks first", 6722, 0, false, {}, 0, 1},
+        {"a strength fruit whose points can all be taken", 6710, 0, true, {}, 0, 0, 2},
+        {"a strength fruit with more points than are left", 6710, 0, false, {}, 0, 1, 3},
     };
     SetText(2089, "the ticket has no level");
+    m_Table[kScrollReached].requiredLevel = 100;
+    m_Table[kScrollAbove].requiredLevel = 101;
+    // 22 points above the class's base strength of 28.
+    g_HeroAttributes->strength = 50;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fakes::g_iPotionUseDelay = 0;
         const int usesBefore = fakes::Count("SendRequestUseItem");
         const int chatBefore = ChatLines();
-        ASSERT_TRUE(Bag()->InsertItem(9, Wire(c.type, c.levelOption).data()));
+        ASSERT_TRUE(Bag()->InsertItem(9, Wire(c.type, c.levelOption, c.durability).data()));
         EXPECT_TRUE(RightClick(9));
         EXPECT_EQ(fakes::Count("SendRequestUseItem") - usesBefore, c.used ? 1 : 0);
         if (c.entry.empty()) EXPECT_TRUE(wire.Quiet());
@@ -206,14 +246,7 @@ TEST_F(ItemUse, AJewelOfBlessingStopsAtLevelSixAndOfSoulAtNine) {
         const int before = fakes::Count("SendRequestUseItemOn");
         ASSERT_TRUE(Bag()->InsertItem(0, Wire(c.jewel, 0).data()));
         ASSERT_TRUE(Bag()->InsertItem(20, Wire(kSword, c.level << 3, 20).data()));
-        ITEM* jewel = Bag()->FindItemBySlot(0);
-        ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(Bag()->GetInventoryCtrl(0), jewel));
-        Bag()->GetInventoryCtrl(0)->RemoveItem(jewel);
-        MouseOverBag(20);
-        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, true);
-        CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, false);
-        const bool handled = Bag()->ProcessBagMouse();
-        CKeyStateTable::GetInstance().Clear();
+        const bool handled = DropJewelOn(20);
         EXPECT_EQ(handled, c.applied) << "a refused jewel is an ordinary move onto a taken cell";
         EXPECT_EQ(fakes::Count("SendRequestUseItemOn") - before, c.applied ? 1 : 0);
         if (c.applied) EXPECT_EQ(fakes::Calls().back(), "SendRequestUseItemOn 12 32");
@@ -250,6 +283,132 @@ TEST_F(ItemUse, TheFruitQuestionUsesTheFruitOnceAndForgetsItsChoice) {
     box->FindMsgHandler(VORN3B::MSGBOX_MSG_FRUIT_OPTION1)(box, none);
     EXPECT_EQ(fakes::Count("SendRequestUseItem"), uses);
     EXPECT_EQ(g_byUseItemOption, 0);
+}
+
+TEST_F(ItemUse, ThePortalCharmAsksAndOnlyTheSettingOneRemembersWhereTheHeroStands) {
+    g_MapManager.WorldActive = 0;
+    g_pHero->PositionX = 131;
+    g_pHero->PositionY = 77;
+    SetText(2607, "go back?");
+    SetText(2609, "mark here?");
+    const korrim::xstreambuf none;
+    struct Case {
+        int durability, text;
+        bool remembers;
+    } cases[] = {{2, 2609, true}, {1, 2607, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.durability);
+        g_PortalMgr.ResetPortalPosition();
+        fakes::g_iPotionUseDelay = 0;
+        const int uses = fakes::Count("SendRequestUseItem 4");
+        ASSERT_TRUE(Bag()->InsertItem(4, Wire(6726, 0, c.durability).data()));
+        EXPECT_TRUE(RightClick(4));
+        ASSERT_EQ(Boxes(), 1);
+        VORN3B::CNewUICommonMessageBox* box =
+            c.durability == 2 ? static_cast<VORN3B::CNewUICommonMessageBox*>(VORN3B::CUsePortalCharmMsgBoxLayout::GetMsgBox())
+                              : VORN3B::CReturnPortalCharmMsgBoxLayout::GetMsgBox();
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->GetLines().size(), 1u);
+        EXPECT_EQ(box->GetLines()[0]->text, g_TextTable.GetText(c.text));
+        EXPECT_EQ(fakes::Count("SendRequestUseItem 4"), uses) << "nothing before the answer";
+        box->FindMsgHandler(VORN3B::MSGBOX_MSG_OK)(box, none);
+        EXPECT_EQ(g_PortalMgr.IsPortalPositionSaved(), c.remembers);
+        EXPECT_EQ(fakes::Count("SendRequestUseItem 4"), uses + 1);
+        VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
+        Bag()->DeleteItem(4);
+    }
+}
+
+TEST_F(ItemUse, TheHornRepairBoxUsesTheJewelOnTheHornOnlyOnOkAndGivesTheJewelBackEitherWay) {
+    const korrim::xstreambuf none;
+    for (const int answer : {VORN3B::MSGBOX_MSG_CANCEL, VORN3B::MSGBOX_MSG_OK}) {
+        SCOPED_TRACE(answer);
+        fakes::g_iPotionUseDelay = 0;
+        const int uses = fakes::Count("SendRequestUseItemOn 12 32");
+        ASSERT_TRUE(Bag()->InsertItem(0, Wire(7181, 0).data()));
+        ASSERT_TRUE(Bag()->InsertItem(20, Wire(6693, 0, 100).data()));
+        EXPECT_TRUE(DropJewelOn(20));
+        VORN3B::CFenrirRepairMsgBox* box = VORN3B::CFenrirRepairMsgBoxLayout::GetMsgBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->GetValue1(), 0);
+        EXPECT_EQ(box->GetValue2(), 32);
+        EXPECT_EQ(fakes::Count("SendRequestUseItemOn 12 32"), uses) << "the box asks first";
+        ASSERT_NE(CNewUIInventoryCtrl::GetPickedItem(), nullptr) << "the jewel waits on the cursor, hidden";
+        box->FindMsgHandler(answer)(box, none);
+        EXPECT_EQ(fakes::Count("SendRequestUseItemOn 12 32") - uses, answer == VORN3B::MSGBOX_MSG_OK ? 1 : 0);
+        EXPECT_EQ(CNewUIInventoryCtrl::GetPickedItem(), nullptr);
+        EXPECT_NE(Bag()->FindItemBySlot(0), nullptr) << "the jewel is back in its cell";
+        VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
+        Bag()->RemoveAllItems();
+    }
+}
+
+TEST_F(ItemUse, AltAndCtrlWithARightClickSendTheCustomCommandAndUseNothing) {
+    ASSERT_TRUE(Bag()->InsertItem(10, Wire(7169, 0, 5).data()));
+    fakes::g_iPotionUseDelay = 0;
+    MouseOverBag(10);
+    CKeyStateTable& keys = CKeyStateTable::GetInstance();
+    for (int tick = 0; tick < 2; ++tick) {  // down since the tick before: held
+        keys.StepKey(platform::VK_MENU, true);
+        keys.StepKey(platform::VK_CONTROL, true);
+    }
+    keys.StepKey(platform::VK_RBUTTON, true);
+    EXPECT_TRUE(Bag()->ProcessBagMouse());
+    keys.Clear();
+    EXPECT_EQ(wire.Next(8), (std::vector<uint8_t>{0xC1, 0x08, 0xFF, 0x23, 22, 0, 0, 0}));
+    EXPECT_EQ(fakes::Count("SendRequestUseItem"), 0);
+}
+
+TEST_F(ItemUse, TheFruitBoxesNameTheStatisticByLevelOrTypeAndTheFruitsOkAsksTheWay) {
+    const struct {
+        int text;
+        const char* words;
+    } texts[] = {{166, "strength"}, {167, "agility"}, {168, "energy"}, {169, "vitality"}, {1900, "command"},
+                 {376, "take it?"}, {2524, "fewer points"}, {2525, "go on?"}};
+    for (const auto& t : texts) SetText(t.text, t.words);
+    struct Case {
+        int type, level;
+        bool partCharge;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {6671, 0, false, {"energy", "take it?"}},
+        {6671, 3, false, {"strength", "take it?"}},
+        {6671, 4, false, {"command", "take it?"}},
+        {6671, 5, false, {"", "take it?"}},
+        {6710, 0, true, {"strength", "fewer points", "go on?"}},
+        {6712, 0, true, {"vitality", "fewer points", "go on?"}},
+        {6714, 0, true, {"command", "fewer points", "go on?"}},
+    };
+    const korrim::xstreambuf none;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " level " + std::to_string(c.level));
+        ASSERT_TRUE(Bag()->InsertItem(6, Wire(c.type, c.level << 3).data()));
+        Bag()->SetStandbyItemKey(Bag()->FindItemBySlot(6)->key);
+        VORN3B::CNewUI3DItemCommonMsgBox* box = nullptr;
+        if (c.partCharge) {
+            CLayoutHolder<VORN3B::CUsePartChargeFruitMsgBoxLayout> holder;
+            ASSERT_TRUE(OpenMsgBox(&holder));
+            box = VORN3B::CUsePartChargeFruitMsgBoxLayout::GetMsgBox();
+        } else {
+            CLayoutHolder<VORN3B::CUseFruitMsgBoxLayout> holder;
+            ASSERT_TRUE(OpenMsgBox(&holder));
+            box = VORN3B::CUseFruitMsgBoxLayout::GetMsgBox();
+        }
+        ASSERT_NE(box, nullptr);
+        std::vector<std::string> lines;
+        for (const auto* line : box->GetLines()) lines.push_back(line->text);
+        EXPECT_EQ(lines, c.lines);
+        if (!c.partCharge) {
+            // Its OK asks which way, in the fruit question.
+            box->FindMsgHandler(VORN3B::MSGBOX_MSG_OK)(box, none);
+            const auto& open = VORN3B::CNewUIMessageBoxMng::GetInstance()->GetMsgBoxes();
+            EXPECT_TRUE(std::any_of(open.begin(), open.end(), [](VORN3B::CNewUIMessageBoxBase* b) {
+                return dynamic_cast<VORN3B::CUseFruitCheckMsgBox*>(b) != nullptr;
+            }));
+        }
+        VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
+        Bag()->DeleteItem(6);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/item_rules.h"
 #include "net/request_wire.h"
 #include "platform/window.h"
+#include "ui/framework/item_msgbox.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/windows/gamble_system.h"
@@ -165,6 +166,44 @@ TEST_F(NpcShop, ASaleAboveTheZenLimitIsRefusedWithTheItemKeptOnTheCursor) {
             EXPECT_EQ(wire.Next(EncryptedSize(4)), (std::vector<uint8_t>{0xC1, 0x04, 0x33, 6}));
         }
         CNewUIInventoryCtrl::DeletePickedItem();
+        Shop()->SetSellPending(false);
+    }
+}
+
+TEST_F(NpcShop, AValuableItemAsksFirstItsOkSellsAndItsCancelGivesTheItemBack) {
+    OpenShop();
+    const korrim::xstreambuf none;
+    for (const int answer : {VORN3B::MSGBOX_MSG_CANCEL, VORN3B::MSGBOX_MSG_OK}) {
+        SCOPED_TRACE(answer);
+        ITEM held{};
+        held.type = 0;
+        held.excellent = 1;  // an excellent option makes it one the client guards
+        held.durability = 20;
+        held.posX = 5;
+        held.posY = 2;
+        ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(Bag()->GetInventoryCtrl(0), &held));
+        OverStock(4, 6);
+        ReleaseLeft();
+        Tick();
+        EXPECT_TRUE(wire.Quiet()) << "the box asks first";
+        EXPECT_FALSE(Shop()->IsSellPending());
+        ASSERT_NE(CNewUIInventoryCtrl::GetPickedItem(), nullptr);
+        EXPECT_FALSE(CNewUIInventoryCtrl::GetPickedItem()->IsVisible()) << "hidden while the box is open";
+        VORN3B::CNewUI3DItemCommonMsgBox* box = VORN3B::CHighValueItemCheckMsgBoxLayout::GetMsgBox();
+        ASSERT_NE(box, nullptr);
+        box->FindMsgHandler(answer)(box, none);
+        if (answer == VORN3B::MSGBOX_MSG_OK) {
+            EXPECT_EQ(wire.Next(EncryptedSize(4)), (std::vector<uint8_t>{0xC1, 0x04, 0x33, 12 + 21}));
+            EXPECT_TRUE(Shop()->IsSellPending());
+            EXPECT_NE(CNewUIInventoryCtrl::GetPickedItem(), nullptr) << "the sale's answer settles the item";
+        } else {
+            EXPECT_TRUE(wire.Quiet());
+            EXPECT_EQ(CNewUIInventoryCtrl::GetPickedItem(), nullptr);
+            EXPECT_NE(Bag()->FindItemBySlot(21), nullptr) << "back in its cell";
+        }
+        VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
+        CNewUIInventoryCtrl::DeletePickedItem();
+        Bag()->RemoveAllItems();
         Shop()->SetSellPending(false);
     }
 }

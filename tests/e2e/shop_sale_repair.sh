@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# A sale and a repair at an NPC shop by a real client, with the bag's right click around it: the hero
+# enters with its blade worn out in the right hand; a right click on the draught in the bag drinks it;
+# at the merchant (who repairs) the same right click uses nothing while the shop is open, Shift+L
+# repairs everything and the store holds the blade whole again; then bag items dropped onto the shop's
+# grid are sold one after the other, the store no longer holds them and the hero's zen grew by their
+# price. Pictures in the build folder's e2e_output/shop_sale_repair.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/shop_sale_repair
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+
+start_beside_npc 251
+# The starting blade worn in the right hand at a few points of durability; zen for the repair.
+python3 -c 'import sqlite3, sys
+db = sqlite3.connect(sys.argv[1], timeout=5)
+with db:
+    db.execute("UPDATE characters SET zen = 50000, x = 125, y = 125")
+    db.execute("UPDATE items SET place = 0, durability = 3 WHERE type = 0 AND place = 12")' "$SERVER_DATA/world.db"
+enter_world world
+NAME=$(entered_name)
+worn() { store_sql "SELECT durability FROM items WHERE owner = ? AND place = 0 AND type = 0" "$NAME"; }
+zen() { store_sql "SELECT zen FROM characters WHERE name = ?" "$NAME"; }
+[ "$(worn)" = 3 ] || { keep_logs; fail "the blade is not worn out in the right hand: '$(worn)'"; }
+
+# The bag's cell $1 as a window point: the inventory at (450, 0), its grid at (15, 200), 20 a cell.
+bag_cell() { layout_point $((450 + 15 + 20 * ($1 % 8) + 10)) $((200 + 20 * ($1 / 8) + 10)); }
+EXIT=45x36+572+486  # the inventory's exit button
+read -r PLACE TYPE < <(store_sql "SELECT place, type FROM items WHERE owner = ? AND place >= 12 ORDER BY place LIMIT 1" "$NAME")
+[ "${TYPE:-}" = 7171 ] || { keep_logs; fail "the first bag item is not the draught: '${TYPE:-}'"; }
+xdotool key i
+shot_until inventory '[ "$(ink_in inventory "$EXIT")" -gt 15 ]' || { keep_logs; fail "the inventory did not open"; }
+drinks=$(dev_count "^# world: $NAME drinks ")
+right_click_at $(bag_cell $((PLACE - 12)))
+wait_dev_more "^# world: $NAME drinks item 7171: " "$drinks"
+xdotool key i
+sleep 0.5
+
+talk_to_npc "^# shop: $NAME talks to NPC 251" merchant
+shot shop
+# With the shop open the right click uses nothing.
+uses=$(dev_count "^# world: .*\(drinks\|use of slot\)")
+right_click_at $(bag_cell $((PLACE - 12)))
+sleep 2
+[ "$(dev_count "^# world: .*\(drinks\|use of slot\)")" = "$uses" ] || { keep_logs; fail "a right click used an item with the shop open"; }
+
+# Shift+L at the shop: the request to repair everything.
+repairs=$(dev_count "^# shop: $NAME repairs ")
+xdotool mousemove --window "$WID" 100 500
+xdotool keydown shift
+sleep 0.3
+xdotool keydown l
+sleep 0.4
+xdotool keyup l
+xdotool keyup shift
+wait_dev_more "^# shop: $NAME repairs " "$repairs"
+grep "^# shop: $NAME repairs " "$DEVLOG" | tail -1
+WHOLE=$(worn)
+[ "$WHOLE" -gt 3 ] || { keep_logs; fail "the store's blade was not repaired: durability $WHOLE"; }
+shot repaired
+
+# The first bag item is taken onto the cursor and dropped on the shop's last stock row.
+read -r PLACE TYPE < <(store_sql "SELECT place, type FROM items WHERE owner = ? AND place >= 12 ORDER BY place LIMIT 1" "$NAME")
+[ -n "${PLACE:-}" ] || { keep_logs; fail "the hero carries nothing to sell"; }
+CELL=$((PLACE - 12))
+BEFORE=$(zen)
+sales=$(dev_count "^# shop: $NAME sells item $TYPE for ")
+click_at $(bag_cell "$CELL")
+sleep 0.5
+click_at $(layout_point $((260 + 15 + 20 * 4 + 10)) $((50 + 20 * 14 + 10)))
+wait_dev_more "^# shop: $NAME sells item $TYPE for " "$sales"
+SOLD=$(grep "^# shop: $NAME sells " "$DEVLOG" | tail -1)
+echo "$SOLD"
+PRICE=$(echo "$SOLD" | sed 's/.* for \([0-9]*\) zen$/\1/')
+LEFT=$(store_sql "SELECT count(*) FROM items WHERE owner = ? AND place = ?" "$NAME" "$PLACE")
+[ "$LEFT" = 0 ] || { keep_logs; fail "the store still holds the sold item at place $PLACE"; }
+[ "$(zen)" = $((BEFORE + PRICE)) ] || { keep_logs; fail "zen $(zen) after the sale, not $BEFORE + $PRICE"; }
+xdotool mousemove --window "$WID" 100 500
+shot sold
+# The answer ended the sale: a second sale goes out as well.
+read -r PLACE2 TYPE2 < <(store_sql "SELECT place, type FROM items WHERE owner = ? AND place >= 12 ORDER BY place LIMIT 1" "$NAME")
+if [ -n "${PLACE2:-}" ]; then
+    CELL2=$((PLACE2 - 12))
+    sales=$(dev_count "^# shop: $NAME sells item $TYPE2 for ")
+    click_at $(bag_cell "$CELL2")
+    sleep 0.5
+    click_at $(layout_point $((260 + 15 + 20 * 4 + 10)) $((50 + 20 * 14 + 10)))
+    wait_dev_more "^# shop: $NAME sells item $TYPE2 for " "$sales"
+fi
+keep_logs
+close_client
+echo "shop_sale_repair: ok"
