@@ -111,6 +111,11 @@ void SendRequestRepair(int wireSlot, int kind) {
     CvaskConsoleDebug::GetInstance()->Write(1, "0x34 [SendRequestRepair(%d %d)]", wireSlot, kind);
 }
 
+void SendRequestInventory() {
+    SendByteRequest(0xF3, {0x10}, true);
+    CvaskConsoleDebug::GetInstance()->Write(1, "0xF3 [SendRequestInventory]");
+}
+
 void ClearAllItems() {
     if (g_HeroAttributes)
         for (ITEM& e : g_HeroAttributes->equipment) {
