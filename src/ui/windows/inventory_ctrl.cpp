@@ -51,7 +51,18 @@ void ItemCells(const ITEM* item, int* width, int* height) {
     *height = std::max(1, static_cast<int>(g_ItemInfo[item->type].height));
 }
 
-CNewUIPickedItem::~CNewUIPickedItem() { CNewUIItemMng::GetInstance()->ReleaseItem(m_pPickedItem); }
+CNewUIPickedItem::CNewUIPickedItem(CNewUIInventoryCtrl* source, ITEM* copy)
+    : m_pSrcInventory(source), m_pPickedItem(copy) {
+    if (VORN3B::CNewUI3DRenderMng* mng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng())
+        mng->Add3DRenderObj(this, VORN3B::UI3D_DEPTH_MSGBOX_AND_PICKED_ITEM);
+}
+
+CNewUIPickedItem::~CNewUIPickedItem() {
+    // The manager of now: one made again since the pick-up never held this item.
+    if (VORN3B::CNewUI3DRenderMng* mng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng())
+        mng->Remove3DRenderObj(this);
+    CNewUIItemMng::GetInstance()->ReleaseItem(m_pPickedItem);
+}
 
 CNewUIInventoryCtrl::CNewUIInventoryCtrl(int columns, int rows)
     : m_iColumns(std::max(0, columns)),
@@ -336,15 +347,14 @@ int CNewUIInventoryCtrl::StackNumberOf(const ITEM* item) {
 }
 
 CNewUIInventoryCtrl::TargetArea CNewUIInventoryCtrl::GetTargetArea(const ITEM* held, int mouseX, int mouseY) const {
-    TargetArea area;
-    if (!held) return area;
+    if (!held) return {};
     int w, h;
     ItemCells(held, &w, &h);
     // The held item is drawn centred on the cursor: nothing when it lies off the grid.
     const int left = mouseX - w * INVENTORY_SQUARE / 2, top = mouseY - h * INVENTORY_SQUARE / 2;
     if (left + w * INVENTORY_SQUARE <= m_iX || left >= m_iX + m_iColumns * INVENTORY_SQUARE ||
         top + h * INVENTORY_SQUARE <= m_iY || top >= m_iY + m_iRows * INVENTORY_SQUARE)
-        return area;
+        return {};
     // The centre of its top-left cell, and the cell there even off the grid (rounded down).
     const int px = mouseX - (w * INVENTORY_SQUARE - INVENTORY_SQUARE) / 2;
     const int py = mouseY - (h * INVENTORY_SQUARE - INVENTORY_SQUARE) / 2;
@@ -364,13 +374,7 @@ CNewUIInventoryCtrl::TargetArea CNewUIInventoryCtrl::GetTargetArea(const ITEM* h
     };
     clip(column, w, m_iColumns);
     clip(row, h, m_iRows);
-    area.visible = true;
-    area.clipped = clipped;
-    area.column = column;
-    area.row = row;
-    area.width = w;
-    area.height = h;
-    return area;
+    return {true, clipped, column, row, w, h};
 }
 
 CNewUIPickedItem* CNewUIInventoryCtrl::GetPickedItem() { return s_pPickedItem; }
@@ -459,7 +463,7 @@ int CNewUIPickedItem::GetTargetSlotIndex(const CNewUIInventoryCtrl* target) cons
     return target->GetSquareIndexAtPt(px, py);
 }
 
-void CNewUIPickedItem::Render3D() const {
+void CNewUIPickedItem::Render3D() {
     if (!m_bShow || !m_pPickedItem || m_pPickedItem->type < 0) return;
     int w, h;
     ItemCells(m_pPickedItem, &w, &h);

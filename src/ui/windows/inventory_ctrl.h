@@ -6,13 +6,16 @@
 #include <functional>
 #include <vector>
 
+#include "ui/framework/new_ui_3d_render.h"
+
 struct ITEM;
 class CNewUIInventoryCtrl;
 
 // The item on the cursor: a copy of the item, and the grid it came from (none: the hero's equipment).
-class CNewUIPickedItem {
+// It draws itself on the layer above every window's item models.
+class CNewUIPickedItem : public VORN3B::INewUI3DRenderObj {
 public:
-    CNewUIPickedItem(CNewUIInventoryCtrl* source, ITEM* copy) : m_pSrcInventory(source), m_pPickedItem(copy) {}
+    CNewUIPickedItem(CNewUIInventoryCtrl* source, ITEM* copy);
     ~CNewUIPickedItem();
     CNewUIPickedItem(const CNewUIPickedItem&) = delete;
     CNewUIPickedItem& operator=(const CNewUIPickedItem&) = delete;
@@ -25,8 +28,9 @@ public:
     void ShowPickedItem() { m_bShow = true; }
     void HidePickedItem() { m_bShow = false; }
     bool IsVisible() const { return m_bShow; }
+    bool IsVisible() override { return m_bShow; }
     // Draws the copy centred on the cursor, nearer than the items in the grids.
-    void Render3D() const;
+    void Render3D() override;
 
 private:
     CNewUIInventoryCtrl* m_pSrcInventory;

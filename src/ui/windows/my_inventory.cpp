@@ -493,8 +493,6 @@ void CNewUIMyInventory::Render3D() {
                              static_cast<float>(s.height - 4), item.type, item.levelOption, item.excellent,
                              item.setOption, false);
         }
-    // The held item above every grid's items, whichever window it came from.
-    if (const CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem()) held->Render3D();
 }
 
 bool CNewUIMyInventory::Update() {

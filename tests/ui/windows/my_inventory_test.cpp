@@ -227,6 +227,25 @@ TEST_F(InventoryWindow, ALeftClickLiftsAWornItemThatStaysWornUntilTheAnswer) {
     EXPECT_EQ(g_HeroAttributes->equipment[10].type, kRing);
 }
 
+TEST_F(InventoryWindow, TheHeldItemIsDrawnOnTheLayerAboveEveryWindowsItems) {
+    Bag()->SetExpansionPageCount(0);
+    ASSERT_TRUE(Bag()->InsertItem(3, Wire(kRing).data()));
+    CNewUIInventoryCtrl* grid = Bag()->GetInventoryCtrl(0);
+    ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(grid, grid->FindItem(3)));
+    const CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem();
+    VORN3B::CNewUI3DRenderMng* mng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng();
+    ASSERT_NE(mng, nullptr);
+    const auto holders = [&] {
+        std::vector<float> depths;
+        for (VORN3B::CNewUI3DCamera* camera : mng->GetCameras())
+            if (camera->HasRenderObj(held)) depths.push_back(camera->GetLayerDepth());
+        return depths;
+    };
+    EXPECT_EQ(holders(), std::vector<float>({VORN3B::UI3D_DEPTH_MSGBOX_AND_PICKED_ITEM}));
+    CNewUIInventoryCtrl::DeletePickedItem();
+    EXPECT_TRUE(holders().empty()) << "a let-go item is drawn no more";
+}
+
 TEST_F(InventoryWindow, PointingAtAnotherSlotForgetsThePetAnswerUnlessAnItemIsHeld) {
     Bag()->SetExpansionPageCount(0);
     CNewUISystem::GetInstance()->Show(13);
