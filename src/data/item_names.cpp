@@ -106,7 +106,7 @@ bool WriteOwnName(const Writer& w, int type, int level, const char* name) {
     if (t == T(14, 34)) return ByLevel(w, name, level, {0, 2014});
     if (In(t, T(14, 45), T(14, 50))) return w.Text(name), true;
     // Jewel packs count their jewels' tens from 1.
-    if (GetJewelIndex(t, JEWEL_INDEX_PACKED_ONLY, 0) != -1) return w.Plus(name, level + 1), true;
+    if (GetJewelIndex(t, JEWEL_INDEX_NO_SINGLE, 0) != -1) return w.Plus(name, level + 1), true;
     if (In(t, T(12, 60), T(12, 65)) || In(t, T(12, 70), T(12, 74)) || In(t, T(12, 100), T(12, 129)))
         return w.Text(name), true;
     if (t == T(14, 7)) return w.TextNumber(level == 0 ? 1413 : 1414), true;

@@ -10,56 +10,59 @@
 // The collection pass frees unused records at most once in this many milliseconds.
 static constexpr uint32_t kItemCollectIntervalMs = 1000;
 
-// Packed kinds in jewel-table order: indexes 1, 3, 5 ... 19.
-static const int kPackedJewelTypes[10] = {6174, 6175, 6280, 6281, 6282, 6283, 6284, 6285, 6286, 6287};
-// Price of one level step of each packed kind (ten jewels of its kind).
-static const int64_t kPackedJewelUnitPrice[10] = {
-    8100000, 8100000, 4500000, 4500000, 4500000, 4500000, 4500000, 4500000, 4500000, 4500000};
+namespace {
+// The jewel table: index 2k the single jewel of kind k, 2k + 1 its bundle.
+const int kJewelTypes[20] = {7181, 6174, 7182, 6175, 7184, 6280, 7190, 6281, 7199, 6282,
+                             7209, 6283, 7210, 6284, 6159, 6285, 7211, 6286, 7212, 6287};
+const int kJewelNameTexts[10] = {1806, 1807, 3312, 3313, 3314, 2081, 3315, 3316, 3317, 3318};
+// Zen of one level step of each kind's bundle.
+const int64_t kBundleStepPrice[10] = {90000000,  60000000, 450000000, 360000000, 600000000,
+                                      186000,    186000,   8100000,   186000,    186000};
 
-// The single jewel of each packed kind, in the same order.
-static const int kSingleJewelTypes[10] = {7181, 7182, 7184, 7190, 7199, 7209, 7210, 6159, 7211, 7212};
-
-static int PackedSlot(int type) {
-    for (int i = 0; i < 10; ++i)
-        if (kPackedJewelTypes[i] == type) return i;
-    return -1;
+int BundleKind(int type) {
+    const int index = GetJewelIndex(type, JEWEL_INDEX_NO_SINGLE, 0);
+    return index < 0 ? -1 : index / 2;
 }
+int BundleLevel(const ITEM* item) { return static_cast<int>((item->levelOption >> 3) & 15); }
+}  // namespace
 
-int GetJewelIndex(int type, int mode, int isModelNumber) {
+int GetJewelIndex(int type, int flags, int isModelNumber) {
     if (isModelNumber) type -= 1137;
-    (void)mode;  // the unpacked mode belongs to the inventory's own jewel table
-    int slot = PackedSlot(type);
-    return slot < 0 ? -1 : 2 * slot + 1;
-}
-
-int GetSingleJewelIndex(int type) {
-    for (int i = 0; i < 10; ++i)
-        if (kSingleJewelTypes[i] == type) return 2 * i;
+    for (int index = 0; index < 20; ++index) {
+        if (kJewelTypes[index] != type) continue;
+        const bool bundle = index % 2 == 1;
+        if ((bundle && (flags & JEWEL_INDEX_NO_BUNDLE)) || (!bundle && (flags & JEWEL_INDEX_NO_SINGLE))) return -1;
+        return index;
+    }
     return -1;
 }
 
-int GetJewelTypeOfIndex(int index) {
-    if (index < 0 || index >= 20) return -1;
-    return index % 2 == 0 ? kSingleJewelTypes[index / 2] : kPackedJewelTypes[index / 2];
+int GetUnpackedJewelIndex(int type, int isModelNumber) {
+    return GetJewelIndex(type, JEWEL_INDEX_NO_BUNDLE, isModelNumber);
 }
 
-bool IsJewelBundle(const ITEM* item) { return item && GetJewelIndex(item->type, JEWEL_INDEX_PACKED_ONLY, 0) != -1; }
+int GetJewelIndexOfItem(const ITEM* item) { return item ? GetJewelIndex(item->type, 0, 0) : -1; }
+
+int GetJewelInfo(int jewelIndex, int kind) {
+    if (jewelIndex < 0 || jewelIndex >= 20) return -1;
+    if (kind == 0) return kJewelNameTexts[jewelIndex / 2];
+    if (kind == 1) return kJewelTypes[jewelIndex];
+    return -1;
+}
+
+bool IsJewelBundle(const ITEM* item) { return item && BundleKind(item->type) != -1; }
 
 int64_t GetJewelBundlePrice(const ITEM* item) {
-    int slot = item ? PackedSlot(item->type) : -1;
-    if (slot < 0) return 0;
-    int level = (item->levelOption >> 3) & 15;
-    return (level + 1) * kPackedJewelUnitPrice[slot];
+    const int kind = item ? BundleKind(item->type) : -1;
+    // Held in 64 bits: a high level times the dearest step passes the 32-bit range.
+    return kind < 0 ? 0 : (BundleLevel(item) + 1) * kBundleStepPrice[kind];
 }
 
-int GetJewelBundleCount(const ITEM* item) {
-    if (!IsJewelBundle(item)) return 0;
-    return (static_cast<int>((item->levelOption >> 3) & 15) + 1) * 10;
-}
+int GetJewelBundleCount(const ITEM* item) { return IsJewelBundle(item) ? (BundleLevel(item) + 1) * 10 : 0; }
 
 int GetSingleJewelType(int bundleType) {
-    const int slot = PackedSlot(bundleType);
-    return slot < 0 ? 0 : kSingleJewelTypes[slot];
+    const int kind = BundleKind(bundleType);
+    return kind < 0 ? 0 : kJewelTypes[2 * kind];
 }
 
 CNewUIItemMng* CNewUIItemMng::GetInstance() {

@@ -133,15 +133,18 @@ private:
     uint32_t m_dwUpdateStart = 0;
 };
 
-// Packed-only mode of GetJewelIndex.
-constexpr int JEWEL_INDEX_PACKED_ONLY = 1;
+// Flags of GetJewelIndex: leave out the bundles, leave out the single jewels.
+constexpr int JEWEL_INDEX_NO_BUNDLE = 1;
+constexpr int JEWEL_INDEX_NO_SINGLE = 2;
 
-// Index in the jewel table, or -1; isModelNumber: type is a model number (1137 + type).
-int GetJewelIndex(int type, int mode, int isModelNumber);
-// The even index of a single jewel type, -1 for every other type.
-int GetSingleJewelIndex(int type);
-// The item type of a jewel index 0-19 (even a single jewel, odd its bundle), -1 outside.
-int GetJewelTypeOfIndex(int index);
+// Index in the jewel table (even a single jewel, odd its bundle), or -1; isModelNumber: type is a model
+// number (1137 + type).
+int GetJewelIndex(int type, int flags, int isModelNumber);
+// The index of a single jewel type only.
+int GetUnpackedJewelIndex(int type, int isModelNumber);
+int GetJewelIndexOfItem(const ITEM* item);
+// Of a jewel index: kind 0 its name text, kind 1 its item type; -1 otherwise.
+int GetJewelInfo(int jewelIndex, int kind);
 // Whether the item is a packed jewel kind (a stack of jewels held as one item).
 bool IsJewelBundle(const ITEM* item);
 // (level + 1) times the amount of the bundle's jewel kind.

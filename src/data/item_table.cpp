@@ -119,5 +119,5 @@ int GetScrollSkillNumber(int type) {
 bool IsItemInGroup2Set(int type) { return (type >= 1032 && type <= 1039) || type == 1041 || type == 1042; }
 
 int GetPackedJewelIndex(int type, int isModelNumber) {
-    return GetJewelIndex(type, JEWEL_INDEX_PACKED_ONLY, isModelNumber);
+    return GetJewelIndex(type, JEWEL_INDEX_NO_SINGLE, isModelNumber);
 }

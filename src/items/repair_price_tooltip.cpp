@@ -33,7 +33,7 @@ bool IsMagentaKind(int t) { return t == 19 || t == 1037 || t == 2066 || t == 257
 
 int NameColour(const ITEM& item, int level) {
     const int t = item.type;
-    if (t == 6159 || GetJewelIndex(t, JEWEL_INDEX_PACKED_ONLY, 0) != -1) return 3;
+    if (t == 6159 || GetJewelIndex(t, JEWEL_INDEX_NO_SINGLE, 0) != -1) return 3;
     if (IsMagentaKind(t)) return 6;
     if (IsWingLikeKind(t) || t >= 6686) return level >= 7 ? 3 : item.specialCount > 0 ? 1 : 0;
     if (item.specialCount > 0 && (item.excellent & 0x3F)) return 4;

@@ -881,7 +881,7 @@ void ReceiveSetPriceResult(const uint8_t* packet) {
     CNewUIInventoryCtrl::DeletePickedItem();
     if (CItemPriceMap* prices = GetPersonalShopPrices(1))
         prices->Erase(GetNewUIMyShopInventory()->GetTargetSlot() + kFirstShopSlot);
-    SendByteRequest(0xF3, {0x10}, true);
+    SendRequestInventory();
     g_ErrorReport.Write("@ [Fault] ReceiveSetPriceResult (result : %d)\n", result);
 }
 

@@ -261,4 +261,47 @@ TEST_F(InventoryWindowGl, AHoveredStockItemShowsTheShopsPriceWithItsTax) {
     EXPECT_TRUE(TooltipHolds("before tax")) << "the stock's tooltip is the shop's, with the price";
 }
 
+// Each cell's fill tells its item's wear: the bag drawn by the frame shows a broken sword red, a
+// half-worn one yellow and a whole one in the plain teal.
+TEST_F(InventoryWindowGl, TheBagFillsAWornItemsCellsInTheColourOfItsWear) {
+    SKIP_WITHOUT_DISPLAY();
+    OpenClientWindow();
+    if (HasFatalFailure()) return;
+    UseSwordTable();  // full durability 20
+    CNewUISystem* ui = CreateGameWindows();
+    ASSERT_NE(ui, nullptr);
+    CNewUIMyInventory* bag = OpenInventory(ui);
+    ASSERT_NE(bag, nullptr);
+    const struct {
+        int cell;
+        uint8_t durability;
+    } swords[] = {{0, 0}, {2, 10}, {4, 20}};
+    for (const auto& s : swords) {
+        const std::vector<uint8_t> wire = {kSword, 0, s.durability, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+        ASSERT_TRUE(bag->InsertItem(s.cell, wire.data()));
+    }
+    CNewUIInventoryCtrl* grid = bag->GetInventoryCtrl(0);
+    ASSERT_NE(grid, nullptr);
+    g_iMouseX = g_iMouseY = 0;  // nothing hovered, nothing held
+    RenderFrame(ui);
+    // Pixels of a sword's two cells whose red, green and blue stand in the given order of strength.
+    const auto cells = [&](int column) { return Read(grid->GetX() + column * 20, grid->GetY(), 20, 40); };
+    const auto count = [](const std::vector<uint8_t>& rgba, auto pick) {
+        int n = 0;
+        for (size_t i = 0; i + 3 < rgba.size(); i += 4) n += pick(rgba[i], rgba[i + 1], rgba[i + 2]);
+        return n;
+    };
+    const auto red = [](int r, int g, int b) { return r > g + 60 && r > b + 60; };
+    const auto yellow = [](int r, int g, int b) { return r > b + 60 && g > b + 60; };
+    const auto teal = [](int r, int g, int b) { return g > r + 20 && b > r + 20; };
+    const std::vector<uint8_t> broken = cells(0), worn = cells(2), whole = cells(4);
+    EXPECT_GT(count(broken, red), 200);
+    EXPECT_EQ(count(broken, teal), 0);
+    EXPECT_GT(count(worn, yellow), 200);
+    EXPECT_EQ(count(worn, red), 0);
+    EXPECT_GT(count(whole, teal), 200);
+    EXPECT_EQ(count(whole, red) + count(whole, yellow), 0);
+    EXPECT_EQ(grid->FindItem(0)->colorState, 4);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The item manager: the wire decode, the item keys, and its own records, freed at the last delete and once
-// a second when a holder let their count fall to zero; a copy held by value is never freed.
+// a second when a holder let their count fall to zero; a copy held by value is never freed. And the jewel
+// table: its single jewels and bundles, their names, counts and prices.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -128,6 +129,51 @@ TEST(ItemCopies, DeleteCountsDownAndFreesAtTheLastHolder) {
     EXPECT_EQ(m.DeleteItem(nullptr), 0);
     m.ReleaseItem(m.CloneItem(&proto));
     EXPECT_EQ(m.GetLiveItemCount(), 0);
+}
+
+TEST(JewelTable, IndexesSingleJewelsEvenAndBundlesOddByTheFlags) {
+    const struct {
+        int type, flags, model, index;
+    } cases[] = {
+        {6174, 0, 0, 1},  {6174, 2, 0, 1},  {6174, 1, 0, -1}, {7181, 0, 0, 0},
+        {7181, 1, 0, 0},  {7181, 2, 0, -1}, {6159, 0, 0, 14}, {6285, 0, 0, 15},
+        {7212, 0, 0, 18}, {6287, 3, 0, -1}, {7181 + 1137, 0, 1, 0}, {7181 + 1137, 0, 0, -1},
+        {7183, 0, 0, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetJewelIndex(c.type, c.flags, c.model), c.index) << c.type << " flags " << c.flags;
+    for (int index = 0; index < 20; ++index) {
+        ITEM item{};
+        item.type = static_cast<int16_t>(GetJewelInfo(index, 1));
+        EXPECT_EQ(GetJewelIndexOfItem(&item), index);
+        EXPECT_EQ(IsJewelBundle(&item), index % 2 == 1) << index;
+        EXPECT_EQ(GetJewelInfo(index, 0), GetJewelInfo(index ^ 1, 0)) << "a jewel and its bundle share a name";
+    }
+    EXPECT_EQ(GetJewelInfo(2, 0), 1807);
+    EXPECT_EQ(GetJewelInfo(3, 2), -1);
+    EXPECT_EQ(GetJewelInfo(20, 0), -1);
+    EXPECT_EQ(GetUnpackedJewelIndex(6175, 0), -1);
+    EXPECT_EQ(GetSingleJewelType(6285), 6159);
+    EXPECT_EQ(GetSingleJewelType(7181), 0);
+}
+
+TEST(JewelTable, ABundleHoldsTenJewelsALevelAndIsWorthItsKindsStep) {
+    const struct {
+        int type, level, count;
+        int64_t price;
+    } cases[] = {
+        {6174, 0, 10, 90000000},    {6175, 1, 20, 120000000},  {6280, 2, 30, 1350000000},
+        {6281, 0, 10, 360000000},   {6282, 2, 30, 1800000000}, {6282, 15, 160, 9600000000},
+        {6283, 0, 10, 186000},      {6285, 0, 10, 8100000},    {6287, 1, 20, 372000},
+        {7181, 2, 0, 0},            {1, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        ITEM item{};
+        item.type = static_cast<int16_t>(c.type);
+        item.levelOption = static_cast<uint32_t>(c.level << 3);
+        EXPECT_EQ(GetJewelBundleCount(&item), c.count) << c.type;
+        EXPECT_EQ(GetJewelBundlePrice(&item), c.price) << c.type << " level " << c.level;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The inventory window as a player opens it in the world: I shows it at the right of the screen with
-# its frame and its labelled buttons (the exit button's yellow ink on its face), K opens the expansion
-# panel beside it, Esc closes both. Pictures in the build folder's e2e_output/inventory_window.
+# its frame and its labelled buttons (the exit button's yellow ink on its face) and the items the server
+# sent into its bag, each cell filled in the colour of its item's wear; K opens the expansion panel
+# beside it, Esc closes both. Pictures in the build folder's e2e_output/inventory_window.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -15,6 +16,8 @@ read_sample_account
 
 # The window stands at (450, 0) of the 640 x 480 interface; the 800 x 600 window scales it by 1.25.
 EXIT=45x36+572+486           # the exit button, 36 x 29 at (458, 389)
+BROKEN=23x70+582+252         # bag column 0, rows 0-2: the bag stands at (465, 200), cells of 20
+WHOLE=23x70+632+252          # bag column 2, rows 0-2
 PANEL_EXIT=45x36+341+488     # the panel's exit button, 36 x 29 at (273, 391)
 
 start_to_server_list
@@ -23,6 +26,11 @@ log_in_account
 if log_has '^\[ReceiveList Count 0 '; then
     make_character Larkspur 0
 fi
+# Two Long Blades (1 x 3) in the bag's first row: a broken one in column 0 (wire slot 12) and a whole
+# one in column 2 (wire slot 14).
+store_sql 'DELETE FROM items WHERE place >= 12 AND place < 76'
+store_sql 'INSERT INTO items (owner, place, type, level, durability) SELECT name, 12, 1, 0, 0 FROM characters'
+store_sql 'INSERT INTO items (owner, place, type, level, durability) SELECT name, 14, 1, 0, 28 FROM characters'
 enter_world world
 xdotool mousemove --window "$WID" 100 100
 [ "$(ink_in world "$EXIT")" -lt 5 ] || fail "label ink where the closed inventory would stand"
@@ -32,6 +40,17 @@ shot_until inventory '[ "$(ink_in inventory "$EXIT")" -gt 15 ]' || true
 N=$(ink_in inventory "$EXIT")
 echo "ink pixels of the inventory's exit button: $N"
 [ "$N" -gt 15 ] || { keep_logs; fail "the inventory window shows no exit button ($N ink pixels)"; }
+# The broken blade's cells are red, the whole one's in the plain teal of a carried item.
+hue_count() {
+    convert "$KEEP/inventory.png" -crop "$1" +repage -fx "$2" -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+}
+RED='u.r > u.g + 0.2 && u.r > u.b + 0.2 ? 1 : 0'
+TEAL='u.g > u.r + 0.08 && u.b > u.r + 0.08 ? 1 : 0'
+BR=$(hue_count "$BROKEN" "$RED"); BT=$(hue_count "$BROKEN" "$TEAL")
+WR=$(hue_count "$WHOLE" "$RED"); WT=$(hue_count "$WHOLE" "$TEAL")
+echo "broken blade's cells: $BR red, $BT teal; whole blade's cells: $WR red, $WT teal"
+[ "$BR" -gt 300 ] && [ "$BT" -lt 30 ] || { keep_logs; fail "the broken blade's cells are not red ($BR red, $BT teal)"; }
+[ "$WT" -gt 300 ] && [ "$WR" -lt 30 ] || { keep_logs; fail "the whole blade's cells are not teal ($WT teal, $WR red)"; }
 
 xdotool key k
 shot_until expansion '[ "$(ink_in expansion "$PANEL_EXIT")" -gt 15 ]' || true

@@ -217,7 +217,7 @@ TEST_F(DuriziRidaziHandlers, TheEntriesLeftOfTheHerosTempleReachTheEntryWindow) 
     auto* entry = dynamic_cast<CNewUICursedTempleEnter*>(CNewUISystem::GetInstance()->GetNewUIWindow(30));
     ASSERT_NE(entry, nullptr);
     HeroAttributes* const saved = g_HeroAttributes;
-    HeroAttributes hero;
+    HeroAttributes hero{};
     InitHeroAttributes(&hero);
     g_HeroAttributes = &hero;
     const struct {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr uint16_t kCutter = 0x0208;  // the jewel NPC, appended after the fixture's rows
 constexpr uint16_t kMixer = 0x0209;   // the combining NPC
-const int kJewel = GetJewelTypeOfIndex(0), kBundle = GetJewelTypeOfIndex(1);
+const int kJewel = GetJewelInfo(0, 1), kBundle = GetJewelInfo(1, 1);
 constexpr uint8_t kChaosGrid = 3;
 constexpr int kBladePlace = 12 + 16;  // bag row 2, below the jewels of the first two rows
 

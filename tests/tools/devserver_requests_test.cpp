@@ -94,6 +94,7 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0xF3, 0x02, "OnDeleteCharacter"},
     {DevServerSide::Game, 0xF3, 0x03, "OnJoinWorld"},
     {DevServerSide::Game, 0xF3, 0x09, "OnMachineId"},
+    {DevServerSide::Game, 0xF3, 0x10, "OnInventoryList"},
     {DevServerSide::Game, 0xF3, 0x12, "OnGateMoveDone"},
     {DevServerSide::Game, 0x8E, 0x02, "OnMoveList"},
     {DevServerSide::Game, 0xE5, -1, "OnGuildRelationRequest"},

@@ -56,7 +56,7 @@ void Combine(int slot, int kind, int size) {
     const bool acting = DevPlayerProgressNow(slot, &progress) && AtCutter(slot);
     const bool known = kind < kJewelKinds && size < kBundleSizes;
     const int count = (size + 1) * 10;
-    const int single = known ? GetJewelTypeOfIndex(2 * kind) : -1;
+    const int single = known ? GetJewelInfo(2 * kind, 1) : -1;
     DevItemChange change;
     std::vector<DevStoredItem> kept;
     int durability = 1;
@@ -71,7 +71,7 @@ void Combine(int slot, int kind, int size) {
         }
     }
     const uint32_t price = static_cast<uint32_t>(count) * DEV_JEWEL_PRICE_PER_JEWEL;
-    if (known) change.put.push_back({0, GetJewelTypeOfIndex(2 * kind + 1), size, durability});
+    if (known) change.put.push_back({0, GetJewelInfo(2 * kind + 1, 1), size, durability});
     const std::vector<int> places = known ? PlaceInDevBag(kept, change.put) : std::vector<int>();
     if (!places.empty()) change.put[0].place = places[0];
     const bool tooFew = static_cast<int>(change.take.size()) < count;
@@ -91,7 +91,7 @@ void Combine(int slot, int kind, int size) {
 void Unmix(int slot, int kind, int level, int place) {
     DevProgress progress;
     const bool acting = DevPlayerProgressNow(slot, &progress) && AtCutter(slot);
-    const int bundle = kind < kJewelKinds ? GetJewelTypeOfIndex(2 * kind + 1) : -1;
+    const int bundle = kind < kJewelKinds ? GetJewelInfo(2 * kind + 1, 1) : -1;
     const DevStoredItem* held = nullptr;
     std::vector<DevStoredItem> kept;
     const std::vector<DevStoredItem> items = acting ? LoadDevItems(DevPlayerName(slot)) : std::vector<DevStoredItem>();
@@ -103,7 +103,7 @@ void Unmix(int slot, int kind, int level, int place) {
     DevItemChange change;
     if (bundled) {
         change.take.push_back(place);
-        const DevStoredItem jewel{0, GetJewelTypeOfIndex(2 * kind), 0, held->durability};
+        const DevStoredItem jewel{0, GetJewelInfo(2 * kind, 1), 0, held->durability};
         change.put.assign(static_cast<size_t>(level + 1) * 10, jewel);
     }
     const std::vector<int> places = bundled ? PlaceInDevBag(kept, change.put) : std::vector<int>();

@@ -104,6 +104,7 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xF3, 0x02, OnDeleteCharacter),
     DEV_REQUEST(Game, 0xF3, 0x03, OnJoinWorld),
     DEV_REQUEST(Game, 0xF3, 0x09, OnMachineId),
+    DEV_ENCRYPTED_REQUEST(Game, 0xF3, 0x10, OnInventoryList),
     DEV_REQUEST(Game, 0xF3, 0x12, OnGateMoveDone),
     DEV_REQUEST(Game, 0x8E, 0x02, OnMoveList),
     DEV_REQUEST(Game, 0xE5, -1, OnGuildRelationRequest),

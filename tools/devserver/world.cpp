@@ -1179,6 +1179,12 @@ bool OnMoveList(int slot, PacketReader& fields) {
 // The gate move is done: nothing to answer.
 bool OnGateMoveDone(int, PacketReader&) { return true; }
 
+// The client asks for its whole inventory again.
+bool OnInventoryList(int slot, PacketReader&) {
+    ResendDevInventory(slot);
+    return true;
+}
+
 // [x][y][direction << 4]; a path may follow.
 bool OnWalk(int slot, PacketReader& fields) {
     const uint8_t x = fields.Byte(), y = fields.Byte();

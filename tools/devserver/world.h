@@ -85,6 +85,7 @@ bool PayDevPlayerZen(int slot, uint32_t zen);
 // The request handlers of the table (see requests.h).
 bool OnJoinWorld(int slot, PacketReader& fields);
 bool OnGateMoveDone(int slot, PacketReader& fields);
+bool OnInventoryList(int slot, PacketReader& fields);
 bool OnWalk(int slot, PacketReader& fields);
 bool OnPosition(int slot, PacketReader& fields);
 bool OnTeleport(int slot, PacketReader& fields);

@@ -9,8 +9,6 @@ struct ITEM;
 bool IsSlideHelpOptionOn();
 // The inventory item in a bag slot (the inventory window's slot numbering), null when none.
 const ITEM* FindMyInventoryItemBySlot(int slot);
-// The jewel table's entry of a jewel index: kind 0 is the text number of its name.
-int GetJewelInfo(int jewelIndex, int kind);
 // The un-mix box chooses the bundle in that slot to split; whether the bag still holds it there.
 bool SelectUnmixTarget(int slot, int level);
 

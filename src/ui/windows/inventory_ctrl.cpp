@@ -9,19 +9,26 @@
 #include "core/draw_2d.h"
 #include "core/mouse_state.h"
 #include "core/render_state.h"
+#include "data/harmony_options.h"
 #include "data/hero_attributes.h"
+#include "data/item_durability.h"
 #include "data/item_record.h"
 #include "data/item_table.h"
+#include "data/pet_info.h"
+#include "data/socket_items.h"
 #include "data/tooltip_tables.h"
+#include "items/item_predicates.h"
 #include "items/repair_price_tooltip.h"
 #include "platform/gl_api.h"
 #include "platform/window.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_3d_render.h"
+#include "ui/framework/new_ui_scroll_bar.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/upcalls.h"
 #include "ui/windows/my_inventory.h"
+#include "ui/windows/my_shop_inventory.h"
 
 namespace {
 CNewUIPickedItem* s_pPickedItem = nullptr;
@@ -44,7 +51,18 @@ void ItemCells(const ITEM* item, int* width, int* height) {
     *height = std::max(1, static_cast<int>(g_ItemInfo[item->type].height));
 }
 
-CNewUIPickedItem::~CNewUIPickedItem() { CNewUIItemMng::GetInstance()->ReleaseItem(m_pPickedItem); }
+CNewUIPickedItem::CNewUIPickedItem(CNewUIInventoryCtrl* source, ITEM* copy)
+    : m_pSrcInventory(source), m_pPickedItem(copy) {
+    if (VORN3B::CNewUI3DRenderMng* mng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng())
+        mng->Add3DRenderObj(this, VORN3B::UI3D_DEPTH_MSGBOX_AND_PICKED_ITEM);
+}
+
+CNewUIPickedItem::~CNewUIPickedItem() {
+    // The manager of now: one made again since the pick-up never held this item.
+    if (VORN3B::CNewUI3DRenderMng* mng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng())
+        mng->Remove3DRenderObj(this);
+    CNewUIItemMng::GetInstance()->ReleaseItem(m_pPickedItem);
+}
 
 CNewUIInventoryCtrl::CNewUIInventoryCtrl(int columns, int rows)
     : m_iColumns(std::max(0, columns)),
@@ -227,6 +245,138 @@ bool CNewUIInventoryCtrl::IsStackable(const ITEM* held, const ITEM* target) {
     return (t >= 6688 && t <= 6690) || t == 7197 || t == 7278;
 }
 
+bool CNewUIInventoryCtrl::IsColorTracked(const ITEM* item) {
+    if (!item || item->type < 0) return false;
+    const int t = item->type;
+    if (t < 6144) return t != 2055 && t != 2063;  // arrows and bolts count pieces, not wear
+    const int level = (item->levelOption >> 3) & 15;
+    if (level == 2 || (t == 6676 && level == 1)) return false;
+    static const int kTracked[][2] = {
+        {6656, 6661}, {6664, 6666}, {6668, 6669}, {6676, 6684}, {6693, 6698}, {6720, 6721}, {6732, 6732},
+        {6736, 6736}, {6762, 6763}, {6765, 6771}, {6778, 6779},
+    };
+    for (const auto& range : kTracked)
+        if (t >= range[0] && t <= range[1]) return true;
+    return IsWingItem(item);
+}
+
+void CNewUIInventoryCtrl::UpdateColorState(ITEM* item) {
+    if (!item || item->colorState == 5 || !g_ItemInfo || item->type < 0 || item->type >= MAX_ITEM_TYPES) return;
+    const float max = GetItemMaxDurability(item, &g_ItemInfo[item->type], (item->levelOption >> 3) & 15);
+    const float durability = item->durability;
+    if (item->durability == 0)
+        item->colorState = 4;
+    else if (durability <= max * 0.2f)
+        item->colorState = 3;
+    else if (durability <= max * 0.3f)
+        item->colorState = 2;
+    else if (durability <= max * 0.5f)
+        item->colorState = 1;
+    else
+        item->colorState = 0;
+}
+
+namespace {
+bool In(int t, int low, int high) { return t >= low && t <= high; }
+bool IsWeaponOrArmour(int t) { return In(t, 0, 6143) && t != 2055 && t != 2063; }
+bool IsWingType(int t) {
+    return In(t, 6144, 6150) || In(t, 6180, 6187) || In(t, 6193, 6194) || In(t, 6356, 6362) || t == 6686;
+}
+bool IsPendantOrRingKind(int t) { return t == 6664 || t == 6665 || t == 6668 || t == 6669 || In(t, 6677, 6684); }
+int ExcellentCount(const ITEM* item) {
+    int n = 0;
+    for (int bit = 0; bit < 6; ++bit) n += (item->excellent >> bit) & 1;
+    return n;
+}
+// The value of the item's additional option: its last option of ids 80-86 but luck, four steps a
+// level for the wings' id 86.
+int AddOptionValue(const ITEM* item) {
+    int value = 0;
+    for (int i = 0; i < item->specialCount && i < 8; ++i) {
+        const int id = item->specialId[i];
+        if (id < 80 || id > 86 || id == 85) continue;
+        value = item->specialValue[i];
+        if (id == 86 && IsWingType(item->type)) value *= 4;
+    }
+    return value;
+}
+bool HasSpecial(const ITEM* item, int id) {
+    for (int i = 0; i < item->specialCount && i < 8; ++i)
+        if (item->specialId[i] == id) return true;
+    return false;
+}
+}  // namespace
+
+bool CNewUIInventoryCtrl::HeldItemApplies(const ITEM* held, const ITEM* target, bool inventory) {
+    if (!held || !target) return false;
+    const int t = target->type;
+    const int level = (target->levelOption >> 3) & 15;
+    const bool gear = IsWeaponOrArmour(t) || IsWingType(t);
+    bool applies = false;
+    switch (held->type) {
+        case 7181: applies = (gear && level <= 5) || (t == 6693 && target->durability != 255); break;
+        case 7182: applies = gear && level <= 8; break;
+        case 7184: applies = gear && AddOptionValue(target) <= (In(t, 3072, 3583) ? 30 : 24); break;
+        case 7369: applies = gear && !HasSpecial(target, 85); break;
+        case 7370:
+            applies = (IsWeaponOrArmour(t) || IsPendantOrRingKind(t)) && In(ExcellentCount(target), 2, 3);
+            break;
+        case 7371: applies = In(t, 0, 7167) && t != 2055 && t != 2063 && In(ExcellentCount(target), 1, 2); break;
+        case 7372:
+        case 7373: applies = IsPendantOrRingKind(t) && ExcellentCount(target) >= 1 && level <= 3; break;
+        case 7374: applies = g_SocketItemMgr.IsSocketItem(target) && target->socketCount <= 4; break;
+        case 7210:
+            applies = target->harmonyKind == 0 && JewelHarmonyInfo::GetItemKind(t) != 3 &&
+                      !g_SocketItemMgr.IsSocketItem(target) && (target->setOption & 3) != 1 &&
+                      (target->setOption & 3) != 2;
+            break;
+        case 7211:
+        case 7212: applies = target->harmonyKind != 0; break;
+        default: break;
+    }
+    return applies || (inventory && IsStackable(held, target));
+}
+
+int CNewUIInventoryCtrl::StackNumberOf(const ITEM* item) {
+    if (!item) return 0;
+    const int t = item->type;
+    const bool counted = In(t, 7168, 7176) || In(t, 7203, 7208) || In(t, 7214, 7218) || t == 7238 || t == 7239 ||
+                         In(t, 7246, 7250) || In(t, 7253, 7258) || t == 7262 || t == 7301;
+    if (counted) return item->durability >= 2 ? item->durability : 0;
+    return GetJewelBundleCount(item);
+}
+
+CNewUIInventoryCtrl::TargetArea CNewUIInventoryCtrl::GetTargetArea(const ITEM* held, int mouseX, int mouseY) const {
+    if (!held) return {};
+    int w, h;
+    ItemCells(held, &w, &h);
+    // The held item is drawn centred on the cursor: nothing when it lies off the grid.
+    const int left = mouseX - w * INVENTORY_SQUARE / 2, top = mouseY - h * INVENTORY_SQUARE / 2;
+    if (left + w * INVENTORY_SQUARE <= m_iX || left >= m_iX + m_iColumns * INVENTORY_SQUARE ||
+        top + h * INVENTORY_SQUARE <= m_iY || top >= m_iY + m_iRows * INVENTORY_SQUARE)
+        return {};
+    // The centre of its top-left cell, and the cell there even off the grid (rounded down).
+    const int px = mouseX - (w * INVENTORY_SQUARE - INVENTORY_SQUARE) / 2;
+    const int py = mouseY - (h * INVENTORY_SQUARE - INVENTORY_SQUARE) / 2;
+    const auto cellOf = [](int d) { return d / INVENTORY_SQUARE - (d < 0 ? 1 : 0); };
+    int column = cellOf(px - m_iX), row = cellOf(py - m_iY);
+    bool clipped = false;
+    const auto clip = [&clipped](int& start, int& size, int count) {
+        if (start < 0 && start >= -size) {
+            size += start;
+            start = 0;
+            clipped = true;
+        }
+        if (start + size > count && start < count) {
+            size = count - start;
+            clipped = true;
+        }
+    };
+    clip(column, w, m_iColumns);
+    clip(row, h, m_iRows);
+    return {true, clipped, column, row, w, h};
+}
+
 CNewUIPickedItem* CNewUIInventoryCtrl::GetPickedItem() { return s_pPickedItem; }
 
 bool CNewUIInventoryCtrl::CreatePickedItem(CNewUIInventoryCtrl* source, ITEM* item) {
@@ -250,14 +400,11 @@ void CNewUIInventoryCtrl::ReturnPickedItem() {
     if (!s_pPickedItem || g_bItemMovePending) return;
     ITEM* copy = s_pPickedItem->GetItem();
     if (CNewUIInventoryCtrl* grid = s_pPickedItem->GetOwnerInventory()) {
-        // Cells filled meanwhile: the item goes to the first free place rather than vanish.
-        if (!grid->AddItem(copy->posX, copy->posY, copy)) {
-            int w, h;
-            ItemCells(copy, &w, &h);
-            const int cell = grid->FindEmptySlot(w, h);
-            if (cell >= 0) grid->AddItem(cell % grid->m_iColumns, cell / grid->m_iColumns, copy);
-        }
+        // Its cells filled meanwhile: the grid no longer shows what the server holds, and any other
+        // cell would name the wrong slot in the next move, so the server's list puts it right.
+        const bool back = grid->AddItem(copy->posX, copy->posY, copy);
         DeletePickedItem();
+        if (!back) SendRequestInventory();
         return;
     }
     // From the equipment: only a copy that says so goes back into its slot.
@@ -316,7 +463,7 @@ int CNewUIPickedItem::GetTargetSlotIndex(const CNewUIInventoryCtrl* target) cons
     return target->GetSquareIndexAtPt(px, py);
 }
 
-void CNewUIPickedItem::Render3D() const {
+void CNewUIPickedItem::Render3D() {
     if (!m_bShow || !m_pPickedItem || m_pPickedItem->type < 0) return;
     int w, h;
     ItemCells(m_pPickedItem, &w, &h);
@@ -406,7 +553,11 @@ int CNewUIInventoryCtrl::GetSquareIndexAtPt(int x, int y) const {
 
 bool CNewUIInventoryCtrl::Update() {
     if (!m_bShow) return true;
-    m_iPointedSquareIndex = GetSquareIndexAtPt(g_iMouseX, g_iMouseY);
+    const int pointed = GetSquareIndexAtPt(g_iMouseX, g_iMouseY);
+    // Another cell: the pet values shown are another item's, unless a shop price is being typed.
+    if (pointed != m_iPointedSquareIndex && !GetPickedItem() && !GetNewUIMyShopInventory()->IsPriceBoxOpen())
+        ClearPetInfoCache();
+    m_iPointedSquareIndex = pointed;
     if (m_iPointedSquareIndex < 0 || m_pdwItemCheckBox[static_cast<std::size_t>(m_iPointedSquareIndex)] == 0) {
         m_EventState = 0;
         DeleteItemToolTip();
@@ -443,7 +594,15 @@ void CNewUIInventoryCtrl::Render(bool drawFrame) const {
         const float cx = x + static_cast<float>(cell % m_iColumns * INVENTORY_SQUARE);
         const float cy = y + static_cast<float>(cell / m_iColumns * INVENTORY_SQUARE);
         if (m_pdwItemCheckBox[static_cast<std::size_t>(cell)] > 1) {
-            gl.Color4f(0.3f, 0.5f, 0.5f, 0.6f);
+            // The cell's fill tells the item's wear (or its trade mark); a key without its item draws plain.
+            static const float kStateColour[6][4] = {
+                {0.3f, 0.5f, 0.5f, 0.6f}, {1.0f, 1.0f, 0.0f, 0.4f},  {1.0f, 0.66f, 0.0f, 0.4f},
+                {1.0f, 0.33f, 0.0f, 0.4f}, {1.0f, 0.0f, 0.0f, 0.4f}, {1.0f, 0.2f, 0.1f, 0.4f},
+            };
+            ITEM* item = FindItem(cell);
+            if (item && IsColorTracked(item)) UpdateColorState(item);
+            const float* c = kStateColour[item && item->colorState <= 5 ? item->colorState : 0];
+            gl.Color4f(c[0], c[1], c[2], c[3]);
             RenderColorRect(cx, cy, INVENTORY_SQUARE, INVENTORY_SQUARE);
             EndRenderColor();
         }
@@ -460,35 +619,50 @@ void CNewUIInventoryCtrl::Render(bool drawFrame) const {
         RenderImage(TEX_TABLE_LEFT, x - 4, y + 11, 14, height - 20);
         RenderImage(TEX_TABLE_RIGHT, x + width - 9, y + 11, 14, height - 20);
     }
-    // Where the held item would land: the normal colour on free cells, the warning colour on taken ones.
+    // Where the held item would land: cut at the border all red; otherwise free cells in the normal
+    // colour, taken ones green where the held item works on what is there, red where not.
     const CNewUIPickedItem* held = GetPickedItem();
     if (held && held->IsVisible() && held->GetItem()) {
-        const int target = held->GetTargetSlotIndex(this);
-        if (target >= 0) {
-            int w, h;
-            ItemCells(held->GetItem(), &w, &h);
-            for (int j = 0; j < h; ++j)
-                for (int i = 0; i < w; ++i) {
-                    const int column = target % m_iColumns + i, row = target / m_iColumns + j;
-                    if (column >= m_iColumns || row >= m_iRows) continue;
-                    const bool free = m_pdwItemCheckBox[static_cast<std::size_t>(row * m_iColumns + column)] <= 1;
-                    if (free) {
+        const TargetArea area = GetTargetArea(held->GetItem(), g_iMouseX, g_iMouseY);
+        if (area.visible) m_bOutOfRange = area.clipped;
+        if (area.visible && area.clipped) {
+            gl.Color4f(1.0f, 0.2f, 0.2f, 0.4f);
+            RenderColorRect(x + static_cast<float>(area.column * INVENTORY_SQUARE),
+                            y + static_cast<float>(area.row * INVENTORY_SQUARE),
+                            static_cast<float>(area.width * INVENTORY_SQUARE),
+                            static_cast<float>(area.height * INVENTORY_SQUARE));
+            EndRenderColor();
+        } else if (area.visible && area.column >= 0 && area.column < m_iColumns && area.row >= 0 &&
+                   area.row < m_iRows) {
+            const bool inventory = Bag() && Bag()->GetInventoryCtrlIndex(this) != -1;
+            for (int j = 0; j < area.height; ++j)
+                for (int i = 0; i < area.width; ++i) {
+                    const int cell = (area.row + j) * m_iColumns + area.column + i;
+                    if (m_pdwItemCheckBox[static_cast<std::size_t>(cell)] <= 1) {
                         gl.Color4f(m_SquareColorNormal[0], m_SquareColorNormal[1], m_SquareColorNormal[2], 0.4f);
                     } else {
-                        SetColour(m_SquareColorWarning, 1.0f, 0.2f, 0.2f);
+                        if (HeldItemApplies(held->GetItem(), FindItem(cell), inventory))
+                            SetColour(m_SquareColorWarning, 0.2f, 0.4f, 0.2f);
+                        else
+                            SetColour(m_SquareColorWarning, 1.0f, 0.2f, 0.2f);
                         gl.Color4f(m_SquareColorWarning[0], m_SquareColorWarning[1], m_SquareColorWarning[2], 0.4f);
                     }
-                    RenderColorRect(x + static_cast<float>(column * INVENTORY_SQUARE),
-                                    y + static_cast<float>(row * INVENTORY_SQUARE), INVENTORY_SQUARE, INVENTORY_SQUARE);
+                    RenderColorRect(x + static_cast<float>((area.column + i) * INVENTORY_SQUARE),
+                                    y + static_cast<float>((area.row + j) * INVENTORY_SQUARE), INVENTORY_SQUARE,
+                                    INVENTORY_SQUARE);
                     EndRenderColor();
                 }
         }
     }
     gl.Color4f(1, 1, 1, 1);
     DisableAlphaBlend();
-    if (m_pToolTipItem && !GetPickedItem())
-        if (VORN3B::CNewUI3DRenderMng* mng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng())
+    if (VORN3B::CNewUI3DRenderMng* mng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng()) {
+        // The numbers go above the models; a grid without a stack or bundle queues nothing.
+        if (std::any_of(m_vecItem.begin(), m_vecItem.end(), [](const ITEM* i) { return StackNumberOf(i) != 0; }))
+            mng->RenderUI2DEffect(kToolTipDepth, RenderCallback, reinterpret_cast<uintptr_t>(this), 1, 0);
+        if (m_pToolTipItem && !GetPickedItem())
             mng->RenderUI2DEffect(kToolTipDepth, RenderCallback, reinterpret_cast<uintptr_t>(this), 2, 0);
+    }
 }
 
 void CNewUIInventoryCtrl::CreateItemToolTip(ITEM* item) {
@@ -523,7 +697,25 @@ void CNewUIInventoryCtrl::RenderToolTip() const {
 }
 
 void CNewUIInventoryCtrl::RenderCallback(uintptr_t grid, uint32_t type, uint32_t) {
-    if (grid && type == 2) reinterpret_cast<const CNewUIInventoryCtrl*>(grid)->RenderToolTip();
+    if (!grid) return;
+    const CNewUIInventoryCtrl* self = reinterpret_cast<const CNewUIInventoryCtrl*>(grid);
+    if (type == 1) self->RenderNumbers();
+    if (type == 2) self->RenderToolTip();
+}
+
+void CNewUIInventoryCtrl::RenderNumbers() const {
+    if (!m_bShow) return;
+    gl.Color3f(1.0f, 0.9f, 0.7f);
+    for (const ITEM* item : m_vecItem) {
+        const int number = StackNumberOf(item);
+        if (number == 0) continue;
+        int w, h;
+        ItemCells(item, &w, &h);
+        const float cx = static_cast<float>(m_iX + item->posX * INVENTORY_SQUARE);
+        const float cy = static_cast<float>(m_iY + item->posY * INVENTORY_SQUARE);
+        RenderUINumber(cx + static_cast<float>(w * INVENTORY_SQUARE) - 6, cy + 1, number, 1.0f);
+    }
+    gl.Color3f(1, 1, 1);
 }
 
 void CNewUIInventoryCtrl::Render3D() const {

@@ -6,13 +6,16 @@
 #include <functional>
 #include <vector>
 
+#include "ui/framework/new_ui_3d_render.h"
+
 struct ITEM;
 class CNewUIInventoryCtrl;
 
 // The item on the cursor: a copy of the item, and the grid it came from (none: the hero's equipment).
-class CNewUIPickedItem {
+// It draws itself on the layer above every window's item models.
+class CNewUIPickedItem : public VORN3B::INewUI3DRenderObj {
 public:
-    CNewUIPickedItem(CNewUIInventoryCtrl* source, ITEM* copy) : m_pSrcInventory(source), m_pPickedItem(copy) {}
+    CNewUIPickedItem(CNewUIInventoryCtrl* source, ITEM* copy);
     ~CNewUIPickedItem();
     CNewUIPickedItem(const CNewUIPickedItem&) = delete;
     CNewUIPickedItem& operator=(const CNewUIPickedItem&) = delete;
@@ -25,8 +28,9 @@ public:
     void ShowPickedItem() { m_bShow = true; }
     void HidePickedItem() { m_bShow = false; }
     bool IsVisible() const { return m_bShow; }
+    bool IsVisible() override { return m_bShow; }
     // Draws the copy centred on the cursor, nearer than the items in the grids.
-    void Render3D() const;
+    void Render3D() override;
 
 private:
     CNewUIInventoryCtrl* m_pSrcInventory;
@@ -101,6 +105,8 @@ public:
     const ITEM* GetToolTipItem() const { return m_pToolTipItem; }
     // The tooltip of the item under the mouse, drawn from the 3D pass above the models.
     void RenderToolTip() const;
+    // The stack and bundle numbers in the items' corners.
+    void RenderNumbers() const;
     static void RenderCallback(uintptr_t grid, uint32_t type, uint32_t unused);
     bool IsRepairMode() const { return m_bRepairMode; }
     void SetEventState(int state) { m_EventState = state; }
@@ -129,6 +135,25 @@ public:
     int FindEmptySlot(int width, int height) const;
     // Whether the held item can join the target's stack.
     static bool IsStackable(const ITEM* held, const ITEM* target);
+    // Whether the item's cells warn of its wear, and its wear step into ColorState: 0 fine, 1-3 ever
+    // more worn, 4 broken; a marked item (5) keeps its mark.
+    static bool IsColorTracked(const ITEM* item);
+    static void UpdateColorState(ITEM* item);
+    // Whether the held item (a jewel, say) works on the target, so that its taken cell shows green;
+    // in the inventory a stack the held item joins counts too.
+    static bool HeldItemApplies(const ITEM* held, const ITEM* target, bool inventory);
+    // The number drawn in an item's corner: the pieces of a stack, the jewels of a bundle; 0 none.
+    static int StackNumberOf(const ITEM* item);
+    // The cells the held item would cover, cut at the border (cut: clipped); visible false when it
+    // is not over the grid at all.
+    struct TargetArea {
+        bool visible = false;
+        bool clipped = false;
+        int column = 0, row = 0, width = 0, height = 0;
+    };
+    TargetArea GetTargetArea(const ITEM* held, int mouseX, int mouseY) const;
+    // Whether the last drawing of the held item's cells was cut at the border.
+    bool IsOutOfRange() const { return m_bOutOfRange; }
 
     // A move request of a window holding this grid: the item, where it is and where it goes (a bag
     // place by its wire slot, a place here by its cell).
@@ -200,6 +225,7 @@ private:
     float m_SquareColorNormal[3] = {0.1f, 0.4f, 0.8f};
     // Rewritten by each drawing of a taken landing cell.
     mutable float m_SquareColorWarning[3] = {1.0f, 0.2f, 0.2f};
+    mutable bool m_bOutOfRange = true;
 };
 
 // The cut-scene director's way to put the held item back (it does not stand on the windows).

@@ -65,7 +65,7 @@ void AnchorGroup12(int type, int index, float* fx, float* fy) {
     else if (In(index, 12, 14) || In(index, 16, 19)) Set(fx, fy, 0.5f, 0.75f);
     else if (index == 30 || index == 31) Set(fx, fy, 0.55f, 0.8f);
     else if (index == 49 || index == 50) Set(fx, fy, 0.5f, 0.5f);
-    else if (In(index, 136, 143) && GetJewelIndex(type, JEWEL_INDEX_PACKED_ONLY, 0) >= 0) Set(fx, fy, 0.55f, 0.82f);
+    else if (In(index, 136, 143) && GetJewelIndex(type, JEWEL_INDEX_NO_SINGLE, 0) >= 0) Set(fx, fy, 0.55f, 0.82f);
     else Set(fx, fy, 0.5f, 0.6f);
 }
 

@@ -327,6 +327,32 @@ bool ApplyJewel(CNewUIMyInventory* bag, CNewUIPickedItem* held, int src, int cel
     return true;
 }
 
+}  // namespace
+
+bool SendPickedItemToInventory(const CNewUIPickedItem* held, int target) {
+    const CNewUIInventoryCtrl* owner = held ? held->GetOwnerInventory() : nullptr;
+    ITEM* item = held ? held->GetItem() : nullptr;
+    if (!owner || !item) return false;
+    CNewUIStorageInventory* storage = GetNewUIStorageInventory();
+    CNewUIMixInventory* mix = GetNewUIMixInventory();
+    CNewUITrade* trade = GetNewUITrade();
+    const CNewUIMyShopInventory* shop = GetNewUIMyShopInventory();
+    if (storage && owner == storage->GetInventoryCtrl())
+        storage->SendRequestItemToInventory(item, held->GetSourceSlot(), target);
+    else if (trade && owner == trade->GetMyInventoryCtrl())
+        trade->ReturnItemToInventory(item, held->GetSourceSlot(), target);
+    else if (owner == shop->GetInventoryCtrl())
+        SendRequestEquipmentItem(CNewUIMyShopInventory::WIRE_WINDOW,
+                                 held->GetSourceSlot() + CNewUIMyShopInventory::FIRST_WIRE_SLOT, item, 0, target);
+    else if (mix && owner == mix->GetInventoryCtrl())
+        SendRequestEquipmentItem(g_MixRecipeMgr.GetMixInventoryType(), held->GetSourceSlot(), item, 0, target);
+    else
+        return false;
+    return true;
+}
+
+namespace {
+
 // The cursor item released over a bag page.
 bool DropOnBag(CNewUIMyInventory* bag) {
     CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem();
@@ -334,31 +360,16 @@ bool DropOnBag(CNewUIMyInventory* bag) {
     ITEM* item = held->GetItem();
     const int source = bag->GetInventoryCtrlIndex(held->GetOwnerInventory());
     if (source == -1) {
-        // A warehouse, mix or trade item is taken out, an item taken from the equipment goes back into the bag.
-        CNewUIStorageInventory* storage = GetNewUIStorageInventory();
-        const bool fromStorage = storage && held->GetOwnerInventory() == storage->GetInventoryCtrl();
-        CNewUIMixInventory* mix = GetNewUIMixInventory();
-        const bool fromMix = mix && held->GetOwnerInventory() == mix->GetInventoryCtrl();
-        CNewUITrade* trade = GetNewUITrade();
-        const bool fromTrade = trade && held->GetOwnerInventory() == trade->GetMyInventoryCtrl();
-        const CNewUIMyShopInventory* shop = GetNewUIMyShopInventory();
-        const bool fromShop = held->GetOwnerInventory() && held->GetOwnerInventory() == shop->GetInventoryCtrl();
-        if (!fromStorage && !fromMix && !fromTrade && !fromShop && (held->GetOwnerInventory() || item->posY != 1))
-            return false;
+        // A warehouse, mix, shop or trade item is taken out, an item taken from the equipment goes back into the bag.
+        if (!held->GetOwnerInventory() && item->posY != 1) return false;
         const int cell = bag->GetPickedItemTargetCell(held);
         if (cell == -1) return false;
         const int page = bag->GetTargetPage();
         if (!bag->GetInventoryCtrl(page)->CanMove(cell % INVENTORY_COLUMNS, cell / INVENTORY_COLUMNS, item))
             return false;
         const int target = CNewUIMyInventory::ToBagSlot(cell, page) + 12;
-        if (fromStorage) storage->SendRequestItemToInventory(item, held->GetSourceSlot(), target);
-        else if (fromTrade) trade->ReturnItemToInventory(item, held->GetSourceSlot(), target);
-        else if (fromShop)
-            SendRequestEquipmentItem(CNewUIMyShopInventory::WIRE_WINDOW,
-                                     held->GetSourceSlot() + CNewUIMyShopInventory::FIRST_WIRE_SLOT, item, 0, target);
-        else if (fromMix)
-            SendRequestEquipmentItem(g_MixRecipeMgr.GetMixInventoryType(), held->GetSourceSlot(), item, 0, target);
-        else SendRequestEquipmentItem(0, item->posX, item, 0, target);
+        if (held->GetOwnerInventory()) return SendPickedItemToInventory(held, target);
+        SendRequestEquipmentItem(0, item->posX, item, 0, target);
         return true;
     }
     const int src = CNewUIMyInventory::ToBagSlot(held->GetSourceSlot(), source);

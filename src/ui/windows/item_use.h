@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+class CNewUIPickedItem;
+
 // 1 while a teleport request awaits its answer: such a scroll is not read twice.
 extern uint8_t g_bTeleportPending;
 
@@ -16,3 +18,6 @@ void UseJewelOnItem(int jewelBagSlot, int targetWireSlot);
 void SendRequestEventEntry(int kind, int level);
 // C1 FF 23 [wire slot, 32 bits]: the server's own item command.
 void SendRequestCustomItemCommand(int wireSlot);
+// The cursor item of the storage, the trade, the own personal shop or the combining window sent to the
+// inventory's wire slot target (an equipment slot or a bag place); false when it came from none of them.
+bool SendPickedItemToInventory(const CNewUIPickedItem* held, int target);

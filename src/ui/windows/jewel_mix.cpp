@@ -32,9 +32,6 @@ constexpr int kCombinePricePerJewel = 50000;
 constexpr int kBagSlots = 192;
 constexpr int kMaxBagWalk = 204;
 
-// Name texts of the ten jewel kinds, shared by a jewel and its bundle.
-const int kJewelNameTexts[10] = {1806, 1807, 3312, 3313, 3314, 2081, 3315, 3316, 3317, 3318};
-
 CNewUIMyInventory* Bag() {
     CNewUISystem* ui = CNewUISystem::GetInstance();
     return ui ? ui->GetNewUIMyInventory() : nullptr;
@@ -67,7 +64,7 @@ bool CheckJewelMixRequirements() {
     if (s_State.mode == JEWEL_MIX_COMBINE) {
         bool enough = false;
         ForEachBagItem([&](ITEM* item, int) {
-            if (enough || s_State.jewel < 0 || GetSingleJewelIndex(item->type) != s_State.jewel) return;
+            if (enough || s_State.jewel < 0 || GetUnpackedJewelIndex(item->type, 0) != s_State.jewel) return;
             if (++s_State.found == s_State.count) enough = true;
         });
         if (enough) {
@@ -96,13 +93,6 @@ bool CheckJewelMixRequirements() {
 }
 
 }  // namespace
-
-int GetJewelInfo(int jewelIndex, int kind) {
-    if (jewelIndex < 0 || jewelIndex >= 20) return -1;
-    if (kind == 0) return kJewelNameTexts[jewelIndex / 2];
-    if (kind == 1) return GetJewelTypeOfIndex(jewelIndex);
-    return -1;
-}
 
 int GetJewelCountOfChoice(int choice) { return choice >= 0 && choice <= 2 ? (choice + 1) * 10 : -1; }
 

@@ -111,6 +111,11 @@ void SendRequestRepair(int wireSlot, int kind) {
     CvaskConsoleDebug::GetInstance()->Write(1, "0x34 [SendRequestRepair(%d %d)]", wireSlot, kind);
 }
 
+void SendRequestInventory() {
+    SendByteRequest(0xF3, {0x10}, true);
+    CvaskConsoleDebug::GetInstance()->Write(1, "0xF3 [SendRequestInventory]");
+}
+
 void ClearAllItems() {
     if (g_HeroAttributes)
         for (ITEM& e : g_HeroAttributes->equipment) {
@@ -488,8 +493,6 @@ void CNewUIMyInventory::Render3D() {
                              static_cast<float>(s.height - 4), item.type, item.levelOption, item.excellent,
                              item.setOption, false);
         }
-    // The held item above every grid's items, whichever window it came from.
-    if (const CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem()) held->Render3D();
 }
 
 bool CNewUIMyInventory::Update() {

@@ -52,6 +52,8 @@ void SendRequestBuy(int stockSlot, int price);
 void SendRequestDropItem(int tileX, int tileY, int wireSlot);
 // C3 0x34 [wire slot][kind]: kind 0 at an NPC's repair shop, 1 from the inventory.
 void SendRequestRepair(int wireSlot, int kind);
+// C3 F3 10: the server sends the whole inventory again, which puts every grid right.
+void SendRequestInventory();
 
 // The equipment slot whose item follows the cursor (it stays worn until the move is answered), -1 none.
 int GetLiftedEquipmentSlot();

@@ -32,8 +32,8 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/upcalls.h"
 #include "ui/windows/inventory_ctrl.h"
+#include "ui/windows/item_use.h"
 #include "ui/windows/my_inventory.h"
-#include "ui/windows/trade.h"
 #include "ui/windows/npc_shop.h"
 #include "world/followers.h"
 
@@ -267,11 +267,8 @@ bool CNewUIMyInventory::ProcessEquipmentMouse() {
                     SendRequestEquipmentItem(0, ToBagSlot(held->GetSourceSlot(), page) + 12, c, 0, p);
                     return true;
                 }
-                CNewUITrade* trade = GetNewUITrade();
-                if (trade && held->GetOwnerInventory() && held->GetOwnerInventory() == trade->GetMyInventoryCtrl()) {
-                    trade->ReturnItemToInventory(c, held->GetSourceSlot(), p);
-                    return true;
-                }
+                // Out of the storage, the trade, the own shop or the combining grid straight onto the hero.
+                if (SendPickedItemToInventory(held, p)) return true;
                 if (!held->GetOwnerInventory() && c->posY == 1 && !g_bItemMovePending) {
                     if (held->GetSourceSlot() == p) {
                         CNewUIInventoryCtrl::ReturnPickedItem();

@@ -34,11 +34,6 @@ const ITEM* FindMyInventoryItemBySlot(int slot) {
     return slot >= 0 && slot < fakes::FAKE_INVENTORY_SLOTS ? fakes::g_pInventorySlots[slot] : nullptr;
 }
 
-int GetJewelInfo(int jewelIndex, int kind) {
-    fakes::Record("GetJewelInfo", std::to_string(jewelIndex) + " " + std::to_string(kind));
-    return fakes::FAKE_JEWEL_NAME_TEXT + jewelIndex;
-}
-
 bool SelectUnmixTarget(int slot, int level) {
     fakes::Record("SelectUnmixTarget", std::to_string(slot) + " " + std::to_string(level));
     return true;

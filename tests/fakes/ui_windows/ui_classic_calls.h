@@ -10,8 +10,6 @@ extern bool g_bSlideHelpOptionOn;
 // The bag the inventory's slot lookup answers from (empty before each test).
 constexpr int FAKE_INVENTORY_SLOTS = 204;
 extern const ITEM* g_pInventorySlots[FAKE_INVENTORY_SLOTS];
-// The jewel table gives this text number plus the jewel index for a name.
-constexpr int FAKE_JEWEL_NAME_TEXT = 9100;
 // What ChatLogHasText answers (false before each test: an empty chat log).
 extern bool g_bChatLogHasText;
 // The first stored guild member's name ("" before each test).

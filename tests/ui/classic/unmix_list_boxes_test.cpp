@@ -73,7 +73,7 @@ TEST_F(UnmixListTest, ABundleOfLevel2ShowsTheJewelNameACommaTwoBlanksAnd30) {
     ITEM bundle{};
     bundle.type = 6174;  // the first packed kind
     fakes::g_pInventorySlots[44] = &bundle;
-    SetText(fakes::FAKE_JEWEL_NAME_TEXT + GetJewelIndex(6174, 0, 0), "Bless");
+    SetText(GetJewelInfo(GetJewelIndex(6174, 0, 0), 0), "Bless");
     List().AddText(44, 2);
     List().AddText(45, 1);  // the slot holds nothing: no text
     RecordTexts();

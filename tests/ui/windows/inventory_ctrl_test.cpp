@@ -8,6 +8,7 @@
 #include "core/mouse_state.h"
 #include "data/item_record.h"
 #include "data/item_table.h"
+#include "net/request_wire.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/my_inventory.h"
 
@@ -141,19 +142,25 @@ TEST_F(ItemGrid, AReturnedItemWaitsForAPendingMove) {
     EXPECT_EQ(grid.GetIndexByItem(grid.FindItem(4, 6)), 35);
 }
 
-TEST_F(ItemGrid, AReturnedItemWhoseCellsWereFilledTakesTheFirstFreePlace) {
+TEST_F(ItemGrid, AReturnedItemWhoseCellsWereFilledAsksTheServerForTheListAgain) {
+    nettest::RequestWire wire;
+    ASSERT_TRUE(wire.Open(219));
     CNewUIInventoryCtrl grid(8, 4);
     PickUp(grid, 6, 2, Make(kWide));
     ASSERT_TRUE(grid.AddItem(7, 2, Make(kSmall)));  // the server put another item there meanwhile
-    ASSERT_TRUE(grid.AddItem(0, 0, Make(kSmall)));
     const int before = grid.GetNumberOfItems();
+    const int live = CNewUIItemMng::GetInstance()->GetLiveItemCount();
     CNewUIInventoryCtrl::ReturnPickedItem();
+    // No other cell takes it (a later move would name the wrong slot): the copy goes and the list comes.
     EXPECT_EQ(CNewUIInventoryCtrl::GetPickedItem(), nullptr);
-    ASSERT_EQ(grid.GetNumberOfItems(), before + 1);
-    ITEM* back = grid.FindItem(1, 0);
-    ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->type, kWide);
-    EXPECT_EQ(grid.GetIndexByItem(back), 1);
+    EXPECT_EQ(grid.GetNumberOfItems(), before);
+    EXPECT_EQ(CNewUIItemMng::GetInstance()->GetLiveItemCount(), live - 1);
+    EXPECT_EQ(wire.Next(nettest::EncryptedSize(4)), (std::vector<uint8_t>{0xC1, 0x04, 0xF3, 0x10}));
+    // Back in its own cells it asks for nothing.
+    PickUp(grid, 0, 0, Make(kSmall));
+    CNewUIInventoryCtrl::ReturnPickedItem();
+    EXPECT_NE(grid.FindItem(0, 0), nullptr);
+    EXPECT_TRUE(wire.Quiet());
 }
 
 TEST_F(ItemGrid, AnItemLetGoOverAGridIsSentByWhereItCameFrom) {
@@ -196,6 +203,147 @@ TEST_F(ItemGrid, AnItemLetGoOverAGridIsSentByWhereItCameFrom) {
     }
     g_iMouseX = savedX;
     g_iMouseY = savedY;
+}
+
+TEST_F(ItemGrid, WearIsTrackedForGearAndWingsAndStepsDownToBroken) {
+    const struct {
+        int type, level;
+        bool tracked;
+    } kinds[] = {
+        {0, 0, true},     {6143, 0, true},  {2055, 0, false}, {2063, 0, false}, {6144, 0, true},
+        {6144, 2, false}, {6656, 0, true},  {6662, 0, false}, {6676, 1, false}, {6676, 0, true},
+        {6686, 0, true},  {6779, 3, true},  {6780, 0, false}, {7181, 0, false}, {6358, 0, true}, {6274, 0, true},
+    };
+    for (const auto& k : kinds) {
+        ITEM item{};
+        item.type = static_cast<int16_t>(k.type);
+        item.levelOption = static_cast<uint32_t>(k.level << 3);
+        EXPECT_EQ(CNewUIInventoryCtrl::IsColorTracked(&item), k.tracked) << k.type << " level " << k.level;
+    }
+    m_Table[kSmall].durability = 100;  // full durability at level 0
+    const struct {
+        int durability, before, after;
+    } steps[] = {
+        {0, 0, 4},  {1, 0, 3},  {20, 0, 3}, {21, 0, 2}, {30, 0, 2}, {31, 4, 1},
+        {50, 0, 1}, {51, 3, 0}, {100, 1, 0}, {0, 5, 5}, {100, 5, 5},
+    };
+    for (const auto& s : steps) {
+        ITEM item{};
+        item.type = kSmall;
+        item.durability = static_cast<uint8_t>(s.durability);
+        item.colorState = static_cast<uint8_t>(s.before);
+        CNewUIInventoryCtrl::UpdateColorState(&item);
+        EXPECT_EQ(item.colorState, s.after) << "durability " << s.durability << " from " << s.before;
+    }
+}
+
+TEST_F(ItemGrid, AHeldJewelShowsGreenOnlyOverWhatItWorksOn) {
+    const auto item = [](int type, int level) {
+        ITEM i{};
+        i.type = static_cast<int16_t>(type);
+        i.levelOption = static_cast<uint32_t>(level << 3);
+        return i;
+    };
+    ITEM optioned = item(3072, 0);  // a shield with an additional option of 28
+    optioned.specialCount = 2;
+    optioned.specialId[0] = 85;
+    optioned.specialValue[0] = 99;
+    optioned.specialId[1] = 83;
+    optioned.specialValue[1] = 28;
+    ITEM sword28 = optioned;
+    sword28.type = 5;
+    ITEM wing = item(6144, 0);  // id 86 counts four a level on wings: 7 -> 28
+    wing.specialCount = 1;
+    wing.specialId[0] = 86;
+    wing.specialValue[0] = 7;
+    ITEM excellent2 = item(6664, 3);
+    excellent2.excellent = 0x41;  // one option; bit 6 is no option
+    ITEM harmony = item(5, 0);
+    harmony.harmonyKind = 1;
+    ITEM set = item(5, 0);
+    set.setOption = 2;
+    ITEM fenrir = item(6693, 0);
+    fenrir.durability = 100;
+    const struct {
+        const char* what;
+        int held;
+        ITEM target;
+        bool applies;
+    } cases[] = {
+        {"bless on +5", 7181, item(5, 5), true},
+        {"bless on +6", 7181, item(5, 6), false},
+        {"bless on a worn horn", 7181, fenrir, true},
+        {"bless on arrows", 7181, item(2055, 0), false},
+        {"soul on +8 wings", 7182, item(6180, 8), true},
+        {"soul on +9", 7182, item(5, 9), false},
+        {"life on a shield at 28", 7184, optioned, true},
+        {"life on a sword at 28", 7184, sword28, false},
+        {"life on wings at 28", 7184, wing, false},
+        {"creation without luck", 7369, item(5, 0), true},
+        {"creation with luck", 7369, optioned, false},
+        {"one excellent pendant, low", 7372, excellent2, true},
+        {"one excellent needs two", 7370, excellent2, false},
+        {"one or two excellent", 7371, excellent2, true},
+        {"harmony onto plain", 7210, item(5, 0), true},
+        {"harmony onto harmony", 7210, harmony, false},
+        {"harmony onto a set", 7210, set, false},
+        {"refining needs harmony", 7211, harmony, true},
+        {"refining plain", 7212, item(5, 0), false},
+        {"not a jewel", 5, item(5, 0), false},
+    };
+    for (const auto& c : cases) {
+        const ITEM held = item(c.held, 0);
+        EXPECT_EQ(CNewUIInventoryCtrl::HeldItemApplies(&held, &c.target, false), c.applies) << c.what;
+    }
+    // In the inventory a stack it joins counts as well, in other windows not.
+    ITEM potions = item(7168, 0), more = item(7168, 0);
+    potions.durability = more.durability = 1;
+    EXPECT_TRUE(CNewUIInventoryCtrl::HeldItemApplies(&potions, &more, true));
+    EXPECT_FALSE(CNewUIInventoryCtrl::HeldItemApplies(&potions, &more, false));
+}
+
+TEST_F(ItemGrid, StacksAndBundlesShowTheirCountInTheCorner) {
+    const struct {
+        int type, level, durability, shown;
+    } cases[] = {
+        {7168, 0, 2, 2}, {7168, 0, 1, 0}, {7262, 0, 45, 45}, {7301, 3, 9, 9},
+        {6174, 2, 1, 30}, {6280, 0, 1, 10}, {1, 0, 20, 0},   {7181, 0, 5, 0},
+    };
+    for (const auto& c : cases) {
+        ITEM item{};
+        item.type = static_cast<int16_t>(c.type);
+        item.levelOption = static_cast<uint32_t>(c.level << 3);
+        item.durability = static_cast<uint8_t>(c.durability);
+        EXPECT_EQ(CNewUIInventoryCtrl::StackNumberOf(&item), c.shown) << c.type;
+    }
+}
+
+TEST_F(ItemGrid, TheHeldItemsCellsAreCutAtTheBorder) {
+    CNewUIInventoryCtrl grid(8, 4);
+    grid.SetPos(100, 100);
+    ITEM* square = Make(kTall);  // 2 x 3
+    const struct {
+        const char* what;
+        int mouseX, mouseY;
+        bool visible, clipped;
+        int column, row, width, height;
+    } cases[] = {
+        {"inside", 130, 140, true, false, 1, 1, 2, 3},
+        {"left half out", 100, 140, true, true, 0, 1, 1, 3},
+        {"right half out", 260, 140, true, true, 7, 1, 1, 3},
+        {"bottom rows out", 130, 170, true, true, 1, 2, 2, 2},
+        {"above the top by a row", 130, 110, true, true, 1, 0, 2, 2},
+        {"off the grid", 40, 140, false, false, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const CNewUIInventoryCtrl::TargetArea a = grid.GetTargetArea(square, c.mouseX, c.mouseY);
+        EXPECT_EQ(a.visible, c.visible) << c.what;
+        if (!c.visible) continue;
+        EXPECT_EQ(a.clipped, c.clipped) << c.what;
+        EXPECT_EQ(std::vector<int>({a.column, a.row, a.width, a.height}),
+                  std::vector<int>({c.column, c.row, c.width, c.height}))
+            << c.what;
+    }
 }
 
 }  // namespace

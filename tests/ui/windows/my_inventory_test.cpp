@@ -10,6 +10,7 @@
 #include "fakes/fake_calls.h"
 #include "core/mouse_state.h"
 #include "data/item_record.h"
+#include "data/mix_recipes.h"
 #include "data/pet_info.h"
 #include "data/item_table.h"
 #include "data/quest_manager.h"
@@ -25,6 +26,8 @@
 #include "ui/windows/inven_expansion.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/main_frame_window.h"
+#include "ui/windows/mix_inventory.h"
+#include "ui/windows/my_shop_inventory.h"
 #include "ui/windows/storage_inventory.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_render.h"
@@ -222,6 +225,25 @@ TEST_F(InventoryWindow, ALeftClickLiftsAWornItemThatStaysWornUntilTheAnswer) {
     CNewUISystem::GetInstance()->Hide(13);
     EXPECT_EQ(CNewUIInventoryCtrl::GetPickedItem(), nullptr);
     EXPECT_EQ(g_HeroAttributes->equipment[10].type, kRing);
+}
+
+TEST_F(InventoryWindow, TheHeldItemIsDrawnOnTheLayerAboveEveryWindowsItems) {
+    Bag()->SetExpansionPageCount(0);
+    ASSERT_TRUE(Bag()->InsertItem(3, Wire(kRing).data()));
+    CNewUIInventoryCtrl* grid = Bag()->GetInventoryCtrl(0);
+    ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(grid, grid->FindItem(3)));
+    const CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem();
+    VORN3B::CNewUI3DRenderMng* mng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng();
+    ASSERT_NE(mng, nullptr);
+    const auto holders = [&] {
+        std::vector<float> depths;
+        for (VORN3B::CNewUI3DCamera* camera : mng->GetCameras())
+            if (camera->HasRenderObj(held)) depths.push_back(camera->GetLayerDepth());
+        return depths;
+    };
+    EXPECT_EQ(holders(), std::vector<float>({VORN3B::UI3D_DEPTH_MSGBOX_AND_PICKED_ITEM}));
+    CNewUIInventoryCtrl::DeletePickedItem();
+    EXPECT_TRUE(holders().empty()) << "a let-go item is drawn no more";
 }
 
 TEST_F(InventoryWindow, PointingAtAnotherSlotForgetsThePetAnswerUnlessAnItemIsHeld) {
@@ -567,6 +589,39 @@ TEST_F(GroundDrop, BelowTheWindowsOrWithoutGroundNothingIsDropped) {
     EXPECT_FALSE(ClickGround());
     const std::vector<uint8_t> expected = {0xC1, 0x06, 0x23, 10, 10, 15};
     EXPECT_EQ(m_Wire.Next(EncryptedSize(expected.size())), expected);
+}
+
+TEST_F(GroundDrop, AnItemHeldFromTheShopOrTheCombiningGridGoesOntoTheSlotItIsLetGoOver) {
+    Bag()->SetExpansionPageCount(0);
+    CNewUISystem::GetInstance()->Show(13);
+    const struct {
+        const char* what;
+        CNewUIInventoryCtrl* grid;
+        int window, slot;  // the source as the request names it
+    } sources[] = {
+        {"own shop", GetNewUIMyShopInventory()->GetInventoryCtrl(), 4, 204 + 3},
+        {"combining", GetNewUIMixInventory()->GetInventoryCtrl(), g_MixRecipeMgr.GetMixInventoryType(), 3},
+    };
+    for (const auto& source : sources) {
+        SCOPED_TRACE(source.what);
+        ASSERT_NE(source.grid, nullptr);
+        ASSERT_TRUE(source.grid->AddItem(3, Wire(kRing).data()));
+        ITEM* ring = source.grid->FindItem(3);
+        ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(source.grid, ring));
+        source.grid->RemoveItem(ring);
+        MouseAt(Bag()->GetX() + 60, Bag()->GetY() + 155);  // over the left ring slot
+        Bag()->Update();
+        CKeyStateTable::GetInstance().Clear();
+        Release(platform::VK_LBUTTON);
+        Bag()->UpdateMouseEvent();
+        const std::vector<uint8_t> frame = m_Wire.Next(EncryptedSize(19));
+        ASSERT_EQ(frame.size(), 19u);
+        EXPECT_EQ(std::vector<int>({frame[2], frame[3], frame[4], frame[5], frame[17], frame[18]}),
+                  std::vector<int>({0x24, source.window, source.slot, kRing & 0xFF, 0, 10}));
+        EXPECT_EQ(g_HeroAttributes->equipment[10].type, -1) << "nothing is worn before the answer";
+        CNewUIInventoryCtrl::DeletePickedItem();
+        g_bItemMovePending = false;
+    }
 }
 
 }  // namespace
