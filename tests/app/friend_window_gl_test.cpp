@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "assets/bmd_model.h"
+#include "assets/player_item_textures.h"
+#include "assets/player_models.h"
 #include "assets/scene_textures.h"
 #include "core/language_helper.h"
 #include "data/object_records.h"
@@ -13,6 +16,7 @@
 #include "ui/classic/letter_list.h"
 #include "ui/classic/letter_windows.h"
 #include "ui/classic/new_ui_friend_window.h"
+#include "ui/classic/photo_viewer.h"
 
 namespace {
 
@@ -126,6 +130,49 @@ TEST_F(FriendWindowGl, ReadingAKeptLetterOpensItsWindowThroughTheHandler) {
     RenderFrame(m_pUi);
     m_pUi->Hide(1);
     m_pUi->Update();
+}
+
+}  // namespace
+
+namespace {
+
+// The photo's figure with the player's models and pictures of the sample: drawn in the viewer's own
+// view, inside its rectangle and nowhere beside it. The models go again after the test.
+class PhotoFigureGl : public FriendWindowGl {
+protected:
+    void TearDown() override {
+        for (int i = 0; i < MAX_MODELS; ++i) g_ModelTable[i].Release();
+        FriendWindowGl::TearDown();
+    }
+};
+
+TEST_F(PhotoFigureGl, ThePhotoDrawsItsFigureInsideItsOwnView) {
+    SKIP_WITHOUT_DISPLAY();
+    OpenClientWindow();
+    if (HasFatalFailure()) return;
+    OpenPlayerModels();
+    OpenPlayerTextures();
+    ASSERT_GT(g_ModelTable[MODEL_PLAYER].ActionCount, 0) << "the sample's player skeleton";
+    CUIPhotoViewer photo;
+    photo.SetPosition(250, 150);
+    photo.SetSize(119, PHOTO_HEIGHT);
+    auto frame = [&] {
+        gl.ClearColor(0, 0, 0, 1);
+        gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        photo.Render();
+        gl.Finish();
+    };
+    frame();
+    EXPECT_TRUE(Untouched(250, 150, 119, PHOTO_HEIGHT)) << "no figure before it is made";
+    photo.Init(0);
+    photo.SetClass(m_Figure.Class);
+    photo.SetAction(PHOTO_ACTION_STAND);
+    frame();
+    const std::vector<uint8_t> inside = Read(250, 150, 119, PHOTO_HEIGHT);
+    const int drawn = static_cast<int>(inside.size() / 4) - Count(inside, 0, 0, 0, 8);
+    EXPECT_GT(drawn, 400) << "the figure's pixels in the photo";
+    EXPECT_TRUE(Untouched(100, 150, 140, PHOTO_HEIGHT)) << "left of the photo";
+    EXPECT_TRUE(Untouched(380, 150, 140, PHOTO_HEIGHT)) << "right of the photo";
 }
 
 }  // namespace
