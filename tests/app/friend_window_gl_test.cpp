@@ -1,6 +1,6 @@
 // The friend window and a letter window in the running client: opened through interface 1, drawn over
 // the game window with the sample pictures, the letter window's photo posed by the real character code
-// (the figure's models are not loaded here, so the picture does not show it).
+// (the figure itself is pictured by the last test, which loads the player's models).
 #include <algorithm>
 #include <vector>
 
@@ -9,6 +9,7 @@
 #include "assets/player_models.h"
 #include "assets/scene_textures.h"
 #include "core/language_helper.h"
+#include "data/class_rules.h"
 #include "data/object_records.h"
 #include "support/game_window_gl.h"
 #include "ui/classic/friend_pages.h"
@@ -137,7 +138,7 @@ TEST_F(FriendWindowGl, ReadingAKeptLetterOpensItsWindowThroughTheHandler) {
 namespace {
 
 // The photo's figure with the player's models and pictures of the sample: drawn in the viewer's own
-// view, inside its rectangle and nowhere beside it. The models go again after the test.
+// view and projection, inside its rectangle and nowhere beside it. The models go again after the test.
 class PhotoFigureGl : public FriendWindowGl {
 protected:
     void TearDown() override {
@@ -164,8 +165,12 @@ TEST_F(PhotoFigureGl, ThePhotoDrawsItsFigureInsideItsOwnView) {
     };
     frame();
     EXPECT_TRUE(Untouched(250, 150, 119, PHOTO_HEIGHT)) << "no figure before it is made";
+    // The hero in its class's own clothes, as the letter writing window shows it.
+    const int skin = CCharacterManager::GetSkinIndex(m_Figure.Class);
+    for (int piece = 0; piece < 5; ++piece) m_Figure.BodyPart[piece + 1].Type = static_cast<int16_t>(9355 + 24 * piece + skin);
+    m_Figure.Weapon[0].Type = m_Figure.Weapon[1].Type = m_Figure.Wing.Type = m_Figure.Helper.Type = -1;
     photo.Init(0);
-    photo.SetClass(m_Figure.Class);
+    photo.CopyHeroAppearance();
     photo.SetAction(PHOTO_ACTION_STAND);
     frame();
     const std::vector<uint8_t> inside = Read(250, 150, 119, PHOTO_HEIGHT);

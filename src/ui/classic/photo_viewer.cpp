@@ -289,16 +289,18 @@ void CUIPhotoViewer::RenderModel() {
         UpdateCharacterVisuals(c, o);
         if (m_Follower.Live) MoveFollower(&m_Follower, true);
     }
+    // The photo's own projection replaces the interface's (which is restored after), not multiplies it.
     gl.MatrixMode(GL_PROJECTION);
     gl.PushMatrix();
-    gl.MatrixMode(GL_MODELVIEW);
-    gl.PushMatrix();
+    gl.LoadIdentity();
     SetViewport(static_cast<int>(static_cast<float>(m_iX) * g_fScreenRateX),
                 static_cast<int>(static_cast<float>(m_iY) * g_fScreenRateY),
                 static_cast<int>(static_cast<float>(m_iWidth) * g_fScreenRateX),
                 static_cast<int>(PHOTO_HEIGHT * g_fScreenRateY));
     SetPerspective(1.0f, static_cast<float>(m_iWidth) * g_fScreenRateX / (PHOTO_HEIGHT * g_fScreenRateY), 2000.0f,
                    20000.0f);
+    gl.MatrixMode(GL_MODELVIEW);
+    gl.PushMatrix();
     gl.LoadIdentity();
     mat34_t view;
     GetModelViewMatrix(view);
