@@ -9,6 +9,7 @@
 #include "core/render_state.h"
 #include "core/screen_size.h"
 #include "platform/gl_api.h"
+#include "platform/window.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/classic/ui_render_text.h"
 
@@ -159,6 +160,18 @@ std::vector<std::string> WrapShopText(const char* text, int maxLines, int width,
     std::vector<std::string> lines;
     for (int i = 0; i < n; ++i) lines.emplace_back(&buffer[static_cast<size_t>(i) * SHOP_NOTICE_LINE_BYTES]);
     return lines;
+}
+
+void MakeShopMessageBox(CUITextInputBox* box, int x, int y, int width, int height) {
+    box->SetMultiline(1);
+    box->Init(platform::NativeMainWindow(), width, height, 50, 0);
+    box->SetPosition(x, y);
+    box->SetShowScrollBar(false);
+    box->SetTextLimit(200);
+    box->SetFont(g_hFontNormal);
+    box->SetBackColor(0, 0, 0, 0);
+    box->SetState(1);
+    box->SetTextColor(255, 0, 0, 0);
 }
 
 namespace {

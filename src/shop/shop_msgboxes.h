@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/classic/text_input_box.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/msgbox_layout.h"
@@ -141,6 +142,10 @@ private:
     int m_iModelX = 0, m_iModelY = 0, m_iModelWidth = 0, m_iModelHeight = 0;
     uint16_t m_wItemModelCode = 0xFFFF;
 };
+
+// A gift's message field: several lines of up to 200 characters in black on no background, without a
+// scroll bar, shown at (x, y).
+void MakeShopMessageBox(CUITextInputBox* box, int x, int y, int width, int height);
 
 // Wraps a text into at most maxLines lines of the pixel width, each piece cut at the separator.
 std::vector<std::string> WrapShopText(const char* text, int maxLines, int width, bool leadingSpace, char separator);

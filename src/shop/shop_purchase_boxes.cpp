@@ -139,15 +139,7 @@ void CMsgBoxIGSSendGift::CreateParts() {
     m_RecipientBox.SetFont(g_hFontNormal);
     m_RecipientBox.SetTextLimit(10);
     m_RecipientBox.SetState(1);
-    m_MessageBox.SetMultiline(1);
-    m_MessageBox.Init(parent, 170, 65, 50, 0);
-    m_MessageBox.SetPosition(GetX() + 22, GetY() + 126);
-    m_MessageBox.SetShowScrollBar(false);
-    m_MessageBox.SetTextLimit(200);
-    m_MessageBox.SetFont(g_hFontNormal);
-    m_MessageBox.SetBackColor(0, 0, 0, 0);
-    m_MessageBox.SetState(1);
-    m_MessageBox.SetTextColor(255, 0, 0, 0);
+    MakeShopMessageBox(&m_MessageBox, GetX() + 22, GetY() + 126, 170, 65);
     m_RecipientBox.GiveFocus();
 }
 
@@ -254,17 +246,11 @@ void CMsgBoxIGSBuyPackageItem::Initialize(const CShopPackage& package) {
         m_ListBox.AddText(line.c_str());
 }
 
-void CMsgBoxIGSBuyPackageItem::UpdateParts() { m_ListBox.Update(); }
-
 void CMsgBoxIGSBuyPackageItem::RenderBody() {
     RenderImage(TEX_IGS_PACK_BACK, static_cast<float>(GetX()), static_cast<float>(GetY()), 198, 291);
     DrawText(0, 10, g_TextTable.GetText(2890), 198, ALIGN_CENTRE, true, WHITE);
     DrawText(0, 100, m_Purchase.name.c_str(), 198, ALIGN_CENTRE, true, GOLD);
     DrawText(118, 229, m_Purchase.priceText.c_str(), 66, ALIGN_RIGHT, false, PRICE);
-}
-
-void CMsgBoxIGSBuyPackageItem::RenderParts() {
-    if (m_ListBox.GetRowCount() > 0) m_ListBox.Render();
 }
 
 void CMsgBoxIGSBuyPackageItem::OnOk() { OpenBuyConfirm(m_Purchase); }
@@ -319,16 +305,15 @@ void CMsgBoxIGSBuySelectItem::Initialize(const CShopPackage& package) {
         m_ListBox.AddText(&row);
     }
     m_ListBox.UpdateSelection();
-    if (auto chosen = m_ListBox.GetSelectedRow(); chosen != m_ListBox.GetRows().end()) {
-        m_Purchase.priceText = chosen->PriceText;
-        m_Purchase.itemCode = static_cast<uint16_t>(chosen->ProductCode);
-        SetItemModelCode(m_Purchase.itemCode);
-    }
+    TakeChosenRow();
 }
 
 void CMsgBoxIGSBuySelectItem::UpdateParts() {
     m_ListBox.Update();
-    if (!m_ListBox.UpdateSelection()) return;
+    if (m_ListBox.UpdateSelection()) TakeChosenRow();
+}
+
+void CMsgBoxIGSBuySelectItem::TakeChosenRow() {
     auto chosen = m_ListBox.GetSelectedRow();
     if (chosen == m_ListBox.GetRows().end()) return;
     m_Purchase.priceText = chosen->PriceText;
@@ -343,10 +328,6 @@ void CMsgBoxIGSBuySelectItem::RenderBody() {
     for (size_t i = 0; i < m_Description.size(); ++i)
         DrawText(15, 118 + 10 * static_cast<int>(i), m_Description[i].c_str(), 194, ALIGN_LEFT, false, WHITE);
     DrawText(129, 288, m_Purchase.priceText.c_str(), 66, ALIGN_RIGHT, false, WHITE);
-}
-
-void CMsgBoxIGSBuySelectItem::RenderParts() {
-    if (m_ListBox.GetRowCount() > 0) m_ListBox.Render();
 }
 
 // Without a chosen row (a package without variants) the presses do nothing.

@@ -94,38 +94,44 @@ private:
     char m_szMessage[200] = "";
 };
 
-// A package sold as a whole: its model, name, description list and price.
-class CMsgBoxIGSBuyPackageItem : public CMsgBoxIGSConfirmBase {
+// What the two package boxes share: the purchase they carry and their list, drawn while it has rows.
+template <class List>
+class CMsgBoxIGSPackageBase : public CMsgBoxIGSConfirmBase {
 public:
-    ~CMsgBoxIGSBuyPackageItem() override { CMsgBoxIGSBuyPackageItem::Release(); }
+    ~CMsgBoxIGSPackageBase() override { CMsgBoxIGSPackageBase::Release(); }
+    const IGSPurchase& GetPurchase() const { return m_Purchase; }
+    List& GetListBox() { return m_ListBox; }
+
+protected:
+    void UpdateParts() override { m_ListBox.Update(); }
+    void RenderParts() override {
+        if (m_ListBox.GetRowCount() > 0) m_ListBox.Render();
+    }
+    void ReleaseParts() override { m_ListBox.Clear(); }
+    IGSPurchase m_Purchase;
+    List m_ListBox;
+};
+
+// A package sold as a whole: its model, name, description list and price.
+class CMsgBoxIGSBuyPackageItem : public CMsgBoxIGSPackageBase<CUIBuyingListBox> {
+public:
     void Initialize(const CShopPackage& package);
     void OnOk() override;
     void OnGift() override;
-    const IGSPurchase& GetPurchase() const { return m_Purchase; }
-    CUIBuyingListBox& GetListBox() { return m_ListBox; }
 
 protected:
     IGSBoxLayout Layout() const override;
     void CreateParts() override;
-    void UpdateParts() override;
     void RenderBody() override;
-    void RenderParts() override;
-    void ReleaseParts() override { m_ListBox.Clear(); }
-
-private:
-    IGSPurchase m_Purchase;
-    CUIBuyingListBox m_ListBox;
 };
 
-// A package whose player picks one variant in the check list; the first row is chosen at first.
-class CMsgBoxIGSBuySelectItem : public CMsgBoxIGSConfirmBase {
+// A package whose player picks one variant in the check list; the first row is chosen at first. Its
+// purchase is the package's, with the price and item code of the chosen row.
+class CMsgBoxIGSBuySelectItem : public CMsgBoxIGSPackageBase<CUIPackCheckBuyingListBox> {
 public:
-    ~CMsgBoxIGSBuySelectItem() override { CMsgBoxIGSBuySelectItem::Release(); }
     void Initialize(const CShopPackage& package);
     void OnOk() override;
     void OnGift() override;
-    CUIPackCheckBuyingListBox& GetListBox() { return m_ListBox; }
-    const IGSPurchase& GetPurchase() const { return m_Purchase; }
     const std::vector<std::string>& GetDescriptionLines() const { return m_Description; }
 
 protected:
@@ -133,13 +139,11 @@ protected:
     void CreateParts() override;
     void UpdateParts() override;
     void RenderBody() override;
-    void RenderParts() override;
-    void ReleaseParts() override { m_ListBox.Clear(); }
 
 private:
-    IGSPurchase m_Purchase;  // the package's; the price and item code of the chosen row
+    // The chosen row's price and model become the box's.
+    void TakeChosenRow();
     std::vector<std::string> m_Description;
-    CUIPackCheckBuyingListBox m_ListBox;
 };
 
 // The shop window's buy button: the box that fits the package.

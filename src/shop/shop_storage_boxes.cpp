@@ -11,7 +11,6 @@
 #include "shop/in_game_shop_system.h"
 #include "shop/shop_requests.h"
 #include "core/screen_size.h"
-#include "platform/window.h"
 #include "ui/classic/interface_drawing.h"
 
 namespace {
@@ -72,15 +71,7 @@ IGSBoxLayout CMsgBoxIGSGiftStorageItemInfo::Layout() const {
 
 // The gift's message, shown as the row holds it: the box never takes the keyboard.
 void CMsgBoxIGSGiftStorageItemInfo::CreateParts() {
-    m_MessageBox.SetMultiline(1);
-    m_MessageBox.Init(platform::NativeMainWindow(), 180, 100, 50, 0);
-    m_MessageBox.SetPosition(GetX() + 22, GetY() + 192);
-    m_MessageBox.SetShowScrollBar(false);
-    m_MessageBox.SetTextLimit(200);
-    m_MessageBox.SetFont(g_hFontNormal);
-    m_MessageBox.SetBackColor(0, 0, 0, 0);
-    m_MessageBox.SetState(1);
-    m_MessageBox.SetTextColor(255, 0, 0, 0);
+    MakeShopMessageBox(&m_MessageBox, GetX() + 22, GetY() + 192, 180, 100);
 }
 
 void CMsgBoxIGSGiftStorageItemInfo::Initialize(uint32_t storage, uint32_t storageItem, uint16_t itemCode,
