@@ -197,7 +197,14 @@ TEST_F(ShopButtonTest, TheButtonOpensTheShopOnTheServersAnswerAndEscClosesIt) {
     EXPECT_TRUE(NextRequest(wire, 200).empty());
     Boxes()->DeleteAllMsgBoxes();
 
+    // A hero on the move opens nothing, and is told nothing.
     m_Hero.SafeZone = 1;
+    m_Hero.Moving = 1;
+    ClickShopButton();
+    EXPECT_TRUE(Boxes()->GetMsgBoxes().empty());
+    EXPECT_TRUE(NextRequest(wire, 200).empty());
+    m_Hero.Moving = 0;
+
     ClickShopButton();
     EXPECT_EQ(std::vector<uint8_t>({0xC1, 0x05, 0xD2, 0x02, 0x00}), NextRequest(wire));
     EXPECT_TRUE(CInGameShopSystem::GetInstance()->IsOpenRequested());

@@ -109,6 +109,12 @@ shop_click 188 139
 sleep 1
 xdotool key Return
 sleep 1
+# The confirmation on the narrow frame: the name, price and period in gold on its detail panel
+# (225,125 190 x 179; the lines from 25,64).
+shot buy_confirm
+CONFIRM_LINES=$(gold_in buy_confirm 179x41+312+236)
+echo "buy confirmation: gold line pixels $CONFIRM_LINES"
+[ "$CONFIRM_LINES" -gt 40 ] || { keep_logs; fail "the buy confirmation shows no lines on its panel ($CONFIRM_LINES)"; }
 xdotool key Return
 wait_dev_more "^# cash shop: $NAME buys package 101 variant 0 for 300: done" "$buys"
 sleep 1

@@ -100,6 +100,9 @@ CUIPhotoViewer::~CUIPhotoViewer() {
     RemoveFigureEquipmentEffects(&m_Character);
     for (CharacterPart& part : m_Character.BodyPart) DeleteCharacterCloth(&m_Character, &m_Character.Object, &part);
     DeleteCharacterCloth(&m_Character, &m_Character.Object, &m_Character.Wing);
+    // The figure is the viewer's own, not a record of the character table, which frees only its own.
+    delete[] m_Character.Object.BoneTransform;
+    m_Character.Object.BoneTransform = nullptr;
 }
 
 bool CUIPhotoViewer::IsRiding() const { return m_Follower.Live && IsRidingType(m_Follower.Type); }
