@@ -138,13 +138,22 @@ TEST_F(FriendWindowGl, ReadingAKeptLetterOpensItsWindowThroughTheHandler) {
 namespace {
 
 // The photo's figure with the player's models and pictures of the sample: drawn in the viewer's own
-// view and projection, inside its rectangle and nowhere beside it. The models go again after the test.
+// view and projection, inside its rectangle and nowhere beside it. The models it loads go again after
+// the test; those loaded before it stay.
 class PhotoFigureGl : public FriendWindowGl {
 protected:
+    void SetUp() override {
+        FriendWindowGl::SetUp();
+        m_LoadedBefore.assign(MAX_MODELS, false);
+        for (int i = 0; i < MAX_MODELS; ++i)
+            m_LoadedBefore[i] = g_ModelTable[i].MeshCount > 0 || g_ModelTable[i].BoneCount > 0;
+    }
     void TearDown() override {
-        for (int i = 0; i < MAX_MODELS; ++i) g_ModelTable[i].Release();
+        for (int i = 0; i < MAX_MODELS; ++i)
+            if (!m_LoadedBefore[i]) g_ModelTable[i].Release();
         FriendWindowGl::TearDown();
     }
+    std::vector<bool> m_LoadedBefore;
 };
 
 TEST_F(PhotoFigureGl, ThePhotoDrawsItsFigureInsideItsOwnView) {
