@@ -227,6 +227,8 @@ IGSBoxLayout CMsgBoxIGSBuyPackageItem::Layout() const {
 void CMsgBoxIGSBuyPackageItem::CreateParts() {
     m_ListBox.SetPosition(GetX() + 14, GetY() + 216);
     m_ListBox.SetSelectLine(0);
+    // Lines of a text, not choices: no band.
+    m_ListBox.SetShowSelection(0);
 }
 
 void CMsgBoxIGSBuyPackageItem::Initialize(const CShopPackage& package) {

@@ -100,7 +100,6 @@ class CMsgBoxIGSPackageBase : public CMsgBoxIGSConfirmBase {
 public:
     ~CMsgBoxIGSPackageBase() override { CMsgBoxIGSPackageBase::Release(); }
     const IGSPurchase& GetPurchase() const { return m_Purchase; }
-    List& GetListBox() { return m_ListBox; }
 
 protected:
     void UpdateParts() override { m_ListBox.Update(); }
@@ -112,12 +111,13 @@ protected:
     List m_ListBox;
 };
 
-// A package sold as a whole: its model, name, description list and price.
+// A package sold as a whole: its model, name, price and description, which scrolls in its list.
 class CMsgBoxIGSBuyPackageItem : public CMsgBoxIGSPackageBase<CUIBuyingListBox> {
 public:
     void Initialize(const CShopPackage& package);
     void OnOk() override;
     void OnGift() override;
+    CUIBuyingListBox& GetDescriptionList() { return m_ListBox; }
 
 protected:
     IGSBoxLayout Layout() const override;
@@ -132,6 +132,7 @@ public:
     void Initialize(const CShopPackage& package);
     void OnOk() override;
     void OnGift() override;
+    CUIPackCheckBuyingListBox& GetProductList() { return m_ListBox; }
     const std::vector<std::string>& GetDescriptionLines() const { return m_Description; }
 
 protected:

@@ -287,7 +287,14 @@ TEST_F(ShopButtonTest, ThePurchaseBoxesListTheDescriptionAndTheProductsAClickCho
     EXPECT_STREQ(description.GetRows().back().Text, "Strong");  // the first line on top
     EXPECT_STREQ(description.GetRows().front().Text, "and red");
     EXPECT_EQ(description.IsShowSelection(), 0);
-    for (const std::string& line : package->GetShownLines()) EXPECT_NE(line, "Strong") << "drawn by the list alone";
+    textrec::Install();
+    package->Render();
+    EXPECT_EQ(std::count_if(textrec::Texts().begin(), textrec::Texts().end(),
+                            [](const textrec::Text& t) { return t.text == "Strong"; }),
+              1)
+        << "drawn by the list alone";
+    CUIRenderText::GetInstance()->Release();
+    ASSERT_TRUE(CUIRenderText::GetInstance()->Create(nullptr));
     Boxes()->DeleteAllMsgBoxes();
 
     ClickAt(162 + 122 + 10, 126 + 10);
@@ -538,10 +545,9 @@ TEST_F(ShopButtonTest, EachShopBoxStandsOnItsOwnFrameWithItsButtonsInPlace) {
     }
 }
 
-// The package box lists its description in its list box; the variant box lists the variants with their
-// details, shows the chosen one's price and model and buys the one chosen last; the gift box writes its
-// texts where its frame leaves them room.
-TEST_F(ShopButtonTest, ThePurchaseBoxesShowTheirListsAndTheGiftBoxItsTextsInPlace) {
+// The package box's name, price and description list stand where its frame leaves them room, the variant
+// box's product list and first model too; the gift box writes its texts in their places.
+TEST_F(ShopButtonTest, ThePurchaseAndGiftBoxesPlaceTheirTextsAndListsOnTheirFrames) {
     nettest::RequestWire wire;
     ASSERT_TRUE(wire.Open(68));
     OpenShop(wire);
@@ -549,12 +555,8 @@ TEST_F(ShopButtonTest, ThePurchaseBoxesShowTheirListsAndTheGiftBoxItsTextsInPlac
     ClickAt(162 + 10, 126 + 10);
     auto* package = Current<CMsgBoxIGSBuyPackageItem>();
     ASSERT_NE(package, nullptr);
-    CUIBuyingListBox& description = package->GetListBox();
-    ASSERT_EQ(description.GetRowCount(), 2);
-    EXPECT_STREQ(description.GetRows().back().Text, "Strong") << "the first line stays on top";
-    EXPECT_STREQ(description.GetRows().front().Text, "and red");
-    EXPECT_EQ(description.GetX(), 221 + 14);
-    EXPECT_EQ(description.GetY(), 69 + 216);
+    EXPECT_EQ(package->GetDescriptionList().GetX(), 221 + 14);
+    EXPECT_EQ(package->GetDescriptionList().GetY(), 69 + 216);
     textrec::Install();
     package->Render();
     auto text = [](const std::string& t) {
@@ -576,26 +578,9 @@ TEST_F(ShopButtonTest, ThePurchaseBoxesShowTheirListsAndTheGiftBoxItsTextsInPlac
     ClickAt(162 + 122 + 10, 126 + 10);
     auto* variants = Current<CMsgBoxIGSBuySelectItem>();
     ASSERT_NE(variants, nullptr);
-    CUIPackCheckBuyingListBox& rows = variants->GetListBox();
-    ASSERT_EQ(rows.GetRowCount(), 2);
-    EXPECT_EQ(rows.GetX(), 213 + 17);
-    EXPECT_EQ(rows.GetY(), 41 + 277);
-    ASSERT_NE(rows.GetSelectedRow(), rows.GetRows().end());
-    EXPECT_STREQ(rows.GetSelectedRow()->Name, "Red") << "the first variant is chosen at first";
-    EXPECT_EQ(variants->GetPurchase().priceText, "200 C");
-    EXPECT_EQ(variants->GetItemModelCode(), 1040);
-    // The other row chosen: its price and model are the box's, and Buy carries its variant.
-    rows.SetSelectLine(rows.GetSelectLine() == 1 ? 2 : 1);
-    Tick();
-    EXPECT_STREQ(rows.GetSelectedRow()->Name, "Blue");
-    EXPECT_EQ(variants->GetPurchase().priceText, "300 C");
-    EXPECT_EQ(variants->GetItemModelCode(), 1041);
-    Answer(variants, VORN3B::MSGBOX_MSG_OK);
-    auto* confirm = Current<CMsgBoxIGSBuyConfirm>();
-    ASSERT_NE(confirm, nullptr);
-    EXPECT_EQ(confirm->GetPurchase().variantKey, 4u);
-    EXPECT_EQ(confirm->GetPurchase().itemCode, 1041);
-    EXPECT_EQ(confirm->GetPurchase().name, "Blue");
+    EXPECT_EQ(variants->GetProductList().GetX(), 213 + 17);
+    EXPECT_EQ(variants->GetProductList().GetY(), 41 + 277);
+    EXPECT_EQ(variants->GetItemModelCode(), 1040) << "the first product's model";
     Boxes()->DeleteAllMsgBoxes();
 
     auto* gift = OpenShopBox<CMsgBoxIGSSendGift>();

@@ -151,7 +151,8 @@ shot used
     { keep_logs; fail "the used row is still stored"; }
 
 # A package sold by variant: the Tonics page, its buy button, the product list's lower line (the second
-# variant), then the box's OK and the confirmation's OK. The use's notice goes first.
+# variant; the list stands at 17,177 180 x 100 of the box at 213,41, its lines 33 high from the bottom),
+# then the box's OK and the confirmation's OK. The use's notice goes first.
 xdotool key Return
 sleep 1
 shop_click 49 77
@@ -160,7 +161,7 @@ buys=$(dev_count "^# cash shop: $NAME buys package 103 variant 2 for 650: done")
 shop_click 188 139
 sleep 1
 shot variant_box
-shop_click 288 294
+shop_click 300 266
 sleep 1
 shot variant_chosen
 xdotool key Return
