@@ -9,6 +9,7 @@
 #include "core/render_state.h"
 #include "core/screen_size.h"
 #include "platform/gl_api.h"
+#include "platform/window.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/classic/ui_render_text.h"
 
@@ -21,34 +22,46 @@
 
 namespace {
 
-constexpr int TEX_BUTTON = 31689, TEX_BACK = 31322, TEX_BOTTOM = 31354, TEX_TOP = 31601, TEX_LEFT = 31602,
+constexpr int TEX_BUTTON = TEX_IGS_BUTTON, TEX_BACK = 31322, TEX_BOTTOM = 31354, TEX_TOP = 31601, TEX_LEFT = 31602,
               TEX_RIGHT = 31603;
 constexpr int FRAME_TOP = 64, FRAME_ROW = 10, FRAME_BOTTOM = 45, FRAME_EDGE = 21;
 constexpr int LINEAR = 0x2601, CLAMP_TO_EDGE = 0x812F;
 constexpr int NOTICE_X = 225, NOTICE_Y = 160, NOTICE_TEXT_WIDTH = 170;
 constexpr int BUTTON_WIDTH = 52, BUTTON_HEIGHT = 26, BUTTON_X = 69, BUTTON_BOTTOM = 31;
 
-struct FramePicture {
+struct ShopPicture {
     int id;
     const char* file;
 };
-constexpr FramePicture kNarrowFrame[] = {{TEX_BUTTON, "Interface\\InGameShop\\Ingame_Bt03.tga"},
+constexpr ShopPicture kShopPictures[] = {{TEX_BUTTON, "Interface\\InGameShop\\Ingame_Bt03.tga"},
                                          {TEX_BACK, "Interface\\newui_msgbox_back.jpg"},
                                          {TEX_BOTTOM, "Interface\\newui_item_back03.tga"},
                                          {TEX_TOP, "Interface\\newui_option_top.tga"},
                                          {TEX_LEFT, "Interface\\newui_option_back06(L).tga"},
-                                         {TEX_RIGHT, "Interface\\newui_option_back06(R).tga"}};
+                                         {TEX_RIGHT, "Interface\\newui_option_back06(R).tga"},
+                                         {TEX_IGS_DETAIL_PANEL, "Interface\\InGameShop\\ingame_box.tga"},
+                                         {TEX_IGS_PACK_BACK, "Interface\\InGameShop\\Ingame_pack_back01.tga"},
+                                         {TEX_IGS_SELECT_BACK, "Interface\\InGameShop\\Ingame_pack_back03.tga"},
+                                         {TEX_IGS_GIFT_BACK, "Interface\\InGameShop\\ingame_gift_back01.tga"},
+                                         {TEX_IGS_GIFT_ICON, "Interface\\InGameShop\\ingame_gift_icon.tga"},
+                                         {TEX_IGS_GIFT_NAME, "Interface\\InGameShop\\ingame_gift_namebox.tga"},
+                                         {TEX_IGS_STORED_BACK, "Interface\\InGameShop\\ingame_Box_List_A.tga"},
+                                         {TEX_IGS_GIFT_STORED_BACK, "Interface\\InGameShop\\ingame_Box_List_B.tga"}};
 
 }  // namespace
 
 int ShopNarrowFrameHeight(int rows) { return FRAME_TOP + FRAME_ROW * rows + FRAME_BOTTOM; }
 
-void LoadShopNarrowFrame() {
-    for (const FramePicture& p : kNarrowFrame) LoadBitmap(p.file, static_cast<uint32_t>(p.id), LINEAR, CLAMP_TO_EDGE);
+std::vector<int> ShopNarrowFramePictures() { return {TEX_BUTTON, TEX_BACK, TEX_BOTTOM, TEX_TOP, TEX_LEFT, TEX_RIGHT}; }
+
+void LoadShopPictures(const std::vector<int>& ids) {
+    for (int id : ids)
+        for (const ShopPicture& p : kShopPictures)
+            if (p.id == id) LoadBitmap(p.file, static_cast<uint32_t>(id), LINEAR, CLAMP_TO_EDGE);
 }
 
-void DeleteShopNarrowFrame() {
-    for (const FramePicture& p : kNarrowFrame) DeleteBitmap(static_cast<uint32_t>(p.id));
+void DeleteShopPictures(const std::vector<int>& ids) {
+    for (int id : ids) DeleteBitmap(static_cast<uint32_t>(id));
 }
 
 void RenderShopNarrowFrame(int x, int y, int height, int rows) {
@@ -64,7 +77,7 @@ void RenderShopNarrowFrame(int x, int y, int height, int rows) {
 }
 
 bool CMsgBoxIGSCommon::Create(float depth) {
-    LoadShopNarrowFrame();
+    LoadShopPictures(ShopNarrowFramePictures());
     m_bLoaded = true;
     // Only the OK button is tested; Esc (3842) has no handler, so it leaves the box open.
     AddMsgHandler(VORN3B::MSGBOX_MSG_LEFT_CLICK, [](VORN3B::CNewUIMessageBoxBase* b, const korrim::xstreambuf&) {
@@ -90,7 +103,7 @@ void CMsgBoxIGSCommon::PlaceOkButton() {
 
 void CMsgBoxIGSCommon::Release() {
     CNewUIMessageBoxBase::Release();
-    if (m_bLoaded) DeleteShopNarrowFrame();
+    if (m_bLoaded) DeleteShopPictures(ShopNarrowFramePictures());
     m_bLoaded = false;
 }
 
@@ -139,24 +152,75 @@ void OpenShopCommonBox(int titleText, int messageText) {
     OpenShopCommonBoxText(titleText, g_TextTable.GetText(messageText));
 }
 
+std::vector<std::string> WrapShopText(const char* text, int maxLines, int width, bool leadingSpace, char separator) {
+    std::vector<char> buffer(static_cast<size_t>(maxLines) * SHOP_NOTICE_LINE_BYTES, 0);
+    const int n = std::clamp(
+        WrapTextLines(buffer.data(), maxLines, SHOP_NOTICE_LINE_BYTES, text ? text : "", width, leadingSpace, separator), 0,
+        maxLines);
+    std::vector<std::string> lines;
+    for (int i = 0; i < n; ++i) lines.emplace_back(&buffer[static_cast<size_t>(i) * SHOP_NOTICE_LINE_BYTES]);
+    return lines;
+}
+
+void MakeShopMessageBox(CUITextInputBox* box, int x, int y, int width, int height) {
+    box->SetMultiline(1);
+    box->Init(platform::NativeMainWindow(), width, height, 50, 0);
+    box->SetPosition(x, y);
+    box->SetShowScrollBar(false);
+    box->SetTextLimit(200);
+    box->SetFont(g_hFontNormal);
+    box->SetBackColor(0, 0, 0, 0);
+    box->SetState(1);
+    box->SetTextColor(255, 0, 0, 0);
+}
+
+namespace {
+constexpr int IGS_BUTTON_WIDTH = 52, IGS_BUTTON_HEIGHT = 26;
+
+void PlaceButton(VORN3B::CNewUIMessageBoxButton* button, int x, int y, int captionX, int text) {
+    button->SetInfo(TEX_BUTTON, static_cast<float>(x), static_cast<float>(y), IGS_BUTTON_WIDTH, IGS_BUTTON_HEIGHT, 0, 1);
+    button->SetTextOffset(captionX, -1);
+    button->SetText(g_TextTable.GetText(text));
+}
+}  // namespace
+
+CMsgBoxIGSConfirmBase::~CMsgBoxIGSConfirmBase() { CMsgBoxIGSConfirmBase::Release(); }
+
 bool CMsgBoxIGSConfirmBase::Create() {
-    if (!CreateEmpty(VORN3B::MSGBOX_COMMON_TYPE_OKCANCEL)) return false;
+    const IGSBoxLayout layout = Layout();
+    m_Pictures = layout.pictures;
+    LoadShopPictures(m_Pictures);
+    m_bCreated = true;
     AddMsgHandler(VORN3B::MSGBOX_MSG_LEFT_CLICK, HitTest);
     AddMsgHandler(VORN3B::MSGBOX_MSG_OK, OkHandler);
-    AddMsgHandler(MSGBOX_MSG_IGS_GIFT, GiftHandler);
+    AddMsgHandler(VORN3B::MSGBOX_MSG_CANCEL,
+                  [](VORN3B::CNewUIMessageBoxBase* b, const korrim::xstreambuf&) { return VORN3B::CloseMsgBoxWithSound(b); });
+    m_bHasGift = layout.giftX >= 0;
+    if (m_bHasGift) AddMsgHandler(MSGBOX_MSG_IGS_GIFT, GiftHandler);
+    CNewUIMessageBoxBase::Create(layout.x, layout.y, layout.width, layout.height, 3.0f);
+    if (layout.modelWidth > 0) {
+        m_iModelX = layout.modelX, m_iModelY = layout.modelY;
+        m_iModelWidth = layout.modelWidth, m_iModelHeight = layout.modelHeight;
+        CNewUISystem* ui = CNewUISystem::GetInstance();
+        if (ui && (m_pRenderMng = ui->GetNewUI3DRenderMng()))
+            m_pRenderMng->Add3DRenderObj(&m_ItemModel, VORN3B::UI3D_DEPTH_MSGBOX_AND_PICKED_ITEM);
+    }
+    // The three buttons of the purchase boxes write their captions a unit further left.
+    const int captionX = m_bHasGift ? -1 : 0;
+    PlaceButton(&m_BtnOk, layout.x + layout.okX, layout.y + layout.okY, captionX, m_bHasGift ? 2891 : 228);
+    if (m_bHasGift) PlaceButton(&m_BtnGift, layout.x + layout.giftX, layout.y + layout.giftY, captionX, 2892);
+    PlaceButton(&m_BtnCancel, layout.x + layout.cancelX, layout.y + layout.cancelY, captionX, 229);
+    CreateParts();
     SetDimAlpha(0.5f);
     return true;
 }
 
-namespace {
-constexpr int MODEL_WIDTH = 96, MODEL_HEIGHT = 60;
-constexpr int MODEL_TOP = 52;        // under the title line
-constexpr int MODEL_ROOM_LINES = 4;  // empty lines that keep the model's height free
-}  // namespace
-
 void CMsgBoxIGSConfirmBase::Release() {
+    CNewUIMessageBoxBase::Release();
     ReleaseItemModel();
-    CNewUICommonMessageBox::Release();
+    ReleaseParts();
+    if (m_bCreated) DeleteShopPictures(m_Pictures);
+    m_bCreated = false;
 }
 
 void CMsgBoxIGSConfirmBase::ReleaseItemModel() {
@@ -164,56 +228,58 @@ void CMsgBoxIGSConfirmBase::ReleaseItemModel() {
     m_pRenderMng = nullptr;
 }
 
-void CMsgBoxIGSConfirmBase::ShowItemModel(uint16_t itemCode) {
-    m_wItemModelCode = itemCode;
-    m_bItemModel = true;
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    if (!m_pRenderMng && ui && (m_pRenderMng = ui->GetNewUI3DRenderMng()))
-        m_pRenderMng->Add3DRenderObj(&m_ItemModel, VORN3B::UI3D_DEPTH_MSGBOX_AND_PICKED_ITEM);
-}
-
 void CMsgBoxIGSConfirmBase::RenderItemModel() {
     // The code comes from a downloaded list: only item types have models.
-    if (!m_bItemModel || m_wItemModelCode >= MAX_ITEM_TYPES) return;
-    RenderItemInSlot(static_cast<float>(GetX() + (GetWidth() - MODEL_WIDTH) / 2), static_cast<float>(GetY() + MODEL_TOP),
-                     MODEL_WIDTH, MODEL_HEIGHT, m_wItemModelCode, 0, 0, 0, true);
-}
-
-void CMsgBoxIGSConfirmBase::AddGiftButton(bool enabled) {
-    VORN3B::CNewUIMessageBoxButton& ok = GetOkButton();
-    m_BtnGift.SetInfo(VORN3B::TEXTURE_MSGBOX_BUTTON_EMPTY_SMALL, GetX() + GetWidth() / 2 - ok.GetWidth() / 2, ok.GetY(),
-                      ok.GetWidth(), ok.GetHeight());
-    m_BtnGift.SetText(g_TextTable.GetText(2892));
-    m_BtnGift.SetEnabled(enabled);
-    m_bHasGift = true;
-}
-
-void CMsgBoxIGSConfirmBase::SetLines(int titleText, const std::vector<std::string>& lines) {
-    m_ShownLines = lines;
-    AddText(g_TextTable.GetText(titleText), 0xFFFFFFFFu, true);
-    for (int i = 0; m_bItemModel && i < MODEL_ROOM_LINES; ++i) AddText(" ");
-    for (const std::string& line : lines) AddText(line.c_str());
+    if (m_iModelWidth <= 0 || m_wItemModelCode >= MAX_ITEM_TYPES) return;
+    RenderItemInSlot(static_cast<float>(GetX() + m_iModelX), static_cast<float>(GetY() + m_iModelY),
+                     static_cast<float>(m_iModelWidth), static_cast<float>(m_iModelHeight), m_wItemModelCode, 0, 0, 0,
+                     true);
 }
 
 bool CMsgBoxIGSConfirmBase::Update() {
-    CNewUICommonMessageBox::Update();
+    m_BtnOk.UpdateMouseEvent();
     if (m_bHasGift) m_BtnGift.UpdateMouseEvent();
+    m_BtnCancel.UpdateMouseEvent();
+    UpdateParts();
     return true;
 }
 
 bool CMsgBoxIGSConfirmBase::Render() {
-    CNewUICommonMessageBox::Render();
+    EnableAlphaBlend(true);
+    gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
+    RenderDimBackground(true);
+    CUIRenderText::GetInstance()->SetBgColorRGBA(0, 0, 0, 0);
+    RenderBody();
+    m_BtnOk.Render();
     if (m_bHasGift) m_BtnGift.Render();
+    m_BtnCancel.Render();
+    RenderParts();
+    DisableAlphaBlend();
     return true;
 }
 
-int CMsgBoxIGSConfirmBase::HitTest(VORN3B::CNewUIMessageBoxBase* box, const korrim::xstreambuf& param) {
+void CMsgBoxIGSConfirmBase::DrawText(int dx, int dy, const char* text, int width, int alignment, bool bold,
+                                     uint32_t colour) const {
+    CUIRenderText* r = CUIRenderText::GetInstance();
+    r->SetBgColorRGBA(0, 0, 0, 0);
+    r->SetTextColor(colour);
+    r->SetFont(bold ? g_hFontBold : g_hFontNormal);
+    r->RenderText(GetX() + dx, GetY() + dy, text, width, 0, alignment, nullptr);
+}
+
+void CMsgBoxIGSConfirmBase::DrawNarrowFrame(int rows) const { RenderShopNarrowFrame(GetX(), GetY(), GetHeight(), rows); }
+
+// The buttons in order: OK (or Buy), Gift, Cancel; a disabled one is never hit.
+int CMsgBoxIGSConfirmBase::HitTest(VORN3B::CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {
     auto* self = dynamic_cast<CMsgBoxIGSConfirmBase*>(box);
-    if (self && self->m_bHasGift && self->m_BtnGift.IsMouseIn()) {
-        VORN3B::CNewUIMessageBoxMng::GetInstance()->PostMsg(box, MSGBOX_MSG_IGS_GIFT);
-        return VORN3B::MSGBOX_RESULT_STOP;
-    }
-    return OkCancelHitTest(box, param);
+    if (!self) return VORN3B::MSGBOX_RESULT_NEXT;
+    int message = 0;
+    if (self->m_BtnOk.IsMouseIn()) message = VORN3B::MSGBOX_MSG_OK;
+    else if (self->m_bHasGift && self->m_BtnGift.IsMouseIn()) message = MSGBOX_MSG_IGS_GIFT;
+    else if (self->m_BtnCancel.IsMouseIn()) message = VORN3B::MSGBOX_MSG_CANCEL;
+    if (!message) return VORN3B::MSGBOX_RESULT_NEXT;
+    VORN3B::CNewUIMessageBoxMng::GetInstance()->PostMsg(box, message);
+    return VORN3B::MSGBOX_RESULT_STOP;
 }
 
 int CMsgBoxIGSConfirmBase::OkHandler(VORN3B::CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {

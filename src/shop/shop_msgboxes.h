@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/classic/text_input_box.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/msgbox_layout.h"
@@ -13,8 +14,8 @@
 // loads its pictures when it is made and deletes them when it goes (the registry counts references).
 constexpr int SHOP_NARROW_WIDTH = 190;
 int ShopNarrowFrameHeight(int rows);
-void LoadShopNarrowFrame();
-void DeleteShopNarrowFrame();
+// The button and the narrow frame's pictures.
+std::vector<int> ShopNarrowFramePictures();
 void RenderShopNarrowFrame(int x, int y, int height, int rows);
 
 constexpr int SHOP_NOTICE_LINES = 7;       // lines the notice box keeps at most
@@ -62,44 +63,70 @@ public:
 
 constexpr int MSGBOX_MSG_IGS_GIFT = 3887;
 
-// A shop box with OK and Cancel (and a Gift button on the purchase boxes): OK runs the box's own step,
-// then the box closes with the click sound; Cancel only closes.
-class CMsgBoxIGSConfirmBase : public VORN3B::CNewUICommonMessageBox {
+// The pictures of the shop's own boxes.
+constexpr int TEX_IGS_BUTTON = 31689, TEX_IGS_PACK_BACK = 31690, TEX_IGS_SELECT_BACK = 31691,
+              TEX_IGS_DETAIL_PANEL = 31692, TEX_IGS_GIFT_BACK = 31693, TEX_IGS_GIFT_ICON = 31694,
+              TEX_IGS_GIFT_NAME = 31695, TEX_IGS_STORED_BACK = 31696, TEX_IGS_GIFT_STORED_BACK = 31697;
+// Loads (and deletes) the shop pictures of these ids.
+void LoadShopPictures(const std::vector<int>& ids);
+void DeleteShopPictures(const std::vector<int>& ids);
+
+// Where a box stands and where its parts go, from its origin. A button x below 0: no such button; a
+// model width of 0: no model.
+struct IGSBoxLayout {
+    int x, y, width, height;
+    int okX, okY, giftX, giftY, cancelX, cancelY;
+    int modelX, modelY, modelWidth, modelHeight;
+    std::vector<int> pictures;
+};
+
+// A shop box with its own frame, OK and Cancel (Buy, Gift and Cancel on the purchase boxes): OK runs the
+// box's own step, Gift its gift step, then the box closes with the click sound; Cancel only closes.
+class CMsgBoxIGSConfirmBase : public VORN3B::CNewUIMessageBoxBase {
 public:
-    ~CMsgBoxIGSConfirmBase() override { ReleaseItemModel(); }
+    ~CMsgBoxIGSConfirmBase() override;
     bool Create();
     void Release() override;
     bool Update() override;
     bool Render() override;
     virtual void OnOk() = 0;
     virtual void OnGift() {}
-    // The title in bold, then each line.
-    void SetLines(int titleText, const std::vector<std::string>& lines);
-    const std::vector<std::string>& GetShownLines() const { return m_ShownLines; }
+    VORN3B::CNewUIMessageBoxButton& GetOkButton() { return m_BtnOk; }
+    VORN3B::CNewUIMessageBoxButton& GetCancelButton() { return m_BtnCancel; }
     VORN3B::CNewUIMessageBoxButton& GetGiftButton() { return m_BtnGift; }
     bool HasGiftButton() const { return m_bHasGift; }
 
-    // The item's model under the title, in the room the empty lines after it keep; none for 0xFFFF or a
-    // code that is no item type.
+    // The item's model in the box's model place; none for 0xFFFF or a code that is no item type.
     void RenderItemModel();
     uint16_t GetItemModelCode() const { return m_wItemModelCode; }
     const VORN3B::INewUI3DRenderObj* GetItemModelObject() const { return &m_ItemModel; }
 
+    using CNewUIMessageBoxBase::Create;
+
 protected:
-    // Between OK and Cancel; a disabled button ignores its clicks.
-    void AddGiftButton(bool enabled);
-    // An item box: the model of the item drawn over the box (the lines then begin below it).
-    void ShowItemModel(uint16_t itemCode);
+    virtual IGSBoxLayout Layout() const = 0;
+    // The box's own parts: made after the buttons, updated and drawn after them.
+    virtual void CreateParts() {}
+    virtual void UpdateParts() {}
+    virtual void RenderBody() = 0;
+    virtual void RenderParts() {}
+    virtual void ReleaseParts() {}
+    void SetGiftEnabled(bool enabled) { m_BtnGift.SetEnabled(enabled); }
     void SetItemModelCode(uint16_t itemCode) { m_wItemModelCode = itemCode; }
+    // A text in the renderer's font and colour of the caller's choice; alignment 1 left, 3 centred, 4 right.
+    void DrawText(int dx, int dy, const char* text, int width, int alignment, bool bold, uint32_t colour) const;
+    // The narrow frame with so many middle rows at the box's origin.
+    void DrawNarrowFrame(int rows) const;
 
 private:
     static int HitTest(VORN3B::CNewUIMessageBoxBase* box, const korrim::xstreambuf& param);
     static int OkHandler(VORN3B::CNewUIMessageBoxBase* box, const korrim::xstreambuf& param);
     static int GiftHandler(VORN3B::CNewUIMessageBoxBase* box, const korrim::xstreambuf& param);
     void ReleaseItemModel();
-    VORN3B::CNewUIMessageBoxButton m_BtnGift;
+    VORN3B::CNewUIMessageBoxButton m_BtnOk, m_BtnGift, m_BtnCancel;
     bool m_bHasGift = false;
-    std::vector<std::string> m_ShownLines;
+    std::vector<int> m_Pictures;
+    bool m_bCreated = false;
     // The model in the message boxes' 3D pass (a box's own Render is another one).
     class ItemModel : public VORN3B::INewUI3DRenderObj {
     public:
@@ -112,9 +139,16 @@ private:
     };
     ItemModel m_ItemModel{this};
     VORN3B::CNewUI3DRenderMng* m_pRenderMng = nullptr;
+    int m_iModelX = 0, m_iModelY = 0, m_iModelWidth = 0, m_iModelHeight = 0;
     uint16_t m_wItemModelCode = 0xFFFF;
-    bool m_bItemModel = false;
 };
+
+// A gift's message field: several lines of up to 200 characters in black on no background, without a
+// scroll bar, shown at (x, y).
+void MakeShopMessageBox(CUITextInputBox* box, int x, int y, int width, int height);
+
+// Wraps a text into at most maxLines lines of the pixel width, each piece cut at the separator.
+std::vector<std::string> WrapShopText(const char* text, int maxLines, int width, bool leadingSpace, char separator);
 
 template <class T>
 class CMsgBoxIGSLayout : public VORN3B::TMsgBoxLayout<T> {

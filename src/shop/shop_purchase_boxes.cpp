@@ -13,28 +13,24 @@
 #include "shop/in_game_shop_system.h"
 #include "shop/shop_requests.h"
 #include "core/screen_size.h"
+#include "ui/classic/interface_drawing.h"
 #include "ui/framework/key_state_table.h"
 
 namespace {
 
 constexpr int GIFT_KIND_CODE = 184;
 constexpr int MAX_DESCRIPTION_LINES = 150;
-constexpr int DESCRIPTION_WIDTH = 158;  // the description list's text width
+constexpr uint32_t WHITE = 0xFFFFFFFFu, BLACK = 0xFF000000u;
+// Colours as the renderer takes them, red in the low byte.
+constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return 0xFF000000u | b << 16 | g << 8 | r; }
+constexpr uint32_t GOLD = Rgb(247, 186, 0), YELLOW = Rgb(255, 255, 0), PRICE = Rgb(255, 238, 161);
+constexpr int ALIGN_LEFT = 1, ALIGN_CENTRE = 3, ALIGN_RIGHT = 4;
 
 std::string Filled(int text, const std::string& value) { return FormatTextName(g_TextTable.GetText(text), value.c_str()); }
 
 // The name, price and period lines every purchase box shows.
 std::vector<std::string> PurchaseLines(const IGSPurchase& p) {
     return {Filled(3037, p.name), Filled(3038, p.priceText), Filled(3039, p.periodText)};
-}
-
-std::vector<std::string> NoticeLines(int text) {
-    std::vector<std::string> lines;
-    for (std::string& line : VORN3B::WrapMsgBoxText(g_TextTable.GetText(text), 170, false)) {
-        if (lines.size() == 7) break;
-        lines.push_back(std::move(line));
-    }
-    return lines;
 }
 
 std::string PriceText(const CShopPackage& package) {
@@ -48,43 +44,12 @@ std::string PeriodText(int number, const std::string& unit) {
     return number > 0 ? std::to_string(number) + " " + unit : std::string("-");
 }
 
-// The package's description split at '#', each piece wrapped to the width when one is given, at most
-// so many lines.
-std::vector<std::string> DescriptionLines(const char* description, int width = 0) {
-    std::vector<std::string> lines;
-    auto add = [&](const std::string& piece) {
-        if (width <= 0 || piece.empty()) {
-            if (lines.size() < MAX_DESCRIPTION_LINES) lines.push_back(piece);
-            return;
-        }
-        for (std::string& part : VORN3B::WrapMsgBoxText(piece.c_str(), width, false))
-            if (lines.size() < MAX_DESCRIPTION_LINES) lines.push_back(std::move(part));
-    };
-    std::string line;
-    for (const char* c = description; *c && lines.size() < MAX_DESCRIPTION_LINES; ++c) {
-        if (*c == '#') {
-            add(line);
-            line.clear();
-        } else {
-            line += *c;
-        }
-    }
-    if (!line.empty()) add(line);
-    return lines;
-}
-
-// Until the purchase boxes have frames of their own, a list stands centred over the buttons, in the room
-// of as many empty lines as it is tall, leaving `below` units over the buttons.
-void PlaceListOverButtons(CMsgBoxIGSConfirmBase* box, CUIControl& list, int below = 0) {
-    for (int room = 0; room < list.GetHeight() + below; room += VORN3B::MSGBOX_LINE_GROWTH) box->AddText(" ");
-    list.SetPosition(box->GetX() + (box->GetWidth() - list.GetWidth()) / 2,
-                     static_cast<int>(box->GetOkButton().GetY()) - 5 - below);
-}
-
-// The chosen product's price stands under the product list, at its right.
-constexpr int PRICE_ROW = 15, PRICE_WIDTH = 66, PRICE_FROM_LEFT = 112;
-
 void CopyText(char* out, size_t size, const char* text) { std::snprintf(out, size, "%s", text ? text : ""); }
+
+template <size_t N>
+void CopyField(char (&out)[N], const std::string& text) {
+    CopyText(out, N, text.c_str());
+}
 
 void FillPurchase(IGSPurchase* p, uint16_t itemCode, uint32_t package, uint32_t category, uint32_t variant,
                   uint32_t column26, const char* name, const char* price, const char* period) {
@@ -112,15 +77,47 @@ void OpenGiftBox(const IGSPurchase& p) {
     }
 }
 
+// The package's key, category, column-26 value, name and item code, which both purchase boxes take.
+void FillFromPackage(IGSPurchase* p, const CShopPackage& package) {
+    p->packageKey = static_cast<uint32_t>(package.m_iPackageSeq);
+    p->categoryKey = static_cast<uint32_t>(package.m_iCategorySeq);
+    p->column26 = static_cast<uint32_t>(package.m_iColumn26);
+    p->variantKey = 0;
+    p->name = std::string(package.m_szPackageName).substr(0, 254);
+    p->itemCode = static_cast<uint16_t>(std::atoi(package.m_szItemCode));
+}
+
 }  // namespace
+
+IGSBoxLayout CMsgBoxIGSPurchaseConfirmBase::Layout() const {
+    std::vector<int> pictures = ShopNarrowFramePictures();
+    pictures.push_back(TEX_IGS_DETAIL_PANEL);
+    return {225, 125, SHOP_NARROW_WIDTH, 179, 35, 140, -1, -1, 105, 140, 0, 0, 0, 0, pictures};
+}
+
+void CMsgBoxIGSPurchaseConfirmBase::SetLines(const std::vector<std::string>& detail) {
+    m_DetailLines = detail;
+    m_NoticeLines = WrapShopText(g_TextTable.GetText(2898), SHOP_NOTICE_LINES, 150, true, ';');
+}
+
+void CMsgBoxIGSPurchaseConfirmBase::RenderBody() {
+    DrawNarrowFrame(7);
+    RenderImage(TEX_IGS_DETAIL_PANEL, static_cast<float>(GetX() + 15), static_cast<float>(GetY() + 58), 160, 41);
+    DrawText(0, 10, g_TextTable.GetText(m_iTitle), SHOP_NARROW_WIDTH, ALIGN_CENTRE, true, WHITE);
+    DrawText(0, 42, g_TextTable.GetText(m_iLine), SHOP_NARROW_WIDTH, ALIGN_CENTRE, false, WHITE);
+    for (size_t i = 0; i < m_DetailLines.size(); ++i)
+        DrawText(25, 64 + 11 * static_cast<int>(i), m_DetailLines[i].c_str(), 143, ALIGN_LEFT, false, GOLD);
+    for (size_t i = 0; i < m_NoticeLines.size(); ++i)
+        DrawText(0, 105 + 10 * static_cast<int>(i), m_NoticeLines[i].c_str(), SHOP_NARROW_WIDTH, ALIGN_CENTRE, false,
+                 WHITE);
+}
+
+CMsgBoxIGSBuyConfirm::CMsgBoxIGSBuyConfirm() : CMsgBoxIGSPurchaseConfirmBase(2896, 2897) {}
 
 void CMsgBoxIGSBuyConfirm::Initialize(uint16_t itemCode, uint32_t package, uint32_t category, uint32_t variant,
                                       uint32_t column26, const char* name, const char* price, const char* period) {
     FillPurchase(&m_Purchase, itemCode, package, category, variant, column26, name, price, period);
-    std::vector<std::string> lines = {g_TextTable.GetText(2897)};
-    for (std::string& line : PurchaseLines(m_Purchase)) lines.push_back(line);
-    for (std::string& line : NoticeLines(2898)) lines.push_back(line);
-    SetLines(2896, lines);
+    SetLines(PurchaseLines(m_Purchase));
 }
 
 void CMsgBoxIGSBuyConfirm::OnOk() {
@@ -128,49 +125,37 @@ void CMsgBoxIGSBuyConfirm::OnOk() {
                           m_Purchase.column26);
 }
 
-CMsgBoxIGSSendGift::CMsgBoxIGSSendGift() = default;
-
-CMsgBoxIGSSendGift::~CMsgBoxIGSSendGift() {
-    m_RecipientBox.Release();
-    m_MessageBox.Release();
+IGSBoxLayout CMsgBoxIGSSendGift::Layout() const {
+    return {215, 81, 210, 267, 35, 230, -1, -1, 122, 230, 0, 0, 0, 0,
+            {TEX_IGS_BUTTON, TEX_IGS_GIFT_BACK, TEX_IGS_GIFT_ICON, TEX_IGS_GIFT_NAME}};
 }
 
-bool CMsgBoxIGSSendGift::Create() {
-    if (!CMsgBoxIGSConfirmBase::Create()) return false;
+void CMsgBoxIGSSendGift::CreateParts() {
     void* parent = platform::NativeMainWindow();
     m_RecipientBox.Init(parent, 200, 14, 10, 0);
-    m_RecipientBox.SetTextLimit(10);
-    m_RecipientBox.SetFont(g_hFontNormal);
+    m_RecipientBox.SetPosition(GetX() + 120, GetY() + 87);
     m_RecipientBox.SetTextColor(255, 0, 0, 0);
     m_RecipientBox.SetBackColor(255, 255, 255, 255);
+    m_RecipientBox.SetFont(g_hFontNormal);
+    m_RecipientBox.SetTextLimit(10);
     m_RecipientBox.SetState(1);
-    m_MessageBox.SetMultiline(1);
-    m_MessageBox.Init(parent, 170, 65, 50, 0);
-    m_MessageBox.SetTextLimit(199);
-    m_MessageBox.SetFont(g_hFontNormal);
-    m_MessageBox.SetBackColor(0, 0, 0, 0);
-    m_MessageBox.SetTextColor(255, 0, 0, 0);
-    m_MessageBox.SetState(1);
+    MakeShopMessageBox(&m_MessageBox, GetX() + 22, GetY() + 126, 170, 65);
     m_RecipientBox.GiveFocus();
-    return true;
+}
+
+void CMsgBoxIGSSendGift::ReleaseParts() {
+    m_RecipientBox.Release();
+    m_MessageBox.Release();
 }
 
 void CMsgBoxIGSSendGift::Initialize(uint32_t package, uint32_t category, uint32_t variant, uint16_t itemCode,
                                     uint32_t column26, const char* name, const char* price, const char* period) {
     FillPurchase(&m_Purchase, itemCode, package, category, variant, column26, name, price, period);
-    std::vector<std::string> lines = PurchaseLines(m_Purchase);
-    lines.push_back(g_TextTable.GetText(2918));
-    lines.push_back(g_TextTable.GetText(2919));
-    for (std::string& line : NoticeLines(2920)) lines.push_back(line);
-    SetLines(2916, lines);
-    // The two text boxes stand under the lines, above the buttons.
-    const int y = GetY() + GetHeight() - 110;
-    m_RecipientBox.SetPosition(GetX() + 20, y);
-    m_MessageBox.SetPosition(GetX() + 20, y + 22);
+    m_Lines = PurchaseLines(m_Purchase);
+    m_NoticeLines = WrapShopText(g_TextTable.GetText(2920), SHOP_NOTICE_LINES, 170, true, ';');
 }
 
-bool CMsgBoxIGSSendGift::Update() {
-    CMsgBoxIGSConfirmBase::Update();
+void CMsgBoxIGSSendGift::UpdateParts() {
     m_RecipientBox.Update();
     m_MessageBox.Update();
     // Each box's text is taken while it has the keyboard.
@@ -183,14 +168,25 @@ bool CMsgBoxIGSSendGift::Update() {
             m_RecipientBox.GiveFocus();
         }
     }
-    return true;
 }
 
-bool CMsgBoxIGSSendGift::Render() {
-    CMsgBoxIGSConfirmBase::Render();
+void CMsgBoxIGSSendGift::RenderBody() {
+    const float x = static_cast<float>(GetX()), y = static_cast<float>(GetY());
+    RenderImage(TEX_IGS_GIFT_BACK, x, y, 210, 267);
+    RenderImage(TEX_IGS_GIFT_ICON, x + 10, y + 82, 17, 19);
+    RenderImage(TEX_IGS_GIFT_NAME, x + 118, y + 82, 76, 17);
+    DrawText(0, 10, g_TextTable.GetText(2916), 210, ALIGN_CENTRE, true, WHITE);
+    DrawText(28, 87, g_TextTable.GetText(2918), 100, ALIGN_LEFT, true, WHITE);
+    DrawText(0, 110, g_TextTable.GetText(2919), 210, ALIGN_CENTRE, true, BLACK);
+    for (size_t i = 0; i < m_Lines.size(); ++i)
+        DrawText(30, 38 + 12 * static_cast<int>(i), m_Lines[i].c_str(), 143, ALIGN_LEFT, false, GOLD);
+    for (size_t i = 0; i < m_NoticeLines.size(); ++i)
+        DrawText(0, 205 + 10 * static_cast<int>(i), m_NoticeLines[i].c_str(), 210, ALIGN_CENTRE, false, WHITE);
+}
+
+void CMsgBoxIGSSendGift::RenderParts() {
     m_RecipientBox.Render();
     m_MessageBox.Render();
-    return true;
 }
 
 void CMsgBoxIGSSendGift::OnOk() {
@@ -204,9 +200,11 @@ void CMsgBoxIGSSendGift::OnOk() {
     }
     if (CMsgBoxIGSSendGiftConfirm* box = OpenShopBox<CMsgBoxIGSSendGiftConfirm>()) {
         box->Initialize(m_Purchase.packageKey, m_Purchase.categoryKey, m_Purchase.variantKey, m_Purchase.itemCode,
-                        m_Purchase.column26, m_szRecipient, m_szMessage, PurchaseLines(m_Purchase));
+                        m_Purchase.column26, m_szRecipient, m_szMessage, m_Lines);
     }
 }
+
+CMsgBoxIGSSendGiftConfirm::CMsgBoxIGSSendGiftConfirm() : CMsgBoxIGSPurchaseConfirmBase(2907, 2908) {}
 
 void CMsgBoxIGSSendGiftConfirm::Initialize(uint32_t package, uint32_t category, uint32_t variant, uint16_t itemCode,
                                            uint32_t column26, const char* recipient, const char* message,
@@ -214,10 +212,7 @@ void CMsgBoxIGSSendGiftConfirm::Initialize(uint32_t package, uint32_t category, 
     FillPurchase(&m_Purchase, itemCode, package, category, variant, column26, nullptr, nullptr, nullptr);
     CopyText(m_szRecipient, sizeof(m_szRecipient), recipient);
     CopyText(m_szMessage, sizeof(m_szMessage), message);
-    std::vector<std::string> shown = {g_TextTable.GetText(2908)};
-    shown.insert(shown.end(), lines.begin(), lines.end());
-    for (std::string& line : NoticeLines(2898)) shown.push_back(line);
-    SetLines(2907, shown);
+    SetLines(lines);
 }
 
 void CMsgBoxIGSSendGiftConfirm::OnOk() {
@@ -225,37 +220,21 @@ void CMsgBoxIGSSendGiftConfirm::OnOk() {
                            m_Purchase.column26, m_szRecipient, m_szMessage);
 }
 
-bool CMsgBoxIGSBuyPackageItem::Create() {
-    if (!CMsgBoxIGSConfirmBase::Create()) return false;
-    m_DescriptionList.SetShowSelection(0);
-    m_DescriptionList.SetSelectLine(0);
-    return true;
+IGSBoxLayout CMsgBoxIGSBuyPackageItem::Layout() const {
+    return {221, 69, 198, 291, 18, 253, 74, 253, 130, 253, 50, 34, 96, 60, {TEX_IGS_PACK_BACK, TEX_IGS_BUTTON}};
 }
 
-void CMsgBoxIGSBuyPackageItem::Release() {
-    m_DescriptionList.Clear();
-    CMsgBoxIGSConfirmBase::Release();
-}
-
-bool CMsgBoxIGSBuyPackageItem::Update() {
-    CMsgBoxIGSConfirmBase::Update();
-    m_DescriptionList.Update();
-    return true;
-}
-
-bool CMsgBoxIGSBuyPackageItem::Render() {
-    CMsgBoxIGSConfirmBase::Render();
-    if (m_DescriptionList.GetRowCount() > 0) m_DescriptionList.Render();
-    return true;
+void CMsgBoxIGSBuyPackageItem::CreateParts() {
+    m_ListBox.SetPosition(GetX() + 14, GetY() + 216);
+    m_ListBox.SetSelectLine(0);
+    // Lines of a text, not choices: no band.
+    m_ListBox.SetShowSelection(0);
 }
 
 void CMsgBoxIGSBuyPackageItem::Initialize(const CShopPackage& package) {
     CShopPackage copy = package;
-    m_Purchase.packageKey = static_cast<uint32_t>(package.m_iPackageSeq);
-    m_Purchase.categoryKey = static_cast<uint32_t>(package.m_iCategorySeq);
-    m_Purchase.column26 = static_cast<uint32_t>(package.m_iColumn26);
-    m_Purchase.variantKey = 0;
-    m_Purchase.name = package.m_szPackageName;
+    FillFromPackage(&m_Purchase, package);
+    SetGiftEnabled(package.m_iKindCode == GIFT_KIND_CODE);
     m_Purchase.priceText = PriceText(package);
     int32_t product = 0;
     int number = -1;
@@ -263,54 +242,37 @@ void CMsgBoxIGSBuyPackageItem::Initialize(const CShopPackage& package) {
     copy.SetFirstProduct();
     if (copy.GetNextProduct(&product)) CInGameShopSystem::GetInstance()->GetProductText(product, 1, &number, &unit);
     m_Purchase.periodText = PeriodText(number, unit);
-    m_Purchase.itemCode = static_cast<uint16_t>(std::atoi(package.m_szItemCode));
-    for (const std::string& line : DescriptionLines(package.m_szDescription, DESCRIPTION_WIDTH))
-        m_DescriptionList.AddText(line.c_str());
-    ShowItemModel(m_Purchase.itemCode);
-    SetLines(2890, {m_Purchase.name, m_Purchase.priceText});
-    PlaceListOverButtons(this, m_DescriptionList);
-    AddGiftButton(package.m_iKindCode == GIFT_KIND_CODE);
+    SetItemModelCode(m_Purchase.itemCode);
+    CUIRenderText::GetInstance()->SetFont(g_hFontNormal);
+    for (const std::string& line : WrapShopText(package.m_szDescription, MAX_DESCRIPTION_LINES, 158, false, '#'))
+        m_ListBox.AddText(line.c_str());
+}
+
+void CMsgBoxIGSBuyPackageItem::RenderBody() {
+    RenderImage(TEX_IGS_PACK_BACK, static_cast<float>(GetX()), static_cast<float>(GetY()), 198, 291);
+    DrawText(0, 10, g_TextTable.GetText(2890), 198, ALIGN_CENTRE, true, WHITE);
+    DrawText(0, 100, m_Purchase.name.c_str(), 198, ALIGN_CENTRE, true, GOLD);
+    DrawText(118, 229, m_Purchase.priceText.c_str(), 66, ALIGN_RIGHT, false, PRICE);
 }
 
 void CMsgBoxIGSBuyPackageItem::OnOk() { OpenBuyConfirm(m_Purchase); }
 
 void CMsgBoxIGSBuyPackageItem::OnGift() { OpenGiftBox(m_Purchase); }
 
-void CMsgBoxIGSBuySelectItem::Release() {
-    m_ProductList.Clear();
-    CMsgBoxIGSConfirmBase::Release();
+IGSBoxLayout CMsgBoxIGSBuySelectItem::Layout() const {
+    return {213, 41, 215, 346, 26, 309, 82, 309, 138, 309, 60, 33, 96, 60, {TEX_IGS_SELECT_BACK, TEX_IGS_BUTTON}};
 }
 
-bool CMsgBoxIGSBuySelectItem::Update() {
-    CMsgBoxIGSConfirmBase::Update();
-    m_ProductList.Update();
-    if (m_ProductList.UpdateSelection()) TakeSelection();
-    return true;
-}
-
-bool CMsgBoxIGSBuySelectItem::Render() {
-    CMsgBoxIGSConfirmBase::Render();
-    if (m_ProductList.GetRowCount() == 0) return true;
-    m_ProductList.Render();
-    CUIRenderText* text = CUIRenderText::GetInstance();
-    EnableAlphaBlend(true);
-    text->SetFont(g_hFontNormal);
-    text->SetTextColorRGBA(255, 255, 255, 255);
-    text->SetBgColor(0);
-    text->RenderText(m_ProductList.GetX() + PRICE_FROM_LEFT, m_ProductList.GetY() + 3, m_Purchase.priceText.c_str(),
-                     PRICE_WIDTH, 0, 4);
-    DisableAlphaBlend();
-    return true;
-}
+void CMsgBoxIGSBuySelectItem::CreateParts() { m_ListBox.SetPosition(GetX() + 17, GetY() + 277); }
 
 void CMsgBoxIGSBuySelectItem::Initialize(const CShopPackage& package) {
     CShopPackage copy = package;
     CInGameShopSystem* shop = CInGameShopSystem::GetInstance();
-    m_Purchase.packageKey = static_cast<uint32_t>(package.m_iPackageSeq);
-    m_Purchase.categoryKey = static_cast<uint32_t>(package.m_iCategorySeq);
-    m_Purchase.column26 = static_cast<uint32_t>(package.m_iColumn26);
-    m_Purchase.itemCode = static_cast<uint16_t>(std::atoi(package.m_szItemCode));
-    m_Purchase.name = package.m_szPackageName;
+    FillFromPackage(&m_Purchase, package);
+    SetGiftEnabled(package.m_iKindCode == GIFT_KIND_CODE);
+    SetItemModelCode(m_Purchase.itemCode);
+    CUIRenderText::GetInstance()->SetFont(g_hFontNormal);
+    m_Description = WrapShopText(package.m_szDescription, MAX_DESCRIPTION_LINES, 185, false, '#');
     int32_t product = 0;
     copy.SetFirstProduct();
     copy.GetNextProduct(&product);
@@ -326,59 +288,73 @@ void CMsgBoxIGSBuySelectItem::Initialize(const CShopPackage& package) {
         std::string text;
         shop->GetProductTextByOption(product, variant, 5, &number, &text);
         row.ProductCode = static_cast<int16_t>(number < 0 ? 0xFFFF : number);
+        text.clear();
         shop->GetProductTextByOption(product, variant, 6, &number, &text);
-        CopyText(row.Name, sizeof(row.Name), text.c_str());
+        CopyField(row.Name, text);
+        text.clear();
         shop->GetProductTextByOption(product, variant, 4, &number, &text);
-        CopyText(row.PriceText, sizeof(row.PriceText), (text + " " + package.m_szPriceUnit).c_str());
+        CopyField(row.PriceText, text + " " + package.m_szPriceUnit);
+        text.clear();
+        number = -1;
         shop->GetProductTextByOption(product, variant, 1, &number, &text);
         const std::string period = PeriodText(number, text);
-        CopyText(row.PeriodText, sizeof(row.PeriodText), period.c_str());
+        CopyField(row.PeriodText, period);
         int quantity = -1;
-        shop->GetProductTextByOption(product, variant, 3, &quantity, &text);
-        const std::string detail = quantity > 0 ? FormatTextNameNumber(g_TextTable.GetText(3045), period.c_str(), quantity)
-                                                : Filled(3039, period);
-        CopyText(row.InfoText, sizeof(row.InfoText), detail.c_str());
-        m_ProductList.AddText(&row);
+        std::string unit;
+        shop->GetProductTextByOption(product, variant, 3, &quantity, &unit);
+        CopyField(row.InfoText, quantity > 0 ? FormatTextNameNumber(g_TextTable.GetText(3045), period.c_str(), quantity)
+                                             : Filled(3039, period));
+        m_ListBox.AddText(&row);
     }
-    std::vector<std::string> lines = {m_Purchase.name};
-    for (std::string& line : DescriptionLines(package.m_szDescription)) lines.push_back(line);
-    ShowItemModel(m_Purchase.itemCode);
-    SetLines(2890, lines);
-    PlaceListOverButtons(this, m_ProductList, PRICE_ROW);
-    AddGiftButton(package.m_iKindCode == GIFT_KIND_CODE);
-    if (m_ProductList.UpdateSelection()) TakeSelection();
+    m_ListBox.UpdateSelection();
+    TakeChosenRow();
 }
 
-void CMsgBoxIGSBuySelectItem::TakeSelection() {
-    const IGS_SelectBuyItem* row = Chosen();
-    if (!row) return;
-    m_Purchase.itemCode = static_cast<uint16_t>(row->ProductCode);
+void CMsgBoxIGSBuySelectItem::UpdateParts() {
+    m_ListBox.Update();
+    if (m_ListBox.UpdateSelection()) TakeChosenRow();
+}
+
+void CMsgBoxIGSBuySelectItem::TakeChosenRow() {
+    auto chosen = m_ListBox.GetSelectedRow();
+    if (chosen == m_ListBox.GetRows().end()) return;
+    m_Purchase.priceText = chosen->PriceText;
+    m_Purchase.itemCode = static_cast<uint16_t>(chosen->ProductCode);
     SetItemModelCode(m_Purchase.itemCode);
-    m_Purchase.priceText = row->PriceText;
 }
 
-const IGS_SelectBuyItem* CMsgBoxIGSBuySelectItem::Chosen() {
-    auto row = m_ProductList.GetSelectedRow();
-    return row == m_ProductList.GetRows().end() ? nullptr : &*row;
+void CMsgBoxIGSBuySelectItem::RenderBody() {
+    RenderImage(TEX_IGS_SELECT_BACK, static_cast<float>(GetX()), static_cast<float>(GetY()), 215, 346);
+    DrawText(0, 10, g_TextTable.GetText(2890), 215, ALIGN_CENTRE, true, WHITE);
+    DrawText(0, 100, m_Purchase.name.c_str(), 215, ALIGN_CENTRE, true, YELLOW);
+    for (size_t i = 0; i < m_Description.size(); ++i)
+        DrawText(15, 118 + 10 * static_cast<int>(i), m_Description[i].c_str(), 194, ALIGN_LEFT, false, WHITE);
+    DrawText(129, 288, m_Purchase.priceText.c_str(), 66, ALIGN_RIGHT, false, WHITE);
 }
 
-// Without a chosen row the presses do nothing.
+// Without a chosen row (a package without variants) the presses do nothing.
 void CMsgBoxIGSBuySelectItem::OnOk() {
-    const IGS_SelectBuyItem* row = Chosen();
-    if (!row) return;
-    if (CMsgBoxIGSBuyConfirm* box = OpenShopBox<CMsgBoxIGSBuyConfirm>())
-        box->Initialize(m_Purchase.itemCode, m_Purchase.packageKey, m_Purchase.categoryKey,
-                        static_cast<uint32_t>(row->ProductId), static_cast<uint32_t>(row->PackageValue3), row->Name,
-                        row->PriceText, row->PeriodText);
+    auto row = m_ListBox.GetSelectedRow();
+    if (row == m_ListBox.GetRows().end()) return;
+    IGSPurchase p = m_Purchase;
+    p.variantKey = static_cast<uint32_t>(row->ProductId);
+    p.column26 = static_cast<uint32_t>(row->PackageValue3);
+    p.name = row->Name;
+    p.priceText = row->PriceText;
+    p.periodText = row->PeriodText;
+    OpenBuyConfirm(p);
 }
 
 void CMsgBoxIGSBuySelectItem::OnGift() {
-    const IGS_SelectBuyItem* row = Chosen();
-    if (!row) return;
-    if (CMsgBoxIGSSendGift* box = OpenShopBox<CMsgBoxIGSSendGift>())
-        box->Initialize(m_Purchase.packageKey, m_Purchase.categoryKey, static_cast<uint32_t>(row->ProductId),
-                        static_cast<uint16_t>(row->ProductCode), static_cast<uint32_t>(row->PackageValue3),
-                        m_Purchase.name.c_str(), row->PriceText, row->PeriodText);
+    auto row = m_ListBox.GetSelectedRow();
+    if (row == m_ListBox.GetRows().end()) return;
+    IGSPurchase p = m_Purchase;
+    p.variantKey = static_cast<uint32_t>(row->ProductId);
+    p.itemCode = static_cast<uint16_t>(row->ProductCode);
+    p.column26 = static_cast<uint32_t>(row->PackageValue3);
+    p.priceText = row->PriceText;
+    p.periodText = row->PeriodText;
+    OpenGiftBox(p);
 }
 
 void OpenShopPurchaseBox(const CShopPackage& package) {

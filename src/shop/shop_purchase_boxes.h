@@ -22,24 +22,38 @@ struct IGSPurchase {
     std::string periodText;
 };
 
-class CMsgBoxIGSBuyConfirm : public CMsgBoxIGSConfirmBase {
+// The narrow confirmation of a purchase: its title and line over the detail panel with the name, price
+// and period, the notice under it.
+class CMsgBoxIGSPurchaseConfirmBase : public CMsgBoxIGSConfirmBase {
 public:
+    const IGSPurchase& GetPurchase() const { return m_Purchase; }
+    const std::vector<std::string>& GetDetailLines() const { return m_DetailLines; }
+    const std::vector<std::string>& GetNoticeLines() const { return m_NoticeLines; }
+
+protected:
+    CMsgBoxIGSPurchaseConfirmBase(int title, int line) : m_iTitle(title), m_iLine(line) {}
+    IGSBoxLayout Layout() const override;
+    void RenderBody() override;
+    void SetLines(const std::vector<std::string>& detail);
+    IGSPurchase m_Purchase;
+
+private:
+    int m_iTitle, m_iLine;
+    std::vector<std::string> m_DetailLines;
+    std::vector<std::string> m_NoticeLines;
+};
+
+class CMsgBoxIGSBuyConfirm : public CMsgBoxIGSPurchaseConfirmBase {
+public:
+    CMsgBoxIGSBuyConfirm();
     void Initialize(uint16_t itemCode, uint32_t package, uint32_t category, uint32_t variant, uint32_t column26,
                     const char* name, const char* price, const char* period);
     void OnOk() override;
-    const IGSPurchase& GetPurchase() const { return m_Purchase; }
-
-private:
-    IGSPurchase m_Purchase;
 };
 
 class CMsgBoxIGSSendGift : public CMsgBoxIGSConfirmBase {
 public:
-    CMsgBoxIGSSendGift();
-    ~CMsgBoxIGSSendGift() override;
-    bool Create();
-    bool Update() override;
-    bool Render() override;
+    ~CMsgBoxIGSSendGift() override { CMsgBoxIGSSendGift::Release(); }
     void Initialize(uint32_t package, uint32_t category, uint32_t variant, uint16_t itemCode, uint32_t column26,
                     const char* name, const char* price, const char* period);
     // Checks the recipient, then hands the gift to its confirmation.
@@ -48,6 +62,15 @@ public:
     CUITextInputBox& GetMessageBox() { return m_MessageBox; }
     const char* GetRecipient() const { return m_szRecipient; }
     const char* GetMessage() const { return m_szMessage; }
+    const std::vector<std::string>& GetNoticeLines() const { return m_NoticeLines; }
+
+protected:
+    IGSBoxLayout Layout() const override;
+    void CreateParts() override;
+    void UpdateParts() override;
+    void RenderBody() override;
+    void RenderParts() override;
+    void ReleaseParts() override;
 
 private:
     IGSPurchase m_Purchase;
@@ -55,57 +78,73 @@ private:
     CUITextInputBox m_MessageBox;
     char m_szRecipient[11] = "";
     char m_szMessage[200] = "";
+    std::vector<std::string> m_Lines;  // name, price and period
+    std::vector<std::string> m_NoticeLines;
 };
 
-class CMsgBoxIGSSendGiftConfirm : public CMsgBoxIGSConfirmBase {
+class CMsgBoxIGSSendGiftConfirm : public CMsgBoxIGSPurchaseConfirmBase {
 public:
+    CMsgBoxIGSSendGiftConfirm();
     void Initialize(uint32_t package, uint32_t category, uint32_t variant, uint16_t itemCode, uint32_t column26,
                     const char* recipient, const char* message, const std::vector<std::string>& lines);
     void OnOk() override;
 
 private:
-    IGSPurchase m_Purchase;
     char m_szRecipient[11] = "";
     char m_szMessage[200] = "";
 };
 
-// A package sold as a whole; its description scrolls in a list under the name.
-class CMsgBoxIGSBuyPackageItem : public CMsgBoxIGSConfirmBase {
+// What the two package boxes share: the purchase they carry and their list, drawn while it has rows.
+template <class List>
+class CMsgBoxIGSPackageBase : public CMsgBoxIGSConfirmBase {
 public:
-    bool Create();
-    void Release() override;
-    bool Update() override;
-    bool Render() override;
-    void Initialize(const CShopPackage& package);
-    void OnOk() override;
-    void OnGift() override;
+    ~CMsgBoxIGSPackageBase() override { CMsgBoxIGSPackageBase::Release(); }
     const IGSPurchase& GetPurchase() const { return m_Purchase; }
-    CUIBuyingListBox& GetDescriptionList() { return m_DescriptionList; }
 
-private:
+protected:
+    void UpdateParts() override { m_ListBox.Update(); }
+    void RenderParts() override {
+        if (m_ListBox.GetRowCount() > 0) m_ListBox.Render();
+    }
+    void ReleaseParts() override { m_ListBox.Clear(); }
     IGSPurchase m_Purchase;
-    CUIBuyingListBox m_DescriptionList;
+    List m_ListBox;
 };
 
-// A package whose player picks one variant in its product list; the first product is chosen at first.
-class CMsgBoxIGSBuySelectItem : public CMsgBoxIGSConfirmBase {
+// A package sold as a whole: its model, name, price and description, which scrolls in its list.
+class CMsgBoxIGSBuyPackageItem : public CMsgBoxIGSPackageBase<CUIBuyingListBox> {
 public:
-    void Release() override;
-    bool Update() override;
-    bool Render() override;
     void Initialize(const CShopPackage& package);
     void OnOk() override;
     void OnGift() override;
-    const IGSPurchase& GetPurchase() const { return m_Purchase; }
-    CUIPackCheckBuyingListBox& GetProductList() { return m_ProductList; }
+    CUIBuyingListBox& GetDescriptionList() { return m_ListBox; }
+
+protected:
+    IGSBoxLayout Layout() const override;
+    void CreateParts() override;
+    void RenderBody() override;
+};
+
+// A package whose player picks one variant in the check list; the first row is chosen at first. Its
+// purchase is the package's, with the price and item code of the chosen row.
+class CMsgBoxIGSBuySelectItem : public CMsgBoxIGSPackageBase<CUIPackCheckBuyingListBox> {
+public:
+    void Initialize(const CShopPackage& package);
+    void OnOk() override;
+    void OnGift() override;
+    CUIPackCheckBuyingListBox& GetProductList() { return m_ListBox; }
+    const std::vector<std::string>& GetDescriptionLines() const { return m_Description; }
+
+protected:
+    IGSBoxLayout Layout() const override;
+    void CreateParts() override;
+    void UpdateParts() override;
+    void RenderBody() override;
 
 private:
-    // Null while nothing is chosen (a package without variants).
-    const IGS_SelectBuyItem* Chosen();
-    // The chosen product's price and item code become the box's.
-    void TakeSelection();
-    IGSPurchase m_Purchase;
-    CUIPackCheckBuyingListBox m_ProductList;
+    // The chosen row's price and model become the box's.
+    void TakeChosenRow();
+    std::vector<std::string> m_Description;
 };
 
 // The shop window's buy button: the box that fits the package.

@@ -10,8 +10,14 @@
 #include "data/text_table.h"
 #include "shop/in_game_shop_system.h"
 #include "shop/shop_requests.h"
+#include "core/screen_size.h"
+#include "ui/classic/interface_drawing.h"
 
 namespace {
+
+constexpr uint32_t WHITE = 0xFFFFFFFFu, BLACK = 0xFF000000u, YELLOW = 0xFF00FFFFu;  // red in the low byte
+constexpr int ALIGN_LEFT = 1, ALIGN_CENTRE = 3;
+constexpr int MAX_USE_LINES = 150;
 
 void FillItem(IGSStoredItem* item, uint32_t storage, uint32_t storageItem, uint16_t itemCode, uint8_t kind,
               const char* name) {
@@ -22,20 +28,6 @@ void FillItem(IGSStoredItem* item, uint32_t storage, uint32_t storageItem, uint1
     item->name = name ? name : "";
 }
 
-std::vector<std::string> ItemLines(const IGSStoredItem& item, const char* quantity, const char* period) {
-    return {item.name, FormatTextName(g_TextTable.GetText(3040), quantity ? quantity : ""),
-            FormatTextName(g_TextTable.GetText(3039), period ? period : "")};
-}
-
-std::vector<std::string> SplitAtHash(const std::string& text) {
-    std::vector<std::string> lines(1);
-    for (char c : text) {
-        if (c == '#') lines.emplace_back();
-        else lines.back() += c;
-    }
-    return lines;
-}
-
 void UseStoredItem(const IGSStoredItem& item) {
     SendRequestIGSUseStorageItem(item.storageKey, item.storageItemKey, item.itemCode, item.kind);
     SendRequestIGSCashPoint();
@@ -43,11 +35,28 @@ void UseStoredItem(const IGSStoredItem& item) {
 
 }  // namespace
 
+IGSBoxLayout CMsgBoxIGSStorageItemInfo::Layout() const {
+    return {215, 113, 210, 202, 43, 168, -1, -1, 115, 168, 56, 34, 97, 60, {TEX_IGS_BUTTON, TEX_IGS_STORED_BACK}};
+}
+
 void CMsgBoxIGSStorageItemInfo::Initialize(uint32_t storage, uint32_t storageItem, uint16_t itemCode, uint8_t kind,
                                            const char* name, const char* quantity, const char* period) {
     FillItem(&m_Item, storage, storageItem, itemCode, kind, name);
-    ShowItemModel(itemCode);
-    SetLines(3049, ItemLines(m_Item, quantity, period));
+    SetItemModelCode(itemCode);
+    m_strQuantity = FormatTextName(g_TextTable.GetText(3040), quantity ? quantity : "");
+    m_strPeriod = FormatTextName(g_TextTable.GetText(3039), period ? period : "");
+}
+
+void CMsgBoxIGSStorageItemInfo::RenderBackground() {
+    RenderImage(TEX_IGS_STORED_BACK, static_cast<float>(GetX()), static_cast<float>(GetY()), 210, 202);
+    DrawText(0, 10, g_TextTable.GetText(3049), 210, ALIGN_CENTRE, true, WHITE);
+}
+
+void CMsgBoxIGSStorageItemInfo::RenderBody() {
+    RenderBackground();
+    DrawText(0, 100, m_Item.name.c_str(), 210, ALIGN_CENTRE, true, YELLOW);
+    DrawText(30, 124, m_strQuantity.c_str(), 150, ALIGN_LEFT, false, WHITE);
+    DrawText(30, 140, m_strPeriod.c_str(), 150, ALIGN_LEFT, false, WHITE);
 }
 
 void CMsgBoxIGSStorageItemInfo::OnOk() {
@@ -56,21 +65,55 @@ void CMsgBoxIGSStorageItemInfo::OnOk() {
     }
 }
 
+IGSBoxLayout CMsgBoxIGSGiftStorageItemInfo::Layout() const {
+    return {215, 61, 210, 306, 43, 270, -1, -1, 115, 270, 56, 34, 97, 60, {TEX_IGS_BUTTON, TEX_IGS_GIFT_STORED_BACK}};
+}
+
+// The gift's message, shown as the row holds it: the box never takes the keyboard.
+void CMsgBoxIGSGiftStorageItemInfo::CreateParts() {
+    MakeShopMessageBox(&m_MessageBox, GetX() + 22, GetY() + 192, 180, 100);
+}
+
 void CMsgBoxIGSGiftStorageItemInfo::Initialize(uint32_t storage, uint32_t storageItem, uint16_t itemCode,
                                                uint8_t kind, const char* sender, const char* message,
                                                const char* name, const char* quantity, const char* period) {
-    FillItem(&m_Item, storage, storageItem, itemCode, kind, name);
-    std::vector<std::string> lines = ItemLines(m_Item, quantity, period);
-    lines.push_back(FormatTextName(g_TextTable.GetText(3041), sender ? sender : ""));
-    lines.push_back(message ? message : "");
-    ShowItemModel(itemCode);
-    SetLines(3048, lines);
+    CMsgBoxIGSStorageItemInfo::Initialize(storage, storageItem, itemCode, kind, name, quantity, period);
+    m_strSender = FormatTextName(g_TextTable.GetText(3041), sender ? sender : "");
+    m_MessageBox.SetText(message ? message : "");
+}
+
+void CMsgBoxIGSGiftStorageItemInfo::RenderBackground() {
+    RenderImage(TEX_IGS_GIFT_STORED_BACK, static_cast<float>(GetX()), static_cast<float>(GetY()), 210, 306);
+    DrawText(0, 10, g_TextTable.GetText(3048), 210, ALIGN_CENTRE, true, WHITE);
+}
+
+void CMsgBoxIGSGiftStorageItemInfo::RenderBody() {
+    CMsgBoxIGSStorageItemInfo::RenderBody();
+    DrawText(0, 177, m_strSender.c_str(), 210, ALIGN_CENTRE, true, BLACK);
+}
+
+IGSBoxLayout CMsgBoxIGSUseConfirmBase::Layout() const {
+    const int height = ShopNarrowFrameHeight(m_iRows);
+    // The buttons stand 39 units above the bottom: 140 in the seven-row box, 120 in the five-row one.
+    return {225, m_iRows == 7 ? 125 : 135, SHOP_NARROW_WIDTH, height, 33, height - 39, -1, -1, 105, height - 39,
+            0, 0, 0, 0, ShopNarrowFramePictures()};
+}
+
+void CMsgBoxIGSUseConfirmBase::SetText(const std::string& text) {
+    m_Lines = WrapShopText(text.c_str(), MAX_USE_LINES, 150, false, '#');
+}
+
+void CMsgBoxIGSUseConfirmBase::RenderBody() {
+    DrawNarrowFrame(m_iRows);
+    DrawText(0, 10, g_TextTable.GetText(m_iTitle), SHOP_NARROW_WIDTH, ALIGN_CENTRE, true, WHITE);
+    for (size_t i = 0; i < m_Lines.size(); ++i)
+        DrawText(20, 50 + 12 * static_cast<int>(i), m_Lines[i].c_str(), 170, ALIGN_LEFT, false, WHITE);
 }
 
 void CMsgBoxIGSUseItemConfirm::Initialize(uint32_t storage, uint32_t storageItem, uint16_t itemCode, uint8_t kind,
                                           const char* name) {
     FillItem(&m_Item, storage, storageItem, itemCode, kind, name);
-    SetLines(2922, SplitAtHash(FormatTextName(g_TextTable.GetText(2923), m_Item.name.c_str())));
+    SetText(FormatTextName(g_TextTable.GetText(2923), m_Item.name.c_str()));
 }
 
 void CMsgBoxIGSUseItemConfirm::OnOk() {
@@ -95,7 +138,7 @@ void CMsgBoxIGSUseBuffConfirm::Initialize(uint32_t storage, uint32_t storageItem
     std::string text = FormatTextName(g_TextTable.GetText(3047), m_Item.name.c_str());
     text = FormatTextName(text.c_str(), m_strBuffName.c_str());
     text = FormatTextName(text.c_str(), m_Item.name.c_str());
-    SetLines(3046, SplitAtHash(text));
+    SetText(text);
 }
 
 void CMsgBoxIGSUseBuffConfirm::OnOk() { UseStoredItem(m_Item); }

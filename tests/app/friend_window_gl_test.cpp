@@ -1,11 +1,15 @@
 // The friend window and a letter window in the running client: opened through interface 1, drawn over
 // the game window with the sample pictures, the letter window's photo posed by the real character code
-// (the figure's models are not loaded here, so the picture does not show it).
+// (the figure itself is pictured by the last test, which loads the player's models).
 #include <algorithm>
 #include <vector>
 
+#include "assets/bmd_model.h"
+#include "assets/player_item_textures.h"
+#include "assets/player_models.h"
 #include "assets/scene_textures.h"
 #include "core/language_helper.h"
+#include "data/class_rules.h"
 #include "data/object_records.h"
 #include "support/game_window_gl.h"
 #include "ui/classic/friend_pages.h"
@@ -13,6 +17,7 @@
 #include "ui/classic/letter_list.h"
 #include "ui/classic/letter_windows.h"
 #include "ui/classic/new_ui_friend_window.h"
+#include "ui/classic/photo_viewer.h"
 
 namespace {
 
@@ -126,6 +131,62 @@ TEST_F(FriendWindowGl, ReadingAKeptLetterOpensItsWindowThroughTheHandler) {
     RenderFrame(m_pUi);
     m_pUi->Hide(1);
     m_pUi->Update();
+}
+
+}  // namespace
+
+namespace {
+
+// The photo's figure with the player's models and pictures of the sample: drawn in the viewer's own
+// view and projection, inside its rectangle and nowhere beside it. The models it loads go again after
+// the test; those loaded before it stay.
+class PhotoFigureGl : public FriendWindowGl {
+protected:
+    void SetUp() override {
+        FriendWindowGl::SetUp();
+        m_LoadedBefore.assign(MAX_MODELS, false);
+        for (int i = 0; i < MAX_MODELS; ++i)
+            m_LoadedBefore[i] = g_ModelTable[i].MeshCount > 0 || g_ModelTable[i].BoneCount > 0;
+    }
+    void TearDown() override {
+        for (int i = 0; i < MAX_MODELS; ++i)
+            if (!m_LoadedBefore[i]) g_ModelTable[i].Release();
+        FriendWindowGl::TearDown();
+    }
+    std::vector<bool> m_LoadedBefore;
+};
+
+TEST_F(PhotoFigureGl, ThePhotoDrawsItsFigureInsideItsOwnView) {
+    SKIP_WITHOUT_DISPLAY();
+    OpenClientWindow();
+    if (HasFatalFailure()) return;
+    OpenPlayerModels();
+    OpenPlayerTextures();
+    ASSERT_GT(g_ModelTable[MODEL_PLAYER].ActionCount, 0) << "the sample's player skeleton";
+    CUIPhotoViewer photo;
+    photo.SetPosition(250, 150);
+    photo.SetSize(119, PHOTO_HEIGHT);
+    auto frame = [&] {
+        gl.ClearColor(0, 0, 0, 1);
+        gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        photo.Render();
+        gl.Finish();
+    };
+    frame();
+    EXPECT_TRUE(Untouched(250, 150, 119, PHOTO_HEIGHT)) << "no figure before it is made";
+    // The hero in its class's own clothes, as the letter writing window shows it.
+    const int skin = CCharacterManager::GetSkinIndex(m_Figure.Class);
+    for (int piece = 0; piece < 5; ++piece) m_Figure.BodyPart[piece + 1].Type = static_cast<int16_t>(9355 + 24 * piece + skin);
+    m_Figure.Weapon[0].Type = m_Figure.Weapon[1].Type = m_Figure.Wing.Type = m_Figure.Helper.Type = -1;
+    photo.Init(0);
+    photo.CopyHeroAppearance();
+    photo.SetAction(PHOTO_ACTION_STAND);
+    frame();
+    const std::vector<uint8_t> inside = Read(250, 150, 119, PHOTO_HEIGHT);
+    const int drawn = static_cast<int>(inside.size() / 4) - Count(inside, 0, 0, 0, 8);
+    EXPECT_GT(drawn, 400) << "the figure's pixels in the photo";
+    EXPECT_TRUE(Untouched(100, 150, 140, PHOTO_HEIGHT)) << "left of the photo";
+    EXPECT_TRUE(Untouched(380, 150, 140, PHOTO_HEIGHT)) << "right of the photo";
 }
 
 }  // namespace

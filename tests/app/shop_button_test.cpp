@@ -8,12 +8,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/client_hooks.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
+#include "data/text_format.h"
 #include "data/world_number.h"
 #include "net/request_wire.h"
 #include "receive/shop_handlers.h"
@@ -195,7 +197,14 @@ TEST_F(ShopButtonTest, TheButtonOpensTheShopOnTheServersAnswerAndEscClosesIt) {
     EXPECT_TRUE(NextRequest(wire, 200).empty());
     Boxes()->DeleteAllMsgBoxes();
 
+    // A hero on the move opens nothing, and is told nothing.
     m_Hero.SafeZone = 1;
+    m_Hero.Moving = 1;
+    ClickShopButton();
+    EXPECT_TRUE(Boxes()->GetMsgBoxes().empty());
+    EXPECT_TRUE(NextRequest(wire, 200).empty());
+    m_Hero.Moving = 0;
+
     ClickShopButton();
     EXPECT_EQ(std::vector<uint8_t>({0xC1, 0x05, 0xD2, 0x02, 0x00}), NextRequest(wire));
     EXPECT_TRUE(CInGameShopSystem::GetInstance()->IsOpenRequested());
@@ -278,7 +287,14 @@ TEST_F(ShopButtonTest, ThePurchaseBoxesListTheDescriptionAndTheProductsAClickCho
     EXPECT_STREQ(description.GetRows().back().Text, "Strong");  // the first line on top
     EXPECT_STREQ(description.GetRows().front().Text, "and red");
     EXPECT_EQ(description.IsShowSelection(), 0);
-    for (const std::string& line : package->GetShownLines()) EXPECT_NE(line, "Strong") << "drawn by the list alone";
+    textrec::Install();
+    package->Render();
+    EXPECT_EQ(std::count_if(textrec::Texts().begin(), textrec::Texts().end(),
+                            [](const textrec::Text& t) { return t.text == "Strong"; }),
+              1)
+        << "drawn by the list alone";
+    CUIRenderText::GetInstance()->Release();
+    ASSERT_TRUE(CUIRenderText::GetInstance()->Create(nullptr));
     Boxes()->DeleteAllMsgBoxes();
 
     ClickAt(162 + 122 + 10, 126 + 10);
@@ -433,6 +449,174 @@ TEST_F(ShopButtonTest, UsingAStoredItemSendsTheUseThenTheCashRequest) {
     auto* none = Current<CMsgBoxIGSCommon>();
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(none->GetText(), g_TextTable.Get(3033));
+}
+
+// Every box of the purchase and storage chains on its own frame: its background picture over its
+// rectangle (the narrow ones their frame's back), its buttons at their places in the button picture,
+// its item model registered where it has one.
+TEST_F(ShopButtonTest, EachShopBoxStandsOnItsOwnFrameWithItsButtonsInPlace) {
+    nettest::RequestWire wire;
+    ASSERT_TRUE(wire.Open(67));
+    OpenShop(wire);
+    if (HasFatalFailure()) return;
+    const std::vector<std::string> lines = {"a", "b", "c"};
+    struct Case {
+        const char* box;
+        std::function<CMsgBoxIGSConfirmBase*()> open;
+        int x, y, w, h, back, backW, backH;
+        int ok[2], gift[2], cancel[2];
+        bool model;
+    } cases[] = {
+        {"package", [&] { ClickAt(162 + 10, 126 + 10); return Current<CMsgBoxIGSConfirmBase>(); },
+         221, 69, 198, 291, 31690, 198, 291, {18, 253}, {74, 253}, {130, 253}, true},
+        {"variant", [&] { ClickAt(162 + 122 + 10, 126 + 10); return Current<CMsgBoxIGSConfirmBase>(); },
+         213, 41, 215, 346, 31691, 215, 346, {26, 309}, {82, 309}, {138, 309}, true},
+        {"buy confirm", [&] {
+             auto* b = OpenShopBox<CMsgBoxIGSBuyConfirm>();
+             b->Initialize(1031, 500, 11, 0, 77, "Box", "1 C", "-");
+             return b; },
+         225, 125, 190, 179, 31322, 190, 179, {35, 140}, {-1, -1}, {105, 140}, false},
+        {"gift", [&] {
+             auto* b = OpenShopBox<CMsgBoxIGSSendGift>();
+             b->Initialize(500, 11, 0, 1031, 77, "Box", "1 C", "-");
+             return b; },
+         215, 81, 210, 267, 31693, 210, 267, {35, 230}, {-1, -1}, {122, 230}, false},
+        {"gift confirm", [&] {
+             auto* b = OpenShopBox<CMsgBoxIGSSendGiftConfirm>();
+             b->Initialize(500, 11, 0, 1031, 77, "Tester", "hi", lines);
+             return b; },
+         225, 125, 190, 179, 31322, 190, 179, {35, 140}, {-1, -1}, {105, 140}, false},
+        {"stored", [&] {
+             auto* b = OpenShopBox<CMsgBoxIGSStorageItemInfo>();
+             b->Initialize(1, 2, 1031, 'P', "Box", "1", "-");
+             return b; },
+         215, 113, 210, 202, 31696, 210, 202, {43, 168}, {-1, -1}, {115, 168}, true},
+        {"gift stored", [&] {
+             auto* b = OpenShopBox<CMsgBoxIGSGiftStorageItemInfo>();
+             b->Initialize(1, 2, 1031, 'G', "Friend", "hello", "Box", "1", "-");
+             return b; },
+         215, 61, 210, 306, 31697, 210, 306, {43, 270}, {-1, -1}, {115, 270}, true},
+        {"use", [&] {
+             auto* b = OpenShopBox<CMsgBoxIGSUseItemConfirm>();
+             b->Initialize(1, 2, 1031, 'P', "Box");
+             return b; },
+         225, 125, 190, 179, 31322, 190, 179, {33, 140}, {-1, -1}, {105, 140}, false},
+        {"buff warning", [&] {
+             auto* b = OpenShopBox<CMsgBoxIGSUseBuffConfirm>();
+             b->Initialize(1, 2, 1031, 'P', "Box", "Might");
+             return b; },
+         225, 135, 190, 159, 31322, 190, 159, {33, 120}, {-1, -1}, {105, 120}, false},
+    };
+    VORN3B::CNewUI3DRenderMng* models = CNewUISystem::GetInstance()->GetNewUI3DRenderMng();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        CMsgBoxIGSConfirmBase* box = c.open();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->GetX(), c.x);
+        EXPECT_EQ(box->GetY(), c.y);
+        EXPECT_EQ(box->GetWidth(), c.w);
+        EXPECT_EQ(box->GetHeight(), c.h);
+        const double back = framework_test::TextureName(c.back), button = framework_test::TextureName(31689);
+        EXPECT_GT(back, 0) << "picture " << c.back << " loaded";
+        glrec::Clear();
+        ResetRenderStateCache();  // every picture bound anew, so each quad tells its texture
+        box->Render();
+        const std::vector<framework_test::Quad> quads = framework_test::RecordedQuads();
+        auto drawn = [&](double texture, int x, int y, int w, int h) {
+            return std::any_of(quads.begin(), quads.end(), [&](const framework_test::Quad& q) {
+                return q.texture == texture && q.x == x && q.y == y && q.w == w && q.h == h;
+            });
+        };
+        EXPECT_TRUE(drawn(back, c.x, c.y, c.backW, c.backH)) << "its background";
+        EXPECT_TRUE(drawn(button, c.x + c.ok[0], c.y + c.ok[1], 52, 26)) << "OK";
+        EXPECT_TRUE(drawn(button, c.x + c.cancel[0], c.y + c.cancel[1], 52, 26)) << "Cancel";
+        EXPECT_EQ(box->HasGiftButton(), c.gift[0] >= 0);
+        if (c.gift[0] >= 0) EXPECT_TRUE(drawn(button, c.x + c.gift[0], c.y + c.gift[1], 52, 26)) << "Gift";
+        const VORN3B::CNewUI3DCamera* camera = models->FindCamera(VORN3B::UI3D_DEPTH_MSGBOX_AND_PICKED_ITEM);
+        EXPECT_EQ(c.model, camera && camera->HasRenderObj(box->GetItemModelObject()));
+        // A click on Cancel closes the box and sends nothing.
+        g_iMouseX = c.x + c.cancel[0] + 5;
+        g_iMouseY = c.y + c.cancel[1] + 5;
+        Answer(box, VORN3B::MSGBOX_MSG_LEFT_CLICK);
+        Tick();
+        EXPECT_TRUE(Boxes()->GetMsgBoxes().empty());
+        EXPECT_TRUE(NextRequest(wire, 50).empty());
+        Boxes()->DeleteAllMsgBoxes();
+    }
+}
+
+// The package box's name, price and description list stand where its frame leaves them room, the variant
+// box's product list and first model too; the gift box writes its texts in their places.
+TEST_F(ShopButtonTest, ThePurchaseAndGiftBoxesPlaceTheirTextsAndListsOnTheirFrames) {
+    nettest::RequestWire wire;
+    ASSERT_TRUE(wire.Open(68));
+    OpenShop(wire);
+    if (HasFatalFailure()) return;
+    ClickAt(162 + 10, 126 + 10);
+    auto* package = Current<CMsgBoxIGSBuyPackageItem>();
+    ASSERT_NE(package, nullptr);
+    EXPECT_EQ(package->GetDescriptionList().GetX(), 221 + 14);
+    EXPECT_EQ(package->GetDescriptionList().GetY(), 69 + 216);
+    textrec::Install();
+    package->Render();
+    auto text = [](const std::string& t) {
+        for (const textrec::Text& d : textrec::Texts())
+            if (d.text == t) return d;
+        return textrec::Text{-1, -1, 0, 0, "", 0, nullptr, 0, 0};
+    };
+    EXPECT_EQ(text("Box").x, 221);
+    EXPECT_EQ(text("Box").y, 69 + 100);
+    EXPECT_EQ(text("Box").colour, textrec::Rgba(247, 186, 0));
+    EXPECT_EQ(text("12,345 C").x, 221 + 118);
+    EXPECT_EQ(text("12,345 C").y, 69 + 229);
+    EXPECT_EQ(text("12,345 C").alignment, 4);
+    EXPECT_EQ(text("Strong").x, 221 + 14 + 3) << "the description drawn by its list box";
+    Boxes()->DeleteAllMsgBoxes();
+    CUIRenderText::GetInstance()->Release();
+    ASSERT_TRUE(CUIRenderText::GetInstance()->Create(nullptr));
+
+    ClickAt(162 + 122 + 10, 126 + 10);
+    auto* variants = Current<CMsgBoxIGSBuySelectItem>();
+    ASSERT_NE(variants, nullptr);
+    EXPECT_EQ(variants->GetProductList().GetX(), 213 + 17);
+    EXPECT_EQ(variants->GetProductList().GetY(), 41 + 277);
+    EXPECT_EQ(variants->GetItemModelCode(), 1040) << "the first product's model";
+    Boxes()->DeleteAllMsgBoxes();
+
+    auto* gift = OpenShopBox<CMsgBoxIGSSendGift>();
+    ASSERT_NE(gift, nullptr);
+    gift->Initialize(500, 11, 0, 1031, 77, "Box", "12,345 C", "2 day");
+    EXPECT_EQ(gift->GetRecipientBox().GetX(), 215 + 120);
+    EXPECT_EQ(gift->GetRecipientBox().GetY(), 81 + 87);
+    EXPECT_EQ(gift->GetMessageBox().GetX(), 215 + 22);
+    EXPECT_EQ(gift->GetMessageBox().GetY(), 81 + 126);
+    EXPECT_TRUE(gift->GetRecipientBox().HaveFocus());
+    const std::vector<std::string> notice = gift->GetNoticeLines();
+    ASSERT_FALSE(notice.empty());
+    textrec::Install();
+    gift->Render();
+    struct Row {
+        std::string text;
+        int x, y, width, alignment;
+        uint32_t colour;
+    } expected[] = {
+        {g_TextTable.Get(2916), 215, 81 + 10, 210, 3, textrec::Rgba(255, 255, 255)},
+        {g_TextTable.Get(2918), 215 + 28, 81 + 87, 100, 1, textrec::Rgba(255, 255, 255)},
+        {g_TextTable.Get(2919), 215, 81 + 110, 210, 3, textrec::Rgba(0, 0, 0)},
+        {FormatTextName(g_TextTable.GetText(3037), "Box"), 215 + 30, 81 + 38, 143, 1, textrec::Rgba(247, 186, 0)},
+        {FormatTextName(g_TextTable.GetText(3038), "12,345 C"), 215 + 30, 81 + 50, 143, 1, textrec::Rgba(247, 186, 0)},
+        {FormatTextName(g_TextTable.GetText(3039), "2 day"), 215 + 30, 81 + 62, 143, 1, textrec::Rgba(247, 186, 0)},
+        {notice[0], 215, 81 + 205, 210, 3, textrec::Rgba(255, 255, 255)},
+    };
+    // In drawing order: the title, the label, the line over the message, the three lines, the notice.
+    const std::vector<textrec::Text>& drawn = textrec::Texts();
+    ASSERT_GE(drawn.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const Row& r = expected[i];
+        SCOPED_TRACE(r.text);
+        const textrec::Text& d = drawn[i];
+        EXPECT_EQ(d.text, r.text);        EXPECT_EQ(d.colour, r.colour);
+    }
 }
 
 TEST_F(ShopButtonTest, ABannerThatDoesNotLoadIsLeftOutAndTheClientGoesOn) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The in-game cash shop by a real client: the hero enters, X opens the shop after the client downloaded
-# the list sets and the banner from the dev server's file server; the first package is bought with the
-# shop's cash; the dev server stops and starts again, the client comes back, opens the shop with the
-# HUD's button (the banner shown again, read from disk), finds the bought row in the shop storage and
-# uses it, and the item lands in the bag; last a package sold by variant is bought in its second variant.
+# the list sets and the banner from the dev server's file server; the first package's box and its gift
+# box are pictured on their frames, and the package is bought with the shop's cash; the dev server stops
+# and starts again, the client comes back, opens the shop with the HUD's button (the banner shown again,
+# read from disk), finds the bought row in the shop storage and uses it, and the item lands in the bag;
+# last a package sold by variant is bought in its second variant.
 # Pictures in e2e_output/in_game_shop.
 set -euo pipefail
 
@@ -86,8 +87,34 @@ buys=$(dev_count "^# cash shop: $NAME buys package 101 variant 0 for 300: done")
 shop_click 188 139
 sleep 1
 shot buy_box
+# The package box on its own frame (221,69 198 x 291 of the layout): the draught's model in its place
+# (50,34 96 x 60 of the box) and the package's name in gold on its line (y 100).
+gold_in() { convert "$KEEP/$1.png" -crop "$2" +repage -fx 'r > 0.75 && g > 0.5 && g < 0.85 && b < 0.3 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:; }
+BOX_MODEL=$(convert "$KEEP/buy_box.png" -crop 120x75+339+128 +repage -fx 'r > 0.6 && g < 0.5 && b > 0.4 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:)
+BOX_NAME=$(gold_in buy_box 248x20+276+209)
+echo "package box: model pixels $BOX_MODEL, gold name pixels $BOX_NAME"
+[ "$BOX_MODEL" -gt 40 ] && [ "$BOX_NAME" -gt 20 ] || { keep_logs; fail "the package box shows no model or name in its frame ($BOX_MODEL, $BOX_NAME)"; }
+# Its Gift button (74,253) opens the gift box (215,81 210 x 267): the name, price and period lines in gold
+# from y 38, the message on its light ground (y 126 to 191); its Cancel (122,230) closes it unsent.
+shop_click $((221 + 74 + 26)) $((69 + 253 + 13))
+sleep 1
+shot gift_box
+GIFT_LINES=$(gold_in gift_box 220x45+300+146)
+GIFT_GROUND=$(convert "$KEEP/gift_box.png" -crop 187x44+306+289 +repage -format '%[fx:int(100*mean.r)]' info:)
+echo "gift box: gold line pixels $GIFT_LINES, message ground red $GIFT_GROUND"
+[ "$GIFT_LINES" -gt 40 ] && [ "$GIFT_GROUND" -gt 60 ] || { keep_logs; fail "the gift box shows no lines or message ground ($GIFT_LINES, $GIFT_GROUND)"; }
+shop_click $((215 + 122 + 26)) $((81 + 230 + 13))
+sleep 1
+shop_click 188 139
+sleep 1
 xdotool key Return
 sleep 1
+# The confirmation on the narrow frame: the name, price and period in gold on its detail panel
+# (225,125 190 x 179; the lines from 25,64).
+shot buy_confirm
+CONFIRM_LINES=$(gold_in buy_confirm 179x41+312+236)
+echo "buy confirmation: gold line pixels $CONFIRM_LINES"
+[ "$CONFIRM_LINES" -gt 40 ] || { keep_logs; fail "the buy confirmation shows no lines on its panel ($CONFIRM_LINES)"; }
 xdotool key Return
 wait_dev_more "^# cash shop: $NAME buys package 101 variant 0 for 300: done" "$buys"
 sleep 1
@@ -124,7 +151,8 @@ shot used
     { keep_logs; fail "the used row is still stored"; }
 
 # A package sold by variant: the Tonics page, its buy button, the product list's lower line (the second
-# variant), then the box's OK and the confirmation's OK. The use's notice goes first.
+# variant; the list stands at 17,177 180 x 100 of the box at 213,41, its lines 33 high from the bottom),
+# then the box's OK and the confirmation's OK. The use's notice goes first.
 xdotool key Return
 sleep 1
 shop_click 49 77
@@ -133,7 +161,7 @@ buys=$(dev_count "^# cash shop: $NAME buys package 103 variant 2 for 650: done")
 shop_click 188 139
 sleep 1
 shot variant_box
-shop_click 288 294
+shop_click 300 266
 sleep 1
 shot variant_chosen
 xdotool key Return

@@ -10,7 +10,10 @@
 #include "core/mouse_state.h"
 #include "core/render_state.h"
 #include "core/screen_size.h"
+#include "assets/bmd_model.h"
 #include "data/class_rules.h"
+#include "data/hero_attributes.h"
+#include "data/item_table.h"
 #include "data/text_table.h"
 #include "data/tooltip_lines.h"
 #include "data/upcalls.h"
@@ -28,6 +31,8 @@ constexpr int kPoses[] = {122, 131, 133, 134, 135, 139, 137, 140, 138, 136, 141,
 constexpr int kRidingPoses[] = {122, 124, 120};
 constexpr int kTextHelpFirst = 997;
 constexpr int kRideCompanion = 7797;
+// The class-default body parts: helm, armour, pants, gloves and boots, 24 skins apart.
+constexpr int kDefaultHelm = 9355, kDefaultPartStride = 24;
 
 // The gesture of a pose code 128 to 145: the first for class groups 2 and 5, the second for others.
 constexpr int kGestures[][2] = {{235, 233}, {240, 239}, {238, 237}, {188, 187}, {190, 189}, {192, 191},
@@ -47,6 +52,47 @@ public:
 private:
     int m_iSaved;
 };
+// The parts the figure copies from the hero.
+struct HeroLook {
+    CharacterPart body[6], weapon[2], wing, helper;
+};
+
+// An equipped item as a worn part; an empty slot wears the given model.
+CharacterPart PartOfItem(const ITEM& item, int emptyModel) {
+    CharacterPart part{};
+    const int type = item.type;
+    if (type < 0 || type >= MAX_ITEM_TYPES) {
+        part.Type = static_cast<int16_t>(emptyModel);
+        return part;
+    }
+    part.Type = static_cast<int16_t>(type + MODEL_ITEM);
+    part.Level = static_cast<uint8_t>((item.levelOption >> 3) & 15);
+    part.Option1 = item.excellent;
+    part.ExtOption = item.setOption;
+    return part;
+}
+
+// The hero's part records, or, while they show another look than its equipment (a transformed hero's
+// are the monster's), the parts of its equipped items; the head stays the figure's own then.
+HeroLook LookOfHero(const CHARACTER& hero, const CHARACTER& figure) {
+    HeroLook look{};
+    if (!hero.Transformed || !g_HeroAttributes) {
+        for (int i = 0; i < 6; ++i) look.body[i] = hero.BodyPart[i];
+        look.weapon[0] = hero.Weapon[0], look.weapon[1] = hero.Weapon[1];
+        look.wing = hero.Wing, look.helper = hero.Helper;
+        return look;
+    }
+    const ITEM* eq = g_HeroAttributes->equipment;
+    const int skin = CCharacterManager::GetSkinIndex(hero.Class);
+    look.body[0] = figure.BodyPart[0];
+    for (int piece = 0; piece < 5; ++piece)
+        look.body[piece + 1] = PartOfItem(eq[2 + piece], kDefaultHelm + kDefaultPartStride * piece + skin);
+    look.weapon[0] = PartOfItem(eq[0], -1);
+    look.weapon[1] = PartOfItem(eq[1], -1);
+    look.wing = PartOfItem(eq[7], -1);
+    look.helper = PartOfItem(eq[8], -1);
+    return look;
+}
 }  // namespace
 
 CUIPhotoViewer::~CUIPhotoViewer() {
@@ -54,6 +100,9 @@ CUIPhotoViewer::~CUIPhotoViewer() {
     RemoveFigureEquipmentEffects(&m_Character);
     for (CharacterPart& part : m_Character.BodyPart) DeleteCharacterCloth(&m_Character, &m_Character.Object, &part);
     DeleteCharacterCloth(&m_Character, &m_Character.Object, &m_Character.Wing);
+    // The figure is the viewer's own, not a record of the character table, which frees only its own.
+    delete[] m_Character.Object.BoneTransform;
+    m_Character.Object.BoneTransform = nullptr;
 }
 
 bool CUIPhotoViewer::IsRiding() const { return m_Follower.Live && IsRidingType(m_Follower.Type); }
@@ -80,6 +129,7 @@ void CUIPhotoViewer::SetEquipment(const uint8_t bytes[PHOTO_EQUIPMENT_BYTES]) {
     ApplyViewportEquipment(0, bytes, &m_Character, &m_Follower);
     const float heroScale = g_pHero && g_pHero->Object.Scale != 0 ? g_pHero->Object.Scale : 1.0f;
     m_fFollowerScaleRatio = m_Follower.Scale * 0.7f / heroScale;
+    m_bGestureWithWings = m_Character.Wing.Type != -1 && m_iSelectedAction > 130;
 }
 
 void CUIPhotoViewer::CopyHeroAppearance() {
@@ -88,10 +138,11 @@ void CUIPhotoViewer::CopyHeroAppearance() {
         m_Character.Class = g_pHero->Class;
         RefreshDefaultBodyParts(&m_Character);
     }
-    // The look of the hero's part records: model, level and options. The cloth is the figure's own:
+    // The look of the hero's parts: model, level and excellent byte. The cloth is the figure's own:
     // cloth made for the parts it wore goes with them and is made again for the new ones.
+    const HeroLook source = LookOfHero(*g_pHero, m_Character);
     auto differs = [](const CharacterPart& to, const CharacterPart& from) {
-        return to.Type != from.Type || to.Level != from.Level || to.ExtOption != from.ExtOption;
+        return to.Type != from.Type || to.Level != from.Level || to.Option1 != from.Option1;
     };
     auto copy = [&](CharacterPart& to, const CharacterPart& from) {
         const bool changed = differs(to, from);
@@ -99,14 +150,14 @@ void CUIPhotoViewer::CopyHeroAppearance() {
         return changed;
     };
     bool body = false;
-    for (int i = 0; i < 6; ++i) body |= differs(m_Character.BodyPart[i], g_pHero->BodyPart[i]);
+    for (int i = 0; i < 6; ++i) body |= differs(m_Character.BodyPart[i], source.body[i]);
     if (body) DeleteCharacterCloth(&m_Character, &m_Character.Object, nullptr);
-    for (int i = 0; i < 6; ++i) copy(m_Character.BodyPart[i], g_pHero->BodyPart[i]);
+    for (int i = 0; i < 6; ++i) copy(m_Character.BodyPart[i], source.body[i]);
     bool weapons = false;
-    for (int i = 0; i < 2; ++i) weapons |= copy(m_Character.Weapon[i], g_pHero->Weapon[i]);
-    if (differs(m_Character.Wing, g_pHero->Wing)) DeleteCharacterCloth(nullptr, nullptr, &m_Character.Wing);
-    copy(m_Character.Wing, g_pHero->Wing);
-    const bool companion = copy(m_Character.Helper, g_pHero->Helper);
+    for (int i = 0; i < 2; ++i) weapons |= copy(m_Character.Weapon[i], source.weapon[i]);
+    if (differs(m_Character.Wing, source.wing)) DeleteCharacterCloth(nullptr, nullptr, &m_Character.Wing);
+    copy(m_Character.Wing, source.wing);
+    const bool companion = copy(m_Character.Helper, source.helper);
     if (companion) {
         PlayAction(PHOTO_ACTION_STAND, 0);
         m_iSelectedAction = PHOTO_ACTION_STAND;
@@ -241,16 +292,18 @@ void CUIPhotoViewer::RenderModel() {
         UpdateCharacterVisuals(c, o);
         if (m_Follower.Live) MoveFollower(&m_Follower, true);
     }
+    // The photo's own projection replaces the interface's (which is restored after), not multiplies it.
     gl.MatrixMode(GL_PROJECTION);
     gl.PushMatrix();
-    gl.MatrixMode(GL_MODELVIEW);
-    gl.PushMatrix();
+    gl.LoadIdentity();
     SetViewport(static_cast<int>(static_cast<float>(m_iX) * g_fScreenRateX),
                 static_cast<int>(static_cast<float>(m_iY) * g_fScreenRateY),
                 static_cast<int>(static_cast<float>(m_iWidth) * g_fScreenRateX),
                 static_cast<int>(PHOTO_HEIGHT * g_fScreenRateY));
     SetPerspective(1.0f, static_cast<float>(m_iWidth) * g_fScreenRateX / (PHOTO_HEIGHT * g_fScreenRateY), 2000.0f,
                    20000.0f);
+    gl.MatrixMode(GL_MODELVIEW);
+    gl.PushMatrix();
     gl.LoadIdentity();
     mat34_t view;
     GetModelViewMatrix(view);
@@ -274,6 +327,7 @@ void CUIPhotoViewer::RenderModel() {
     o->Scale = m_fCurrentZoom * 0.7f;
     m_Follower.Scale = m_fFollowerScaleRatio * m_fCurrentZoom;
     for (int i = 0; i < 3; ++i) o->Light[i] = m_Follower.Light[i] = 1.0f;
+    m_bGestureWithWings = m_Character.Wing.Type != -1 && m_iSelectedAction >= 131;
     if (m_Follower.Live) RenderFollower(&m_Follower, true);
     RenderCharacter(c, o, false);
     gl.MatrixMode(GL_PROJECTION);

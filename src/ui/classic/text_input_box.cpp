@@ -241,7 +241,7 @@ void CUITextInputBox::Render() {
                 UploadAndRenderInputText(dx + FONT_STRIP_WIDTH * c, dy + FONT_STRIP_ROWS * r, tw, th);
             }
         }
-        if (m_bCreated) RenderScrollBar();
+        if (m_bCreated && m_bShowScrollBar) RenderScrollBar();
     }
     ++m_iCaretCount;
 }

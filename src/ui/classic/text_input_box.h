@@ -62,6 +62,8 @@ public:
     void* GetParentHWnd() const { return m_hParent; }
     CUITextInputBox* GetTabTarget() const { return m_pTabTarget; }
     bool IsCreated() const { return m_bCreated != 0; }
+    // A multi-line box draws its scroll bar unless this is cleared.
+    void SetShowScrollBar(bool show) { m_bShowScrollBar = show; }
     bool IsPassword() const { return m_bPassword != 0; }
     bool IsMultiline() const { return m_bMultiline != 0; }
     uint32_t GetTextColor() const { return m_TextColor; }
@@ -106,6 +108,7 @@ private:
     float m_fThumbHeight = 0, m_fThumbTop = 0;
     float m_fDragOffset = 0;
     uint8_t m_bCreated = 0;
+    bool m_bShowScrollBar = true;
 };
 
 // The shared single-line boxes that start-up makes: a plain one of 50 characters and a masked one of 9.

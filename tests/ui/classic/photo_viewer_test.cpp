@@ -2,10 +2,12 @@
 // and turn by the mouse within their limits, and the disabled viewer's fixed picture.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "core/mouse_state.h"
 #include "data/class_rules.h"
+#include "data/hero_attributes.h"
 #include "fakes/fake_calls.h"
 #include "ui/classic/classic_fixture.h"
 #include "ui/classic/photo_viewer.h"
@@ -192,6 +194,86 @@ TEST_F(PhotoViewerTest, AViewerThatGoesTakesItsFiguresEffectsAndClothWithIt) {
     }
     EXPECT_EQ(fakes::Count("RemoveFigureEquipmentEffects"), 1);
     EXPECT_GE(fakes::Count("DeleteCharacterCloth"), 6);
+}
+
+}  // namespace
+
+namespace {
+
+// A transformed hero's part records hold the monster it became: the figure dresses from its equipped
+// items instead, an empty armour slot showing the class's own part; an untransformed hero's records are
+// copied as they are.
+class PhotoHeroLookTest : public PhotoViewerTest {
+protected:
+    void SetUp() override {
+        PhotoViewerTest::SetUp();
+        if (HasFatalFailure()) return;
+        m_pSavedHero = g_pHero;
+        m_pSavedAttributes = g_HeroAttributes;
+        std::memset(&m_Attributes, 0, sizeof m_Attributes);
+        for (ITEM& item : m_Attributes.equipment) item.type = -1;
+        g_HeroAttributes = &m_Attributes;
+        g_pHero = &m_Hero;
+    }
+    void TearDown() override {
+        g_pHero = m_pSavedHero;
+        g_HeroAttributes = m_pSavedAttributes;
+        PhotoViewerTest::TearDown();
+    }
+    CHARACTER m_Hero;
+    HeroAttributes m_Attributes;
+    CHARACTER* m_pSavedHero = nullptr;
+    HeroAttributes* m_pSavedAttributes = nullptr;
+};
+
+TEST_F(PhotoHeroLookTest, ATransformedHeroIsPicturedInItsEquipmentAndAnotherInItsParts) {
+    m_Hero.Class = m_Photo.GetCharacter()->Class;
+    for (CharacterPart& part : m_Hero.BodyPart) part.Type = 700;  // the monster's look
+    m_Hero.Wing.Type = 701;
+    m_Hero.Weapon[0].Type = 702;
+    ITEM& armour = m_Attributes.equipment[3];
+    armour.type = 8 * 512 + 4;
+    armour.levelOption = 7 << 3;
+    armour.excellent = 5;
+    m_Attributes.equipment[7].type = 12 * 512 + 1;
+    m_Attributes.equipment[0].type = 3;
+    const int skin = CCharacterManager::GetSkinIndex(m_Hero.Class);
+    struct Case {
+        int transformed;
+        int helm, armour, armourLevel, armourExcellent, wing, weapon;
+    } cases[] = {
+        {1, 9355 + skin, 1137 + 8 * 512 + 4, 7, 5, 1137 + 12 * 512 + 1, 1137 + 3},
+        {0, 700, 700, 0, 0, 701, 702},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.transformed);
+        m_Hero.Transformed = static_cast<uint8_t>(c.transformed);
+        m_Photo.CopyHeroAppearance();
+        const CHARACTER* figure = m_Photo.GetCharacter();
+        EXPECT_EQ(figure->BodyPart[1].Type, c.helm);
+        EXPECT_EQ(figure->BodyPart[2].Type, c.armour);
+        EXPECT_EQ(figure->BodyPart[2].Level, c.armourLevel);
+        EXPECT_EQ(figure->BodyPart[2].Option1, c.armourExcellent);
+        EXPECT_EQ(figure->BodyPart[5].Type, c.transformed ? 9355 + 4 * 24 + skin : 700) << "the boots";
+        EXPECT_EQ(figure->Wing.Type, c.wing);
+        EXPECT_EQ(figure->Weapon[0].Type, c.weapon);
+        EXPECT_EQ(figure->Weapon[1].Type, c.transformed ? -1 : m_Hero.Weapon[1].Type);
+    }
+}
+
+// Wings in a gesture are told to the figure's drawing; without wings, or standing, they are not.
+TEST_F(PhotoHeroLookTest, TheWingsGestureFlagFollowsTheWingsAndThePose) {
+    const struct {
+        int wing, action;
+        bool flag;
+    } cases[] = {{1137 + 12 * 512, 131, true}, {1137 + 12 * 512, 122, false}, {-1, 131, false}};
+    for (const auto& c : cases) {
+        m_Hero.Wing.Type = static_cast<int16_t>(c.wing);
+        m_Photo.CopyHeroAppearance();
+        m_Photo.SetAction(c.action);
+        m_Photo.RenderModel();
+        EXPECT_EQ(m_Photo.IsGestureWithWings(), c.flag) << c.wing << " " << c.action;
+    }
 }
 
 }  // namespace
