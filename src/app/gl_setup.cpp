@@ -43,7 +43,7 @@ void FailContext(const char* logFormat, const char* caption, int code) {
 // Everything whose size follows the window; the full-screen toggle loads the font textures again too.
 void RebuildForSize(bool reloadFontTextures) {
     CreateClientFonts();
-    // The old fonts are gone: the shared boxes take the new ones before the chat input is cleared,
+    // The shared boxes take the fonts again, at their new size, before the chat input is cleared,
     // which measures their text.
     if (g_pUITextInputBox) g_pUITextInputBox->SetFont(g_hFontNormal);
     if (g_pUIPasswordInputBox) g_pUIPasswordInputBox->SetFont(g_hFontNormal);
@@ -104,14 +104,22 @@ void DeleteClientFonts() {
     }
 }
 
+namespace {
+// Text boxes, tabs and windows keep the font they were given: a new window size goes into the fonts
+// already made, so none of them is left holding a deleted one.
+void MakeOrResizeFont(platform::Font** font, int pixelHeight, bool bold) {
+    if (*font && platform::SetFontPixelHeight(*font, pixelHeight)) return;
+    if (!*font) *font = platform::CreateFont("Gulim", pixelHeight, bold);
+}
+}  // namespace
+
 void CreateClientFonts() {
-    DeleteClientFonts();
     g_iFontBaseSize = FontBaseSizeForWidth(g_iWindowWidth);
-    int base = g_iFontBaseSize;
-    g_hFontNormal = platform::CreateFont("Gulim", base - 1, false);
-    g_hFontBold = platform::CreateFont("Gulim", base - 1, true);
-    g_hFontLarge = platform::CreateFont("Gulim", (base - 1) * 2, true);
-    g_hFontFixed = platform::CreateFont("Gulim", 12, false);
+    const int base = g_iFontBaseSize;
+    MakeOrResizeFont(&g_hFontNormal, base - 1, false);
+    MakeOrResizeFont(&g_hFontBold, base - 1, true);
+    MakeOrResizeFont(&g_hFontLarge, (base - 1) * 2, true);
+    MakeOrResizeFont(&g_hFontFixed, 12, false);
 }
 
 void SaveResolution(int index) {

@@ -89,6 +89,15 @@ void DeleteFont(Font* font) {
     delete font;
 }
 
+bool SetFontPixelHeight(Font* font, int pixelHeight) {
+    if (!font || pixelHeight <= 0) return false;
+    std::lock_guard<std::mutex> hold(font->glyphLock);
+    if (FT_Set_Pixel_Sizes(font->face, 0, static_cast<FT_UInt>(pixelHeight)) != 0) return false;
+    font->pixelHeight = pixelHeight;
+    font->glyphs.clear();
+    return true;
+}
+
 std::string FontFilePath(const Font* font) { return font ? font->path : std::string(); }
 int FontPixelHeight(const Font* font) { return font ? font->pixelHeight : 0; }
 bool FontIsBold(const Font* font) { return font && font->bold; }

@@ -11,6 +11,8 @@ struct Font;  // an opened face at one pixel height and weight
 // at the pixel height; bold picks the bold style or emboldens. Null when no font is available.
 Font* CreateFont(const char* family, int pixelHeight, bool bold);
 void DeleteFont(Font* font);
+// The same font at another pixel height (its glyphs drawn anew); whoever holds it keeps a live font.
+bool SetFontPixelHeight(Font* font, int pixelHeight);
 // The file the face came from, its pixel height and whether it is bold.
 std::string FontFilePath(const Font* font);
 int FontPixelHeight(const Font* font);

@@ -21,6 +21,7 @@
 #include "core/screen_size.h"
 #include "platform/fonts.h"
 #include "ui/classic/ui_render_text.h"
+#include "ui/framework/logout_requests.h"
 #include "ui/login/char_make_win.h"
 #include "ui/login/upcalls.h"
 #include "ui/login/char_sel_main_win.h"
@@ -107,6 +108,7 @@ protected:
         SetClassCards(0);
         g_SelectedCharacterSlot = -1;
         g_iSceneStep = 0;
+        g_bLogOutRequested = 0;  // a log-out sent here never gets its answer
         g_TextTable.Clear();
         LoginTest::TearDown();
         m_pHelper.reset();

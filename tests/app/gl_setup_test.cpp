@@ -108,11 +108,17 @@ TEST_F(GlSetupTest, ResolutionChangesResizeStoreAndRebuildFonts) {
     EXPECT_EQ(platform::FontPixelHeight(g_hFontLarge), 24);
     EXPECT_EQ(platform::FontPixelHeight(g_hFontFixed), 12);
 
+    // Boxes and tabs made before the change keep the fonts they were given: the same fonts, resized.
+    platform::Font* const normal = g_hFontNormal;
+    platform::Font* const large = g_hFontLarge;
     SaveResolution(1);
     ExpectClient(1024, 768);
     EXPECT_EQ(g_iResolution, 1);
     EXPECT_EQ(g_iFontBaseSize, 14);
-    EXPECT_EQ(platform::FontPixelHeight(g_hFontNormal), 13);
+    EXPECT_EQ(g_hFontNormal, normal);
+    EXPECT_EQ(g_hFontLarge, large);
+    EXPECT_EQ(platform::FontPixelHeight(normal), 13);
+    EXPECT_EQ(platform::FontPixelHeight(large), 26);
     korrim::CRegistryKey key;
     key.SetKey(platform::kRegistryRootCurrentUser, SETTINGS_KEY);
     uint32_t stored = 0;

@@ -1,6 +1,7 @@
 // The hero's pending actions on arrival, read back off a loopback wire: the attack's ranges and its
 // request, the pick-up's reach and its guards, the object poses and the walk towards a queued skill.
 #include "hero_arrival_fixture.h"
+#include "support/scoped_texts.h"
 
 namespace {
 
@@ -154,7 +155,8 @@ TEST_F(PendingActionTest, APickUpReachesOneAndAHalfTilesAndWaitsForItsAnswer) {
 }
 
 TEST_F(PendingActionTest, AFullBagTakesMoneyButMakesAnItemHopWithTheNotice) {
-    g_TextTable.AddText(375, "No room in the bag.");
+    test_support::ScopedTexts texts;  // another test may have left the sample's own text 375
+    texts.Set(375, "No room in the bag.");
     FillBag();
     g_TargetX = g_TargetY = 100;
     GroundItem(9, 20, 100, 100);

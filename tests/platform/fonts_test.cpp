@@ -59,6 +59,17 @@ TEST(Fonts, CachedGlyphMatchesTheRenderedOneAndIsKept) {
         EXPECT_EQ(platform::CachedGlyph(font, c), kept) << c;
     }
     EXPECT_EQ(platform::CachedGlyph(nullptr, 0x41), nullptr);
+
+    // Resized in place, the font draws its glyphs anew at the new height.
+    const int smallHeight = platform::CachedGlyph(font, 0x41)->height;
+    ASSERT_TRUE(platform::SetFontPixelHeight(font, 28));
+    EXPECT_EQ(platform::FontPixelHeight(font), 28);
+    platform::GlyphBitmap large;
+    ASSERT_TRUE(platform::RenderGlyph(font, 0x41, &large));
+    EXPECT_GT(large.height, smallHeight);
+    EXPECT_EQ(platform::CachedGlyph(font, 0x41)->ink, large.ink);
+    EXPECT_FALSE(platform::SetFontPixelHeight(font, 0));
+    EXPECT_EQ(platform::FontPixelHeight(font), 28);
     platform::DeleteFont(font);
 }
 
