@@ -100,6 +100,18 @@ BmdModel::BmdModel() {
 // At exit the registry may already be gone: only the record's own memory is freed.
 BmdModel::~BmdModel() { FreeAll(false); }
 
+void BmdModel::BuildActionQuaternions(int action) {
+    if (action < 0 || action >= ActionCount || !Actions || !Bones || Actions[action].QuaternionsBuilt) return;
+    Actions[action].QuaternionsBuilt = 1;
+    const int keys = Actions[action].KeyCount;
+    for (int b = 0; b < BoneCount; ++b) {
+        const BmdBone& bone = Bones[b];
+        if (bone.Dummy || !bone.Keys) continue;
+        const BmdBoneKeys& k = bone.Keys[action];
+        for (int i = 0; i < keys; ++i) EulerToQuaternion(k.Rotations[i], k.Quaternions[i]);
+    }
+}
+
 void BmdModel::FinishLoad() {
     ScrollMesh = -1;
     HeadBone = -1;
@@ -331,7 +343,6 @@ bool BmdModel::LoadFromMemory(const char* fileName, const uint8_t* data, size_t 
             k.Quaternions = new float[keys > 0 ? keys : 1][4]();
             ReadVec3Array(r, k.Positions, keys);
             ReadVec3Array(r, k.Rotations, keys);
-            for (int i = 0; i < keys; ++i) EulerToQuaternion(k.Rotations[i], k.Quaternions[i]);
         }
     }
     if (r.Overrun()) return corrupted();

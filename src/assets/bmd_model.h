@@ -83,6 +83,7 @@ struct BmdAction {
     int16_t KeyCount;
     uint8_t LockPositions;
     float (*RootPositions)[3];
+    uint8_t QuaternionsBuilt;  // its bones' key quaternions, worked out when it first plays
 };
 
 struct BmdBoneKeys {
@@ -112,6 +113,9 @@ public:
     bool LoadFromMemory(const char* fileName, const uint8_t* data, size_t size);
     void Release();
     void FinishLoad();
+    // Works out the key quaternions of every bone for the action once; the loader leaves them to
+    // the first animation that plays it, as most actions of a model never play.
+    void BuildActionQuaternions(int action);
 
     // ---- animation (bone_animation.cpp) ----
     bool PlayAnimation(float* frame, float* priorFrame, uint16_t* priorAction, float speed);

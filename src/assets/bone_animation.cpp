@@ -101,6 +101,8 @@ void BmdModel::AnimateBones(float (*matrices)[3][4], float frame, float priorFra
     if (currentKey >= Actions[CurrentAction].KeyCount) currentKey = 0;
     CurrentFrame = static_cast<int16_t>(currentKey);
 
+    BuildActionQuaternions(priorAction);
+    BuildActionQuaternions(CurrentAction);
     const bool lockRoot = Actions[priorAction].LockPositions || Actions[CurrentAction].LockPositions;
     const int boneCount = BoneCount < MAX_BONES ? BoneCount : MAX_BONES;
     for (int b = 0; b < boneCount; ++b) {

@@ -1,8 +1,10 @@
 // Monster models loaded on demand into 610 + look, their per-look settings, and their release.
 #include "assets/monster_models.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/error_report.h"
 #include "assets/bmd_model.h"
@@ -334,7 +336,11 @@ void SetModelSoundSet(int slot, const int16_t sounds[10]) {
 }
 
 void OpenMonsterModel(int n) {
-    g_ErrorReport.Write("OpenMonsterModel(%d)\r\n", n);
+    // Every creation writes this line; put together by hand it stays off the printf path.
+    char line[40] = "OpenMonsterModel(";
+    char* end = std::to_chars(line + 17, line + 28, n).ptr;  // an int takes at most 11 characters
+    std::memcpy(end, ")\r\n", 4);
+    g_ErrorReport.WriteText(line);
     // Numbers past the monster range would write into other subsystems' slots.
     if (n < 0 || n > MODEL_MONSTER_LAST - MODEL_MONSTER_FIRST) return;
     const int slot = MODEL_MONSTER_FIRST + n;

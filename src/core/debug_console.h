@@ -11,6 +11,9 @@ public:
     static CvaskConsoleDebug* GetInstance();
     // Trace kinds: 1 requests sent, 2 messages received and window events, 3 general, 4 shop status.
     void Write(int kind, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    // The line Write(2, "0x%02X [%s]", opcode, handler) leaves, put together without printf: every
+    // received frame leaves one.
+    void WriteReceived(uint8_t opcode, const char* handler);
     void Update() {}
     bool CheckCommand(const char* /*text*/) { return false; }
 

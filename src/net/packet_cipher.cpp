@@ -80,11 +80,28 @@ void EncryptBlock(const CPacketCipherKeys& key, uint8_t* output11, const uint8_t
     output11[10] = c;
 }
 
-int DecryptBlock(const CPacketCipherKeys& key, uint8_t* output8, const uint8_t* input11) {
-    if (!key.IsLoaded()) {
-        std::memset(output8, 0, CIPHER_PLAIN_BLOCK);
-        return -1;
+namespace {
+
+// a % d for 32-bit a and d > 0 by two multiplications: with m = floor((2^64 - 1) / d) + 1,
+// ((m * a mod 2^64) * d) >> 64 is exactly the remainder (for d = 1, m wraps to 0 and so does it).
+struct Remainders {
+    uint64_t m[4];
+    uint32_t d[4];
+    explicit Remainders(const uint32_t (&modulus)[4]) {
+        for (int i = 0; i < 4; ++i) {
+            d[i] = modulus[i];
+            m[i] = UINT64_MAX / modulus[i] + 1;
+        }
     }
+    uint32_t Of(uint32_t a, int i) const {
+        const uint64_t low = m[i] * a;
+        return static_cast<uint32_t>((static_cast<unsigned __int128>(low) * d[i]) >> 64);
+    }
+};
+
+// The key must be loaded (every modulus above 0).
+template <class Mod>
+int DecryptLoadedBlock(const CPacketCipherKeys& key, const Mod& mod, uint8_t* output8, const uint8_t* input11) {
     uint64_t bits = 0;
     for (int b = 0; b < 8; ++b) bits = (bits << 8) | input11[b];
     uint32_t w[4];
@@ -99,13 +116,24 @@ int DecryptBlock(const CPacketCipherKeys& key, uint8_t* output8, const uint8_t* 
 
     uint32_t prev = 0;
     for (int i = 0; i < 4; ++i) {
-        const uint32_t p = ((key.m_dwDecryptKey[i] * w[i]) % key.m_dwModulus[i]) ^ key.m_dwXorKey[i] ^ prev;
+        const uint32_t p = mod(key.m_dwDecryptKey[i] * w[i], i) ^ key.m_dwXorKey[i] ^ prev;
         output8[2 * i] = static_cast<uint8_t>(p);
         output8[2 * i + 1] = static_cast<uint8_t>(p >> 8);
         prev = w[i] & 0xFFFF;
     }
     const int L = input11[9] ^ input11[10] ^ CIPHER_LENGTH_MASK;
     return input11[10] == CheckByte(output8) ? L : -1;
+}
+
+}  // namespace
+
+int DecryptBlock(const CPacketCipherKeys& key, uint8_t* output8, const uint8_t* input11) {
+    if (!key.IsLoaded()) {
+        std::memset(output8, 0, CIPHER_PLAIN_BLOCK);
+        return -1;
+    }
+    const auto divide = [&key](uint32_t a, int i) { return a % key.m_dwModulus[i]; };
+    return DecryptLoadedBlock(key, divide, output8, input11);
 }
 
 int EncryptBlocks(const CPacketCipherKeys& key, uint8_t* output, const uint8_t* input, int length) {
@@ -127,9 +155,12 @@ int DecryptBlocks(const CPacketCipherKeys& key, uint8_t* output, const uint8_t* 
     // A trailing partial block would be read past the input: the frame fails instead.
     if (length % CIPHER_BLOCK != 0) return -1;
     if (RefuseUnloaded(key, "DecryptBlocks")) return -1;
+    // A frame's blocks share one set of reciprocals: the divisions cost more than the multiplications.
+    const Remainders remainders(key.m_dwModulus);
+    const auto multiply = [&remainders](uint32_t a, int i) { return remainders.Of(a, i); };
     int sum = 0;
     for (int offset = 0; offset < length; offset += CIPHER_BLOCK) {
-        const int L = DecryptBlock(key, output, input + offset);
+        const int L = DecryptLoadedBlock(key, multiply, output, input + offset);
         const bool last = offset + CIPHER_BLOCK >= length;
         // Every block but the last is full; a length byte outside 1..8 fails like a bad check.
         if (L < 1 || L > CIPHER_PLAIN_BLOCK || (!last && L != CIPHER_PLAIN_BLOCK)) return -1;

@@ -8,5 +8,5 @@
 // "0x<opcode> [<handler>]" as trace kind 2; a test reads the console's last lines to see which
 // handler a message reached.
 inline void TraceReceive(const uint8_t* packet, const char* handler) {
-    CvaskConsoleDebug::GetInstance()->Write(2, "0x%02X [%s]", FrameOpcode(packet) & 0xFF, handler);
+    CvaskConsoleDebug::GetInstance()->WriteReceived(static_cast<uint8_t>(FrameOpcode(packet) & 0xFF), handler);
 }

@@ -114,7 +114,10 @@ TEST_F(ModelTest, HandMadeFileReadsEveryField) {
     EXPECT_STREQ(model.Bones[1].Name, "Bip01");
     EXPECT_EQ(model.Bones[1].Parent, -1);
     EXPECT_EQ(model.Bones[1].Keys[0].Positions[1][0], 11.0f);
-    // The stored quaternion is the one of the key's Euler angles.
+    // The stored quaternion is the one of the key's Euler angles, worked out once the action plays.
+    EXPECT_EQ(model.Actions[0].QuaternionsBuilt, 0);
+    model.BuildActionQuaternions(0);
+    EXPECT_EQ(model.Actions[0].QuaternionsBuilt, 1);
     float q[4];
     const float rot[3] = {0, 0, 1.5f};
     EulerToQuaternion(rot, q);

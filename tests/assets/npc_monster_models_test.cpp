@@ -1,7 +1,9 @@
 // Tests of the on-demand NPC and monster models: loading once, per-look settings, release.
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 
+#include "core/error_report.h"
 #include "core/render_state.h"
 #include "asset_fixtures.h"
 #include "assets/image_containers.h"
@@ -11,6 +13,7 @@
 #include "assets/texture_registry.h"
 #include "platform/gl_api.h"
 #include "data/world_number.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -161,6 +164,36 @@ TEST_F(ModelsOnDemand, MonsterLoadsOnceAndReleasesAtWorldChange) {
     OpenMonsterModel(-1);
     OpenMonsterModel(400);
     EXPECT_EQ(g_ModelTable[1010].MeshCount, 0);
+}
+
+// The client's log in the scratch folder for the test; the process's own log is opened again after.
+class ModelsOnDemandLog : public ModelsOnDemand {
+protected:
+    void SetUp() override {
+        saved_log_ = g_ErrorReport.IsOpen() ? g_ErrorReport.FileName() : "";
+        ModelsOnDemand::SetUp();
+        g_ErrorReport.Destroy();
+        g_ErrorReport.Create((dir_ + "/log.txt").c_str());
+    }
+    void TearDown() override {
+        g_ErrorReport.Destroy();
+        ModelsOnDemand::TearDown();
+        if (!saved_log_.empty()) g_ErrorReport.Create(saved_log_.c_str());
+    }
+    std::string Log() const { return test_support::ReadWholeFile(dir_ + "/log.txt"); }
+    std::string saved_log_;
+};
+
+TEST_F(ModelsOnDemandLog, EveryCallWritesItsLine) {
+    Put("Data/Monster/Monster28.bmd", ModelWithActions(2, "m.tga"));
+    // Loaded, already loaded, missing file, out of range on either side, the widest numbers.
+    const int numbers[] = {27, 27, 200, -1, 400, 0, INT_MIN, INT_MAX};
+    std::string expected;
+    for (int n : numbers) {
+        OpenMonsterModel(n);
+        expected += "OpenMonsterModel(" + std::to_string(n) + ")\r\n";
+    }
+    EXPECT_EQ(Log(), expected);
 }
 
 TEST_F(ModelsOnDemand, MonsterTextureFolderFollowsWorld) {
