@@ -2,7 +2,8 @@
 # Leaving the game through its menu, as a player does through the X server: log in, make a character
 # when the account is empty, enter the world with Enter, open the game menu with Esc and choose another
 # character (back to the character scene), where the character looks as it did before the world (on the
-# way the window menu's Sworn row tells the unsworn hero so and opens nothing), then
+# way the window menu's Sworn row tells the unsworn hero so and opens nothing, and once the operator
+# has sworn the hero opens its ranking window), then
 # enter again and choose another server (back to the server list). The pictures of the hero on the
 # terrain, the open menu and the scenes returned to are kept in the build folder's
 # e2e_output/game_menu_logout.
@@ -58,8 +59,27 @@ echo "after the Sworn row: $log_lines changed pixels on the system log, $ranking
 [ "$ranking" -lt 20000 ] || { keep_logs; fail "the Sworn row opened a window for an unsworn hero"; }
 [ "$(dev_count '^gs C[13] F8 0B')" -eq "$asked" ] || fail "the Sworn row asked the server for an unsworn hero's ranking"
 [ "$(region_change world sworn_row 140x160+660+375)" -gt 2000 ] || fail "the window menu closed for an unsworn hero"
+# Sworn to the first faction by the operator, the hero's row opens the ranking window, which asks the
+# server for the figures; the menu closes, and Esc closes the window.
+NAME=$(entered_name)
+echo "sworn $NAME 1" >"$DEVCONTROL"
+wait_dev "^# sworn: $NAME swears to faction 1\$"
+xdotool mousemove --window "$WID" $(layout_point 584 414)
+sleep 0.3
+xdotool mousedown 1
+sleep 0.3
+xdotool mouseup 1
+wait_dev_more '^gs C[13] F8 0B' "$asked"
+shot_until ranking '[ "$(region_change menu_open ranking 238x300+562+0)" -gt 40000 ]' 10 || true
+opened=$(region_change menu_open ranking 238x300+562+0)
+echo "after the Sworn row of a sworn hero: $opened changed pixels where the ranking stands"
+[ "$opened" -gt 40000 ] || { keep_logs; fail "the Sworn row opened no ranking window for a sworn hero"; }
+dev_has "^# sworn: the ranking of $NAME, faction 1\$" || fail "the dev server did not answer the ranking"
 xdotool key Escape
 sleep 0.5
+shot ranking_closed
+[ "$(region_change world ranking_closed 140x160+660+375)" -lt 2000 ] ||
+    fail "the window menu did not close when the ranking opened"
 
 # Another character: the log-out of kind 1, then the character list asked for again after it, and the
 # character scene made anew.
