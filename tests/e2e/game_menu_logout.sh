@@ -58,7 +58,8 @@ echo "after the Sworn row: $log_lines changed pixels on the system log, $ranking
 [ "$log_lines" -gt 60 ] || { keep_logs; fail "the Sworn row told an unsworn hero nothing"; }
 [ "$ranking" -lt 20000 ] || { keep_logs; fail "the Sworn row opened a window for an unsworn hero"; }
 [ "$(dev_count '^gs C[13] F8 0B')" -eq "$asked" ] || fail "the Sworn row asked the server for an unsworn hero's ranking"
-[ "$(region_change world sworn_row 140x160+660+375)" -gt 2000 ] || fail "the window menu closed for an unsworn hero"
+# The menu's panel covers most of its 22400 pixels; a wanderer passing through changes a few thousand.
+[ "$(region_change menu_open sworn_row 140x160+660+375)" -lt 8000 ] || fail "the window menu closed for an unsworn hero"
 # Sworn to the first faction by the operator, the hero's row opens the ranking window, which asks the
 # server for the figures; the menu closes, and Esc closes the window.
 NAME=$(entered_name)
@@ -78,7 +79,7 @@ dev_has "^# sworn: the ranking of $NAME, faction 1\$" || fail "the dev server di
 xdotool key Escape
 sleep 0.5
 shot ranking_closed
-[ "$(region_change world ranking_closed 140x160+660+375)" -lt 2000 ] ||
+[ "$(region_change menu_open ranking_closed 140x160+660+375)" -gt 8000 ] ||
     fail "the window menu did not close when the ranking opened"
 
 # Another character: the log-out of kind 1, then the character list asked for again after it, and the
