@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Leaving the game through its menu, as a player does through the X server: log in, make a character
 # when the account is empty, enter the world with Enter, open the game menu with Esc and choose another
-# character (back to the character scene), where the character looks as it did before the world, then
+# character (back to the character scene), where the character looks as it did before the world (on the
+# way the window menu's Sworn row tells the unsworn hero so and opens nothing, and once the operator
+# has sworn the hero opens its ranking window), then
 # enter again and choose another server (back to the server list). The pictures of the hero on the
 # terrain, the open menu and the scenes returned to are kept in the build folder's
 # e2e_output/game_menu_logout.
@@ -32,6 +34,53 @@ figure_pixels() {
 shot_until character_list '[ "$(figure_pixels character_list)" -gt 800 ]' || true
 before=$(figure_pixels character_list)
 enter_world world
+
+# The window menu (U) ends in the Sworn ranking's row (layout 528,404, 112 x 20). This hero is sworn
+# to no faction: the row opens no ranking window (it would stand at the right, from 450,0) and asks
+# the server nothing, but says so in the system log at the left; the menu stays. (Where the window
+# would stand, only the wanderers of the view move: a few thousand pixels of its 71400.)
+xdotool mousemove --window "$WID" 400 100
+sleep 0.3
+xdotool key u
+shot_until menu_open '[ "$(region_change world menu_open 140x160+660+375)" -gt 2000 ]' 10 || true
+[ "$(region_change world menu_open 140x160+660+375)" -gt 2000 ] || { keep_logs; fail "U opened no window menu"; }
+asked=$(dev_count '^gs C[13] F8 0B')
+xdotool mousemove --window "$WID" $(layout_point 584 414)
+sleep 0.3
+xdotool mousedown 1
+sleep 0.3
+xdotool mouseup 1
+sleep 1
+shot sworn_row
+log_lines=$(region_change menu_open sworn_row 350x120+0+95)
+ranking=$(region_change menu_open sworn_row 238x300+562+0)
+echo "after the Sworn row: $log_lines changed pixels on the system log, $ranking where the ranking would open"
+[ "$log_lines" -gt 60 ] || { keep_logs; fail "the Sworn row told an unsworn hero nothing"; }
+[ "$ranking" -lt 20000 ] || { keep_logs; fail "the Sworn row opened a window for an unsworn hero"; }
+[ "$(dev_count '^gs C[13] F8 0B')" -eq "$asked" ] || fail "the Sworn row asked the server for an unsworn hero's ranking"
+# The menu's panel covers most of its 22400 pixels; a wanderer passing through changes a few thousand.
+[ "$(region_change menu_open sworn_row 140x160+660+375)" -lt 8000 ] || fail "the window menu closed for an unsworn hero"
+# Sworn to the first faction by the operator, the hero's row opens the ranking window, which asks the
+# server for the figures; the menu closes, and Esc closes the window.
+NAME=$(entered_name)
+echo "sworn $NAME 1" >"$DEVCONTROL"
+wait_dev "^# sworn: $NAME swears to faction 1\$"
+xdotool mousemove --window "$WID" $(layout_point 584 414)
+sleep 0.3
+xdotool mousedown 1
+sleep 0.3
+xdotool mouseup 1
+wait_dev_more '^gs C[13] F8 0B' "$asked"
+shot_until ranking '[ "$(region_change menu_open ranking 238x300+562+0)" -gt 40000 ]' 10 || true
+opened=$(region_change menu_open ranking 238x300+562+0)
+echo "after the Sworn row of a sworn hero: $opened changed pixels where the ranking stands"
+[ "$opened" -gt 40000 ] || { keep_logs; fail "the Sworn row opened no ranking window for a sworn hero"; }
+dev_has "^# sworn: the ranking of $NAME, faction 1\$" || fail "the dev server did not answer the ranking"
+xdotool key Escape
+sleep 0.5
+shot ranking_closed
+[ "$(region_change menu_open ranking_closed 140x160+660+375)" -gt 8000 ] ||
+    fail "the window menu did not close when the ranking opened"
 
 # Another character: the log-out of kind 1, then the character list asked for again after it, and the
 # character scene made anew.

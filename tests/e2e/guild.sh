@@ -2,8 +2,8 @@
 # Two players make a guild together, as two clients on one dev server: the first talks to the guild
 # keeper, names the guild and paints its mark in the creation window; the second chooses the guild in
 # its command window and points at the first, who accepts the application with Enter. Both then see
-# the member list with both members and the guild's mark in the guild window, and the store keeps
-# the guild. Pictures in the build folder's e2e_output/guild.
+# the member list with both members and the guild's mark in the guild window and over both heads,
+# and the store keeps the guild. Pictures in the build folder's e2e_output/guild.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -158,6 +158,31 @@ echo "the mark's pink in the guild tab: $(mark_pink master_mark) for $MASTER, $(
 [ "$(mark_pink master_list)" -lt 100 ] || fail "the member tab shows the mark's pink where the guild tab draws the mark"
 [ "$(mark_pink master_mark)" -gt 1200 ] || { keep_logs; fail "$MASTER does not see the guild's mark"; }
 [ "$(mark_pink applicant_mark)" -gt 1200 ] || { keep_logs; fail "$APPLICANT does not see the guild's mark"; }
+
+# The mark over both members' heads, in each one's view of the world (the guild window closed): each
+# patch of the mark's pink (a quad a few pixels wide at the game camera's distance) stands over the
+# violet of a player figure, and there is one over each of the two.
+marks_over_figures() {
+    local x y n=0
+    while read -r x y; do
+        [ "$(player_pixels_in "$1" "50x70+$((x - 25))+$y")" -gt 40 ] && n=$((n + 1))
+    done < <(convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -colorspace HSL -fx "$MARK_HUE" -channel R -separate \
+        -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
+        awk '$NF == "gray(255)" && $4 >= 6 { split($3, c, ","); print int(c[1]), int(c[2]) }')
+    echo "$n"
+}
+for who in master applicant; do
+    w=$WID
+    [ "$who" = applicant ] && w=$APPLICANT_WID
+    xdotool windowfocus --sync "$w"
+    xdotool mousemove --window "$w" 100 500
+    xdotool key g
+    shot_of "$w" "${who}_heads"
+    for _ in $(seq 1 10); do [ "$(marks_over_figures "${who}_heads")" -ge 2 ] && break; shot_of "$w" "${who}_heads"; done
+done
+echo "marks over figures: $(marks_over_figures master_heads) in the view of $MASTER, $(marks_over_figures applicant_heads) in the view of $APPLICANT"
+[ "$(marks_over_figures master_heads)" -ge 2 ] || { keep_logs; fail "$MASTER does not see the mark over both heads"; }
+[ "$(marks_over_figures applicant_heads)" -ge 2 ] || { keep_logs; fail "$APPLICANT does not see the mark over both heads"; }
 
 # Kept: the store holds the guild with its master and member.
 python3 -c 'import sqlite3, sys

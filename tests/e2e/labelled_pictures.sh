@@ -53,15 +53,8 @@ expect_ink scene Connect 669 526
 expect_ink scene Delete 724 526
 
 enter_world world
-# The banner's band, 20 pixels in from the plate's sides and 16 high across its middle (the plate is
-# 166 x 90 at 317, 275): the name's white ink, once the banner has faded in (frame by frame: slowly on
-# a loaded machine).
-banner_white() {
-    convert "$KEEP/world.png" -crop 126x16+337+312 +repage -colorspace HSL \
-        -fx 'u.g < 0.25 && u.b > 0.8 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
-}
-shot_until world '[ "$(banner_white)" -gt 30 ]' 30 || true
-WHITE=$(banner_white)
+shot_until world '[ "$(banner_white world)" -gt 30 ]' 30 || true
+WHITE=$(banner_white world)
 echo "white pixels on the banner's band: $WHITE"
 [ "$WHITE" -gt 30 ] || { keep_logs; fail "the map-name banner shows no name ($WHITE pixels)"; }
 close_client

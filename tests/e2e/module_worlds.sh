@@ -6,7 +6,7 @@
 # enters Edrin, the second quest world of the third class change, the hunting ground, the swamp and the first
 # two Zedivez worlds (the second with its entrance device by the arrival), the new town, the castle-siege
 # world with its creatures at peace, the PK field, the Rezedaz hatchery and the first fortress world, which
-# load and draw.
+# load and draw, each under its name banner.
 # Pictures in the build folder's e2e_output/module_worlds.
 set -euo pipefail
 
@@ -67,6 +67,12 @@ for place in "33 115 135 edrin" "42 95 155 refuge" "31 121 121 hunting" "56 141 
     enter_world "$picture"
     dev_has "^# world: $NAME enters world $world at $x,$y\$" || { keep_logs; fail "$NAME did not enter world $world"; }
     ! log_has 'file corrupted' || { keep_logs; fail "a file of world $world was refused as corrupted"; }
+    # The world's name banner: its picture (which datakit's tests read for the name the client gives the
+    # world) shows its name's white ink on the band.
+    shot_until "$picture" '[ "$(banner_white "$picture")" -gt 30 ]' 30 || true
+    white=$(banner_white "$picture")
+    echo "white pixels on the banner's band in world $world: $white"
+    [ "$white" -gt 30 ] || { keep_logs; fail "the banner of world $world shows no name ($white pixels)"; }
     water=$(water_pixels "$picture")
     echo "water pixels of the view in world $world: $water"
     [ "$water" -lt 100000 ] || { keep_logs; fail "world $world is drawn as water ($water pixels)"; }

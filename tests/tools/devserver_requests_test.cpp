@@ -81,6 +81,7 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0xBD, 0x09, "OnMixWindowOpen"},
     {DevServerSide::Game, 0xAE, -1, "OnHelperSettings"},
     {DevServerSide::Game, 0xBF, 0x51, "OnHelperStartStop"},
+    {DevServerSide::Game, 0xF8, 0x0B, "OnSwornRanking"},
     {DevServerSide::Game, 0xFF, 0x0B, "OnEventTimes"},
     {DevServerSide::Game, 0x9A, -1, "OnCastleEntry"},
     {DevServerSide::Game, 0xA0, -1, "OnQuestStates"},

@@ -14,6 +14,7 @@
 #include "assets/load_data.h"
 #include "assets/scene_textures.h"
 #include "assets/image_containers.h"
+#include "core/math_3d.h"
 #include "platform/paths.h"
 
 namespace {
@@ -241,4 +242,35 @@ TEST(SampleCreatures, EachPlayerClassHasABodyOfItsOwnShape) {
             EXPECT_GT(OutlineGap(created[a], created[b]), 0.05f) << "creation figures of classes " << a << " and " << b;
             EXPECT_GT(OutlineGap(worn[a], worn[b]), 0.05f) << "worn bodies of classes " << a << " and " << b;
         }
+}
+
+// The player skeleton carries the guild mark over the head: the mark is drawn from bone 26 with the
+// figure's own turn and an offset in that bone's space, in a quad that faces down its z. Whichever way
+// the figure faces, the quad's middle stands above the head bone and its face looks up, to the camera
+// above the world.
+TEST(SampleCreatures, TheGuildMarkBoneShowsTheMarkFaceUpOverTheHead) {
+    constexpr int kMarkBone = 26, kHeadBone = 20;
+    BmdModel skeleton;
+    ASSERT_TRUE(LoadModel("Player/SFarmor1.bmd", skeleton));
+    ASSERT_GT(skeleton.BoneCount, kMarkBone);
+    static float bones[MAX_BONES][3][4];
+    for (float heading : {0.0f, 45.0f, 90.0f, 180.0f, 270.0f}) {
+        SCOPED_TRACE(heading);
+        const float angle[3] = {0.0f, 0.0f, heading};
+        skeleton.CurrentAction = 0;
+        skeleton.AnimateBones(bones, 0.0f, 0.0f, 0, angle, nullptr, false, false);
+        const float turn[3] = {angle[0] + 80.0f, angle[1] + 45.0f, angle[2] + 135.0f};
+        float r[3][4], mark[3][4];
+        EulerToMatrix(turn, r);
+        r[0][3] = 5.0f, r[1][3] = 0.0f, r[2][3] = -21.0f;
+        ConcatTransforms(bones[kMarkBone], r, mark);
+        const float middle[3] = {0, 0, 0}, face[3] = {0.7071f, -0.7071f, 0.0f};
+        float at[3], normal[3];
+        TransformVector(middle, mark, at);
+        for (int i = 0; i < 3; ++i) normal[i] = mark[i][0] * face[0] + mark[i][1] * face[1] + mark[i][2] * face[2];
+        EXPECT_GT(at[2], bones[kHeadBone][2][3] + 20.0f) << "the mark's middle stands over the head";
+        EXPECT_LT(std::hypot(at[0] - bones[kHeadBone][0][3], at[1] - bones[kHeadBone][1][3]), 10.0f);
+        EXPECT_GT(normal[2], 0.9f) << "the mark faces up";
+    }
+    skeleton.Release();
 }

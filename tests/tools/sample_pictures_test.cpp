@@ -1,5 +1,6 @@
 // The sample run folder's drawn pictures: every interface picture of its table present at its size and
-// not blank, labelled buttons inked in each live state, the loading screen's tiles and the ground tiles.
+// not blank, labelled buttons inked in each live state, the loading screen's tiles, the ground tiles,
+// the worlds' name banners and the ground glow.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,12 +8,17 @@
 #include <cstdint>
 #include <cstdlib>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "assets/image_containers.h"
 #include "common/text_rows.h"
+#include "data/text_table.h"
+#include "data/world_number.h"
+#include "datakit/label_ink.h"
 #include "platform/paths.h"
+#include "ui/login/ui_map_name.h"
 
 namespace {
 
@@ -500,4 +506,96 @@ TEST(SamplePictures, TheOptionsCheckBoxShowsItsTickWhenOn) {
     ASSERT_EQ(pic.Height, 30);
     EXPECT_GT(CountColour(pic, 0, 0, 15, 15, 250, 230, 80), 10);
     EXPECT_EQ(CountColour(pic, 0, 15, 15, 15, 250, 230, 80), 0);
+}
+
+namespace {
+
+// The pixels of the name's white ink on a banner's band, as a mask.
+std::vector<bool> BandInk(const std::vector<unsigned char>& rgb, int width) {
+    std::vector<bool> ink;
+    for (int y = MAP_NAME_BANNER_HEIGHT / 2 - 8; y < MAP_NAME_BANNER_HEIGHT / 2 + 8; ++y)
+        for (int x = 20; x < MAP_NAME_BANNER_WIDTH - 20; ++x) {
+            const unsigned char* p = &rgb[(static_cast<size_t>(y) * width + x) * 3];
+            ink.push_back(p[0] == 255 && p[1] == 255 && p[2] == 255);
+        }
+    return ink;
+}
+
+// The client's text table read from the sample run folder, the one before it put back afterwards.
+class SampleBanners : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Saved = g_TextTable;
+        g_TextTable.Clear();
+        const std::string texts = std::string(VASK_BINARY_DIR) + "/run/Data/Local/Text.bmd";
+        ASSERT_TRUE(g_TextTable.Load(texts.c_str(), TEXT_COUNTRY_MASK_STARTUP));
+    }
+    void TearDown() override { g_TextTable = m_Saved; }
+
+    CTextTable m_Saved;
+};
+
+}  // namespace
+
+// Each sample world's banner carries on its band the name the client gives the world, inked as the
+// label writer inks it; a picture several sample worlds share carries the words all their names begin
+// with. So no world shows another's name, nor a number for a name.
+TEST_F(SampleBanners, EachBannerCarriesTheNameTheClientGivesItsWorld) {
+    const struct {
+        const char* picture;
+        const char* name;
+    } shared[] = {{"bloodcastle.tga", "Crimson Keep"}, {"Zedivez.tga", "Ashen Reaches"}};
+    const CUIMapName banner;
+    const TextRows worlds = ReadTextRows(std::string(VASK_SOURCE_DIR) + "/tools/datakit/sample/worlds.txt", 5);
+    ASSERT_TRUE(worlds.read);
+    int checked = 0;
+    for (const TextRow& row : worlds.rows) {
+        const int world = Field(row, 0);
+        const std::string path = banner.FindImagePath(world);
+        if (path.empty()) continue;
+        SCOPED_TRACE("world " + std::to_string(world));
+        const std::string own = CMapManager::GetMapName(world);
+        ASSERT_FALSE(own.empty());
+        std::string name = own;
+        for (const auto& s : shared)
+            if (path.find(s.picture) != std::string::npos) name = s.name;
+        EXPECT_EQ(own.compare(0, name.size(), name), 0) << own << " does not begin with " << name;
+        DecodedPicture pic;
+        ASSERT_TRUE(ReadPicture("Data\\" + path, pic));
+        ASSERT_EQ(pic.Width, MAP_NAME_PICTURE_WIDTH);
+        std::vector<unsigned char> rgb(static_cast<size_t>(pic.Width) * pic.Height * 3);
+        for (int y = 0; y < pic.Height; ++y)
+            for (int x = 0; x < pic.Width; ++x) std::copy_n(At(pic, x, y), 3, &rgb[(static_cast<size_t>(y) * pic.Width + x) * 3]);
+        std::vector<unsigned char> expected(rgb.size(), 0);
+        static const int kWhite[3] = {255, 255, 255};
+        ASSERT_TRUE(datakit::DrawLabel(expected, pic.Width, pic.Height, 20, MAP_NAME_BANNER_HEIGHT / 2 - 8,
+                                       MAP_NAME_BANNER_WIDTH - 40, 16, name, kWhite));
+        const std::vector<bool> drawn = BandInk(rgb, pic.Width), wanted = BandInk(expected, pic.Width);
+        EXPECT_GT(std::count(wanted.begin(), wanted.end(), true), 30);
+        EXPECT_TRUE(drawn == wanted) << "the band does not read \"" << name << "\"";
+        ++checked;
+    }
+    EXPECT_GE(checked, 20);
+}
+
+// The light the siege's ground and the magic circles lay on the ground is round: bright in the middle,
+// black (nothing added) at the corners and along the rim, and dimmer step by step outwards.
+TEST(SamplePictures, TheGroundGlowIsARoundLightFadingToItsRim) {
+    DecodedPicture pic;
+    ASSERT_TRUE(ReadPicture("Data\\Effect\\Magic_Ground2.jpg", pic));
+    ASSERT_GE(pic.Width, 32);
+    const int w = pic.Width, h = pic.Height;
+    const auto bright = [&](int x, int y) {
+        const uint8_t* p = At(pic, x, y);
+        return std::max({p[0], p[1], p[2]});
+    };
+    EXPECT_GT(bright(w / 2, h / 2), 200);
+    for (const auto& corner : {std::make_pair(0, 0), std::make_pair(w - 1, 0), std::make_pair(0, h - 1),
+                               std::make_pair(w - 1, h - 1), std::make_pair(w / 2, 0), std::make_pair(0, h / 2)})
+        EXPECT_LT(bright(corner.first, corner.second), 16) << corner.first << "," << corner.second;
+    // Along a radius and a diagonal the light falls (JPEG may wobble by a step).
+    for (int i = w / 2 + 2; i < w; i += 2) EXPECT_LE(bright(i, h / 2), bright(i - 2, h / 2) + 3) << i;
+    for (int i = w / 2 + 2; i < w; i += 2) EXPECT_LE(bright(i, i), bright(i - 2, i - 2) + 3) << i;
+    // Round, not square: halfway out along the axis is brighter than as far out towards a corner.
+    EXPECT_GT(bright(w / 2 + w * 3 / 8, h / 2), bright(w / 2 + w * 3 / 8, h / 2 + h * 3 / 8) + 20);
 }

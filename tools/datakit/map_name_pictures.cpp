@@ -1,14 +1,20 @@
 // datakit family "map_name_pictures": the map-name banner's picture of each sample world that has one,
 // under the name the banner's own table gives it: a 256 x 128 picture whose top-left 166 x 90 pixels
-// are an opaque framed plate in the world's own colour with the world's name (map_names.txt) on its band.
+// are an opaque framed plate in the world's own colour with the world's name, as the client names the
+// world from the sample texts, on its band.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "data/text_table.h"
+#include "data/world_number.h"
 #include "datakit/datakit.h"
 #include "datakit/label_ink.h"
+#include "datakit/table_common.h"
 #include "datakit/textures.h"
 #include "ui/login/ui_map_name.h"
 
@@ -44,25 +50,69 @@ std::vector<unsigned char> BannerPicture(int world, const std::string& name, boo
     return pixels;
 }
 
+std::vector<std::string> Words(const std::string& name) {
+    std::istringstream in(name);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+bool IsCount(const std::string& word) {
+    return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The name a picture shows: its one world's name; for a picture several sample worlds share, the words
+// their names begin with alike, else the first world's name.
+std::string SharedBannerName(const std::vector<std::string>& names) {
+    if (names.empty()) return std::string();
+    if (names.size() == 1) return names[0];
+    // Numbered worlds of one kind ("Keep 1", "Keep 8") share the words before their count.
+    std::vector<std::vector<std::string>> words;
+    for (const std::string& n : names) {
+        words.push_back(Words(n));
+        if (words.back().size() > 1 && IsCount(words.back().back())) words.back().pop_back();
+    }
+    size_t common = 0;
+    for (bool same = true; same; common += same) {
+        for (const auto& w : words) same = same && common < w.size() && w[common] == words[0][common];
+    }
+    const size_t take = common ? common : words[0].size();
+    std::string out;
+    for (size_t i = 0; i < take; ++i) out += (i ? " " : "") + words[0][i];
+    return out;
+}
+
 bool BuildMapNamePictures(const BuildContext& ctx) {
+    // The client's names of the worlds, from the text table it loads, read as it reads it.
+    const std::vector<uint8_t> texts = TextFileBytes(ctx);
+    if (!g_TextTable.LoadFromBytes(texts.data(), texts.size(), TEXT_COUNTRY_MASK_STARTUP)) {
+        std::fprintf(stderr, "datakit: the sample texts do not load as the client's text table\n");
+        return false;
+    }
     const CUIMapName banner;
-    std::map<int, std::string> names;
-    for (const auto& row : ReadSampleTable(ctx.sampleDir + "/map_names.txt"))
-        if (row.size() >= 2) names[std::atoi(row[0].c_str())] = row[1];
-    bool ok = true;
+    // Each picture with the sample worlds that show it, lowest first.
+    std::map<std::string, std::vector<int>> sharers;
     for (const auto& row : ReadSampleTable(ctx.sampleDir + "/worlds.txt")) {
         if (row.empty()) continue;
         const int world = std::atoi(row[0].c_str());
         const std::string path = banner.FindImagePath(world);
-        if (path.empty()) continue;
-        const auto name = names.find(world);
-        bool inked = true;
-        const std::vector<unsigned char> pixels =
-            BannerPicture(world, name == names.end() ? "World " + std::to_string(world) : name->second, &inked);
-        if (!inked) std::fprintf(stderr, "datakit: no font for the banner of world %d\n", world);
-        ok &= inked && WriteContainerPicture(ctx, "Data\\" + path, MAP_NAME_PICTURE_WIDTH, MAP_NAME_PICTURE_HEIGHT,
-                                             pixels, true);
+        if (!path.empty()) sharers[path].push_back(world);
     }
+    bool ok = true;
+    for (auto& entry : sharers) {
+        std::vector<int>& worlds = entry.second;
+        std::sort(worlds.begin(), worlds.end());
+        std::vector<std::string> names;
+        for (int world : worlds) names.push_back(FromClientText(CMapManager::GetMapName(world)));
+        const std::string name = SharedBannerName(names);
+        bool inked = true;
+        const std::vector<unsigned char> pixels = BannerPicture(worlds[0], name, &inked);
+        if (name.empty()) std::fprintf(stderr, "datakit: the text table names no world %d\n", worlds[0]);
+        if (!inked) std::fprintf(stderr, "datakit: no font for the banner of world %d\n", worlds[0]);
+        ok &= !name.empty() && inked && WriteContainerPicture(ctx, "Data\\" + entry.first, MAP_NAME_PICTURE_WIDTH,
+                                             MAP_NAME_PICTURE_HEIGHT, pixels, true);
+    }
+    g_TextTable.Clear();
     return ok;
 }
 

@@ -15,6 +15,7 @@ struct SkeletonBone {
     int parent;
     float offset[3];
     bool dummy;
+    float turn = 0.0f;  // its own turn about x at rest, radians
 };
 
 // A bone the client hangs nothing on, standing on the hips.
@@ -28,7 +29,12 @@ const SkeletonBone kSkeleton[SKELETON_BONES] = {
     {"ForeArmL", 11, {0, 0, -26}, false}, {"HandL", 12, {0, 0, -24}, false},  {"ThighL", 0, {-9, 0, -6}, false},
     {"ShinL", 14, {0, 0, -42}, false},   {"FootL", 15, {0, 0, -40}, false},   {"Back", 2, {0, 8, 20}, false},
     {"Neck", 2, {0, 0, 28}, false},      {"", -1, {0, 0, 0}, true},           {"Head", 18, {0, 0, 8}, false},
-    kSpare, kSpare, kSpare, kSpare, kSpare, kSpare, kSpare, kSpare, kSpare, kSpare, kSpare, kSpare,  // 21 to 32
+    kSpare, kSpare, kSpare, kSpare, kSpare,                                                          // 21 to 25
+    // The guild mark's bone: the mark is drawn 21 units down its z and 5 along its x, in a quad whose
+    // face looks down that z; turned over, the bone shows the mark face up above the head, where the
+    // camera above sees it whichever way the figure faces.
+    {"GuildMark", 20, {-5, 0, 24}, false, 3.14159265f},                                              // 26
+    kSpare, kSpare, kSpare, kSpare, kSpare, kSpare,                                                  // 27 to 32
     {"GripR", 6, {0, 0, -6}, false},     {"Saddle", 0, {0, 0, 0}, false},                             // 33, 34
     kSpare, kSpare, kSpare, kSpare, kSpare, kSpare, kSpare,                                          // 35 to 41
     {"GripL", 13, {0, 0, -6}, false},                                                                // 42
@@ -56,7 +62,7 @@ ModelSource::Bone StillBone(const SkeletonBone& b, int actions) {
     if (b.dummy) return bone;
     for (int a = 0; a < actions; ++a) {
         bone.Positions.push_back({{{b.offset[0], b.offset[1], b.offset[2]}}});
-        bone.Rotations.push_back({{{0.0f, 0.0f, 0.0f}}});
+        bone.Rotations.push_back({{{b.turn, 0.0f, 0.0f}}});
     }
     return bone;
 }
@@ -291,7 +297,7 @@ ModelSource SkeletonModel(const std::string& name, int actions) {
                     float z = b.offset[2];
                     if (&b == &kSkeleton[0] && kind == 3) z -= 80.0f * k / (n > 1 ? n - 1 : 1);  // sinking
                     pos.push_back({{b.offset[0], b.offset[1], z}});
-                    rot.push_back({{ActionSwing(kind, RoleOf(static_cast<int>(&b - kSkeleton)), k, n), 0.0f, 0.0f}});
+                    rot.push_back({{b.turn + ActionSwing(kind, RoleOf(static_cast<int>(&b - kSkeleton)), k, n), 0.0f, 0.0f}});
                 }
                 bone.Positions.push_back(pos);
                 bone.Rotations.push_back(rot);

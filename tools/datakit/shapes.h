@@ -10,8 +10,9 @@
 namespace datakit {
 
 // The player skeleton's bones (the head is bone 20, the hands 6 and 13, the cape hangs from 17), then
-// the places the client hangs things on: the weapons' grips at 33 (right hand) and 42 (left hand), a
-// mount at 34 and what is carried on the back at 47; the others between them stand on the hips.
+// the places the client hangs things on: the guild mark over the head at 26, the weapons' grips at 33
+// (right hand) and 42 (left hand), a mount at 34 and what is carried on the back at 47; the others
+// between them stand on the hips.
 constexpr int SKELETON_BONES = 48;
 
 // A stable hash of a name (colours and proportions follow it).

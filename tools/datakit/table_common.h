@@ -29,6 +29,10 @@ bool IsFile(const std::string& path, const char* name);
 void ScrambleRecords(std::vector<uint8_t>& bytes, size_t offset, size_t recordSize, size_t count, bool itemKey);
 void AppendU32(std::vector<uint8_t>& out, uint32_t v);
 
+struct BuildContext;
+// The bytes of Text.bmd from texts.txt, as the texts family writes them.
+std::vector<uint8_t> TextFileBytes(const BuildContext& ctx);
+
 // Runs the client's loader of a table file into a zeroed table of its own: the global points at it
 // for the call only. ok receives the loader's result.
 template <class Record>

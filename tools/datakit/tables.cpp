@@ -14,15 +14,8 @@
 
 using namespace datakit;
 
-namespace {
-
-void CopyName(char* out, size_t cap, const std::string& utf8) {
-    std::string t = ToClientText(utf8);
-    std::snprintf(out, cap, "%s", t.c_str());
-}
-
 // ---- Text.bmd
-bool BuildTexts(const BuildContext& ctx) {
+std::vector<uint8_t> datakit::TextFileBytes(const BuildContext& ctx) {
     std::vector<uint8_t> out = {static_cast<uint8_t>(TEXT_FILE_MAGIC & 0xFF), static_cast<uint8_t>(TEXT_FILE_MAGIC >> 8)};
     auto rows = ReadSampleTable(ctx.sampleDir + "/texts.txt");
     AppendU32(out, static_cast<uint32_t>(rows.size()));
@@ -34,8 +27,17 @@ bool BuildTexts(const BuildContext& ctx) {
         CTextTable::DescrambleText(bytes.data(), static_cast<int>(bytes.size()));
         out.insert(out.end(), bytes.begin(), bytes.end());
     }
-    return WriteOut(ctx, "Data\\Local\\Text.bmd", out);
+    return out;
 }
+
+namespace {
+
+void CopyName(char* out, size_t cap, const std::string& utf8) {
+    std::string t = ToClientText(utf8);
+    std::snprintf(out, cap, "%s", t.c_str());
+}
+
+bool BuildTexts(const BuildContext& ctx) { return WriteOut(ctx, "Data\\Local\\Text.bmd", TextFileBytes(ctx)); }
 
 DumpResult DumpTexts(const std::string& path, const std::vector<unsigned char>& bytes) {
     if (!IsFile(path, "Text.bmd")) return DumpResult::NotMine;

@@ -33,6 +33,11 @@ std::vector<unsigned char> MakePicture(int w, int h, const std::string& pattern,
                 k = ((x / 8 + y / 8) % 2) ? 0.8f : 1.0f;
             } else if (pattern == "gradient") {
                 k = 1.0f - 0.8f * static_cast<float>(y) / static_cast<float>(h > 1 ? h - 1 : 1);
+            } else if (pattern == "glow") {
+                // Bright at the centre, fading smoothly to black at the rim: a round light where it is added.
+                const float dx = (x + 0.5f) / w - 0.5f, dy = (y + 0.5f) / h - 0.5f;
+                const float d = std::min(1.0f, 2.0f * std::sqrt(dx * dx + dy * dy));
+                k = (1.0f - d) * (1.0f - d) * (1.0f + 2.0f * d);
             } else if (pattern == "chrome") {
                 const float dx = (x + 0.5f) / w - 0.35f, dy = (y + 0.5f) / h - 0.35f;
                 k = 0.25f + 0.9f * std::exp(-(dx * dx + dy * dy) * 6.0f);

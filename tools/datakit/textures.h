@@ -7,7 +7,7 @@
 
 namespace datakit {
 
-// RGB, top row first. Patterns: solid, checker, gradient, chrome.
+// RGB, top row first. Patterns: solid, checker, gradient, chrome, glow.
 std::vector<unsigned char> MakePicture(int w, int h, const std::string& pattern, int r, int g, int b);
 // Writes the picture under its game name (".jpg", ".tga" or ".bmp") as its container. A ".tga" fades in
 // from its transparent left edge unless it is opaque; with blackClear its pure black pixels are clear

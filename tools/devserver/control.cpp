@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include "chat.h"
 #include "events.h"
 #include "request_log.h"
 #include "spawns.h"
+#include "sworn.h"
 #include "world.h"
 
 namespace {
@@ -66,6 +68,13 @@ bool RunDevControlLine(const std::string& line) {
         const int reached = SendDevNoticeToAll(DEV_NOTICE_CENTRE, line.substr(kNotice.size()));
         LogEvent("control: a notice to %d players", reached);
         return true;
+    }
+    static const std::string kSworn = "sworn ";
+    if (line.compare(0, kSworn.size(), kSworn) == 0) {
+        // "sworn NAME FACTION"
+        const size_t blank = line.rfind(' ');
+        if (blank > kSworn.size())
+            return SwearDevHero(line.substr(kSworn.size(), blank - kSworn.size()), std::atoi(line.c_str() + blank + 1));
     }
     if (line == "strikes on" || line == "strikes off") {
         const bool on = line == "strikes on";

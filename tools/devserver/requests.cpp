@@ -23,6 +23,7 @@
 #include "session.h"
 #include "shop_requests.h"
 #include "storage_requests.h"
+#include "sworn.h"
 #include "personal_shops.h"
 #include "pets.h"
 #include "trade_requests.h"
@@ -95,6 +96,7 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xBD, 0x09, OnMixWindowOpen),
     DEV_REQUEST(Game, 0xAE, -1, OnHelperSettings),
     DEV_REQUEST(Game, 0xBF, 0x51, OnHelperStartStop),
+    DEV_REQUEST(Game, 0xF8, 0x0B, OnSwornRanking),
     DEV_REQUEST(Game, 0xFF, 0x0B, OnEventTimes),
     DEV_REQUEST(Game, 0x9A, -1, OnCastleEntry),
     DEV_ENCRYPTED_REQUEST(Game, 0xF1, 0x01, OnLogin),

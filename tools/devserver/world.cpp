@@ -29,6 +29,7 @@
 #include "moves.h"
 #include "parties.h"
 #include "quests.h"
+#include "sworn.h"
 #include "net/packet_builder.h"
 #include "platform/paths.h"
 #include "request_log.h"
@@ -918,6 +919,7 @@ void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
     ResetDevTrades();
     ResetDevShops();
     ResetDevHelpers();
+    ResetDevSworn();
     ResetDevPets();
     InitDevMoves(dataDir);
     InitDevBags(dataDir);

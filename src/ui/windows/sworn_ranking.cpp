@@ -178,11 +178,11 @@ void CNewUISwornRanking::RenderTexts() {
     const char* title = GetGradeTitle(g_pHero ? g_pHero->SwornRank : 0);
     RenderText(x + 66, y + 134, title[0] == ' ' ? title + 1 : title, white, 174, 3, false);
     RenderText(x + 13, y + 157, Text(3098), yellow, 74, 3, true);
-    RenderText(x, y + 157, FormatTextName(Text(3099), m_szRanking).c_str(), white, 170, 7, false);
+    RenderText(x, y + 157, FormatTextName(Text(3099), m_szRanking).c_str(), white, 170, 4, false);
     RenderText(x + 13, y + 180, Text(3096), yellow, 74, 3, true);
     char points[16];
     std::snprintf(points, sizeof points, "%d", m_iContribution);
-    RenderText(x, y + 180, points, white, 170, 7, false);
+    RenderText(x, y + 180, points, white, 170, 4, false);
     if (m_iNextGradePoints > 0) {
         const std::string next = FormatTextNumber(Text(3097), m_iNextGradePoints);
         char lines[7][256] = {};

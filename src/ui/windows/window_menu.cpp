@@ -18,17 +18,20 @@
 #include "ui/framework/system_menu_msgbox.h"
 #include "ui/windows/help_window.h"
 #include "ui/windows/mini_map.h"
+#include "ui/windows/sworn_ranking.h"
 #include "ui/windows/upcalls.h"
 
 namespace {
-constexpr int kWindowId = 34, kHelpWindow = 36, kGuildWindow = 6, kMoveWindow = 2, kMiniMap = 73;
-constexpr int kX = 528, kY = 304;
-constexpr int kRows = 5, kRowWidth = 112, kRowHeight = 20;
+constexpr int kWindowId = 34, kHelpWindow = 36, kGuildWindow = 6, kMoveWindow = 2, kMiniMap = 73, kSworn = 75;
+// The Sworn row makes six: the menu stands a row higher than five rows would, so its foot keeps its
+// place above the bottom frame.
+constexpr int kX = 528, kY = 284;
+constexpr int kRows = 6, kRowWidth = 112, kRowHeight = 20;
 constexpr int TEX_TOP = 31592, TEX_MIDDLE = 31593, TEX_BOTTOM = 31594, TEX_LINE = 31595, TEX_LEFT = 31596,
               TEX_RIGHT = 31597;
 // The quick command pop-up loads the middle, bottom, line and arrow pieces this menu shares.
 constexpr const char* kTopFile = "Interface\\newui_commamd01.tga";
-constexpr int kRowTexts[kRows] = {1741, 1742, 364, 1743, 3055};
+constexpr int kRowTexts[kRows] = {1741, 1742, 364, 1743, 3055, 3090};
 constexpr int kLinearFilter = 0x2601, kClampToEdge = 0x812F;
 }  // namespace
 
@@ -76,6 +79,15 @@ void CNewUIWindowMenu::RunRow(int row) {
                 ui->Hide(kMiniMap);
             break;
         }
+        case 5: {
+            // Only a sworn hero's ranking opens; the window says otherwise in the system log.
+            CNewUISwornRanking* sworn = GetNewUISwornRanking();
+            if (sworn && sworn->SetFamily()) {
+                ui->Show(kSworn);
+                ui->Hide(kWindowId);
+            }
+            break;
+        }
         default: break;
     }
 }
@@ -91,7 +103,7 @@ bool CNewUIWindowMenu::UpdateMouseEvent() {
         RunRow(m_iHoveredRow);
         return false;
     }
-    if (IsMouseInRect(x, y + kRowHeight, kRowWidth, 95)) return false;
+    if (IsMouseInRect(x, y + kRowHeight, kRowWidth, kRowHeight * kRows - 5)) return false;
     m_iHoveredRow = -1;
     return true;
 }
@@ -108,11 +120,12 @@ bool CNewUIWindowMenu::Render() {
     const float x = static_cast<float>(GetX()), y = static_cast<float>(GetY());
     EnableAlphaBlend(true);
     gl.Color4f(1, 1, 1, 1);
-    RenderImageUV(VORN3B::TEXTURE_MSGBOX_BACK, x, y, 112, 125, 0, 0, 112.0f / 256, 125.0f / 512, 0xFFFFFFFFu);
+    const float back = 25.0f + kRowHeight * kRows;
+    RenderImageUV(VORN3B::TEXTURE_MSGBOX_BACK, x, y, 112, back, 0, 0, 112.0f / 256, back / 512, 0xFFFFFFFFu);
     RenderImage(TEX_TOP, x, y, 112, 45);
-    for (int i = 0; i < 3; ++i) RenderImage(TEX_MIDDLE, x, y + 45 + 15 * i, 112, 15);
+    for (int i = 0; i < kRows - 2; ++i) RenderImage(TEX_MIDDLE, x, y + 45 + 15 * i, 112, 15);
     RenderImage(TEX_BOTTOM, x, 385, 112, 45);
-    for (int j = 0; j < 4; ++j) RenderImage(TEX_LINE, x + 15, y + 33 + 20 * j, 82, 2);
+    for (int j = 0; j < kRows - 1; ++j) RenderImage(TEX_LINE, x + 15, y + 33 + 20 * j, 82, 2);
     CUIRenderText* text = CUIRenderText::GetInstance();
     text->SetFont(g_hFontNormal);
     text->SetBgColor(0);

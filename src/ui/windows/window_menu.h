@@ -1,5 +1,5 @@
 // The window menu (interface 34): the small menu above the bottom frame that opens the system menu,
-// help, guild, move and mini-map windows.
+// help, guild, move, mini-map and Sworn ranking windows.
 #pragma once
 #include "ui/framework/new_ui_empty_window.h"
 

@@ -232,6 +232,13 @@ ink_in() {
         -fx 'u.r > 0.12 && u.r < 0.19 && u.g > 0.6 && u.b > 0.5 ? 1 : 0' -channel R -separate \
         -format '%[fx:int(mean*w*h)]' info:
 }
+# White pixels on the map-name banner's band in picture $1: the band is 20 pixels in from the plate's
+# sides and 16 high across its middle (the plate is 166 x 90 at 317, 275 of the 800 x 600 window), and
+# the name's ink shows there once the banner has faded in (frame by frame: slowly on a loaded machine).
+banner_white() {
+    convert "$KEEP/$1.png" -crop 126x16+337+312 +repage -colorspace HSL \
+        -fx 'u.g < 0.25 && u.b > 0.8 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+}
 # Bright pixels (any channel above 200) in a region of a screenshot.
 bright_in() { convert "$KEEP/$1.png" -crop "$2" +repage -colorspace Gray -threshold 78% -format '%[fx:int(mean*w*h)]' info:; }
 

@@ -14,6 +14,7 @@
 #include "net/request_wire.h"
 #include "platform/edit_field.h"
 #include "support/gl_recorder.h"
+#include "support/text_recorder.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/text_input_msgbox.h"
@@ -474,6 +475,32 @@ TEST(SwornMarks, GradesCountDownTheSheetAndOnlyFactionOneTakesTheFirstSheet) {
         EXPECT_EQ(cell.texture, c.texture) << c.faction << " " << c.grade;
         EXPECT_EQ(cell.column, c.column) << c.faction << " " << c.grade;
         EXPECT_EQ(cell.row, c.row) << c.faction << " " << c.grade;
+    }
+}
+
+// The ranking and the contribution points stand right-aligned in their 170-wide rows that begin at the
+// window's left edge, inside the window, not in a box ending there.
+TEST_F(SwornRanking, TheRankingAndPointsStandRightAlignedInTheirRows) {
+    CNewUISwornRanking* w = Window();
+    ASSERT_NE(w, nullptr);
+    SetText(3099, "%s");
+    m_Hero->SwornFaction = 1;
+    ASSERT_TRUE(w->SetFamily());
+    w->SetRanking(42);
+    w->SetContribution(7);
+    textrec::Install();
+    w->Render();
+    std::vector<textrec::Text> figures;
+    for (const textrec::Text& t : textrec::Texts())
+        if (t.text == "42" || t.text == "7") figures.push_back(t);
+    CUIRenderText::GetInstance()->Release();
+    ASSERT_EQ(figures.size(), 2u);
+    for (const textrec::Text& t : figures) {
+        SCOPED_TRACE(t.text);
+        EXPECT_EQ(t.x, w->GetX());
+        EXPECT_EQ(t.y, w->GetY() + (t.text == "42" ? 157 : 180));
+        EXPECT_EQ(t.boxWidth, 170);
+        EXPECT_EQ(t.alignment, 4) << "right-aligned inside the box from x";
     }
 }
 

@@ -1,4 +1,5 @@
-// The window menu: the hovered row, what a click on each row opens, the helper stop request and Escape.
+// The window menu: the hovered row, what a click on each row opens (the Sworn ranking only for a sworn
+// hero), the helper stop request and Escape.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -12,6 +13,7 @@
 #include "ui/framework/msgbox_mng.h"
 #include "ui/windows/help_window.h"
 #include "ui/windows/hud_fixture.h"
+#include "ui/windows/system_log_window.h"
 #include "ui/windows/window_menu.h"
 
 namespace {
@@ -52,7 +54,7 @@ protected:
 
 TEST_F(WindowMenu, TheSystemMenuRowStopsTheHelperOnlyWhileItRuns) {
     EXPECT_EQ(Menu()->GetX(), 528);
-    EXPECT_EQ(Menu()->GetY(), 304);
+    EXPECT_EQ(Menu()->GetY(), 284);
     for (bool running : {false, true}) {
         VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
         fakes::g_bHelperRunning = running;
@@ -89,6 +91,30 @@ TEST_F(WindowMenu, TheOtherRowsOpenTheirWindows) {
     EXPECT_FALSE(Ui()->IsVisible(73));
     EXPECT_EQ(wire.Next(3), (std::vector<uint8_t>{0xC1, 0x03, 0x31}));
     EXPECT_TRUE(wire.Quiet());
+}
+
+// The last row opens the Sworn ranking for a hero of either faction: the window asks for the figures
+// and the menu closes. A hero sworn to none gets the window's line in the system log; nothing opens
+// or is sent, and the menu stays.
+TEST_F(WindowMenu, TheSwornRowOpensTheRankingOnlyForASwornHero) {
+    SetText(3094, "Not sworn");
+    for (int faction : {0, 1, 2}) {
+        SCOPED_TRACE(faction);
+        Ui()->Hide(75);
+        GetNewUISystemLogWindow()->ClearAllLines();
+        g_pHero->SwornFaction = static_cast<uint8_t>(faction);
+        EXPECT_FALSE(ClickRow(5));
+        EXPECT_EQ(Ui()->IsVisible(75), faction != 0);
+        EXPECT_EQ(Ui()->IsVisible(34), faction == 0);
+        if (faction) {
+            EXPECT_EQ(wire.Next(4), (std::vector<uint8_t>{0xC1, 0x04, 0xF8, 0x0B}));
+            EXPECT_EQ(GetNewUISystemLogWindow()->GetLineCount(), 0);
+        } else {
+            EXPECT_TRUE(wire.Quiet());
+            EXPECT_EQ(GetNewUISystemLogWindow()->GetLineCount(), 1);
+        }
+    }
+    Ui()->Hide(75);
 }
 
 TEST_F(WindowMenu, TheHoveredRowStaysUntilTheMouseLeavesAndEscapeClosesOnlyAShownMenu) {

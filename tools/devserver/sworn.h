@@ -1,0 +1,14 @@
+// The dev server's side of the Sworn factions: an operator swears a hero to one, and the ranking window's
+// request is answered with the hero's faction and figures.
+#pragma once
+#include <string>
+
+class PacketReader;
+
+// Swears the hero in the world under the name to faction 1 or 2 (0 releases it) and tells its client;
+// false when no such hero is in the world or the faction is none of those.
+bool SwearDevHero(const std::string& name, int faction);
+// Nobody sworn, as at a start.
+void ResetDevSworn();
+// The request handler of the table (see requests.h): C1 F8 0B, the ranking window opened.
+bool OnSwornRanking(int slot, PacketReader& fields);
