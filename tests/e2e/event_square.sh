@@ -17,12 +17,15 @@ mkdir -p "$KEEP"
 # the ground. The square opens 45 s (its notice 30 s before the start), runs 40 s, shows its ranking
 # 15 s; a kill earns 3,000 zen.
 SERVER_DATA=$WORK/run/Data/Server
-only_spawns $'0\t232\t126\t125\t3\t0\t0' $'9\t0\t117\t122\t3\t3\t0'
+only_spawns $'0\t245\t126\t125\t3\t0\t0' $'9\t0\t117\t122\t3\t3\t0'
 grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
 mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
+# The square's monster drops nothing, so that the hero's zen is the bonus alone.
+awk -F'\t' -v OFS='\t' '!/^#/ && $1 == 0 { $10 = 0; $14 = 0 } { print }' "$SERVER_DATA/monsters.txt" >"$WORK/monsters.txt"
+mv "$WORK/monsters.txt" "$SERVER_DATA/monsters.txt"
 {
     grep '^#' "$SERVER_DATA/events.txt"
-    printf 'ashen\t6\t9\t1\t15\t130\t232\t47\t4\t10\t45\t40\t15\t1\t3000\n'
+    printf 'ashen\t6\t9\t1\t15\t130\t245\t47\t4\t10\t45\t40\t15\t1\t3000\n'
 } >"$WORK/events.txt"
 mv "$WORK/events.txt" "$SERVER_DATA/events.txt"
 wait_dev_within() {
