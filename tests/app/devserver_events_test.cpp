@@ -63,6 +63,19 @@ DevProgress Hero(int level) {
     return p;
 }
 
+// The sample run folder at dir with the accounts, the first character of each at its level.
+void MakeRun(const std::string& dir, const std::vector<std::pair<nettest::DevAccountRow, int>>& heroes) {
+    ASSERT_NO_FATAL_FAILURE(nettest::MakeSampleRunFolder(dir));
+    std::vector<nettest::DevAccountRow> accounts;
+    for (const auto& hero : heroes) accounts.push_back(hero.first);
+    ASSERT_TRUE(nettest::WriteDevAccounts(dir, accounts));
+    std::string error;
+    ASSERT_TRUE(OpenDevStore(dir + "/Data/Server/world.db", &error)) << error;
+    for (const auto& [account, level] : heroes)
+        EXPECT_TRUE(SaveDevCharacterProgress(account.characters[0], Hero(level))) << account.characters[0];
+    CloseDevStore();
+}
+
 void Enter(nettest::ScriptedPlayer& p, int castle, int place) {
     CStreamPacketEngine e;
     e.Init(0xC1, 0x9A);
@@ -85,6 +98,18 @@ uint16_t InView(nettest::ScriptedPlayer& p, int type, int belowColumn) {
                 return static_cast<uint16_t>((f[at] << 8 | f[at + 1]) & 0x7FFF);
     }
     return 0;
+}
+
+// The talk function of the answer to the player's talk to the herald in its view; -1 for none.
+int TalkToHerald(nettest::ScriptedPlayer& p) {
+    const uint16_t herald = InView(p, kHerald, 256);
+    if (herald == 0) return -1;
+    CStreamPacketEngine talk;
+    talk.Init(0xC1, 0x30);
+    talk.AddByte(static_cast<uint8_t>(herald >> 8)).AddByte(static_cast<uint8_t>(herald));
+    p.Send(talk, true);
+    const Frame window = p.Await(0x30);
+    return window.size() == 6 ? window[3] : -1;
 }
 
 // Blows at the monster until it dies (C1 16), at most twenty.
@@ -142,18 +167,9 @@ bool LogShows(const std::string& log, const std::string& line, int times = 1) {
 TEST(DevServerEvents, ACastleRoundFromItsTimetableToItsResultAndItsRules) {
     const std::string dir = std::string(VASK_BINARY_DIR) + "/devserver_events_" + std::to_string(getpid());
     const std::string log = dir + "/devserver.log", control = dir + "/control";
-    ASSERT_NO_FATAL_FAILURE(nettest::MakeSampleRunFolder(dir));
-    ASSERT_TRUE(nettest::WriteDevAccounts(dir, {{"wren", "tidal9moss", "4820613", {"Alpha"}},
-                                                {"oakley", "ember4pine", "9175302", {"Beta"}},
-                                                {"hollis", "brine3fern", "6402817", {"Gamma"}}}));
-    {
-        std::string error;
-        ASSERT_TRUE(OpenDevStore(dir + "/Data/Server/world.db", &error)) << error;
-        ASSERT_TRUE(SaveDevCharacterProgress("Alpha", Hero(20)));
-        ASSERT_TRUE(SaveDevCharacterProgress("Beta", Hero(20)));
-        ASSERT_TRUE(SaveDevCharacterProgress("Gamma", Hero(90)));
-        CloseDevStore();
-    }
+    ASSERT_NO_FATAL_FAILURE(MakeRun(dir, {{{"wren", "tidal9moss", "4820613", {"Alpha"}}, 20},
+                                          {{"oakley", "ember4pine", "9175302", {"Beta"}}, 20},
+                                          {{"hollis", "brine3fern", "6402817", {"Gamma"}}, 90}}));
     // Alpha: a ticket of castle 1 and two passes; Beta: a ticket of castle 2; Gamma, too strong, a pass.
     ASSERT_TRUE(nettest::PutDevItems(
         dir, "Alpha", {{12, DEV_CASTLE_TICKET, 1, 1}, {13, DEV_CASTLE_PASS, 0, 1}, {14, DEV_CASTLE_PASS, 0, 1}}));
@@ -171,15 +187,7 @@ TEST(DevServerEvents, ACastleRoundFromItsTimetableToItsResultAndItsRules) {
     ASSERT_TRUE(gamma.Enter("hollis", "brine3fern", "Gamma", 3));
 
     // The herald beside the start answers with the castle's entry window (talk function 6).
-    const uint16_t herald = InView(alpha, kHerald, 256);
-    ASSERT_NE(herald, 0) << server.Log();
-    CStreamPacketEngine talk;
-    talk.Init(0xC1, 0x30);
-    talk.AddByte(static_cast<uint8_t>(herald >> 8)).AddByte(static_cast<uint8_t>(herald));
-    alpha.Send(talk, true);
-    const Frame window = alpha.Await(0x30);
-    ASSERT_EQ(window.size(), 6u) << server.Log();
-    EXPECT_EQ(window[3], 6);
+    EXPECT_EQ(TalkToHerald(alpha), 6) << server.Log();
 
     // The timetable's start time: the castle opens for entry.
     ASSERT_TRUE(LogShows(log, "# event: crimson opens for entry for 35 s")) << server.Log();
@@ -316,16 +324,8 @@ std::vector<RankRow> Ranking(const Frame& f, int* ownRank) {
 TEST(DevServerEvents, ASquareRoundRanksItsEntrantsByKillsAndPaysThoseWithTheKills) {
     const std::string dir = std::string(VASK_BINARY_DIR) + "/devserver_square_" + std::to_string(getpid());
     const std::string log = dir + "/devserver.log", control = dir + "/control";
-    ASSERT_NO_FATAL_FAILURE(nettest::MakeSampleRunFolder(dir));
-    ASSERT_TRUE(nettest::WriteDevAccounts(dir, {{"wren", "tidal9moss", "4820613", {"Alpha"}},
-                                                {"oakley", "ember4pine", "9175302", {"Beta"}}}));
-    {
-        std::string error;
-        ASSERT_TRUE(OpenDevStore(dir + "/Data/Server/world.db", &error)) << error;
-        ASSERT_TRUE(SaveDevCharacterProgress("Alpha", Hero(20)));
-        ASSERT_TRUE(SaveDevCharacterProgress("Beta", Hero(20)));
-        CloseDevStore();
-    }
+    ASSERT_NO_FATAL_FAILURE(MakeRun(dir, {{{"wren", "tidal9moss", "4820613", {"Alpha"}}, 20},
+                                          {{"oakley", "ember4pine", "9175302", {"Beta"}}, 20}}));
     // Alpha: an invitation of any square; Beta: one of the second square, a castle ticket and a pass.
     ASSERT_TRUE(nettest::PutDevItems(dir, "Alpha", {{12, DEV_SQUARE_INVITATION, 0, 1}}));
     ASSERT_TRUE(nettest::PutDevItems(
@@ -341,15 +341,7 @@ TEST(DevServerEvents, ASquareRoundRanksItsEntrantsByKillsAndPaysThoseWithTheKill
     ASSERT_TRUE(beta.Enter("oakley", "ember4pine", "Beta", 2));
 
     // The herald answers with the square's entry window (talk function 4).
-    const uint16_t herald = InView(alpha, kHerald, 256);
-    ASSERT_NE(herald, 0) << server.Log();
-    CStreamPacketEngine talk;
-    talk.Init(0xC1, 0x30);
-    talk.AddByte(static_cast<uint8_t>(herald >> 8)).AddByte(static_cast<uint8_t>(herald));
-    alpha.Send(talk, true);
-    const Frame window = alpha.Await(0x30);
-    ASSERT_EQ(window.size(), 6u) << server.Log();
-    EXPECT_EQ(window[3], 4);
+    EXPECT_EQ(TalkToHerald(alpha), 4) << server.Log();
 
     EnterSquare(alpha, 1, 12);
     EXPECT_EQ(SquareAnswer(alpha), DEV_EVENT_NOT_OPEN);
