@@ -97,46 +97,44 @@ xdotool mousemove --window "$WID" 400 580
 picks=$(dev_count '^gs C[13] 22 -- \[00 00\]$')
 shot before
 bar_before=$(bar_pixels before)
-blows=0 hit=0 numbers=0 looks=0 aims=()
-for _ in $(seq 1 30); do
-    dev_has '^# fight: monster 0200 killed by slot ' && break
-    shot aim
-    read -r MX MY < <(creature_centre aim)
-    # Beside the hero the monster stands where the search leaves the hero out.
-    [ "$MX" != none ] || read -r MX MY < <(hue_centre aim "$CREATURE_HUE" "" 30)
-    [ "$MX" != none ] || { keep_logs; fail "no monster in the picture"; }
-    # The last picture of the monster standing, taken before the blow that may kill it; each one kept
-    # with the monster's place for a look at its life bar afterwards (the hero strikes on by itself).
-    cp "$KEEP/aim.png" "$KEEP/standing.png"
+numbers=0 looks=0
+killed() { dev_has '^# fight: monster 0200 killed by slot '; }
+blows_now() { dev_count '^gs C1 11 -- \[02 00 '; }
+# A picture, then a click on the monster in it, until the kill is logged. Each picture taken before the
+# check that found no kill yet shows the monster alive: the one before the last is the last of them.
+# From the first blow the hero stands beside the monster and the view stands still. A moment after the
+# kill, its fall.
+first=0 before_blows=$(blows_now)
+while [ "$looks" -lt 40 ]; do
     looks=$((looks + 1))
-    cp "$KEEP/aim.png" "$KEEP/look_$looks.png"
-    aims+=("$MX $MY")
-    struck=$(dev_count '^gs C1 11 -- \[02 00 ')
+    shot "look_$looks"
+    killed && break
+    [ "$first" -eq 0 ] && [ "$(blows_now)" -gt "$before_blows" ] && first=$looks
+    read -r MX MY < <(hue_centre_now "look_$looks" "$CREATURE_HUE" hero 30)
+    # Beside the hero the monster stands where the search leaves the hero out.
+    [ "$MX" != none ] || read -r MX MY < <(hue_centre_now "look_$looks" "$CREATURE_HUE" "" 30)
+    [ "$MX" != none ] || { keep_logs; fail "no monster in the picture"; }
+    # Not once it is dead: a click on its body then goes to the drop, and the hero walks off onto it.
+    killed && break
+    # One blow a click: the hero strikes on while the cursor stays on its target, so it leaves it, and
+    # the next picture waits for the blow and the kill it may bring.
+    struck=$(blows_now)
     click_at "$MX" "$MY"
-    # The damage answer follows the blow at once; its number rises over the monster for about a second.
-    for _ in $(seq 1 5); do [ "$(dev_count '^gs C1 11 -- \[02 00 ')" -gt "$struck" ] && break; sleep 0.1; done
-    if [ "$(dev_count '^gs C1 11 -- \[02 00 ')" -gt "$struck" ]; then
-        hit=$((hit + 1))
-        shot "hit_$hit"
-        # The body lies 3 seconds: its picture now, the others' look afterwards.
-        if dev_has '^# fight: monster 0200 killed by slot '; then
-            sleep 0.7
-            shot fallen
-            break
-        fi
-        sleep 0.3
-    else
-        sleep 0.5
-    fi
+    xdotool mousemove --window "$WID" 700 120
+    for _ in $(seq 1 10); do [ "$(blows_now)" -gt "$struck" ] && break; sleep 0.2; done
+    sleep 0.3
 done
-blows=$(dev_count '^gs C1 11 -- \[02 00 ')
+killed || { keep_logs; fail "the monster was not killed"; }
+sleep 0.5
+shot fallen
+[ "$first" -gt 0 ] && [ "$first" -lt "$looks" ] || { keep_logs; fail "no picture of the monster struck and alive"; }
+cp "$KEEP/look_$((looks - 1)).png" "$KEEP/standing.png"
+blows=$(blows_now)
 echo "blows at the monster: $blows"
-dev_has '^# fight: monster 0200 killed by slot ' || { keep_logs; fail "the monster was not killed"; }
 [ "$blows" -ge 2 ] || { keep_logs; fail "the monster died of fewer blows than its life takes ($blows)"; }
 # Its fall: a moment after the kill the body lies, until it is taken away 3 seconds after it. Of the
 # body's pixels in the upper half of the box it filled standing, few are left; the body still lies
 # around the box's lower part, widened by its width on each side.
-[ -f "$KEEP/fallen.png" ] || { shot fallen; }
 IFS='x+' read -r SW SH SX SY <<<"$(hue_largest_box_now standing "$BODY_HUE" "")"
 upper="${SW}x$((SH / 2))+$SX+$SY"
 around="$((SW * 3))x$((SH / 2 * 2))+$((SX > SW ? SX - SW : 0))+$((SY + SH / 2))"
@@ -147,20 +145,17 @@ echo "the monster's body: $top_standing pixels in the upper half of its box (${S
     "$top_fallen a second after the kill, $low_fallen around its lower half"
 [ "$top_standing" -gt 40 ] && [ $((top_fallen * 3)) -lt "$top_standing" ] && [ $((low_fallen * 3)) -gt "$top_standing" ] ||
     { keep_logs; fail "the monster did not fall"; }
-# The life bar over the monster's head once it was struck: above the monster's middle, its
-# right end (the bar's, 56 interface units right of the head) a little right of it; its fill shrinking
-# (its background widening) from blow to blow.
+# The life bar over the monster's head once it was struck, in the pictures of it alive: above the
+# body's middle, its right end (the bar's, 56 interface units right of the head) a little right of it;
+# its fill shrinking (its background widening) from blow to blow. The damage numbers over it too.
+MX=$((SX + SW / 2)) MY=$((SY + SH / 2))
 bars=0 backs=""
-for k in $(seq 1 "$hit"); do
-    px=$(number_pixels "hit_$k")
+for k in $(seq "$first" $((looks - 1))); do
+    px=$(number_pixels "look_$k")
     [ "$px" -gt "$numbers" ] && numbers=$px
-done
-for k in $(seq 1 "$looks"); do
-    read -r MX MY <<<"${aims[$((k - 1))]}"
     back=$(bar_back_box "look_$k")
     [ -n "$back" ] || continue
     IFS='x+' read -r BW BH BX BY <<<"$back"
-    echo "look $k: the bar's background $back, the monster around $MX,$MY"
     if [ "$BY" -lt "$MY" ] && [ $((BX + BW - MX)) -gt 20 ] && [ $((BX + BW - MX)) -lt 120 ]; then
         bars=$((bars + 1))
         backs="$backs $BW"
@@ -180,8 +175,8 @@ echo "$gain"
 echo "$gain" | grep -q ' gains [1-9][0-9]* experience' || { keep_logs; fail "no experience for the kill"; }
 
 # The body leaves after 3 seconds; what lies there then is the drop, the sample blade.
-# The hero followed the monster to the tile it fell on and may stand on the drop: a few steps aside
-# first, so that the cursor over the drop meets nothing else. While Alt is held the drop's label shows where it
+# The hero stands beside the drop: a few steps aside first, so that the cursor over the drop meets
+# nothing else. While Alt is held the drop's label shows where it
 # lies; over the item the cursor carries the label instead, lower down: a click there picks it up.
 sleep 2.5
 click_ground "$WID" 320 225 "$NAME"
