@@ -22,7 +22,9 @@ SERVER_DATA=$WORK/run/Data/Server
 mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
 grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
 mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
-awk -F'\t' -v OFS='\t' '!/^#/ && $1 == 0 { $14 = 100 } { print }' "$SERVER_DATA/monsters.txt" >"$WORK/monsters.txt"
+# Its life lasts a dozen blows or so: the hero strikes on by itself once it reaches it, and the pictures
+# of the fight need it standing a while.
+awk -F'\t' -v OFS='\t' '!/^#/ && $1 == 0 { $3 = 120; $14 = 100 } { print }' "$SERVER_DATA/monsters.txt" >"$WORK/monsters.txt"
 mv "$WORK/monsters.txt" "$SERVER_DATA/monsters.txt"
 MONSTER_STRIKES=1
 # The drop lies ten minutes, not one: on a loaded machine the steps to it and its pictures took longer.
