@@ -123,11 +123,12 @@ while [ "$looks" -lt 40 ]; do
     struck=$(blows_now)
     click_at "$MX" "$MY"
     xdotool mousemove --window "$WID" 700 120
-    for _ in $(seq 1 10); do [ "$(blows_now)" -gt "$struck" ] && break; sleep 0.2; done
+    for _ in $(seq 1 10); do killed || [ "$(blows_now)" -gt "$struck" ] && break; sleep 0.2; done
+    killed && break
     sleep 0.3
 done
 killed || { keep_logs; fail "the monster was not killed"; }
-sleep 0.5
+# At once: the body is taken away 3 seconds after the kill (the picture waits a moment of its own).
 shot fallen
 [ "$first" -gt 0 ] && [ "$first" -lt "$looks" ] || { keep_logs; fail "no picture of the monster struck and alive"; }
 cp "$KEEP/look_$((looks - 1)).png" "$KEEP/standing.png"
