@@ -184,8 +184,9 @@ void ReceiveBCSenateInfo(const uint8_t* packet) {
         const int32_t fee = static_cast<int32_t>(r.DwordBE());
         // Kind 3 is the gate's entry fee; the others are the castle's two rates.
         if (r.Overrun()) return;
-        if (kind == 3) g_pGateKeeper->SetFee(fee);
-        else g_SenatusInfo.SetRate(packet, FrameSize(packet));
+        // Before the interface manager exists there is no gateman to tell.
+        if (kind != 3) g_SenatusInfo.SetRate(packet, FrameSize(packet));
+        else if (g_pGateKeeper) g_pGateKeeper->SetFee(fee);
     }
     ResultText(result, {1526, kNoText, 1386});
 }

@@ -269,7 +269,7 @@ void ReceiveBCOptionResult(const uint8_t* packet) {
     const uint8_t result = r.Byte();
     if (r.Overrun()) return;
     const uint8_t open = r.Byte();
-    if (result == 1 && !r.Overrun()) g_pGateKeeper->SetGateOpen(open != 0);
+    if (result == 1 && !r.Overrun() && g_pGateKeeper) g_pGateKeeper->SetGateOpen(open != 0);
     if (!g_pUIPopup || (result != 0 && result != 2)) return;
     // A second answer replaces the box rather than being refused by it.
     g_pUIPopup->ClosePopup();
@@ -361,6 +361,8 @@ void ReceiveCastleGateResult(const uint8_t* packet) {
         OpenGatemanFailBoxOnZero(packet);
         return;
     }
+    // No interface manager yet: no gate data to keep and no window to show it.
+    if (!g_pGateKeeper) return;
     constexpr int kGatemanWindow = 24;
     g_pGateKeeper->SetGateData(kind, open, fee, feeMax, feeStep);
     if (CNewUISystem* ui = CNewUISystem::GetInstance()) ui->Show(kGatemanWindow);

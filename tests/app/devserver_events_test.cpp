@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -62,6 +63,19 @@ DevProgress Hero(int level) {
     return p;
 }
 
+// The sample run folder at dir with the accounts, the first character of each at its level.
+void MakeRun(const std::string& dir, const std::vector<std::pair<nettest::DevAccountRow, int>>& heroes) {
+    ASSERT_NO_FATAL_FAILURE(nettest::MakeSampleRunFolder(dir));
+    std::vector<nettest::DevAccountRow> accounts;
+    for (const auto& hero : heroes) accounts.push_back(hero.first);
+    ASSERT_TRUE(nettest::WriteDevAccounts(dir, accounts));
+    std::string error;
+    ASSERT_TRUE(OpenDevStore(dir + "/Data/Server/world.db", &error)) << error;
+    for (const auto& [account, level] : heroes)
+        EXPECT_TRUE(SaveDevCharacterProgress(account.characters[0], Hero(level))) << account.characters[0];
+    CloseDevStore();
+}
+
 void Enter(nettest::ScriptedPlayer& p, int castle, int place) {
     CStreamPacketEngine e;
     e.Init(0xC1, 0x9A);
@@ -84,6 +98,18 @@ uint16_t InView(nettest::ScriptedPlayer& p, int type, int belowColumn) {
                 return static_cast<uint16_t>((f[at] << 8 | f[at + 1]) & 0x7FFF);
     }
     return 0;
+}
+
+// The talk function of the answer to the player's talk to the herald in its view; -1 for none.
+int TalkToHerald(nettest::ScriptedPlayer& p) {
+    const uint16_t herald = InView(p, kHerald, 256);
+    if (herald == 0) return -1;
+    CStreamPacketEngine talk;
+    talk.Init(0xC1, 0x30);
+    talk.AddByte(static_cast<uint8_t>(herald >> 8)).AddByte(static_cast<uint8_t>(herald));
+    p.Send(talk, true);
+    const Frame window = p.Await(0x30);
+    return window.size() == 6 ? window[3] : -1;
 }
 
 // Blows at the monster until it dies (C1 16), at most twenty.
@@ -141,18 +167,9 @@ bool LogShows(const std::string& log, const std::string& line, int times = 1) {
 TEST(DevServerEvents, ACastleRoundFromItsTimetableToItsResultAndItsRules) {
     const std::string dir = std::string(VASK_BINARY_DIR) + "/devserver_events_" + std::to_string(getpid());
     const std::string log = dir + "/devserver.log", control = dir + "/control";
-    ASSERT_NO_FATAL_FAILURE(nettest::MakeSampleRunFolder(dir));
-    ASSERT_TRUE(nettest::WriteDevAccounts(dir, {{"wren", "tidal9moss", "4820613", {"Alpha"}},
-                                                {"oakley", "ember4pine", "9175302", {"Beta"}},
-                                                {"hollis", "brine3fern", "6402817", {"Gamma"}}}));
-    {
-        std::string error;
-        ASSERT_TRUE(OpenDevStore(dir + "/Data/Server/world.db", &error)) << error;
-        ASSERT_TRUE(SaveDevCharacterProgress("Alpha", Hero(20)));
-        ASSERT_TRUE(SaveDevCharacterProgress("Beta", Hero(20)));
-        ASSERT_TRUE(SaveDevCharacterProgress("Gamma", Hero(90)));
-        CloseDevStore();
-    }
+    ASSERT_NO_FATAL_FAILURE(MakeRun(dir, {{{"wren", "tidal9moss", "4820613", {"Alpha"}}, 20},
+                                          {{"oakley", "ember4pine", "9175302", {"Beta"}}, 20},
+                                          {{"hollis", "brine3fern", "6402817", {"Gamma"}}, 90}}));
     // Alpha: a ticket of castle 1 and two passes; Beta: a ticket of castle 2; Gamma, too strong, a pass.
     ASSERT_TRUE(nettest::PutDevItems(
         dir, "Alpha", {{12, DEV_CASTLE_TICKET, 1, 1}, {13, DEV_CASTLE_PASS, 0, 1}, {14, DEV_CASTLE_PASS, 0, 1}}));
@@ -170,15 +187,7 @@ TEST(DevServerEvents, ACastleRoundFromItsTimetableToItsResultAndItsRules) {
     ASSERT_TRUE(gamma.Enter("hollis", "brine3fern", "Gamma", 3));
 
     // The herald beside the start answers with the castle's entry window (talk function 6).
-    const uint16_t herald = InView(alpha, kHerald, 256);
-    ASSERT_NE(herald, 0) << server.Log();
-    CStreamPacketEngine talk;
-    talk.Init(0xC1, 0x30);
-    talk.AddByte(static_cast<uint8_t>(herald >> 8)).AddByte(static_cast<uint8_t>(herald));
-    alpha.Send(talk, true);
-    const Frame window = alpha.Await(0x30);
-    ASSERT_EQ(window.size(), 6u) << server.Log();
-    EXPECT_EQ(window[3], 6);
+    EXPECT_EQ(TalkToHerald(alpha), 6) << server.Log();
 
     // The timetable's start time: the castle opens for entry.
     ASSERT_TRUE(LogShows(log, "# event: crimson opens for entry for 35 s")) << server.Log();
@@ -266,6 +275,139 @@ TEST(DevServerEvents, ACastleRoundFromItsTimetableToItsResultAndItsRules) {
     }
 
     for (nettest::ScriptedPlayer* p : {&alpha, &beta, &gamma}) p->Close();
+    g_SendKey = CPacketCipherKeys();
+    g_ReceiveKey = CPacketCipherKeys();
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+// A square of the sample's world 9 for levels 15 to 130, opened by the operator for 33 s (its entrants
+// are told 3 s after it opens), run 6 s, its ranking shown 1 s, a kill earning the bonus; its herald
+// beside the start.
+void WriteSquare(const std::string& dir) {
+    std::ofstream(dir + "/Data/Server/events.txt")
+        << "ashen\t6\t9\t1\t15\t130\t" << kHerald << "\t47\t4\t4\t33\t6\t1\t1\t" << kReward << "\n";
+    std::ofstream(dir + "/Data/Server/spawns.txt", std::ios::app) << "0\t" << kHerald << "\t126\t126\t3\t0\t0\n";
+}
+
+void EnterSquare(nettest::ScriptedPlayer& p, int stage, int wireSlot) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x90);
+    // The entry window's own numbering: the stage from 0, the slot 12 past the wire slot.
+    e.AddByte(static_cast<uint8_t>(stage - 1)).AddByte(static_cast<uint8_t>(wireSlot + 12));
+    p.Send(e, false);
+}
+
+int SquareAnswer(nettest::ScriptedPlayer& p) {
+    const Frame f = p.Await(0x90);
+    return f.size() == 4 ? f[3] : -1;
+}
+
+// A 0x93 ranking: [own rank][records], then each record [name][2][score][points][bonus].
+struct RankRow {
+    std::string name;
+    uint32_t score, points, bonus;
+    bool operator==(const RankRow& o) const {
+        return name == o.name && score == o.score && points == o.points && bonus == o.bonus;
+    }
+};
+std::vector<RankRow> Ranking(const Frame& f, int* ownRank) {
+    std::vector<RankRow> rows;
+    if (f.size() < 5) return rows;
+    *ownRank = f[3];
+    EXPECT_EQ(f.size(), 5u + 24u * f[4]);
+    for (size_t at = 5; at + 24 <= f.size(); at += 24)
+        rows.push_back({std::string(reinterpret_cast<const char*>(&f[at]), strnlen(reinterpret_cast<const char*>(&f[at]), 10)),
+                        Le(f, at + 12, 4), Le(f, at + 16, 4), Le(f, at + 20, 4)});
+    return rows;
+}
+
+TEST(DevServerEvents, ASquareRoundRanksItsEntrantsByKillsAndPaysThoseWithTheKills) {
+    const std::string dir = std::string(VASK_BINARY_DIR) + "/devserver_square_" + std::to_string(getpid());
+    const std::string log = dir + "/devserver.log", control = dir + "/control";
+    ASSERT_NO_FATAL_FAILURE(MakeRun(dir, {{{"wren", "tidal9moss", "4820613", {"Alpha"}}, 20},
+                                          {{"oakley", "ember4pine", "9175302", {"Beta"}}, 20}}));
+    // Alpha: an invitation of any square; Beta: one of the second square, a castle ticket and a pass.
+    ASSERT_TRUE(nettest::PutDevItems(dir, "Alpha", {{12, DEV_SQUARE_INVITATION, 0, 1}}));
+    ASSERT_TRUE(nettest::PutDevItems(
+        dir, "Beta", {{12, DEV_SQUARE_INVITATION, 2, 1}, {13, DEV_CASTLE_TICKET, 1, 1}, {14, DEV_SQUARE_PASS, 0, 1}}));
+    WriteSquare(dir);
+    test_support::DevServerProcess server(kHost, kConnectPort, kGamePort);
+    ASSERT_TRUE(server.Start(dir, log, {"--control", control, "--monster-strikes", "0"})) << server.Log();
+    ASSERT_NO_FATAL_FAILURE(nettest::LoadRunFolderKeys(dir));
+    ASSERT_TRUE(nettest::LoadRunClientInfo(dir));
+
+    nettest::ScriptedPlayer alpha(kHost, kGamePort), beta(kHost, kGamePort);
+    ASSERT_TRUE(alpha.Enter("wren", "tidal9moss", "Alpha", 1));
+    ASSERT_TRUE(beta.Enter("oakley", "ember4pine", "Beta", 2));
+
+    // The herald answers with the square's entry window (talk function 4).
+    EXPECT_EQ(TalkToHerald(alpha), 4) << server.Log();
+
+    EnterSquare(alpha, 1, 12);
+    EXPECT_EQ(SquareAnswer(alpha), DEV_EVENT_NOT_OPEN);
+    Operator(control, "event ashen start");
+    ASSERT_TRUE(LogShows(log, "# event: ashen opens for entry for 33 s")) << server.Log();
+    // Refused: an invitation of another square, a castle's ticket, a square of no row.
+    EnterSquare(beta, 1, 12);
+    EXPECT_EQ(SquareAnswer(beta), DEV_EVENT_NO_TICKET);
+    EnterSquare(beta, 1, 13);
+    EXPECT_EQ(SquareAnswer(beta), DEV_EVENT_NO_TICKET);
+    EnterSquare(beta, 3, 14);
+    EXPECT_EQ(SquareAnswer(beta), DEV_SQUARE_NO_WAY);
+    EXPECT_TRUE(beta.Quiet(0x9A)) << "a square answers as a square";
+    // Both go in, onto gate 47 of world 9, their invitation and pass used up.
+    EnterSquare(alpha, 1, 12);
+    EXPECT_EQ(SquareAnswer(alpha), DEV_EVENT_ENTERED);
+    const Frame arrived = alpha.Await(0x1C);
+    ASSERT_EQ(arrived.size(), 10u) << server.Log();
+    EXPECT_EQ(Le(arrived, 4, 2), 47u);
+    EXPECT_EQ(arrived[6], 9);
+    EnterSquare(beta, 1, 14);
+    EXPECT_EQ(SquareAnswer(beta), DEV_EVENT_ENTERED);
+    ASSERT_EQ(beta.Await(0x1C).size(), 10u);
+    // The square's own start notice, then it runs without the castles' timer panel.
+    const Frame notice = alpha.Await(0x92, -1, 5000);
+    ASSERT_EQ(notice.size(), 4u) << server.Log();
+    EXPECT_EQ(notice[3], 0);
+    bool started = false;
+    for (int tries = 0; tries < 7 && !started; ++tries) started = LogShows(log, "# event: ashen starts with 2 players");
+    ASSERT_TRUE(started) << server.Log();
+
+    // Alpha kills one of the square's monsters (the town's stand further east); no kill ends it early.
+    const uint16_t monster = InView(alpha, 0, 127);
+    ASSERT_NE(monster, 0) << server.Log();
+    ASSERT_TRUE(Kill(alpha, monster)) << server.Log();
+    const Frame early = alpha.Await(0x93, -1, 1000);
+    EXPECT_TRUE(early.empty()) << "the square ended at a kill";
+    EXPECT_TRUE(alpha.Quiet(0x9B));
+
+    // At its time: Alpha, with the kill, paid first; the ranking to both, each with its own rank and
+    // record first.
+    const Frame paid = alpha.Await(0x22, -1, 8000);
+    ASSERT_EQ(paid.size(), 8u) << server.Log();
+    EXPECT_EQ(paid[3], 0xFE);
+    const RankRow a{"Alpha", 1, 10, kReward}, b{"Beta", 0, 0, 0};
+    int rank = 0;
+    EXPECT_EQ(Ranking(alpha.Await(0x93, -1, 2000), &rank), (std::vector<RankRow>{a, a, b}));
+    EXPECT_EQ(rank, 1);
+    EXPECT_EQ(Ranking(beta.Await(0x93, -1, 2000), &rank), (std::vector<RankRow>{b, a, b}));
+    EXPECT_EQ(rank, 2);
+    EXPECT_TRUE(beta.Quiet(0x22)) << "no bonus without a kill";
+    const Frame home = alpha.Await(0x1C, -1, 3000);
+    ASSERT_EQ(home.size(), 10u) << server.Log();
+    EXPECT_EQ(Le(home, 4, 2), 4u);
+    {
+        server.Kill();
+        std::string error;
+        DevProgress p;
+        ASSERT_TRUE(OpenDevStore(dir + "/Data/Server/world.db", &error)) << error;
+        ASSERT_TRUE(LoadDevCharacterProgress("Alpha", &p));
+        EXPECT_EQ(p.zen, kReward);
+        EXPECT_TRUE(LoadDevItems("Alpha").empty()) << "the invitation was not used up";
+        EXPECT_EQ(LoadDevItems("Beta").size(), 2u) << "only the pass is used up";
+        CloseDevStore();
+    }
+    for (nettest::ScriptedPlayer* p : {&alpha, &beta}) p->Close();
     g_SendKey = CPacketCipherKeys();
     g_ReceiveKey = CPacketCipherKeys();
     std::system(("rm -rf '" + dir + "'").c_str());

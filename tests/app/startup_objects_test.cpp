@@ -43,6 +43,7 @@
 #include "ui/login/ui_manager.h"
 #include "ui/login/ui_map_name.h"
 #include "ui/classic/chat_room_connections.h"
+#include "ui/windows/gate_keeper.h"
 #include "ui/windows/option_window.h"
 #include "world_behaviours/world_hooks.h"
 #include "support/test_files.h"
@@ -126,6 +127,7 @@ TEST_F(StartupObjectsTest, ShutdownFreesEverythingAndWritesTheSettings) {
     GetNewUIOptionWindow()->SetVolumeLevel(7);
     g_bShowHealthBar = 0;
     std::weak_ptr<BuffStateSystem> buffs = g_BuffStateSystem;
+    EXPECT_NE(g_pGateKeeper, nullptr) << "the interface manager makes the gateman's data";
 
     ShutdownClient();
 
@@ -140,6 +142,7 @@ TEST_F(StartupObjectsTest, ShutdownFreesEverythingAndWritesTheSettings) {
     EXPECT_EQ(g_pUIMapName, nullptr);
     EXPECT_EQ(g_pTimer, nullptr);
     EXPECT_EQ(g_pUIManager, nullptr);
+    EXPECT_EQ(g_pGateKeeper, nullptr);
     EXPECT_EQ(g_pHelper, nullptr);
     EXPECT_EQ(g_pLanguageHelper, nullptr);
     EXPECT_EQ(g_pPathFinder, nullptr);

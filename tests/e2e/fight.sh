@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# A fight on the dev server with its monsters striking: log in, enter the world, walk out of the town's
-# safe zone towards the one monster of the world, click it until it dies; the dev server logs the
-# blows, the kill and the experience, the damage numbers rise over the monster, and the experience
-# bar along the bottom edge of the client's picture moves. The monster's item lies on its tile: a click
-# on it picks it up into the bag. Killed outright and started again, the dev server still holds the
-# hero's experience.
+# A fight on the dev server with its monsters striking: log in, enter the world west of the one monster
+# of the world, outside the town's safe zone, click it until it dies; the dev server logs the blows, the
+# kill and the experience, the damage numbers rise over the monster, its life bar over its head shrinks
+# from blow to blow, it falls, and the experience bar along the bottom edge of the client's picture
+# moves. The monster's item lies on its tile: a click on it picks it up into the bag. Killed outright
+# and started again, the dev server still holds the hero's experience.
 # Pictures in the build folder's e2e_output/fight.
 set -euo pipefail
 
@@ -22,7 +22,9 @@ SERVER_DATA=$WORK/run/Data/Server
 mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
 grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
 mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
-awk -F'\t' -v OFS='\t' '!/^#/ && $1 == 0 { $14 = 100 } { print }' "$SERVER_DATA/monsters.txt" >"$WORK/monsters.txt"
+# Its life lasts a dozen blows or so: the hero strikes on by itself once it reaches it, and the pictures
+# of the fight need it standing a while.
+awk -F'\t' -v OFS='\t' '!/^#/ && $1 == 0 { $3 = 120; $14 = 100 } { print }' "$SERVER_DATA/monsters.txt" >"$WORK/monsters.txt"
 mv "$WORK/monsters.txt" "$SERVER_DATA/monsters.txt"
 MONSTER_STRIKES=1
 # The drop lies ten minutes, not one: on a loaded machine the steps to it and its pictures took longer.
@@ -31,11 +33,15 @@ start_devserver
 read_sample_account
 start_and_log_in
 if log_has '^\[ReceiveList Count 0 '; then make_character Brackwood 0; fi
+# Five tiles west of the monster: the hero comes at it from the far side, so that the monster stands
+# between the hero and the camera (which looks from the east), and its fall is not hidden.
+store_place "$(stored_characters "$ACCOUNT" | head -1)" 0 107 125 3 || fail "no character to place"
 enter_world start
 NAME=$(entered_name)
 here() { grep "^# world: $NAME stands at " "$DEVLOG" | tail -1 | sed 's/.* at //'; }
 
-# Up the picture walks west and south, left of it west and north: out of the safe zone by x.
+# Up the picture walks west and south, left of it west and north: out of the safe zone by x (where the
+# hero stands already, unless the store kept another place).
 for click in "240 240" "400 120" "400 120"; do
     x=$(here | cut -d, -f1)
     [ -n "$x" ] && [ "$x" -lt 118 ] && break
@@ -70,38 +76,101 @@ bar_pixels() { convert "$KEEP/$1.png" -crop 800x6+0+594 +repage -colorspace Gray
 # Pixels of the hero's damage numbers over a monster, white digits in its full orange (hue 36
 # degrees, saturated as no body of the sample is), in the game view of picture $1.
 number_pixels() { hue_pixels "$1" 'u.r > 0.08 && u.r < 0.12 && u.g > 0.9 && u.b > 0.35 && u.b < 0.65 ? 1 : 0' ""; }
+# The monster's life bar, 70 x 6 of the interface: its fill as wide as the life left, and right of it
+# the background (the sample's pink, blended over the grass from faint to full), which widens as the
+# life falls. The box (WxH+X+Y) of the widest thin patch of that pink in the game view of picture $1,
+# or nothing.
+BAR_BACK='u.g > 0.85 * u.r && u.r > 0.7 * u.g && u.r - u.b > 0.06 && u.r > 0.4 ? 1 : 0'
+bar_back_box() {
+    search_view "$1" "" -fx "$BAR_BACK" -channel R -separate -define connected-components:verbose=true \
+        -connected-components 8 null: 2>/dev/null |
+        awk '$NF == "gray(255)" { split($2, b, /[x+]/); if (b[1] >= 30 && b[2] <= 10 && b[1] > best) { best = b[1]; box = $2 } } END { print box }'
+}
+# Pixels of a monster's body (the creatures' hue, less saturated than the damage numbers and the name
+# over it) in the region $2 (WxH+X+Y) of picture $1.
+BODY_HUE='u.r > 0.03 && u.r < 0.17 && u.g > 0.15 && u.g < 0.85 && u.b > 0.15 && u.b < 0.85 ? 1 : 0'
+body_in() {
+    convert "$KEEP/$1.png" -crop "$2" +repage -colorspace HSL -fx "$BODY_HUE" -channel R -separate \
+        -format '%[fx:int(mean*w*h)]' info:
+}
 
 xdotool mousemove --window "$WID" 400 580
 # Counted before the fight: a blow aimed where the monster fell can already land on its drop.
 picks=$(dev_count '^gs C[13] 22 -- \[00 00\]$')
 shot before
 bar_before=$(bar_pixels before)
-blows=0 hit=0 numbers=0
-for _ in $(seq 1 30); do
-    dev_has '^# fight: monster 0200 killed by slot ' && break
-    shot aim
-    read -r MX MY < <(creature_centre aim)
+numbers=0 looks=0
+killed() { dev_has '^# fight: monster 0200 killed by slot '; }
+blows_now() { dev_count '^gs C1 11 -- \[02 00 '; }
+# A picture, then a click on the monster in it, until the kill is logged. Each picture taken before the
+# check that found no kill yet shows the monster alive: the one before the last is the last of them.
+# From the first blow the hero stands beside the monster and the view stands still. A moment after the
+# kill, its fall.
+first=0 before_blows=$(blows_now)
+while [ "$looks" -lt 40 ]; do
+    looks=$((looks + 1))
+    shot "look_$looks"
+    killed && break
+    [ "$first" -eq 0 ] && [ "$(blows_now)" -gt "$before_blows" ] && first=$looks
+    read -r MX MY < <(hue_centre_now "look_$looks" "$CREATURE_HUE" hero 30)
     # Beside the hero the monster stands where the search leaves the hero out.
-    [ "$MX" != none ] || read -r MX MY < <(hue_centre aim "$CREATURE_HUE" "" 30)
+    [ "$MX" != none ] || read -r MX MY < <(hue_centre_now "look_$looks" "$CREATURE_HUE" "" 30)
     [ "$MX" != none ] || { keep_logs; fail "no monster in the picture"; }
-    struck=$(dev_count '^gs C1 11 -- \[02 00 ')
+    # Not once it is dead: a click on its body then goes to the drop, and the hero walks off onto it.
+    killed && break
+    # One blow a click: the hero strikes on while the cursor stays on its target, so it leaves it, and
+    # the next picture waits for the blow and the kill it may bring.
+    struck=$(blows_now)
     click_at "$MX" "$MY"
-    # The damage answer follows the blow at once; its number rises over the monster for about a second.
-    for _ in $(seq 1 5); do [ "$(dev_count '^gs C1 11 -- \[02 00 ')" -gt "$struck" ] && break; sleep 0.1; done
-    if [ "$(dev_count '^gs C1 11 -- \[02 00 ')" -gt "$struck" ]; then
-        hit=$((hit + 1))
-        shot "hit_$hit"
-        n=$(number_pixels "hit_$hit")
-        [ "$n" -gt "$numbers" ] && numbers=$n
-        sleep 0.3
-    else
-        sleep 0.5
+    xdotool mousemove --window "$WID" 700 120
+    for _ in $(seq 1 10); do killed || [ "$(blows_now)" -gt "$struck" ] && break; sleep 0.2; done
+    killed && break
+    sleep 0.3
+done
+killed || { keep_logs; fail "the monster was not killed"; }
+# At once: the body is taken away 3 seconds after the kill (the picture waits a moment of its own).
+shot fallen
+[ "$first" -gt 0 ] && [ "$first" -lt "$looks" ] || { keep_logs; fail "no picture of the monster struck and alive"; }
+cp "$KEEP/look_$((looks - 1)).png" "$KEEP/standing.png"
+blows=$(blows_now)
+echo "blows at the monster: $blows"
+[ "$blows" -ge 2 ] || { keep_logs; fail "the monster died of fewer blows than its life takes ($blows)"; }
+# Its fall: a moment after the kill the body lies, until it is taken away 3 seconds after it. Of the
+# body's pixels in the upper half of the box it filled standing, few are left; the body still lies
+# around the box's lower part, widened by its width on each side.
+IFS='x+' read -r SW SH SX SY <<<"$(hue_largest_box_now standing "$BODY_HUE" "")"
+upper="${SW}x$((SH / 2))+$SX+$SY"
+around="$((SW * 3))x$((SH / 2 * 2))+$((SX > SW ? SX - SW : 0))+$((SY + SH / 2))"
+top_standing=$(body_in standing "$upper")
+top_fallen=$(body_in fallen "$upper")
+low_fallen=$(body_in fallen "$around")
+echo "the monster's body: $top_standing pixels in the upper half of its box (${SW}x$SH+$SX+$SY) standing," \
+    "$top_fallen a second after the kill, $low_fallen around its lower half"
+[ "$top_standing" -gt 40 ] && [ $((top_fallen * 3)) -lt "$top_standing" ] && [ $((low_fallen * 3)) -gt "$top_standing" ] ||
+    { keep_logs; fail "the monster did not fall"; }
+# The life bar over the monster's head once it was struck, in the pictures of it alive: above the
+# body's middle, its right end (the bar's, 56 interface units right of the head) a little right of it;
+# its fill shrinking (its background widening) from blow to blow. The damage numbers over it too.
+MX=$((SX + SW / 2)) MY=$((SY + SH / 2))
+bars=0 backs=""
+for k in $(seq "$first" $((looks - 1))); do
+    px=$(number_pixels "look_$k")
+    [ "$px" -gt "$numbers" ] && numbers=$px
+    back=$(bar_back_box "look_$k")
+    [ -n "$back" ] || continue
+    IFS='x+' read -r BW BH BX BY <<<"$back"
+    if [ "$BY" -lt "$MY" ] && [ $((BX + BW - MX)) -gt 20 ] && [ $((BX + BW - MX)) -lt 120 ]; then
+        bars=$((bars + 1))
+        backs="$backs $BW"
     fi
 done
-blows=$(dev_count '^gs C1 11 -- \[02 00 ')
-echo "blows at the monster: $blows"
-dev_has '^# fight: monster 0200 killed by slot ' || { keep_logs; fail "the monster was not killed"; }
-[ "$blows" -ge 2 ] || { keep_logs; fail "the monster died of fewer blows than its life takes ($blows)"; }
+echo "pictures of a blow with the monster's life bar over its head: $bars; its background's widths:$backs"
+[ "$bars" -ge 1 ] || { keep_logs; fail "no life bar over the monster's head"; }
+set -- $backs
+if [ $# -ge 2 ]; then
+    eval "last=\${$#}"
+    [ "$last" -gt "$1" ] || { keep_logs; fail "the life bar did not shrink (its background's widths:$backs)"; }
+fi
 echo "damage number pixels: $(number_pixels before) before the fight, at most $numbers after a blow"
 [ "$(number_pixels before)" -lt 5 ] && [ "$numbers" -gt 6 ] || { keep_logs; fail "no damage number over the monster"; }
 gain=$(grep "^# fight: $NAME gains " "$DEVLOG" | tail -1)
@@ -109,11 +178,11 @@ echo "$gain"
 echo "$gain" | grep -q ' gains [1-9][0-9]* experience' || { keep_logs; fail "no experience for the kill"; }
 
 # The body leaves after 3 seconds; what lies there then is the drop, the sample blade.
-# The hero followed the monster to the tile it fell on and may stand on the drop: a few steps aside
-# first, so that the cursor over the drop meets nothing else. While Alt is held the drop's label shows where it
+# The hero stands beside the drop: a few steps aside first, so that the cursor over the drop meets
+# nothing else. While Alt is held the drop's label shows where it
 # lies; over the item the cursor carries the label instead, lower down: a click there picks it up.
-sleep 3.5
-click_ground "$WID" 400 140 "$NAME"
+sleep 2.5
+click_ground "$WID" 320 225 "$NAME"
 wait_walk_over "$NAME"
 xdotool mousemove --window "$WID" 400 580
 shot drop_plain

@@ -38,22 +38,23 @@ class CastleWindowHandlers : public ::testing::Test {
 protected:
     void SetUp() override {
         m_SavedGuards = g_GuardsMan;
-        m_SavedKeeper = *g_pGateKeeper;
         g_GuardsMan = CUIGuardsMan();
-        *g_pGateKeeper = CUIGateKeeper();
+        g_pGateKeeper = &m_Keeper;
         ASSERT_TRUE(windows.Start());
     }
     void TearDown() override {
         VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
         windows.Stop();
         g_GuardsMan = m_SavedGuards;
-        *g_pGateKeeper = m_SavedKeeper;
+        g_pGateKeeper = m_SavedKeeper;
     }
     static CNewUIGuardWindow* Guard() { return GetNewUIGuardWindow(); }
     static bool Shown(int id) { return CNewUISystem::GetInstance()->IsVisible(id); }
     static bool AnyBox() { return !VORN3B::CNewUIMessageBoxMng::GetInstance()->IsEmpty(); }
     CUIGuardsMan m_SavedGuards;
-    CUIGateKeeper m_SavedKeeper;
+    // The gateman's data a manager would own, in place of whatever stood before the test.
+    CUIGateKeeper m_Keeper;
+    CUIGateKeeper* m_SavedKeeper = g_pGateKeeper;
     test_support::StartedWindowSystem windows;
 };
 
@@ -190,6 +191,27 @@ TEST_F(CastleWindowHandlers, TheGateDataOpenTheGatemanAndTheFeeAndStateAnswersFo
     ReceiveCastleGateResult(C1({0xB9, 0x03, 0, 1, 0, 0}).data());
     EXPECT_FALSE(Shown(kGateman));
     EXPECT_TRUE(AnyBox()) << "the failure box";
+}
+
+// Before the interface manager has made the gateman's data, the gate answers find none.
+class CastleWindowHandlersWithoutManager : public CastleWindowHandlers {
+protected:
+    void SetUp() override {
+        CastleWindowHandlers::SetUp();
+        g_pGateKeeper = nullptr;
+    }
+};
+
+TEST_F(CastleWindowHandlersWithoutManager, TheGateAnswersKeepNothingAndOpenNoWindow) {
+    ReceiveCastleGateResult(
+        C1({0xB9, 0x03, 1, 1, 0, 0, 0xE8, 0x03, 0, 0, 0x10, 0x27, 0, 0, 0x2C, 0x01, 0, 0}).data());
+    EXPECT_FALSE(Shown(kGateman)) << "a window over data that does not exist";
+    ReceiveBCSenateInfo(C1({0xB2, 0x09, 1, 3, 0, 0, 0x07, 0xD0}).data());
+    ReceiveBCOptionResult(C1({0xB2, 0x1F, 1, 1}).data());
+    EXPECT_EQ(g_pGateKeeper, nullptr);
+    // The failure still has its box.
+    ReceiveCastleGateResult(C1({0xB9, 0x03, 0, 1, 0, 0}).data());
+    EXPECT_TRUE(AnyBox());
 }
 
 TEST_F(CastleWindowHandlers, TheLuckyCoinAnswersSetTheCountAndUnlockTheButton) {

@@ -133,11 +133,7 @@ protected:
               "0\t40\t126\t125\t1\t10\t0\n0\t41\t124\t125\t1\t10\t0\n0\t42\t125\t127\t1\t10\t0\n"
               "0\t40\t200\t200\t1\t10\t0\n0\t251\t125\t124\t1\t0\t0\n0\t43\t126\t126\t1\t10\t0\n"
               "0\t44\t124\t124\t1\t10\t0\n0\t240\t126\t124\t1\t0\t0\n");
-        // type level life min max range defence interval experience zen, item group index level chance
-        Write(data + "/Server/monsters.txt",
-              "40\t5\t1\t1\t1\t0\t0\t1000\t239\t10\t0\t0\t0\t0\n41\t5\t1\t1\t1\t0\t0\t1000\t1\t3\t0\t0\t0\t0\n"
-              "42\t5\t500\t25\t25\t2\t500\t1000\t10\t3\t0\t0\t0\t0\n43\t5\t1\t30\t30\t1\t0\t1000\t5\t3\t0\t0\t0\t0\n"
-              "44\t5\t1\t1\t1\t0\t0\t1000\t5\t7\t0\t3\t5\t100\n");
+        Write(data + "/Server/monsters.txt", MonsterRows());
         std::string drops;
         for (int i = 0; i < kBlades; ++i) drops += "0\t125\t126\t0\t3\t0\n";
         Write(data + "/Server/drops.txt", drops + "0\t200\t200\t0\t3\t0\n");
@@ -176,6 +172,12 @@ protected:
         s_Sent.clear();
     }
     static void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+    // type level life min max range defence interval experience zen, item group index level chance
+    virtual std::string MonsterRows() const {
+        return "40\t5\t1\t1\t1\t0\t0\t1000\t239\t10\t0\t0\t0\t0\n41\t5\t1\t1\t1\t0\t0\t1000\t1\t3\t0\t0\t0\t0\n"
+               "42\t5\t500\t25\t25\t2\t500\t1000\t10\t3\t0\t0\t0\t0\n43\t5\t1\t30\t30\t1\t0\t1000\t5\t3\t0\t0\t0\t0\n"
+               "44\t5\t1\t1\t1\t0\t0\t1000\t5\t7\t0\t3\t5\t100\n";
+    }
     void Login() {
         uint8_t fields[10 + 20 + 4 + 5 + 16] = {};
         std::memcpy(fields, "fighter", 7);

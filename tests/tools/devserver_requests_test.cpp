@@ -84,6 +84,7 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0xF8, 0x0B, "OnSwornRanking"},
     {DevServerSide::Game, 0xFF, 0x0B, "OnEventTimes"},
     {DevServerSide::Game, 0x9A, -1, "OnCastleEntry"},
+    {DevServerSide::Game, 0x90, -1, "OnSquareEntry"},
     {DevServerSide::Game, 0xA0, -1, "OnQuestStates"},
     {DevServerSide::Game, 0xA2, -1, "OnQuestAnswer"},
     {DevServerSide::Game, 0xA7, -1, "OnPetCommand"},
@@ -240,6 +241,7 @@ TEST(DevServerRequests, ARequestShortOfItsFieldsIsDroppedAndLogged) {
         {DevServerSide::Game, 0xBF, 0x51, 1, "gs: OnHelperStartStop"},
         {DevServerSide::Game, 0xFF, 0x0B, 4, "gs: OnEventTimes"},
         {DevServerSide::Game, 0x9A, -1, 2, "gs: OnCastleEntry"},
+        {DevServerSide::Game, 0x90, -1, 2, "gs: OnSquareEntry"},
     };
     test_support::ScratchFolder folder;
     ASSERT_TRUE(folder.Create("devserver_requests"));

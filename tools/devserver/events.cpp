@@ -1,6 +1,6 @@
-// The dev server's timed events: each castle of Data/Server/events.txt opens for entry at its start times
-// (or the operator's word), its entrants fight in its world against the clock, and the round ends with
-// its result and the entrants sent home.
+// The dev server's timed events: each castle or square of Data/Server/events.txt opens for entry at its
+// start times (or the operator's word), its entrants fight in its world against the clock, and the round
+// ends with its result (a castle won or lost, a square's ranking) and the entrants sent home.
 #include "events.h"
 
 #include <algorithm>
@@ -22,7 +22,11 @@ namespace {
 
 constexpr uint32_t kWarnMs = 30000;   // the client's start notice counts down from 30 seconds
 constexpr uint8_t kStartNotice = 3;   // C1 92's state for "begins in %d seconds"
+constexpr uint8_t kSquareStartNotice = 0;  // the square's own "begins in %d seconds"
 constexpr uint8_t kCastleResult = 255;
+constexpr int kSquareWorld = 9;       // the client runs its ranking match there
+constexpr int kSquarePointsPerKill = 10;
+constexpr size_t kSquareRanked = 10;  // rows of the ranking besides the entrant's own
 constexpr uint16_t kNoCharacter = 0xFFFF;
 // The 0x9B message types the castle's match reads.
 constexpr uint8_t kMatchStart = 0, kMatchRunning = 1, kMatchEnd = 2;
@@ -49,6 +53,9 @@ struct Event {
     int kills = 0;
     std::vector<Member> members;
     long openedMinute = -1;       // the timetable's minute it was last opened at: once a minute
+    // A square (its world is the client's ranking world) instead of a castle: no win, a ranking.
+    bool Square() const { return world == kSquareWorld; }
+    const char* Kind() const { return Square() ? "square" : "castle"; }
 };
 
 std::vector<Event> s_Events;
@@ -92,7 +99,9 @@ uint32_t SecondsLeft(const Event& e) {
     return ran >= e.runMs ? 0 : (e.runMs - ran + 999) / 1000;
 }
 
+// The castle's timer panel; a square has none.
 void TellEveryone(const Event& e, uint8_t type) {
+    if (e.Square()) return;
     const uint32_t left = type == kMatchEnd ? 0 : SecondsLeft(e);
     for (const Member& m : e.members) SendMatchState(e, m, type, left);
 }
@@ -109,6 +118,39 @@ void SendResult(const Event& e, const Member& m, uint32_t paid) {
     f.AddDword(static_cast<uint32_t>(m.kills), false);
     f.AddDword(paid, false);
     f.AddDword(static_cast<uint32_t>(e.members.size()), false);
+    SendToDevPlayer(m.slot, f);
+}
+
+// The entrants by kills, most first (the first to enter first among equals).
+std::vector<const Member*> Ranking(const Event& e) {
+    std::vector<const Member*> out;
+    for (const Member& m : e.members) out.push_back(&m);
+    std::stable_sort(out.begin(), out.end(), [](const Member* a, const Member* b) { return a->kills > b->kills; });
+    return out;
+}
+
+void AddRankRecord(CStreamPacketEngine& f, const Member& m, uint32_t paid) {
+    const std::string name = DevPlayerName(m.slot);
+    f.AddData(name.data(), std::min(name.size(), kNameBytes), false);
+    f.AddZeros(kNameBytes - std::min(name.size(), kNameBytes) + 2, false);
+    f.AddDword(static_cast<uint32_t>(m.kills), false);
+    f.AddDword(static_cast<uint32_t>(m.kills * kSquarePointsPerKill), false);
+    f.AddDword(paid, false);
+}
+
+// C1 93 of a square to one entrant: its own rank, then its own record and the first ten of the
+// ranking, each with its kills as the score, ten points a kill and the zen it was paid.
+void SendRanking(const Event& e, const Member& m, const std::vector<const Member*>& ranking,
+                 const std::vector<uint32_t>& paid) {
+    const auto paidOf = [&](const Member* r) { return paid[static_cast<size_t>(r - e.members.data())]; };
+    size_t own = 0;
+    while (own < ranking.size() && ranking[own] != &m) ++own;
+    const size_t ranked = std::min(ranking.size(), kSquareRanked);
+    CStreamPacketEngine f;
+    f.Init(0xC1, 0x93);
+    f.AddByte(static_cast<uint8_t>(own + 1), false).AddByte(static_cast<uint8_t>(1 + ranked), false);
+    AddRankRecord(f, m, paidOf(&m));
+    for (size_t i = 0; i < ranked; ++i) AddRankRecord(f, *ranking[i], paidOf(ranking[i]));
     SendToDevPlayer(m.slot, f);
 }
 
@@ -133,7 +175,8 @@ void Open(Event& e) {
     e.won = false;
     e.warned = false;
     SetState(e, DevEventState::Open);
-    const int told = SendDevNoticeToAll(DEV_NOTICE_SYSTEM, "The " + e.name + " castle is open: its herald lets you in.");
+    const int told =
+        SendDevNoticeToAll(DEV_NOTICE_SYSTEM, "The " + e.name + " " + e.Kind() + " is open: its herald lets you in.");
     LogEvent("event: %s opens for entry for %u s (%d players told)", e.name.c_str(), e.openMs / 1000, told);
 }
 
@@ -146,12 +189,37 @@ void Start(Event& e) {
     SetState(e, DevEventState::Running);
     e.secondsTold = SecondsLeft(e);
     TellEveryone(e, kMatchStart);
-    LogEvent("event: %s starts with %zu players: %d kills in %u s", e.name.c_str(), e.members.size(), e.killsToWin,
-             e.runMs / 1000);
+    if (e.Square())
+        LogEvent("event: %s starts with %zu players: %u s, %d kills for the bonus", e.name.c_str(), e.members.size(),
+                 e.runMs / 1000, e.killsToWin);
+    else
+        LogEvent("event: %s starts with %zu players: %d kills in %u s", e.name.c_str(), e.members.size(), e.killsToWin,
+                 e.runMs / 1000);
+}
+
+// A square's end: each entrant with the kills for the bonus is paid, stored before any is told, and
+// every entrant is sent the ranking.
+void EndSquare(Event& e) {
+    SetState(e, DevEventState::Ended);
+    std::vector<uint32_t> paid(e.members.size(), 0);
+    for (size_t i = 0; i < e.members.size(); ++i) {
+        const Member& m = e.members[i];
+        if (m.kills < e.killsToWin || e.rewardZen == 0) continue;
+        if (PayDevPlayerZen(m.slot, e.rewardZen)) paid[i] = e.rewardZen;
+        else LogEvent("event: %s could not be paid", DevPlayerName(m.slot).c_str());
+    }
+    const std::vector<const Member*> ranking = Ranking(e);
+    LogEvent("event: %s ends: %zu players ranked, %s first with %d kills", e.name.c_str(), e.members.size(),
+             ranking.empty() ? "nobody" : DevPlayerName(ranking[0]->slot).c_str(), ranking.empty() ? 0 : ranking[0]->kills);
+    for (const Member& m : e.members) SendRanking(e, m, ranking, paid);
 }
 
 // The result: on a win each entrant is paid, stored before any is told.
 void End(Event& e, bool won) {
+    if (e.Square()) {
+        EndSquare(e);
+        return;
+    }
     e.won = won;
     SetState(e, DevEventState::Ended);
     LogEvent("event: %s ends %s: %d of %d kills, %zu players", e.name.c_str(), won ? "won" : "lost", e.kills,
@@ -200,7 +268,7 @@ void Step(Event& e, const std::tm* local, long minute) {
                 e.warned = true;
                 CStreamPacketEngine f;
                 f.Init(0xC1, 0x92);
-                f.AddByte(kStartNotice, false);
+                f.AddByte(e.Square() ? kSquareStartNotice : kStartNotice, false);
                 for (const Member& m : e.members) SendToDevPlayer(m.slot, f);
                 LogEvent("event: %s begins in 30 s, %zu told", e.name.c_str(), e.members.size());
             }
@@ -233,9 +301,10 @@ Event* EventOfNpc(int npc) {
     return nullptr;
 }
 
-void AnswerEntry(int slot, uint8_t result) {
+// C1 9A for a castle, C1 90 for a square.
+void AnswerEntry(int slot, bool square, uint8_t result) {
     CStreamPacketEngine f;
-    f.Init(0xC1, 0x9A);
+    f.Init(0xC1, square ? 0x90 : 0x9A);
     f.AddByte(result, false);
     SendToDevPlayer(slot, f);
 }
@@ -251,9 +320,14 @@ uint8_t EntryRefusal(int slot, const Event* e, int place) {
     if (level > e->highestLevel) return DEV_EVENT_LEVEL_HIGH;
     if (static_cast<int>(e->members.size()) >= e->players) return DEV_EVENT_FULL;
     bool ticket = false;
-    for (const DevStoredItem& item : LoadDevItems(DevPlayerName(slot)))
-        if (item.place == place && place >= DEV_FIRST_BAG_SLOT)
+    for (const DevStoredItem& item : LoadDevItems(DevPlayerName(slot))) {
+        if (item.place != place || place < DEV_FIRST_BAG_SLOT) continue;
+        if (e->Square())
+            ticket = (item.type == DEV_SQUARE_INVITATION && (item.level == 0 || item.level == e->castle)) ||
+                     item.type == DEV_SQUARE_PASS;
+        else
             ticket = (item.type == DEV_CASTLE_TICKET && item.level == e->castle) || item.type == DEV_CASTLE_PASS;
+    }
     return ticket ? DEV_EVENT_ENTERED : DEV_EVENT_NO_TICKET;
 }
 
@@ -264,23 +338,26 @@ const char* EntryRefusalText(uint8_t result) {
         case DEV_EVENT_LEVEL_LOW: return "level too low";
         case DEV_EVENT_LEVEL_HIGH: return "level too high";
         case DEV_EVENT_FULL: return "full";
-        default: return "no such castle, or no way into it";
+        default: return "no such event, or no way into it";
     }
 }
 
-void Enter(int slot, int castle, int place) {
+// A castle's entry (square false) or a square's, numbered from 1.
+void Enter(int slot, bool square, int castle, int place) {
     Event* e = nullptr;
     for (Event& candidate : s_Events)
-        if (candidate.castle == castle) e = &candidate;
+        if (candidate.Square() == square && candidate.castle == castle) e = &candidate;
     if (e && e->state != DevEventState::Closed) DropGone(*e);
     uint8_t result = EntryRefusal(slot, e, place);
     if (result == DEV_EVENT_ENTERED && !UseUpDevPlayerItem(slot, place)) result = DEV_EVENT_NO_TICKET;
+    if (square && result == DEV_EVENT_NO_WAY) result = DEV_SQUARE_NO_WAY;
     if (result != DEV_EVENT_ENTERED) {
-        LogEvent("event: entry of slot %d to castle %d refused: %s", slot, castle, EntryRefusalText(result));
-        AnswerEntry(slot, result);
+        LogEvent("event: entry of slot %d to %s %d refused: %s", slot, square ? "square" : "castle", castle,
+                 EntryRefusalText(result));
+        AnswerEntry(slot, square, result);
         return;
     }
-    AnswerEntry(slot, result);
+    AnswerEntry(slot, square, result);
     if (!SendDevPlayerToGate(slot, static_cast<uint16_t>(e->arrivalGate))) {
         LogEvent("event: %s took the ticket but cannot stand in %s", DevPlayerName(slot).c_str(), e->name.c_str());
         return;
@@ -299,7 +376,7 @@ void InitDevEvents(const std::string& dataDir) {
     for (const std::string& error : table.errors) LogEvent("events: %s", error.c_str());
     // schedule, world, castle, lowest and highest level, npc, arrival and return gates, players at most,
     // open, run and result seconds, kills to win, reward zen
-    const long lo[kNumbers] = {0, 0, 1, 0, 0, 0, 1, 1, 1, 0, 1, 0, 1, 0};
+    const long lo[kNumbers] = {0, 0, 1, 0, 0, 0, 1, 1, 1, 0, 1, 0, 0, 0};
     const long hi[kNumbers] = {255, 255, 8, 400, 400, 1023, 511, 511, DEV_MAX_SLOTS, 86400, 86400, 3600, 10000,
                                100000000};
     for (const TextRow& row : table.rows) {
@@ -307,6 +384,8 @@ void InitDevEvents(const std::string& dataDir) {
         const std::string& name = row.fields[0];
         bool ok = !name.empty() && name.size() <= 32 && !FindByName(name);
         for (size_t i = 0; ok && i < kNumbers; ++i) ok = ParseTextNumber(row.fields[i + 1], 10, lo[i], hi[i], &v[i]);
+        // A square's number is its entry window's stage, 1 to 6; a castle needs a kill to be won.
+        if (ok) ok = v[1] == kSquareWorld ? v[2] <= 6 : v[12] >= 1;
         if (!ok || v[3] > v[4]) {
             LogEvent("events: %s", TextRowError(path, row, "not an event row, or a name taken").c_str());
             continue;
@@ -373,14 +452,14 @@ DevEventState DevEventStateOf(const std::string& name) {
 
 bool IsDevEventNpc(int npc) { return EventOfNpc(npc) != nullptr; }
 
-// C1 30 with talk function 6: the client opens its castle entry window.
+// C1 30 with talk function 6 or 4: the client opens its castle or its square entry window.
 void TalkToDevEventNpc(int slot, int npc) {
     const Event* e = EventOfNpc(npc);
     if (!e) return;
-    constexpr uint8_t kCastleEntryTalk = 6;
+    constexpr uint8_t kCastleEntryTalk = 6, kSquareEntryTalk = 4;
     CStreamPacketEngine f;
     f.Init(0xC1, 0x30);
-    f.AddByte(kCastleEntryTalk, false).AddByte(0, false).AddByte(0, false);
+    f.AddByte(e->Square() ? kSquareEntryTalk : kCastleEntryTalk, false).AddByte(0, false).AddByte(0, false);
     SendToDevPlayer(slot, f);
     LogEvent("event: %s talks to the herald of %s (%s)", DevPlayerName(slot).c_str(), e->name.c_str(),
              StateName(e->state));
@@ -393,7 +472,7 @@ void CountDevEventKill(int slot, int world) {
             if (m.slot != slot || m.key != DevPlayerKey(slot)) continue;
             ++m.kills;
             ++e.kills;
-            if (e.kills >= e.killsToWin) {
+            if (!e.Square() && e.kills >= e.killsToWin) {
                 End(e, true);
                 return;
             }
@@ -406,6 +485,14 @@ void CountDevEventKill(int slot, int world) {
 bool OnCastleEntry(int slot, PacketReader& fields) {
     const uint8_t castle = fields.Byte(), place = fields.Byte();
     if (fields.Overrun()) return false;
-    if (DevPlayerCanAct(slot)) Enter(slot, castle, place);
+    if (DevPlayerCanAct(slot)) Enter(slot, false, castle, place);
+    return true;
+}
+
+bool OnSquareEntry(int slot, PacketReader& fields) {
+    const uint8_t stage = fields.Byte(), place = fields.Byte();
+    if (fields.Overrun()) return false;
+    // The entry window counts its stages from 0 and sends the bag slot 24 up, not 12: one wire slot on.
+    if (DevPlayerCanAct(slot)) Enter(slot, true, stage + 1, place - DEV_SQUARE_SLOT_SHIFT);
     return true;
 }

@@ -43,6 +43,7 @@ std::vector<Spawn> s_Spawns;
 std::vector<DevMonsterType> s_Types;
 uint32_t s_Now = 0;  // the last tick's time: kills and respawns are timed by it
 std::vector<bool> s_SeesSpawn[MAX_SLOTS];
+std::vector<bool> s_Fights[MAX_SLOTS];  // the monsters each player struck that are alive and in its view
 int s_World[MAX_SLOTS], s_X[MAX_SLOTS], s_Y[MAX_SLOTS];
 WorldSendFn s_Send = nullptr;
 uint32_t s_WanderMs = 0;
@@ -78,6 +79,35 @@ void AddMonsterEntry(CStreamPacketEngine& e, const Spawn& s, bool appear) {
     e.AddByte(static_cast<uint8_t>(s.x), false).AddByte(static_cast<uint8_t>(s.y), false);
     e.AddByte(static_cast<uint8_t>(s.direction << 4), false);
     e.AddByte(0, false);  // buffs
+}
+
+// F3 E2 to the slot: the life of every monster it fights, the whole table each time (the client
+// replaces its own with it).
+void SendMonsterBars(int slot) {
+    constexpr size_t kMaxBars = 255;  // the count is one byte
+    std::vector<size_t> fought;
+    for (size_t i = 0; i < s_Spawns.size() && fought.size() < kMaxBars; ++i)
+        if (s_Fights[slot][i]) fought.push_back(i);
+    CStreamPacketEngine e;
+    e.Init(0xC2, 0xF3);
+    e.AddByte(0xE2, false).AddByte(static_cast<uint8_t>(fought.size()), false);
+    for (size_t i : fought) {
+        const Spawn& s = s_Spawns[i];
+        const int full = std::max(1, s_Types[static_cast<size_t>(s.kind)].life);
+        const int life = std::max(0, s.life);
+        e.AddWord(s.key, false);
+        e.AddByte(2, false);  // a monster's object kind
+        e.AddByte(static_cast<uint8_t>(std::min(100, life * 100 / full)), false);
+        e.AddDword(static_cast<uint32_t>(life), false).AddDword(static_cast<uint32_t>(full), false);
+    }
+    if (s_Send) s_Send(slot, e, true, true);
+}
+
+// The monster's fight with the slot ends (it died or left the view); the slot's bars follow.
+void EndFight(int slot, size_t i) {
+    if (!s_Fights[slot][i]) return;
+    s_Fights[slot][i] = false;
+    SendMonsterBars(slot);
 }
 
 void SendMonsterDeletes(int slot, const std::vector<uint16_t>& keys) {
@@ -213,7 +243,10 @@ bool StrikeDevMonster(int slot, uint16_t key, uint16_t strikerKey, uint16_t skil
     hit->level = t.level;
     hit->experience = t.experience;
     hit->zen = t.zen;
+    s_Fights[slot][i] = true;
     for (int other = 0; other < MAX_SLOTS; ++other) {
+        if (hit->killed) EndFight(other, i);
+        else if (s_Fights[other][i]) SendMonsterBars(other);
         if (!s_SeesSpawn[other][i] || (hit->killed && other == slot)) continue;
         CStreamPacketEngine e;
         BuildDevDamage(e, key, hit->damage, 0, 0);
@@ -267,7 +300,10 @@ bool InitDevSpawns(const std::string& dataDir, WorldSendFn send, uint32_t wander
         if (s.kind >= 0) s.life = s_Types[static_cast<size_t>(s.kind)].life;
         s_Spawns.push_back(s);
     }
-    for (int slot = 0; slot < MAX_SLOTS; ++slot) s_SeesSpawn[slot].assign(s_Spawns.size(), false);
+    for (int slot = 0; slot < MAX_SLOTS; ++slot) {
+        s_SeesSpawn[slot].assign(s_Spawns.size(), false);
+        s_Fights[slot].assign(s_Spawns.size(), false);
+    }
     const size_t items = InitDevGroundItems(dataDir, send);
     LogEvent("spawns: %zu monsters and NPCs, %zu ground items", s_Spawns.size(), items);
     return true;
@@ -286,6 +322,10 @@ void RefreshSpawnView(int slot, bool inWorld, int world, int x, int y) {
         if (now && !s_SeesSpawn[slot][i]) arrivals.push_back(i);
         if (!now && s_SeesSpawn[slot][i]) gone.push_back(s.key);
         s_SeesSpawn[slot][i] = now;
+        if (!now) {
+            if (inWorld) EndFight(slot, i);
+            else s_Fights[slot][i] = false;
+        }
     }
     if (inWorld) {  // else the connection is going; nothing more to tell it
         SendDevCounted(s_Send, slot, 0x13, arrivals.size(), MONSTER_ENTRY,

@@ -35,6 +35,7 @@ void PlayOpenCloseSounds() {
 }  // namespace
 
 CUIManager::CUIManager() {
+    CreateGateKeeper();
     g_pUIPopup = new CUIPopup();
     g_pJewelHarmonyInfo = CreateJewelHarmonyInfo();
     g_pItemAddOptioninfo = CreateItemAddOptionInfo();
@@ -46,6 +47,7 @@ CUIManager::~CUIManager() {
     g_pItemAddOptioninfo = nullptr;
     delete g_pJewelHarmonyInfo;
     g_pJewelHarmonyInfo = nullptr;
+    DeleteGateKeeper();
     delete g_pUIPopup;
     g_pUIPopup = nullptr;
 }
@@ -70,6 +72,8 @@ bool IsClassicUiWindowOpen(int type) { return CUIManager::IsOpen(type); }
 void EndGuildMakeDialog() { g_bGuildMakeDialog = false; }
 
 bool CUIManager::CanOpen(int /*type*/) { return true; }
+
+bool CUIManager::IsReserved(uint32_t /*value*/) { return false; }
 
 bool CUIManager::CloseTypes(const std::vector<int>& /*types*/, int /*flag*/) { return true; }
 

@@ -1,13 +1,16 @@
 // The classic interface manager: its shared objects, the reset per connection, the old window types'
 // switchboard and whether the keyboard belongs to a text field.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 class CUIManager {
 public:
-    // Makes the popup, the harmony option table and the add-option table, publishes them, then Reset.
+    // Makes the gateman's data, the popup, the harmony option table and the add-option table, publishes
+    // them, then Reset.
     CUIManager();
-    // Deletes the add-option table, the harmony table and the popup, clearing their pointers.
+    // Deletes the add-option table, the harmony table, the gateman's data and the popup, clearing their
+    // pointers.
     virtual ~CUIManager();
     CUIManager(const CUIManager&) = delete;
     CUIManager& operator=(const CUIManager&) = delete;
@@ -29,6 +32,8 @@ public:
     static bool Close(int type, int flag);
     static void CloseAll();
     static bool CanOpen(int type);
+    // No value is reserved; nothing asks yet.
+    static bool IsReserved(uint32_t value);
     static bool CloseTypes(const std::vector<int>& types, int flag);
     // The type lists the switchboard builds within one call.
     static void FillTypeList(std::vector<int>& list);

@@ -11,6 +11,9 @@ void ResetPetInfo();
 // --- ui/windows/
 // The classic interface's item state: the own shop title and every cached shop title.
 void ResetItemUiState();
+// The castle gateman's data behind g_pGateKeeper: made fresh, and freed with the pointer cleared.
+void CreateGateKeeper();
+void DeleteGateKeeper();
 
 // --- hero/
 // Empties the chat input lines (line 1 too with alsoLineOne) and the two shared text boxes.

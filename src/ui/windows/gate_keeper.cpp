@@ -3,11 +3,18 @@
 
 #include "net/packet_builder.h"
 
-namespace {
-CUIGateKeeper s_GateKeeper;
-}  // namespace
+// Made and freed by the classic interface manager; null before it and after it.
+CUIGateKeeper* g_pGateKeeper = nullptr;
 
-CUIGateKeeper* g_pGateKeeper = &s_GateKeeper;
+void CreateGateKeeper() {
+    delete g_pGateKeeper;
+    g_pGateKeeper = new CUIGateKeeper();
+}
+
+void DeleteGateKeeper() {
+    delete g_pGateKeeper;
+    g_pGateKeeper = nullptr;
+}
 
 void CUIGateKeeper::SetGateData(uint8_t visitorKind, bool open, int32_t fee, int32_t feeMax, int32_t feeStep) {
     m_byVisitorKind = visitorKind;

@@ -39,4 +39,8 @@ private:
     int32_t m_iFeeMax = 0;
 };
 
+// Owned by the classic interface manager, which makes and frees it through these (its upcalls.h);
+// null while none exists.
 extern CUIGateKeeper* g_pGateKeeper;
+void CreateGateKeeper();
+void DeleteGateKeeper();

@@ -47,6 +47,9 @@ void Line(int x, int y, const std::string& text, int box = 190, int alignment = 
     CUIRenderText::GetInstance()->RenderText(x, y, text.c_str(), box, 0, alignment);
 }
 
+// Without the gateman's data (no interface manager) the window has no mode: its frame and close box only.
+uint8_t VisitorKind() { return g_pGateKeeper ? g_pGateKeeper->GetVisitorKind() : 0; }
+
 bool CanPay() {
     return g_HeroAttributes && static_cast<int64_t>(g_HeroAttributes->money) >= g_pGateKeeper->GetFee();
 }
@@ -89,7 +92,7 @@ bool CNewUIGatemanWindow::BtnProcess() {
 }
 
 bool CNewUIGatemanWindow::UpdateMouseEvent() {
-    switch (g_pGateKeeper->GetVisitorKind()) {
+    switch (VisitorKind()) {
     case GATE_VISITOR_PAYING: UpdatePaidMode(); break;
     case GATE_VISITOR_FREE: UpdateFreeMode(); break;
     case GATE_VISITOR_OWNER: UpdateOwnerMode(); break;
@@ -131,7 +134,7 @@ bool CNewUIGatemanWindow::Render() {
     text->SetTextColorRGBA(220, 220, 220, 255);
     text->SetBgColor(0);
     Line(x + 15, y + 11, g_TextTable.GetText(1596), 160);
-    switch (g_pGateKeeper->GetVisitorKind()) {
+    switch (VisitorKind()) {
     case GATE_VISITOR_PAYING: RenderPaidMode(); break;
     case GATE_VISITOR_FREE: RenderFreeMode(); break;
     case GATE_VISITOR_OWNER: RenderOwnerMode(); break;

@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+#include "data/harmony_options.h"
+#include "data/item_add_options.h"
 #include "fakes/fake_calls.h"
 #include "platform/edit_field.h"
 #include "platform/window.h"
@@ -76,6 +78,45 @@ TEST_F(Switchboard, OldType14OpensOnceWithItsTwoSoundsAndStaysOpen) {
     EXPECT_FALSE(HeardAny());
     CUIManager::Reset();
     EXPECT_TRUE(CUIManager::IsOpen(14));
+    // The one query nothing calls reserves no value, open type or not.
+    for (uint32_t value : {0u, 1u, 14u, 0x80000000u, 0xFFFFFFFFu}) EXPECT_FALSE(CUIManager::IsReserved(value)) << value;
+}
+
+// The manager's own objects, each made in its place and freed in its turn, their pointers cleared.
+class ManagerLife : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_saved = {g_pUIPopup, g_pJewelHarmonyInfo, g_pItemAddOptioninfo};
+        g_pUIPopup = nullptr;
+        g_pJewelHarmonyInfo = nullptr;
+        g_pItemAddOptioninfo = nullptr;
+    }
+    void TearDown() override {
+        g_pUIPopup = m_saved.popup;
+        g_pJewelHarmonyInfo = m_saved.harmony;
+        g_pItemAddOptioninfo = m_saved.addOptions;
+    }
+    struct {
+        CUIPopup* popup;
+        JewelHarmonyInfo* harmony;
+        ItemAddOptioninfo* addOptions;
+    } m_saved{};
+};
+
+TEST_F(ManagerLife, TheGatemanComesFirstAndGoesAfterTheTablesBeforeThePopup) {
+    auto* manager = new CUIManager();
+    ASSERT_EQ(fakes::Count("CreateGateKeeper"), 1);
+    EXPECT_EQ(fakes::Calls().front(), "CreateGateKeeper") << "made before the popup and the tables";
+    EXPECT_NE(g_pUIPopup, nullptr);
+    EXPECT_NE(g_pJewelHarmonyInfo, nullptr);
+    EXPECT_NE(g_pItemAddOptioninfo, nullptr);
+    EXPECT_EQ(fakes::Count("DeleteGateKeeper"), 0);
+    delete manager;
+    ASSERT_EQ(fakes::Count("DeleteGateKeeper"), 1);
+    EXPECT_EQ(fakes::Calls().back(), "DeleteGateKeeper popup") << "after both tables, before the popup";
+    EXPECT_EQ(g_pUIPopup, nullptr);
+    EXPECT_EQ(g_pJewelHarmonyInfo, nullptr);
+    EXPECT_EQ(g_pItemAddOptioninfo, nullptr);
 }
 
 TEST_F(Switchboard, APendingLogOutRefusesTheOpeningUntilItsAnswer) {

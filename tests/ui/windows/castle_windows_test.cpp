@@ -42,10 +42,9 @@ protected:
         if (HasFatalFailure()) return;
         m_SavedSenatus = g_SenatusInfo;
         m_SavedGuards = g_GuardsMan;
-        m_SavedKeeper = *g_pGateKeeper;
         g_SenatusInfo = CSenatusInfo();
         g_GuardsMan = CUIGuardsMan();
-        *g_pGateKeeper = CUIGateKeeper();
+        g_pGateKeeper = &m_Keeper;
         SetText(1617, "Cost %d");
         SetText(1553, "Step %d for %d zen");
         SetText(1566, "First %d");
@@ -58,7 +57,7 @@ protected:
         VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
         g_SenatusInfo = m_SavedSenatus;
         g_GuardsMan = m_SavedGuards;
-        *g_pGateKeeper = m_SavedKeeper;
+        g_pGateKeeper = m_SavedKeeper;
         g_bMouseLeftPressed = false;
         CKeyStateTable::GetInstance().Clear();
         platform::ResetClockHooks();
@@ -138,7 +137,9 @@ protected:
     nettest::RequestWire wire;
     CSenatusInfo m_SavedSenatus;
     CUIGuardsMan m_SavedGuards;
-    CUIGateKeeper m_SavedKeeper;
+    // The gateman's data a manager would own, in place of whatever stood before the test.
+    CUIGateKeeper m_Keeper;
+    CUIGateKeeper* m_SavedKeeper = g_pGateKeeper;
 };
 
 TEST_F(CastleWindows, OpeningStartsOnTheGatesAndAsksInOrderAndClosingEndsTheMixTalkOnce) {

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# A round of the square with a real client: the operator opens it; the hero talks to its herald beside
+# the start and the square's entry window opens; the first stage's button takes its invitation in, and
+# the hero arrives in the square's world 9; the start notice counts down at the bottom of the view; the
+# hero's kill is counted, and at the round's end its ranking box shows; then the hero is sent home to the
+# town, paid. Pictures in the build folder's e2e_output/event_square.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+source "$(dirname "$0")/lib/event_rounds.bash"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/event_square
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+
+# The herald a tile east of the start; one weak monster beside the square's arrival tiles; nothing on
+# the ground. The square opens 45 s (its notice 30 s before the start), runs 40 s, shows its ranking
+# 15 s; a kill earns 3,000 zen.
+event_sample $'0\t245\t126\t125\t3\t0\t0' $'9\t0\t117\t122\t3\t3\t0' \
+    $'ashen\t6\t9\t1\t15\t130\t245\t47\t4\t10\t45\t40\t15\t1\t3000'
+# The square's monster drops nothing, so that the hero's zen is the bonus alone.
+MONSTERS=$WORK/run/Data/Server/monsters.txt
+awk -F'\t' -v OFS='\t' '!/^#/ && $1 == 0 { $10 = 0; $14 = 0 } { print }' "$MONSTERS" >"$WORK/monsters.txt"
+mv "$WORK/monsters.txt" "$MONSTERS"
+start_devserver
+read_sample_account
+# A hero of the first stage's levels with an invitation to any square.
+hero_with_entry_item Ashgrove 7187 0
+
+# The first stage's button (levels 15 to 130), 180 x 29 at (456, 155).
+enter_event_round ashen 169 47 9 square 7187
+see_start_notice ashen 45 square
+sleep 2
+shot notice_later
+ticked=$(region_change notice notice_later 520x30+140+497)
+echo "changed pixels of the notice two seconds later: $ticked"
+[ "$ticked" -gt 20 ] || { keep_logs; fail "the start notice does not count down"; }
+
+wait_dev_within 35 '^# event: ashen starts with 1 players'
+strike_until '^# fight: monster [0-9A-F]* killed by slot ' || { keep_logs; fail "the square's monster was not killed"; }
+shot killed
+
+# The ranking box in the middle of the interface once the round's time is out.
+wait_dev_within 45 "^# event: ashen ends: 1 players ranked, $NAME first with 1 kills"
+shot_until result '[ "$(region_change killed result 287x330+256+100)" -gt 20000 ]' 10 || true
+changed=$(region_change killed result 287x330+256+100)
+echo "changed pixels where the ranking box stands: $changed"
+[ "$changed" -gt 20000 ] || { keep_logs; fail "no ranking box ($changed pixels changed)"; }
+[ "$(store_sql 'SELECT zen FROM characters WHERE name = ?' "$NAME")" = 3000 ] || { keep_logs; fail "the bonus was not stored"; }
+
+# Home after the ranking's 15 s.
+sent_home ashen
+keep_logs
+close_client
+echo "event_square: ok"

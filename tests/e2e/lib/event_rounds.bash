@@ -1,0 +1,109 @@
+# Shared steps of the timed event scripts: a hero with only an entry item, its talk to the herald, the
+# entry window and its stage button, the arrival in the event's world and the start notice.
+# Sourced after common.bash.
+
+# The dev server's line $2 within $1 seconds (a round's own timers run longer than wait_dev waits).
+wait_dev_within() {
+    local end=$((SECONDS + $1))
+    while [ "$SECONDS" -lt "$end" ] && ! dev_has "$2"; do sleep 0.5; done
+    wait_dev "$2"
+}
+
+# The sample account's first character (made as $1 when there is none), of level 20 without zen and
+# with only the entry item of type $2 and level $3 in its bag, in the first cell, in the town's world
+# (picture "town"). NAME is its name.
+hero_with_entry_item() {
+    start_and_log_in
+    if log_has '^\[ReceiveList Count 0 '; then make_character "$1" 0; fi
+    NAME=$(stored_characters "$ACCOUNT" | head -1)
+    close_client
+    store_level_zen "$NAME" 20 0 || fail "no character $NAME to raise"
+    store_sql 'DELETE FROM items WHERE owner = ? AND place >= 12' "$NAME"
+    store_sql "INSERT INTO items (owner, place, type, level, durability) VALUES (?, 12, $2, $3, 1)" "$NAME"
+    start_and_log_in
+    enter_world town
+}
+
+# The operator opens the event $1; the hero talks to its herald and the entry window opens; the first
+# stage's button, whose middle is at the layout point 546,$2, takes the hero through gate $3 into world
+# $4, drawn in picture $5, its entry item (type $6) used up.
+enter_event_round() {
+    local event=$1 buttonY=$2 gate=$3 world=$4 pic=$5 item=$6 changed loads
+    echo "event $event start" >"$DEVCONTROL"
+    wait_dev "^# event: $event opens for entry"
+    shot before_talk
+    talk_to_npc "^# event: $NAME talks to the herald of $event" "herald"
+    # The entry window stands at (450, 0) of the 640 x 480 interface, 190 x 429, scaled by 1.25.
+    shot_until entry '[ "$(region_change before_talk entry 237x536+563+0)" -gt 20000 ]' 10 || true
+    changed=$(region_change before_talk entry 237x536+563+0)
+    echo "changed pixels where the entry window stands: $changed"
+    [ "$changed" -gt 20000 ] || { keep_logs; fail "the herald's talk opened no entry window ($changed pixels changed)"; }
+    loads=$(dev_count '^gs C[13] F3 12')
+    read -r BX BY < <(layout_point 546 "$buttonY")
+    click_at "$BX" "$BY"
+    wait_dev "^# event: $NAME enters $event"
+    grep "^# world: $NAME goes through gate $gate to world $world " "$DEVLOG" ||
+        { keep_logs; fail "$NAME did not arrive at gate $gate of world $world"; }
+    wait_dev_more '^gs C[13] F3 12' "$loads"
+    xdotool mousemove --window "$WID" 400 20
+    shot_until "$pic" '[ "$(view_colours "$pic")" -gt 500 ]' 20 || true
+    [ "$(view_colours "$pic")" -gt 500 ] || { keep_logs; fail "the world of $event is not drawn"; }
+    [ "$(store_sql "SELECT COUNT(*) FROM items WHERE owner = ? AND type = $item" "$NAME")" = 0 ] ||
+        { keep_logs; fail "the entry item was not used up"; }
+}
+
+# The start notice of event $1, told within $2 seconds, centred on (320, 410) of the interface, counting
+# down the last 30 s: picture "notice" against picture $3.
+see_start_notice() {
+    local changed
+    wait_dev_within "$2" "^# event: $1 begins in 30 s, 1 told"
+    shot_until notice '[ "$(region_change "$3" notice 520x30+140+497)" -gt 300 ]' 10 || true
+    changed=$(region_change "$3" notice 520x30+140+497)
+    echo "changed pixels where the start notice shows: $changed"
+    [ "$changed" -gt 300 ] || { keep_logs; fail "no start notice ($changed pixels changed)"; }
+}
+
+# The middle of the creature-coloured pixels of picture $1 with what $2 leaves out (see search_view) and
+# the castles' timer panel, whose orange and red the search would take for a creature: "X Y", or "none".
+monster_centre() {
+    search_view "$1" "$2" -fill black -draw 'rectangle 636,430 799,529' -colorspace HSL -fx "$CREATURE_HUE" \
+        -channel R -separate -transparent black sparse-color:- |
+        tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > 30) printf "%d %d\n", x / n, y / n; else print "none" }'
+}
+
+# Clicks the monster in view, once a second, until the dev server logs $1 (at most 30 tries); false
+# when it never did.
+strike_until() {
+    for _ in $(seq 1 30); do
+        dev_has "$1" && return 0
+        shot aim
+        read -r MX MY < <(monster_centre aim hero)
+        # Beside the hero the monster stands where the search leaves the hero out.
+        [ "$MX" != none ] || read -r MX MY < <(monster_centre aim "")
+        [ "$MX" != none ] || { sleep 1; continue; }
+        click_at "$MX" "$MY"
+        sleep 1
+    done
+    dev_has "$1"
+}
+
+# After the result of event $1 the hero goes through gate 4 home to the town's world 0, drawn.
+sent_home() {
+    local loads
+    loads=$(dev_count '^gs C[13] F3 12')
+    wait_dev_within 20 "^# event: $1 closes, 1 sent home"
+    grep "^# world: $NAME goes through gate 4 to world 0 " "$DEVLOG" || { keep_logs; fail "$NAME was not sent home"; }
+    wait_dev_more '^gs C[13] F3 12' "$loads"
+    shot_until home '[ "$(view_colours home)" -gt 500 ]' 20 || true
+}
+
+# The run copy's spawns only $1 (the herald) and $2 (the event world's monster), nothing on the ground,
+# and its one event the row $3.
+event_sample() {
+    local data=$WORK/run/Data/Server
+    only_spawns "$1" "$2"
+    grep '^#' "$data/drops.txt" >"$WORK/drops.txt"
+    mv "$WORK/drops.txt" "$data/drops.txt"
+    { grep '^#' "$data/events.txt"; printf '%s\n' "$3"; } >"$WORK/events.txt"
+    mv "$WORK/events.txt" "$data/events.txt"
+}
