@@ -85,8 +85,9 @@ shot_until options '[ "$(region_change no_options options 237x336+281+87)" -gt 4
 echo "changed pixels where the option window stands: $(region_change no_options options 237x336+281+87)"
 [ "$(region_change no_options options 237x336+281+87)" -gt 40000 ] || { keep_logs; fail "Options drew no option window"; }
 xdotool key Escape
-shot_until options_closed '[ "$(region_change no_options options_closed 237x336+281+87)" -lt 20000 ]' 10 || true
-[ "$(region_change no_options options_closed 237x336+281+87)" -lt 20000 ] || { keep_logs; fail "Esc left the option window open"; }
+# Measured against the open window, not the view before it: the wanderers walk through that region.
+shot_until options_closed '[ "$(region_change options options_closed 237x336+281+87)" -gt 40000 ]' 10 || true
+[ "$(region_change options options_closed 237x336+281+87)" -gt 40000 ] || { keep_logs; fail "Esc left the option window open"; }
 keep_logs
 close_client
 echo "move_list: ok"
