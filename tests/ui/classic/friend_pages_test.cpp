@@ -192,6 +192,17 @@ TEST_F(FriendPagesTest, DeletingLettersAsksFirstAndSendsOneRequestPerTickedLette
     EXPECT_EQ(m_Wire.Next(3), std::vector<uint8_t>({0xC1, 3, 0xC9}));
 }
 
+// The friend window asks for the friend list when it opens only while the friend service is away.
+TEST_F(FriendPagesTest, OpeningTheFriendWindowAsksForTheListOnlyWhileTheServiceIsAway) {
+    for (int connected : {1, 0}) {
+        m_pMgr->Reset();
+        m_pMgr->SetServerConnected(connected);
+        ASSERT_NE(Open(), nullptr) << connected;
+        if (connected) EXPECT_TRUE(m_Wire.Quiet());
+        else EXPECT_EQ(m_Wire.Next(3), std::vector<uint8_t>({0xC1, 3, 0xC0}));
+    }
+}
+
 TEST_F(FriendPagesTest, TheChatBlockIsSentOnceAndClosesTheChatWindows) {
     CUIFriendWindow* window = Open();
     ASSERT_NE(window, nullptr);
