@@ -394,6 +394,8 @@ void RenderEndSteps(CHARACTER* c, OBJECT* o) {
 
 void RenderCharacter(CHARACTER* c, OBJECT* o, bool highlight) {
     if (!c || !o) return;
+    // A figure drawn in the interface is drawn as in world 0: no event world's looks reach it.
+    ScopedWorldNumber worldZero(0, c->InterfaceRender != 0);
     if (o->Buffs.IsBuffed(27)) return;
     BmdModel* model = GetModel(o->Type);
     // The player skeleton carries bones only; a model with neither is not loaded.

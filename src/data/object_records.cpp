@@ -62,6 +62,9 @@ void CHARACTER::Reset() {
     SwornMark = 0;
     PetCreated = 0;
     Pickable = 1;
+    GestureWithWings = 0;
+    LookFromEquipment = 0;
+    InterfaceRender = 0;
 }
 
 void CHARACTER::ClearPetInfo(int index) {

@@ -275,6 +275,10 @@ struct CHARACTER {
     uint8_t SwornMark;  // the name label draws the Sworn mark while it is not 0
     uint8_t PetCreated;
     uint8_t Pickable;  // the cursor may select it; some worlds clear it
+    // A figure drawn in a window (a letter's photo): the flags its drawing reads.
+    uint8_t GestureWithWings;   // it wears wings in a gesture pose
+    uint8_t LookFromEquipment;  // its part records show another look than its equipped items
+    uint8_t InterfaceRender;    // drawn in the interface, outside every world: no world's own looks
 };
 
 constexpr int MAX_CHARACTERS = 400;  // record 400 is the spare

@@ -38,3 +38,20 @@ public:
 };
 
 extern CMapManager g_MapManager;
+
+// The current world number reads `world` while this lives (when `active`), then what it read before.
+class ScopedWorldNumber {
+public:
+    explicit ScopedWorldNumber(int world, bool active = true) : m_bActive(active), m_iSaved(g_MapManager.WorldActive) {
+        if (m_bActive) g_MapManager.WorldActive = world;
+    }
+    ~ScopedWorldNumber() {
+        if (m_bActive) g_MapManager.WorldActive = m_iSaved;
+    }
+    ScopedWorldNumber(const ScopedWorldNumber&) = delete;
+    ScopedWorldNumber& operator=(const ScopedWorldNumber&) = delete;
+
+private:
+    bool m_bActive;
+    int m_iSaved;
+};

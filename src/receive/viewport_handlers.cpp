@@ -581,6 +581,8 @@ void ReceiveCreateTransformViewport(const uint8_t* packet) {
         c->PKLevel = pkAndDirection & 0x0F;
         o->Kind = 1;
         c->Transformed = 1;
+        // Its part records no longer follow its equipment: a picture of it dresses from its items.
+        c->LookFromEquipment = 1;
         ApplyViewportBuffs(c, buffs, buffCount);
         // It stands on its tile: its target is the tile, whatever it walks towards.
         PlaceOnTile(c, x, y);

@@ -305,6 +305,13 @@ TEST_F(CharacterRender, ZivadIvodovDressesPlayersInTheUniformAndClassFiveWearsIt
     Render(monster);
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"shadow", "31103", "31104", "31105"}));
 
+    // A figure of the interface (a letter's photo) wears its own parts wherever the hero is.
+    c.InterfaceRender = 1;
+    Render(c);
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"shadow", "31103", "31104", "31105"}));
+    EXPECT_EQ(g_MapManager.WorldActive, 19);
+    c.InterfaceRender = 0;
+
     g_MapManager.WorldActive = 0;
     c.BodyPart[2].Type = kClass5Armour;
     c.BodyPart[3].Type = -1;

@@ -586,6 +586,7 @@ TEST_F(ViewportHandlers, TransformedPlayersStandOnTheirTilesAndKeepTheirFields) 
         ASSERT_NE(t, nullptr);
         EXPECT_STREQ(t->Name, c.name);
         EXPECT_EQ(t->Transformed, 1);
+        EXPECT_EQ(t->LookFromEquipment, 1);  // its photo dresses from its items
         EXPECT_EQ(t->Object.Kind, 1);
         EXPECT_EQ(t->PKLevel, 4);
         EXPECT_FLOAT_EQ(t->Object.Angle[2], 90.0f);  // direction 3

@@ -23,6 +23,7 @@
 namespace {
 constexpr int kTextFriendPage = 1032, kTextWindowPage = 1033, kTextLetterPage = 1034, kTextChatBlock = 1035;
 constexpr int kTabWidth = 53, kTabHeight = 19, kTabCount = 3;
+constexpr int kChatBlockLabelGap = 12;  // from the mark's left edge to its label
 constexpr uint8_t kOpcodeChatBlock = 0xC4;
 
 // In device pixels.
@@ -89,8 +90,26 @@ int CUIFriendWindow::MessageHook() {
     }
 }
 
+CUIFriendWindow::ChatBlockMark CUIFriendWindow::GetChatBlockMark() const {
+    const platform::TextSize label = Measure(g_TextTable.GetText(kTextChatBlock));
+    const float lw = static_cast<float>(label.cx) / g_fScreenRateX, lh = static_cast<float>(label.cy) / g_fScreenRateY;
+    const int top = static_cast<int>(static_cast<float>(GetClientY(0)) + (24 - lh + 0.5f) / 2);
+    return {GetClientX(0) + GetClientWidth() - static_cast<int>(lw) - 17, top - 1, static_cast<int>(lw), top};
+}
+
 void CUIFriendWindow::UpdateMouseContents() {
     if (m_iState == WINDOW_STATE_RESIZING) return;
+    // A press on the chat-block mark or its label asks whether to block chats; the yes answer comes
+    // back here and blocks them.
+    const ChatBlockMark mark = GetChatBlockMark();
+    if (g_bMouseLeftHeld && IsMouseInBox(mark.x, mark.y, mark.labelWidth + kChatBlockLabelGap, 10, 1)) {
+        g_bMouseLeftHeld = false;
+        CUIWindowMgr* manager = GetFriendWindowMgr();
+        if (!manager || manager->IsChatBlocked() || g_iModalWindowId != 0) return;
+        PlaySoundEffect(SOUND_WINDOW_CLICK);
+        manager->AddWindow(WINDOW_TYPE_QUESTION, -1, -1, g_TextTable.GetText(kTextChatBlock), m_iControlId, 0);
+        return;
+    }
     for (int tab = 0; tab < kTabCount; ++tab) {
         if (!IsMouseInBox(GetClientX(kTabWidth * tab), GetClientY(2), kTabWidth, kTabHeight, 1)) continue;
         m_iHoverTab = tab;
@@ -141,10 +160,9 @@ void CUIFriendWindow::RenderContents() {
                          static_cast<int>(static_cast<float>(y) + (24 - th + 0.5f) / 2), caption);
     }
     CUIWindowMgr* manager = GetFriendWindowMgr();
-    const platform::TextSize label = Measure(g_TextTable.GetText(kTextChatBlock));
-    const float lh = static_cast<float>(label.cy) / g_fScreenRateY;
-    RenderCheckBoxMark(x + w - static_cast<int>(static_cast<float>(label.cx) / g_fScreenRateX) - 17,
-                       static_cast<int>(static_cast<float>(y) + (24 - lh + 0.5f) / 2) - 1,
-                       manager ? manager->IsChatBlocked() : 0);
+    const ChatBlockMark mark = GetChatBlockMark();
+    RenderCheckBoxMark(mark.x, mark.y, manager ? manager->IsChatBlocked() : 0);
+    text->SetTextColorRGBA(230, 220, 200, 255);
+    text->RenderText(mark.x + kChatBlockLabelGap, mark.labelTop, g_TextTable.GetText(kTextChatBlock));
     DisableAlphaBlend();
 }

@@ -38,6 +38,12 @@ public:
     CUILetterBoxTabWindow& GetLetterPage() { return m_LetterPage; }
     CUIChatRoomListTabWindow& GetWindowPage() { return m_WindowPage; }
 
+    // The chat-block mark in the tab bar, its label right of it.
+    struct ChatBlockMark {
+        int x, y, labelWidth, labelTop;
+    };
+    ChatBlockMark GetChatBlockMark() const;
+
 private:
     CUITabWindow* Page(int tab);
 

@@ -41,17 +41,6 @@ constexpr int kGestures[][2] = {{235, 233}, {240, 239}, {238, 237}, {188, 187}, 
 
 bool IsRidingType(int type) { return type == 233 || type == 323 || type == 226 || (type >= 384 && type <= 387); }
 
-// The world number reads 0 while the figure takes the plain stand, walk and attack poses.
-class WorldZero {
-public:
-    WorldZero() : m_iSaved(g_MapManager.WorldActive) { g_MapManager.WorldActive = 0; }
-    ~WorldZero() { g_MapManager.WorldActive = m_iSaved; }
-    WorldZero(const WorldZero&) = delete;
-    WorldZero& operator=(const WorldZero&) = delete;
-
-private:
-    int m_iSaved;
-};
 // The parts the figure copies from the hero.
 struct HeroLook {
     CharacterPart body[6], weapon[2], wing, helper;
@@ -72,11 +61,11 @@ CharacterPart PartOfItem(const ITEM& item, int emptyModel) {
     return part;
 }
 
-// The hero's part records, or, while they show another look than its equipment (a transformed hero's
-// are the monster's), the parts of its equipped items; the head stays the figure's own then.
+// The hero's part records, or, while they show another look than its equipment, the parts of its
+// equipped items; the head stays the figure's own then.
 HeroLook LookOfHero(const CHARACTER& hero, const CHARACTER& figure) {
     HeroLook look{};
-    if (!hero.Transformed || !g_HeroAttributes) {
+    if (!hero.LookFromEquipment || !g_HeroAttributes) {
         for (int i = 0; i < 6; ++i) look.body[i] = hero.BodyPart[i];
         look.weapon[0] = hero.Weapon[0], look.weapon[1] = hero.Weapon[1];
         look.wing = hero.Wing, look.helper = hero.Helper;
@@ -129,7 +118,7 @@ void CUIPhotoViewer::SetEquipment(const uint8_t bytes[PHOTO_EQUIPMENT_BYTES]) {
     ApplyViewportEquipment(0, bytes, &m_Character, &m_Follower);
     const float heroScale = g_pHero && g_pHero->Object.Scale != 0 ? g_pHero->Object.Scale : 1.0f;
     m_fFollowerScaleRatio = m_Follower.Scale * 0.7f / heroScale;
-    m_bGestureWithWings = m_Character.Wing.Type != -1 && m_iSelectedAction > 130;
+    m_Character.GestureWithWings = m_Character.Wing.Type != -1 && m_iSelectedAction > 130 ? 1 : 0;
 }
 
 void CUIPhotoViewer::CopyHeroAppearance() {
@@ -214,7 +203,7 @@ int CUIPhotoViewer::PlayAction(int action, int step) {
     const int code = list[at];
     CHARACTER* c = &m_Character;
     if (code == PHOTO_ACTION_ATTACK || code == PHOTO_ACTION_STAND || code == PHOTO_ACTION_WALK) {
-        WorldZero zero;
+        ScopedWorldNumber worldZero(0);  // posed as in world 0, wherever the hero is
         if (code == PHOTO_ACTION_ATTACK) {
             SetCharacterAttackAction(c);
             c->AttackTime = 1;
@@ -287,7 +276,7 @@ void CUIPhotoViewer::RenderModel() {
     CHARACTER* c = &m_Character;
     OBJECT* o = &c->Object;
     {
-        WorldZero zero;
+        ScopedWorldNumber worldZero(0);  // posed as in world 0, wherever the hero is
         UpdateCharacterActions(c, o);
         UpdateCharacterVisuals(c, o);
         if (m_Follower.Live) MoveFollower(&m_Follower, true);
@@ -327,8 +316,15 @@ void CUIPhotoViewer::RenderModel() {
     o->Scale = m_fCurrentZoom * 0.7f;
     m_Follower.Scale = m_fFollowerScaleRatio * m_fCurrentZoom;
     for (int i = 0; i < 3; ++i) o->Light[i] = m_Follower.Light[i] = 1.0f;
-    m_bGestureWithWings = m_Character.Wing.Type != -1 && m_iSelectedAction >= 131;
-    if (m_Follower.Live) RenderFollower(&m_Follower, true);
+    c->InterfaceRender = 1;
+    c->GestureWithWings = c->Wing.Type != -1 && m_iSelectedAction >= 131 ? 1 : 0;
+    if (m_Follower.Live) {
+        // The two flying mounts sit higher under the rider.
+        const float raise = c->Helper.Type == 7795 ? 10.0f : c->Helper.Type == 7796 ? 25.0f : 0.0f;
+        m_Follower.Position[2] += raise;
+        RenderFollower(&m_Follower, true);
+        m_Follower.Position[2] -= raise;
+    }
     RenderCharacter(c, o, false);
     gl.MatrixMode(GL_PROJECTION);
     gl.PopMatrix();

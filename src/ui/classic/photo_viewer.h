@@ -50,8 +50,6 @@ public:
     void SetDisabled(int flag) { m_bDisabled = flag; }
     bool IsDisabled() const { return m_bDisabled != 0; }
     OBJECT& GetFollower() { return m_Follower; }
-    // Wings worn in a gesture pose, as the figure was last set up or drawn.
-    bool IsGestureWithWings() const { return m_bGestureWithWings; }
 
 private:
     bool IsRiding() const;
@@ -72,5 +70,4 @@ private:
     int m_iDragStartX = 0;
     float m_fDefaultZoom = 1.0f, m_fCurrentZoom = 1.0f;
     int m_bDisabled = 0;
-    bool m_bGestureWithWings = false;
 };

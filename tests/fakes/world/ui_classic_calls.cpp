@@ -21,7 +21,8 @@ bool MoveFollower(OBJECT*, bool) {
     fakes::Record("MoveFollower");
     return true;
 }
-bool RenderFollower(OBJECT*, bool) {
-    fakes::Record("RenderFollower");
+// Records the height it is drawn at.
+bool RenderFollower(OBJECT* follower, bool) {
+    fakes::Record("RenderFollower", std::to_string(static_cast<int>(follower->Position[2])));
     return true;
 }

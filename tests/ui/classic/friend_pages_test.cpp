@@ -192,6 +192,17 @@ TEST_F(FriendPagesTest, DeletingLettersAsksFirstAndSendsOneRequestPerTickedLette
     EXPECT_EQ(m_Wire.Next(3), std::vector<uint8_t>({0xC1, 3, 0xC9}));
 }
 
+// The friend window asks for the friend list when it opens only while the friend service is away.
+TEST_F(FriendPagesTest, OpeningTheFriendWindowAsksForTheListOnlyWhileTheServiceIsAway) {
+    for (int connected : {1, 0}) {
+        m_pMgr->Reset();
+        m_pMgr->SetServerConnected(connected);
+        ASSERT_NE(Open(), nullptr) << connected;
+        if (connected) EXPECT_TRUE(m_Wire.Quiet());
+        else EXPECT_EQ(m_Wire.Next(3), std::vector<uint8_t>({0xC1, 3, 0xC0}));
+    }
+}
+
 TEST_F(FriendPagesTest, TheChatBlockIsSentOnceAndClosesTheChatWindows) {
     CUIFriendWindow* window = Open();
     ASSERT_NE(window, nullptr);
@@ -206,6 +217,35 @@ TEST_F(FriendPagesTest, TheChatBlockIsSentOnceAndClosesTheChatWindows) {
     window->PostUIMessage(UI_MSG_YES_NO_ANSWER, 0, reinterpret_cast<void*>(1));
     window->Update(1);
     EXPECT_TRUE(m_Wire.Quiet());
+}
+
+// The player blocks chats by the mark in the tab bar: a question first, the request on its yes.
+TEST_F(FriendPagesTest, APressOnTheChatBlockMarkAsksAndItsYesBlocks) {
+    m_Texts.Set(1035, "block chats");
+    CUIFriendWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    const CUIFriendWindow::ChatBlockMark mark = window->GetChatBlockMark();
+    EXPECT_GT(mark.x, window->GetClientX(159));  // right of the tabs
+    auto press = [&] {
+        g_iMouseX = mark.x + 3;
+        g_iMouseY = mark.y + 3;
+        g_bMouseLeftHeld = true;
+        window->UpdateMouseContents();
+        EXPECT_FALSE(g_bMouseLeftHeld);
+    };
+    press();
+    ASSERT_EQ(Windows(WINDOW_TYPE_QUESTION), 1);
+    auto* question = dynamic_cast<CUIQuestionWindow*>(m_pMgr->GetWindow(g_iModalWindowId));
+    ASSERT_NE(question, nullptr);
+    EXPECT_STREQ(question->GetLine(0), "block chats");
+    EXPECT_TRUE(m_Wire.Quiet());
+    question->Answer(1);
+    window->Update(1);
+    EXPECT_EQ(m_Wire.Next(4), std::vector<uint8_t>({0xC1, 4, 0xC4, 0}));
+    EXPECT_TRUE(m_pMgr->IsChatBlocked());
+    m_pMgr->Update();
+    press();  // once blocked, nothing more to ask
+    EXPECT_EQ(Windows(WINDOW_TYPE_QUESTION), 0);
 }
 
 TEST_F(FriendPagesTest, RefreshesKeepTheSelectedFriendByNameAndTheSelectedLetterByIndex) {

@@ -11,6 +11,7 @@
 #include "fakes/app/ui_classic_calls.h"
 #include "fakes/fake_calls.h"
 #include "net/request_wire.h"
+#include "platform/edit_field.h"
 #include "support/scoped_texts.h"
 #include "ui/classic/classic_fixture.h"
 #include "ui/classic/friend_menu.h"
@@ -137,6 +138,14 @@ TEST_F(LetterWindowsTest, SubjectAndTextAreCutOnWholeCharactersAndAFilteredWordS
     EXPECT_EQ(sent.find('\0'), 58u);
     EXPECT_EQ(sent.substr(0, 4), "a\xEA\xB0\x80");
     EXPECT_EQ(sent.substr(55, 3), "\xEA\xB0\x80");
+    // 400 of them typed in the text: 1200 bytes, of which whole characters fill 999.
+    w->ClearSending();
+    platform::SetEditFieldText(w->GetTextBox().GetHandle(), std::u16string(400, u'\uAC00'));
+    Click(w, 1);
+    frame = NextLetter(82 + 999);
+    ASSERT_EQ(frame.size(), 82u + 999u);
+    EXPECT_EQ(frame[80] | (frame[81] << 8), 999);
+    EXPECT_EQ(std::string(frame.end() - 3, frame.end()), "\xEA\xB0\x80");
     fakes::g_FilteredChatWord = "bad";
     w->ClearSending();
     w->GetTextBox().SetText("a bad word");

@@ -2,6 +2,7 @@
 // and turn by the mouse within their limits, and the disabled viewer's fixed picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -137,8 +138,10 @@ TEST_F(PhotoViewerTest, TheHerosCompanionBecomesTheFiguresFollowerAndAMountLimit
     struct Case {
         int helper, option, follower;
         bool riding;
-    } cases[] = {{7796, 0, 323, true}, {7797, 0, 226, true}, {7830, 2, 386, true},
-                 {7830, 9, 385, true}, {7793, 0, 7793, false}, {7000, 0, 0, false}};
+        int raise;  // the follower drawn that much higher
+    } cases[] = {{7796, 0, 323, true, 25}, {7795, 0, 233, true, 10}, {7797, 0, 226, true, 0},
+                 {7830, 2, 386, true, 0}, {7830, 9, 385, true, 0}, {7793, 0, 7793, false, 0},
+                 {7000, 0, 0, false, 0}};
     CHARACTER hero;
     CHARACTER* saved = g_pHero;
     g_pHero = &hero;
@@ -150,7 +153,18 @@ TEST_F(PhotoViewerTest, TheHerosCompanionBecomesTheFiguresFollowerAndAMountLimit
         m_Photo.CopyHeroAppearance();
         EXPECT_EQ(m_Photo.GetAction(), PHOTO_ACTION_STAND) << c.helper;
         EXPECT_EQ(m_Photo.GetFollower().Live != 0, c.follower != 0) << c.helper;
-        if (c.follower) EXPECT_EQ(m_Photo.GetFollower().Type, c.follower) << c.helper;
+        if (c.follower) {
+            EXPECT_EQ(m_Photo.GetFollower().Type, c.follower) << c.helper;
+            m_Photo.GetFollower().Position[2] = 40;
+            m_Photo.RenderModel();
+            ASSERT_FALSE(fakes::Calls().empty());
+            auto drawn = std::find_if(fakes::Calls().rbegin(), fakes::Calls().rend(), [](const std::string& call) {
+                return call.rfind("RenderFollower ", 0) == 0;
+            });
+            ASSERT_NE(drawn, fakes::Calls().rend()) << c.helper;
+            EXPECT_EQ(*drawn, "RenderFollower " + std::to_string(40 + c.raise)) << c.helper;
+            EXPECT_FLOAT_EQ(m_Photo.GetFollower().Position[2], 40) << c.helper;
+        }
         m_Photo.StepAction(1);
         EXPECT_EQ(m_Photo.GetAction(), c.riding ? PHOTO_ACTION_WALK : 131) << c.helper;
     }
@@ -200,9 +214,9 @@ TEST_F(PhotoViewerTest, AViewerThatGoesTakesItsFiguresEffectsAndClothWithIt) {
 
 namespace {
 
-// A transformed hero's part records hold the monster it became: the figure dresses from its equipped
-// items instead, an empty armour slot showing the class's own part; an untransformed hero's records are
-// copied as they are.
+// A hero whose part records show another look than its equipment (a transformed one's hold the monster
+// it became) is pictured in its equipped items, an empty armour slot showing the class's own part;
+// another hero's records are copied as they are.
 class PhotoHeroLookTest : public PhotoViewerTest {
 protected:
     void SetUp() override {
@@ -226,7 +240,7 @@ protected:
     HeroAttributes* m_pSavedAttributes = nullptr;
 };
 
-TEST_F(PhotoHeroLookTest, ATransformedHeroIsPicturedInItsEquipmentAndAnotherInItsParts) {
+TEST_F(PhotoHeroLookTest, AHeroLookingOtherThanItsEquipmentIsPicturedInItsItemsAndAnotherInItsParts) {
     m_Hero.Class = m_Photo.GetCharacter()->Class;
     for (CharacterPart& part : m_Hero.BodyPart) part.Type = 700;  // the monster's look
     m_Hero.Wing.Type = 701;
@@ -239,30 +253,31 @@ TEST_F(PhotoHeroLookTest, ATransformedHeroIsPicturedInItsEquipmentAndAnotherInIt
     m_Attributes.equipment[0].type = 3;
     const int skin = CCharacterManager::GetSkinIndex(m_Hero.Class);
     struct Case {
-        int transformed;
+        int fromEquipment;
         int helm, armour, armourLevel, armourExcellent, wing, weapon;
     } cases[] = {
         {1, 9355 + skin, 1137 + 8 * 512 + 4, 7, 5, 1137 + 12 * 512 + 1, 1137 + 3},
         {0, 700, 700, 0, 0, 701, 702},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.transformed);
-        m_Hero.Transformed = static_cast<uint8_t>(c.transformed);
+        SCOPED_TRACE(c.fromEquipment);
+        m_Hero.LookFromEquipment = static_cast<uint8_t>(c.fromEquipment);
         m_Photo.CopyHeroAppearance();
         const CHARACTER* figure = m_Photo.GetCharacter();
         EXPECT_EQ(figure->BodyPart[1].Type, c.helm);
         EXPECT_EQ(figure->BodyPart[2].Type, c.armour);
         EXPECT_EQ(figure->BodyPart[2].Level, c.armourLevel);
         EXPECT_EQ(figure->BodyPart[2].Option1, c.armourExcellent);
-        EXPECT_EQ(figure->BodyPart[5].Type, c.transformed ? 9355 + 4 * 24 + skin : 700) << "the boots";
+        EXPECT_EQ(figure->BodyPart[5].Type, c.fromEquipment ? 9355 + 4 * 24 + skin : 700) << "the boots";
         EXPECT_EQ(figure->Wing.Type, c.wing);
         EXPECT_EQ(figure->Weapon[0].Type, c.weapon);
-        EXPECT_EQ(figure->Weapon[1].Type, c.transformed ? -1 : m_Hero.Weapon[1].Type);
+        EXPECT_EQ(figure->Weapon[1].Type, c.fromEquipment ? -1 : m_Hero.Weapon[1].Type);
     }
 }
 
-// Wings in a gesture are told to the figure's drawing; without wings, or standing, they are not.
-TEST_F(PhotoHeroLookTest, TheWingsGestureFlagFollowsTheWingsAndThePose) {
+// Wings in a gesture are told to the figure's drawing; without wings, or standing, they are not. The
+// figure is drawn as a figure of the interface.
+TEST_F(PhotoHeroLookTest, TheFiguresDrawingFlagsFollowTheWingsAndThePose) {
     const struct {
         int wing, action;
         bool flag;
@@ -272,7 +287,8 @@ TEST_F(PhotoHeroLookTest, TheWingsGestureFlagFollowsTheWingsAndThePose) {
         m_Photo.CopyHeroAppearance();
         m_Photo.SetAction(c.action);
         m_Photo.RenderModel();
-        EXPECT_EQ(m_Photo.IsGestureWithWings(), c.flag) << c.wing << " " << c.action;
+        EXPECT_EQ(m_Photo.GetCharacter()->GestureWithWings, c.flag ? 1 : 0) << c.wing << " " << c.action;
+        EXPECT_EQ(m_Photo.GetCharacter()->InterfaceRender, 1);
     }
 }
 
