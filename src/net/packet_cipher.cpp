@@ -18,12 +18,21 @@ CPacketCipherKeys::CPacketCipherKeys() {
     std::memset(m_dwEncryptKey, 0, sizeof m_dwEncryptKey);
     std::memset(m_dwDecryptKey, 0, sizeof m_dwDecryptKey);
     std::memset(m_dwXorKey, 0, sizeof m_dwXorKey);
+    std::memset(m_qwReciprocal, 0, sizeof m_qwReciprocal);
+    std::memset(m_dwReciprocalModulus, 0, sizeof m_dwReciprocalModulus);
 }
 
 CPacketCipherKeys::~CPacketCipherKeys() = default;
 
 bool CPacketCipherKeys::IsLoaded() const {
     return m_dwModulus[0] && m_dwModulus[1] && m_dwModulus[2] && m_dwModulus[3];
+}
+
+void CPacketCipherKeys::MakeReciprocals() {
+    for (int i = 0; i < 4; ++i) {
+        m_dwReciprocalModulus[i] = m_dwModulus[i];
+        m_qwReciprocal[i] = m_dwModulus[i] ? UINT64_MAX / m_dwModulus[i] + 1 : 0;
+    }
 }
 
 namespace {
@@ -87,10 +96,15 @@ namespace {
 struct Remainders {
     uint64_t m[4];
     uint32_t d[4];
-    explicit Remainders(const uint32_t (&modulus)[4]) {
+    explicit Remainders(const CPacketCipherKeys& key) {
+        if (std::memcmp(key.m_dwReciprocalModulus, key.m_dwModulus, sizeof key.m_dwModulus) == 0) {
+            std::memcpy(m, key.m_qwReciprocal, sizeof m);
+            std::memcpy(d, key.m_dwModulus, sizeof d);
+            return;
+        }
         for (int i = 0; i < 4; ++i) {
-            d[i] = modulus[i];
-            m[i] = UINT64_MAX / modulus[i] + 1;
+            d[i] = key.m_dwModulus[i];
+            m[i] = UINT64_MAX / key.m_dwModulus[i] + 1;
         }
     }
     uint32_t Of(uint32_t a, int i) const {
@@ -155,8 +169,8 @@ int DecryptBlocks(const CPacketCipherKeys& key, uint8_t* output, const uint8_t* 
     // A trailing partial block would be read past the input: the frame fails instead.
     if (length % CIPHER_BLOCK != 0) return -1;
     if (RefuseUnloaded(key, "DecryptBlocks")) return -1;
-    // A frame's blocks share one set of reciprocals: the divisions cost more than the multiplications.
-    const Remainders remainders(key.m_dwModulus);
+    // The reciprocals come from the key's load; only a key whose moduli changed since divides here.
+    const Remainders remainders(key);
     const auto multiply = [&remainders](uint32_t a, int i) { return remainders.Of(a, i); };
     int sum = 0;
     for (int offset = 0; offset < length; offset += CIPHER_BLOCK) {
@@ -233,6 +247,7 @@ bool DecodeKeyFile(CPacketCipherKeys& key, const uint8_t* data, size_t size, uin
         if (!wanted[g]) continue;
         for (int i = 0; i < 4; ++i) target[g][i] = reader.Dword() ^ KEY_FILE_MASK[i];
     }
+    key.MakeReciprocals();
     return true;
 }
 

@@ -14,11 +14,16 @@ public:
     virtual ~CPacketCipherKeys();
     // True when every modulus is set: a key that never loaded must not encipher or decipher.
     bool IsLoaded() const;
+    // Works out the moduli's reciprocals, which deciphering uses in place of divisions; the key
+    // files' loader calls it. Moduli changed since are noticed and deciphered without them.
+    void MakeReciprocals();
 
     uint32_t m_dwModulus[4];
     uint32_t m_dwEncryptKey[4];
     uint32_t m_dwDecryptKey[4];
     uint32_t m_dwXorKey[4];
+    uint64_t m_qwReciprocal[4];        // floor((2^64 - 1) / modulus) + 1
+    uint32_t m_dwReciprocalModulus[4]; // the moduli those were made for
 };
 
 extern CPacketCipherKeys g_SendKey;     // from "Data\Enc1.dat": modulus, encryption, XOR

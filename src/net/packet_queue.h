@@ -29,8 +29,12 @@ public:
     void FreePopped();
     size_t WaitingCount() const { return m_Waiting.size(); }
     size_t PoppedCount() const { return m_Popped.size(); }
+    size_t SpareCount() const { return m_Spare.size(); }
 
 private:
     std::deque<PacketBuffer*> m_Waiting;
     std::vector<PacketBuffer*> m_Popped;
+    // Freed buffers kept for the next frames (at most a busy read's worth): a fresh 8 KB buffer
+    // per frame cost more than most handlers.
+    std::vector<PacketBuffer*> m_Spare;
 };

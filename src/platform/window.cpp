@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/codepage.h"
@@ -32,7 +33,14 @@ bool EnsureVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, std::to_string(kDoubleClickTimeMs).c_str());
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // Without a session bus the video start-up asks the bus library for one, which forks a bus
+    // launcher: an address it cannot parse makes it give up at once. A bus started for us would
+    // serve no input method and outlive the client.
+    const bool noSessionBus = std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr;
+    if (noSessionBus) setenv("DBUS_SESSION_BUS_ADDRESS", "none:", 1);
+    const bool up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (noSessionBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!up) return false;
     s_bVideoUp = true;
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -318,6 +319,27 @@ TEST(PacketQueue, KeepsOrderAndPoppedFramesUntilFreed) {
     ASSERT_TRUE(q.Push(big.data(), PACKET_BUFFER_SIZE));
     EXPECT_EQ(q.Front()->length, static_cast<uint32_t>(PACKET_BUFFER_SIZE));
     EXPECT_EQ(q.Front()->data[PACKET_BUFFER_SIZE - 1], 0x42);
+}
+
+TEST(PacketQueue, FreedBuffersCarryTheNextFramesWholeAndStayFew) {
+    CPacketQueue q;
+    // A long frame, then shorter ones into the buffers it and others left: each reads as its own.
+    std::vector<uint8_t> longFrame(600, 0x77);
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 100; ++i) ASSERT_TRUE(q.Push(longFrame.data(), static_cast<uint32_t>(longFrame.size())));
+        while (!q.IsEmpty()) q.Pop();
+        q.FreePopped();
+        EXPECT_LE(q.SpareCount(), 64u);  // a burst of frames does not stay held for good
+        const uint8_t shortFrame[] = {0xC1, 0x04, 0x0F, static_cast<uint8_t>(round)};
+        ASSERT_TRUE(q.Push(shortFrame, 4));
+        const PacketBuffer* got = q.Front();
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(got->length, 4u);
+        EXPECT_EQ(0, std::memcmp(got->data, shortFrame, 4));
+        EXPECT_EQ(got->data[4], 0xFD);
+        q.Pop();
+        q.FreePopped();
+    }
 }
 
 TEST(ClientSocket, CloseWithFramesWaitingLeavesNothingToDispatch) {

@@ -202,7 +202,8 @@ TEST(PacketCipher, BlocksWithEighteenBitValuesMatchTheLayoutByteForByte) {
 
 TEST(PacketCipher, FramesDecipherAsTheirBlocksOneByOne) {
     // A frame's blocks take their remainders another way than a single block does; any modulus,
-    // decryption word and block must give the same bytes both ways.
+    // decryption word and block must give the same bytes both ways, whether the key's reciprocals
+    // were made, never made, or made for moduli changed since.
     const uint32_t moduli[][4] = {
         {1, 1, 1, 1},
         {2, 3, 0x10000, 0x10001},
@@ -210,26 +211,31 @@ TEST(PacketCipher, FramesDecipherAsTheirBlocksOneByOne) {
         {0x80000000u, 0x7FFFFFFFu, 0xFFFFFFFEu, 0xFFFFFFFFu},
         {0x9E3779B9u, 0x00C0FFEEu, 0x0BADF00Du, 0x0000FFFFu},
     };
+    enum Reciprocals { kMade, kNeverMade, kMadeForOthers };
     for (const auto& modulus : moduli) {
-        SCOPED_TRACE(modulus[0]);
-        CPacketCipherKeys key;
-        const std::vector<uint8_t> words = Pattern(32, modulus[1]);
-        for (int i = 0; i < 4; ++i) {
-            key.m_dwModulus[i] = modulus[i];
-            std::memcpy(&key.m_dwDecryptKey[i], &words[4 * i], 4);
-            std::memcpy(&key.m_dwXorKey[i], &words[16 + 4 * i], 4);
+        for (Reciprocals made : {kMade, kNeverMade, kMadeForOthers}) {
+            SCOPED_TRACE(testing::Message() << modulus[0] << " reciprocals " << made);
+            CPacketCipherKeys key;
+            const std::vector<uint8_t> words = Pattern(32, modulus[1]);
+            for (int i = 0; i < 4; ++i) {
+                key.m_dwModulus[i] = made == kMadeForOthers ? modulus[i] ^ 0x5A5 : modulus[i];
+                std::memcpy(&key.m_dwDecryptKey[i], &words[4 * i], 4);
+                std::memcpy(&key.m_dwXorKey[i], &words[16 + 4 * i], 4);
+            }
+            if (made != kNeverMade) key.MakeReciprocals();
+            for (int i = 0; i < 4; ++i) key.m_dwModulus[i] = modulus[i];
+            constexpr int kBlocks = 64;
+            std::vector<uint8_t> frame = Pattern(11 * kBlocks, modulus[2]), alone(8 * kBlocks), together(8 * kBlocks);
+            for (int b = 0; b < kBlocks; ++b) {
+                uint8_t* block = &frame[11 * b];
+                // The check and length bytes that make each block a whole one of 8 bytes.
+                for (int c = 0; c < 256 && DecryptBlock(key, &alone[8 * b], block) < 0; ++c) block[10] = static_cast<uint8_t>(c);
+                for (int l = 0; l < 256 && DecryptBlock(key, &alone[8 * b], block) != 8; ++l) block[9] = static_cast<uint8_t>(l);
+                ASSERT_EQ(DecryptBlock(key, &alone[8 * b], block), 8);
+            }
+            ASSERT_EQ(DecryptBlocks(key, together.data(), frame.data(), static_cast<int>(frame.size())), 8 * kBlocks);
+            EXPECT_EQ(together, alone);
         }
-        constexpr int kBlocks = 64;
-        std::vector<uint8_t> frame = Pattern(11 * kBlocks, modulus[2]), alone(8 * kBlocks), together(8 * kBlocks);
-        for (int b = 0; b < kBlocks; ++b) {
-            uint8_t* block = &frame[11 * b];
-            // The check and length bytes that make each block a whole one of 8 bytes.
-            for (int c = 0; c < 256 && DecryptBlock(key, &alone[8 * b], block) < 0; ++c) block[10] = static_cast<uint8_t>(c);
-            for (int l = 0; l < 256 && DecryptBlock(key, &alone[8 * b], block) != 8; ++l) block[9] = static_cast<uint8_t>(l);
-            ASSERT_EQ(DecryptBlock(key, &alone[8 * b], block), 8);
-        }
-        ASSERT_EQ(DecryptBlocks(key, together.data(), frame.data(), static_cast<int>(frame.size())), 8 * kBlocks);
-        EXPECT_EQ(together, alone);
     }
 }
 

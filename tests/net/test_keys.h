@@ -66,10 +66,12 @@ struct KeySet {
     CPacketCipherKeys peerEncrypt;  // writes what the client receives
 };
 
-// Client keys into g_SendKey and g_ReceiveKey, the peer's into `keys`.
+// Client keys into g_SendKey and g_ReceiveKey, the peer's into `keys`, made ready as the key files' loader does.
 inline void InstallKeys(KeySet* keys) {
     MakeKeyPair(&g_SendKey, &keys->peerDecrypt);
     MakeKeyPair(&keys->peerEncrypt, &g_ReceiveKey);
+    g_SendKey.MakeReciprocals();
+    g_ReceiveKey.MakeReciprocals();
 }
 
 }  // namespace nettest
