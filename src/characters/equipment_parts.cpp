@@ -10,6 +10,7 @@
 #include "core/scene_state.h"
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
+#include "data/item_record.h"
 #include "data/item_table.h"
 #include "data/object_records.h"
 #include "data/pet_info.h"
@@ -39,7 +40,6 @@ bool IsChaosCastleWorld() { return CMapManager::IsChaosCastle(g_MapManager.World
 // The actions a new stand action would cut short.
 bool KeepsCurrentAction(int action) { return (action >= 233 && action <= 240) || (action >= 38 && action <= 155); }
 
-int ItemLevel(const ITEM& item) { return static_cast<int>((item.levelOption >> 3) & 15); }
 
 // An equipped item's type, -1 for an empty slot or a type outside the item table.
 int ItemType(const ITEM& item) {
@@ -243,7 +243,7 @@ void SetHeroPartsFromEquipment(CHARACTER* c) {
         const int type = ItemType(item);
         CharacterPart& part = *held[i];
         part.Type = static_cast<int16_t>(type == -1 ? -1 : type + MODEL_ITEM);
-        part.Level = static_cast<uint8_t>(type == -1 ? 0 : ItemLevel(item));
+        part.Level = static_cast<uint8_t>(type == -1 ? 0 : ItemLevelOf(&item));
         if (i < 2) {
             part.Option1 = type == -1 ? 0 : item.excellent;
             part.ExtOption = type == -1 ? 0 : item.setOption;
@@ -262,7 +262,7 @@ void SetHeroPartsFromEquipment(CHARACTER* c) {
             continue;
         }
         part.Type = static_cast<int16_t>(type + MODEL_ITEM);
-        part.Level = static_cast<uint8_t>(ItemLevel(item));
+        part.Level = static_cast<uint8_t>(ItemLevelOf(&item));
         part.Option1 = item.excellent;
         part.ExtOption = item.setOption;
     }
@@ -312,7 +312,7 @@ bool CheckFullArmorSet(CHARACTER* c) {
         if (hero) {
             const ITEM& item = g_HeroAttributes->equipment[2 + s];
             const int type = ItemType(item);
-            pieces[count++] = {type, type == -1 ? 0 : ItemLevel(item)};
+            pieces[count++] = {type, type == -1 ? 0 : ItemLevelOf(&item)};
         } else {
             const CharacterPart& part = c->BodyPart[s + 1];
             pieces[count++] = {part.Type == -1 ? -1 : part.Type - MODEL_ITEM, part.Level};

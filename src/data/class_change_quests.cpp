@@ -269,7 +269,7 @@ int CSQuest::CountMissingItems(int type, int count, int level) const {
     for (int i = 0; i < total && have < count; ++i) {
         const ITEM* item = GetBagItem(i);
         if (!item || item->type != type) continue;
-        if (level != -1 && static_cast<int>((item->levelOption >> 3) & 15) != level) continue;
+        if (level != -1 && ItemLevelOf(item) != level) continue;
         ++have;
     }
     return count > have ? count - have : 0;

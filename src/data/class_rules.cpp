@@ -113,11 +113,12 @@ int CCharacterManager::GetHeroAmmoHand() {
     return 0;
 }
 
-bool CCharacterManager::IsHeroWearingWings() {
-    const int t = HeroItemType(7);
-    return (t >= 6144 && t <= 6150) || (t >= 6180 && t <= 6187) || t == 6686 || (t >= 6274 && t <= 6278) ||
-           (t >= 6193 && t <= 6194) || t == 6279 || (t >= 6356 && t <= 6362);
+bool IsWornWingType(int t) {
+    return (t >= 6144 && t <= 6150) || (t >= 6180 && t <= 6187) || t == 6686 || (t >= 6274 && t <= 6279) ||
+           (t >= 6193 && t <= 6194) || (t >= 6356 && t <= 6362);
 }
+
+bool CCharacterManager::IsHeroWearingWings() { return IsWornWingType(HeroItemType(7)); }
 
 void CCharacterManager::GetHeroSkillDamageRange(int skill, int* minimum, int* maximum) {
     if (!minimum || !maximum || !g_HeroAttributes) return;

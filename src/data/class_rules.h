@@ -38,4 +38,8 @@ public:
     static void GetSkillBaseDamageRange(int skill, int* minimum, int* maximum);
 };
 
+// The wing and cape types that count as worn wings (flight, the gates and the tower): the list of
+// IsWingItem with type 6360 as well.
+bool IsWornWingType(int type);
+
 extern CCharacterManager g_CharacterManager;

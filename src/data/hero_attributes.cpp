@@ -5,6 +5,7 @@
 
 #include "data/class_rules.h"
 #include "data/item_add_options.h"
+#include "data/item_record.h"
 #include "data/item_rules.h"
 #include "data/item_table.h"
 #include "data/object_records.h"
@@ -200,8 +201,8 @@ void HeroAttributes::CalculateAttackDamage() {
     auto inBows = [](const ITEM& it) { return it.type >= 2048 && it.type <= 2559; };
     if (inBows(eq[0]) && inBows(eq[1])) {
         auto grow = [](uint16_t* v, int L) { *v = U16(*v + static_cast<int>(*v * (2 * L + 1) * 0.01 + 1)); };
-        const int L1 = (eq[1].levelOption >> 3) & 15;
-        const int L0 = (eq[0].levelOption >> 3) & 15;
+        const int L1 = ItemLevelOf(&eq[1]);
+        const int L0 = ItemLevelOf(&eq[0]);
         if (eq[1].type == 2055 && L1 > 0) {
             grow(&attackDamageMin1, L1);
             grow(&attackDamageMax1, L1);

@@ -51,7 +51,7 @@ CItemPrice* CItemPrice::GetInstance() {
 
 bool CItemPrice::FindPrice(const ITEM* item, int64_t* sellPrice, int64_t* buyPrice) const {
     if (!item) return false;
-    const int level = (item->levelOption >> 3) & 15;
+    const int level = ItemLevelOf(item);
     const int e = item->excellent & 0x7F;  // bit 7 is the ninth index bit
     const int opt = e >= 64 ? e - 64 : e;
     const ItemPriceEntry* match = nullptr;

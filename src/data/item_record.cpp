@@ -23,7 +23,6 @@ int BundleKind(int type) {
     const int index = GetJewelIndex(type, JEWEL_INDEX_NO_SINGLE, 0);
     return index < 0 ? -1 : index / 2;
 }
-int BundleLevel(const ITEM* item) { return static_cast<int>((item->levelOption >> 3) & 15); }
 }  // namespace
 
 int GetJewelIndex(int type, int flags, int isModelNumber) {
@@ -55,10 +54,10 @@ bool IsJewelBundle(const ITEM* item) { return item && BundleKind(item->type) != 
 int64_t GetJewelBundlePrice(const ITEM* item) {
     const int kind = item ? BundleKind(item->type) : -1;
     // Held in 64 bits: a high level times the dearest step passes the 32-bit range.
-    return kind < 0 ? 0 : (BundleLevel(item) + 1) * kBundleStepPrice[kind];
+    return kind < 0 ? 0 : (ItemLevelOf(item) + 1) * kBundleStepPrice[kind];
 }
 
-int GetJewelBundleCount(const ITEM* item) { return IsJewelBundle(item) ? (BundleLevel(item) + 1) * 10 : 0; }
+int GetJewelBundleCount(const ITEM* item) { return IsJewelBundle(item) ? (ItemLevelOf(item) + 1) * 10 : 0; }
 
 int GetSingleJewelType(int bundleType) {
     const int kind = BundleKind(bundleType);

@@ -94,6 +94,10 @@ static_assert(offsetof(ITEM, specialId) == 38 && offsetof(ITEM, key) == 62 && of
                   offsetof(ITEM, colorState) == 96 && offsetof(ITEM, endTime) == 99 && offsetof(ITEM, refCount) == 103,
               "ITEM field offsets");
 
+// The item level 0 to 15, bits 3 to 6 of the level byte (or of a level word that starts with it).
+constexpr int ItemLevelOfBits(uint32_t levelBits) { return static_cast<int>((levelBits >> 3) & 15); }
+inline int ItemLevelOf(const ITEM* item) { return ItemLevelOfBits(item->levelOption); }
+
 constexpr int ITEM_WIRE_SIZE = 12;
 
 // Makes and frees ITEM instances (least form: the wire fields and the derived attributes).

@@ -96,7 +96,7 @@ void DeriveItemAttributes(ITEM* item, int levelOptionArg, int excellent, int set
     ItemInfo& info = g_ItemInfo[t];
     item->levelOption = static_cast<uint32_t>(levelOptionArg & 0xFF);
     const int lo = static_cast<int>(item->levelOption);
-    const int L = (lo >> 3) & 15;
+    const int L = ItemLevelOfBits(lo);
 
     int E = IsNoExcellentBonus(t) ? 0 : (excellent & 0x3F);
     bool S = false;
@@ -311,7 +311,7 @@ void DeriveItemAttributes(ITEM* item, int levelOptionArg, int excellent, int set
 }
 
 float GetDurabilityPenalty(int d, int f, int levelOption, int excellent, int setOption) {
-    const int L = (levelOption >> 3) & 15;
+    const int L = ItemLevelOfBits(levelOption);
     int T = f;
     for (int level = 1; level <= L; ++level) T += level <= 4 ? 1 : 2;
     if ((setOption & 3) == 1 || (setOption & 3) == 2)
@@ -433,7 +433,7 @@ uint32_t ComputeItemPrice(const ITEM* item, int mode) {
     if (!item || item->type < 0 || item->type >= MAX_ITEM_TYPES || !g_ItemInfo) return 0;
     const int t = item->type;
     const ItemInfo& info = g_ItemInfo[t];
-    const int L = (item->levelOption >> 3) & 15;
+    const int L = ItemLevelOf(item);
     const int d = item->durability;
 
     int64_t sell = 0, buy = 0;
@@ -570,7 +570,7 @@ bool CanHeroUseItem(const ITEM* item) {
     const int strength = totals.strength, agility = totals.agility, energy = totals.energy;
     const int vitality = totals.vitality, command = totals.command;
 
-    const int L = (item->levelOption >> 3) & 15;
+    const int L = ItemLevelOf(item);
     HarmonyOptionEffect effect;
     if (item->harmonyLevel <= L && g_pJewelHarmonyInfo) g_pJewelHarmonyInfo->GetItemOption(&effect, item, HARMONY_USE_REQUIREMENT);
 

@@ -30,7 +30,7 @@ void CMixItem::Reset() {
 void CMixItem::SetItem(const ITEM* item, uint32_t mixValue) {
     Reset();
     m_sType = item->type;
-    m_iLevel = (static_cast<uint32_t>(item->levelOption) >> 3) & 15;
+    m_iLevel = ItemLevelOf(item);
     m_iDurability = item->durability;
     const int specials = item->specialCount < 8 ? item->specialCount : 8;
     for (int i = 0; i < specials; ++i) {

@@ -396,7 +396,7 @@ static void SetTitleRow(SQuestContents& row, const std::string& text) {
 static std::string ItemNameOf(const ITEM* item, uint16_t id) {
     char name[96];
     if (item)
-        GetItemName(item->type, (item->levelOption >> 3) & 15, name, sizeof name);
+        GetItemName(item->type, ItemLevelOf(item), name, sizeof name);
     else
         GetItemName(id, 0, name, sizeof name);
     return name;

@@ -11,6 +11,7 @@
 #include "core/packet_reader.h"
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
+#include "data/item_record.h"
 #include "data/upcalls.h"
 #include "data/item_rules.h"
 #include "data/item_table.h"
@@ -39,7 +40,6 @@ constexpr int kElementBase[SOCKET_ELEMENTS] = {0, 10, 16, 21, 29, 34};
 
 bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-int ItemLevel(const ITEM* item) { return static_cast<int>((item->levelOption >> 3) & 15); }
 
 int SocketCount(const ITEM* item) { return item->socketCount < MAX_SOCKETS ? item->socketCount : MAX_SOCKETS; }
 
@@ -146,7 +146,7 @@ bool CSocketItemMgr::IsSocketItemModel(const OBJECT* object) const {
 
 uint8_t CSocketItemMgr::GetSocketGemGrade(const ITEM* item) const {
     if (!item || !IsSeedSphereType(item->type)) return SOCKET_EMPTY;
-    return static_cast<uint8_t>(kElementBase[(item->type - 6244) % 6] + ItemLevel(item));
+    return static_cast<uint8_t>(kElementBase[(item->type - 6244) % 6] + ItemLevelOf(item));
 }
 
 const SocketOptionRecord* CSocketItemMgr::GetRecord(int table, int record) const {
@@ -250,7 +250,7 @@ int CSocketItemMgr::AppendSocketOptionLines(const ITEM* item, int line) const {
         const int element = IsSeedType(type) ? type - 6204 : (type - 6244) % 6;
         PutTooltipLine(&line, FormatNumberAndText(g_TextTable.GetText(2653), 0, g_TextTable.Get(2640 + element)), 0);
         PutTooltipSpacer(&line);
-        const SocketOptionRecord* rec = GetRecord(SOCKET_TABLE_OPTIONS, kElementBase[element] + ItemLevel(item));
+        const SocketOptionRecord* rec = GetRecord(SOCKET_TABLE_OPTIONS, kElementBase[element] + ItemLevelOf(item));
         if (!rec) return line;
         std::string text = rec->name;
         if (IsSeedSphereType(type)) {

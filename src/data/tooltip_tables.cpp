@@ -585,7 +585,7 @@ int ItemTooltipTables::ComposeItemTooltipLines(const ITEM* item, bool sell, int 
     if (dated && item->endTime == 0) return -1;
     const bool hasEndDate = item->periodItem == 1;
     const int type = item->type;
-    const int level = (item->levelOption >> 3) & 15;
+    const int level = ItemLevelOf(item);
     m_iVariant = -1;
     const TooltipItemRecord* found = FindItem(type);
     if (!found) return -1;

@@ -18,13 +18,13 @@
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/window_escape.h"
 #include "ui/windows/window_images.h"
 
 namespace {
 constexpr int TEX_TITLE = 31962;
 constexpr int kRecordSize = 20;
 constexpr int kCountOffset = 8;
-constexpr int VK_ESCAPE = 27;
 constexpr std::time_t kDay = 86400;
 const WindowImage kImages[] = {{TEX_TITLE, "Interface\\MacroUI\\EventTimer.tga"}};
 
@@ -197,12 +197,7 @@ bool CNewUIEventTimer::UpdateMouseEvent() {
 }
 
 bool CNewUIEventTimer::UpdateKeyEvent() {
-    if (CNewUISystem::GetInstance()->IsVisible(GetInterfaceId()) && IsKeyPressed(VK_ESCAPE)) {
-        CNewUISystem::GetInstance()->Hide(GetInterfaceId());
-        PlaySoundEffect(25);
-        return false;
-    }
-    return true;
+    return HideWindowOnEscape(GetInterfaceId(), true);
 }
 
 CNewUIEventTimer* GetNewUIEventTimer() {

@@ -11,6 +11,7 @@
 #include "core/mouse_state.h"
 #include "data/hero_attributes.h"
 #include "data/item_durability.h"
+#include "data/item_record.h"
 #include "data/item_table.h"
 #include "data/object_records.h"
 #include "data/party_list.h"
@@ -349,7 +350,7 @@ void CNewUIHelper::RepairEquipment() {
     for (int slot = 0; slot < MAX_EQUIPMENT; ++slot) {
         const ITEM& item = g_HeroAttributes->equipment[slot];
         if (item.type < 0 || IsUnrepairableItem(&item)) continue;
-        const int level = (item.levelOption >> 3) & 15;
+        const int level = ItemLevelOf(&item);
         if (item.durability < GetItemMaxDurability(&item, &g_ItemInfo[item.type], level) * 7 / 10) {
             SendRequestRepair(slot, 1);
             return;

@@ -101,11 +101,11 @@ void BringPartyMember(CHARACTER* hero) {
     mo.Angle[2] = CalcAngle(mo.Position[0], mo.Position[1], member.SkillTargetPosition[0],
                             member.SkillTargetPosition[1]);
     // A use while the last request waits only withdraws the wait.
-    if (g_TeleportRequested == 1) {
-        g_TeleportRequested = 0;
+    if (g_bTeleportPending == 1) {
+        g_bTeleportPending = 0;
         return;
     }
-    g_TeleportRequested = 1;
+    g_bTeleportPending = 1;
     SendRequestMemberTeleport(static_cast<uint16_t>(member.Key), g_TargetX, g_TargetY);
     SetCharacterShockAction(&member);
 }
@@ -131,10 +131,10 @@ void TeleportToPoint(CHARACTER* hero) {
     if (a & 0x40) a &= ~0x40;
     if (a != 0) return;
     FaceHeroTargetPoint(hero, &o);
-    if (g_TeleportRequested != 0 || g_GateRequestPending != 0 ||
+    if (g_bTeleportPending != 0 || g_GateRequestPending != 0 ||
         platform::GetTickCount() - g_GateRequestTime < kGateMoveWaitMs)
         return;
-    g_TeleportRequested = 1;
+    g_bTeleportPending = 1;
     SendRequestPointTeleport(g_TargetX, g_TargetY);
     SetCharacterShockAction(hero);
 }

@@ -2,6 +2,7 @@
 #include "hero/gate_walk_in.h"
 
 #include "core/scene_state.h"
+#include "data/class_rules.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
 #include "data/small_tables.h"
@@ -32,14 +33,9 @@ bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 int EquippedType(int slot) { return g_HeroAttributes ? g_HeroAttributes->equipment[slot].type : -1; }
 
-bool IsFlightWings(int t) {
-    return InRange(t, 6144, 6150) || InRange(t, 6180, 6187) || t == 6193 || t == 6194 || InRange(t, 6274, 6279) ||
-           InRange(t, 6356, 6362) || t == 6686;
-}
-
 bool CanFly() {
     const int pet = EquippedType(kPetSlot);
-    return IsFlightWings(EquippedType(kWingSlot)) || pet == 6659 || pet == 6660 || pet == 6693;
+    return IsWornWingType(EquippedType(kWingSlot)) || pet == 6659 || pet == 6660 || pet == 6693;
 }
 
 void Say(const char* text) {
@@ -112,11 +108,11 @@ void CheckGateWalkIn() {
         if (g_WarpWaitTicks != 0 || hero.PushCounter != 0) continue;
         if (!PassesEntryRules(n, gate, level)) continue;
         const uint32_t since = platform::GetTickCount() - g_GateRequestTime;
-        if (g_TeleportRequested || g_GateRequestPending != 0 || since < kRequestSpacingMs) {
+        if (g_bTeleportPending || g_GateRequestPending != 0 || since < kRequestSpacingMs) {
             g_GateRequestPending = 0;
             continue;
         }
-        if (n == 0) g_TeleportRequested = 1;
+        if (n == 0) g_bTeleportPending = 1;
         SendRequestGate(n);
         g_WarpWaitTicks = kAnswerWaitTicks;
         g_SelectedItem = g_SelectedNpc = g_SelectedCharacter = g_SelectedOperate = -1;

@@ -3,13 +3,13 @@
 
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
+#include "data/item_record.h"
 #include "data/object_records.h"
 #include "items/upcalls.h"
 
 namespace {
 
 bool HoldsIn(const ITEM& item, int first, int last) { return item.type >= first && item.type <= last; }
-int Level(const ITEM& item) { return static_cast<int>((item.levelOption >> 3) & 15); }
 constexpr int T(int group, int index) { return group * 512 + index; }
 
 }  // namespace
@@ -43,7 +43,8 @@ bool GetHeroDamageRange(int* minimum, int* maximum) {
         }
     } else if (heroClass == 2) {
         highlight = HoldsIn(right, T(4, 0), T(4, 511)) && HoldsIn(left, T(4, 0), T(4, 511)) &&
-                    ((left.type == T(4, 7) && Level(left) >= 1) || (right.type == T(4, 15) && Level(right) >= 1));
+                    ((left.type == T(4, 7) && ItemLevelOf(&left) >= 1) ||
+                     (right.type == T(4, 15) && ItemLevelOf(&right) >= 1));
     } else if (heroClass == 6) {
         if (HoldsIn(right, 0, T(2, 511)) && HoldsIn(left, 0, T(2, 511))) {
             highlight = true;

@@ -21,7 +21,6 @@ bool InRanges(int type, const Range* ranges, int count) {
     return false;
 }
 
-int Level(const ITEM* item) { return static_cast<int>((item->levelOption >> 3) & 15); }
 
 template <int N>
 bool InList(int type, const Range (&ranges)[N]) {
@@ -106,7 +105,7 @@ bool IsUndroppableItem(const ITEM* item) {
     if (!item) return false;
     const int t = item->type;
     const bool marked =
-        InList(t, kUndroppable) || IsSetItem(item) || HasExcellent(item) || (t < T(12, 0) && Level(item) > 6);
+        InList(t, kUndroppable) || IsSetItem(item) || HasExcellent(item) || (t < T(12, 0) && ItemLevelOf(item) > 6);
     if (!marked) return false;
     if (IsPeriodEventItem(t)) return item->periodItem == 1 && item->expired == 1;
     if (item->periodItem != 1) return true;
@@ -116,7 +115,7 @@ bool IsUndroppableItem(const ITEM* item) {
 bool IsUnsellableItem(const ITEM* item) {
     if (!item) return false;
     const int t = item->type;
-    const int level = Level(item);
+    const int level = ItemLevelOf(item);
     const bool expiredPeriod = item->periodItem == 1 && item->expired == 1;
     if (expiredPeriod && ((t >= T(12, 130) && t <= T(12, 135)) || (t >= T(13, 109) && t <= T(13, 115)) ||
                           (t >= T(14, 121) && t <= T(14, 124)) || (t == T(13, 20) && level == 0) ||
@@ -135,7 +134,7 @@ bool IsUnsellableItem(const ITEM* item) {
 bool IsUntradeableItem(const ITEM* item) {
     if (!item) return false;
     const int t = item->type;
-    const int level = Level(item);
+    const int level = ItemLevelOf(item);
     if (Is(t, {T(13, 38), T(13, 39), T(13, 19), T(13, 97), T(13, 98), T(14, 91), T(13, 99), T(13, 80), T(13, 76),
                T(13, 122), T(13, 123)}) ||
         (t == T(14, 21) && level != 3) || (t >= T(14, 23) && t <= T(14, 26)) || (t == T(14, 11) && level == 13) ||
@@ -154,7 +153,7 @@ bool IsUntradeableItem(const ITEM* item) {
 bool IsStorageRestrictedItem(const ITEM* item) {
     if (!item) return false;
     const int t = item->type;
-    const int level = Level(item);
+    const int level = ItemLevelOf(item);
     return (t >= T(14, 23) && t <= T(14, 26)) || (t == T(14, 21) && level != 3) || t == T(13, 19) ||
            (t == T(14, 11) && level == 13) || (t >= T(13, 43) && t <= T(13, 45)) || t == T(13, 93) || t == T(13, 94) ||
            (t == T(13, 20) && level != 0) || (t >= T(14, 65) && t <= T(14, 68)) ||
@@ -178,11 +177,11 @@ bool IsPersonalShopRestrictedItem(const ITEM* item) {
     if (!item) return false;
     const int t = item->type;
     if (IsPeriodEventItem(t)) return false;
-    if (t == T(13, 20) && Level(item) == 0) return false;
+    if (t == T(13, 20) && ItemLevelOf(item) == 0) return false;
     if (t == T(13, 38) || t == T(13, 39) || t == T(13, 19) || t == T(13, 20)) return true;
-    if (t == T(14, 21) && Level(item) != 3) return true;
+    if (t == T(14, 21) && ItemLevelOf(item) != 3) return true;
     if (t >= T(14, 23) && t <= T(14, 26)) return true;
-    if (t == T(14, 11) && Level(item) == 13) return true;
+    if (t == T(14, 11) && ItemLevelOf(item) == 13) return true;
     if (t >= T(13, 43) && t <= T(13, 45)) return true;
     if (t >= T(14, 65) && t <= T(14, 68)) return true;
     if (IsSpecialTradeItem(item)) return true;

@@ -21,7 +21,8 @@ bool IsPersonalShopRestrictedItem(const ITEM* item);
 bool IsUnrepairableItem(const ITEM* item);
 // The item's tooltip lists the classes that may use it.
 bool ShowsClassRequirement(int type);
-// One of the wing kinds (the item grid's durability rule).
+// One of the wing kinds (the item grid's durability rule). Its own list: IsWornWingType's without
+// type 6360; IsWingLikeKind and the grid's jewel rule leave out the first wings and 6274-6279.
 bool IsWingItem(const ITEM* item);
 // A jewel may be applied to it as to equipment.
 bool IsJewelryItem(int type);

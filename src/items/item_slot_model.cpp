@@ -6,6 +6,7 @@
 #include "characters/part_render.h"
 #include "core/camera.h"
 #include "core/scene_state.h"
+#include "data/item_record.h"
 #include "data/item_table.h"
 #include "data/object_records.h"
 #include "world/ground_items.h"
@@ -148,7 +149,7 @@ void OwnRow(ItemSlotPlacement& p, int m, int level) {
 
 ItemSlotPlacement GetItemSlotPlacement(int model, int levelWord) {
     ItemSlotPlacement p = GroupDefault(model);
-    OwnRow(p, model, (levelWord >> 3) & 15);
+    OwnRow(p, model, ItemLevelOfBits(levelWord));
     return p;
 }
 

@@ -24,7 +24,7 @@ int GetKorvathLevelBand(int level) {
 }  // namespace KorvathWorld
 
 int BuildKorvathTicketTooltip(const ITEM* item, int line) {
-    const int level = item ? static_cast<int>((item->levelOption >> 3) & 15) : 0;
+    const int level = item ? ItemLevelOf(item) : 0;
     char text[TOOLTIP_LINE_LENGTH];
     std::snprintf(text, sizeof text, "%s %s       %s    ", g_TextTable.Get(58).c_str(), g_TextTable.Get(368).c_str(),
                   g_TextTable.Get(935).c_str());

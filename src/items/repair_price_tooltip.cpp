@@ -70,7 +70,7 @@ int BuildRepairPriceLines(const ITEM* item) {
     g_TooltipLineCount = 0;
     g_TooltipHalfLineCount = 0;
     for (int i = 0; i < 30; ++i) g_TooltipText[i][0] = 0;
-    const int level = (item->levelOption >> 3) & 15;
+    const int level = ItemLevelOf(item);
     const int colour = NameColour(*item, level);
     const bool worn = item->type < 7168;
     const int maximum = GetItemMaxDurability(item, &g_ItemInfo[item->type], level);

@@ -12,6 +12,7 @@
 #include "data/class_rules.h"
 #include "data/harmony_options.h"
 #include "data/hero_attributes.h"
+#include "data/item_record.h"
 #include "data/object_records.h"
 #include "data/party_list.h"
 #include "data/skill_manager.h"
@@ -53,7 +54,7 @@ int HarmonyBonus(const HeroAttributes& h) {
     int bonus = 0;
     for (int hand = 0; hand < 2; ++hand) {
         const ITEM& item = h.equipment[hand];
-        if (item.type < 0 || static_cast<int>((item.levelOption >> 3) & 15) < item.harmonyLevel) continue;
+        if (item.type < 0 || ItemLevelOf(&item) < item.harmonyLevel) continue;
         HarmonyOptionEffect effect;
         g_pJewelHarmonyInfo->GetItemOption(&effect, &item, HARMONY_USE_ATTACK);
         bonus += effect.minAttackDamage + (hand == 0 ? effect.maxAttackDamage : 0);

@@ -5,7 +5,7 @@
 #include "net/client_info.h"
 
 char g_LoginAccount[LOGIN_ACCOUNT_SIZE] = {};
-uint8_t g_TeleportRequested = 0;
+uint8_t g_bTeleportPending = 0;
 
 void GetClientVersionBytes(uint8_t out[5]) {
     for (int i = 0; i < 5; ++i)

@@ -9,7 +9,7 @@ constexpr int LOGIN_ACCOUNT_SIZE = 12;
 // (1: the second client serial of the client-info block, else the first).
 extern char g_LoginAccount[LOGIN_ACCOUNT_SIZE];
 // 1 while a gate or teleport request of the hero awaits its answer.
-extern uint8_t g_TeleportRequested;
+extern uint8_t g_bTeleportPending;
 
 // The five version bytes the requests carry: the stored client-info characters less 1 to 5.
 void GetClientVersionBytes(uint8_t out[5]);

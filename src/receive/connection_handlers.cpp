@@ -84,7 +84,7 @@ void ReceiveChangeMapServer(const uint8_t* packet) {
     Reconnection::OnChangeMapServer(address, port);
     if (port == 0) {
         g_WarpWaitTicks = 0;
-        g_TeleportRequested = 0;
+        g_bTeleportPending = 0;
         return;
     }
     g_PortalMgr.Reset();

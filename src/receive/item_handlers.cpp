@@ -147,7 +147,7 @@ void ReceiveGetItem(const uint8_t* packet) {
         if (IsBagSlot(slot) && slot != kNoBagChange && Inventory()) Inventory()->InsertItem(slot - kFirstBagSlot, bytes);
         const ITEM& ground = g_GroundItems[pickup].Item;
         char name[128] = {};
-        GetItemName(ground.type, (ground.levelOption >> 3) & 15, name, sizeof(name));
+        GetItemName(ground.type, ItemLevelOf(&ground), name, sizeof(name));
         char line[256];
         std::snprintf(line, sizeof(line), "%s %s", name, g_TextTable.GetText(918));
         SystemLine(line);

@@ -159,7 +159,7 @@ void ApplyRow(const Cast& k) {
     case 15:
         StartTeleportOut(t);
         StartTeleportIn(o);
-        if (k.hero) g_TeleportRequested = 0;
+        if (k.hero) g_bTeleportPending = 0;
         PlaySoundEffect(131, o);
         break;
     case 16: case 403: case 404: case 406: CastOthers(k); flag(); break;

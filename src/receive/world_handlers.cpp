@@ -338,7 +338,7 @@ bool ReceiveTeleport(const uint8_t* packet, bool encrypted) {
 
     if (gate == 0) {
         StartTeleportIn(&o);
-        g_TeleportRequested = 0;
+        g_bTeleportPending = 0;
     } else {
         EmptyView();
         const int old = g_MapManager.WorldActive;
@@ -399,7 +399,7 @@ void ReceiveRevival(const uint8_t* packet) {
     }
     if (world != g_MapManager.WorldActive && !WorldDataExists(world, "ReceiveRevival")) return;
     g_bMouseLeftHeld = false;
-    g_TeleportRequested = 0;
+    g_bTeleportPending = 0;
     if (g_pHero) g_pHero->Object.Live = 0;
     if (g_HeroAttributes) {
         HeroAttributes& h = *g_HeroAttributes;

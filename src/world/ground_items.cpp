@@ -14,6 +14,7 @@
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/class_rules.h"
+#include "data/item_record.h"
 #include "data/item_table.h"
 #include "data/set_item_options.h"
 #include "data/skill_table.h"
@@ -47,7 +48,6 @@ bool InRanges(int m, const Range (&ranges)[N]) {
 
 bool In(int m, int first, int last) { return m >= first && m <= last; }
 
-int LevelOf(uint32_t levelWord) { return static_cast<int>((levelWord >> 3) & 15); }
 
 float Pulse(float a, float b) { return std::sin(g_fWorldTime * 0.004f) * a + b; }
 float RandomTenth(int n) { return static_cast<float>(Random() % n) * 0.1f; }
@@ -108,7 +108,7 @@ bool IsPackedJewel(int model) { return GetPackedJewelIndex(model, 1) != -1; }
 int ColourKind(const GROUND_ITEM& record) {
     const int m = record.Object.Type;
     const uint32_t w = record.Item.levelOption;
-    const int L = LevelOf(w);
+    const int L = ItemLevelOfBits(w);
     if (InRanges(m, kGold) || (m == 8326 && L == 3) || IsPackedJewel(m)) return 1;
     if (InRanges(m, kOrange)) return 2;
     if (m == 7293 || In(m, 7302, 7304)) return 3;
@@ -472,7 +472,7 @@ void CreateItemDrop(GROUND_ITEM& record, const uint8_t item[12], const float pos
 void BuildItemDropLabel(GROUND_ITEM& record) {
     const int m = record.Object.Type;
     const uint32_t w = record.Item.levelOption;
-    const int L = LevelOf(w);
+    const int L = ItemLevelOfBits(w);
     record.LabelColor = ColourKind(record);
     record.LabelEmphasis = InRanges(m, kEmphasis) || IsPackedJewel(m) ? 1 : 0;
     LabelText label(record.Label);
@@ -549,7 +549,7 @@ void RenderGroundItems() {
         if (!o.Live) continue;
         o.Visible = IsInViewFrustum(o.Position, 200.0f) ? 1 : 0;
         if (!o.Visible) continue;
-        const int L = LevelOf(record.Item.levelOption);
+        const int L = ItemLevelOf(&record.Item);
         int skeleton = o.Type;
         if (In(o.Type, 4721, 7280)) skeleton = MODEL_PLAYER;  // armour is posed on the player's bones
         if (o.Type == 8317 && L == 0) skeleton = 9475;

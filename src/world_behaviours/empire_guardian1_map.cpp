@@ -559,15 +559,22 @@ void GMEmpireGuardian1::EmitObjectSound(OBJECT*) {
 
 // ---- monsters ----
 
+CHARACTER* GMEmpireGuardian1::CreateFortressMonster(int number, const char* name, float scale, int tileX, int tileY,
+                                                     int key) {
+    OpenMonsterModel(number);
+    CHARACTER* c = CreateCharacter(key, 610 + number, static_cast<uint8_t>(tileX), static_cast<uint8_t>(tileY), 0.0f);
+    if (!c) return nullptr;
+    std::snprintf(c->Name, sizeof c->Name, "%s", name);
+    c->Object.Scale = scale;
+    return c;
+}
+
 CHARACTER* GMEmpireGuardian1::SpawnMonster(int type, int tileX, int tileY, int key) {
     const Guardian* g = FindGuardian(type);
     if (!g) return nullptr;
-    OpenMonsterModel(g->number);
-    CHARACTER* c = CreateCharacter(key, 610 + g->number, static_cast<uint8_t>(tileX), static_cast<uint8_t>(tileY), 0.0f);
+    CHARACTER* c = CreateFortressMonster(g->number, g->name, g->scale, tileX, tileY, key);
     if (!c) return nullptr;
-    std::snprintf(c->Name, sizeof c->Name, "%s", g->name);
     OBJECT* o = &c->Object;
-    o->Scale = g->scale;
     if (g->burst >= 0) m_bBossBurst[g->burst] = 0;
     switch (type) {
         case 508: {

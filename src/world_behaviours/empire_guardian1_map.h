@@ -16,6 +16,9 @@ public:
     void DrawWorldObjectOverlay(OBJECT* object, BmdModel* model, bool flag) override;
     void DrawScreenWeather() override;
     CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key) override;
+    // A fortress monster of model 610 + number with its name and scale (every fortress world's own
+    // kinds too); null when no character record is free.
+    static CHARACTER* CreateFortressMonster(int number, const char* name, float scale, int tileX, int tileY, int key);
     bool DrawMonsterEffects(OBJECT* object, BmdModel* model) override;
     void DrawWeaponTrail(CHARACTER* character, OBJECT* object, BmdModel* model) override;
     bool DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model) override;

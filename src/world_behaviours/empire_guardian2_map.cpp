@@ -1,8 +1,6 @@
 // World 70, the second fortress world: its three monsters, and the rest asked of the world-69 object first.
 #include "world_behaviours/empire_guardian2_map.h"
 
-#include <cstdio>
-
 #include "assets/bmd_model.h"
 #include "assets/monster_models.h"
 #include "assets/sound_effects.h"
@@ -121,12 +119,9 @@ CHARACTER* GMEmpireGuardian2::SpawnMonster(int type, int tileX, int tileY, int k
         case 515: k = {175, "\xB4\xEB\xB8\xB6\xB9\xFD\xBB\xE7", 1.3f}; break;
         default: return nullptr;
     }
-    OpenMonsterModel(k.number);
-    CHARACTER* c = CreateCharacter(key, 610 + k.number, static_cast<uint8_t>(tileX), static_cast<uint8_t>(tileY), 0.0f);
+    CHARACTER* c = GMEmpireGuardian1::CreateFortressMonster(k.number, k.name, k.scale, tileX, tileY, key);
     if (!c) return nullptr;
-    std::snprintf(c->Name, sizeof c->Name, "%s", k.name);
     OBJECT* o = &c->Object;
-    o->Scale = k.scale;
     if (type == 509) m_bBurst = 0;
     if (type == 515) {
         UpdateObjectBonePoints(o, GetModel(o->Type), 79, 33, -1, -1, -1, -1);

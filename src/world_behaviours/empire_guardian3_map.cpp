@@ -1,8 +1,6 @@
 // World 71, the third fortress world: its three monsters, and the rest asked of the world-69 object first.
 #include "world_behaviours/empire_guardian3_map.h"
 
-#include <cstdio>
-
 #include "assets/bmd_model.h"
 #include "assets/monster_models.h"
 #include "assets/sound_effects.h"
@@ -100,11 +98,8 @@ CHARACTER* GMEmpireGuardian3::SpawnMonster(int type, int tileX, int tileY, int k
         case 517: k = {177, "\xB1\xE2\xB8\xB6\xB4\xDC\xC0\xE5", 1.25f}; break;
         default: return nullptr;
     }
-    OpenMonsterModel(k.number);
-    CHARACTER* c = CreateCharacter(key, 610 + k.number, static_cast<uint8_t>(tileX), static_cast<uint8_t>(tileY), 0.0f);
+    CHARACTER* c = GMEmpireGuardian1::CreateFortressMonster(k.number, k.name, k.scale, tileX, tileY, key);
     if (!c) return nullptr;
-    std::snprintf(c->Name, sizeof c->Name, "%s", k.name);
-    c->Object.Scale = k.scale;
     if (type == 510) m_bBurst510 = 0;
     return c;
 }

@@ -3,7 +3,6 @@
 #include "world_behaviours/empire_guardian4_map.h"
 
 #include <cmath>
-#include <cstdio>
 #include <iterator>
 
 #include "assets/bmd_model.h"
@@ -198,10 +197,8 @@ CHARACTER* GMEmpireGuardian4::SpawnMonster(int type, int tileX, int tileY, int k
         case 528: k = {187, "\xC1\xD6\xB8\xBB\x20\xBC\xBA\xB9\xAE", 1.25f}; break;
         default: return nullptr;
     }
-    OpenMonsterModel(k.number);
-    CHARACTER* c = CreateCharacter(key, 610 + k.number, static_cast<uint8_t>(tileX), static_cast<uint8_t>(tileY), 0.0f);
+    CHARACTER* c = GMEmpireGuardian1::CreateFortressMonster(k.number, k.name, k.scale, tileX, tileY, key);
     if (!c) return nullptr;
-    std::snprintf(c->Name, sizeof c->Name, "%s", k.name);
     OBJECT* o = &c->Object;
     switch (type) {
         case 504:
@@ -216,7 +213,6 @@ CHARACTER* GMEmpireGuardian4::SpawnMonster(int type, int tileX, int tileY, int k
             break;
         default: break;
     }
-    o->Scale = k.scale;
     return c;
 }
 

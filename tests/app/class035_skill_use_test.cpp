@@ -476,9 +476,9 @@ class Class0TeleportTest : public Class035EntryTest {
 protected:
     void SetUp() override {
         Class035EntryTest::SetUp();
-        m_Saved = {g_TeleportRequested, g_GateRequestPending, g_GateRequestTime, g_HeroTeleportInTick,
+        m_Saved = {g_bTeleportPending, g_GateRequestPending, g_GateRequestTime, g_HeroTeleportInTick,
                    GetNewUISkillList()->GetHeroPriorSkill()};
-        g_TeleportRequested = 0;
+        g_bTeleportPending = 0;
         g_GateRequestPending = 0;
         g_GateRequestTime = 0;
         g_HeroTeleportInTick = 0;
@@ -487,7 +487,7 @@ protected:
     }
     void TearDown() override {
         ClearPartyList();
-        g_TeleportRequested = m_Saved.pending;
+        g_bTeleportPending = m_Saved.pending;
         g_GateRequestPending = m_Saved.gatePending;
         g_GateRequestTime = m_Saved.gateTime;
         g_HeroTeleportInTick = m_Saved.arrival;
@@ -521,7 +521,7 @@ TEST_F(Class0TeleportTest, MemberTeleportAlternatesWithThePendingFlag) {
     for (bool expected : sends) {
         UseClass035Skill(&Hero(), 15, 3.0f);
         const std::vector<Frame> sent = Requests();
-        EXPECT_EQ(g_TeleportRequested, expected ? 1 : 0);
+        EXPECT_EQ(g_bTeleportPending, expected ? 1 : 0);
         if (!expected) {
             EXPECT_TRUE(sent.empty());
             continue;
@@ -545,7 +545,7 @@ TEST_F(Class0TeleportTest, MemberTeleportFromTheGridsCornerCountsTilesOffTheGrid
     for (int i : {GetTerrainIndex(1, 0), GetTerrainIndex(0, 1), GetTerrainIndex(1, 1)}) g_TerrainAttribute[i] = 0x04;
     UseClass035Skill(&Hero(), 15, 3.0f);
     EXPECT_TRUE(Requests().empty());
-    EXPECT_EQ(g_TeleportRequested, 0);
+    EXPECT_EQ(g_bTeleportPending, 0);
 }
 
 TEST_F(Class0TeleportTest, PointTeleportAndItsWaits) {
@@ -567,7 +567,7 @@ TEST_F(Class0TeleportTest, PointTeleportAndItsWaits) {
         Learn(2, 6);
         Target(102, 100, 0x0456).Object.Kind = 2;
         g_SelectedCharacter = 3;
-        g_TeleportRequested = 0;
+        g_bTeleportPending = 0;
         Hero().Object.CurrentAction = 1;
         const uint32_t now = platform::GetTickCount();
         g_HeroTeleportInTick = now - c.sinceArrival;

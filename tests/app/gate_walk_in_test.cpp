@@ -76,7 +76,7 @@ protected:
     }
     static void ResetWarp() {
         g_WarpWaitTicks = 0;
-        g_TeleportRequested = 0;
+        g_bTeleportPending = 0;
         g_GateRequestPending = 0;
         g_GateRequestTime = 0;
     }
@@ -134,7 +134,7 @@ TEST_F(GateWalkIn, OneRequestPerWalkInOnTheRectanglesBorderToo) {
     EXPECT_EQ(Sent(), 300);
     EXPECT_EQ(g_WarpWaitTicks, 9999999);
     EXPECT_EQ(g_GateRequestPending, 1);
-    EXPECT_EQ(g_TeleportRequested, 0);
+    EXPECT_EQ(g_bTeleportPending, 0);
     EXPECT_EQ(g_SelectedCharacter, -1);
     EXPECT_EQ(g_SelectedNpc, -1);
     EXPECT_EQ(g_SelectedItem, -1);
@@ -164,10 +164,10 @@ TEST_F(GateWalkIn, OnlyAWalkInGateOfThisWorldHoldingTheHeroIsTried) {
 
 TEST_F(GateWalkIn, RequestsWaitForTheAnswerATeleportAndThreeSeconds) {
     Gate(9, 3, 0, 0, 255, 255);
-    g_TeleportRequested = 1;
+    g_bTeleportPending = 1;
     CheckGateWalkIn();
     EXPECT_EQ(Sent(), -1);
-    g_TeleportRequested = 0;
+    g_bTeleportPending = 0;
     g_GateRequestPending = 1;  // an answer cleared no pending request: this try clears it
     CheckGateWalkIn();
     EXPECT_EQ(Sent(), -1);
@@ -190,7 +190,7 @@ TEST_F(GateWalkIn, GateZeroMarksATeleportAndWorldsZeroAndThirtySpaceFromTheReque
     Gate(0, 3, 20, 40, 20, 40);
     CheckGateWalkIn();
     EXPECT_EQ(Sent(), 0);
-    EXPECT_EQ(g_TeleportRequested, 1);
+    EXPECT_EQ(g_bTeleportPending, 1);
     const struct {
         int from, to;
         int pending;

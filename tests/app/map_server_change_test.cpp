@@ -47,13 +47,13 @@ protected:
         CReconnectManager::GetInstance()->SetState(0, 0, 0, 0);
         // The cases set the warp wait, the teleport hold and the world; a later hero tick reads them.
         m_SavedWarpWait = g_WarpWaitTicks;
-        m_SavedTeleport = g_TeleportRequested;
+        m_SavedTeleport = g_bTeleportPending;
         m_SavedWorld = g_MapManager.WorldActive;
         m_pSavedHero = g_pHero;
     }
     void TearDown() override {
         g_WarpWaitTicks = m_SavedWarpWait;
-        g_TeleportRequested = m_SavedTeleport;
+        g_bTeleportPending = m_SavedTeleport;
         g_MapManager.WorldActive = m_SavedWorld;
         g_PortalMgr.Reset();
         g_SMServer.Reset();
@@ -73,12 +73,12 @@ protected:
 
 TEST_F(MapServer, PortZeroOnlyClearsTheHoldsAndTellsTheReconnectManager) {
     g_WarpWaitTicks = 40;
-    g_TeleportRequested = 1;
+    g_bTeleportPending = 1;
     g_MapManager.WorldActive = 0;
     g_PortalMgr.SavePortalPosition();
     ReceiveChangeMapServer(ChangeFrame("127.0.0.5", 0).data());
     EXPECT_EQ(g_WarpWaitTicks, 0);
-    EXPECT_EQ(g_TeleportRequested, 0);
+    EXPECT_EQ(g_bTeleportPending, 0);
     EXPECT_FALSE(g_SMServer.IsTargetSet());
     EXPECT_TRUE(g_PortalMgr.IsPortalPositionSaved());
     EXPECT_EQ(CReconnectManager::GetInstance()->GetState(), 2);  // the move's close is not a loss

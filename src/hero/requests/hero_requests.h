@@ -16,7 +16,7 @@ void SendRequestTilePosition(int tileX, int tileY);
 // C1 0x18 [direction][action].
 void SendRequestAction(uint8_t direction, uint8_t actionCode);
 // C3 0x26 [wire slot][target wire slot][g_byUseItemOption], one at a time: only while g_PotionUseDelay
-// is 0 or less (or its answer is overdue), which then becomes 10. True when it sent.
+// is 0 or less, which then becomes 10. True when it sent.
 bool SendRequestUseItemOn(int wireSlot, int targetWireSlot);
 // The use of a bag item: SendRequestUseItemOn(bag slot + 12, 0).
 bool SendRequestUseItem(int bagSlot);

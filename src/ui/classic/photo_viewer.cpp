@@ -13,6 +13,7 @@
 #include "assets/bmd_model.h"
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
+#include "data/item_record.h"
 #include "data/item_table.h"
 #include "data/text_table.h"
 #include "data/tooltip_lines.h"
@@ -55,7 +56,7 @@ CharacterPart PartOfItem(const ITEM& item, int emptyModel) {
         return part;
     }
     part.Type = static_cast<int16_t>(type + MODEL_ITEM);
-    part.Level = static_cast<uint8_t>((item.levelOption >> 3) & 15);
+    part.Level = static_cast<uint8_t>(ItemLevelOf(&item));
     part.Option1 = item.excellent;
     part.ExtOption = item.setOption;
     return part;

@@ -152,18 +152,25 @@ void MsgBoxBody::UpdateButtons() {
     if (kind == MSGBOX_COMMON_TYPE_OKCANCEL) cancel.UpdateMouseEvent();
 }
 
-void RenderMsgBoxFrame(const CNewUIMessageBoxBase& box, int middles) {
+void RenderMsgBoxFrame(int left, int y, int width, int height, int middles, int topImage) {
     EnableAlphaBlend(true);
     gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
-    const float x = static_cast<float>(box.GetX());
-    const int y = box.GetY();
-    RenderImage(TEXTURE_MSGBOX_BACK, x, static_cast<float>(y + 2), static_cast<float>(box.GetWidth() - 8),
-                static_cast<float>(box.GetHeight() - 10));
-    RenderImage(TEXTURE_MSGBOX_TOP, x, static_cast<float>(y), MSGBOX_WIDTH, FRAME_TOP_HEIGHT);
+    const float x = static_cast<float>(left);
+    RenderImage(TEXTURE_MSGBOX_BACK, x, static_cast<float>(y + 2), static_cast<float>(width - 8),
+                static_cast<float>(height - 10));
+    RenderImage(topImage, x, static_cast<float>(y), MSGBOX_WIDTH, FRAME_TOP_HEIGHT);
     int rowY = y + FRAME_TOP_HEIGHT;
     for (int i = 0; i < middles; ++i, rowY += MSGBOX_LINE_GROWTH)
         RenderImage(TEXTURE_MSGBOX_MIDDLE, x, static_cast<float>(rowY), MSGBOX_WIDTH, MSGBOX_LINE_GROWTH);
     RenderImage(TEXTURE_MSGBOX_BOTTOM, x, static_cast<float>(rowY), MSGBOX_WIDTH, FRAME_BOTTOM_HEIGHT);
+}
+
+void RenderMsgBoxFrame(const CNewUIMessageBoxBase& box, int middles, int topImage) {
+    RenderMsgBoxFrame(box.GetX(), box.GetY(), box.GetWidth(), box.GetHeight(), middles, topImage);
+}
+
+void RenderMsgBoxFrame(const CNewUIMessageBoxBase& box, int middles) {
+    RenderMsgBoxFrame(box, middles, TEXTURE_MSGBOX_TOP);
 }
 
 void MsgBoxBody::Render(const CNewUIMessageBoxBase& box, int middles, int centreX) {

@@ -68,7 +68,10 @@ public:
     CNewUIMessageBoxButton cancel;
 };
 
-// Alpha blending on, opaque white, and the frame: back, top, the middle strips, bottom. Blending stays on.
+// Alpha blending on, opaque white, and the frame of a box of that size: back, top, the middle strips,
+// bottom. Blending stays on. The menu boxes draw the other top picture.
+void RenderMsgBoxFrame(int x, int y, int width, int height, int middles, int topImage);
+void RenderMsgBoxFrame(const CNewUIMessageBoxBase& box, int middles, int topImage);
 void RenderMsgBoxFrame(const CNewUIMessageBoxBase& box, int middles);
 
 // Sound 25 and the close message to the box; the answer of the default handlers.

@@ -10,6 +10,7 @@
 #include "platform/gl_api.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/classic/ui_render_text.h"
+#include "ui/framework/common_msgbox.h"
 #include "ui/framework/msgbox_mng.h"
 
 namespace VORN3B {
@@ -52,15 +53,8 @@ bool CResetCharacterPointMsgBox::Update() {
 }
 
 bool CResetCharacterPointMsgBox::Render() {
-    EnableAlphaBlend(true);
-    gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
-    const float x = static_cast<float>(GetX());
+    RenderMsgBoxFrame(*this, ROWS, TEXTURE_MSGBOX_MESSAGE_03);
     const int y = GetY();
-    RenderImage(TEXTURE_MSGBOX_BACK, x, static_cast<float>(y + 2), static_cast<float>(GetWidth() - 8),
-                static_cast<float>(GetHeight() - 10));
-    RenderImage(TEXTURE_MSGBOX_MESSAGE_03, x, static_cast<float>(y), kWidth, 67);
-    for (int i = 0; i < ROWS; ++i) RenderImage(TEXTURE_MSGBOX_MIDDLE, x, static_cast<float>(y + 67 + 15 * i), kWidth, 15);
-    RenderImage(TEXTURE_MSGBOX_BOTTOM, x, static_cast<float>(y + 172), kWidth, 50);
     CUIRenderText* t = CUIRenderText::GetInstance();
     t->SetBgColor(0);
     t->SetTextColorRGBA(255, 255, 255, 255);

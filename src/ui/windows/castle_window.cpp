@@ -17,6 +17,7 @@
 #include "ui/windows/castle_msgbox_layouts.h"
 #include "ui/windows/mix_inventory.h"
 #include "ui/windows/npc_window_frame.h"
+#include "ui/windows/window_escape.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ bool CNewUICastleWindow::UpdateMouseEvent() {
     return !IsMouseInRect(GetX(), GetY(), WIDTH, HEIGHT);
 }
 
-bool CNewUICastleWindow::UpdateKeyEvent() { return UpdateNpcWindowEscape(GetInterfaceId()); }
+bool CNewUICastleWindow::UpdateKeyEvent() { return HideWindowOnEscape(GetInterfaceId(), true); }
 
 int CNewUICastleWindow::FirstClicked(const int* buttons, int count) {
     for (int i = 0; i < count; ++i)

@@ -17,6 +17,7 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/npc_window_frame.h"
 #include "ui/windows/table_frame.h"
+#include "ui/windows/window_escape.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ bool CNewUICatapultWindow::BtnProcess() {
 // Only a close or a target choice is taken; the cursor over the window lets the event through.
 bool CNewUICatapultWindow::UpdateMouseEvent() { return !BtnProcess(); }
 
-bool CNewUICatapultWindow::UpdateKeyEvent() { return UpdateNpcWindowEscape(GetInterfaceId()); }
+bool CNewUICatapultWindow::UpdateKeyEvent() { return HideWindowOnEscape(GetInterfaceId(), true); }
 
 bool CNewUICatapultWindow::Render() {
     const int x = GetX(), y = GetY();

@@ -15,6 +15,7 @@
 #include "core/screen_size.h"
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
+#include "data/item_record.h"
 #include "data/object_records.h"
 #include "data/quest_manager.h"
 #include "data/set_item_options.h"
@@ -30,6 +31,7 @@
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/window_escape.h"
 #include "ui/windows/window_images.h"
 #include "ui/windows/upcalls.h"
 #include "ui/windows/window_frame.h"
@@ -37,7 +39,6 @@
 namespace {
 constexpr int VK_LBUTTON = 1;
 constexpr int VK_MBUTTON = 4;
-constexpr int VK_ESCAPE = 27;
 constexpr int kPetWindow = 11;
 constexpr int kMasterWindow = 58;
 constexpr int kMasterlessClassStep = 17;
@@ -216,14 +217,11 @@ void CNewUICharacterInfoWindow::SetPos(int x, int y) {
 }
 
 void CNewUICharacterInfoWindow::LoadImages() {
-    LoadWindowImages(kImages);
-    m_bImagesLoaded = true;
+    m_Images.Load(kImages);
 }
 
 void CNewUICharacterInfoWindow::UnloadImages() {
-    if (!m_bImagesLoaded) return;
-    UnloadWindowImages(kImages);
-    m_bImagesLoaded = false;
+    m_Images.Unload();
 }
 
 void CNewUICharacterInfoWindow::SetButtons() {
@@ -282,11 +280,7 @@ bool CNewUICharacterInfoWindow::ProcessButtons() {
 }
 
 bool CNewUICharacterInfoWindow::UpdateKeyEvent() {
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    if (!ui->IsVisible(GetInterfaceId()) || !IsKeyPressed(VK_ESCAPE)) return true;
-    ui->Hide(GetInterfaceId());
-    PlaySoundEffect(25);
-    return false;
+    return HideWindowOnEscape(GetInterfaceId(), true);
 }
 
 void CNewUICharacterInfoWindow::OpeningProcess() {
@@ -308,7 +302,7 @@ void CNewUICharacterInfoWindow::OpeningProcess() {
 // The worn parts of the hero take the levels of the items in their slots, so the full-set glow follows.
 void CNewUICharacterInfoWindow::ApplyEquipmentLevels() {
     if (!Hero() || !g_pHero) return;
-    const auto level = [](int slot) { return static_cast<uint8_t>((Worn(slot).levelOption >> 3) & 15); };
+    const auto level = [](int slot) { return static_cast<uint8_t>(ItemLevelOf(&Worn(slot))); };
     g_pHero->Weapon[0].Level = level(0);
     g_pHero->Weapon[1].Level = level(1);
     for (int slot = 2; slot <= 6; ++slot) g_pHero->BodyPart[slot - 1].Level = level(slot);

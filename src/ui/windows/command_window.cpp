@@ -31,6 +31,7 @@
 #include "ui/windows/personal_shop_titles.h"
 #include "ui/windows/system_log_window.h"
 #include "ui/windows/upcalls.h"
+#include "ui/windows/window_escape.h"
 #include "ui/windows/window_item_rules.h"
 #include "world_behaviours/world_hooks.h"
 #include "ui/windows/window_images.h"
@@ -39,7 +40,6 @@
 
 namespace {
 constexpr int VK_LBUTTON = 1;
-constexpr int VK_ESCAPE = 27;
 constexpr int MODEL_PLAYER_BODY = 1129;
 constexpr int NAME_BYTES = 10;
 constexpr uint8_t NO_GUILD = 0xFF;
@@ -245,11 +245,7 @@ bool CNewUICommandWindow::BtnProcess() {
 }
 
 bool CNewUICommandWindow::UpdateKeyEvent() {
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    if (!ui->IsVisible(GetInterfaceId()) || !IsKeyPressed(VK_ESCAPE)) return true;
-    ui->Hide(GetInterfaceId());
-    PlaySoundEffect(25);
-    return false;
+    return HideWindowOnEscape(GetInterfaceId(), true);
 }
 
 bool CNewUICommandWindow::Update() {

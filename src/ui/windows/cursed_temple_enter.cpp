@@ -18,6 +18,7 @@
 #include "ui/windows/event_box_look.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/framework/upcalls.h"
+#include "ui/windows/window_escape.h"
 
 namespace {
 const struct {
@@ -95,7 +96,7 @@ bool CNewUICursedTempleEnter::UpdateMouseEvent() {
     return !IsMouseInRect(GetX(), GetY(), WIDTH, HEIGHT);
 }
 
-bool CNewUICursedTempleEnter::UpdateKeyEvent() { return HideEventBoxOnEscape(GetInterfaceId()); }
+bool CNewUICursedTempleEnter::UpdateKeyEvent() { return HideWindowOnEscape(GetInterfaceId(), false); }
 
 bool CNewUICursedTempleEnter::Render() {
     const int x = GetX(), y = GetY();

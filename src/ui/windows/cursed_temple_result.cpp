@@ -18,6 +18,7 @@
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/event_box_look.h"
+#include "ui/windows/window_escape.h"
 #include "ui/windows/window_images.h"
 
 namespace {
@@ -104,7 +105,7 @@ bool CNewUICursedTempleResult::UpdateMouseEvent() {
     return !IsMouseInRect(GetX(), GetY(), WIDTH, HEIGHT);
 }
 
-bool CNewUICursedTempleResult::UpdateKeyEvent() { return HideEventBoxOnEscape(GetInterfaceId()); }
+bool CNewUICursedTempleResult::UpdateKeyEvent() { return HideWindowOnEscape(GetInterfaceId(), false); }
 
 // A side's rows, as many as its part of the board holds; the hero's own row on a red bar.
 void CNewUICursedTempleResult::RenderRows(const std::vector<Row>& rows, int top, uint32_t colour) const {

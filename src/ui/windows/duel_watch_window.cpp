@@ -14,6 +14,7 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/event_box_look.h"
 #include "ui/windows/npc_window_frame.h"
+#include "ui/windows/window_escape.h"
 #include "ui/windows/window_images.h"
 #include "world_behaviours/duel_manager.h"
 
@@ -80,7 +81,7 @@ bool CNewUIDuelWatchWindow::UpdateMouseEvent() {
 }
 
 bool CNewUIDuelWatchWindow::UpdateKeyEvent() {
-    return UpdateNpcWindowEscape(GetInterfaceId());
+    return HideWindowOnEscape(GetInterfaceId(), true);
 }
 
 bool CNewUIDuelWatchWindow::Render() {

@@ -6,19 +6,14 @@
 #include "platform/gl_api.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/classic/ui_render_text.h"
+#include "ui/framework/common_msgbox.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
 
 void RenderEventBoxFrame(int x, int y, int strips) {
     using namespace VORN3B;
-    EnableAlphaBlend(true);
-    gl.Color4f(1, 1, 1, 1);
-    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-    RenderImage(TEXTURE_MSGBOX_BACK, fx, fy + 2, 222, static_cast<float>(107 + 15 * strips));
-    RenderImage(TEXTURE_MSGBOX_MESSAGE_03, fx, fy, 230, 67);
-    for (int i = 0; i < strips; ++i) RenderImage(TEXTURE_MSGBOX_MIDDLE, fx, fy + 67 + 15 * i, 230, 15);
-    RenderImage(TEXTURE_MSGBOX_BOTTOM, fx, fy + 67 + 15 * strips, 230, 50);
+    RenderMsgBoxFrame(x, y, MSGBOX_WIDTH, 117 + 15 * strips, strips, TEXTURE_MSGBOX_MESSAGE_03);
 }
 
 void SetEventCaptionButton(VORN3B::CNewUIButton& button, int x, int y, int width, const char* caption) {
@@ -40,12 +35,4 @@ void RenderColorText(const char* text, int x, int y, uint32_t colour, uint32_t b
     r->RenderText(x, y, text, boxWidth, 0, alignment);
     r->SetTextColor(oldText);
     r->SetBgColor(oldBack);
-}
-
-bool HideEventBoxOnEscape(int window) {
-    constexpr int kEscape = 27;
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    if (!ui->IsVisible(window) || !IsKeyPressed(kEscape)) return true;
-    ui->Hide(window);
-    return false;
 }

@@ -12,5 +12,3 @@ void SetEventCaptionButton(VORN3B::CNewUIButton& button, int x, int y, int width
 // The text in its own colours, alignment, box width and font; the renderer's colours come back after.
 void RenderColorText(const char* text, int x, int y, uint32_t colour, uint32_t background, int alignment,
                      int boxWidth, bool bold);
-// Esc this tick while the window shows hides it; false when the key was taken.
-bool HideEventBoxOnEscape(int window);

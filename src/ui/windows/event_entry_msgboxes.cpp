@@ -16,7 +16,7 @@ namespace {
 int EnterAgain(CNewUIMessageBoxBase* box) {
     const CNewUIMyInventory* bag = CNewUISystem::GetInstance()->GetNewUIMyInventory();
     if (const ITEM* ticket = bag ? bag->GetStandbyItem() : nullptr)
-        SendRequestEnterChaosCastle((ticket->levelOption >> 3) & 15, bag->GetStandbyItemSlot() + 12);
+        SendRequestEnterChaosCastle(ItemLevelOf(ticket), bag->GetStandbyItemSlot() + 12);
     return CloseMsgBoxWithSound(box);
 }
 }  // namespace

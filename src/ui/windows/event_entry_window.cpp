@@ -18,6 +18,7 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/npc_window_frame.h"
+#include "ui/windows/window_escape.h"
 #include "ui/windows/window_images.h"
 
 namespace {
@@ -113,7 +114,7 @@ bool CNewUIEventEntryWindow::UpdateMouseEvent() {
 }
 
 bool CNewUIEventEntryWindow::UpdateKeyEvent() {
-    return UpdateNpcWindowEscape(GetInterfaceId());
+    return HideWindowOnEscape(GetInterfaceId(), true);
 }
 
 bool CNewUIEventEntryWindow::Render() {

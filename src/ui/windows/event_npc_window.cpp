@@ -7,6 +7,7 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/upcalls.h"
 #include "ui/windows/npc_window_frame.h"
+#include "ui/windows/window_escape.h"
 
 namespace {
 constexpr int TEX_BUTTON = 31329, TEX_LINE = 31410;
@@ -56,7 +57,7 @@ bool CEventNpcWindow::UpdateMouseEvent() {
     return !IsMouseInRect(x, y, WIDTH, HEIGHT);
 }
 
-bool CEventNpcWindow::UpdateKeyEvent() { return UpdateNpcWindowEscape(GetInterfaceId()); }
+bool CEventNpcWindow::UpdateKeyEvent() { return HideWindowOnEscape(GetInterfaceId(), true); }
 
 void CEventNpcWindow::Render3D() {
     if (!CNewUIObj::IsVisible()) return;

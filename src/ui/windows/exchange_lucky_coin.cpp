@@ -15,6 +15,7 @@
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/npc_window_frame.h"
 #include "ui/windows/registration_lucky_coin.h"
+#include "ui/windows/window_escape.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ bool CNewUIExchangeLuckyCoin::UpdateMouseEvent() {
     return !IsMouseInRect(GetX(), GetY(), WIDTH, HEIGHT);
 }
 
-bool CNewUIExchangeLuckyCoin::UpdateKeyEvent() { return UpdateNpcWindowEscape(GetInterfaceId()); }
+bool CNewUIExchangeLuckyCoin::UpdateKeyEvent() { return HideWindowOnEscape(GetInterfaceId(), true); }
 
 bool CNewUIExchangeLuckyCoin::Render() {
     const int x = GetX(), y = GetY();

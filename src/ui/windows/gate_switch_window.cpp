@@ -14,6 +14,7 @@
 #include "ui/windows/npc_window_frame.h"
 #include "ui/windows/trainer_gate_switch.h"
 #include "ui/windows/table_frame.h"
+#include "ui/windows/window_escape.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ bool CNewUIGateSwitchWindow::UpdateMouseEvent() {
     return !IsMouseInRect(GetX(), GetY(), WIDTH, HEIGHT);
 }
 
-bool CNewUIGateSwitchWindow::UpdateKeyEvent() { return UpdateNpcWindowEscape(GetInterfaceId()); }
+bool CNewUIGateSwitchWindow::UpdateKeyEvent() { return HideWindowOnEscape(GetInterfaceId(), true); }
 
 bool CNewUIGateSwitchWindow::Render() {
     const int x = GetX(), y = GetY();

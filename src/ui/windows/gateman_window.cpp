@@ -22,6 +22,7 @@
 #include "ui/framework/siege_altar_msgbox_layouts.h"
 #include "ui/windows/gate_keeper.h"
 #include "ui/windows/npc_window_frame.h"
+#include "ui/windows/window_escape.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ void CNewUIGatemanWindow::UpdateOwnerMode() {
     else if (m_EnterButton.UpdateMouseEvent()) Enter();
 }
 
-bool CNewUIGatemanWindow::UpdateKeyEvent() { return UpdateNpcWindowEscape(GetInterfaceId()); }
+bool CNewUIGatemanWindow::UpdateKeyEvent() { return HideWindowOnEscape(GetInterfaceId(), true); }
 
 bool CNewUIGatemanWindow::Render() {
     const int x = GetX(), y = GetY();

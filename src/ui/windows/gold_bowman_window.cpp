@@ -22,6 +22,7 @@
 #include "ui/windows/event_box_look.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/npc_window_frame.h"
+#include "ui/windows/window_escape.h"
 
 namespace {
 constexpr int TEX_BUTTON = 31326, TEX_EXIT = 31367, TEX_BOX = 31435;
@@ -73,7 +74,7 @@ bool CGoldBowmanFrameWindow::Create(VORN3B::CNewUIManager* manager, int x, int y
     return true;
 }
 
-bool CGoldBowmanFrameWindow::UpdateKeyEvent() { return HideEventBoxOnEscape(GetInterfaceId()); }
+bool CGoldBowmanFrameWindow::UpdateKeyEvent() { return HideWindowOnEscape(GetInterfaceId(), false); }
 
 bool CGoldBowmanFrameWindow::UpdateCloseButtons() {
     if (!IsNpcCloseMarkPressed(GetX(), GetY()) && !m_CloseButton.UpdateMouseEvent()) return false;

@@ -22,6 +22,7 @@
 #include "ui/framework/siege_altar_msgbox_layouts.h"
 #include "ui/windows/guards_man.h"
 #include "ui/windows/npc_window_frame.h"
+#include "ui/windows/window_escape.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ void CNewUIGuardWindow::UpdateListTab() {
         OpenLayoutMsgBox<VORN3B::CSiegeGiveUpMsgBoxLayout>();
 }
 
-bool CNewUIGuardWindow::UpdateKeyEvent() { return UpdateNpcWindowEscape(GetInterfaceId()); }
+bool CNewUIGuardWindow::UpdateKeyEvent() { return HideWindowOnEscape(GetInterfaceId(), true); }
 
 bool CNewUIGuardWindow::Render() {
     RenderFrame();

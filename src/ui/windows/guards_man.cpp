@@ -2,6 +2,7 @@
 #include "ui/windows/guards_man.h"
 
 #include "data/hero_attributes.h"
+#include "data/item_record.h"
 #include "data/object_records.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/inventory_ctrl.h"
@@ -14,7 +15,7 @@ constexpr uint8_t kGuildMaster = 0x80;
 constexpr int kLowestLevel = 200;
 
 bool IsSiegeMark(const ITEM* item) {
-    return item && item->type == ITEM_TYPE_SIEGE_MARK && ((item->levelOption >> 3) & 15) == SIEGE_MARK_LEVEL;
+    return item && item->type == ITEM_TYPE_SIEGE_MARK && ItemLevelOf(item) == SIEGE_MARK_LEVEL;
 }
 }  // namespace
 

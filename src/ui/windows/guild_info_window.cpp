@@ -33,6 +33,7 @@
 #include "ui/windows/guild_position_box.h"
 #include "ui/windows/system_log_window.h"
 #include "ui/windows/table_frame.h"
+#include "ui/windows/window_escape.h"
 #include "ui/windows/window_images.h"
 #include "ui/windows/window_frame.h"
 
@@ -47,7 +48,6 @@ namespace {
 
 constexpr int kWindowId = 6;
 constexpr int VK_LBUTTON = 1;
-constexpr int VK_ESCAPE = 27;
 constexpr int SOUND_CLICK = 25;
 constexpr int GL_LINEAR_FILTER = 0x2601;
 constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
@@ -389,13 +389,7 @@ bool CNewUIGuildInfoWindow::UpdateMouseEvent() {
 }
 
 bool CNewUIGuildInfoWindow::UpdateKeyEvent() {
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    if (ui->IsVisible(kWindowId) && IsKeyPressed(VK_ESCAPE)) {
-        ui->Hide(kWindowId);
-        PlaySoundEffect(SOUND_CLICK);
-        return false;
-    }
-    return true;
+    return HideWindowOnEscape(kWindowId, true);
 }
 
 void CNewUIGuildInfoWindow::RenderText(int x, int y, const char* text, uint32_t colour, int width, int align) {

@@ -22,6 +22,7 @@
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/window_escape.h"
 #include "ui/windows/window_images.h"
 #include "ui/windows/upcalls.h"
 #include "ui/windows/window_frame.h"
@@ -31,22 +32,20 @@ int g_GuildMarkColor = 0;
 namespace {
 
 constexpr int kWindowId = 21;
-constexpr int VK_ESCAPE = 27;
 constexpr int SOUND_CLICK = 25;
 constexpr int TEX_BACK = 31322, TEX_WIDE_BUTTON = 31326, TEX_BUTTON = 31327, TEX_TOP = 31350, TEX_LEFT = 31352,
               TEX_RIGHT = 31353, TEX_BOTTOM = 31354, TEX_EXIT = 31367, TEX_NAME_BACK = 31435;
-const struct {
-    int id;
-    const char* file;
-} kImages[] = {{TEX_BACK, "Interface\\newui_msgbox_back.jpg"},
-               {TEX_WIDE_BUTTON, "Interface\\newui_btn_empty.tga"},
-               {TEX_BUTTON, "Interface\\newui_btn_empty_small.tga"},
-               {TEX_TOP, "Interface\\newui_item_back01.tga"},
-               {TEX_LEFT, "Interface\\newui_item_back02-L.tga"},
-               {TEX_RIGHT, "Interface\\newui_item_back02-R.tga"},
-               {TEX_BOTTOM, "Interface\\newui_item_back03.tga"},
-               {TEX_EXIT, "Interface\\newui_exit_00.tga"},
-               {TEX_NAME_BACK, "Interface\\newui_guildmakeeditbox.tga"}};
+const WindowImage kImages[] = {
+    {TEX_BACK, "Interface\\newui_msgbox_back.jpg"},
+    {TEX_WIDE_BUTTON, "Interface\\newui_btn_empty.tga"},
+    {TEX_BUTTON, "Interface\\newui_btn_empty_small.tga"},
+    {TEX_TOP, "Interface\\newui_item_back01.tga"},
+    {TEX_LEFT, "Interface\\newui_item_back02-L.tga"},
+    {TEX_RIGHT, "Interface\\newui_item_back02-R.tga"},
+    {TEX_BOTTOM, "Interface\\newui_item_back03.tga"},
+    {TEX_EXIT, "Interface\\newui_exit_00.tga"},
+    {TEX_NAME_BACK, "Interface\\newui_guildmakeeditbox.tga"},
+};
 
 bool Inside(int x, int y, int width, int height) {
     return g_iMouseX >= x && g_iMouseX < x + width && g_iMouseY >= y && g_iMouseY < y + height;
@@ -64,10 +63,7 @@ CNewUIGuildMakeWindow::CNewUIGuildMakeWindow() { m_NameBox.Init(nullptr, 200, 14
 
 bool CNewUIGuildMakeWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    if (!m_bImagesLoaded) {
-        LoadWindowImages(kImages);
-        m_bImagesLoaded = true;
-    }
+    m_Images.Load(kImages);
     SetPos(x, y);
     m_NameBox.SetPosition(x + 50, y + 66);
     m_NameBox.SetTextColor(255, 255, 230, 210);
@@ -85,9 +81,7 @@ bool CNewUIGuildMakeWindow::Create(VORN3B::CNewUIManager* manager, int x, int y)
 }
 
 void CNewUIGuildMakeWindow::Release() {
-    if (m_bImagesLoaded)
-        UnloadWindowImages(kImages);
-    m_bImagesLoaded = false;
+    m_Images.Unload();
     CNewUIEmptyWindow::Release();
 }
 
@@ -222,13 +216,7 @@ bool CNewUIGuildMakeWindow::UpdateMouseEvent() {
 }
 
 bool CNewUIGuildMakeWindow::UpdateKeyEvent() {
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    if (ui->IsVisible(kWindowId) && IsKeyPressed(VK_ESCAPE)) {
-        ui->Hide(kWindowId);
-        PlaySoundEffect(SOUND_CLICK);
-        return false;
-    }
-    return true;
+    return HideWindowOnEscape(kWindowId, true);
 }
 
 void CNewUIGuildMakeWindow::RenderText(int x, int y, const char* text, uint32_t colour, int width, int align) {

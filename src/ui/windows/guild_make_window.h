@@ -5,6 +5,7 @@
 #include "ui/classic/text_input_box.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 
 // The palette index the mark editor paints with.
 extern int g_GuildMarkColor;
@@ -59,5 +60,5 @@ private:
     VORN3B::CNewUIButton m_CloseButton;
     uint8_t m_Mark[64] = {};
     char m_szName[9] = {};
-    bool m_bImagesLoaded = false;
+    VORN3B::CWindowImageSet m_Images;
 };

@@ -86,14 +86,11 @@ void CNewUIInvenExpansion::Release() {
 }
 
 void CNewUIInvenExpansion::LoadImages() {
-    LoadWindowImages(kPanelImages);
-    m_bImagesLoaded = true;
+    m_Images.Load(kPanelImages);
 }
 
 void CNewUIInvenExpansion::UnloadImages() {
-    if (!m_bImagesLoaded) return;
-    UnloadWindowImages(kPanelImages);
-    m_bImagesLoaded = false;
+    m_Images.Unload();
 }
 
 void CNewUIInvenExpansion::SetButtonInfo() {

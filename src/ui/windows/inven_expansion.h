@@ -7,6 +7,7 @@
 
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 
 struct SideWindowGridOffset {
     float x, y;              // the window's item grid from its position
@@ -54,5 +55,5 @@ private:
     VORN3B::CNewUIButton m_BtnExit;
     std::vector<int32_t> m_SideWindows;
     std::map<int32_t, SideWindowGridOffset> m_SideWindowTable;
-    bool m_bImagesLoaded = false;
+    VORN3B::CWindowImageSet m_Images;
 };

@@ -249,7 +249,7 @@ bool CNewUIInventoryCtrl::IsColorTracked(const ITEM* item) {
     if (!item || item->type < 0) return false;
     const int t = item->type;
     if (t < 6144) return t != 2055 && t != 2063;  // arrows and bolts count pieces, not wear
-    const int level = (item->levelOption >> 3) & 15;
+    const int level = ItemLevelOf(item);
     if (level == 2 || (t == 6676 && level == 1)) return false;
     static const int kTracked[][2] = {
         {6656, 6661}, {6664, 6666}, {6668, 6669}, {6676, 6684}, {6693, 6698}, {6720, 6721}, {6732, 6732},
@@ -262,7 +262,7 @@ bool CNewUIInventoryCtrl::IsColorTracked(const ITEM* item) {
 
 void CNewUIInventoryCtrl::UpdateColorState(ITEM* item) {
     if (!item || item->colorState == 5 || !g_ItemInfo || item->type < 0 || item->type >= MAX_ITEM_TYPES) return;
-    const float max = GetItemMaxDurability(item, &g_ItemInfo[item->type], (item->levelOption >> 3) & 15);
+    const float max = GetItemMaxDurability(item, &g_ItemInfo[item->type], ItemLevelOf(item));
     const float durability = item->durability;
     if (item->durability == 0)
         item->colorState = 4;
@@ -279,6 +279,7 @@ void CNewUIInventoryCtrl::UpdateColorState(ITEM* item) {
 namespace {
 bool In(int t, int low, int high) { return t >= low && t <= high; }
 bool IsWeaponOrArmour(int t) { return In(t, 0, 6143) && t != 2055 && t != 2063; }
+// The jewels' wing list: IsWingItem's without 6274-6279, with 6360.
 bool IsWingType(int t) {
     return In(t, 6144, 6150) || In(t, 6180, 6187) || In(t, 6193, 6194) || In(t, 6356, 6362) || t == 6686;
 }
@@ -310,7 +311,7 @@ bool HasSpecial(const ITEM* item, int id) {
 bool CNewUIInventoryCtrl::HeldItemApplies(const ITEM* held, const ITEM* target, bool inventory) {
     if (!held || !target) return false;
     const int t = target->type;
-    const int level = (target->levelOption >> 3) & 15;
+    const int level = ItemLevelOf(target);
     const bool gear = IsWeaponOrArmour(t) || IsWingType(t);
     bool applies = false;
     switch (held->type) {
@@ -441,7 +442,6 @@ const char* const kGridImages[] = {
 constexpr int GL_NEAREST_FILTER = 0x2600;
 constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
 
-int ItemLevelOf(const ITEM* item) { return (item->levelOption >> 3) & 15; }
 bool Matches(const ITEM* item, int type, int level) {
     return item->type == type && (level < 0 || ItemLevelOf(item) == level);
 }

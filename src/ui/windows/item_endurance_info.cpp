@@ -27,10 +27,7 @@ int32_t g_iStrengthenValue = 0;
 namespace {
 constexpr int TEX_BAR_BACK = 31641, TEX_BAR_FILL = 31642;
 constexpr int kTrade = 7, kPartyInfo = 3;
-const struct {
-    int id;
-    const char* file;
-} kImages[] = {
+const WindowImage kImages[] = {
     {TEX_BAR_BACK, "Interface\\newui_Pet_Back.tga"},     {TEX_BAR_FILL, "Interface\\newui_Pet_HpBar.jpg"},
     {31643, "Interface\\newui_durable_boots.tga"},       {31644, "Interface\\newui_durable_cap.tga"},
     {31645, "Interface\\newui_durable_gloves.tga"},      {31646, "Interface\\newui_durable_lower.tga"},
@@ -43,7 +40,7 @@ const int kSlotImage[12] = {31651, 31649, 31644, 31650, 31646, 31645, 31643, 316
 
 int MaxDurability(const ITEM& item) {
     if (!g_ItemInfo || item.type < 0 || item.type >= MAX_ITEM_TYPES) return 0;
-    return GetItemMaxDurability(&item, &g_ItemInfo[item.type], (item.levelOption >> 3) & 15);
+    return GetItemMaxDurability(&item, &g_ItemInfo[item.type], ItemLevelOf(&item));
 }
 const char* KindName(int type) { return g_ItemInfo && type >= 0 && type < MAX_ITEM_TYPES ? g_ItemInfo[type].name : ""; }
 
@@ -64,18 +61,14 @@ CNewUIItemEnduranceInfo::~CNewUIItemEnduranceInfo() { Release(); }
 bool CNewUIItemEnduranceInfo::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
     SetPos(x, y);
-    if (!m_bImagesLoaded)
-        LoadWindowImages(kImages);
-    m_bImagesLoaded = true;
+    m_Images.Load(kImages);
     std::memcpy(m_aiImageIndex, kSlotImage, sizeof m_aiImageIndex);
     Show(true);
     return true;
 }
 
 void CNewUIItemEnduranceInfo::Release() {
-    if (m_bImagesLoaded)
-        UnloadWindowImages(kImages);
-    m_bImagesLoaded = false;
+    m_Images.Unload();
     CNewUIEmptyWindow::Release();
 }
 
@@ -95,7 +88,7 @@ bool CNewUIItemEnduranceInfo::IsWornOut(int slot, const ITEM& item) {
     if (slot == 8 || item.type == -1) return false;
     if (item.periodItem == 1 && item.expired == 0) return false;
     if ((slot == 0 && item.type == 2063) || (slot == 1 && item.type == 2055)) return false;
-    const int level = (item.levelOption >> 3) & 15;
+    const int level = ItemLevelOf(&item);
     if ((slot == 10 || slot == 11) && (level == 2 || (item.type == 6676 && level == 1))) return false;
     return static_cast<float>(item.durability) <= static_cast<float>(MaxDurability(item)) * 0.5f;
 }

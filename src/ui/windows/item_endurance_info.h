@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 
 struct ITEM;
 
@@ -53,5 +54,5 @@ private:
     int m_IconPos[2] = {0, ICON_TOP};
     int m_aiImageIndex[12] = {};
     int m_iTooltipSlot = -1;
-    bool m_bImagesLoaded = false;
+    VORN3B::CWindowImageSet m_Images;
 };

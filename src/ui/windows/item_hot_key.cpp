@@ -36,7 +36,6 @@ bool IsSingleFamily(int t) {
            In(t, 7253, 7255) || t == 7262 || t == 7301;
 }
 
-int ItemLevel(const ITEM* item) { return static_cast<int>((item->levelOption >> 3) & 15); }
 
 CNewUIMyInventory* Inventory() { return CNewUISystem::GetInstance()->GetNewUIMyInventory(); }
 
@@ -111,7 +110,7 @@ int CNewUIItemHotKey::GetHotKeyItemIndex(int slot, bool countMode) const {
     for (int n = 0; n < items; ++n) {
         const ITEM* item = bag->GetItemByIndex(n);
         if (!item || !In(item->type, lo, hi)) continue;
-        if (!IsHealingFamily(item->type) && ItemLevel(item) != level) continue;
+        if (!IsHealingFamily(item->type) && ItemLevelOf(item) != level) continue;
         count += item->type == 7177 || item->type == 7178 || item->type == 7188 ? 1 : item->durability;
     }
     return count;

@@ -119,7 +119,7 @@ void AnchorGroup14(int index, int level, int word, float* fx, float* fy) {
 }  // namespace
 
 void GetItemSlotAnchor(int type, int levelWord, float* fx, float* fy) {
-    const int group = type / 512, index = type % 512, level = (levelWord >> 3) & 15;
+    const int group = type / 512, index = type % 512, level = ItemLevelOfBits(levelWord);
     if (group <= 11) AnchorEquipment(group, index, fx, fy);
     else if (group == 12) AnchorGroup12(type, index, fx, fy);
     else if (group == 13) AnchorGroup13(index, level, levelWord, fx, fy);
@@ -146,7 +146,7 @@ void GetItemSlotAnchorPoint(float x, float y, float width, float height, int typ
 }
 
 bool ChooseItemSlotModel(int type, int levelWord, ItemSlotModel* out) {
-    const int level = (levelWord >> 3) & 15;
+    const int level = ItemLevelOfBits(levelWord);
     *out = {ITEM_MODEL_BASE + type, levelWord};
     auto use = [out](int model, bool plain) {
         out->model = model;

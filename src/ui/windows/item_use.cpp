@@ -21,6 +21,7 @@
 #include "data/world_number.h"
 #include "items/event_entry_level.h"
 #include "items/item_predicates.h"
+#include "net/map_server_change.h"
 #include "net/packet_builder.h"
 #include "platform/window.h"
 #include "ui/classic/interface_drawing.h"
@@ -43,8 +44,6 @@
 #include "ui/windows/window_item_rules.h"
 #include "world/world_predicates.h"
 
-uint8_t g_bTeleportPending = 0;
-
 namespace {
 constexpr int kTrade = 7, kStorage = 8, kMix = 9, kNpcShop = 12, kDevilSquare = 19, kBloodCastle = 20;
 constexpr int kExpansion = 84;
@@ -53,7 +52,6 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
 bool Visible(int id) { return CNewUISystem::GetInstance()->IsVisible(id); }
 CNewUIMyInventory* Inventory() { return CNewUISystem::GetInstance()->GetNewUIMyInventory(); }
-int Level(const ITEM* item) { return (item->levelOption >> 3) & 15; }
 bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 int BaseClass() { return g_pHero ? CCharacterManager::GetBaseClass(g_pHero->Class) : 0; }
 int HeroLevel() { return g_HeroAttributes ? g_HeroAttributes->level : 0; }
@@ -96,8 +94,8 @@ bool IsLearningItem(int type) {
 
 bool IsPlainUseItem(const ITEM* item) {
     const int t = item->type;
-    return In(t, 7168, 7177) || (t == 7188 && Level(item) == 0) || In(t, 7203, 7208) || In(t, 7214, 7218) ||
-           (t == 7179 && Level(item) == 14) || In(t, 7238, 7245) || t == 6716 || t == 7262 || In(t, 7253, 7255) ||
+    return In(t, 7168, 7177) || (t == 7188 && ItemLevelOf(item) == 0) || In(t, 7203, 7208) || In(t, 7214, 7218) ||
+           (t == 7179 && ItemLevelOf(item) == 14) || In(t, 7238, 7245) || t == 6716 || t == 7262 || In(t, 7253, 7255) ||
            In(t, 7265, 7266) || t == 6737 || t == 6738 || t == 7301;
 }
 
@@ -172,7 +170,7 @@ Then UseByType(const ITEM* item, int bagSlot) {
             OkBox(2330);
             return Then::Fallback;
         }
-        SendRequestEventEntry(4, Level(item));
+        SendRequestEventEntry(4, ItemLevelOf(item));
         Inventory()->SetStandbyItemKey(item->key);
         return Then::Done;
     }
@@ -187,13 +185,13 @@ Then UseByType(const ITEM* item, int bagSlot) {
         return Then::Fallback;
     }
     if (t == 6707 || t == 7187) {
-        SendRequestEventEntry(t == 6707 ? 5 : 1, Level(item));
+        SendRequestEventEntry(t == 6707 ? 5 : 1, ItemLevelOf(item));
         return Then::Done;
     }
     if (t == 6674) {
         // Only the level counts: option bits on a level-0 ticket would send level 255.
-        if (Level(item) == 0) ChatLine(2089);
-        else SendRequestEventEntry(2, Level(item) - 1);
+        if (ItemLevelOf(item) == 0) ChatLine(2089);
+        else SendRequestEventEntry(2, ItemLevelOf(item) - 1);
         return Then::Done;
     }
     if (IsLearningItem(t)) return UseLearningItem(item, bagSlot);
@@ -202,7 +200,7 @@ Then UseByType(const ITEM* item, int bagSlot) {
         return Then::Done;
     }
     if (t == 6667) {
-        if (Level(item) == 0 || (Level(item) == 1 && g_pHero && g_pHero->GuildStatus != 0x80)) {
+        if (ItemLevelOf(item) == 0 || (ItemLevelOf(item) == 1 && g_pHero && g_pHero->GuildStatus != 0x80)) {
             UseBagItem(bagSlot);
             return Then::Done;
         }
@@ -291,11 +289,9 @@ bool IsJewel(int type) {
 int JewelAllowed(const ITEM* jewel, const ITEM* target) {
     const int t = target->type, j = jewel->type;
     bool allowed = true;
-    if (t > 6150 && t != 6686 && !In(t, 6180, 6187) && !In(t, 6193, 6194) && !In(t, 6274, 6279) &&
-        !In(t, 6356, 6362))
-        allowed = IsJewelryItem(t);
+    if (t > 6150 && !IsWornWingType(t)) allowed = IsJewelryItem(t);
     if (t == 2055 || t == 2063) allowed = false;
-    if ((j == 7181 && Level(target) >= 6) || (j == 7182 && Level(target) >= 9)) allowed = false;
+    if ((j == 7181 && ItemLevelOf(target) >= 6) || (j == 7182 && ItemLevelOf(target) >= 9)) allowed = false;
     if (j == 7181 && t == 6693 && target->durability != 255) return 2;
     if (j == 7210)
         allowed = !(g_SocketItemMgr.IsSocketItem(target) || target->harmonyKind != 0 ||

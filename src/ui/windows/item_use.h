@@ -4,9 +4,6 @@
 
 class CNewUIPickedItem;
 
-// 1 while a teleport request awaits its answer: such a scroll is not read twice.
-extern uint8_t g_bTeleportPending;
-
 // The use of the item in a bag slot: with the trade or storage window open text 474 in the chat log
 // and nothing sent; else the request (one at a time) and the apple's or a potion's sound.
 void UseBagItem(int bagSlot);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/render_state.h"
+#include "data/item_record.h"
 #include "data/portal_positions.h"
 #include "data/text_table.h"
 #include "platform/gl_api.h"
@@ -49,7 +50,7 @@ int FruitOption(CNewUIMessageBoxBase* box, uint8_t option) {
 
 const char* GetFruitKindText(const ITEM& item) {
     if (item.type != 6671) return "";
-    switch ((item.levelOption >> 3) & 15) {
+    switch (ItemLevelOf(&item)) {
     case 0: return Text(168);
     case 1: return Text(169);
     case 2: return Text(167);

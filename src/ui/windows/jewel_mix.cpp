@@ -143,7 +143,7 @@ bool BuildUnmixList() {
     bool added = false;
     ForEachBagItem([&](ITEM* item, int page) {
         if (!IsJewelBundle(item)) return;
-        const int level = (static_cast<uint32_t>(item->levelOption) >> 3) & 15;
+        const int level = ItemLevelOf(item);
         GetUnmixgemList().AddText(CNewUIMyInventory::ToBagSlotXY(item->posX, item->posY, page),
                                   static_cast<int8_t>(level));
         added = true;

@@ -3,6 +3,7 @@
 #pragma once
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -125,7 +126,7 @@ private:
     int m_iClassMask = 0;
     int m_iTreeTitleText = 0;
     int m_iClassNameText = 0;
-    bool m_bImagesLoaded = false;
+    VORN3B::CWindowImageSet m_Images;
     VORN3B::CNewUIButton m_CloseButton;
     std::map<int, MASTER_SKILL_LEARNED> m_Learned;
     std::map<uint8_t, MASTER_SKILL_TREE_DATA> m_TreeMap;

@@ -100,15 +100,11 @@ void CNewUIMasterSkillTree::Release() {
 }
 
 void CNewUIMasterSkillTree::LoadImages() {
-    if (m_bImagesLoaded) return;
-    LoadWindowImages(kImages);
-    m_bImagesLoaded = true;
+    m_Images.Load(kImages);
 }
 
 void CNewUIMasterSkillTree::UnloadImages() {
-    if (!m_bImagesLoaded) return;
-    UnloadWindowImages(kImages);
-    m_bImagesLoaded = false;
+    m_Images.Unload();
 }
 
 void CNewUIMasterSkillTree::ResetPoints() {

@@ -33,6 +33,7 @@
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/mix_msgbox_layouts.h"
 #include "ui/windows/my_inventory.h"
+#include "ui/windows/window_escape.h"
 
 int g_MixTaxRate = 0;
 
@@ -55,7 +56,6 @@ const WindowImage kMixImages[] = {
 };
 constexpr int kMixWindow = 9;
 constexpr int kWidth = 190, kHeight = 429;
-constexpr int kEscape = 0x1B;
 constexpr int kBagWireWindow = 0;
 constexpr float kModelDepth = 5.5f;
 constexpr int kMixTypeTrainer = 4;
@@ -401,13 +401,7 @@ bool CNewUIMixInventory::UpdateMouseEvent() {
 }
 
 bool CNewUIMixInventory::UpdateKeyEvent() {
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    if (ui->IsVisible(kMixWindow) && IsKeyPressed(kEscape)) {
-        ui->Hide(kMixWindow);
-        PlaySoundEffect(25);
-        return false;
-    }
-    return true;
+    return HideWindowOnEscape(kMixWindow, true);
 }
 
 void CNewUIMixInventory::Render3D() {

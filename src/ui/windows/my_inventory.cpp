@@ -550,7 +550,7 @@ bool CNewUIMyInventory::UpdateKeyEvent() {
     const ITEM* item = FindItemAtPt(g_iMouseX, g_iMouseY, nullptr);
     if (!item) return false;
     if (!IsHotKeyItem(item->type)) return true;
-    GetNewUIMainFrameWindow()->BindItemHotKey(hotKey, item->type, (item->levelOption >> 3) & 15);
+    GetNewUIMainFrameWindow()->BindItemHotKey(hotKey, item->type, ItemLevelOf(item));
     return false;
 }
 

@@ -323,7 +323,7 @@ void CNewUIMyInventory::RenderEquippedItems() {
         DisableAlphaBlend();
         const ITEM& item = g_HeroAttributes->equipment[slot];
         if (item.type == -1) continue;
-        const int level = (item.levelOption >> 3) & 15;
+        const int level = ItemLevelOf(&item);
         if ((slot == 10 || slot == 11) && ((item.type == 6676 && level == 1) || level == 2)) continue;
         if (item.periodItem && !item.expired) continue;
         const int maximum = g_ItemInfo && item.type >= 0 && item.type < MAX_ITEM_TYPES

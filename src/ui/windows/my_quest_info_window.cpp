@@ -16,30 +16,29 @@
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/window_escape.h"
 #include "ui/windows/window_images.h"
 #include "ui/windows/window_frame.h"
 
 namespace {
 
-constexpr int VK_ESCAPE = 27;
 constexpr int SOUND_CLICK = 25;
 constexpr int TEX_BACK = 31322, TEX_TOP = 31350, TEX_LEFT = 31352, TEX_RIGHT = 31353, TEX_BOTTOM = 31354,
               TEX_EXIT = 31367, TEX_LINE = 31410;
-const struct {
-    int id;
-    const char* file;
-} kImages[] = {{TEX_BACK, "Interface\\newui_msgbox_back.jpg"},
-               {TEX_TOP, "Interface\\newui_item_back01.tga"},
-               {TEX_LEFT, "Interface\\newui_item_back02-L.tga"},
-               {TEX_RIGHT, "Interface\\newui_item_back02-R.tga"},
-               {TEX_BOTTOM, "Interface\\newui_item_back03.tga"},
-               {TEX_EXIT, "Interface\\newui_exit_00.tga"},
-               {TEX_LINE, "Interface\\newui_myquest_Line.tga"},
-               {31411, "Interface\\Quest_Bt_open.tga"},
-               {31412, "Interface\\Quest_Bt_cast.tga"},
-               {31413, "Interface\\Quest_tab01.tga"},
-               {31414, "Interface\\Quest_tab02.tga"},
-               {31415, "Interface\\Quest_tab03.tga"}};
+const WindowImage kImages[] = {
+    {TEX_BACK, "Interface\\newui_msgbox_back.jpg"},
+    {TEX_TOP, "Interface\\newui_item_back01.tga"},
+    {TEX_LEFT, "Interface\\newui_item_back02-L.tga"},
+    {TEX_RIGHT, "Interface\\newui_item_back02-R.tga"},
+    {TEX_BOTTOM, "Interface\\newui_item_back03.tga"},
+    {TEX_EXIT, "Interface\\newui_exit_00.tga"},
+    {TEX_LINE, "Interface\\newui_myquest_Line.tga"},
+    {31411, "Interface\\Quest_Bt_open.tga"},
+    {31412, "Interface\\Quest_Bt_cast.tga"},
+    {31413, "Interface\\Quest_tab01.tga"},
+    {31414, "Interface\\Quest_tab02.tga"},
+    {31415, "Interface\\Quest_tab03.tga"},
+};
 constexpr int kWidth = 190, kHeight = 429;
 // The rows in drawing order: heading text, the pair shown, and the separator's offset (heading 20
 // and value 40 below it).
@@ -70,14 +69,11 @@ void CNewUIMyQuestInfoWindow::Release() {
 }
 
 void CNewUIMyQuestInfoWindow::LoadImages() {
-    LoadWindowImages(kImages);
-    m_bImagesLoaded = true;
+    m_Images.Load(kImages);
 }
 
 void CNewUIMyQuestInfoWindow::UnloadImages() {
-    if (!m_bImagesLoaded) return;
-    UnloadWindowImages(kImages);
-    m_bImagesLoaded = false;
+    m_Images.Unload();
 }
 
 void CNewUIMyQuestInfoWindow::SetPos(int x, int y) {
@@ -116,12 +112,7 @@ bool CNewUIMyQuestInfoWindow::UpdateMouseEvent() {
 }
 
 bool CNewUIMyQuestInfoWindow::UpdateKeyEvent() {
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    if (ui->IsVisible(INTERFACE_MY_QUEST_INFO) && IsKeyPressed(VK_ESCAPE)) {
-        ui->Hide(INTERFACE_MY_QUEST_INFO);
-        return false;
-    }
-    return true;
+    return HideWindowOnEscape(INTERFACE_MY_QUEST_INFO, false);
 }
 
 void CNewUIMyQuestInfoWindow::RenderQuestInfo() {

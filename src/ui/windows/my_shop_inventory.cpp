@@ -27,6 +27,7 @@
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/personal_shop_prices.h"
+#include "ui/windows/window_escape.h"
 #include "ui/windows/window_frame.h"
 #include "ui/windows/window_item_rules.h"
 
@@ -34,7 +35,6 @@ namespace {
 
 constexpr int kMyShopWindow = 14, kInventoryWindow = 13;
 constexpr int kWidth = 190, kHeight = 429;
-constexpr int kEscape = 0x1B;
 constexpr int kTitleBytes = 36;
 constexpr float kModelDepth = 5.5f;
 constexpr int kInventoryWireWindow = 0, kShopWireWindow = CNewUIMyShopInventory::WIRE_WINDOW;
@@ -335,13 +335,7 @@ bool CNewUIMyShopInventory::UpdateMouseEvent() {
 }
 
 bool CNewUIMyShopInventory::UpdateKeyEvent() {
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    if (ui->IsVisible(kMyShopWindow) && IsKeyPressed(kEscape)) {
-        ui->Hide(kMyShopWindow);
-        PlaySoundEffect(25);
-        return false;
-    }
-    return true;
+    return HideWindowOnEscape(kMyShopWindow, true);
 }
 
 bool CNewUIMyShopInventory::Update() {

@@ -21,11 +21,14 @@ namespace {
 
 bool IsCharacterIndex(int index) { return index >= 0 && index < MAX_CHARACTERS; }
 
-// Every other player in view gets its name balloon, once a frame, unless its shop title shows.
+// Every other player in view gets its name balloon, once a frame, unless its shop title shows. With
+// the titles switched off a shop owner is named like any player, or it would carry no label at all.
 void SetPlayerNameBalloons() {
+    const CPersonalShopTitleMng* titles = GetPersonalShopTitleMng();
     for (int i = 0; i < MAX_CHARACTERS; ++i) {
         CHARACTER& c = g_Characters[i];
-        if (!c.Object.Live || c.Object.Kind != 1 || &c == g_pHero || GetPersonalShopTitleMng()->IsTitleShown(&c)) continue;
+        if (!c.Object.Live || c.Object.Kind != 1 || &c == g_pHero) continue;
+        if (titles->AreTitlesShown() && titles->IsTitleShown(&c)) continue;
         SetSpeechBalloon(c.Name, "", &c, 0, -1);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 
 constexpr int INTERFACE_NPC_DIALOGUE = 74;
 constexpr int NPC_DIALOGUE_TEXT_ROWS = 35;
@@ -95,5 +96,5 @@ private:
     uint32_t m_dwQuests[NPC_DIALOGUE_MAX_QUESTS] = {};
     bool m_bAnswersEnabled = false;
     int m_iSwornPoints = 0;
-    bool m_bImagesLoaded = false;
+    VORN3B::CWindowImageSet m_Images;
 };

@@ -14,6 +14,7 @@
 #include "platform/gl_api.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/classic/ui_render_text.h"
+#include "ui/framework/common_msgbox.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/mix_inventory.h"
@@ -95,16 +96,8 @@ std::string CNpcMenuMsgBox::LineText(int i) const {
 uint32_t CNpcMenuMsgBox::LineColour(int) const { return 0xFFFFFFFFu; }
 
 bool CNpcMenuMsgBox::Render() {
-    EnableAlphaBlend(true);
-    gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
-    const float x = static_cast<float>(GetX());
+    RenderMsgBoxFrame(*this, MIDDLE_STRIPS, TEXTURE_MSGBOX_MESSAGE_03);
     const int y = GetY();
-    RenderImage(TEXTURE_MSGBOX_BACK, x, static_cast<float>(y + 2), static_cast<float>(GetWidth() - 8),
-                static_cast<float>(GetHeight() - 10));
-    RenderImage(TEXTURE_MSGBOX_MESSAGE_03, x, static_cast<float>(y), kWidth, 67);
-    for (int i = 0; i < MIDDLE_STRIPS; ++i)
-        RenderImage(TEXTURE_MSGBOX_MIDDLE, x, static_cast<float>(y + 67 + 15 * i), kWidth, 15);
-    RenderImage(TEXTURE_MSGBOX_BOTTOM, x, static_cast<float>(y + 67 + 15 * MIDDLE_STRIPS), kWidth, 50);
     CUIRenderText* t = CUIRenderText::GetInstance();
     t->SetBgColor(0);
     t->SetTextColorRGBA(255, 255, 255, 255);

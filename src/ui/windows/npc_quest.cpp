@@ -24,13 +24,14 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/upcalls.h"
+#include "ui/windows/window_escape.h"
 #include "ui/windows/window_images.h"
 #include "ui/windows/window_frame.h"
 
 namespace {
 
-constexpr int VK_ESCAPE = 27, VK_LBUTTON = 1;
-constexpr int SOUND_CLICK = 25, SOUND_QUEST = 28;
+constexpr int VK_LBUTTON = 1;
+constexpr int SOUND_QUEST = 28;
 constexpr int TEX_BACK = 31322, TEX_TOP = 31351, TEX_LEFT = 31352, TEX_RIGHT = 31353, TEX_BOTTOM = 31354,
               TEX_LINE = 31410, TEX_ZEN = 31402, TEX_BUTTON = 31326, TEX_EXIT = 31367;
 const WindowImage kImages[] = {{TEX_BACK, "Interface\\newui_msgbox_back.jpg"},
@@ -151,13 +152,7 @@ bool CNewUINPCQuest::UpdateMouseEvent() {
 }
 
 bool CNewUINPCQuest::UpdateKeyEvent() {
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    if (ui->IsVisible(kInterface) && IsKeyPressed(VK_ESCAPE)) {
-        ui->Hide(kInterface);
-        PlaySoundEffect(SOUND_CLICK);
-        return false;
-    }
-    return true;
+    return HideWindowOnEscape(kInterface, true);
 }
 
 bool CNewUINPCQuest::RenderRequirements() {

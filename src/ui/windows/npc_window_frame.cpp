@@ -21,15 +21,6 @@ void RenderNpcWindowFrame(int x, int y, int top) {
     RenderImage(NPC_FRAME_BOTTOM, fx, fy + 384, 190, 45);
 }
 
-bool UpdateNpcWindowEscape(int window) {
-    constexpr int kEscape = 27;
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    if (!ui->IsVisible(window) || !IsKeyPressed(kEscape)) return true;
-    ui->Hide(window);
-    PlaySoundEffect(25);
-    return false;
-}
-
 void SetNpcExitButton(VORN3B::CNewUIButton& button, int x, int y) {
     button.SetImageStates(true, 31367, false, false, false);
     button.SetButtonRect(x + 13, y + 391, 36, 29, 36, 29, 0);

@@ -17,8 +17,6 @@ enum : int {
 // Blending on and white, then background, top, both edges and bottom, with the window's top-left
 // corner at (x, y). Blending stays on.
 void RenderNpcWindowFrame(int x, int y, int top = NPC_FRAME_TOP);
-// Esc while the window is open closes it with the click sound; false when it took the key.
-bool UpdateNpcWindowEscape(int window);
 namespace VORN3B {
 class CNewUIButton;
 }

@@ -29,12 +29,12 @@
 #include "ui/windows/party_list_window.h"
 #include "ui/windows/party_msgbox_layouts.h"
 #include "ui/windows/table_frame.h"
+#include "ui/windows/window_escape.h"
 #include "ui/windows/window_images.h"
 #include "ui/windows/window_frame.h"
 
 namespace {
 
-constexpr int VK_ESCAPE = 27;
 constexpr int SOUND_CLICK = 25;
 constexpr int TEX_BACK = 31322, TEX_TOP = 31350, TEX_LEFT = 31352, TEX_RIGHT = 31353, TEX_BOTTOM = 31354,
               TEX_EXIT = 31367, TEX_TABLE = 31340, TEX_LIFE_BACK = 31562, TEX_LIFE = 31563, TEX_FLAG = 31564,
@@ -434,13 +434,7 @@ bool CNewUIPartyInfoWindow::UpdateMouseEvent() {
 }
 
 bool CNewUIPartyInfoWindow::UpdateKeyEvent() {
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    if (ui->IsVisible(3) && IsKeyPressed(VK_ESCAPE)) {
-        ui->Hide(3);
-        PlaySoundEffect(SOUND_CLICK);
-        return false;
-    }
-    return true;
+    return HideWindowOnEscape(3, true);
 }
 
 void CNewUIPartyInfoWindow::RenderTableFrame(int x, int y, int width, int height, int tabWidth, int tabHeight) {

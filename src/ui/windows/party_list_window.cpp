@@ -26,15 +26,14 @@ namespace {
 constexpr int TEX_FLAG = 31564, TEX_LEAVE = 31565, TEX_ROW_BACK = 31570, TEX_HP_BAR = 31571, TEX_FLAG_GREEN = 31572,
               TEX_TITLE = 31573;
 constexpr int TEX_STATUS_ICONS = 31751;
-const struct {
-    int id;
-    const char* file;
-} kImages[] = {{TEX_FLAG, "Interface\\newui_party_flag.tga"},
-               {TEX_LEAVE, "Interface\\newui_party_x.tga"},
-               {TEX_ROW_BACK, "Interface\\newui_party_back.tga"},
-               {TEX_HP_BAR, "Interface\\newui_party_hpbar.jpg"},
-               {TEX_FLAG_GREEN, "Interface\\newui_party_flag_Green.tga"},
-               {TEX_TITLE, "Interface\\newui_party_hide.tga"}};
+const WindowImage kImages[] = {
+    {TEX_FLAG, "Interface\\newui_party_flag.tga"},
+    {TEX_LEAVE, "Interface\\newui_party_x.tga"},
+    {TEX_ROW_BACK, "Interface\\newui_party_back.tga"},
+    {TEX_HP_BAR, "Interface\\newui_party_hpbar.jpg"},
+    {TEX_FLAG_GREEN, "Interface\\newui_party_flag_Green.tga"},
+    {TEX_TITLE, "Interface\\newui_party_hide.tga"},
+};
 constexpr int kRowWidth = 77, kRowHeight = 23, kWidth = 79;
 // The hero's skills that may aim at a party member picked on this list.
 constexpr int kMemberSkills[] = {15, 16, 26, 27, 28, 217, 234, 403, 404, 406, 413, 417, 420, 422, 423};
@@ -63,8 +62,7 @@ CNewUIPartyListWindow* GetNewUIPartyListWindow() {
 
 bool CNewUIPartyListWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    LoadWindowImages(kImages);
-    m_bImagesLoaded = true;
+    m_Images.Load(kImages);
     for (VORN3B::CNewUIButton& button : m_MemberButtons) button.SetImageStates(true, TEX_LEAVE, false, false, false);
     SetPos(x, y);
     Show(true);
@@ -72,9 +70,7 @@ bool CNewUIPartyListWindow::Create(VORN3B::CNewUIManager* manager, int x, int y)
 }
 
 void CNewUIPartyListWindow::UnloadImages() {
-    if (!m_bImagesLoaded) return;
-    UnloadWindowImages(kImages);
-    m_bImagesLoaded = false;
+    m_Images.Unload();
 }
 
 void CNewUIPartyListWindow::Release() {

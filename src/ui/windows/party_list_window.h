@@ -8,6 +8,7 @@
 #include "data/party_list.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 
 constexpr int PARTY_MEMBER_BUFFS = 16;
 
@@ -73,7 +74,7 @@ private:
     bool m_bHeroIsLeader = false;
     int m_iHoveredLeaderFlag = -1;
     std::map<std::string, PartyMemberBuffs> m_MemberBuffs;
-    bool m_bImagesLoaded = false;
+    VORN3B::CWindowImageSet m_Images;
     uint8_t m_ViewState[MAX_PARTY_MEMBERS] = {};
 };
 

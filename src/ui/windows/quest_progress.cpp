@@ -20,28 +20,28 @@
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/window_escape.h"
 #include "ui/windows/window_images.h"
 #include "ui/windows/window_frame.h"
 
 namespace {
 
-constexpr int VK_ESCAPE = 27, VK_LBUTTON = 1;
+constexpr int VK_LBUTTON = 1;
 constexpr int SOUND_CLICK = 25, SOUND_QUEST = 28;
 constexpr int TEX_BACK = 31322, TEX_TOP = 31351, TEX_LEFT = 31352, TEX_RIGHT = 31353, TEX_BOTTOM = 31354,
               TEX_LINE = 31410, TEX_PREV = 31675, TEX_NEXT = 31676, TEX_BUTTON = 31326, TEX_EXIT = 31367;
-const struct {
-    int id;
-    const char* file;
-} kImages[] = {{TEX_BACK, "Interface\\newui_msgbox_back.jpg"},
-               {TEX_TOP, "Interface\\newui_item_back04.tga"},
-               {TEX_LEFT, "Interface\\newui_item_back02-L.tga"},
-               {TEX_RIGHT, "Interface\\newui_item_back02-R.tga"},
-               {TEX_BOTTOM, "Interface\\newui_item_back03.tga"},
-               {TEX_LINE, "Interface\\newui_myquest_Line.tga"},
-               {TEX_PREV, "Interface\\Quest_bt_L.tga"},
-               {TEX_NEXT, "Interface\\Quest_bt_R.tga"},
-               {TEX_BUTTON, "Interface\\newui_btn_empty.tga"},
-               {TEX_EXIT, "Interface\\newui_exit_00.tga"}};
+const WindowImage kImages[] = {
+    {TEX_BACK, "Interface\\newui_msgbox_back.jpg"},
+    {TEX_TOP, "Interface\\newui_item_back04.tga"},
+    {TEX_LEFT, "Interface\\newui_item_back02-L.tga"},
+    {TEX_RIGHT, "Interface\\newui_item_back02-R.tga"},
+    {TEX_BOTTOM, "Interface\\newui_item_back03.tga"},
+    {TEX_LINE, "Interface\\newui_myquest_Line.tga"},
+    {TEX_PREV, "Interface\\Quest_bt_L.tga"},
+    {TEX_NEXT, "Interface\\Quest_bt_R.tga"},
+    {TEX_BUTTON, "Interface\\newui_btn_empty.tga"},
+    {TEX_EXIT, "Interface\\newui_exit_00.tga"},
+};
 constexpr int kWidth = 190, kHeight = 429;
 constexpr int kRowsPerPage = 7, kRowHeight = 15, kWrapWidth = 160;
 constexpr int kQuestionRows = 2;
@@ -99,14 +99,11 @@ void CNewUIQuestProgress::Release() {
 }
 
 void CNewUIQuestProgress::LoadImages() {
-    LoadWindowImages(kImages);
-    m_bImagesLoaded = true;
+    m_Images.Load(kImages);
 }
 
 void CNewUIQuestProgress::UnloadImages() {
-    if (!m_bImagesLoaded) return;
-    UnloadWindowImages(kImages);
-    m_bImagesLoaded = false;
+    m_Images.Unload();
 }
 
 // Window 69 moves only its list; window 70 its buttons too.
@@ -275,12 +272,7 @@ bool CNewUIQuestProgress::UpdateMouseEvent() {
 }
 
 bool CNewUIQuestProgress::UpdateKeyEvent() {
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    if (ui->IsVisible(GetInterfaceId()) && IsKeyPressed(VK_ESCAPE)) {
-        ui->Hide(GetInterfaceId());
-        return false;
-    }
-    return true;
+    return HideWindowOnEscape(GetInterfaceId(), false);
 }
 
 void CNewUIQuestProgress::RenderTexts() {

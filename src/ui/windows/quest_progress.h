@@ -7,6 +7,7 @@
 #include "ui/classic/quest_contents_list_box.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 
 constexpr int QUEST_PROGRESS_TEXT_ROWS = 35;
 constexpr int QUEST_PROGRESS_ROW_BYTES = 64;
@@ -86,7 +87,7 @@ private:
     CUIQuestContentsListBox m_Contents;
     bool m_bRequestsMet = false;
     bool m_bClickable = false;
-    bool m_bImagesLoaded = false;
+    VORN3B::CWindowImageSet m_Images;
 };
 
 class CNewUIQuestProgressByEtc : public CNewUIQuestProgress {

@@ -21,6 +21,7 @@
 #include "ui/windows/mix_inventory.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/npc_window_frame.h"
+#include "ui/windows/window_escape.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ bool CNewUIRegistrationLuckyCoin::UpdateMouseEvent() {
     return !g_bMouseLeftHeld;
 }
 
-bool CNewUIRegistrationLuckyCoin::UpdateKeyEvent() { return UpdateNpcWindowEscape(GetInterfaceId()); }
+bool CNewUIRegistrationLuckyCoin::UpdateKeyEvent() { return HideWindowOnEscape(GetInterfaceId(), true); }
 
 bool CNewUIRegistrationLuckyCoin::Render() {
     RenderNpcWindowFrame(GetX(), GetY(), NPC_FRAME_TOP_PLAIN);

@@ -29,7 +29,7 @@ bool IsSkippedBagKind(int type) {
 
 int ComputeItemRepairCost(const ITEM* item) {
     if (!item || item->type < 0 || item->type >= MAX_ITEM_TYPES || !g_ItemInfo) return 0;
-    const int level = (item->levelOption >> 3) & 15;
+    const int level = ItemLevelOf(item);
     const int maximum = GetItemMaxDurability(item, &g_ItemInfo[item->type], level);
     if (item->durability >= maximum) return 0;
     const uint32_t price = ComputeItemPrice(item, PRICE_REPAIR);

@@ -179,14 +179,11 @@ void CNewUISkillList::Release() {
 }
 
 void CNewUISkillList::LoadImages() {
-    LoadWindowImages(kImages);
-    m_bImagesLoaded = true;
+    m_Images.Load(kImages);
 }
 
 void CNewUISkillList::UnloadImages() {
-    if (!m_bImagesLoaded) return;
-    UnloadWindowImages(kImages);
-    m_bImagesLoaded = false;
+    m_Images.Unload();
 }
 
 void CNewUISkillList::Reset() {

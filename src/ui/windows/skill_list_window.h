@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 
 constexpr int SKILL_HOT_KEYS = 10;
 constexpr int SKILL_PET_COMMAND_FIRST = 150;  // slots 150 to 153 of the hero's skill list
@@ -77,7 +78,7 @@ private:
     int m_iTooltipY = 0;
     int m_iMouseState = 0;
     uint16_t m_wPriorSkill = 0;
-    bool m_bImagesLoaded = false;
+    VORN3B::CWindowImageSet m_Images;
 };
 
 CNewUISkillList* GetNewUISkillList();

@@ -33,6 +33,7 @@
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/storage_msgbox_layouts.h"
+#include "ui/windows/window_escape.h"
 #include "ui/windows/window_frame.h"
 
 namespace {
@@ -66,7 +67,6 @@ const WindowImage kStorageImages[] = {
 };
 constexpr int kStorageWindow = 8;
 constexpr int kWidth = 190, kHeight = 429;
-constexpr int kEscape = 0x1B;
 constexpr int kStorageWireWindow = 2, kInventoryWireWindow = 0;
 constexpr float kModelDepth = 5.5f;
 enum : int { BTN_DEPOSIT, BTN_WITHDRAW, BTN_LOCK, BTN_PREV, BTN_NEXT };
@@ -385,13 +385,7 @@ bool CNewUIStorageInventory::UpdateMouseEvent() {
 }
 
 bool CNewUIStorageInventory::UpdateKeyEvent() {
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    if (ui->IsVisible(kStorageWindow) && IsKeyPressed(kEscape)) {
-        ui->Hide(kStorageWindow);
-        PlaySoundEffect(25);
-        return false;
-    }
-    return true;
+    return HideWindowOnEscape(kStorageWindow, true);
 }
 
 void CNewUIStorageInventory::ProcessLockResult(int result) {

@@ -24,12 +24,12 @@
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/system_log_window.h"
 #include "ui/windows/table_frame.h"
+#include "ui/windows/window_escape.h"
 #include "ui/windows/window_frame.h"
 
 namespace {
 
 constexpr int kWindowId = 75;
-constexpr int VK_ESCAPE = 27;
 constexpr int GL_NEAREST_FILTER = 0x2600;
 constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
 constexpr int TEX_RANK_BACK = 31773, TEX_FIRST_SHEET = 31771, TEX_SECOND_SHEET = 31772, TEX_EXIT = 31367,
@@ -229,12 +229,7 @@ bool CNewUISwornRanking::UpdateMouseEvent() {
 }
 
 bool CNewUISwornRanking::UpdateKeyEvent() {
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    if (ui->IsVisible(kWindowId) && IsKeyPressed(VK_ESCAPE)) {
-        ui->Hide(kWindowId);
-        return false;
-    }
-    return true;
+    return HideWindowOnEscape(kWindowId, false);
 }
 
 CNewUISwornRanking* GetNewUISwornRanking() {

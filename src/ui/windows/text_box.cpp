@@ -36,7 +36,9 @@ void CNewUITextBox::SetPositionSize(int x, int y, int width, int height) {
 
 void CNewUITextBox::AddText(const char* text) {
     if (!text) return;
-    std::vector<char> lines(static_cast<size_t>(kMaxWrappedLines) * kWrappedLineSize, 0);
+    // Windows add their texts every tick: the 256 KB line buffer is made once, and the wrap writes each
+    // line it answers whole, so it needs no clearing between calls.
+    static std::vector<char> lines(static_cast<size_t>(kMaxWrappedLines) * kWrappedLineSize);
     const int count = WrapTextLines(lines.data(), kMaxWrappedLines, kWrappedLineSize, text, m_iWidth, true, '#');
     for (int i = 0; i < count; ++i) {
         const char* line = &lines[static_cast<size_t>(i) * kWrappedLineSize];

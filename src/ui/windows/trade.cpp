@@ -15,6 +15,7 @@
 #include "core/screen_size.h"
 #include "data/guild_mark_cache.h"
 #include "data/hero_attributes.h"
+#include "data/item_record.h"
 #include "data/item_table.h"
 #include "data/object_records.h"
 #include "data/money_color.h"
@@ -74,8 +75,6 @@ int Answer(VORN3B::CNewUIMessageBoxBase* box, bool accept) {
     return VORN3B::CloseMsgBoxWithSound(box);
 }
 
-int ItemLevel(const ITEM& item) { return static_cast<int>((uint32_t(item.levelOption) >> 3) & 0x0F); }
-
 // What a partner could swap for a lesser copy unnoticed: jewels and their bundles, wings, pets and
 // the like, items of level 5 and above, and excellent items.
 bool IsValuable(const ITEM& item) {
@@ -85,7 +84,7 @@ bool IsValuable(const ITEM& item) {
     if ((t >= 6144 && t <= 6150) || t >= 6686 || (t >= 6180 && t <= 6187) || t == 6159 || (t >= 6193 && t <= 6194) ||
         (t >= 6356 && t <= 6362))
         return true;
-    if (ItemLevel(item) > 4 && t < 6144) return true;
+    if (ItemLevelOf(&item) > 4 && t < 6144) return true;
     return (item.excellent & 0x3F) != 0;
 }
 

@@ -41,7 +41,7 @@ int ComputeTrainerRecoverCost(int pet, char* text, size_t size) {
         Put(text, size, g_TextTable.GetText(1229));
         return -1;
     }
-    const int maximum = GetItemMaxDurability(item, &g_ItemInfo[item->type], (item->levelOption >> 3) & 15);
+    const int maximum = GetItemMaxDurability(item, &g_ItemInfo[item->type], ItemLevelOf(item));
     char work[100] = "";
     int cost = 0;
     if (item->durability < maximum) {

@@ -1,5 +1,6 @@
 // The united market place window: frame, explanation by world, the move request and its input lock.
 #include "ui/windows/united_market_place_window.h"
+#include "ui/windows/window_escape.h"
 #include "ui/windows/window_frame.h"
 
 #include "assets/sound_effects.h"
@@ -87,11 +88,7 @@ bool CNewUIUnitedMarketPlaceWindow::UpdateMouseEvent() {
 }
 
 bool CNewUIUnitedMarketPlaceWindow::UpdateKeyEvent() {
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    if (!ui->IsVisible(kWindowId) || !IsKeyPressed(platform::VK_ESCAPE)) return true;
-    ui->Hide(kWindowId);
-    PlaySoundEffect(25);
-    return false;
+    return HideWindowOnEscape(kWindowId, true);
 }
 
 bool CNewUIUnitedMarketPlaceWindow::Render() {

@@ -83,7 +83,7 @@ int8_t CompareItems(ITEM a, ITEM b) {
     if (a.type != b.type) return 2;
     // Kinds that differ in this derived byte are not ranked against each other.
     if (a.twoHanded != b.twoHanded) return 0;
-    int result = Order((a.levelOption >> 3) & 15, (b.levelOption >> 3) & 15);
+    int result = Order(ItemLevelOf(&a), ItemLevelOf(&b));
     if (!result) result = Order((a.levelOption >> 7) & 1, (b.levelOption >> 7) & 1);
     if (!result) result = Order(a.excellent & 0x3F, b.excellent & 0x3F);
     if (!result) result = Order(a.specialCount, b.specialCount);

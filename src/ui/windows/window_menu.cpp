@@ -16,10 +16,12 @@
 #include "ui/framework/new_ui_manager.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/system_menu_msgbox.h"
+#include "ui/framework/window_image_set.h"
 #include "ui/windows/help_window.h"
 #include "ui/windows/mini_map.h"
 #include "ui/windows/sworn_ranking.h"
 #include "ui/windows/upcalls.h"
+#include "ui/windows/window_escape.h"
 
 namespace {
 constexpr int kWindowId = 34, kHelpWindow = 36, kGuildWindow = 6, kMoveWindow = 2, kMiniMap = 73, kSworn = 75;
@@ -29,21 +31,28 @@ constexpr int kX = 528, kY = 284;
 constexpr int kRows = 6, kRowWidth = 112, kRowHeight = 20;
 constexpr int TEX_TOP = 31592, TEX_MIDDLE = 31593, TEX_BOTTOM = 31594, TEX_LINE = 31595, TEX_LEFT = 31596,
               TEX_RIGHT = 31597;
-// The quick command pop-up loads the middle, bottom, line and arrow pieces this menu shares.
-constexpr const char* kTopFile = "Interface\\newui_commamd01.tga";
+// Other windows load some of these too; the registry counts the holders, so each loads its own.
+const WindowImage kImages[] = {
+    {VORN3B::TEXTURE_MSGBOX_BACK, "Interface\\newui_msgbox_back.jpg"},
+    {TEX_TOP, "Interface\\newui_commamd01.tga"},
+    {TEX_MIDDLE, "Interface\\newui_commamd02.tga"},
+    {TEX_BOTTOM, "Interface\\newui_commamd03.tga"},
+    {TEX_LINE, "Interface\\newui_commamd_Line.jpg"},
+    {TEX_LEFT, "Interface\\newui_arrow(L).tga"},
+    {TEX_RIGHT, "Interface\\newui_arrow(R).tga"},
+};
 constexpr int kRowTexts[kRows] = {1741, 1742, 364, 1743, 3055, 3090};
-constexpr int kLinearFilter = 0x2601, kClampToEdge = 0x812F;
 }  // namespace
 
 bool CNewUIWindowMenu::Create(VORN3B::CNewUIManager* manager, int, int) {
     if (!CNewUIEmptyWindow::Create(manager, kX, kY)) return false;
-    LoadBitmap(kTopFile, TEX_TOP, kLinearFilter, kClampToEdge);
+    m_Images.Load(kImages);
     Show(false);
     return true;
 }
 
 void CNewUIWindowMenu::Release() {
-    if (GetManager()) DeleteBitmap(TEX_TOP);
+    m_Images.Unload();
     CNewUIEmptyWindow::Release();
 }
 
@@ -109,11 +118,7 @@ bool CNewUIWindowMenu::UpdateMouseEvent() {
 }
 
 bool CNewUIWindowMenu::UpdateKeyEvent() {
-    CNewUISystem* ui = CNewUISystem::GetInstance();
-    if (!ui->IsVisible(kWindowId) || !IsKeyPressed(platform::VK_ESCAPE)) return true;
-    ui->Hide(kWindowId);
-    PlaySoundEffect(25);
-    return false;
+    return HideWindowOnEscape(kWindowId, true);
 }
 
 bool CNewUIWindowMenu::Render() {

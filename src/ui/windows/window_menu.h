@@ -2,6 +2,7 @@
 // help, guild, move, mini-map and Sworn ranking windows.
 #pragma once
 #include "ui/framework/new_ui_empty_window.h"
+#include "ui/framework/window_image_set.h"
 
 class CNewUIWindowMenu : public VORN3B::CNewUIEmptyWindow {
 public:
@@ -21,4 +22,5 @@ public:
 private:
     void RunRow(int row);
     int m_iHoveredRow = -1;
+    VORN3B::CWindowImageSet m_Images;
 };

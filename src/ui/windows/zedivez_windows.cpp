@@ -8,6 +8,7 @@
 #include "characters/transform_rings.h"
 #include "characters/upcalls.h"
 #include "core/render_state.h"
+#include "data/class_rules.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
 #include "data/text_format.h"
@@ -25,6 +26,7 @@
 #include "ui/windows/event_box_look.h"
 #include "ui/windows/npc_window_frame.h"
 #include "ui/windows/upcalls.h"
+#include "ui/windows/window_escape.h"
 #include "ui/windows/zedivez2nd_enter_npc.h"
 #include "ui/windows/zedivez_info_window.h"
 #include "world_behaviours/direction.h"
@@ -47,12 +49,6 @@ bool OneOf(int type, std::initializer_list<int> types) {
 }
 
 bool InRange(int value, int lowest, int highest) { return lowest <= value && value <= highest; }
-
-// The wings and capes the tower lets in on slot 7.
-bool IsTowerWing(int type) {
-    return InRange(type, 6144, 6150) || InRange(type, 6180, 6187) || type == 6193 || type == 6194 ||
-           InRange(type, 6274, 6279) || InRange(type, 6356, 6362) || type == 6686;
-}
 
 struct Line {
     int text;
@@ -150,11 +146,11 @@ void CNewUIZedivez2ndEnterNpc::ShowMessage(int message) {
 }
 
 int CNewUIZedivez2ndEnterNpc::CheckEquipment() {
-    constexpr int kWeapon = 7, kWings = 8, kRingLeft = 10, kRingRight = 11;
-    if (WornType(kWings) == 6658) return 5;
+    constexpr int kWingSlot = 7, kPetSlot = 8, kRingLeft = 10, kRingRight = 11;
+    if (WornType(kPetSlot) == 6658) return 5;
     CChangeRingManager* rings = GetChangeRingManager();
     if (rings && (rings->IsChangeRing(WornType(kRingRight)) || rings->IsChangeRing(WornType(kRingLeft)))) return 6;
-    if (!IsTowerWing(WornType(kWeapon)) && !OneOf(WornType(kWings), {6659, 6660, 6693})) return 7;
+    if (!IsWornWingType(WornType(kWingSlot)) && !OneOf(WornType(kPetSlot), {6659, 6660, 6693})) return 7;
     if (WornType(kRingRight) == 6694 || WornType(kRingLeft) == 6694) return 0;
     return 2;
 }
@@ -222,7 +218,7 @@ bool CNewUIZedivez2ndEnterNpc::UpdateMouseEvent() {
 bool CNewUIZedivez2ndEnterNpc::UpdateKeyEvent() {
     CNewUISystem* ui = CNewUISystem::GetInstance();
     const bool shown = ui->IsVisible(kEntryWindow);
-    if (HideEventBoxOnEscape(kEntryWindow)) return true;
+    if (HideWindowOnEscape(kEntryWindow, false)) return true;
     if (shown) PlaySoundEffect(25);
     return false;
 }

@@ -16,6 +16,7 @@
 #include "data/world_number.h"
 #include "fakes/fake_calls.h"
 #include "fakes/hero/ui_windows_calls.h"
+#include "net/map_server_change.h"
 #include "net/request_wire.h"
 #include "platform/window.h"
 #include "ui/framework/item_msgbox.h"
@@ -53,6 +54,7 @@ protected:
         m_SavedOption = g_byUseItemOption;
         m_SavedPortals = g_PortalMgr;
         m_SavedWorld = g_MapManager.WorldActive;
+        m_SavedTeleport = g_bTeleportPending;
         g_bItemMovePending = false;
         g_byUseItemOption = 0;
         g_HeroAttributes->level = 100;
@@ -71,6 +73,7 @@ protected:
         g_byUseItemOption = m_SavedOption;
         g_PortalMgr = m_SavedPortals;
         g_MapManager.WorldActive = m_SavedWorld;
+        g_bTeleportPending = m_SavedTeleport;
         hud_test::HudTest::TearDown();
     }
     void Wearable(int type, int slot) {
@@ -125,6 +128,7 @@ protected:
     uint8_t m_SavedOption = 0;
     CPortalMgr m_SavedPortals;
     int m_SavedWorld = 0;
+    uint8_t m_SavedTeleport = 0;
 };
 
 TEST_F(ItemUse, TheRightClickTableUsesSendsTicketsOrRefuses) {
@@ -135,6 +139,7 @@ TEST_F(ItemUse, TheRightClickTableUsesSendsTicketsOrRefuses) {
         std::vector<uint8_t> entry;  // the event-entry frame, empty for none
         int chat, boxes;
         int durability = 1;
+        uint8_t teleportPending = 0;
     } cases[] = {
         {"a potion", 7169, 0, true, {}, 0, 0},
         {"a scroll at level 0", 7188, 0, true, {}, 0, 0},
@@ -150,6 +155,7 @@ TEST_F(ItemUse, TheRightClickTableUsesSendsTicketsOrRefuses) {
         {"a skill scroll the hero's level reaches", kScrollReached, 0, true, {}, 0, 0},
         {"a skill scroll above the hero's level", kScrollAbove, 0, false, {}, 0, 0},
         {"a scroll used while no teleport is outstanding", 7178, 0, true, {}, 0, 0},
+        {"that scroll while a gate or teleport request awaits its answer", 7178, 0, false, {}, 0, 0, 1, 1},
         {"a scroll of the buffs 50-54 while none is on", 7246, 0, true, {}, 0, 0},
         {"an item of row 18 at level 0", 6667, 0, true, {}, 0, 0},
         {"that item at level 2", 6667, 2 << 3, false, {}, 0, 0},
@@ -167,6 +173,7 @@ TEST_F(ItemUse, TheRightClickTableUsesSendsTicketsOrRefuses) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fakes::g_iPotionUseDelay = 0;
+        g_bTeleportPending = c.teleportPending;
         const int usesBefore = fakes::Count("SendRequestUseItem");
         const int chatBefore = ChatLines();
         ASSERT_TRUE(Bag()->InsertItem(9, Wire(c.type, c.levelOption, c.durability).data()));

@@ -33,10 +33,13 @@ protected:
         Put(5, "Wolf", 2, 15);
         g_pHero = &g_Characters[0];
         GetPersonalShopTitleMng()->SetTitle(12, "cheap");
+        savedTitlesShown = GetPersonalShopTitleMng()->AreTitlesShown();
     }
     void TearDown() override {
         for (int i = 0; i < 6; ++i) g_Characters[i].Reset();  // keeps the bone matrices the record owns
         GetPersonalShopTitleMng()->RemoveAllTitles();
+        if (savedTitlesShown) GetPersonalShopTitleMng()->EnableTitles();
+        else GetPersonalShopTitleMng()->DisableTitles();
         g_pHero = savedHero;
         g_MapManager.WorldActive = savedWorld;
         fakes::g_iSelectedNpc = -1;
@@ -66,6 +69,7 @@ protected:
     }
     CHARACTER* savedHero = nullptr;
     int savedWorld = 0;
+    bool savedTitlesShown = true;
 };
 
 TEST_F(NameWindowTest, OtherPlayersGetNameBalloonsAndThePointedNpcItsName) {
@@ -74,8 +78,11 @@ TEST_F(NameWindowTest, OtherPlayersGetNameBalloonsAndThePointedNpcItsName) {
         int world, npc;
         const char* heroName;
         std::vector<std::string> balloons;
+        bool titlesOff = false;
     } cases[] = {
         {"an ordinary world", 0, -1, "Hero", {"Ava  mode 0 colour -1"}},
+        {"shop titles switched off: the seller is named", 0, -1, "Hero",
+         {"Ava  mode 0 colour -1", "Seller  mode 0 colour -1"}, true},
         {"an ordinary world, an NPC pointed", 0, 4, "Hero", {"Ava  mode 0 colour -1", "Guard  mode 0 colour -1"}},
         {"Zivad Ivodov", 18, -1, "Hero", {}},
         {"Zivad Ivodov, an NPC pointed", 19, 4, "Hero", {}},
@@ -87,6 +94,8 @@ TEST_F(NameWindowTest, OtherPlayersGetNameBalloonsAndThePointedNpcItsName) {
         g_MapManager.WorldActive = c.world;
         fakes::g_iSelectedNpc = c.npc;
         std::snprintf(g_Characters[0].Name, sizeof g_Characters[0].Name, "%s", c.heroName);
+        if (c.titlesOff) GetPersonalShopTitleMng()->DisableTitles();
+        else GetPersonalShopTitleMng()->EnableTitles();
         const size_t from = fakes::Calls().size();
         window.Render();
         bool drawn = false;

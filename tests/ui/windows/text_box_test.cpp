@@ -65,6 +65,12 @@ TEST_F(TextBox, ParagraphsWrapToTheWidthEachBehindABlank) {
     EXPECT_GT(box.GetLineCount(), 2) << "the long paragraph fits no single row of 120 units";
     EXPECT_EQ(box.GetFullText(), first + " Ask him why");
     EXPECT_STREQ(box.GetLineText(box.GetLineCount() - 1), " Ask him why");
+
+    // A short text after the long one keeps nothing of it.
+    box.ClearText();
+    box.AddText("east");
+    ASSERT_EQ(box.GetLineCount(), 1);
+    EXPECT_EQ(box.GetFullText(), " east");
 }
 
 TEST_F(TextBox, TheScrollPositionPicksTheRowsDrawnAndTheRangeEndsAtTheLastFullPage) {

@@ -2,8 +2,10 @@
 // hero), the helper stop request and Escape.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
+#include "assets/texture_registry.h"
 #include "core/mouse_state.h"
 #include "fakes/helper/ui_windows_calls.h"
 #include "net/request_wire.h"
@@ -115,6 +117,24 @@ TEST_F(WindowMenu, TheSwornRowOpensTheRankingOnlyForASwornHero) {
         }
     }
     Ui()->Hide(75);
+}
+
+// A menu of its own (under another manager) holds each of its seven pictures once more than before,
+// whatever the other windows hold, and gives each back at Release.
+TEST_F(WindowMenu, TheMenuHoldsItsSevenPicturesItselfAndGivesThemBack) {
+    const uint32_t ids[] = {31322, 31592, 31593, 31594, 31595, 31596, 31597};
+    const auto holders = [](uint32_t id) {
+        const BitmapEntry* e = g_GlobalBitmap.FindTexture(id);
+        return e ? e->RefCount : 0;
+    };
+    std::vector<int> before;
+    for (uint32_t id : ids) before.push_back(holders(id));
+    VORN3B::CNewUIManager manager;
+    CNewUIWindowMenu menu;
+    ASSERT_TRUE(menu.Create(&manager));
+    for (size_t i = 0; i < std::size(ids); ++i) EXPECT_EQ(holders(ids[i]), before[i] + 1) << ids[i];
+    menu.Release();
+    for (size_t i = 0; i < std::size(ids); ++i) EXPECT_EQ(holders(ids[i]), before[i]) << ids[i];
 }
 
 TEST_F(WindowMenu, TheHoveredRowStaysUntilTheMouseLeavesAndEscapeClosesOnlyAShownMenu) {
