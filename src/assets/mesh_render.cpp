@@ -92,6 +92,16 @@ void ComputeEnvCoords(const BmdMesh& mesh, const float (*normals)[3], int flags)
     }
 }
 
+// A vertex flattened onto the plane just above the origin, slanted along x as by a light `reach` away.
+void ProjectOntoGround(const float vertex[3], const float origin[3], float reach, float out[3]) {
+    float p[3] = {vertex[0] - origin[0], vertex[1] - origin[1], vertex[2] - origin[2]};
+    p[0] = p[0] + (p[0] + reach) * p[2] / (p[2] - 4000.0f);
+    p[2] = 5.0f;
+    out[0] = p[0] + origin[0];
+    out[1] = p[1] + origin[1];
+    out[2] = p[2] + origin[2];
+}
+
 void ColourWithAlpha(const float light[3], float alpha) {
     if (alpha < TRANSLUCENT)
         gl.Color4f(light[0], light[1], light[2], alpha);
@@ -254,13 +264,8 @@ void BmdModel::RenderMesh(int mesh, int flags, float alpha, int blendMesh, float
     arrays.positions = pos;
     if (shadow) {
         for (int i = 0; i < count; ++i) {
-            const int v = byVertex ? i : vertexOf[i];
-            float p[3] = {verts[v][0] - Origin[0], verts[v][1] - Origin[1], verts[v][2] - Origin[2]};
-            p[0] = p[0] + (p[0] + 2000.0f) * p[2] / (p[2] - 4000.0f);
-            p[2] = 5.0f;
-            *pos++ = p[0] + Origin[0];
-            *pos++ = p[1] + Origin[1];
-            *pos++ = p[2] + Origin[2];
+            ProjectOntoGround(verts[byVertex ? i : vertexOf[i]], Origin, 2000.0f, pos);
+            pos += 3;
         }
     } else if (wave) {
         for (int i = 0; i < count; ++i) {
@@ -380,15 +385,7 @@ void BmdModel::RenderShadow(int skipSlot, int skipMesh, int firstMesh, int endMe
         const BmdMeshLayout& layout = MeshLayoutOf(Meshes[i]);
         float* pos = PassArrays::Room(MeshPassArrays().positions, static_cast<size_t>(m.VertexCount) * 3);
         const float* projected = pos;
-        for (int v = 0; v < m.VertexCount; ++v) {
-            const float* src = verts[v];
-            float p[3] = {src[0] - Origin[0], src[1] - Origin[1], src[2] - Origin[2]};
-            p[0] = p[0] + (p[0] + reach) * p[2] / (p[2] - 4000.0f);
-            p[2] = 5.0f;
-            *pos++ = p[0] + Origin[0];
-            *pos++ = p[1] + Origin[1];
-            *pos++ = p[2] + Origin[2];
-        }
+        for (int v = 0; v < m.VertexCount; ++v, pos += 3) ProjectOntoGround(verts[v], Origin, reach, pos);
         IndexedArrays arrays;
         arrays.positions = projected;
         DrawIndexedArrays(GL_TRIANGLES, arrays, layout.VertexIndices.data(),
