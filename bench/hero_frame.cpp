@@ -36,9 +36,10 @@ constexpr int kInView = 50;
 constexpr int kPlayerModel = 1129;
 
 int g_Draws = 0;
-// A draw is an immediate Begin or an array draw.
+// A draw is an immediate Begin, an array draw or an indexed draw.
 void CountingBegin(GLenum) { ++g_Draws; }
 void CountingDrawArrays(GLenum, GLint, GLsizei) { ++g_Draws; }
+void CountingDrawElements(GLenum, GLsizei, GLenum, const GLvoid*) { ++g_Draws; }
 
 // The frames of the hero's walk among 50 monsters and NPCs, with `players` players of every class and,
 // when asked, full effect pools; on the null table with its draws counted, or on a real context.
@@ -54,6 +55,7 @@ void RunHeroFrames(benchmark::State& state, int players, bool fullPools, bool on
     } else {
         gl.Begin = CountingBegin;
         gl.DrawArrays = CountingDrawArrays;
+        gl.DrawElements = CountingDrawElements;
     }
     ResetRenderStateCache();
     g_iSceneState = 5;

@@ -130,14 +130,16 @@ void Run(benchmark::State& state, bool finish) {
     for (int m : kPartModels) g_ModelTable[m].Release();
 }
 
-// A draw is an immediate Begin or an array draw.
+// A draw is an immediate Begin, an array draw or an indexed draw.
 void CountingBegin(GLenum) { ++g_DrawCalls; }
 void CountingDrawArrays(GLenum, GLint, GLsizei) { ++g_DrawCalls; }
+void CountingDrawElements(GLenum, GLsizei, GLenum, const GLvoid*) { ++g_DrawCalls; }
 
 void BM_PartRenderRecorded(benchmark::State& state) {
     platform::LoadNullGlApi();
     gl.Begin = CountingBegin;
     gl.DrawArrays = CountingDrawArrays;
+    gl.DrawElements = CountingDrawElements;
     ResetRenderStateCache();
     Run(state, false);
     state.counters["draws_per_frame"] = g_DrawCalls;

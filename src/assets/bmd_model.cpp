@@ -8,6 +8,7 @@
 
 #include "core/error_report.h"
 #include "core/math_3d.h"
+#include "assets/mesh_layout.h"
 #include "assets/model_decoder.h"
 #include "assets/texture_registry.h"
 #include "core/packet_reader.h"
@@ -139,6 +140,7 @@ void BmdModel::FreeAll(bool releaseTextures) {
         delete[] mesh.TexCoords;
         delete[] mesh.Triangles;
         delete mesh.Flags;
+        ForgetMeshLayout(mesh);
         // One reference per mesh, as the texture opener took them: by the mesh's own index, so
         // meshes sharing a slot never give back a reference another model holds.
         if (releaseTextures && TextureIds && !IsStartupTextureId(TextureIds[m]))

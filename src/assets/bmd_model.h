@@ -4,6 +4,7 @@
 #include <cstdint>
 
 struct OBJECT;
+struct BmdMeshLayout;
 
 constexpr int MAX_MODELS = 10089;
 constexpr int MAX_BONES = 200;
@@ -75,6 +76,7 @@ struct BmdMesh {
     BmdTexCoord* TexCoords;
     BmdTriangle* Triangles;
     TextureScript* Flags;
+    BmdMeshLayout* Layout;  // built on the first draw (mesh_layout.h)
 };
 
 struct BmdAction {

@@ -3,12 +3,14 @@
 #include "assets/mesh_render.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/array_draw.h"
 #include "core/random.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
 #include "assets/bone_animation.h"
+#include "assets/mesh_layout.h"
 #include "assets/upcalls.h"
 #include "assets/texture_registry.h"
 #include "data/object_records.h"
@@ -27,10 +29,19 @@ enum DrawMode { DRAW_FLAT, DRAW_BARE, DRAW_TEXTURED, DRAW_ENV, DRAW_ENV_SCROLLED
 
 constexpr float TRANSLUCENT = 0.99f;
 
-// The corners of the mesh pass being drawn, kept so that their storage is reused.
-CornerArrays& MeshCorners() {
-    static CornerArrays corners;
-    return corners;
+// The arrays of the mesh pass being drawn. They only ever grow, so that a pass of fewer corners
+// than the last neither frees nor clears storage.
+struct PassArrays {
+    std::vector<float> positions, texCoords, colours;
+    static float* Room(std::vector<float>& v, size_t floats) {
+        if (v.size() < floats) v.resize(floats);
+        return v.data();
+    }
+};
+
+PassArrays& MeshPassArrays() {
+    static PassArrays arrays;
+    return arrays;
 }
 
 void ComputeEnvCoords(const BmdMesh& mesh, const float (*normals)[3], int flags) {
@@ -38,8 +49,10 @@ void ComputeEnvCoords(const BmdMesh& mesh, const float (*normals)[3], int flags)
     const int ms = static_cast<int>(t);
     const float w = static_cast<float>(ms % 5000) * 0.00024f - 0.4f;
     const float f = static_cast<float>(ms % 10000) * 0.0001f;
-    const float c = std::cos(t * 0.001f);
-    const float s = std::sin(t * 0.002f);
+    // Only the swirls turn with time; the other rules need no sine or cosine.
+    const bool swirl = (flags & (MESH_ENV_SWIRL | MESH_ENV_SWIRL_STRONG)) != 0;
+    const float c = swirl ? std::cos(t * 0.001f) : 0.0f;
+    const float s = swirl ? std::sin(t * 0.002f) : 0.0f;
     const int count = mesh.NormalCount < MAX_VERTICES ? mesh.NormalCount : MAX_VERTICES;
     for (int j = 0; j < count; ++j) {
         const float* n = normals[j];
@@ -77,6 +90,16 @@ void ComputeEnvCoords(const BmdMesh& mesh, const float (*normals)[3], int flags)
         g_EnvTexCoords[j][0] = u;
         g_EnvTexCoords[j][1] = v;
     }
+}
+
+// A vertex flattened onto the plane just above the origin, slanted along x as by a light `reach` away.
+void ProjectOntoGround(const float vertex[3], const float origin[3], float reach, float out[3]) {
+    float p[3] = {vertex[0] - origin[0], vertex[1] - origin[1], vertex[2] - origin[2]};
+    p[0] = p[0] + (p[0] + reach) * p[2] / (p[2] - 4000.0f);
+    p[2] = 5.0f;
+    out[0] = p[0] + origin[0];
+    out[1] = p[1] + origin[1];
+    out[2] = p[2] + origin[2];
 }
 
 void ColourWithAlpha(const float light[3], float alpha) {
@@ -222,98 +245,99 @@ void BmdModel::RenderMesh(int mesh, int flags, float alpha, int blendMesh, float
     const bool translucent = alpha < TRANSLUCENT;
     const int waveMs = static_cast<int>(g_fWorldTime);
 
-    // One array draw per mesh pass: the corners are flattened in triangle order.
+    // One indexed draw per mesh pass. A pass with nothing per corner but its position draws the
+    // mesh's vertices; any other fills its arrays once per corner of the mesh's layout.
+    const BmdMeshLayout& layout = MeshLayoutOf(Meshes[mesh]);
+    const bool shadow = (flags & MESH_FLAT_SHADOW) != 0;
+    const bool wave = !shadow && (flags & MESH_WAVE);
     const bool perCornerColour = mode == DRAW_TEXTURED && lighting;
     const bool textured = mode != DRAW_FLAT && mode != DRAW_BARE;
-    const size_t corners = static_cast<size_t>(m.TriangleCount > 0 ? m.TriangleCount : 0) * 3;
-    CornerArrays& out = MeshCorners();
-    out.Size(corners, 3, textured, perCornerColour ? (translucent ? 4 : 3) : 0);
-    // Each array in a loop of its own, the pass's choices taken once outside it.
-    const BmdTriangle* tris = m.Triangles;
-    const int triangles = m.TriangleCount;
-    float* pos = out.positions.data();
-    if (flags & MESH_FLAT_SHADOW) {
-        for (int i = 0; i < triangles; ++i)
-            for (int k = 0; k < 3; ++k) {
-                const int v = tris[i].VertexIndex[k];
-                float p[3] = {verts[v][0] - Origin[0], verts[v][1] - Origin[1], verts[v][2] - Origin[2]};
-                p[0] = p[0] + (p[0] + 2000.0f) * p[2] / (p[2] - 4000.0f);
-                p[2] = 5.0f;
-                *pos++ = p[0] + Origin[0];
-                *pos++ = p[1] + Origin[1];
-                *pos++ = p[2] + Origin[2];
-            }
-    } else if (flags & MESH_WAVE) {
-        for (int i = 0; i < triangles; ++i)
-            for (int k = 0; k < 3; ++k) {
-                const int v = tris[i].VertexIndex[k];
-                const int j = tris[i].NormalIndex[k];
-                const float a = static_cast<float>(waveMs + v * 931) * 0.007f;
-                const float d = std::sin(a) * 28.0f;
-                *pos++ = verts[v][0] + normals[j][0] * d;
-                *pos++ = verts[v][1] + normals[j][1] * d;
-                *pos++ = verts[v][2] + normals[j][2] * d;
-            }
+    const bool byVertex = !textured && !wave;
+    const int count = byVertex ? m.VertexCount : layout.CornerCount;
+    const bool ownTexCoords = mode == DRAW_TEXTURED && !scrolls;
+    PassArrays& out = MeshPassArrays();
+    const size_t corners = static_cast<size_t>(count);
+    const int16_t* vertexOf = layout.Vertex.data();
+    const int16_t* normalOf = layout.Normal.data();
+    IndexedArrays arrays;
+    float* pos = PassArrays::Room(out.positions, corners * 3);
+    arrays.positions = pos;
+    if (shadow) {
+        for (int i = 0; i < count; ++i) {
+            ProjectOntoGround(verts[byVertex ? i : vertexOf[i]], Origin, 2000.0f, pos);
+            pos += 3;
+        }
+    } else if (wave) {
+        for (int i = 0; i < count; ++i) {
+            const int v = vertexOf[i];
+            const int j = normalOf[i];
+            const float a = static_cast<float>(waveMs + v * 931) * 0.007f;
+            const float d = std::sin(a) * 28.0f;
+            *pos++ = verts[v][0] + normals[j][0] * d;
+            *pos++ = verts[v][1] + normals[j][1] * d;
+            *pos++ = verts[v][2] + normals[j][2] * d;
+        }
+    } else if (byVertex) {
+        arrays.positions = verts[0];
     } else {
-        for (int i = 0; i < triangles; ++i)
-            for (int k = 0; k < 3; ++k) {
-                const float* p = verts[tris[i].VertexIndex[k]];
-                *pos++ = p[0];
-                *pos++ = p[1];
-                *pos++ = p[2];
-            }
+        for (int i = 0; i < count; ++i) {
+            const float* p = verts[vertexOf[i]];
+            *pos++ = p[0];
+            *pos++ = p[1];
+            *pos++ = p[2];
+        }
     }
-    float* tex = out.texCoords.data();
-    const BmdTexCoord* uv = m.TexCoords;
+    float* tex = textured && !ownTexCoords ? PassArrays::Room(out.texCoords, corners * 2) : nullptr;
+    const float* uv = layout.TexCoords.data();
+    if (textured) arrays.texCoords = ownTexCoords ? uv : tex;
     switch (mode) {
         case DRAW_FLAT:
         case DRAW_BARE:
             break;
         case DRAW_TEXTURED: {
-            for (int i = 0; i < triangles; ++i)
-                for (int k = 0; k < 3; ++k) {
-                    const int t = tris[i].TexCoordIndex[k];
-                    *tex++ = scrolls ? uv[t].U + scrollU : uv[t].U;
-                    *tex++ = scrolls ? uv[t].V + scrollV : uv[t].V;
+            if (!ownTexCoords)
+                for (int i = 0; i < count; ++i) {
+                    *tex++ = uv[2 * i] + scrollU;
+                    *tex++ = uv[2 * i + 1] + scrollV;
                 }
             if (!perCornerColour) break;
-            float* col = out.colours.data();
-            for (int i = 0; i < triangles; ++i)
-                for (int k = 0; k < 3; ++k) {
-                    const float* c = colours[tris[i].NormalIndex[k]];
-                    *col++ = c[0];
-                    *col++ = c[1];
-                    *col++ = c[2];
-                    if (translucent) *col++ = alpha;
-                }
+            const int colourSize = translucent ? 4 : 3;
+            float* col = PassArrays::Room(out.colours, corners * colourSize);
+            arrays.colours = col;
+            arrays.colourSize = colourSize;
+            for (int i = 0; i < count; ++i) {
+                const float* c = colours[normalOf[i]];
+                *col++ = c[0];
+                *col++ = c[1];
+                *col++ = c[2];
+                if (translucent) *col++ = alpha;
+            }
             break;
         }
         case DRAW_ENV:
         case DRAW_ENV_SCROLLED: {
             const bool scrolled = mode == DRAW_ENV_SCROLLED;
-            for (int i = 0; i < triangles; ++i)
-                for (int k = 0; k < 3; ++k) {
-                    const float* e = g_EnvTexCoords[tris[i].NormalIndex[k]];
-                    *tex++ = scrolled ? e[0] + scrollU : e[0];
-                    *tex++ = scrolled ? e[1] + scrollV : e[1];
-                }
+            for (int i = 0; i < count; ++i) {
+                const float* e = g_EnvTexCoords[normalOf[i]];
+                *tex++ = scrolled ? e[0] + scrollU : e[0];
+                *tex++ = scrolled ? e[1] + scrollV : e[1];
+            }
             break;
         }
         case DRAW_ENV_MODULATED:
             // Looked up by the corner's vertex index (always inside the 15000 entries).
-            for (int i = 0; i < triangles; ++i)
-                for (int k = 0; k < 3; ++k) {
-                    const float* e = g_EnvTexCoords[tris[i].VertexIndex[k]];
-                    const BmdTexCoord& c = uv[tris[i].TexCoordIndex[k]];
-                    *tex++ = e[0] * c.U + scrollU;
-                    *tex++ = e[1] * c.V + scrollV;
-                }
+            for (int i = 0; i < count; ++i) {
+                const float* e = g_EnvTexCoords[vertexOf[i]];
+                *tex++ = e[0] * uv[2 * i] + scrollU;
+                *tex++ = e[1] * uv[2 * i + 1] + scrollV;
+            }
             break;
     }
     // The environment passes light every corner alike.
-    if (corners > 0 && (mode == DRAW_ENV || mode == DRAW_ENV_SCROLLED || mode == DRAW_ENV_MODULATED))
+    if (count > 0 && (mode == DRAW_ENV || mode == DRAW_ENV_SCROLLED || mode == DRAW_ENV_MODULATED))
         ColourWithAlpha(Light, alpha);
-    DrawCornerArrays(GL_TRIANGLES, out);
+    const std::vector<uint32_t>& indices = byVertex ? layout.VertexIndices : layout.Indices;
+    if (count > 0) DrawIndexedArrays(GL_TRIANGLES, arrays, indices.data(), static_cast<int>(indices.size()));
 }
 
 void BmdModel::RenderBody(int flags, float alpha, int blendMesh, float blendLight, float scrollU, float scrollV,
@@ -356,23 +380,16 @@ void BmdModel::RenderShadow(int skipSlot, int skipMesh, int firstMesh, int endMe
     for (int i = first < 0 ? 0 : first; i < end && i < MeshCount; ++i) {
         const BmdMesh& m = Meshes[i];
         if (i == skipMesh || m.TextureSlot == skipSlot || m.TriangleCount <= 0) continue;
+        // Each vertex projected once, the triangles drawn by their vertex indices.
         const float(*verts)[3] = g_TransformedVertices[i];
-        CornerArrays& out = MeshCorners();
-        out.Clear(3, 0);
-        out.positions.resize(static_cast<size_t>(m.TriangleCount) * 9);
-        float* pos = out.positions.data();
-        for (int t = 0; t < m.TriangleCount; ++t) {
-            for (int k = 0; k < 3; ++k) {
-                const float* src = verts[m.Triangles[t].VertexIndex[k]];
-                float p[3] = {src[0] - Origin[0], src[1] - Origin[1], src[2] - Origin[2]};
-                p[0] = p[0] + (p[0] + reach) * p[2] / (p[2] - 4000.0f);
-                p[2] = 5.0f;
-                *pos++ = p[0] + Origin[0];
-                *pos++ = p[1] + Origin[1];
-                *pos++ = p[2] + Origin[2];
-            }
-        }
-        DrawCornerArrays(GL_TRIANGLES, out);
+        const BmdMeshLayout& layout = MeshLayoutOf(Meshes[i]);
+        float* pos = PassArrays::Room(MeshPassArrays().positions, static_cast<size_t>(m.VertexCount) * 3);
+        const float* projected = pos;
+        for (int v = 0; v < m.VertexCount; ++v, pos += 3) ProjectOntoGround(verts[v], Origin, reach, pos);
+        IndexedArrays arrays;
+        arrays.positions = projected;
+        DrawIndexedArrays(GL_TRIANGLES, arrays, layout.VertexIndices.data(),
+                          static_cast<int>(layout.VertexIndices.size()));
     }
     PopModelMatrix();
     EnableDepthMask();

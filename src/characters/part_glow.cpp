@@ -1,6 +1,8 @@
 // The level-glow colours of part and armour models and the two body renderers that draw with them.
 #include "characters/part_glow.h"
 
+#include <cstdint>
+
 #include "world/upcalls.h"
 
 #include "assets/bmd_model.h"
@@ -69,23 +71,52 @@ const GlowKind kGlowKinds[] = {
 constexpr float kDefaultGlow[3] = {1, 0.5f, 0};
 constexpr float kVariantGlow[3] = {0.8f, 0.8f, 1};
 
-bool Listed(const int* list, int n, int value, int end) {
-    for (int i = 0; i < n && list[i] != end; ++i)
-        if (list[i] == value) return true;
-    return false;
+constexpr int kKinds = static_cast<int>(sizeof kGlowKinds / sizeof kGlowKinds[0]);
+constexpr int kArmourIndexes = 512;
+
+// The first kind naming each model and each armour index, and the kinds of dual swords in table
+// order, worked out once from the table above.
+struct GlowIndex {
+    int8_t byModel[MAX_MODELS];
+    int8_t byArmour[kArmourIndexes];
+    int dualKinds[kKinds];
+    int dualCount = 0;
+    GlowIndex() {
+        for (int8_t& k : byModel) k = -1;
+        for (int8_t& k : byArmour) k = -1;
+        for (int kind = 0; kind < kKinds; ++kind)
+            if (kGlowKinds[kind].dualBase != 0) dualKinds[dualCount++] = kind;
+        for (int kind = kKinds - 1; kind >= 0; --kind) {
+            const GlowKind& k = kGlowKinds[kind];
+            for (int i = 0; i < 8 && k.models[i] != 0; ++i)
+                if (k.models[i] > 0 && k.models[i] < MAX_MODELS) byModel[k.models[i]] = static_cast<int8_t>(kind);
+            for (int i = 0; i < 4 && k.armour[i] != -1; ++i)
+                if (k.armour[i] >= 0 && k.armour[i] < kArmourIndexes) byArmour[k.armour[i]] = static_cast<int8_t>(kind);
+        }
+    }
+};
+
+const GlowIndex& Index() {
+    static const GlowIndex index;
+    return index;
 }
 
 const float* GlowFactors(int model, bool variant) {
     if (variant && (model == 637 || model == 2682)) return kVariantGlow;
     // The model lists (which hold the inventory armour looks 583..586) and the dual swords before
-    // the armour rule.
+    // the armour rule; the first kind that takes the model by either wins.
+    const GlowIndex& index = Index();
+    int kind = model > 0 && model < MAX_MODELS ? index.byModel[model] : -1;
     const int dual = g_MonkSystem.GetDualBaseModelCall(model);
-    for (const GlowKind& k : kGlowKinds)
-        if (Listed(k.models, 8, model, 0) || (k.dualBase != 0 && k.dualBase == dual)) return k.factor;
-    const int index = ArmourIndexOfModel(model);
-    if (index >= 0)
-        for (const GlowKind& k : kGlowKinds)
-            if (Listed(k.armour, 4, index, -1)) return k.factor;
+    for (int i = 0; i < index.dualCount && (kind < 0 || index.dualKinds[i] < kind); ++i)
+        if (kGlowKinds[index.dualKinds[i]].dualBase == dual) {
+            kind = index.dualKinds[i];
+            break;
+        }
+    if (kind >= 0) return kGlowKinds[kind].factor;
+    const int armour = ArmourIndexOfModel(model);
+    if (armour >= 0 && armour < kArmourIndexes && index.byArmour[armour] >= 0)
+        return kGlowKinds[index.byArmour[armour]].factor;
     return kDefaultGlow;
 }
 

@@ -19,32 +19,54 @@ void CornerArrays::Size(size_t corners, int positionFloats, bool textured, int c
     colours.resize(corners * static_cast<size_t>(colourFloats));
 }
 
+namespace {
+
+// Client arrays on, the draw, client arrays off; then the current colour is the corner `last`'s, as
+// it is undefined after an array draw and later draws of a pass rely on it.
+template <typename DrawCall>
+void DrawWithArrays(GLenum mode, const IndexedArrays& a, int last, DrawCall draw) {
+    gl.EnableClientState(GL_VERTEX_ARRAY);
+    gl.VertexPointer(a.positionSize, GL_FLOAT, 0, a.positions);
+    if (a.texCoords) {
+        gl.EnableClientState(GL_TEXTURE_COORD_ARRAY);
+        gl.TexCoordPointer(2, GL_FLOAT, 0, a.texCoords);
+    }
+    if (a.colours) {
+        gl.EnableClientState(GL_COLOR_ARRAY);
+        gl.ColorPointer(a.colourSize, GL_FLOAT, 0, a.colours);
+    }
+    draw(mode);
+    if (a.colours) gl.DisableClientState(GL_COLOR_ARRAY);
+    if (a.texCoords) gl.DisableClientState(GL_TEXTURE_COORD_ARRAY);
+    gl.DisableClientState(GL_VERTEX_ARRAY);
+    if (a.colours) {
+        const float* colour = a.colours + static_cast<std::size_t>(last) * a.colourSize;
+        if (a.colourSize == 4)
+            gl.Color4fv(colour);
+        else
+            gl.Color3fv(colour);
+    }
+}
+
+}  // namespace
+
 void DrawCornerArrays(GLenum mode, const CornerArrays& corners) {
     const int count = corners.Count();
     if (count <= 0) return;
-    const bool textured = corners.texCoords.size() >= static_cast<std::size_t>(count) * 2;
-    const bool coloured =
-        corners.colourSize > 0 && corners.colours.size() >= static_cast<std::size_t>(count) * corners.colourSize;
-    gl.EnableClientState(GL_VERTEX_ARRAY);
-    gl.VertexPointer(corners.positionSize, GL_FLOAT, 0, corners.positions.data());
-    if (textured) {
-        gl.EnableClientState(GL_TEXTURE_COORD_ARRAY);
-        gl.TexCoordPointer(2, GL_FLOAT, 0, corners.texCoords.data());
+    IndexedArrays a;
+    a.positions = corners.positions.data();
+    a.positionSize = corners.positionSize;
+    if (corners.texCoords.size() >= static_cast<std::size_t>(count) * 2) a.texCoords = corners.texCoords.data();
+    if (corners.colourSize > 0 && corners.colours.size() >= static_cast<std::size_t>(count) * corners.colourSize) {
+        a.colours = corners.colours.data();
+        a.colourSize = corners.colourSize;
     }
-    if (coloured) {
-        gl.EnableClientState(GL_COLOR_ARRAY);
-        gl.ColorPointer(corners.colourSize, GL_FLOAT, 0, corners.colours.data());
-    }
-    gl.DrawArrays(mode, 0, count);
-    if (coloured) gl.DisableClientState(GL_COLOR_ARRAY);
-    if (textured) gl.DisableClientState(GL_TEXTURE_COORD_ARRAY);
-    gl.DisableClientState(GL_VERTEX_ARRAY);
-    // After an array draw the current colour is undefined; later draws of the pass rely on it.
-    if (coloured) {
-        const float* last = &corners.colours[static_cast<std::size_t>(count - 1) * corners.colourSize];
-        if (corners.colourSize == 4)
-            gl.Color4fv(last);
-        else
-            gl.Color3fv(last);
-    }
+    DrawWithArrays(mode, a, count - 1, [count](GLenum m) { gl.DrawArrays(m, 0, count); });
+}
+
+void DrawIndexedArrays(GLenum mode, const IndexedArrays& arrays, const uint32_t* indices, int count) {
+    if (count <= 0 || !indices || !arrays.positions) return;
+    const int last = static_cast<int>(indices[count - 1]);
+    DrawWithArrays(mode, arrays, last,
+                   [count, indices](GLenum m) { gl.DrawElements(m, count, GL_UNSIGNED_INT, indices); });
 }

@@ -1,7 +1,8 @@
-// One draw of client-side vertex arrays: corners laid out one after another, no shared indices.
+// Draws of client-side vertex arrays: corners laid out one after another, or picked by index.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/gl_api.h"
@@ -25,3 +26,17 @@ struct CornerArrays {
 // Draws the corners in one call; the current colour is left as the last corner's, as a run of
 // immediate calls would leave it.
 void DrawCornerArrays(GLenum mode, const CornerArrays& corners);
+
+// Arrays of corners drawn by index: positions of `positionSize` floats, texture coordinates of two
+// floats (or null) and colours of `colourSize` floats (or null), one entry per corner.
+struct IndexedArrays {
+    const float* positions = nullptr;
+    int positionSize = 3;
+    const float* texCoords = nullptr;
+    const float* colours = nullptr;
+    int colourSize = 0;
+};
+
+// Draws `count` corners picked by `indices` in one call; the current colour is left as the last
+// picked corner's, as drawing those corners one by one would leave it.
+void DrawIndexedArrays(GLenum mode, const IndexedArrays& arrays, const uint32_t* indices, int count);

@@ -94,6 +94,8 @@
     X(void, ColorPointer, (GLint size, GLenum type, GLsizei stride, const GLvoid* p),                \
       (size, type, stride, p))                                                                       \
     X(void, DrawArrays, (GLenum mode, GLint first, GLsizei count), (mode, first, count))             \
+    X(void, DrawElements, (GLenum mode, GLsizei count, GLenum type, const GLvoid* indices),          \
+      (mode, count, type, indices))                                                                  \
     X(void, Flush, (void), ())                                                                       \
     X(void, Finish, (void), ())
 

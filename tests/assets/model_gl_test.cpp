@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/camera.h"
 #include "core/screen_size.h"
 #include "core/render_state.h"
+#include "core/scene_state.h"
 #include "asset_fixtures.h"
 #include "assets/bone_animation.h"
 #include "assets/mesh_render.h"
@@ -228,14 +230,21 @@ struct CornerByCorner {
     static void Vertex(GLint s, GLenum, GLsizei, const GLvoid* p) { Set(GL_VERTEX_ARRAY, s, p); }
     static void Tex(GLint s, GLenum, GLsizei, const GLvoid* p) { Set(GL_TEXTURE_COORD_ARRAY, s, p); }
     static void Colour(GLint s, GLenum, GLsizei, const GLvoid* p) { Set(GL_COLOR_ARRAY, s, p); }
-    static void Draw(GLenum mode, GLint first, GLsizei count) {
+    static void Corner(int i) {
         const Array &v = Of(GL_VERTEX_ARRAY), &t = Of(GL_TEXTURE_COORD_ARRAY), &c = Of(GL_COLOR_ARRAY);
+        if (c.on) c.size == 4 ? gl.Color4fv(c.data + i * 4) : gl.Color3fv(c.data + i * 3);
+        if (t.on) gl.TexCoord2fv(t.data + i * 2);
+        v.size == 2 ? gl.Vertex2f(v.data[i * 2], v.data[i * 2 + 1]) : gl.Vertex3fv(v.data + i * 3);
+    }
+    static void Draw(GLenum mode, GLint first, GLsizei count) {
         gl.Begin(mode);
-        for (int i = first; i < first + count; ++i) {
-            if (c.on) c.size == 4 ? gl.Color4fv(c.data + i * 4) : gl.Color3fv(c.data + i * 3);
-            if (t.on) gl.TexCoord2fv(t.data + i * 2);
-            v.size == 2 ? gl.Vertex2f(v.data[i * 2], v.data[i * 2 + 1]) : gl.Vertex3fv(v.data + i * 3);
-        }
+        for (int i = first; i < first + count; ++i) Corner(i);
+        gl.End();
+    }
+    static void DrawIndexed(GLenum mode, GLsizei count, GLenum type, const GLvoid* indices) {
+        ASSERT_EQ(type, GLenum(GL_UNSIGNED_INT));
+        gl.Begin(mode);
+        for (int i = 0; i < count; ++i) Corner(int(static_cast<const GLuint*>(indices)[i]));
         gl.End();
     }
     static void Install() {
@@ -245,30 +254,33 @@ struct CornerByCorner {
         gl.TexCoordPointer = Tex;
         gl.ColorPointer = Colour;
         gl.DrawArrays = Draw;
+        gl.DrawElements = DrawIndexed;
     }
 };
 
 }  // namespace
 
-// A frame of a turned, textured body with a blended and an additive pass over it: the passes drawn as
-// arrays make the picture that drawing their corners one by one made.
-TEST_F(ModelGlTest, ArrayDrawnPassesMakeTheSamePictureAsTheirCornersDrawnOneByOne) {
+namespace {
+
+// A checkered picture under the id, and the picture of one frame drawn by `draw` as the passes go to
+// the driver and again with every array draw replayed corner by corner: how many pixels are lit in
+// the first, and how many differ between the two.
+struct BothWays {
+    int lit = 0, differ = 0;
+};
+
+void LoadChecker(const std::string& dir, uint32_t id) {
     auto checker = [](int x, int y) {
         return (x + y) % 2 ? std::array<uint8_t, 4>{{40, 200, 90, 255}} : std::array<uint8_t, 4>{{220, 60, 30, 255}};
     };
     fixtures::WriteBytes(dir + "/checker.OZT", fixtures::MakeOzt(4, 4, 32, checker));
-    ASSERT_TRUE(g_GlobalBitmap.LoadImage(31102, (dir + "/checker.tga").c_str(), GL_NEAREST, GL_REPEAT));
-    model.TextureIds[0] = 31102;
+    ASSERT_TRUE(g_GlobalBitmap.LoadImage(id, (dir + "/checker.tga").c_str(), GL_NEAREST, GL_REPEAT));
+}
+
+template <typename Draw>
+BothWays DrawBothWays(Draw draw) {
     auto frame = [&] {
-        ResetRenderStateCache();
-        Begin();
-        Pose(1.0f);
-        model.RenderBody(MESH_TEXTURED);
-        model.Light[0] = 0.2f, model.Light[1] = 0.3f, model.Light[2] = 0.9f;
-        model.RenderMesh(1, MESH_FLAT_COLOR | MESH_ADDITIVE);
-        model.Light[0] = model.Light[1] = model.Light[2] = 1.0f;
-        model.RenderBody(MESH_TEXTURED, 0.4f);
-        End();
+        draw();
         std::vector<uint8_t> picture(size_t(W) * H * 4);
         gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
         gl.ReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
@@ -279,11 +291,62 @@ TEST_F(ModelGlTest, ArrayDrawnPassesMakeTheSamePictureAsTheirCornersDrawnOneByOn
     CornerByCorner::Install();
     const std::vector<uint8_t> oneByOne = frame();
     gl = saved;
-    int lit = 0, differ = 0;
+    BothWays out;
     for (size_t i = 0; i < arrays.size(); i += 4) {
-        if (arrays[i] + arrays[i + 1] + arrays[i + 2] > 60) ++lit;
-        if (std::memcmp(&arrays[i], &oneByOne[i], 3) != 0) ++differ;
+        if (arrays[i] + arrays[i + 1] + arrays[i + 2] > 60) ++out.lit;
+        if (std::memcmp(&arrays[i], &oneByOne[i], 3) != 0) ++out.differ;
     }
-    EXPECT_GT(lit, W * H / 20);  // the body is in the picture
-    EXPECT_EQ(differ, 0);
+    return out;
+}
+
+}  // namespace
+
+// A frame of a turned, textured body with a blended and an additive pass over it: the passes drawn as
+// arrays make the picture that drawing their corners one by one made.
+TEST_F(ModelGlTest, ArrayDrawnPassesMakeTheSamePictureAsTheirCornersDrawnOneByOne) {
+    LoadChecker(dir, 31102);
+    model.TextureIds[0] = 31102;
+    const BothWays result = DrawBothWays([&] {
+        ResetRenderStateCache();
+        Begin();
+        Pose(1.0f);
+        model.RenderBody(MESH_TEXTURED);
+        model.Light[0] = 0.2f, model.Light[1] = 0.3f, model.Light[2] = 0.9f;
+        model.RenderMesh(1, MESH_FLAT_COLOR | MESH_ADDITIVE);
+        model.Light[0] = model.Light[1] = model.Light[2] = 1.0f;
+        model.RenderBody(MESH_TEXTURED, 0.4f);
+        End();
+    });
+    EXPECT_GT(result.lit, W * H / 20);  // the body is in the picture
+    EXPECT_EQ(result.differ, 0);
+}
+
+// The passes that fill their arrays differently: lit corners, a translucent lit pass, an environment
+// pass, a wave and the flat shadow drawn by vertex; indexed, they make the picture their corners
+// drawn one by one make.
+TEST_F(ModelGlTest, IndexedLitEnvironmentWaveAndShadowPassesMakeTheSamePictureAsTheirCorners) {
+    LoadChecker(dir, 31102);
+    LoadChecker(dir, TEXTURE_ENV_CHROME01);
+    model.TextureIds[0] = model.TextureIds[1] = 31102;
+    const float worldTime = g_fWorldTime;
+    g_fWorldTime = 1234.0f;
+    const BothWays result = DrawBothWays([&] {
+        ResetRenderStateCache();
+        Begin();
+        model.VertexLighting = 1;
+        Pose(1.0f);
+        model.Light[0] = 0.9f, model.Light[1] = 0.7f, model.Light[2] = 0.5f;
+        model.RenderBody(MESH_TEXTURED);
+        model.RenderMesh(1, MESH_TEXTURED, 0.5f);
+        model.RenderMesh(0, MESH_ENV_CHROME01 | MESH_ADDITIVE, 0.6f);
+        model.RenderMesh(1, MESH_FLAT_COLOR | MESH_WAVE | MESH_ADDITIVE);
+        model.Origin[2] = 30.0f;
+        model.RenderShadow();
+        model.Origin[2] = 0.0f;
+        model.VertexLighting = 0;
+        End();
+    });
+    g_fWorldTime = worldTime;
+    EXPECT_GT(result.lit, W * H / 20);
+    EXPECT_EQ(result.differ, 0);
 }

@@ -148,8 +148,31 @@ inline std::vector<double> Element(const State::Array& arr, int i) {
 // An array draw is replayed as the Begin, corners and End it stands for, through the table's own
 // entries (so a test's hooks see them), each call marked as from an array; a list of quads as one
 // Begin and End per quad, as the quads are independent of each other.
-inline void RecDrawArrays(GLenum mode, GLint first, GLsizei count) {
+// Replays array element i as the immediate calls it stands for.
+inline void ReplayElement(int i) {
     const State& st = St();
+    if (st.texCoords.enabled) {
+        const std::vector<double> t = Element(st.texCoords, i);
+        gl.TexCoord2f(GLfloat(t[0]), GLfloat(t[1]));
+    }
+    if (st.colours.enabled) {
+        const std::vector<double> c = Element(st.colours, i);
+        if (st.colours.type == GL_UNSIGNED_BYTE)
+            gl.Color4ub(GLubyte(c[0]), GLubyte(c[1]), GLubyte(c[2]), st.colours.size == 4 ? GLubyte(c[3]) : 255);
+        else if (st.colours.size == 4)
+            gl.Color4f(GLfloat(c[0]), GLfloat(c[1]), GLfloat(c[2]), GLfloat(c[3]));
+        else
+            gl.Color3f(GLfloat(c[0]), GLfloat(c[1]), GLfloat(c[2]));
+    }
+    if (st.vertices.enabled) {
+        const std::vector<double> v = Element(st.vertices, i);
+        if (st.vertices.size == 2)
+            gl.Vertex2f(GLfloat(v[0]), GLfloat(v[1]));
+        else
+            gl.Vertex3f(GLfloat(v[0]), GLfloat(v[1]), GLfloat(v[2]));
+    }
+}
+inline void RecDrawArrays(GLenum mode, GLint first, GLsizei count) {
     ++ArrayDrawCount();
     InArrayDraw() = true;
     gl.Begin(mode);
@@ -158,26 +181,21 @@ inline void RecDrawArrays(GLenum mode, GLint first, GLsizei count) {
             gl.End();
             gl.Begin(mode);
         }
-        if (st.texCoords.enabled) {
-            const std::vector<double> t = Element(st.texCoords, i);
-            gl.TexCoord2f(GLfloat(t[0]), GLfloat(t[1]));
-        }
-        if (st.colours.enabled) {
-            const std::vector<double> c = Element(st.colours, i);
-            if (st.colours.type == GL_UNSIGNED_BYTE)
-                gl.Color4ub(GLubyte(c[0]), GLubyte(c[1]), GLubyte(c[2]), st.colours.size == 4 ? GLubyte(c[3]) : 255);
-            else if (st.colours.size == 4)
-                gl.Color4f(GLfloat(c[0]), GLfloat(c[1]), GLfloat(c[2]), GLfloat(c[3]));
-            else
-                gl.Color3f(GLfloat(c[0]), GLfloat(c[1]), GLfloat(c[2]));
-        }
-        if (st.vertices.enabled) {
-            const std::vector<double> v = Element(st.vertices, i);
-            if (st.vertices.size == 2)
-                gl.Vertex2f(GLfloat(v[0]), GLfloat(v[1]));
-            else
-                gl.Vertex3f(GLfloat(v[0]), GLfloat(v[1]), GLfloat(v[2]));
-        }
+        ReplayElement(i);
+    }
+    gl.End();
+    InArrayDraw() = false;
+}
+// An indexed draw is replayed the same way, element by element in the order of its indices.
+inline void RecDrawElements(GLenum mode, GLsizei count, GLenum type, const GLvoid* indices) {
+    ++ArrayDrawCount();
+    InArrayDraw() = true;
+    gl.Begin(mode);
+    for (int i = 0; i < count; ++i) {
+        const int element = type == GL_UNSIGNED_INT ? int(static_cast<const GLuint*>(indices)[i])
+                          : type == GL_UNSIGNED_SHORT ? int(static_cast<const GLushort*>(indices)[i])
+                                                      : int(static_cast<const GLubyte*>(indices)[i]);
+        ReplayElement(element);
     }
     gl.End();
     InArrayDraw() = false;
@@ -284,6 +302,7 @@ inline void Install() {
     gl.TexCoordPointer = RecTexCoordPointer;
     gl.ColorPointer = RecColorPointer;
     gl.DrawArrays = RecDrawArrays;
+    gl.DrawElements = RecDrawElements;
     gl.Fogi = RecFogi;
     gl.Fogf = RecFogf;
     gl.Fogfv = RecFogfv;

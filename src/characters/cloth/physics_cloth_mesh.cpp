@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "assets/bmd_model.h"
+#include "assets/mesh_layout.h"
 #include "assets/bone_animation.h"
 #include "assets/upcalls.h"
 #include "core/error_report.h"
@@ -109,6 +110,7 @@ bool CPhysicsClothMesh::CreateGrid(OBJECT* owner, int mesh, int bone, float offs
             target->TexCoords[vertex].V = static_cast<float>(y) / static_cast<float>(rows - 1);
         }
     }
+    ForgetMeshLayout(*target);
     return true;
 }
 
