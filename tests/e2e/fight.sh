@@ -2,9 +2,9 @@
 # A fight on the dev server with its monsters striking: log in, enter the world west of the one monster
 # of the world, outside the town's safe zone, click it until it dies; the dev server logs the blows, the
 # kill and the experience, the damage numbers rise over the monster, its life bar stands over its head
-# once it is struck, and the experience bar along the bottom edge of the client's picture
-# moves. The monster's item lies on its tile: a click on it picks it up into the bag. Killed outright
-# and started again, the dev server still holds the hero's experience.
+# once it is struck, it falls when it is killed, and the experience bar along the bottom edge of the
+# client's picture moves. The monster's item lies on its tile: a click on it picks it up into the bag.
+# Killed outright and started again, the dev server still holds the hero's experience.
 # Pictures in the build folder's e2e_output/fight.
 set -euo pipefail
 
@@ -23,8 +23,9 @@ mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
 grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
 mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
 # Its life lasts some forty blows: the hero strikes on by itself once it reaches it, and the pictures
-# of the fight need it standing a while.
-awk -F'\t' -v OFS='\t' '!/^#/ && $1 == 0 { $3 = 300; $14 = 100 } { print }' "$SERVER_DATA/monsters.txt" >"$WORK/monsters.txt"
+# of the fight need it standing a while. Its blows take 1 life each: the hero stands beside it from
+# the entry on, which takes long on a loaded machine.
+awk -F'\t' -v OFS='\t' '!/^#/ && $1 == 0 { $3 = 300; $4 = 1; $5 = 1; $14 = 100 } { print }' "$SERVER_DATA/monsters.txt" >"$WORK/monsters.txt"
 mv "$WORK/monsters.txt" "$SERVER_DATA/monsters.txt"
 MONSTER_STRIKES=1
 # The drop lies ten minutes, not one: on a loaded machine the steps to it and its pictures took longer.
@@ -33,9 +34,9 @@ start_devserver
 read_sample_account
 start_and_log_in
 if log_has '^\[ReceiveList Count 0 '; then make_character Brackwood 0; fi
-# Five tiles west of the monster: the hero comes at it from the far side, so that the monster stands
-# between the hero and the camera (which looks from the east), and its fall is not hidden.
-store_place "$(stored_characters "$ACCOUNT" | head -1)" 0 107 125 3 || fail "no character to place"
+# On the tile west of the monster, so that it strikes from there and not from a tile its walk chose:
+# every picture of the fight, and of the body after it, sees the same view.
+store_place "$(stored_characters "$ACCOUNT" | head -1)" 0 111 125 3 || fail "no character to place"
 enter_world start
 NAME=$(entered_name)
 here() { grep "^# world: $NAME stands at " "$DEVLOG" | tail -1 | sed 's/.* at //'; }
@@ -86,8 +87,13 @@ bar_back_box() {
         -connected-components 8 null: 2>/dev/null |
         awk '$NF == "gray(255)" { split($2, b, /[x+]/); if (b[1] >= 30 && b[2] <= 10 && b[1] > best) { best = b[1]; box = $2 } } END { print box }'
 }
-# A monster's body: the creatures' hue, less saturated than the damage numbers and the name over it.
+# Pixels of a monster's body (the creatures' hue, less saturated than the damage numbers and the name
+# over it) in the region $2 (WxH+X+Y) of picture $1.
 BODY_HUE='u.r > 0.03 && u.r < 0.17 && u.g > 0.15 && u.g < 0.85 && u.b > 0.15 && u.b < 0.85 ? 1 : 0'
+body_in() {
+    convert "$KEEP/$1.png" -crop "$2" +repage -colorspace HSL -fx "$BODY_HUE" -channel R -separate \
+        -format '%[fx:int(mean*w*h)]' info:
+}
 
 xdotool mousemove --window "$WID" 400 580
 # Counted before the fight: a blow aimed where the monster fell can already land on its drop.
@@ -97,46 +103,115 @@ bar_before=$(bar_pixels before)
 numbers=0 looks=0
 killed() { dev_has '^# fight: monster 0200 killed by slot '; }
 blows_now() { dev_count '^gs C1 11 -- \[02 00 '; }
-# A picture, then a click on the monster in it, until the kill is logged. Each picture taken before the
-# check that found no kill yet shows the monster alive: the one before the last is the last of them.
-# From the first blow the hero stands beside the monster and the view stands still.
-first=0 before_blows=$(blows_now)
+# The pictures of the monster's fall, taken from the moment the dev server logs the kill, as fast as
+# the machine takes them, for 3.5 s: the body lies from its fall, a moment after the kill, until the
+# client fades it out from the second to the fourth second, while a turn of the fight's loop below
+# (a picture, a search, a click) takes seconds on a loaded machine. Each is marked "kept" while the
+# dev server has not taken the body from the view yet. Then one picture once it has: what lies there
+# then, the drop, is no part of the body. Stops with the script.
+BODY_LEAVES='^# spawns: the body of monster 0200 leaves the view'
+fall_pictures() {
+    while ! killed 2>/dev/null; do kill -0 $$ 2>/dev/null || return 0; sleep 0.05; done
+    local start n=0
+    start=$(date +%s%N)
+    while [ $((($(date +%s%N) - start) / 1000000)) -lt 3500 ]; do
+        n=$((n + 1))
+        import -window "$WID" "$KEEP/fall_$n.png" || true
+        state=kept
+        dev_has "$BODY_LEAVES" && state=removed
+        echo "fall_$n $((($(date +%s%N) - start) / 1000000)) $state" >>"$KEEP/fall_times.txt"
+    done
+    for _ in $(seq 1 100); do dev_has "$BODY_LEAVES" && break; sleep 0.1; done
+    sleep 1
+    import -window "$WID" "$KEEP/fall_gone.png" || true
+}
+fall_pictures &
+FALL=$!
+# A picture, then a click on the monster in it, until the kill is logged. A picture taken before a
+# check that found no kill yet shows the monster alive (the last of them is look_$alive), struck when
+# a blow was logged before it was taken (the first is look_$first). From the first blow the hero
+# stands beside the monster and the view stands still.
+first=0 alive=0 before_blows=$(blows_now)
 while [ "$looks" -lt 40 ]; do
     looks=$((looks + 1))
+    struck=$(blows_now)
     shot "look_$looks"
     killed && break
-    [ "$first" -eq 0 ] && [ "$(blows_now)" -gt "$before_blows" ] && first=$looks
-    read -r MX MY < <(hue_centre_now "look_$looks" "$CREATURE_HUE" hero 30)
-    # Beside the hero the monster stands where the search leaves the hero out.
-    [ "$MX" != none ] || read -r MX MY < <(hue_centre_now "look_$looks" "$CREATURE_HUE" "" 30)
-    [ "$MX" != none ] || { keep_logs; fail "no monster in the picture"; }
+    alive=$looks
+    [ "$first" -eq 0 ] && [ "$struck" -gt "$before_blows" ] && first=$looks
+    # The middle of the monster's body, the largest patch of its hue: beside the hero, the numbers and
+    # the name over it are not taken for it (a click beside it sent the hero off).
+    IFS='x+' read -r BW BH BX BY <<<"$(hue_largest_box_now "look_$looks" "$BODY_HUE" "")"
+    [ -n "$BW" ] || { keep_logs; fail "no monster in the picture"; }
+    MX=$((BX + BW / 2)) MY=$((BY + BH / 2))
     # Not once it is dead: a click on its body then goes to the drop, and the hero walks off onto it.
     killed && break
     # One blow a click: the hero strikes on while the cursor stays on its target, so it leaves it, and
-    # the next picture waits for the blow and the kill it may bring.
+    # the next picture waits for the blow and the kill it may bring. The button stays up when the kill
+    # came while the cursor went there: pressed on the body, it sends the hero off to the drop.
     struck=$(blows_now)
-    click_at "$MX" "$MY"
+    xdotool mousemove --window "$WID" "$MX" "$MY"
+    sleep 0.3
+    killed && break
+    xdotool mousedown 1
+    sleep 0.4
+    xdotool mouseup 1
     xdotool mousemove --window "$WID" 700 120
     for _ in $(seq 1 10); do killed || [ "$(blows_now)" -gt "$struck" ] && break; sleep 0.2; done
     killed && break
     sleep 0.3
 done
-killed || { keep_logs; fail "the monster was not killed"; }
-[ "$first" -gt 0 ] && [ "$first" -lt "$looks" ] || { keep_logs; fail "no picture of the monster struck and alive"; }
-cp "$KEEP/look_$((looks - 1)).png" "$KEEP/standing.png"
+killed || { kill "$FALL" 2>/dev/null || true; keep_logs; fail "the monster was not killed"; }
+wait "$FALL"
+[ "$first" -gt 0 ] && [ "$first" -le "$alive" ] || { keep_logs; fail "no picture of the monster struck and alive"; }
 blows=$(blows_now)
 echo "blows at the monster: $blows"
 [ "$blows" -ge 2 ] || { keep_logs; fail "the monster died of fewer blows than its life takes ($blows)"; }
-# The box the monster's body filled standing, in the last picture of it alive.
-IFS='x+' read -r SW SH SX SY <<<"$(hue_largest_box_now standing "$BODY_HUE" "")"
-[ -n "$SW" ] || { keep_logs; fail "no monster in the last picture of it alive"; }
+# The box the monster's body filled standing: the largest of the pictures of it struck and alive, as
+# the flying creatures pass over it at times.
+best=0
+for k in $(seq "$first" "$alive"); do
+    read -r area box < <(search_view "look_$k" "" -colorspace HSL -fx "$BODY_HUE" -channel R -separate \
+        -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
+        awk '$NF == "gray(255)" && $4 > best { best = $4; box = $2 } END { print best + 0, box }')
+    [ "$area" -gt "$best" ] && { best=$area; cp "$KEEP/look_$k.png" "$KEEP/standing.png"; IFS='x+' read -r SW SH SX SY <<<"$box"; }
+done
+[ "$best" -gt 0 ] || { keep_logs; fail "no monster in the pictures of it alive"; }
+# Its fall: in a picture after the kill, before the dev server took the body from the view, few of the
+# body's pixels are left in the upper half of the box it filled standing. Whether the body lies
+# around the box's lower part (widened by its width on each side), more of it than what lies there
+# once the body has left the view, is printed: the client does not always draw the lying body.
+upper="${SW}x$((SH / 2))+$SX+$SY"
+around="$((SW * 3))x$((SH / 2 * 2))+$((SX > SW ? SX - SW : 0))+$((SY + SH / 2))"
+top_standing=$(body_in standing "$upper")
+[ -f "$KEEP/fall_gone.png" ] || { keep_logs; fail "no picture after the body left the view"; }
+low_gone=$(body_in fall_gone "$around")
+echo "the monster's body: $top_standing pixels in the upper half of its box (${SW}x$SH+$SX+$SY) standing," \
+    "$low_gone around its lower half once the body left"
+[ "$top_standing" -gt 40 ] || { keep_logs; fail "too little of the monster in the last picture of it alive"; }
+fell="" lying=""
+while read -r pic after state; do
+    [ -f "$KEEP/$pic.png" ] && [ "$state" = kept ] || continue
+    top=$(body_in "$pic" "$upper")
+    low=$(body_in "$pic" "$around")
+    echo "$after ms after the kill: $top in the upper half, $low around the lower half"
+    if [ $((top * 3)) -lt "$top_standing" ]; then
+        [ -n "$fell" ] || { fell=$pic; cp "$KEEP/$pic.png" "$KEEP/fallen.png"; }
+        if [ $(((low - low_gone) * 3)) -gt "$top_standing" ]; then
+            lying=$pic
+            break
+        fi
+    fi
+done <"$KEEP/fall_times.txt"
+[ -n "$fell" ] || { keep_logs; fail "the monster still stood after the kill"; }
+echo "the monster was down in $fell; its body lying: ${lying:-not seen}"
 # The life bar over the monster's head once it was struck, in the pictures of it alive: above the
 # body's middle, its right end (the bar's, 56 interface units right of the head) a little right of it
 # (its background's widths are printed: a picture or two a few blows apart cannot tell a shrinking fill
 # from the blend's noise). The damage numbers over it too.
 MX=$((SX + SW / 2)) MY=$((SY + SH / 2))
 bars=0 backs=""
-for k in $(seq "$first" $((looks - 1))); do
+for k in $(seq "$first" "$alive"); do
     px=$(number_pixels "look_$k")
     [ "$px" -gt "$numbers" ] && numbers=$px
     back=$(bar_back_box "look_$k")
@@ -155,11 +230,10 @@ gain=$(grep "^# fight: $NAME gains " "$DEVLOG" | tail -1)
 echo "$gain"
 echo "$gain" | grep -q ' gains [1-9][0-9]* experience' || { keep_logs; fail "no experience for the kill"; }
 
-# The body leaves after 3 seconds; what lies there then is the drop, the sample blade.
+# The body has left the view; what lies there is the drop, the sample blade.
 # The hero stands beside the drop: a few steps aside first, so that the cursor over the drop meets
 # nothing else. While Alt is held the drop's label shows where it
 # lies; over the item the cursor carries the label instead, lower down: a click there picks it up.
-sleep 2.5
 click_ground "$WID" 320 225 "$NAME"
 wait_walk_over "$NAME"
 xdotool mousemove --window "$WID" 400 580

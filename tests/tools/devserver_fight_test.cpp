@@ -112,18 +112,52 @@ TEST_F(DevServerFight, AKilledMonsterLeavesTheViewAndComesBackAfterItsTime) {
     Attack(kWeak);
     EXPECT_TRUE(SentOf(0x11).empty()) << "a dead monster was struck";
     EXPECT_NE(Log().find("already dead: refused"), std::string::npos);
-    Tick(3999);
-    EXPECT_TRUE(SentOf(0x14).empty());
-    Tick(4000);
+    Tick(5999);
+    EXPECT_TRUE(SentOf(0x14).empty()) << "gone before the client faded its body out";
+    Tick(6000);
     const auto gone = SentOf(0x14);
     ASSERT_EQ(gone.size(), 1u);
     EXPECT_EQ(gone[0][4] << 8 | gone[0][5], kWeak);
+    EXPECT_NE(Log().find("spawns: the body of monster 0200 leaves the view"), std::string::npos);
     s_Sent.clear();
     Tick(10999);
     EXPECT_LT(ArrivalX(kWeak), 0) << "back before its time";
     s_Sent.clear();
     Tick(11000);
     EXPECT_EQ(ArrivalX(kWeak), 126) << "not back at home";
+}
+
+// Monsters that come back sooner than a body lies: one second, or at once.
+class DevServerQuickRespawn : public DevServerHero {
+protected:
+    std::string SpawnRows() const override { return "0\t40\t126\t125\t1\t1\t0\n0\t41\t124\t125\t1\t0\t0\n"; }
+};
+
+// The body still leaves the view before the monster stands again, so that the client, told of the removal,
+// takes the monster that comes back as new.
+TEST_F(DevServerQuickRespawn, TheBodyLeavesTheViewBeforeTheMonsterComesBack) {
+    Tick(1000);
+    s_Sent.clear();
+    Attack(kWeak);
+    Attack(kSmall);
+    ASSERT_EQ(SentOf(0x16).size(), 2u);
+    Tick(5999);
+    EXPECT_TRUE(SentOf(0x14).empty());
+    EXPECT_LT(ArrivalX(kWeak), 0);
+    EXPECT_LT(ArrivalX(kSmall), 0);
+    Tick(6000);
+    const auto gone = SentOf(0x14);
+    ASSERT_EQ(gone.size(), 1u);
+    EXPECT_EQ(gone[0][3], 2) << "both bodies leave";
+    EXPECT_LT(ArrivalX(kWeak), 0) << "back in the tick its body left";
+    EXPECT_LT(ArrivalX(kSmall), 0) << "back in the tick its body left";
+    Tick(6001);
+    EXPECT_EQ(ArrivalX(kWeak), 126);
+    EXPECT_EQ(ArrivalX(kSmall), 124);
+    s_Sent.clear();
+    Attack(kWeak);
+    Attack(kSmall);
+    EXPECT_EQ(SentOf(0x16).size(), 2u) << "the monsters that came back cannot be struck";
 }
 
 TEST_F(DevServerFight, AKillDropsTheTablesZenOnItsTileForAMinute) {

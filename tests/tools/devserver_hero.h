@@ -129,10 +129,7 @@ protected:
         fs::create_directories(data + "/World1");
         ASSERT_TRUE(WriteAttributesWithSafeZone(std::string(VASK_BINARY_DIR) + "/run/Data/World1/EncTerrain1.att",
                                                 data + "/World1/EncTerrain1.att", kSafeZoneEnd));
-        Write(data + "/Server/spawns.txt",
-              "0\t40\t126\t125\t1\t10\t0\n0\t41\t124\t125\t1\t10\t0\n0\t42\t125\t127\t1\t10\t0\n"
-              "0\t40\t200\t200\t1\t10\t0\n0\t251\t125\t124\t1\t0\t0\n0\t43\t126\t126\t1\t10\t0\n"
-              "0\t44\t124\t124\t1\t10\t0\n0\t240\t126\t124\t1\t0\t0\n");
+        Write(data + "/Server/spawns.txt", SpawnRows());
         Write(data + "/Server/monsters.txt", MonsterRows());
         std::string drops;
         for (int i = 0; i < kBlades; ++i) drops += "0\t125\t126\t0\t3\t0\n";
@@ -172,6 +169,12 @@ protected:
         s_Sent.clear();
     }
     static void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+    // world type x y direction respawn-seconds radius, in the order of the keys above
+    virtual std::string SpawnRows() const {
+        return "0\t40\t126\t125\t1\t10\t0\n0\t41\t124\t125\t1\t10\t0\n0\t42\t125\t127\t1\t10\t0\n"
+               "0\t40\t200\t200\t1\t10\t0\n0\t251\t125\t124\t1\t0\t0\n0\t43\t126\t126\t1\t10\t0\n"
+               "0\t44\t124\t124\t1\t10\t0\n0\t240\t126\t124\t1\t0\t0\n";
+    }
     // type level life min max range defence interval experience zen, item group index level chance
     virtual std::string MonsterRows() const {
         return "40\t5\t1\t1\t1\t0\t0\t1000\t239\t10\t0\t0\t0\t0\n41\t5\t1\t1\t1\t0\t0\t1000\t1\t3\t0\t0\t0\t0\n"

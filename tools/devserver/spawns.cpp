@@ -25,7 +25,9 @@ constexpr int VIEW_RANGE = 15;        // tiles each way, as for players
 constexpr uint16_t FIRST_KEY = 0x0200;  // below the players' keys
 constexpr size_t MAX_SPAWNS = 1000;
 constexpr size_t MONSTER_ENTRY = 10;
-constexpr uint32_t CORPSE_MS = 3000;  // a killed monster lies this long before it leaves the view
+// A killed monster lies this long before it leaves the view: the client fades its body out within four
+// seconds of the kill, so that it never vanishes half-seen.
+constexpr uint32_t CORPSE_MS = 5000;
 
 struct Spawn {
     int world, type, homeX, homeY, direction, respawnSeconds, radius;
@@ -164,11 +166,17 @@ int TargetOf(size_t i, int range) {
     return best;
 }
 
-// A killed monster's corpse leaves the view, and after its respawn time it stands at home again.
+// A killed monster's corpse leaves the view, and after its respawn time it stands at home again. The
+// corpse leaves first even when both are due: a client told of no removal keeps its dead body under
+// the key and never shows the monster that comes back.
 bool TickCorpse(Spawn& s, uint32_t nowMs) {
     const uint32_t lying = nowMs - s.diedAt;
-    const uint32_t respawn = std::max<uint32_t>(CORPSE_MS, static_cast<uint32_t>(s.respawnSeconds) * 1000u);
-    if (lying >= respawn) {
+    if (s.shown && lying >= CORPSE_MS) {
+        s.shown = false;
+        LogEvent("spawns: the body of monster %04X leaves the view", s.key);
+        return true;
+    }
+    if (!s.shown && lying >= static_cast<uint32_t>(s.respawnSeconds) * 1000u) {
         s.alive = true;
         s.shown = true;
         s.life = s_Types[static_cast<size_t>(s.kind)].life;
@@ -176,10 +184,6 @@ bool TickCorpse(Spawn& s, uint32_t nowMs) {
         s.y = s.homeY;
         s.nextStrike = nowMs + static_cast<uint32_t>(s_Types[static_cast<size_t>(s.kind)].intervalMs);
         LogEvent("spawns: monster %04X respawns at %d,%d", s.key, s.x, s.y);
-        return true;
-    }
-    if (s.shown && lying >= CORPSE_MS) {
-        s.shown = false;
         return true;
     }
     return false;
