@@ -83,13 +83,15 @@ void CNewUIPickedItem::Release() {
     m_pSrcInventory = nullptr;
 }
 
-void CNewUIPickedItem::GetRect(RECT* rect) const {
+void GetRectOf(const InterfacePoint& pos, const InterfaceSize& size, RECT* rect) {
     if (!rect) return;
-    rect->left = m_Pos.x;
-    rect->top = m_Pos.y;
-    rect->right = m_Pos.x + m_Size.cx;
-    rect->bottom = m_Pos.y + m_Size.cy;
+    rect->left = pos.x;
+    rect->top = pos.y;
+    rect->right = pos.x + size.cx;
+    rect->bottom = pos.y + size.cy;
 }
+
+void CNewUIPickedItem::GetRect(RECT* rect) const { GetRectOf(m_Pos, m_Size, rect); }
 
 CNewUIInventoryCtrl::~CNewUIInventoryCtrl() { Release(); }
 
@@ -158,13 +160,7 @@ void ReleaseInventoryCtrl(CNewUIInventoryCtrl*& grid) {
 
 bool CNewUIInventoryCtrl::IsVisible() { return m_bShow && (!m_pOwner || m_pOwner->IsVisible()); }
 
-void CNewUIInventoryCtrl::GetRect(RECT* rect) const {
-    if (!rect) return;
-    rect->left = m_Pos.x;
-    rect->top = m_Pos.y;
-    rect->right = m_Pos.x + m_Size.cx;
-    rect->bottom = m_Pos.y + m_Size.cy;
-}
+void CNewUIInventoryCtrl::GetRect(RECT* rect) const { GetRectOf(m_Pos, m_Size, rect); }
 
 bool CNewUIInventoryCtrl::CheckSlot(int start, int width, int height) const {
     const int cells = m_nColumn * m_nRow;

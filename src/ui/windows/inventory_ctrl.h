@@ -16,13 +16,22 @@ class CNewUIInventoryCtrl;
 struct RECT {
     int32_t left = 0, top = 0, right = 0, bottom = 0;
 };
+// A top-left corner and a size in interface units.
+struct InterfacePoint {
+    int32_t x = 0, y = 0;
+};
+struct InterfaceSize {
+    int32_t cx = 0, cy = 0;
+};
+// The rectangle of the corner and size into rect (nothing for none).
+void GetRectOf(const InterfacePoint& pos, const InterfaceSize& size, RECT* rect);
 
 // The item on the cursor: a copy of the item, and the grid it came from (none: the hero's equipment).
 // It draws itself on the layer above every window's item models.
 class CNewUIPickedItem : public VORN3B::INewUI3DRenderObj {
 public:
     CNewUIPickedItem() = default;
-    ~CNewUIPickedItem();
+    virtual ~CNewUIPickedItem();
     CNewUIPickedItem(const CNewUIPickedItem&) = delete;
     CNewUIPickedItem& operator=(const CNewUIPickedItem&) = delete;
     // Holds a copy of the item, drawn centred on the cursor from now on; false without a 3D render
@@ -52,12 +61,8 @@ private:
     CNewUIInventoryCtrl* m_pSrcInventory = nullptr;
     ITEM* m_pPickedItem = nullptr;
     bool m_bShow = true;
-    struct {
-        int x = 0, y = 0;
-    } m_Pos;
-    struct {
-        int cx = 0, cy = 0;
-    } m_Size;
+    InterfacePoint m_Pos;
+    InterfaceSize m_Size;
     VORN3B::CNewUI3DRenderMng* m_pNew3DRenderMng = nullptr;  // the manager it is drawn by
 };
 
@@ -68,7 +73,7 @@ constexpr int INVENTORY_SQUARE = 20;  // interface units per cell
 class CNewUIInventoryCtrl : public VORN3B::INewUI3DRenderObj {
 public:
     CNewUIInventoryCtrl() = default;
-    ~CNewUIInventoryCtrl();
+    virtual ~CNewUIInventoryCtrl();
     CNewUIInventoryCtrl(const CNewUIInventoryCtrl&) = delete;
     CNewUIInventoryCtrl& operator=(const CNewUIInventoryCtrl&) = delete;
 
@@ -249,12 +254,8 @@ private:
     CNewUIItemMng* m_pNewItemMng = nullptr;
     VORN3B::INewUIBase* m_pOwner = nullptr;
     std::vector<ITEM*> m_vecItem;  // the items in the order they were added
-    struct {
-        int x = 0, y = 0;
-    } m_Pos;
-    struct {
-        int cx = 0, cy = 0;
-    } m_Size;
+    InterfacePoint m_Pos;
+    InterfaceSize m_Size;
     int m_nColumn = 0;
     int m_nRow = 0;
     std::vector<uint32_t> m_pdwItemCheckBox;  // per cell, the key of the item covering it, 0 free
