@@ -132,6 +132,7 @@ TEST_F(InventoryWindowGl, HoveringABagItemShowsItsTooltipAndLeavingItDropsIt) {
     bag->SetExpansionPageCount(0);
     CKeyStateTable::GetInstance().StepKey('I', true);
     ui->Update();
+    CKeyStateTable::GetInstance().StepKey('I', false);  // let go, or the next ticks close it again
     ASSERT_TRUE(ui->IsVisible(13));
     const std::vector<uint8_t> wire = {sword, 0, 20, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     ASSERT_TRUE(bag->InsertItem(9, wire.data()));  // column 1, row 1 of the bag

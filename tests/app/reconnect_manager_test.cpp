@@ -155,7 +155,8 @@ TEST_F(Reconnect, LossPutsTheHeldItemBackAndClosesTheShopOfAClearedCharacter) {
     ui->GetNewUIPurchaseShopInventory()->m_iShopCharacterIndex = 6;
     ui->Show(15);
     g_Characters[5].Object.Live = 1;
-    CNewUIInventoryCtrl bag(8, 8);
+    CNewUIInventoryCtrl bag;
+    ASSERT_TRUE(bag.Create(ui->GetNewUI3DRenderMng(), ui->GetNewUIItemMng(), nullptr, 0, 0, 8, 8));
     const uint8_t wire[12] = {1, 0, 20, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     ITEM* kris = CNewUIItemMng::GetInstance()->CreateItem(wire);
     ASSERT_TRUE(bag.AddItem(2, 3, kris));

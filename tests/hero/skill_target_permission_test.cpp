@@ -10,6 +10,8 @@
 #include "data/world_number.h"
 #include "hero/hero_control.h"
 #include "hero/skill_target_permission.h"
+#include "support/test_files.h"
+#include "ui/framework/new_ui_system.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "world_behaviours/duel_manager.h"
 
@@ -108,6 +110,7 @@ protected:
     }
     void TearDown() override {
         CNewUIInventoryCtrl::DeletePickedItem();
+        CNewUISystem::GetInstance()->Release();
         for (int i : {kHero, kOther, MAX_CHARACTERS}) g_Characters[i].Reset();
         g_MapManager.WorldActive = m_SavedWorld;
         g_pHero = m_SavedHero;
@@ -134,7 +137,10 @@ TEST_F(SkillTargetKey, OnlyTheHeroAimsAndOnlyAtTheTable) {
     EXPECT_EQ(GetAttackableTargetKey(nullptr, kOther), -1);
     EXPECT_EQ(GetAttackableTargetKey(g_pHero, MAX_CHARACTERS), -1);  // the spare record, PK 6
     EXPECT_EQ(GetAttackableTargetKey(g_pHero, -1), -1);
-    // Anything held on the cursor stops every skill aim.
+    // Anything held on the cursor stops every skill aim; the window system draws it.
+    test_support::WorkingFolder run;
+    ASSERT_TRUE(run.Enter(VASK_BINARY_DIR "/run"));
+    ASSERT_TRUE(CNewUISystem::GetInstance()->Create());
     ITEM held{};
     held.type = 7;
     ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(nullptr, &held));

@@ -6,6 +6,8 @@
 
 #include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
+#include "characters/equipment_parts.h"
+#include "characters/upcalls.h"
 #include "core/draw_2d.h"
 #include "core/mouse_state.h"
 #include "core/render_state.h"
@@ -14,9 +16,11 @@
 #include "data/item_durability.h"
 #include "data/item_record.h"
 #include "data/item_table.h"
+#include "data/object_records.h"
 #include "data/pet_info.h"
 #include "data/socket_items.h"
 #include "data/tooltip_tables.h"
+#include "data/world_number.h"
 #include "items/item_predicates.h"
 #include "items/repair_price_tooltip.h"
 #include "platform/gl_api.h"
@@ -32,8 +36,6 @@
 
 namespace {
 CNewUIPickedItem* s_pPickedItem = nullptr;
-// The camera the bag's models stand on; the tooltip goes on top of them.
-constexpr float kToolTipDepth = 5.5f;
 // Wire slots 0 to 11 are the equipment; the bag's places follow.
 constexpr int kFirstBagWireSlot = MAX_EQUIPMENT;
 
@@ -51,54 +53,137 @@ void ItemCells(const ITEM* item, int* width, int* height) {
     *height = std::max(1, static_cast<int>(g_ItemInfo[item->type].height));
 }
 
-CNewUIPickedItem::CNewUIPickedItem(CNewUIInventoryCtrl* source, ITEM* copy)
-    : m_pSrcInventory(source), m_pPickedItem(copy) {
-    if (VORN3B::CNewUI3DRenderMng* mng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng())
-        mng->Add3DRenderObj(this, VORN3B::UI3D_DEPTH_MSGBOX_AND_PICKED_ITEM);
+CNewUIPickedItem::~CNewUIPickedItem() { Release(); }
+
+bool CNewUIPickedItem::Create(CNewUIItemMng* mng, CNewUIInventoryCtrl* source, ITEM* item) {
+    VORN3B::CNewUI3DRenderMng* renderMng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng();
+    if (!renderMng || !mng || !item || m_pPickedItem) return false;
+    m_pNewItemMng = mng;
+    m_pSrcInventory = source;
+    m_pPickedItem = mng->CloneItem(item);
+    if (!m_pPickedItem) return false;
+    m_pNew3DRenderMng = renderMng;
+    renderMng->Add3DRenderObj(this, VORN3B::UI3D_DEPTH_MSGBOX_AND_PICKED_ITEM);
+    int w, h;
+    ItemCells(m_pPickedItem, &w, &h);
+    m_Size.cx = w * INVENTORY_SQUARE;
+    m_Size.cy = h * INVENTORY_SQUARE;
+    m_Pos.x = g_iMouseX - m_Size.cx / 2;
+    m_Pos.y = g_iMouseY - m_Size.cy / 2;
+    return true;
 }
 
-CNewUIPickedItem::~CNewUIPickedItem() {
-    // The manager of now: one made again since the pick-up never held this item.
-    if (VORN3B::CNewUI3DRenderMng* mng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng())
-        mng->Remove3DRenderObj(this);
-    CNewUIItemMng::GetInstance()->ReleaseItem(m_pPickedItem);
+void CNewUIPickedItem::Release() {
+    // The manager it was put in, unless the window system made its managers again since.
+    if (m_pNew3DRenderMng && m_pNew3DRenderMng == CNewUISystem::GetInstance()->GetNewUI3DRenderMng())
+        m_pNew3DRenderMng->Remove3DRenderObj(this);
+    m_pNew3DRenderMng = nullptr;
+    if (m_pPickedItem && m_pNewItemMng) m_pNewItemMng->ReleaseItem(m_pPickedItem);
+    m_pPickedItem = nullptr;
+    m_pSrcInventory = nullptr;
 }
 
-CNewUIInventoryCtrl::CNewUIInventoryCtrl(int columns, int rows)
-    : m_iColumns(std::max(0, columns)),
-      m_iRows(std::max(0, rows)),
-      m_pdwItemCheckBox(static_cast<std::size_t>(m_iColumns * m_iRows), 0) {}
+void GetRectOf(const InterfacePoint& pos, const InterfaceSize& size, RECT* rect) {
+    if (!rect) return;
+    rect->left = pos.x;
+    rect->top = pos.y;
+    rect->right = pos.x + size.cx;
+    rect->bottom = pos.y + size.cy;
+}
 
-CNewUIInventoryCtrl::~CNewUIInventoryCtrl() {
+void CNewUIPickedItem::GetRect(RECT* rect) const { GetRectOf(m_Pos, m_Size, rect); }
+
+CNewUIInventoryCtrl::~CNewUIInventoryCtrl() { Release(); }
+
+bool CNewUIInventoryCtrl::Create(VORN3B::CNewUI3DRenderMng* renderMng, CNewUIItemMng* itemMng,
+                                 VORN3B::INewUIBase* owner, int x, int y, int columns, int rows) {
+    if (!m_pdwItemCheckBox.empty() || !m_vecItem.empty() || !renderMng || !itemMng || columns < 1 || rows < 1)
+        return false;
+    m_pNew3DRenderMng = renderMng;
+    renderMng->Add3DRenderObj(this, VORN3B::UI3D_DEPTH_SIDE_WINDOWS);
+    m_pNewItemMng = itemMng;
+    m_pOwner = owner;
+    SetPos(x, y);
+    m_nColumn = columns;
+    m_nRow = rows;
+    m_Size.cx = columns * INVENTORY_SQUARE;
+    m_Size.cy = rows * INVENTORY_SQUARE;
+    m_pdwItemCheckBox.assign(static_cast<std::size_t>(columns * rows), 0);
+    LoadImages();
+    return true;
+}
+
+void CNewUIInventoryCtrl::Release() {
+    if (!m_pNew3DRenderMng) return;
     if (s_pPickedItem && s_pPickedItem->GetOwnerInventory() == this) DeletePickedItem();
-    DeleteItemToolTip();
-    if (VORN3B::CNewUI3DRenderMng* mng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng())
-        mng->DeleteUI2DEffect(RenderCallback);
-    for (ITEM* item : m_vecItem) CNewUIItemMng::GetInstance()->DeleteItem(item);
+    m_pNew3DRenderMng->DeleteUI2DEffect(RenderCallback);
+    RemoveAllItems();
+    UnloadImages();
+    m_pdwItemCheckBox.clear();
+    m_pNew3DRenderMng->Remove3DRenderObj(this);
+    m_pNew3DRenderMng = nullptr;
+    m_pNewItemMng = nullptr;
+    m_pOwner = nullptr;
+    m_Pos = {};
+    m_Size = {};
+    m_nColumn = m_nRow = 0;
+    m_EventState = 0;
+    m_iPointedSquareIndex = -1;
+    m_bShow = true;
+    m_bLock = false;
+    m_ToolTipType = 1;
+    SetSquareColorNormal(0.1f, 0.4f, 0.8f);
+    SetSquareColorWarning(1.0f, 0.2f, 0.2f);
+    m_bRepairMode = false;
+    m_bOutOfRange = true;
+    m_bAutoMoving = false;
+    m_iAutoMoveX = m_iAutoMoveY = 0;
 }
+
+CNewUIInventoryCtrl* MakeInventoryCtrl(VORN3B::INewUIBase* owner, int x, int y, int columns, int rows,
+                                       VORN3B::CNewUI3DRenderMng* renderMng) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    auto* grid = new CNewUIInventoryCtrl;
+    if (grid->Create(renderMng ? renderMng : ui->GetNewUI3DRenderMng(), CNewUIItemMng::GetInstance(), owner, x, y,
+                     columns, rows))
+        return grid;
+    delete grid;
+    return nullptr;
+}
+
+void ReleaseInventoryCtrl(CNewUIInventoryCtrl*& grid) {
+    if (!grid) return;
+    grid->Release();
+    delete grid;
+    grid = nullptr;
+}
+
+bool CNewUIInventoryCtrl::IsVisible() { return m_bShow && (!m_pOwner || m_pOwner->IsVisible()); }
+
+void CNewUIInventoryCtrl::GetRect(RECT* rect) const { GetRectOf(m_Pos, m_Size, rect); }
 
 bool CNewUIInventoryCtrl::CheckSlot(int start, int width, int height) const {
-    const int cells = m_iColumns * m_iRows;
-    if (start < 0 || start >= cells || width < 1 || height < 1 || start % m_iColumns + width > m_iColumns)
+    const int cells = m_nColumn * m_nRow;
+    if (start < 0 || start >= cells || width < 1 || height < 1 || start % m_nColumn + width > m_nColumn)
         return false;
     for (int j = 0; j < height; ++j)
         for (int i = 0; i < width; ++i) {
-            const int cell = start + j * m_iColumns + i;
+            const int cell = start + j * m_nColumn + i;
             if (cell >= cells || m_pdwItemCheckBox[static_cast<std::size_t>(cell)] != 0) return false;
         }
     return true;
 }
 
 bool CNewUIInventoryCtrl::CanMove(int column, int row, const ITEM* item) const {
-    if (!item || column < 0 || row < 0 || column >= m_iColumns || row >= m_iRows) return false;
+    if (!item || column < 0 || row < 0 || column >= m_nColumn || row >= m_nRow) return false;
     int w, h;
     ItemCells(item, &w, &h);
-    return CheckSlot(row * m_iColumns + column, w, h);
+    return CheckSlot(row * m_nColumn + column, w, h);
 }
 
 int CNewUIInventoryCtrl::FindEmptySlot(int width, int height) const {
-    for (int cell = 0; cell < m_iColumns * m_iRows; ++cell)
-        if (cell % m_iColumns <= m_iColumns - width && CheckSlot(cell, width, height)) return cell;
+    for (int cell = 0; cell < m_nColumn * m_nRow; ++cell)
+        if (cell % m_nColumn <= m_nColumn - width && CheckSlot(cell, width, height)) return cell;
     return -1;
 }
 
@@ -126,7 +211,7 @@ bool CNewUIInventoryCtrl::AutoMoveToBag(const MoveSender& send) {
     const int place = bag->FindEmptySlotForItem(item);
     if (place == -1) return false;
     BeginAutoMove();
-    send(item, item->posY * m_iColumns + item->posX, place + kFirstBagWireSlot);
+    send(item, item->posY * m_nColumn + item->posX, place + kFirstBagWireSlot);
     PlaySoundEffect(29);
     return true;
 }
@@ -161,7 +246,7 @@ CNewUIInventoryCtrl::PickedItemDrop CNewUIInventoryCtrl::GetPickedItemDrop() con
     if (!s_pPickedItem || !s_pPickedItem->GetItem()) return drop;
     drop.item = s_pPickedItem->GetItem();
     drop.target = s_pPickedItem->GetTargetSlotIndex(this);
-    drop.fits = drop.target != -1 && CanMove(drop.target % m_iColumns, drop.target / m_iColumns, drop.item);
+    drop.fits = drop.target != -1 && CanMove(drop.target % m_nColumn, drop.target / m_nColumn, drop.item);
     const CNewUIInventoryCtrl* owner = s_pPickedItem->GetOwnerInventory();
     CNewUIMyInventory* bag = Bag();
     const int page = bag && owner ? bag->GetInventoryCtrlIndex(owner) : -1;
@@ -187,15 +272,15 @@ bool CNewUIInventoryCtrl::DropPickedItem(const MoveSender& bringIn, const MoveSe
 
 bool CNewUIInventoryCtrl::AddItem(int column, int row, ITEM* item) {
     // A record without a key cannot mark its cells.
-    if (!item || item->key == 0 || !CanMove(column, row, item)) return false;
-    CNewUIItemMng::GetInstance()->AddRef(item);
+    if (!item || item->key == 0 || !m_pNewItemMng || !CanMove(column, row, item)) return false;
+    m_pNewItemMng->AddRef(item);
     item->posX = static_cast<uint8_t>(column);
     item->posY = static_cast<uint8_t>(row);
     int w, h;
     ItemCells(item, &w, &h);
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i)
-            m_pdwItemCheckBox[static_cast<std::size_t>((row + j) * m_iColumns + column + i)] = item->key;
+            m_pdwItemCheckBox[static_cast<std::size_t>((row + j) * m_nColumn + column + i)] = item->key;
     m_vecItem.push_back(item);
     return true;
 }
@@ -206,11 +291,11 @@ void CNewUIInventoryCtrl::RemoveItem(ITEM* item) {
     if (item == m_pToolTipItem) DeleteItemToolTip();
     m_vecItem.erase(found);
     std::replace(m_pdwItemCheckBox.begin(), m_pdwItemCheckBox.end(), static_cast<uint32_t>(item->key), 0u);
-    CNewUIItemMng::GetInstance()->DeleteItem(item);
+    m_pNewItemMng->DeleteItem(item);
 }
 
 ITEM* CNewUIInventoryCtrl::FindItem(int cellIndex) const {
-    if (cellIndex < 0 || cellIndex >= m_iColumns * m_iRows) return nullptr;
+    if (cellIndex < 0 || cellIndex >= m_nColumn * m_nRow) return nullptr;
     const uint32_t key = m_pdwItemCheckBox[static_cast<std::size_t>(cellIndex)];
     if (key == 0) return nullptr;
     for (ITEM* item : m_vecItem)
@@ -219,13 +304,13 @@ ITEM* CNewUIInventoryCtrl::FindItem(int cellIndex) const {
 }
 
 ITEM* CNewUIInventoryCtrl::FindItem(int column, int row) const {
-    if (column < 0 || row < 0 || column >= m_iColumns || row >= m_iRows) return nullptr;
-    return FindItem(row * m_iColumns + column);
+    if (column < 0 || row < 0 || column >= m_nColumn || row >= m_nRow) return nullptr;
+    return FindItem(row * m_nColumn + column);
 }
 
 int CNewUIInventoryCtrl::GetIndexByItem(const ITEM* item) const {
     if (std::find(m_vecItem.begin(), m_vecItem.end(), item) == m_vecItem.end()) return -1;
-    return item->posY * m_iColumns + item->posX;
+    return item->posY * m_nColumn + item->posX;
 }
 
 bool CNewUIInventoryCtrl::IsStackable(const ITEM* held, const ITEM* target) {
@@ -353,14 +438,14 @@ CNewUIInventoryCtrl::TargetArea CNewUIInventoryCtrl::GetTargetArea(const ITEM* h
     ItemCells(held, &w, &h);
     // The held item is drawn centred on the cursor: nothing when it lies off the grid.
     const int left = mouseX - w * INVENTORY_SQUARE / 2, top = mouseY - h * INVENTORY_SQUARE / 2;
-    if (left + w * INVENTORY_SQUARE <= m_iX || left >= m_iX + m_iColumns * INVENTORY_SQUARE ||
-        top + h * INVENTORY_SQUARE <= m_iY || top >= m_iY + m_iRows * INVENTORY_SQUARE)
+    if (left + w * INVENTORY_SQUARE <= m_Pos.x || left >= m_Pos.x + m_nColumn * INVENTORY_SQUARE ||
+        top + h * INVENTORY_SQUARE <= m_Pos.y || top >= m_Pos.y + m_nRow * INVENTORY_SQUARE)
         return {};
     // The centre of its top-left cell, and the cell there even off the grid (rounded down).
     const int px = mouseX - (w * INVENTORY_SQUARE - INVENTORY_SQUARE) / 2;
     const int py = mouseY - (h * INVENTORY_SQUARE - INVENTORY_SQUARE) / 2;
     const auto cellOf = [](int d) { return d / INVENTORY_SQUARE - (d < 0 ? 1 : 0); };
-    int column = cellOf(px - m_iX), row = cellOf(py - m_iY);
+    int column = cellOf(px - m_Pos.x), row = cellOf(py - m_Pos.y);
     bool clipped = false;
     const auto clip = [&clipped](int& start, int& size, int count) {
         if (start < 0 && start >= -size) {
@@ -373,19 +458,23 @@ CNewUIInventoryCtrl::TargetArea CNewUIInventoryCtrl::GetTargetArea(const ITEM* h
             clipped = true;
         }
     };
-    clip(column, w, m_iColumns);
-    clip(row, h, m_iRows);
+    clip(column, w, m_nColumn);
+    clip(row, h, m_nRow);
     return {true, clipped, column, row, w, h};
 }
 
 CNewUIPickedItem* CNewUIInventoryCtrl::GetPickedItem() { return s_pPickedItem; }
 
 bool CNewUIInventoryCtrl::CreatePickedItem(CNewUIInventoryCtrl* source, ITEM* item) {
-    if (s_pPickedItem || !item) return false;
-    ITEM* copy = CNewUIItemMng::GetInstance()->CloneItem(item);
-    if (!copy) return false;
-    s_pPickedItem = new CNewUIPickedItem(source, copy);
-    return true;
+    // The run's one item manager, which the window system hands out too.
+    CNewUIItemMng* mng = CNewUIItemMng::GetInstance();
+    if (!mng || s_pPickedItem) return false;
+    s_pPickedItem = new CNewUIPickedItem;
+    if (s_pPickedItem->Create(mng, source, item)) return true;
+    // Nothing is held after a failed pick-up.
+    delete s_pPickedItem;
+    s_pPickedItem = nullptr;
+    return false;
 }
 
 void CNewUIInventoryCtrl::DeletePickedItem() {
@@ -416,6 +505,12 @@ void CNewUIInventoryCtrl::ReturnPickedItem() {
         slot = *copy;
         slot.refCount = 0;  // the equipment holds records by value
         CNewUIMyInventory::OnEquipItem(&slot);
+        // A returned dark spirit item brings its pet back, with the values the pet had.
+        if (slot.type == 6661 && g_pHero && !CMapManager::IsChaosCastle(g_MapManager.WorldActive)) {
+            const PetInfoRecord* info = GetPetInfoOfItem(&slot);
+            CreatePetDarkSpiritIfEquipped(g_pHero);
+            SetPetInfo(g_pHero, info);
+        }
     }
     DeletePickedItem();
 }
@@ -453,24 +548,29 @@ int CNewUIPickedItem::GetSourceSlot() const {
     return m_pPickedItem->posY != 0 ? m_pPickedItem->posX : -1;
 }
 
-int CNewUIPickedItem::GetTargetSlotIndex(const CNewUIInventoryCtrl* target) const {
-    if (!target || !m_pPickedItem) return -1;
+bool CNewUIPickedItem::GetTargetPos(const CNewUIInventoryCtrl* target, int* column, int* row) const {
+    if (!target || !m_pPickedItem) return false;
     int w, h;
     ItemCells(m_pPickedItem, &w, &h);
     // The centre of the held item's top-left cell.
     const int px = g_iMouseX - (w * INVENTORY_SQUARE - INVENTORY_SQUARE) / 2;
     const int py = g_iMouseY - (h * INVENTORY_SQUARE - INVENTORY_SQUARE) / 2;
-    return target->GetSquareIndexAtPt(px, py);
+    return target->GetSquarePosAtPt(px, py, column, row);
+}
+
+int CNewUIPickedItem::GetTargetSlotIndex(const CNewUIInventoryCtrl* target) const {
+    int column = 0, row = 0;
+    if (!GetTargetPos(target, &column, &row)) return -1;
+    return row * target->GetNumberOfColumn() + column;
 }
 
 void CNewUIPickedItem::Render3D() {
-    if (!m_bShow || !m_pPickedItem || m_pPickedItem->type < 0) return;
-    int w, h;
-    ItemCells(m_pPickedItem, &w, &h);
-    const float width = static_cast<float>(w * INVENTORY_SQUARE), height = static_cast<float>(h * INVENTORY_SQUARE);
-    RenderItemInSlot(static_cast<float>(g_iMouseX) - width / 2, static_cast<float>(g_iMouseY) - height / 2, width,
-                     height, m_pPickedItem->type, m_pPickedItem->levelOption, m_pPickedItem->excellent,
-                     m_pPickedItem->setOption, true);
+    if (!m_pPickedItem || m_pPickedItem->type < 0) return;
+    m_Pos.x = g_iMouseX - m_Size.cx / 2;
+    m_Pos.y = g_iMouseY - m_Size.cy / 2;
+    RenderItemInSlot(static_cast<float>(m_Pos.x), static_cast<float>(m_Pos.y), static_cast<float>(m_Size.cx),
+                     static_cast<float>(m_Size.cy), m_pPickedItem->type, m_pPickedItem->levelOption,
+                     m_pPickedItem->excellent, m_pPickedItem->setOption, true);
 }
 
 ITEM* CNewUIInventoryCtrl::GetItem(int listIndex) const {
@@ -478,12 +578,12 @@ ITEM* CNewUIInventoryCtrl::GetItem(int listIndex) const {
 }
 
 bool CNewUIInventoryCtrl::AddItem(int cellIndex, const uint8_t* bytes) {
-    if (!bytes || cellIndex < 0 || cellIndex >= m_iColumns * m_iRows) return false;
-    ITEM* item = CNewUIItemMng::GetInstance()->CreateItem(bytes);
+    if (!bytes || !m_pNewItemMng || cellIndex < 0 || cellIndex >= m_nColumn * m_nRow) return false;
+    ITEM* item = m_pNewItemMng->CreateItem(bytes);
     if (!item) return false;
-    const bool added = AddItem(cellIndex % m_iColumns, cellIndex / m_iColumns, item);
+    const bool added = AddItem(cellIndex % m_nColumn, cellIndex / m_nColumn, item);
     // The grid took its own reference when it kept the record.
-    CNewUIItemMng::GetInstance()->DeleteItem(item);
+    m_pNewItemMng->DeleteItem(item);
     return added;
 }
 
@@ -492,7 +592,7 @@ void CNewUIInventoryCtrl::RemoveAllItems() {
     std::fill(m_pdwItemCheckBox.begin(), m_pdwItemCheckBox.end(), 0u);
     std::vector<ITEM*> items;
     items.swap(m_vecItem);
-    for (ITEM* item : items) CNewUIItemMng::GetInstance()->DeleteItem(item);
+    for (ITEM* item : items) m_pNewItemMng->DeleteItem(item);
 }
 
 ITEM* CNewUIInventoryCtrl::FindItemByKey(uint32_t key) const {
@@ -511,15 +611,15 @@ ITEM* CNewUIInventoryCtrl::FindItemAtPt(int x, int y) const { return FindItem(Ge
 
 int CNewUIInventoryCtrl::FindItemIndex(int type, int level) const {
     for (const ITEM* item : m_vecItem)
-        if (Matches(item, type, level)) return item->posY * m_iColumns + item->posX;
+        if (Matches(item, type, level)) return item->posY * m_nColumn + item->posX;
     return -1;
 }
 
 int CNewUIInventoryCtrl::FindItemIndexReverse(int type, int level) const {
-    for (int column = m_iColumns - 1; column >= 0; --column)
-        for (int row = m_iRows - 1; row >= 0; --row) {
+    for (int column = m_nColumn - 1; column >= 0; --column)
+        for (int row = m_nRow - 1; row >= 0; --row) {
             const ITEM* item = FindItem(column, row);
-            if (item && Matches(item, type, level)) return item->posY * m_iColumns + item->posX;
+            if (item && Matches(item, type, level)) return item->posY * m_nColumn + item->posX;
         }
     return -1;
 }
@@ -542,17 +642,29 @@ int CNewUIInventoryCtrl::GetItemCellCount(int type) const {
     return cells;
 }
 
+int CNewUIInventoryCtrl::GetEmptySlotCount() const {
+    return static_cast<int>(std::count(m_pdwItemCheckBox.begin(), m_pdwItemCheckBox.end(), 0u));
+}
+
 bool CNewUIInventoryCtrl::CheckPtInRect(int x, int y) const {
-    return x >= m_iX && x < m_iX + m_iColumns * INVENTORY_SQUARE && y >= m_iY && y < m_iY + m_iRows * INVENTORY_SQUARE;
+    return x >= m_Pos.x && x < m_Pos.x + m_Size.cx && y >= m_Pos.y && y < m_Pos.y + m_Size.cy;
+}
+
+bool CNewUIInventoryCtrl::GetSquarePosAtPt(int x, int y, int* column, int* row) const {
+    if (!CheckPtInRect(x, y)) return false;
+    if (column) *column = (x - m_Pos.x) / INVENTORY_SQUARE;
+    if (row) *row = (y - m_Pos.y) / INVENTORY_SQUARE;
+    return true;
 }
 
 int CNewUIInventoryCtrl::GetSquareIndexAtPt(int x, int y) const {
-    if (!CheckPtInRect(x, y)) return -1;
-    return (y - m_iY) / INVENTORY_SQUARE * m_iColumns + (x - m_iX) / INVENTORY_SQUARE;
+    int column = 0, row = 0;
+    if (!GetSquarePosAtPt(x, y, &column, &row)) return -1;
+    return row * m_nColumn + column;
 }
 
 bool CNewUIInventoryCtrl::Update() {
-    if (!m_bShow) return true;
+    if (!IsVisible()) return true;
     const int pointed = GetSquareIndexAtPt(g_iMouseX, g_iMouseY);
     // Another cell: the pet values shown are another item's, unless a shop price is being typed.
     if (pointed != m_iPointedSquareIndex && !GetPickedItem() && !GetNewUIMyShopInventory()->IsPriceBoxOpen())
@@ -584,23 +696,27 @@ bool CNewUIInventoryCtrl::UpdateMouseEvent() {
     return true;
 }
 
-void CNewUIInventoryCtrl::Render(bool drawFrame) const {
+void CNewUIInventoryCtrl::Render(bool drawFrame) {
     if (!m_bShow) return;
-    const float x = static_cast<float>(m_iX), y = static_cast<float>(m_iY);
-    const float width = static_cast<float>(m_iColumns * INVENTORY_SQUARE);
-    const float height = static_cast<float>(m_iRows * INVENTORY_SQUARE);
+    const float x = static_cast<float>(m_Pos.x), y = static_cast<float>(m_Pos.y);
+    const float width = static_cast<float>(m_Size.cx);
+    const float height = static_cast<float>(m_Size.cy);
+    // The cell's fill tells the item's wear (or its trade mark); a key without its item draws plain.
+    static const float kStateColour[6][4] = {
+        {0.3f, 0.5f, 0.5f, 0.6f}, {1.0f, 1.0f, 0.0f, 0.4f},  {1.0f, 0.66f, 0.0f, 0.4f},
+        {1.0f, 0.33f, 0.0f, 0.4f}, {1.0f, 0.0f, 0.0f, 0.4f}, {1.0f, 0.2f, 0.1f, 0.4f},
+    };
+    // Each item's wear once, not once for each of its cells.
+    for (ITEM* tracked : m_vecItem)
+        if (IsColorTracked(tracked)) UpdateColorState(tracked);
     EnableAlphaBlend(true);
-    for (int cell = 0; cell < m_iColumns * m_iRows; ++cell) {
-        const float cx = x + static_cast<float>(cell % m_iColumns * INVENTORY_SQUARE);
-        const float cy = y + static_cast<float>(cell / m_iColumns * INVENTORY_SQUARE);
-        if (m_pdwItemCheckBox[static_cast<std::size_t>(cell)] > 1) {
-            // The cell's fill tells the item's wear (or its trade mark); a key without its item draws plain.
-            static const float kStateColour[6][4] = {
-                {0.3f, 0.5f, 0.5f, 0.6f}, {1.0f, 1.0f, 0.0f, 0.4f},  {1.0f, 0.66f, 0.0f, 0.4f},
-                {1.0f, 0.33f, 0.0f, 0.4f}, {1.0f, 0.0f, 0.0f, 0.4f}, {1.0f, 0.2f, 0.1f, 0.4f},
-            };
-            ITEM* item = FindItem(cell);
-            if (item && IsColorTracked(item)) UpdateColorState(item);
+    const ITEM* item = nullptr;  // the item of the last taken cell: most cells belong to their left neighbour's
+    for (int cell = 0; cell < m_nColumn * m_nRow; ++cell) {
+        const float cx = x + static_cast<float>(cell % m_nColumn * INVENTORY_SQUARE);
+        const float cy = y + static_cast<float>(cell / m_nColumn * INVENTORY_SQUARE);
+        const uint32_t key = m_pdwItemCheckBox[static_cast<std::size_t>(cell)];
+        if (key > 1) {
+            if (!item || item->key != key) item = FindItem(cell);
             const float* c = kStateColour[item && item->colorState <= 5 ? item->colorState : 0];
             gl.Color4f(c[0], c[1], c[2], c[3]);
             RenderColorRect(cx, cy, INVENTORY_SQUARE, INVENTORY_SQUARE);
@@ -632,12 +748,12 @@ void CNewUIInventoryCtrl::Render(bool drawFrame) const {
                             static_cast<float>(area.width * INVENTORY_SQUARE),
                             static_cast<float>(area.height * INVENTORY_SQUARE));
             EndRenderColor();
-        } else if (area.visible && area.column >= 0 && area.column < m_iColumns && area.row >= 0 &&
-                   area.row < m_iRows) {
+        } else if (area.visible && area.column >= 0 && area.column < m_nColumn && area.row >= 0 &&
+                   area.row < m_nRow) {
             const bool inventory = Bag() && Bag()->GetInventoryCtrlIndex(this) != -1;
             for (int j = 0; j < area.height; ++j)
                 for (int i = 0; i < area.width; ++i) {
-                    const int cell = (area.row + j) * m_iColumns + area.column + i;
+                    const int cell = (area.row + j) * m_nColumn + area.column + i;
                     if (m_pdwItemCheckBox[static_cast<std::size_t>(cell)] <= 1) {
                         gl.Color4f(m_SquareColorNormal[0], m_SquareColorNormal[1], m_SquareColorNormal[2], 0.4f);
                     } else {
@@ -656,19 +772,19 @@ void CNewUIInventoryCtrl::Render(bool drawFrame) const {
     }
     gl.Color4f(1, 1, 1, 1);
     DisableAlphaBlend();
-    if (VORN3B::CNewUI3DRenderMng* mng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng()) {
+    if (VORN3B::CNewUI3DRenderMng* mng = m_pNew3DRenderMng) {
         // The numbers go above the models; a grid without a stack or bundle queues nothing.
         if (std::any_of(m_vecItem.begin(), m_vecItem.end(), [](const ITEM* i) { return StackNumberOf(i) != 0; }))
-            mng->RenderUI2DEffect(kToolTipDepth, RenderCallback, reinterpret_cast<uintptr_t>(this), 1, 0);
+            mng->RenderUI2DEffect(VORN3B::UI3D_DEPTH_SIDE_WINDOWS, RenderCallback, reinterpret_cast<uintptr_t>(this), 1, 0);
         if (m_pToolTipItem && !GetPickedItem())
-            mng->RenderUI2DEffect(kToolTipDepth, RenderCallback, reinterpret_cast<uintptr_t>(this), 2, 0);
+            mng->RenderUI2DEffect(VORN3B::UI3D_DEPTH_SIDE_WINDOWS, RenderCallback, reinterpret_cast<uintptr_t>(this), 2, 0);
     }
 }
 
 void CNewUIInventoryCtrl::CreateItemToolTip(ITEM* item) {
     DeleteItemToolTip();
-    if (!item) return;
-    CNewUIItemMng::GetInstance()->AddRef(item);
+    if (!item || !m_pNewItemMng) return;
+    m_pNewItemMng->AddRef(item);
     m_pToolTipItem = item;
 }
 
@@ -676,7 +792,7 @@ void CNewUIInventoryCtrl::DeleteItemToolTip() {
     if (!m_pToolTipItem) return;
     ITEM* item = m_pToolTipItem;
     m_pToolTipItem = nullptr;
-    CNewUIItemMng::GetInstance()->DeleteItem(item);
+    m_pNewItemMng->DeleteItem(item);
 }
 
 void CNewUIInventoryCtrl::RenderToolTip() const {
@@ -684,8 +800,8 @@ void CNewUIInventoryCtrl::RenderToolTip() const {
     if (!item) return;
     int w, h;
     ItemCells(item, &w, &h);
-    const int x = m_iX + item->posX * INVENTORY_SQUARE + w * INVENTORY_SQUARE / 2;
-    const int y = m_iY + item->posY * INVENTORY_SQUARE + (h == 1 ? INVENTORY_SQUARE / 2 : 0);
+    const int x = m_Pos.x + item->posX * INVENTORY_SQUARE + w * INVENTORY_SQUARE / 2;
+    const int y = m_Pos.y + item->posY * INVENTORY_SQUARE + (h == 1 ? INVENTORY_SQUARE / 2 : 0);
     switch (m_ToolTipType) {
         case 1: BuildItemTooltipText(x, y, item, false, 0, false); break;
         case 2: BuildRepairPriceText(x, y, item); break;
@@ -711,20 +827,19 @@ void CNewUIInventoryCtrl::RenderNumbers() const {
         if (number == 0) continue;
         int w, h;
         ItemCells(item, &w, &h);
-        const float cx = static_cast<float>(m_iX + item->posX * INVENTORY_SQUARE);
-        const float cy = static_cast<float>(m_iY + item->posY * INVENTORY_SQUARE);
+        const float cx = static_cast<float>(m_Pos.x + item->posX * INVENTORY_SQUARE);
+        const float cy = static_cast<float>(m_Pos.y + item->posY * INVENTORY_SQUARE);
         RenderUINumber(cx + static_cast<float>(w * INVENTORY_SQUARE) - 6, cy + 1, number, 1.0f);
     }
     gl.Color3f(1, 1, 1);
 }
 
-void CNewUIInventoryCtrl::Render3D() const {
-    if (!m_bShow) return;
+void CNewUIInventoryCtrl::Render3D() {
     for (const ITEM* item : m_vecItem) {
         int w, h;
         ItemCells(item, &w, &h);
-        RenderItemInSlot(static_cast<float>(m_iX + item->posX * INVENTORY_SQUARE),
-                         static_cast<float>(m_iY + item->posY * INVENTORY_SQUARE),
+        RenderItemInSlot(static_cast<float>(m_Pos.x + item->posX * INVENTORY_SQUARE),
+                         static_cast<float>(m_Pos.y + item->posY * INVENTORY_SQUARE),
                          static_cast<float>(w * INVENTORY_SQUARE), static_cast<float>(h * INVENTORY_SQUARE), item->type,
                          item->levelOption, item->excellent, item->setOption, false);
     }
@@ -736,6 +851,6 @@ void CNewUIInventoryCtrl::LoadImages() {
 }
 
 void CNewUIInventoryCtrl::UnloadImages() {
-    for (int i = 0; i < static_cast<int>(sizeof(kGridImages) / sizeof(kGridImages[0])); ++i)
+    for (int i = static_cast<int>(sizeof(kGridImages) / sizeof(kGridImages[0])); i-- > 0;)
         DeleteBitmap(static_cast<uint32_t>(TEX_ITEM_BOX + i));
 }

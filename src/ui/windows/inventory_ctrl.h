@@ -1,6 +1,6 @@
-// The item grid of the item windows and the one item held on the cursor (least form: the items and the
-// cells they cover, free space, stacking, its place with the cells and the pick-up under the mouse, and
-// the cursor item with where it came from).
+// The item grid of the item windows and the one item held on the cursor: the items and the cells they
+// cover, free space, stacking, the pick-up under the mouse, where a held item would land, and the
+// cursor item with where it came from.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -9,21 +9,45 @@
 #include "ui/framework/new_ui_3d_render.h"
 
 struct ITEM;
+class CNewUIItemMng;
 class CNewUIInventoryCtrl;
+
+// A rectangle in interface units: its left and top edge, and one past its right and bottom edge.
+struct RECT {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+// A top-left corner and a size in interface units.
+struct InterfacePoint {
+    int32_t x = 0, y = 0;
+};
+struct InterfaceSize {
+    int32_t cx = 0, cy = 0;
+};
+// The rectangle of the corner and size into rect (nothing for none).
+void GetRectOf(const InterfacePoint& pos, const InterfaceSize& size, RECT* rect);
 
 // The item on the cursor: a copy of the item, and the grid it came from (none: the hero's equipment).
 // It draws itself on the layer above every window's item models.
 class CNewUIPickedItem : public VORN3B::INewUI3DRenderObj {
 public:
-    CNewUIPickedItem(CNewUIInventoryCtrl* source, ITEM* copy);
-    ~CNewUIPickedItem();
+    CNewUIPickedItem() = default;
+    virtual ~CNewUIPickedItem();
     CNewUIPickedItem(const CNewUIPickedItem&) = delete;
     CNewUIPickedItem& operator=(const CNewUIPickedItem&) = delete;
+    // Holds a copy of the item, drawn centred on the cursor from now on; false without a 3D render
+    // manager, a manager or an item, or when no copy could be made.
+    bool Create(CNewUIItemMng* mng, CNewUIInventoryCtrl* source, ITEM* item);
+    // Out of the render manager, and the copy given back.
+    void Release();
     CNewUIInventoryCtrl* GetOwnerInventory() const { return m_pSrcInventory; }
     ITEM* GetItem() const { return m_pPickedItem; }
     // The cell it was taken from in its grid, its equipment slot without a grid, -1 neither.
     int GetSourceSlot() const;
-    // The target grid's cell under the held item's top-left cell, -1 off the grid.
+    // Where the item was last drawn.
+    void GetRect(RECT* rect) const;
+    // The target grid's cell under the held item's top-left cell: false off the grid.
+    bool GetTargetPos(const CNewUIInventoryCtrl* target, int* column, int* row) const;
+    // The same as a cell index, -1 off the grid.
     int GetTargetSlotIndex(const CNewUIInventoryCtrl* target) const;
     void ShowPickedItem() { m_bShow = true; }
     void HidePickedItem() { m_bShow = false; }
@@ -33,19 +57,32 @@ public:
     void Render3D() override;
 
 private:
-    CNewUIInventoryCtrl* m_pSrcInventory;
-    ITEM* m_pPickedItem;
+    CNewUIItemMng* m_pNewItemMng = nullptr;
+    CNewUIInventoryCtrl* m_pSrcInventory = nullptr;
+    ITEM* m_pPickedItem = nullptr;
     bool m_bShow = true;
+    InterfacePoint m_Pos;
+    InterfaceSize m_Size;
+    VORN3B::CNewUI3DRenderMng* m_pNew3DRenderMng = nullptr;  // the manager it is drawn by
 };
 
 constexpr int INVENTORY_SQUARE = 20;  // interface units per cell
 
-class CNewUIInventoryCtrl {
+// Drawn by the render manager it is made with, at the side windows' depth: its item models, then its
+// stack numbers and tooltip queued by its Render.
+class CNewUIInventoryCtrl : public VORN3B::INewUI3DRenderObj {
 public:
-    CNewUIInventoryCtrl(int columns, int rows);
-    ~CNewUIInventoryCtrl();
+    CNewUIInventoryCtrl() = default;
+    virtual ~CNewUIInventoryCtrl();
     CNewUIInventoryCtrl(const CNewUIInventoryCtrl&) = delete;
     CNewUIInventoryCtrl& operator=(const CNewUIInventoryCtrl&) = delete;
+
+    // Columns x rows free cells at (x, y), drawn by the render manager and shown while the owner (when
+    // given) is; false, nothing changed, without either manager or when already made.
+    bool Create(VORN3B::CNewUI3DRenderMng* renderMng, CNewUIItemMng* itemMng, VORN3B::INewUIBase* owner, int x,
+                int y, int columns, int rows);
+    // Empties the grid and undoes Create; the grid can be made again.
+    void Release();
 
     // Puts the item with its top-left cell there, shared (its reference count goes up); false when any
     // cell it would cover is outside the grid or taken.
@@ -59,8 +96,8 @@ public:
     int GetIndexByItem(const ITEM* item) const;
     int GetNumberOfItems() const { return static_cast<int>(m_vecItem.size()); }
     ITEM* GetItem(int listIndex) const;
-    int GetNumberOfColumn() const { return m_iColumns; }
-    int GetNumberOfRow() const { return m_iRows; }
+    int GetNumberOfColumn() const { return m_nColumn; }
+    int GetNumberOfRow() const { return m_nRow; }
     // A record made from the wire bytes at the cell; false (nothing kept) when it does not fit.
     bool AddItem(int cellIndex, const uint8_t* bytes);
     void RemoveAllItems();
@@ -74,19 +111,24 @@ public:
     // Durabilities of the matching items added up, an item of durability 0 counting one.
     int GetItemCount(int type, int level) const;
     int GetItemCellCount(int type) const;
+    int GetEmptySlotCount() const;
 
     void SetPos(int x, int y) {
-        m_iX = x;
-        m_iY = y;
+        m_Pos.x = x;
+        m_Pos.y = y;
     }
-    int GetX() const { return m_iX; }
-    int GetY() const { return m_iY; }
-    // The cell under the point, -1 off the grid.
+    int GetX() const { return m_Pos.x; }
+    int GetY() const { return m_Pos.y; }
+    void GetRect(RECT* rect) const;
+    // The cell under the point: false (nothing written) off the grid.
+    bool GetSquarePosAtPt(int x, int y, int* column, int* row) const;
+    // The same as a cell index, -1 off the grid.
     int GetSquareIndexAtPt(int x, int y) const;
     bool CheckPtInRect(int x, int y) const;
     void ShowInventory() { m_bShow = true; }
     void HideInventory() { m_bShow = false; }
-    bool IsVisible() const { return m_bShow; }
+    // Shown, and so is its owner.
+    bool IsVisible() override;
     // A locked grid, or one in repair mode, lets nothing be picked up.
     void LockInventory() { m_bLock = true; }
     void UnlockInventory() { m_bLock = false; }
@@ -112,7 +154,7 @@ public:
     void SetEventState(int state) { m_EventState = state; }
     int GetEventState() const { return m_EventState; }
     int GetPointedSquareIndex() const { return m_iPointedSquareIndex; }
-    // The cell under the mouse, and the mouse state back to idle off the items.
+    // The cell under the mouse, the mouse state back to idle off the items, and the items' wear colours.
     bool Update();
     // A release over an item with the cursor empty lifts it onto the cursor: false, the event used.
     bool UpdateMouseEvent();
@@ -123,11 +165,9 @@ public:
     void SetSquareColorWarning(float r, float g, float b) { SetColour(m_SquareColorWarning, r, g, b); }
     void GetSquareColorWarning(float* out) const { CopyColour(m_SquareColorWarning, out); }
     // The cells (and with the frame its border), and where the held item would land.
-    void Render(bool drawFrame) const;
+    void Render(bool drawFrame);
     // The items' models in their cells.
-    void Render3D() const;
-    static void LoadImages();
-    static void UnloadImages();
+    void Render3D() override;
     // Whether a block of width x height fits free with its top-left cell at start.
     bool CheckSlot(int start, int width, int height) const;
     bool CanMove(int column, int row, const ITEM* item) const;
@@ -197,6 +237,9 @@ public:
     static void ReturnPickedItem();
 
 private:
+    // The cells' and the frame's pictures, held while the grid is made.
+    static void LoadImages();
+    static void UnloadImages();
     void BeginAutoMove();
     static void SetColour(float* colour, float r, float g, float b) {
         colour[0] = r;
@@ -207,26 +250,35 @@ private:
         for (int i = 0; i < 3; ++i) out[i] = colour[i];
     }
 
-    int m_iColumns;
-    int m_iRows;
-    int m_iX = 0;
-    int m_iY = 0;
+    VORN3B::CNewUI3DRenderMng* m_pNew3DRenderMng = nullptr;
+    CNewUIItemMng* m_pNewItemMng = nullptr;
+    VORN3B::INewUIBase* m_pOwner = nullptr;
+    std::vector<ITEM*> m_vecItem;  // the items in the order they were added
+    InterfacePoint m_Pos;
+    InterfaceSize m_Size;
+    int m_nColumn = 0;
+    int m_nRow = 0;
+    std::vector<uint32_t> m_pdwItemCheckBox;  // per cell, the key of the item covering it, 0 free
+    int m_EventState = 0;                     // 0 idle, 1 armed over a cell with the button up, 2 picked up
+    int m_iPointedSquareIndex = -1;
     bool m_bShow = true;
     bool m_bLock = false;
+    int m_ToolTipType = 1;
+    ITEM* m_pToolTipItem = nullptr;
+    float m_SquareColorNormal[3] = {0.1f, 0.4f, 0.8f};
+    float m_SquareColorWarning[3] = {1.0f, 0.2f, 0.2f};  // rewritten by each drawing of a taken landing cell
     bool m_bRepairMode = false;
-    int m_EventState = 0;  // 0 idle, 1 armed over a cell with the button up, 2 picked up
-    int m_iPointedSquareIndex = -1;
+    bool m_bOutOfRange = true;
     bool m_bAutoMoving = false;
     int m_iAutoMoveX = 0, m_iAutoMoveY = 0;
-    ITEM* m_pToolTipItem = nullptr;
-    int m_ToolTipType = 1;
-    std::vector<ITEM*> m_vecItem;             // the items in the order they were added
-    std::vector<uint32_t> m_pdwItemCheckBox;  // per cell, the key of the item covering it, 0 free
-    float m_SquareColorNormal[3] = {0.1f, 0.4f, 0.8f};
-    // Rewritten by each drawing of a taken landing cell.
-    mutable float m_SquareColorWarning[3] = {1.0f, 0.2f, 0.2f};
-    mutable bool m_bOutOfRange = true;
 };
+
+// A window's grid, made with the given render manager (the window system's when none is given) and
+// the run's item manager: null when it could not be made.
+CNewUIInventoryCtrl* MakeInventoryCtrl(VORN3B::INewUIBase* owner, int x, int y, int columns, int rows,
+                                       VORN3B::CNewUI3DRenderMng* renderMng = nullptr);
+// Releases and deletes a window's grid; nothing for none.
+void ReleaseInventoryCtrl(CNewUIInventoryCtrl*& grid);
 
 // The cut-scene director's way to put the held item back (it does not stand on the windows).
 void ReturnPickedInventoryItem();

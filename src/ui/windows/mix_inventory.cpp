@@ -57,7 +57,6 @@ const WindowImage kMixImages[] = {
 constexpr int kMixWindow = 9;
 constexpr int kWidth = 190, kHeight = 429;
 constexpr int kBagWireWindow = 0;
-constexpr float kModelDepth = 5.5f;
 constexpr int kMixTypeTrainer = 4;
 constexpr int kMixTypeSeedSphere = 12, kMixTypeSocketSeed = 13;
 
@@ -113,8 +112,8 @@ CNewUIMixInventory::~CNewUIMixInventory() { Release(); }
 bool CNewUIMixInventory::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIItemMng::GetInstance()) return false;
     if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    m_pNewInventoryCtrl = new CNewUIInventoryCtrl(COLUMNS, ROWS);
-    m_ModelPlace.Take(this, kModelDepth);
+    m_pNewInventoryCtrl = MakeInventoryCtrl(this, x + 15, y + 110, COLUMNS, ROWS);
+    if (!m_pNewInventoryCtrl) return false;
     m_Images.Load(kMixImages);
     m_MixButton.SetImageStates(true, TEX_MIX_BUTTON, false, false, false);
     m_MixButton.SetToolTipText(Text(591), true);
@@ -127,10 +126,10 @@ bool CNewUIMixInventory::Create(VORN3B::CNewUIManager* manager, int x, int y) {
 }
 
 void CNewUIMixInventory::Release() {
-    m_ModelPlace.Give(this, RenderMixEffect);
+    if (VORN3B::CNewUI3DRenderMng* mng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng())
+        mng->DeleteUI2DEffect(RenderMixEffect);
     m_Images.Unload();
-    delete m_pNewInventoryCtrl;
-    m_pNewInventoryCtrl = nullptr;
+    ReleaseInventoryCtrl(m_pNewInventoryCtrl);
     CNewUIEmptyWindow::Release();
 }
 
@@ -404,9 +403,6 @@ bool CNewUIMixInventory::UpdateKeyEvent() {
     return HideWindowOnEscape(kMixWindow, true);
 }
 
-void CNewUIMixInventory::Render3D() {
-    if (m_pNewInventoryCtrl && CNewUIObj::IsVisible()) m_pNewInventoryCtrl->Render3D();
-}
 
 void CNewUIMixInventory::RenderSourceLines(int x0, int y0) {
     VORN3A::CMixRecipeMgr& mgr = Mgr();
@@ -577,8 +573,9 @@ bool CNewUIMixInventory::Render() {
     RenderImage(TEX_BOTTOM, fx, fy + 384, kWidth, 45);
     RenderTexts();
     if (m_pNewInventoryCtrl) m_pNewInventoryCtrl->Render(true);
-    if ((m_iMixState == MIX_REQUESTED || m_iMixState == MIX_FINISHED) && m_ModelPlace.GetMng())
-        m_ModelPlace.GetMng()->RenderUI2DEffect(kModelDepth, RenderMixEffect, reinterpret_cast<uintptr_t>(this), 0, 0);
+    VORN3B::CNewUI3DRenderMng* mng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng();
+    if ((m_iMixState == MIX_REQUESTED || m_iMixState == MIX_FINISHED) && mng)
+        mng->RenderUI2DEffect(VORN3B::UI3D_DEPTH_SIDE_WINDOWS, RenderMixEffect, reinterpret_cast<uintptr_t>(this), 0, 0);
     if (m_iMixState != MIX_FINISHED) {
         m_MixButton.SetToolTipText(Text(ButtonTooltip(Mgr().GetMixType())), true);
         m_MixButton.Render();

@@ -18,7 +18,7 @@ extern int g_MixTaxRate;
 // C1 0x87: the hero leaves the combining NPC.
 void SendRequestMixExit();
 
-class CNewUIMixInventory : public VORN3B::CNewUIEmptyWindow, public VORN3B::INewUI3DRenderObj {
+class CNewUIMixInventory : public VORN3B::CNewUIEmptyWindow {
 public:
     static constexpr int COLUMNS = 8;
     static constexpr int ROWS = 4;
@@ -42,8 +42,6 @@ public:
     bool Update() override;
     bool UpdateMouseEvent() override;
     bool UpdateKeyEvent() override;
-    void Render3D() override;
-    bool IsVisible() override { return CNewUIObj::IsVisible(); }
 
     void SetMixState(int state);
     int GetMixState() const { return m_iMixState; }
@@ -88,7 +86,6 @@ private:
     // The sparkles over every cell of every grid item, drawn over the item models.
     static void RenderMixEffect(uintptr_t window, uint32_t, uint32_t);
 
-    VORN3B::CWindowModelPlace m_ModelPlace;
     CNewUIInventoryCtrl* m_pNewInventoryCtrl = nullptr;
     VORN3B::CNewUIButton m_MixButton;
     CUISocketListBox m_SocketList;

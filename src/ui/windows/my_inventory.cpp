@@ -211,8 +211,9 @@ bool CNewUIMyInventory::Create(VORN3B::CNewUIManager* manager, VORN3B::CNewUI3DR
     for (int page = 0; page < INVENTORY_PAGES; ++page) {
         if (m_pNewInventoryCtrl[page]) continue;
         m_pNewInventoryCtrl[page] =
-            new CNewUIInventoryCtrl(INVENTORY_COLUMNS, page == 0 ? INVENTORY_FIRST_PAGE_ROWS : INVENTORY_EXPANSION_ROWS);
-        m_pNewInventoryCtrl[page]->SetPos(x + 15, y + 200);
+            MakeInventoryCtrl(this, x + 15, y + 200, INVENTORY_COLUMNS,
+                              page == 0 ? INVENTORY_FIRST_PAGE_ROWS : INVENTORY_EXPANSION_ROWS, renderMng);
+        if (!m_pNewInventoryCtrl[page]) return false;
     }
     SetPos(x, y);
     LoadImages();
@@ -226,10 +227,7 @@ void CNewUIMyInventory::Release() {
     UnequipAllItems();
     RemoveAllItems();
     UnloadImages();
-    for (CNewUIInventoryCtrl*& grid : m_pNewInventoryCtrl) {
-        delete grid;
-        grid = nullptr;
-    }
+    for (int page = INVENTORY_PAGES; page-- > 0;) ReleaseInventoryCtrl(m_pNewInventoryCtrl[page]);
     m_listPage.clear();
     CNewUIEmptyWindow::Release();
 }
@@ -237,13 +235,11 @@ void CNewUIMyInventory::Release() {
 void CNewUIMyInventory::LoadImages() {
     if (m_Images.IsLoaded()) return;
     m_Images.Load(kWindowImages);
-    CNewUIInventoryCtrl::LoadImages();
 }
 
 void CNewUIMyInventory::UnloadImages() {
     if (!m_Images.IsLoaded()) return;
     m_Images.Unload();
-    CNewUIInventoryCtrl::UnloadImages();
 }
 
 void CNewUIMyInventory::SetButtonInfo() {
@@ -480,8 +476,6 @@ void CNewUIMyInventory::RenderButtons() {
 }
 
 void CNewUIMyInventory::Render3D() {
-    for (int page = 0; page < GetPageCount(); ++page)
-        if (m_pNewInventoryCtrl[page]) m_pNewInventoryCtrl[page]->Render3D();
     if (g_HeroAttributes)
         for (int slot = 0; slot < 12; ++slot) {
             const ITEM& item = g_HeroAttributes->equipment[slot];

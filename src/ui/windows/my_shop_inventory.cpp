@@ -36,7 +36,6 @@ namespace {
 constexpr int kMyShopWindow = 14, kInventoryWindow = 13;
 constexpr int kWidth = 190, kHeight = 429;
 constexpr int kTitleBytes = 36;
-constexpr float kModelDepth = 5.5f;
 constexpr int kInventoryWireWindow = 0, kShopWireWindow = CNewUIMyShopInventory::WIRE_WINDOW;
 enum : int { BTN_EXIT, BTN_OPEN, BTN_CLOSE };
 enum : int {
@@ -116,10 +115,9 @@ bool CNewUIMyShopInventory::Create(VORN3B::CNewUIManager* manager, int x, int y)
     if (!manager || !CNewUIItemMng::GetInstance()) return false;
     if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
     m_Images.Load(kShopImages);
-    m_pNewInventoryCtrl = new CNewUIInventoryCtrl(COLUMNS, ROWS);
-    m_pNewInventoryCtrl->SetPos(x + 16, y + 90);
+    m_pNewInventoryCtrl = MakeInventoryCtrl(this, x + 16, y + 90, COLUMNS, ROWS);
+    if (!m_pNewInventoryCtrl) return false;
     m_pNewInventoryCtrl->SetToolTipType(4);
-    m_ModelPlace.Take(this, kModelDepth);
     const struct {
         int picture, x, text;
     } buttons[] = {{TEX_EXIT, 13, 1002}, {TEX_OPEN, 53, 1107}, {TEX_CLOSE, 93, 1108}};
@@ -139,9 +137,7 @@ bool CNewUIMyShopInventory::Create(VORN3B::CNewUIManager* manager, int x, int y)
 }
 
 void CNewUIMyShopInventory::Release() {
-    m_ModelPlace.Give(this);
-    delete m_pNewInventoryCtrl;
-    m_pNewInventoryCtrl = nullptr;
+    ReleaseInventoryCtrl(m_pNewInventoryCtrl);
     m_Images.Unload();
     CNewUIEmptyWindow::Release();
 }
@@ -343,9 +339,6 @@ bool CNewUIMyShopInventory::Update() {
     return true;
 }
 
-void CNewUIMyShopInventory::Render3D() {
-    if (m_pNewInventoryCtrl && CNewUIObj::IsVisible()) m_pNewInventoryCtrl->Render3D();
-}
 
 void CNewUIMyShopInventory::RenderTexts() const {
     const int x = GetX(), y = GetY();

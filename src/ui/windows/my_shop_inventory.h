@@ -27,7 +27,7 @@ void SendRequestCreatePersonalShop(const std::string& title);
 // C1 3F 03, encrypted: the shop closes.
 void SendRequestDestroyPersonalShop();
 
-class CNewUIMyShopInventory : public VORN3B::CNewUIEmptyWindow, public VORN3B::INewUI3DRenderObj {
+class CNewUIMyShopInventory : public VORN3B::CNewUIEmptyWindow {
 public:
     static constexpr int COLUMNS = 8;
     static constexpr int ROWS = 4;
@@ -47,8 +47,6 @@ public:
     bool Update() override;
     bool UpdateMouseEvent() override;
     bool UpdateKeyEvent() override;
-    void Render3D() override;
-    bool IsVisible() override { return CNewUIObj::IsVisible(); }
 
     // The title entry back at 200 x 14 after a change of resolution.
     void ResetTitleBoxSize() { m_TitleBox.SetSize(200, 14); }
@@ -98,7 +96,6 @@ private:
     void OpenPriceBox();
     void RenderTexts() const;
 
-    VORN3B::CWindowModelPlace m_ModelPlace;
     CNewUIInventoryCtrl* m_pNewInventoryCtrl = nullptr;
     VORN3B::CNewUIButton m_Buttons[3];
     CUITextInputBox m_TitleBox;

@@ -55,7 +55,6 @@ constexpr int kShopWindow = 12;
 constexpr int kWidth = 190, kHeight = 429;
 constexpr int kRepairEverything = 255;
 constexpr int kEscape = 0x1B, kShift = 0x10;
-constexpr float kModelDepth = 5.5f;
 
 CNewUIMyInventory* Inventory() { return CNewUISystem::GetInstance()->GetNewUIMyInventory(); }
 
@@ -103,11 +102,11 @@ CNewUINPCShop::~CNewUINPCShop() { Release(); }
 bool CNewUINPCShop::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIItemMng::GetInstance()) return false;
     if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    m_pNewInventoryCtrl = new CNewUIInventoryCtrl(COLUMNS, ROWS);
+    m_pNewInventoryCtrl = MakeInventoryCtrl(this, x + 15, y + 50, COLUMNS, ROWS);
+    if (!m_pNewInventoryCtrl) return false;
     // The stock is never taken onto the cursor; its tooltips carry the shop's price lines.
     m_pNewInventoryCtrl->LockInventory();
     m_pNewInventoryCtrl->SetToolTipType(3);
-    m_ModelPlace.Take(this, kModelDepth);
     SetPos(x, y);
     m_Images.Load(kShopImages);
     SetButtonInfo();
@@ -116,10 +115,8 @@ bool CNewUINPCShop::Create(VORN3B::CNewUIManager* manager, int x, int y) {
 }
 
 void CNewUINPCShop::Release() {
-    m_ModelPlace.Give(this);
     m_Images.Unload();
-    delete m_pNewInventoryCtrl;
-    m_pNewInventoryCtrl = nullptr;
+    ReleaseInventoryCtrl(m_pNewInventoryCtrl);
     CNewUIEmptyWindow::Release();
 }
 
@@ -211,9 +208,6 @@ bool CNewUINPCShop::Render() {
     return true;
 }
 
-void CNewUINPCShop::Render3D() {
-    if (m_pNewInventoryCtrl && CNewUIObj::IsVisible()) m_pNewInventoryCtrl->Render3D();
-}
 
 bool CNewUINPCShop::Update() {
     if (m_bRepairShop) ComputeEquipmentRepairCost();

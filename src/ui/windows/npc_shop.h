@@ -22,7 +22,7 @@ constexpr uint32_t NPC_SHOP_ZEN_LIMIT = 2000000000u;
 // C3 0x33 [wire slot]: the item in that slot is sold to the NPC.
 void SendRequestSell(int wireSlot);
 
-class CNewUINPCShop : public VORN3B::CNewUIEmptyWindow, public VORN3B::INewUI3DRenderObj {
+class CNewUINPCShop : public VORN3B::CNewUIEmptyWindow {
 public:
     static constexpr int COLUMNS = 8;
     static constexpr int ROWS = 15;
@@ -43,8 +43,6 @@ public:
     bool Update() override;
     bool UpdateMouseEvent() override;
     bool UpdateKeyEvent() override;
-    void Render3D() override;
-    bool IsVisible() override { return CNewUIObj::IsVisible(); }
 
     CNewUIInventoryCtrl* GetInventoryCtrl() const { return m_pNewInventoryCtrl; }
     // A stock entry (slot 0 to 119, row x 8 + column) from its 12 wire bytes.
@@ -73,7 +71,6 @@ private:
     void SetButtonInfo();
     void BuyItem(const ITEM* item);
 
-    VORN3B::CWindowModelPlace m_ModelPlace;
     CNewUIInventoryCtrl* m_pNewInventoryCtrl = nullptr;
     int m_iRepairState = REPAIR_OFF;
     int m_iTaxRate = 0;

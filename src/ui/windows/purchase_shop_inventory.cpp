@@ -27,7 +27,6 @@ constexpr int kExitPicture = 31367;
 constexpr int kShopWindow = 15;
 constexpr int kWidth = 190, kHeight = 429;
 constexpr int kFirstWireSlot = 204;
-constexpr float kModelDepth = 5.5f;
 }  // namespace
 
 CNewUIPurchaseShopInventory::~CNewUIPurchaseShopInventory() { Release(); }
@@ -35,12 +34,11 @@ CNewUIPurchaseShopInventory::~CNewUIPurchaseShopInventory() { Release(); }
 bool CNewUIPurchaseShopInventory::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIItemMng::GetInstance()) return false;
     if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    m_pNewInventoryCtrl = new CNewUIInventoryCtrl(COLUMNS, ROWS);
-    m_pNewInventoryCtrl->SetPos(x + 16, y + 90);
+    m_pNewInventoryCtrl = MakeInventoryCtrl(this, x + 16, y + 90, COLUMNS, ROWS);
+    if (!m_pNewInventoryCtrl) return false;
     m_pNewInventoryCtrl->SetToolTipType(5);
     // Nothing is taken out of another player's shop by hand: a purchase goes through the server.
     m_pNewInventoryCtrl->LockInventory();
-    m_ModelPlace.Take(this, kModelDepth);
     m_CloseButton.SetImageStates(true, kExitPicture, false, false, false);
     m_CloseButton.SetButtonRect(x + 13, y + 391, 36, 29, 36, 29, 0);
     Show(false);
@@ -48,9 +46,7 @@ bool CNewUIPurchaseShopInventory::Create(VORN3B::CNewUIManager* manager, int x, 
 }
 
 void CNewUIPurchaseShopInventory::Release() {
-    m_ModelPlace.Give(this);
-    delete m_pNewInventoryCtrl;
-    m_pNewInventoryCtrl = nullptr;
+    ReleaseInventoryCtrl(m_pNewInventoryCtrl);
     CNewUIEmptyWindow::Release();
 }
 
@@ -113,9 +109,6 @@ bool CNewUIPurchaseShopInventory::UpdateMouseEvent() {
 
 bool CNewUIPurchaseShopInventory::Update() { return !m_pNewInventoryCtrl || m_pNewInventoryCtrl->Update(); }
 
-void CNewUIPurchaseShopInventory::Render3D() {
-    if (m_pNewInventoryCtrl && CNewUIObj::IsVisible()) m_pNewInventoryCtrl->Render3D();
-}
 
 bool CNewUIPurchaseShopInventory::Render() {
     const float x = static_cast<float>(GetX()), y = static_cast<float>(GetY());

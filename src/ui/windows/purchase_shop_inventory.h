@@ -14,7 +14,7 @@
 
 class CNewUIInventoryCtrl;
 
-class CNewUIPurchaseShopInventory : public VORN3B::CNewUIEmptyWindow, public VORN3B::INewUI3DRenderObj {
+class CNewUIPurchaseShopInventory : public VORN3B::CNewUIEmptyWindow {
 public:
     static constexpr int COLUMNS = 8;
     static constexpr int ROWS = 4;
@@ -29,8 +29,6 @@ public:
     bool Update() override;
     bool UpdateMouseEvent() override;
     bool ClosingProcess() override;
-    void Render3D() override;
-    bool IsVisible() override { return CNewUIObj::IsVisible(); }
 
     // The character index of the shop's owner in the character table, -1 when none.
     int GetShopCharacterIndex() const { return m_iShopCharacterIndex; }
@@ -53,7 +51,6 @@ public:
     int m_iShopCharacterIndex = -1;
 
 private:
-    VORN3B::CWindowModelPlace m_ModelPlace;
     VORN3B::CNewUIButton m_CloseButton;
     CNewUIInventoryCtrl* m_pNewInventoryCtrl = nullptr;
     int m_iSelectedCell = -1;

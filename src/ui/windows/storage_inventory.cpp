@@ -68,7 +68,6 @@ const WindowImage kStorageImages[] = {
 constexpr int kStorageWindow = 8;
 constexpr int kWidth = 190, kHeight = 429;
 constexpr int kStorageWireWindow = 2, kInventoryWireWindow = 0;
-constexpr float kModelDepth = 5.5f;
 enum : int { BTN_DEPOSIT, BTN_WITHDRAW, BTN_LOCK, BTN_PREV, BTN_NEXT };
 
 }  // namespace
@@ -106,8 +105,8 @@ CNewUIStorageInventory::~CNewUIStorageInventory() { Release(); }
 bool CNewUIStorageInventory::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIItemMng::GetInstance()) return false;
     if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    m_pNewInventoryCtrl = new CNewUIInventoryCtrl(COLUMNS, ROWS);
-    m_ModelPlace.Take(this, kModelDepth);
+    m_pNewInventoryCtrl = MakeInventoryCtrl(this, x + 15, y + 36, COLUMNS, ROWS);
+    if (!m_pNewInventoryCtrl) return false;
     m_Images.Load(kStorageImages);
     const struct {
         int image;
@@ -128,10 +127,8 @@ bool CNewUIStorageInventory::Create(VORN3B::CNewUIManager* manager, int x, int y
 }
 
 void CNewUIStorageInventory::Release() {
-    m_ModelPlace.Give(this);
     m_Images.Unload();
-    delete m_pNewInventoryCtrl;
-    m_pNewInventoryCtrl = nullptr;
+    ReleaseInventoryCtrl(m_pNewInventoryCtrl);
     CNewUIEmptyWindow::Release();
 }
 
@@ -275,9 +272,6 @@ bool CNewUIStorageInventory::Render() {
     return true;
 }
 
-void CNewUIStorageInventory::Render3D() {
-    if (m_pNewInventoryCtrl && CNewUIObj::IsVisible()) m_pNewInventoryCtrl->Render3D();
-}
 
 bool CNewUIStorageInventory::Update() {
     // A page list that never comes would hold the window and the bag's mouse for good.

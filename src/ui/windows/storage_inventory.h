@@ -19,7 +19,7 @@ void SendRequestStoragePage(int page);
 // C1 0x82: the hero leaves the warehouse.
 void SendRequestStorageExit();
 
-class CNewUIStorageInventory : public VORN3B::CNewUIEmptyWindow, public VORN3B::INewUI3DRenderObj {
+class CNewUIStorageInventory : public VORN3B::CNewUIEmptyWindow {
 public:
     static constexpr int COLUMNS = 8;
     static constexpr int ROWS = 15;
@@ -39,8 +39,6 @@ public:
     bool Update() override;
     bool UpdateMouseEvent() override;
     bool UpdateKeyEvent() override;
-    void Render3D() override;
-    bool IsVisible() override { return CNewUIObj::IsVisible(); }
 
     CNewUIInventoryCtrl* GetInventoryCtrl() const { return m_pNewInventoryCtrl; }
     // A warehouse entry (slot 0 to 119, row x 8 + column) from its 12 wire bytes.
@@ -98,7 +96,6 @@ private:
     void PerformPendingAction();
     void ClearPendingAction();
 
-    VORN3B::CWindowModelPlace m_ModelPlace;
     CNewUIInventoryCtrl* m_pNewInventoryCtrl = nullptr;
     VORN3B::CNewUIButton m_Buttons[5];
     bool m_bWithdrawPending = false;

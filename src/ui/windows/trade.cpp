@@ -46,7 +46,6 @@ constexpr int kInventoryWireWindow = 0, kTradeWireWindow = 1;
 constexpr int kChangeMarkTexture = 30019;
 constexpr int kWidth = 190, kHeight = 429;
 constexpr int kEscape = 0x1B;
-constexpr float kModelDepth = 5.5f;
 enum : int { BTN_EXIT, BTN_ZEN };
 enum : int {
     TEX_BACK = 31322,
@@ -115,12 +114,10 @@ CNewUITrade::~CNewUITrade() { Release(); }
 bool CNewUITrade::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIItemMng::GetInstance()) return false;
     if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    m_pPartnerCtrl = new CNewUIInventoryCtrl(COLUMNS, ROWS);
-    m_pPartnerCtrl->SetPos(x + 16, y + 68);
+    m_pPartnerCtrl = MakeInventoryCtrl(this, x + 16, y + 68, COLUMNS, ROWS);
+    m_pMyCtrl = MakeInventoryCtrl(this, x + 16, y + 274, COLUMNS, ROWS);
+    if (!m_pPartnerCtrl || !m_pMyCtrl) return false;
     m_pPartnerCtrl->LockInventory();
-    m_pMyCtrl = new CNewUIInventoryCtrl(COLUMNS, ROWS);
-    m_pMyCtrl->SetPos(x + 16, y + 274);
-    m_ModelPlace.Take(this, kModelDepth);
     m_Images.Load(kTradeImages);
     m_Buttons[BTN_EXIT].SetImageStates(true, TEX_EXIT, false, false, false);
     m_Buttons[BTN_EXIT].SetButtonRect(x + 13, y + 390, 36, 29, 36, 29, 0);
@@ -137,12 +134,11 @@ bool CNewUITrade::Create(VORN3B::CNewUIManager* manager, int x, int y) {
 }
 
 void CNewUITrade::Release() {
-    m_ModelPlace.Give(this, RenderChangedItemMarks);
+    if (VORN3B::CNewUI3DRenderMng* mng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng())
+        mng->DeleteUI2DEffect(RenderChangedItemMarks);
     m_Images.Unload();
-    delete m_pPartnerCtrl;
-    m_pPartnerCtrl = nullptr;
-    delete m_pMyCtrl;
-    m_pMyCtrl = nullptr;
+    ReleaseInventoryCtrl(m_pMyCtrl);
+    ReleaseInventoryCtrl(m_pPartnerCtrl);
     CNewUIEmptyWindow::Release();
 }
 
@@ -481,12 +477,6 @@ bool CNewUITrade::Update() {
     return !m_pMyCtrl || m_pMyCtrl->Update();
 }
 
-void CNewUITrade::Render3D() {
-    if (!CNewUIObj::IsVisible()) return;
-    if (m_pPartnerCtrl) m_pPartnerCtrl->Render3D();
-    if (m_pMyCtrl) m_pMyCtrl->Render3D();
-}
-
 void CNewUITrade::RenderGuildMark(CUIRenderText* text, int x, int y) const {
     for (int i = 0; i < MAX_GUILD_MARKS; ++i) {
         const GuildMarkSlot& mark = g_GuildMarks[i];
@@ -583,8 +573,8 @@ bool CNewUITrade::Render() {
     if (m_pPartnerCtrl) m_pPartnerCtrl->Render(true);
     if (m_pMyCtrl) m_pMyCtrl->Render(true);
     for (VORN3B::CNewUIButton& button : m_Buttons) button.Render();
-    if (VORN3B::CNewUI3DRenderMng* mng = m_ModelPlace.GetMng())
-        mng->RenderUI2DEffect(kModelDepth, RenderChangedItemMarks, reinterpret_cast<uintptr_t>(this), 0, 0);
+    if (VORN3B::CNewUI3DRenderMng* mng = CNewUISystem::GetInstance()->GetNewUI3DRenderMng())
+        mng->RenderUI2DEffect(VORN3B::UI3D_DEPTH_SIDE_WINDOWS, RenderChangedItemMarks, reinterpret_cast<uintptr_t>(this), 0, 0);
     DisableAlphaBlend();
     return true;
 }

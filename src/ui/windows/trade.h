@@ -27,7 +27,7 @@ void SendRequestTradeExit();
 // C1 0x3A 0 [amount, 32-bit LE]: the zen the hero offers.
 void SendRequestTradeZen(uint32_t amount);
 
-class CNewUITrade : public VORN3B::CNewUIEmptyWindow, public VORN3B::INewUI3DRenderObj {
+class CNewUITrade : public VORN3B::CNewUIEmptyWindow {
 public:
     static constexpr int COLUMNS = 8;
     static constexpr int ROWS = 4;
@@ -48,8 +48,6 @@ public:
     bool Update() override;
     bool UpdateMouseEvent() override;
     bool UpdateKeyEvent() override;
-    void Render3D() override;
-    bool IsVisible() override { return CNewUIObj::IsVisible(); }
 
     // The partner's offer changed: an item left a slot (remembered when valuable) or came into one.
     void RemovePartnerItem(int slot);
@@ -118,7 +116,6 @@ private:
     void ProcessMyGridDrop();
     static void RenderChangedItemMarks(uintptr_t window, uint32_t, uint32_t);
 
-    VORN3B::CWindowModelPlace m_ModelPlace;
     CNewUIInventoryCtrl* m_pPartnerCtrl = nullptr;
     CNewUIInventoryCtrl* m_pMyCtrl = nullptr;
     VORN3B::CNewUIButton m_Buttons[2];

@@ -9,17 +9,27 @@
 #include "data/item_record.h"
 #include "data/item_table.h"
 #include "net/request_wire.h"
+#include "support/started_window_system.h"
+#include "ui/framework/new_ui_3d_render.h"
+#include "ui/framework/new_ui_system.h"
 #include "ui/windows/inventory_ctrl.h"
+#include "ui/windows/mix_inventory.h"
 #include "ui/windows/my_inventory.h"
+#include "ui/windows/my_shop_inventory.h"
+#include "ui/windows/npc_shop.h"
+#include "ui/windows/purchase_shop_inventory.h"
+#include "ui/windows/storage_inventory.h"
 
 namespace {
 
 constexpr int kSmall = 1, kWide = 2, kTall = 3;  // 1 x 1, 2 x 1 and 2 x 3 kinds
 
-// A private item table with three sizes; the old table and the move flag are put back afterwards.
+// The window system's managers, a private item table with three sizes; the old table and the move
+// flag are put back afterwards.
 class ItemGrid : public ::testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(m_Windows.Start());
         m_SavedTable = g_ItemInfo;
         m_SavedPending = g_bItemMovePending;
         m_Table.reset(new ItemInfo[MAX_ITEM_TYPES]());
@@ -34,6 +44,12 @@ protected:
         for (ITEM* item : m_Made) CNewUIItemMng::GetInstance()->DeleteItem(item);
         g_ItemInfo = m_SavedTable;
         g_bItemMovePending = m_SavedPending;
+        m_Windows.Stop();
+    }
+    static VORN3B::CNewUI3DRenderMng* Render() { return CNewUISystem::GetInstance()->GetNewUI3DRenderMng(); }
+    // A grid of the window system's managers at (x, y), of no window.
+    static bool Made(CNewUIInventoryCtrl& grid, int columns, int rows, int x = 0, int y = 0) {
+        return grid.Create(Render(), CNewUISystem::GetInstance()->GetNewUIItemMng(), nullptr, x, y, columns, rows);
     }
     void Size(int type, int w, int h) {
         m_Table[type].width = static_cast<uint8_t>(w);
@@ -57,10 +73,12 @@ protected:
     ItemInfo* m_SavedTable = nullptr;
     bool m_SavedPending = false;
     std::vector<ITEM*> m_Made;
+    test_support::StartedWindowSystem m_Windows;
 };
 
 TEST_F(ItemGrid, AnItemCoversItsWholeSizeFromItsTopLeftCell) {
-    CNewUIInventoryCtrl grid(8, 8);
+    CNewUIInventoryCtrl grid;
+    ASSERT_TRUE(Made(grid, 8, 8));
     ITEM* tall = Make(kTall);
     ASSERT_TRUE(grid.AddItem(3, 4, tall));
     EXPECT_EQ(grid.GetIndexByItem(tall), 35);
@@ -81,7 +99,8 @@ TEST_F(ItemGrid, AnItemCoversItsWholeSizeFromItsTopLeftCell) {
 }
 
 TEST_F(ItemGrid, FreeSpaceIsSoughtRowByRowAndNeverPastTheLastColumn) {
-    CNewUIInventoryCtrl grid(8, 4);
+    CNewUIInventoryCtrl grid;
+    ASSERT_TRUE(Made(grid, 8, 4));
     for (int column = 0; column < 8; ++column) ASSERT_TRUE(grid.AddItem(column, 0, Make(kSmall)));
     EXPECT_EQ(grid.FindEmptySlot(1, 1), 8);
     EXPECT_EQ(grid.FindEmptySlot(2, 3), 8);
@@ -129,7 +148,8 @@ TEST_F(ItemGrid, StacksJoinOnlyBelowTheirKindsLimit) {
 }
 
 TEST_F(ItemGrid, AReturnedItemWaitsForAPendingMove) {
-    CNewUIInventoryCtrl grid(8, 8);
+    CNewUIInventoryCtrl grid;
+    ASSERT_TRUE(Made(grid, 8, 8));
     PickUp(grid, 3, 4, Make(kTall));
     g_bItemMovePending = true;
     CNewUIInventoryCtrl::ReturnPickedItem();
@@ -145,7 +165,8 @@ TEST_F(ItemGrid, AReturnedItemWaitsForAPendingMove) {
 TEST_F(ItemGrid, AReturnedItemWhoseCellsWereFilledAsksTheServerForTheListAgain) {
     nettest::RequestWire wire;
     ASSERT_TRUE(wire.Open(219));
-    CNewUIInventoryCtrl grid(8, 4);
+    CNewUIInventoryCtrl grid;
+    ASSERT_TRUE(Made(grid, 8, 4));
     PickUp(grid, 6, 2, Make(kWide));
     ASSERT_TRUE(grid.AddItem(7, 2, Make(kSmall)));  // the server put another item there meanwhile
     const int before = grid.GetNumberOfItems();
@@ -164,9 +185,9 @@ TEST_F(ItemGrid, AReturnedItemWhoseCellsWereFilledAsksTheServerForTheListAgain) 
 }
 
 TEST_F(ItemGrid, AnItemLetGoOverAGridIsSentByWhereItCameFrom) {
-    CNewUIInventoryCtrl here(8, 4), other(8, 4);
-    here.SetPos(100, 100);
-    other.SetPos(300, 100);
+    CNewUIInventoryCtrl here, other;
+    ASSERT_TRUE(Made(here, 8, 4, 100, 100));
+    ASSERT_TRUE(Made(other, 8, 4, 300, 100));
     ASSERT_TRUE(here.AddItem(5, 0, Make(kSmall)));
     const int savedX = g_iMouseX, savedY = g_iMouseY;
     const struct {
@@ -319,8 +340,8 @@ TEST_F(ItemGrid, StacksAndBundlesShowTheirCountInTheCorner) {
 }
 
 TEST_F(ItemGrid, TheHeldItemsCellsAreCutAtTheBorder) {
-    CNewUIInventoryCtrl grid(8, 4);
-    grid.SetPos(100, 100);
+    CNewUIInventoryCtrl grid;
+    ASSERT_TRUE(Made(grid, 8, 4, 100, 100));
     ITEM* square = Make(kTall);  // 2 x 3
     const struct {
         const char* what;
@@ -344,6 +365,104 @@ TEST_F(ItemGrid, TheHeldItemsCellsAreCutAtTheBorder) {
                   std::vector<int>({c.column, c.row, c.width, c.height}))
             << c.what;
     }
+}
+
+TEST_F(ItemGrid, AMadeGridIsDrawnAtTheSideWindowsDepthWhileItAndItsOwnerAreShown) {
+    CNewUIInventoryCtrl grid;
+    CNewUIItemMng* items = CNewUISystem::GetInstance()->GetNewUIItemMng();
+    EXPECT_FALSE(grid.Create(nullptr, items, nullptr, 0, 0, 8, 4));
+    EXPECT_FALSE(grid.Create(Render(), nullptr, nullptr, 0, 0, 8, 4));
+    CNewUIMyInventory* owner = CNewUISystem::GetInstance()->GetNewUIMyInventory();
+    ASSERT_TRUE(grid.Create(Render(), items, owner, 100, 50, 8, 4));
+    EXPECT_FALSE(Made(grid, 8, 8)) << "made once";
+    VORN3B::CNewUI3DCamera* camera = Render()->FindCamera(VORN3B::UI3D_DEPTH_SIDE_WINDOWS);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->HasRenderObj(&grid));
+    RECT rect;
+    grid.GetRect(&rect);
+    EXPECT_EQ(std::vector<int>({rect.left, rect.top, rect.right, rect.bottom}), std::vector<int>({100, 50, 260, 130}));
+    ITEM* tall = Make(kTall);
+    ASSERT_TRUE(grid.AddItem(3, 1, tall));
+    EXPECT_EQ(grid.GetEmptySlotCount(), 32 - 6);
+    // Shown with its owner only.
+    owner->Show(true);
+    EXPECT_TRUE(grid.IsVisible());
+    grid.HideInventory();
+    EXPECT_FALSE(grid.IsVisible());
+    grid.ShowInventory();
+    owner->Show(false);
+    EXPECT_FALSE(grid.IsVisible());
+    // Released: out of the camera, the item's reference given back, and ready to be made again.
+    grid.Release();
+    EXPECT_FALSE(camera == Render()->FindCamera(VORN3B::UI3D_DEPTH_SIDE_WINDOWS) && camera->HasRenderObj(&grid));
+    EXPECT_EQ(tall->refCount, 1u);
+    EXPECT_EQ(grid.GetNumberOfItems(), 0);
+    EXPECT_EQ(grid.GetEmptySlotCount(), 0);
+    EXPECT_TRUE(Made(grid, 8, 8));
+    EXPECT_EQ(grid.GetEmptySlotCount(), 64);
+}
+
+TEST_F(ItemGrid, EveryWindowsGridIsDrawnByTheCameraAndHiddenWithItsWindow) {
+    VORN3B::CNewUI3DCamera* camera = Render()->FindCamera(VORN3B::UI3D_DEPTH_SIDE_WINDOWS);
+    ASSERT_NE(camera, nullptr);
+    CNewUIMyInventory* bag = CNewUISystem::GetInstance()->GetNewUIMyInventory();
+    const struct {
+        const char* what;
+        CNewUIInventoryCtrl* grid;
+    } grids[] = {
+        {"bag", bag->GetInventoryCtrl(0)},
+        {"storage", GetNewUIStorageInventory()->GetInventoryCtrl()},
+        {"NPC shop", GetNewUINPCShop()->GetInventoryCtrl()},
+        {"mix", GetNewUIMixInventory()->GetInventoryCtrl()},
+        {"own shop", GetNewUIMyShopInventory()->GetInventoryCtrl()},
+        {"other shop", CNewUISystem::GetInstance()->GetNewUIPurchaseShopInventory()->GetInventoryCtrl()},
+    };
+    for (const auto& g : grids) {
+        ASSERT_NE(g.grid, nullptr) << g.what;
+        EXPECT_TRUE(camera->HasRenderObj(g.grid)) << g.what;
+        EXPECT_FALSE(g.grid->IsVisible()) << g.what << ": its window is closed";
+    }
+}
+
+TEST_F(ItemGrid, TheCursorItemIsCentredOnTheMouseAndAimsWithItsFirstCell) {
+    CNewUIInventoryCtrl grid;
+    ASSERT_TRUE(Made(grid, 8, 4, 80, 80));
+    const int savedX = g_iMouseX, savedY = g_iMouseY;
+    g_iMouseX = g_iMouseY = 100;
+    const struct {
+        int type;
+        std::vector<int> rect;  // left, top, right, bottom
+        int column, row;        // -1: off the grid
+    } cases[] = {
+        {kSmall, {90, 90, 110, 110}, 1, 1},  // the cell under (100, 100)
+        {kTall, {80, 70, 120, 130}, 0, 0},   // under (90, 80)
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(nullptr, Make(c.type)));
+        CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem();
+        VORN3B::CNewUI3DCamera* camera = Render()->FindCamera(VORN3B::UI3D_DEPTH_MSGBOX_AND_PICKED_ITEM);
+        ASSERT_NE(camera, nullptr);
+        EXPECT_TRUE(camera->HasRenderObj(held)) << "drawn above the grids";
+        RECT rect;
+        held->GetRect(&rect);
+        EXPECT_EQ(std::vector<int>({rect.left, rect.top, rect.right, rect.bottom}), c.rect) << c.type;
+        int column = -1, row = -1;
+        EXPECT_TRUE(held->GetTargetPos(&grid, &column, &row)) << c.type;
+        EXPECT_EQ(std::vector<int>({column, row}), std::vector<int>({c.column, c.row})) << c.type;
+        EXPECT_EQ(held->GetTargetSlotIndex(&grid), c.row * 8 + c.column) << c.type;
+        EXPECT_FALSE(held->GetTargetPos(nullptr, &column, &row));
+        CNewUIInventoryCtrl::DeletePickedItem();
+        EXPECT_FALSE(Render()->FindCamera(VORN3B::UI3D_DEPTH_MSGBOX_AND_PICKED_ITEM) == camera &&
+                     camera->HasRenderObj(held));
+    }
+    // Its first cell off the grid.
+    g_iMouseX = 75;
+    ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(nullptr, Make(kSmall)));
+    int column = -1, row = -1;
+    EXPECT_FALSE(CNewUIInventoryCtrl::GetPickedItem()->GetTargetPos(&grid, &column, &row));
+    EXPECT_EQ(CNewUIInventoryCtrl::GetPickedItem()->GetTargetSlotIndex(&grid), -1);
+    g_iMouseX = savedX;
+    g_iMouseY = savedY;
 }
 
 }  // namespace

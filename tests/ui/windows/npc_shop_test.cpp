@@ -14,6 +14,7 @@
 #include "ui/framework/msgbox_mng.h"
 #include "ui/windows/gamble_system.h"
 #include "ui/windows/hud_fixture.h"
+#include "ui/framework/new_ui_system.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/npc_shop.h"
 #include "ui/windows/system_log_window.h"
@@ -91,7 +92,9 @@ TEST_F(NpcShop, TheClickThatOpenedTheShopBuysNothingTheNextOneBuys) {
 TEST_F(NpcShop, ASaleSendsTheWireSlotOfWhereTheItemCameFrom) {
     Bag()->SetExpansionPageCount(2);
     OpenShop();
-    CNewUIInventoryCtrl otherGrid(8, 4);
+    CNewUIInventoryCtrl otherGrid;
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    ASSERT_TRUE(otherGrid.Create(ui->GetNewUI3DRenderMng(), ui->GetNewUIItemMng(), nullptr, 0, 0, 8, 4));
     struct Case {
         const char* what;
         int page;           // -1 the equipment, -2 another window's grid
