@@ -44,9 +44,10 @@ int GetFreeScreenWidth();
 
 // --- ui/windows/
 // The world change removes every personal-shop title but the hero's, and loads the mini map's
-// picture of the world folder.
+// picture of the world folder; the log-out's release frees that picture.
 void RemoveOtherShopTitles();
 void LoadMiniMapImage(const char* folderName);
+void UnloadMiniMapImage();
 
 // --- app/
 // The camera shake, added to the pitch every frame.

@@ -140,6 +140,7 @@ void CMapManager::LoadWorld(int world) {
 
 void ReleaseWorldData() {
     UnloadWorld();
+    UnloadMiniMapImage();
     DeleteNpcModels();
     DeleteMonsterModels();
     ClearGroundItems();

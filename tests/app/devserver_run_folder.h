@@ -1,4 +1,4 @@
-// The run folder a dev-server test plays in: written fresh by datakit, its keys loaded as start-up does.
+// The run folder a dev-server test plays in: the sample data fresh, its keys loaded as start-up does.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -6,14 +6,14 @@
 #include <string>
 
 #include "net/packet_cipher.h"
+#include "support/test_files.h"
 
 namespace nettest {
 
-// Empties the folder and has datakit write the sample data into it.
+// Empties the folder and writes the sample data into it (test_support::WriteSampleData).
 inline void MakeSampleRunFolder(const std::string& dir) {
-    const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
     ASSERT_EQ(std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()), 0);
-    ASSERT_EQ(std::system(("'" + datakit + "' build '" + dir + "' >/dev/null").c_str()), 0);
+    ASSERT_TRUE(test_support::WriteSampleData(dir)) << dir;
 }
 
 // The send and receive keys of the run folder.

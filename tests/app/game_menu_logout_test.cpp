@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "devserver_run_folder.h"
 #include "core/mouse_state.h"
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
@@ -43,8 +44,7 @@ protected:
         framework_test::FrameworkTest::SetUp();
         if (HasFatalFailure()) return;
         m_Dir = std::string(VASK_BINARY_DIR) + "/game_menu_logout_" + std::to_string(getpid());
-        ASSERT_EQ(std::system(("rm -rf '" + m_Dir + "' && mkdir -p '" + m_Dir + "'").c_str()), 0);
-        ASSERT_EQ(std::system(("'" VASK_BINARY_DIR "/datakit' build '" + m_Dir + "' >/dev/null").c_str()), 0);
+        ASSERT_NO_FATAL_FAILURE(nettest::MakeSampleRunFolder(m_Dir));
         ASSERT_TRUE(m_Server.Start(m_Dir, m_Dir + "/devserver.log")) << m_Server.Log();
         ASSERT_TRUE(LoadSendKeyFile((m_Dir + "/Data/Enc1.dat").c_str()));
         ASSERT_TRUE(LoadReceiveKeyFile((m_Dir + "/Data/Dec2.dat").c_str()));

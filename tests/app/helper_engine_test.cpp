@@ -53,6 +53,7 @@ protected:
         Place(hero(), 100, 100);
         hero()->Object.Live = 1;
         hero()->SafeZone = 0;  // a world an earlier test entered may have left the hero in its town
+        ClearGroundItems();  // nothing on the ground but what a test drops, as a world's load leaves it
         helper.reset(new CNewUIHelper(hero()));
         helper->m_bAutoPotion = 0;
         helper->m_bReturnToStart = 0;

@@ -16,6 +16,7 @@
 #include "net/request_wire.h"
 #include "platform/window.h"
 #include "receive/receive_handlers.h"
+#include "support/client_fonts.h"
 #include "ui/framework/item_msgbox.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_mng.h"
@@ -48,6 +49,7 @@ protected:
         m_bSavedActive = g_bWindowActive;
         g_bWindowActive = true;
         m_pLanguage.reset(new CLanguageHelper("Eng"));  // the boxes' fields take typed text through it
+        CreateClientFonts();  // the shop's title entry measures in them, as in the client's game scene
     }
     void TearDown() override {
         CKeyStateTable::GetInstance().Clear();
@@ -58,6 +60,7 @@ protected:
         ClearPersonalShopPrices(1);
         ClearPersonalShopPrices(2);
         GetPersonalShopTitleMng()->RemoveAllTitles();
+        test_support::DeleteTestClientFonts();
         m_pLanguage.reset();
         g_bWindowActive = m_bSavedActive;
         g_HeroKey = m_SavedKey;

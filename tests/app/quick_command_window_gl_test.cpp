@@ -27,14 +27,20 @@ protected:
         t.Object.Live = 1;
         t.Key = 0x0102;
         std::strcpy(t.Name, "Ysolde");
+        // The hero stands beside the target, wherever an earlier test left the hero record.
+        m_SavedHero = g_pHero;
+        g_pHero = &m_HeroRecord;
     }
     void TearDown() override {
+        g_pHero = m_SavedHero;
         g_Characters[kTarget] = m_Saved;
         g_TextTable.Clear();
         for (const auto& [number, text] : m_SavedTexts) g_TextTable.AddText(number, text.c_str());
         GameWindowGlTest::TearDown();
     }
     CHARACTER m_Saved;
+    CHARACTER m_HeroRecord{};
+    CHARACTER* m_SavedHero = nullptr;
     std::map<int, std::string> m_SavedTexts;
 };
 

@@ -17,6 +17,8 @@
 #include "net/game_session.h"
 #include "receive/connection_handlers.h"
 #include "support/gl_recorder.h"
+#include "ui/framework/new_ui_system.h"
+#include "ui/windows/mini_map.h"
 #include "world/ground_items.h"
 #include "world/sample_world.h"
 #include "world/world_loading.h"
@@ -72,6 +74,9 @@ protected:
         // The counts start from what start-up leaves: textures of models other tests loaded (world
         // 34's among them) would be freed by this log-out and miscount what it frees.
         g_GlobalBitmap.UnloadAllImages();
+        // Nor does a character or an item another test left live count as the world's.
+        ClearGroundItems();
+        for (CHARACTER& c : g_Characters) c.Object.Live = 0;
         // A texture the start-up loaded, which no release touches.
         LoadBitmap("Interface\\Cursor.tga", 30012, 0x2601, 0x812F, true);
     }
@@ -146,6 +151,18 @@ TEST_F(ReleaseWorldData, AWorldChangeFreesTheModelsItemsAndOtherCharacters) {
     EXPECT_STREQ(g_ModelTable[0].Name, "Object01");
     OpenMonsterModel(0);
     EXPECT_EQ(Count().monsterModels, 1);
+}
+
+// The game scene's mini map holds the picture of the world it was loaded in until the log-out frees it.
+TEST_F(ReleaseWorldData, TheLogOutFreesTheMiniMapsPicture) {
+    ASSERT_TRUE(CNewUISystem::GetInstance()->Create());
+    ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
+    EnterWorld();
+    EXPECT_NE(g_GlobalBitmap.FindTexture(TEXTURE_MINI_MAP), nullptr);
+    const uint8_t frame[] = {0xC1, 5, 0xF1, 0x02, 1};
+    ReceiveLogOut(frame, false);
+    EXPECT_EQ(g_GlobalBitmap.FindTexture(TEXTURE_MINI_MAP), nullptr);
+    CNewUISystem::GetInstance()->Release();
 }
 
 }  // namespace

@@ -26,11 +26,10 @@ inline std::string ScratchDir(const std::string& name) {
     return dir;
 }
 
-// The whole sample data set, written by datakit into a fresh scratch folder; returns the folder.
+// The whole sample data set in a fresh scratch folder (test_support::WriteSampleData); returns the folder.
 inline std::string BuildSampleDataSet(const std::string& name) {
     const std::string dir = ScratchDir(name);
-    const std::string cmd = "'" + std::string(VASK_BINARY_DIR) + "/datakit' build '" + dir + "' >/dev/null 2>&1";
-    if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "datakit build " << dir << " failed";
+    if (!test_support::WriteSampleData(dir)) ADD_FAILURE() << "no sample data set in " << dir;
     return dir;
 }
 

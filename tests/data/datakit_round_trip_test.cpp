@@ -37,26 +37,32 @@ std::vector<std::string> DataLines(const std::string& text) {
 
 class DatakitRoundTrip : public ::testing::Test {
 protected:
-    // Each test writes its own data set: ctest runs the tests of this suite side by side.
+    // The data set is written once per process and only read by the tests; what a test writes
+    // itself goes to its own folder.
     void SetUp() override {
-        s_dir = TempDir();
-        s_built = std::system((kDatakit + " build '" + s_dir + "' > '" + s_dir + "/build.log' 2>&1").c_str()) == 0;
+        m_dir = TempDir();
+        if (!s_data.empty()) return;
+        s_data = ProcessTempRoot() + "/DatakitRoundTrip_data";
+        std::filesystem::create_directories(s_data);
+        s_built = std::system((kDatakit + " build '" + s_data + "' > '" + s_data + "/build.log' 2>&1").c_str()) == 0;
     }
-    std::string Data(const char* rel) const { return s_dir + "/Data/" + rel; }
+    static std::string BuildLog() { return ReadWholeFile(s_data + "/build.log"); }
+    std::string Data(const char* rel) const { return s_data + "/Data/" + rel; }
     std::string Dump(const char* rel) const {
-        const std::string out = s_dir + "/dump.txt";
+        const std::string out = m_dir + "/dump.txt";
         std::string cmd = kDatakit + " dump '" + Data(rel) + "' > '" + out + "' 2>/dev/null";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << rel;
         return ReadWholeFile(out);
     }
-    static inline std::string s_dir;
+    std::string m_dir;
+    static inline std::string s_data;
     static inline bool s_built = false;
 };
 
 }  // namespace
 
 TEST_F(DatakitRoundTrip, DumpsGiveTheSourceRowsBack) {
-    ASSERT_TRUE(s_built) << ReadWholeFile(s_dir + "/build.log");
+    ASSERT_TRUE(s_built) << BuildLog();
     const struct {
         const char* file;
         const char* source;
@@ -88,7 +94,7 @@ TEST_F(DatakitRoundTrip, DumpsGiveTheSourceRowsBack) {
 
 TEST_F(DatakitRoundTrip, LoadersReadTheWrittenTables) {
     ASSERT_TRUE(s_built);
-    FailureRecorder rec(s_dir);
+    FailureRecorder rec(m_dir);
     std::vector<ItemInfo> items(MAX_ITEM_TYPES);
     std::vector<SkillInfo> skills(MAX_SKILLS);
     std::vector<GateInfo> gates(MAX_GATES);
@@ -133,14 +139,14 @@ TEST_F(DatakitRoundTrip, LoadersReadTheWrittenTables) {
 TEST_F(DatakitRoundTrip, SourceNumbersAreDecimalWhateverTheirLeadingZeros) {
     // A copy of the sources in which a person wrote "010" and "0x0C": ten and twelve, not octal.
     namespace fs = std::filesystem;
-    const std::string sample = s_dir + "/sample";
+    const std::string sample = m_dir + "/sample";
     fs::copy(kSample, sample, fs::copy_options::recursive);
     std::string gates = ReadWholeFile(sample + "/gates.txt");
     gates += "9\t1\t2\t010\t0x0C\t012\t013\t0\t010\n";
     WriteText(sample + "/gates.txt", gates);
-    const std::string out = s_dir + "/edited";
+    const std::string out = m_dir + "/edited";
     ASSERT_EQ(std::system((kDatakit + " build '" + out + "' '" + sample + "' > /dev/null 2>&1").c_str()), 0);
-    FailureRecorder rec(s_dir);
+    FailureRecorder rec(m_dir);
     std::vector<GateInfo> table(MAX_GATES);
     GateInfo* saved = g_GateInfo;
     g_GateInfo = table.data();
@@ -156,7 +162,7 @@ TEST_F(DatakitRoundTrip, SourceNumbersAreDecimalWhateverTheirLeadingZeros) {
 // The generated models dump with their meshes, bones and actions: the skeleton without meshes, the
 // cape pants with the grid mesh, the body parts on the skeleton's bones, items and effect models.
 TEST_F(DatakitRoundTrip, GeneratedModelsDumpTheirShape) {
-    ASSERT_TRUE(s_built) << ReadWholeFile(s_dir + "/build.log");
+    ASSERT_TRUE(s_built) << BuildLog();
     const struct {
         const char* file;
         const char* head;
@@ -183,7 +189,7 @@ TEST_F(DatakitRoundTrip, GeneratedModelsDumpTheirShape) {
 // The client hangs a hero's weapons on bones 33 (right hand) and 42 (left hand) and what it carries on
 // its back on bone 47: the sample skeleton has them, on the hands and the back.
 TEST_F(DatakitRoundTrip, TheSkeletonHasTheBonesWeaponsHangOn) {
-    ASSERT_TRUE(s_built) << ReadWholeFile(s_dir + "/build.log");
+    ASSERT_TRUE(s_built) << BuildLog();
     const std::string dump = Dump("Player/SFarmor1.bmd");
     for (const char* bone : {"bone 33: GripR, parent 6\n", "bone 42: GripL, parent 13\n", "bone 47: BackHold, parent 17\n",
                              "bone 6: HandR,", "bone 13: HandL,", "bone 17: Back,"})
@@ -217,14 +223,14 @@ void ReferenceItemRecord(const uint8_t* bytes, ItemInfo* out) {
 
 TEST_F(DatakitRoundTrip, ItemTableDecodesEveryRecordAsTheFieldByFieldReader) {
     ASSERT_TRUE(s_built);
-    FailureRecorder rec(s_dir);
+    FailureRecorder rec(m_dir);
     // The sample table, and one of random bytes where every field holds something.
     Bytes random(MAX_ITEM_TYPES * ITEM_INFO_FILE_SIZE);
     uint32_t seed = 12345;
     for (uint8_t& b : random) b = static_cast<uint8_t>((seed = seed * 1103515245u + 12345u) >> 23);
     Append32(random, RefChecksum(random.data(), MAX_ITEM_TYPES * ITEM_INFO_FILE_SIZE, ITEM_FILE_CHECKSUM_KEY));
-    WriteFile(s_dir + "/Random.bmd", random);
-    for (const std::string& file : {Data("Local/Item.bmd"), s_dir + "/Random.bmd"}) {
+    WriteFile(m_dir + "/Random.bmd", random);
+    for (const std::string& file : {Data("Local/Item.bmd"), m_dir + "/Random.bmd"}) {
         std::ifstream in(file, std::ios::binary);
         Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         ASSERT_EQ(bytes.size(), MAX_ITEM_TYPES * ITEM_INFO_FILE_SIZE + 4) << file;

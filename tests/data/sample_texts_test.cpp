@@ -125,7 +125,7 @@ std::vector<long> RunNumbers(const std::vector<std::string>& lines, size_t row, 
 // The literal text numbers of the client's sources: direct lookups, named text constants, the caption
 // tables of buttons, tooltips and menu rows, runs looked up by a bounded variable, and calls of a file's
 // own text helpers and its headers'.
-std::vector<Use> WindowTextUses() {
+std::vector<Use> ScanWindowTextUses() {
     static const std::regex kRun(R"((FormatText\w*\()?(?:g_TextTable\.(?:GetText|Get)|\bText|\bT)\(\s*(\d+) \+ (\w+)\))");
     static const std::regex kLookup(R"((FormatText\w*\()?g_TextTable\.(?:GetText|Get)\(\s*(\d+)\s*\))");
     static const std::regex kTable(R"(\b(?:kCaptions|kTooltips|kRowTexts|captions)\s*\[[^\]]*\]\s*=\s*\{([^}]*)\})");
@@ -189,11 +189,17 @@ std::vector<Use> WindowTextUses() {
 bool HasNameSlot(const std::string& t) { return t.find("%s") != std::string::npos; }
 bool HasNumberSlot(const std::string& t) { return std::regex_search(t, std::regex(R"(%[-+ #0-9.]*(?:l|ll|h)?[diuxX])")); }
 
+// The scan reads every source file through the patterns: done once for the suite's tests.
+const std::vector<Use>& WindowTextUses() {
+    static const std::vector<Use> s_uses = ScanWindowTextUses();
+    return s_uses;
+}
+
 }  // namespace
 
 TEST(SampleTexts, EveryWindowTextNumberHasAText) {
     const auto texts = SampleTexts();
-    const auto uses = WindowTextUses();
+    const auto& uses = WindowTextUses();
     ASSERT_GT(uses.size(), 100u);  // the scan finds the windows' lookups at all
     // The text table's own shorthand is read through the include: a file that calls only it counts.
     EXPECT_TRUE(std::any_of(uses.begin(), uses.end(),

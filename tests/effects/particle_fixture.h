@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/random.h"
+#include "core/scene_state.h"
 #include "effects/particle_pool.h"
 #include "effects/small_particles.h"
 #include "effects/weather.h"
@@ -38,7 +39,10 @@ inline int LiveCount(const Particle* pool, int n) {
 
 class ParticleTest : public ::testing::Test {
 protected:
+    // The world clock starts where a fresh process has it, whatever an earlier test's body set.
     void SetUp() override {
+        m_SavedWorldTime = g_fWorldTime;
+        g_fWorldTime = 0.0f;
         ClearPools();
         SetRandomScript({});
         SeedRandom(kSeed);
@@ -46,11 +50,15 @@ protected:
     void TearDown() override {
         ClearPools();
         SetRandomScript({});
+        g_fWorldTime = m_SavedWorldTime;
     }
     static constexpr uint32_t kSeed = 12345;
     const float origin[3] = {1000.0f, 2000.0f, 100.0f};
     const float zero[3] = {0.0f, 0.0f, 0.0f};
     const float white[3] = {1.0f, 1.0f, 1.0f};
+
+private:
+    float m_SavedWorldTime = 0.0f;
 };
 
 }  // namespace fx

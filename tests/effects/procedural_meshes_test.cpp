@@ -22,11 +22,13 @@ protected:
         savedTick = g_iLogicTickCount;
         for (int i = 0; i < 3; ++i) savedCamera[i] = g_vCameraPosition[i];
         savedFar = g_fCameraViewFar;
+        savedTime = g_fWorldTime;
     }
     void TearDown() override {
         g_iLogicTickCount = savedTick;
         for (int i = 0; i < 3; ++i) g_vCameraPosition[i] = savedCamera[i];
         g_fCameraViewFar = savedFar;
+        g_fWorldTime = savedTime;
         ResetRenderStateCache();
     }
     static std::vector<std::vector<double>> Vertices(const char* name = "Vertex3f") {
@@ -37,6 +39,7 @@ protected:
     int savedTick = 0;
     vec3_t savedCamera = {};
     float savedFar = 0.0f;
+    float savedTime = 0.0f;
 };
 
 TEST_F(ProceduralMeshTest, WaveNoiseFollowsItsFormula) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -49,6 +50,24 @@ inline std::string ProcessScratchDir(const std::string& name) {
     const std::string dir = scratch_detail::ProcessRoot() + "/" + name;
     if (std::system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str()) != 0) return {};
     return dir;
+}
+
+namespace sample_detail {
+inline long ModifiedTime(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? static_cast<long>(st.st_mtime) : -1;
+}
+}  // namespace sample_detail
+
+// Writes the sample data set's Data folder into dir: the build's run folder, when datakit wrote it
+// after it was last built, is copied instead of written again (datakit under the sanitizers takes
+// seconds where the copy takes a fraction of one). The copy is the caller's to damage.
+inline bool WriteSampleData(const std::string& dir) {
+    const std::string bin = VASK_BINARY_DIR;
+    const long written = sample_detail::ModifiedTime(bin + "/run/Data/World1/EncTerrain1.att");
+    if (written >= 0 && written >= sample_detail::ModifiedTime(bin + "/datakit"))
+        return std::system(("cp -r '" + bin + "/run/Data' '" + dir + "/Data'").c_str()) == 0;
+    return std::system(("'" + bin + "/datakit' build '" + dir + "' >/dev/null 2>&1").c_str()) == 0;
 }
 
 // Rows of a tab-separated source, dump or log: comments and blank lines left out.

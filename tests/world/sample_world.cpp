@@ -1,7 +1,6 @@
 // The sample data set written by datakit into a temporary run folder, once per test program.
 #include "world/sample_world.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,20 +18,6 @@ std::string s_OldDir;
 // take the folder from under the tests that follow in its parent.
 pid_t s_Owner = 0;
 
-long ModifiedTime(const std::string& path) {
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 ? static_cast<long>(st.st_mtime) : -1;
-}
-
-// The build's run folder, when datakit wrote it after it was last built, is copied instead of
-// written again; the copy is ours to damage and restore.
-std::string WriteCommand(const std::string& dir) {
-    const std::string bin = VASK_BINARY_DIR;
-    const long written = ModifiedTime(bin + "/run/Data/World1/EncTerrain1.att");
-    if (written >= 0 && written >= ModifiedTime(bin + "/datakit"))
-        return "cp -r " + bin + "/run/Data " + dir + "/Data";
-    return bin + "/datakit build " + dir + " > /dev/null";
-}
 }  // namespace
 
 const std::string& SampleRunDir() {
@@ -44,9 +29,8 @@ const std::string& SampleRunDir() {
     char tmpl[] = "/tmp/vask_world_XXXXXX";
     if (!mkdtemp(tmpl)) return s_RunDir;
     const std::string dir = tmpl;
-    const std::string cmd = WriteCommand(dir);
     char cwd[1024];
-    if (std::system(cmd.c_str()) != 0 || !getcwd(cwd, sizeof(cwd)) || chdir(dir.c_str()) != 0) return s_RunDir;
+    if (!test_support::WriteSampleData(dir) || !getcwd(cwd, sizeof(cwd)) || chdir(dir.c_str()) != 0) return s_RunDir;
     s_OldDir = cwd;
     s_RunDir = dir;
     s_Owner = getpid();

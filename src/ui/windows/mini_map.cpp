@@ -274,3 +274,7 @@ void LoadMiniMapImage(const char* folderName) {
     miniMap->UnloadImages(false);
     miniMap->LoadMapImage(folderName);
 }
+
+void UnloadMiniMapImage() {
+    if (CNewUIMiniMap* miniMap = CNewUISystem::GetInstance()->GetNewUIMiniMap()) miniMap->UnloadImages(false);
+}

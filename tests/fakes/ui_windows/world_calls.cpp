@@ -4,3 +4,4 @@
 
 void RemoveOtherShopTitles() { fakes::Record("RemoveOtherShopTitles"); }
 void LoadMiniMapImage(const char* folderName) { fakes::Record("LoadMiniMapImage", folderName); }
+void UnloadMiniMapImage() { fakes::Record("UnloadMiniMapImage"); }
