@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "characters/equipment_parts.h"
 #include "core/camera.h"
 #include "fakes/fake_calls.h"
 #include "core/mouse_state.h"
@@ -294,6 +295,39 @@ TEST_F(InventoryWindow, TheLivingPetsAskForTheirValuesAsTheyGoOnAndForgetThemAsT
     // Another item sends nothing.
     Bag()->EquipItem(10, Wire(kRing).data());
     EXPECT_TRUE(wire.Quiet());
+}
+
+// A dark spirit item let go over nothing goes back into its emptied slot and brings its pet back with
+// the values the pet had; in the chaos castle, where no pet may come, it goes back without one.
+TEST_F(InventoryWindow, AReturnedDarkSpiritItemBringsItsPetBackOutsideTheChaosCastle) {
+    nettest::RequestWire wire;  // wearing it asks for the pet's values
+    ASSERT_TRUE(wire.Open(254));
+    Kind(6661, 1, 1, 1);
+    const int savedWorld = g_MapManager.WorldActive;
+    const int16_t savedLeftHand = g_pHero->Weapon[1].Type;
+    int castle = 0;
+    while (!CMapManager::IsChaosCastle(castle)) ++castle;
+    for (const int world : {0, castle}) {
+        SCOPED_TRACE(world);
+        g_MapManager.WorldActive = world;
+        Bag()->EquipItem(1, Wire(6661).data());
+        ITEM* worn = &g_HeroAttributes->equipment[1];
+        ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(nullptr, worn));
+        CNewUIInventoryCtrl::GetPickedItem()->GetItem()->posX = 1;  // lifted from slot 1
+        CNewUIInventoryCtrl::GetPickedItem()->GetItem()->posY = 1;
+        worn->type = -1;  // the server took it off meanwhile
+        g_pHero->Weapon[1].Type = MODEL_DARK_SPIRIT_PART;
+        const int remade = fakes::Count("RemakePetDarkSpirit"), valued = fakes::Count("SetPetInfo");
+        CNewUIInventoryCtrl::ReturnPickedItem();
+        EXPECT_EQ(CNewUIInventoryCtrl::GetPickedItem(), nullptr);
+        EXPECT_EQ(worn->type, 6661);
+        const bool pet = world == 0;
+        EXPECT_EQ(fakes::Count("RemakePetDarkSpirit") - remade, pet ? 1 : 0);
+        EXPECT_EQ(fakes::Count("SetPetInfo") - valued, pet ? 1 : 0);
+        Bag()->UnequipItem(1);
+    }
+    g_pHero->Weapon[1].Type = savedLeftHand;
+    g_MapManager.WorldActive = savedWorld;
 }
 
 // The pet information request names the window by its code: the bag's worn slots and cells are 0, a
