@@ -23,7 +23,7 @@ start_and_log_in
 # are each in a colour of their own (hue from 0 to 1: class 1 blue, class 0 pink).
 figure_pixels() {
     convert "$KEEP/$1.png" -crop 410x317+173+97 +repage -colorspace HSL \
-        -fx "u.r > $2 && u.r < $3 && u.g > 0.4 && u.b > 0.15 ? 1 : 0" -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+        -channel R -fx "u.r > $2 && u.r < $3 && u.g > 0.4 && u.b > 0.15 ? 1 : 0" -separate -format '%[fx:int(mean*w*h)]' info:
 }
 # An empty account: the creation window is open by itself, its cover over the scene; its figure is
 # drawn some frames after the window.

@@ -32,7 +32,7 @@ done
 find_window
 [ -n "$WID" ] || fail "no client window"
 for _ in $(seq 1 30); do
-    import -window "$WID" "$WORK/shot.png"
+    import -window "$WID" -define png:compression-level=1 "$WORK/shot.png"
     MEAN=$(convert "$WORK/shot.png" -colorspace Gray -format '%[fx:mean]' info:)
     awk -v m="$MEAN" 'BEGIN { exit !(m > 0.05) }' && break
     sleep 0.5

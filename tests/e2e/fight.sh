@@ -61,7 +61,7 @@ new_label_text() {
     search_view "$1" "" "$WORK/label_a.png"
     search_view "$2" "" "$WORK/label_b.png"
     convert "$WORK/label_b.png" "$WORK/label_a.png" -colorspace HSL \
-        -fx '(u.g < 0.1 && u.b > 0.6) && !(v.g < 0.1 && v.b > 0.6) ? 1 : 0' -channel R -separate \
+        -channel R -fx '(u.g < 0.1 && u.b > 0.6) && !(v.g < 0.1 && v.b > 0.6) ? 1 : 0' -separate \
         -morphology Dilate Rectangle:9x5 -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
         awk '$NF == "gray(255)" { split($2, b, /[x+]/); split($3, c, ","); if (b[1] >= 3 * b[2] && b[2] <= 30 && $4 > best) { best = $4; out = int(c[1]) " " int(c[2]) " " b[4] } }
              END { print (best > 100 ? out : "none") }'
@@ -83,7 +83,7 @@ number_pixels() { hue_pixels "$1" 'u.r > 0.08 && u.r < 0.12 && u.g > 0.9 && u.b 
 # or nothing.
 BAR_BACK='u.g > 0.85 * u.r && u.r > 0.7 * u.g && u.r - u.b > 0.06 && u.r > 0.4 ? 1 : 0'
 bar_back_box() {
-    search_view "$1" "" -fx "$BAR_BACK" -channel R -separate -define connected-components:verbose=true \
+    search_view "$1" "" -channel R -fx "$BAR_BACK" -separate -define connected-components:verbose=true \
         -connected-components 8 null: 2>/dev/null |
         awk '$NF == "gray(255)" { split($2, b, /[x+]/); if (b[1] >= 30 && b[2] <= 10 && b[1] > best) { best = b[1]; box = $2 } } END { print box }'
 }
@@ -91,7 +91,7 @@ bar_back_box() {
 # over it) in the region $2 (WxH+X+Y) of picture $1.
 BODY_HUE='u.r > 0.03 && u.r < 0.17 && u.g > 0.15 && u.g < 0.85 && u.b > 0.15 && u.b < 0.85 ? 1 : 0'
 body_in() {
-    convert "$KEEP/$1.png" -crop "$2" +repage -colorspace HSL -fx "$BODY_HUE" -channel R -separate \
+    convert "$KEEP/$1.png" -crop "$2" +repage -colorspace HSL -channel R -fx "$BODY_HUE" -separate \
         -format '%[fx:int(mean*w*h)]' info:
 }
 
@@ -116,14 +116,14 @@ fall_pictures() {
     start=$(date +%s%N)
     while [ $((($(date +%s%N) - start) / 1000000)) -lt 3500 ]; do
         n=$((n + 1))
-        import -window "$WID" "$KEEP/fall_$n.png" || true
+        import -window "$WID" -define png:compression-level=1 "$KEEP/fall_$n.png" || true
         state=kept
         dev_has "$BODY_LEAVES" && state=removed
         echo "fall_$n $((($(date +%s%N) - start) / 1000000)) $state" >>"$KEEP/fall_times.txt"
     done
     for _ in $(seq 1 100); do dev_has "$BODY_LEAVES" && break; sleep 0.1; done
     sleep 1
-    import -window "$WID" "$KEEP/fall_gone.png" || true
+    import -window "$WID" -define png:compression-level=1 "$KEEP/fall_gone.png" || true
 }
 fall_pictures &
 FALL=$!
@@ -171,7 +171,7 @@ echo "blows at the monster: $blows"
 # the flying creatures pass over it at times.
 best=0
 for k in $(seq "$first" "$alive"); do
-    read -r area box < <(search_view "look_$k" "" -colorspace HSL -fx "$BODY_HUE" -channel R -separate \
+    read -r area box < <(search_view "look_$k" "" -colorspace HSL -channel R -fx "$BODY_HUE" -separate \
         -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
         awk '$NF == "gray(255)" && $4 > best { best = $4; box = $2 } END { print best + 0, box }')
     [ "$area" -gt "$best" ] && { best=$area; cp "$KEEP/look_$k.png" "$KEEP/standing.png"; IFS='x+' read -r SW SH SX SY <<<"$box"; }

@@ -123,7 +123,7 @@ shot_until letter_listed '[ "$(bright_in letter_listed 280x20+500+398)" -gt 20 ]
 # The window's title ("Friends", from 501,335) shows its glyphs over the title bar, not a box in the
 # colour of the frame line drawn before it (106, 97, 88) nor a black strip.
 title_pixels() {
-    convert "$KEEP/letter_listed.png" -crop 50x10+502+336 +repage -fx "$1 ? 1 : 0" -channel R -separate \
+    convert "$KEEP/letter_listed.png" -crop 50x10+502+336 +repage -channel R -fx "$1 ? 1 : 0" -separate \
         -format '%[fx:int(mean*w*h)]' info:
 }
 TITLE_BOX=$(title_pixels 'abs(u.r-0.416)<0.03 && abs(u.g-0.38)<0.03 && abs(u.b-0.345)<0.03')

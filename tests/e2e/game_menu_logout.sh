@@ -27,7 +27,7 @@ fi
 # they are white or other colours. Its place on the stage is the first slot's, left of the middle.
 figure_pixels() {
     convert "$KEEP/$1.png" -crop 160x200+80+300 +repage -colorspace HSL \
-        -fx 'u.r > 0.55 && u.r < 0.92 && u.g > 0.35 && u.b > 0.12 && u.b < 0.85 ? 1 : 0' -channel R -separate \
+        -channel R -fx 'u.r > 0.55 && u.r < 0.92 && u.g > 0.35 && u.b > 0.12 && u.b < 0.85 ? 1 : 0' -separate \
         -format '%[fx:int(mean*w*h)]' info:
 }
 # The stage's character is drawn some frames after the list arrived.

@@ -46,7 +46,7 @@ wait_dev '^gs C1 F3 12'
 # the plate shows.
 banner_pixels() {
     convert "$KEEP/$1.png" -crop 166x90+317+275 +repage -colorspace HSL \
-        -fx 'u.r > 0.94 && u.g > 0.3 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+        -channel R -fx 'u.r > 0.94 && u.g > 0.3 ? 1 : 0' -separate -format '%[fx:int(mean*w*h)]' info:
 }
 shot_until arrived '[ "$(banner_pixels arrived)" -gt 8000 ]' 30 || true
 colours=$(view_colours arrived)

@@ -142,7 +142,7 @@ echo "member rows: $grown pixels from one member to two for $MASTER; $alike betw
 # guild window shows it, 39 x 39 at 74,106 of the window, in the pink it was painted in.
 MARK_HUE='u.r > 0.88 && u.r < 0.95 && u.g > 0.6 && u.b > 0.25 ? 1 : 0'
 mark_pink() {
-    convert "$KEEP/$1.png" -crop 40x40+660+137 +repage -colorspace HSL -fx "$MARK_HUE" -channel R -separate \
+    convert "$KEEP/$1.png" -crop 40x40+660+137 +repage -colorspace HSL -channel R -fx "$MARK_HUE" -separate \
         -format '%[fx:int(mean*w*h)]' info:
 }
 for who in master applicant; do
@@ -166,7 +166,7 @@ marks_over_figures() {
     local x y n=0
     while read -r x y; do
         [ "$(player_pixels_in "$1" "50x70+$((x - 25))+$y")" -gt 40 ] && n=$((n + 1))
-    done < <(convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -colorspace HSL -fx "$MARK_HUE" -channel R -separate \
+    done < <(convert "$KEEP/$1.png" -crop 800x530+0+0 +repage -colorspace HSL -channel R -fx "$MARK_HUE" -separate \
         -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
         awk '$NF == "gray(255)" && $4 >= 6 { split($3, c, ","); print int(c[1]), int(c[2]) }')
     echo "$n"

@@ -46,7 +46,7 @@ press() { click_at $(layout_point "$1" "$2"); sleep 0.4; }
 # Pixels of region $2 of picture $1 within a tenth of the colour $3,$4,$5 (0..255).
 colour_in() {
     convert "$KEEP/$1.png" -crop "$2" +repage \
-        -fx "abs(u.r-$3/255) < 0.1 && abs(u.g-$4/255) < 0.1 && abs(u.b-$5/255) < 0.1 ? 1 : 0" -channel R -separate \
+        -channel R -fx "abs(u.r-$3/255) < 0.1 && abs(u.g-$4/255) < 0.1 && abs(u.b-$5/255) < 0.1 ? 1 : 0" -separate \
         -format '%[fx:int(mean*w*h)]' info:
 }
 # A window's frame and buttons in a picture, its left edge at interface x $2: the left edge piece and the

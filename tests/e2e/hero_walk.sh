@@ -32,7 +32,7 @@ fi
 # The sample world 0's banner is a blue plate of 166 x 90 window pixels centred over the view.
 banner_pixels() {
     convert "$KEEP/$1.png" -crop 166x90+317+275 +repage -colorspace HSL \
-        -fx 'u.r > 0.52 && u.r < 0.62 && u.g > 0.4 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+        -channel R -fx 'u.r > 0.52 && u.r < 0.62 && u.g > 0.4 ? 1 : 0' -separate -format '%[fx:int(mean*w*h)]' info:
 }
 enter_world start
 # The banner comes up a few frames after the terrain: the picture of the start shows it.

@@ -76,7 +76,7 @@ banner_shown shop
 
 # The first package's item model stands in its slot (102,51 108 x 58 of the layout), the draught's pink;
 # the next slot, empty, shows none.
-pink_in() { convert "$KEEP/shop.png" -crop "$1" +repage -fx 'r > 0.6 && g < 0.5 && b > 0.4 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:; }
+pink_in() { convert "$KEEP/shop.png" -crop "$1" +repage -channel R -fx 'r > 0.6 && g < 0.5 && b > 0.4 ? 1 : 0' -separate -format '%[fx:int(mean*w*h)]' info:; }
 MODEL=$(pink_in 135x72+127+63)
 EMPTY=$(pink_in 135x72+280+63)
 echo "pink pixels in the first slot: $MODEL, in the second: $EMPTY"
@@ -89,8 +89,8 @@ sleep 1
 shot buy_box
 # The package box on its own frame (221,69 198 x 291 of the layout): the draught's model in its place
 # (50,34 96 x 60 of the box) and the package's name in gold on its line (y 100).
-gold_in() { convert "$KEEP/$1.png" -crop "$2" +repage -fx 'r > 0.75 && g > 0.5 && g < 0.85 && b < 0.3 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:; }
-BOX_MODEL=$(convert "$KEEP/buy_box.png" -crop 120x75+339+128 +repage -fx 'r > 0.6 && g < 0.5 && b > 0.4 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:)
+gold_in() { convert "$KEEP/$1.png" -crop "$2" +repage -channel R -fx 'r > 0.75 && g > 0.5 && g < 0.85 && b < 0.3 ? 1 : 0' -separate -format '%[fx:int(mean*w*h)]' info:; }
+BOX_MODEL=$(convert "$KEEP/buy_box.png" -crop 120x75+339+128 +repage -channel R -fx 'r > 0.6 && g < 0.5 && b > 0.4 ? 1 : 0' -separate -format '%[fx:int(mean*w*h)]' info:)
 BOX_NAME=$(gold_in buy_box 248x20+276+209)
 echo "package box: model pixels $BOX_MODEL, gold name pixels $BOX_NAME"
 [ "$BOX_MODEL" -gt 40 ] && [ "$BOX_NAME" -gt 20 ] || { keep_logs; fail "the package box shows no model or name in its frame ($BOX_MODEL, $BOX_NAME)"; }

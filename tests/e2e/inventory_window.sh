@@ -42,7 +42,7 @@ echo "ink pixels of the inventory's exit button: $N"
 [ "$N" -gt 15 ] || { keep_logs; fail "the inventory window shows no exit button ($N ink pixels)"; }
 # The broken blade's cells are red, the whole one's in the plain teal of a carried item.
 hue_count() {
-    convert "$KEEP/inventory.png" -crop "$1" +repage -fx "$2" -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+    convert "$KEEP/inventory.png" -crop "$1" +repage -channel R -fx "$2" -separate -format '%[fx:int(mean*w*h)]' info:
 }
 RED='u.r > u.g + 0.2 && u.r > u.b + 0.2 ? 1 : 0'
 TEAL='u.g > u.r + 0.08 && u.b > u.r + 0.08 ? 1 : 0'

@@ -30,7 +30,7 @@ FILL_Y=$((PANEL_Y + 80))
 MOVED_X=$((FILL_X + 150))
 MOVED_Y=$((FILL_Y + 100))
 
-shot() { sleep 0.6; import -window "$WID" "$WORK/$1.png"; }
+shot() { sleep 0.6; import -window "$WID" -define png:compression-level=1 "$WORK/$1.png"; }
 # Mean brightness of a region (w x h + x + y) of a screenshot.
 mean_of() { convert "$WORK/$1.png" -crop "$2" +repage -colorspace Gray -format '%[fx:mean]' info:; }
 # "r g b" of one pixel.

@@ -84,7 +84,7 @@ echo "the party list's corner changed by $leader_n pixels for $LEADER, $invited_
 # (the first) and the invited one's show a full bar, which neither list showed before the party.
 bar_red() {
     convert "$KEEP/$1.png" -crop "80x3+709+$((38 + 30 * $2))" +repage \
-        -fx 'abs(u.r - 0.78) < 0.1 && abs(u.g - 0.16) < 0.1 && abs(u.b - 0.14) < 0.1 ? 1 : 0' -channel R -separate \
+        -channel R -fx 'abs(u.r - 0.78) < 0.1 && abs(u.g - 0.16) < 0.1 && abs(u.b - 0.14) < 0.1 ? 1 : 0' -separate \
         -format '%[fx:int(mean*w*h)]' info:
 }
 full_bars() { [ "$(bar_red "$1" 0)" -gt 180 ] && [ "$(bar_red "$1" 1)" -gt 180 ]; }

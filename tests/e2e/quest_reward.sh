@@ -36,7 +36,7 @@ quest_state() { store_sql 'SELECT state FROM quest_states WHERE name = ? AND que
 # Orange pixels (255, 138, 0) of the character window's free points line in picture $1.
 orange_in() {
     convert "$KEEP/$1.png" -crop 110x22+695+66 +repage -colorspace HSL \
-        -fx 'u.r > 0.05 && u.r < 0.12 && u.g > 0.7 && u.b > 0.3 && u.b < 0.7 ? 1 : 0' -channel R -separate \
+        -channel R -fx 'u.r > 0.05 && u.r < 0.12 && u.g > 0.7 && u.b > 0.3 && u.b < 0.7 ? 1 : 0' -separate \
         -format '%[fx:int(mean*w*h)]' info:
 }
 

@@ -25,7 +25,7 @@ find_window
 # What the window shows just before the press: the written frame is the same scene, no darker than
 # this (the logo only brightens as it fades in, slowly on a loaded machine).
 wait_brightness_settles 800x600+0+0
-import -window "$WID" "$WORK/window.png"
+import -window "$WID" -define png:compression-level=1 "$WORK/window.png"
 WINDOW_MEAN=$(convert "$WORK/window.png" -colorspace Gray -format '%[fx:mean]' info:)
 SHOT=""
 for attempt in 1 2 3; do

@@ -161,10 +161,10 @@ shot() { shot_of "$WID" "$1"; }
 # minute, and a brightness that hardly changed in a second could still be fading.
 wait_logo_faded_in() {
     local end=$((SECONDS + 90)) ground logo
-    import -window "$WID" "$WORK/logo_a.png"
+    import -window "$WID" -define png:compression-level=1 "$WORK/logo_a.png"
     while [ "$SECONDS" -lt "$end" ]; do
         sleep 0.5
-        import -window "$WID" "$WORK/logo_b.png"
+        import -window "$WID" -define png:compression-level=1 "$WORK/logo_b.png"
         ground=$(pixels_changed "$WORK/logo_a.png" "$WORK/logo_b.png" 700x25+100+560)
         if [ "$ground" -gt 500 ]; then
             logo=$(pixels_changed "$WORK/logo_a.png" "$WORK/logo_b.png" 256x128+272+31)
@@ -189,7 +189,7 @@ wait_brightness_settles() {
     wait_logo_faded_in
     for _ in $(seq 1 30); do
         sleep 1
-        import -window "$WID" "$WORK/settling.png"
+        import -window "$WID" -define png:compression-level=1 "$WORK/settling.png"
         now=$(convert "$WORK/settling.png" -crop "$1" +repage -colorspace Gray -format '%[fx:mean]' info:)
         awk -v a="$before" -v b="$now" 'BEGIN { exit !(a > 0 && b < a * 1.05 && b > a * 0.95) }' && return
         before=$now
@@ -210,12 +210,12 @@ at() { xdotool mousemove --window "$WID" "$1" "$2"; sleep 0.25; xdotool click 1;
 dev_has() { grep -q "$@" "$DEVLOG"; }
 wait_dev() {
     for _ in $(seq 1 100); do dev_has "$1" && return; sleep 0.2; done
-    [ -n "${KEEP:-}" ] && [ -n "${WID:-}" ] && { import -window "$WID" "$KEEP/failed.png" || true; keep_logs; }
+    [ -n "${KEEP:-}" ] && [ -n "${WID:-}" ] && { import -window "$WID" -define png:compression-level=1 "$KEEP/failed.png" || true; keep_logs; }
     fail "the dev server did not log: $1"
 }
 wait_log() {
     for _ in $(seq 1 150); do log_has "$1" && return; sleep 0.2; done
-    import -window "$WID" "$KEEP/failed.png" || true
+    import -window "$WID" -define png:compression-level=1 "$KEEP/failed.png" || true
     fail "the client did not log: $1"
 }
 # Changed pixels of a region (WxH+X+Y) between pictures $1 and $2.
@@ -229,7 +229,7 @@ region_change() {
 # Pixels of the labels' ink (255, 236, 64 in interface_pictures.txt) in a region w x h + x + y.
 ink_in() {
     convert "$KEEP/$1.png" -crop "$2" +repage -colorspace HSL \
-        -fx 'u.r > 0.12 && u.r < 0.19 && u.g > 0.6 && u.b > 0.5 ? 1 : 0' -channel R -separate \
+        -channel R -fx 'u.r > 0.12 && u.r < 0.19 && u.g > 0.6 && u.b > 0.5 ? 1 : 0' -separate \
         -format '%[fx:int(mean*w*h)]' info:
 }
 # White pixels on the map-name banner's band in picture $1: the band is 20 pixels in from the plate's
@@ -237,7 +237,7 @@ ink_in() {
 # the name's ink shows there once the banner has faded in (frame by frame: slowly on a loaded machine).
 banner_white() {
     convert "$KEEP/$1.png" -crop 126x16+337+312 +repage -colorspace HSL \
-        -fx 'u.g < 0.25 && u.b > 0.8 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+        -channel R -fx 'u.g < 0.25 && u.b > 0.8 ? 1 : 0' -separate -format '%[fx:int(mean*w*h)]' info:
 }
 # Bright pixels (any channel above 200) in a region of a screenshot.
 bright_in() { convert "$KEEP/$1.png" -crop "$2" +repage -colorspace Gray -threshold 78% -format '%[fx:int(mean*w*h)]' info:; }
@@ -323,7 +323,7 @@ dev_last() {
 # Waits until the dev server holds more than $2 lines matching the pattern $1.
 wait_dev_more() {
     for _ in $(seq 1 100); do [ "$(dev_count "$1")" -gt "$2" ] && return; sleep 0.2; done
-    import -window "$WID" "$KEEP/failed.png" || true
+    import -window "$WID" -define png:compression-level=1 "$KEEP/failed.png" || true
     keep_logs
     fail "the dev server did not log another: $1"
 }
@@ -331,7 +331,7 @@ wait_dev_more() {
 log_count() { tr -d '\r' <VaskError.log | grep -c "$1" || true; }
 wait_log_more() {
     for _ in $(seq 1 150); do [ "$(log_count "$1")" -gt "$2" ] && return; sleep 0.2; done
-    import -window "$WID" "$KEEP/failed.png" || true
+    import -window "$WID" -define png:compression-level=1 "$KEEP/failed.png" || true
     keep_logs
     fail "the client did not log another: $1"
 }
@@ -479,18 +479,18 @@ NPC_HUE='u.r > 0.5 && u.r < 0.62 && u.g > 0.4 && u.b > 0.3 && u.b < 0.8 ? 1 : 0'
 # as "X Y" of the window, or "none" with $4 pixels or fewer after the picture was taken again for a while.
 hue_centre() { found_in_view hue_centre_now "$@"; }
 hue_centre_now() {
-    search_view "$1" "$3" -colorspace HSL -fx "$2" -channel R -separate -transparent black sparse-color:- |
+    search_view "$1" "$3" -colorspace HSL -channel R -fx "$2" -separate -transparent black sparse-color:- |
         tr ' ' '\n' | awk -F, -v least="$4" 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > least) printf "%d %d\n", x / n, y / n; else print "none" }'
 }
 # The pixels a hue picks in picture $1 with what $3 leaves out.
 hue_pixels() {
-    search_view "$1" "$3" -colorspace HSL -fx "$2" -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+    search_view "$1" "$3" -colorspace HSL -channel R -fx "$2" -separate -format '%[fx:int(mean*w*h)]' info:
 }
 # The box (WxH+X+Y) of the largest patch of a hue in picture $1 with what $3 leaves out; nothing when
 # there is none after the picture was taken again for a while.
 hue_largest_box() { found_in_view hue_largest_box_now "$@"; }
 hue_largest_box_now() {
-    search_view "$1" "$3" -colorspace HSL -fx "$2" -channel R -separate \
+    search_view "$1" "$3" -colorspace HSL -channel R -fx "$2" -separate \
         -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
         awk '$NF == "gray(255)" && $4 > best { best = $4; box = $2 } END { print box }'
 }
@@ -619,7 +619,7 @@ keep_both_logs() {
 # A picture of the window $1 as $KEEP/$2.png.
 shot_of() {
     sleep 0.6
-    import -window "$1" "$KEEP/$2.png"
+    import -window "$1" -define png:compression-level=1 "$KEEP/$2.png"
     mkdir -p "$WORK/windows"
     echo "$1" >"$WORK/windows/$2"
 }
@@ -693,7 +693,7 @@ skin_centre() {
 # the picture was taken again for a while.
 npc_centre() { found_in_view npc_centre_now "$1"; }
 npc_centre_now() {
-    search_view "$1" lines -crop 800x270+0+30 +repage -colorspace HSL -fx "$NPC_HUE" -channel R -separate \
+    search_view "$1" lines -crop 800x270+0+30 +repage -colorspace HSL -channel R -fx "$NPC_HUE" -separate \
         -transparent black sparse-color:- |
         tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > 30) printf "%d %d\n", x / n, y / n + 30; else print "none" }'
 }
@@ -717,7 +717,7 @@ kill_gave_experience() {
 # Pixels of the life gauge's red liquid (its globe, 60 x 58 at (196, 540) of the window) in picture $1.
 life_red() {
     convert "$KEEP/$1.png" -crop 60x58+196+540 +repage -colorspace HSL \
-        -fx '(u.r < 0.04 || u.r > 0.96) && u.g > 0.5 && u.b > 0.2 ? 1 : 0' -channel R -separate \
+        -channel R -fx '(u.r < 0.04 || u.r > 0.96) && u.g > 0.5 && u.b > 0.2 ? 1 : 0' -separate \
         -format '%[fx:int(mean*w*h)]' info:
 }
 # The run copy's spawn table with only the rows given, each a tab-separated line; its comments kept.
