@@ -58,8 +58,13 @@ shot taken
 xdotool key Escape
 sleep 0.5
 
-# Five kills, each of one blow at the monster in the picture.
+# Five kills, each of one blow at the monster in the picture. Before it stands again, a search finds only
+# specks of its colour elsewhere, and a click there walks the hero away from the smith.
 for kill in 1 2 3 4 5; do
+    for _ in $(seq 1 60); do
+        [ "$(dev_count '^# spawns: monster 0201 respawns ')" -ge $((kill - 1)) ] && break
+        sleep 0.25
+    done
     for _ in $(seq 1 20); do
         [ "$(dev_count '^# fight: monster 0201 killed by slot ')" -ge "$kill" ] && break
         xdotool mousemove --window "$WID" 400 580
@@ -71,7 +76,12 @@ for kill in 1 2 3 4 5; do
     done
     [ "$(dev_count '^# fight: monster 0201 killed by slot ')" -ge "$kill" ] || { keep_logs; fail "kill $kill did not happen"; }
 done
-KILLS=$(store_sql 'SELECT kills FROM quest_states WHERE name = ? AND quest = ?' "$NAME" "$QUEST")
+# The dev server logs the kill before it stores the count.
+for _ in $(seq 1 20); do
+    KILLS=$(store_sql 'SELECT kills FROM quest_states WHERE name = ? AND quest = ?' "$NAME" "$QUEST")
+    [ "$KILLS" = 5 ] && break
+    sleep 0.5
+done
 echo "kills stored for quest $QUEST: $KILLS"
 [ "$KILLS" = 5 ] || { keep_logs; fail "the store counts $KILLS kills, not 5"; }
 # The monster stands again before the pictures of the reward, so its return is not taken for the burst;
