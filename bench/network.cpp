@@ -8,6 +8,7 @@
 #include "../tests/net/test_keys.h"
 #include "app/subsystem_hooks.h"
 #include "data/hero_attributes.h"
+#include "effects/damage_numbers.h"
 #include "net/client_socket.h"
 #include "net/packet_builder.h"
 #include "net/packet_cipher.h"
@@ -100,10 +101,13 @@ void BM_CutDecipherDispatch(benchmark::State& state) {
     CClientSocket sock;
     for (auto _ : state) {
         g_byPacketSerialRecv = 0;
-        // Arrives in TCP-segment-sized reads, pumped after each.
+        // Arrives in TCP-segment-sized reads, pumped after each. One segment a logic tick (some 36 KB a
+        // second): the damage numbers the reports raise rise and expire as in the client's frames, so a
+        // report finds a free one rather than scanning a full pool.
         for (size_t at = 0; at < mix.size();) {
             int taken = sock.ReceiveBytes(mix.data() + at, static_cast<int>(std::min<size_t>(1460, mix.size() - at)));
             ProcessReceivedPackets(0, &sock);
+            UpdateDamageNumbers();
             at += taken;
         }
     }

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -59,9 +60,27 @@ bool LogHas(const std::string& path, const char* line) {
     return text.str().find(line) != std::string::npos;
 }
 
+// What a start cost besides its wall time: on a busy host that is mostly the wait for a core.
+struct StartCost {
+    double processCpu = 0;     // seconds on a processor, all threads
+    double gameThreadCpu = 0;  // seconds the game thread ran
+    double gameThreadWait = 0; // seconds it was ready to run but waited for a processor
+};
+
+// The game thread's time on a processor and waiting for one, from the scheduler's own account.
+void ReadGameThreadTimes(pid_t pid, StartCost* cost) {
+    const std::string path = "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/schedstat";
+    std::ifstream in(path);
+    unsigned long long ran = 0, waited = 0;
+    if (in >> ran >> waited) {
+        cost->gameThreadCpu = static_cast<double>(ran) * 1e-9;
+        cost->gameThreadWait = static_cast<double>(waited) * 1e-9;
+    }
+}
+
 // One start of the client program as ./vask-client in `dir` (no server answers): seconds from fork to the login
 // scene's line, or a negative figure when it ended or took longer than 60 s.
-double StartClientOnce(const std::string& dir) {
+double StartClientOnce(const std::string& dir, StartCost* cost = nullptr) {
     const std::string log = dir + "/VaskError.log";
     std::remove(log.c_str());
     const auto t0 = std::chrono::steady_clock::now();
@@ -79,6 +98,7 @@ double StartClientOnce(const std::string& dir) {
     for (;;) {
         if (LogHas(log, kLoginSceneLine)) {
             seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            if (cost) ReadGameThreadTimes(pid, cost);
             break;
         }
         int status = 0;
@@ -88,7 +108,11 @@ double StartClientOnce(const std::string& dir) {
         nanosleep(&pause, nullptr);
     }
     kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    rusage usage = {};
+    wait4(pid, nullptr, 0, &usage);
+    if (cost)
+        cost->processCpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
     return seconds;
 }
 
@@ -116,14 +140,23 @@ void BM_ClientProcessToLoginScene(benchmark::State& state) {
         state.SkipWithError("the client did not reach the login scene");
         return;
     }
+    StartCost sum;
     for (auto _ : state) {
-        const double seconds = StartClientOnce(d);
+        StartCost cost;
+        const double seconds = StartClientOnce(d, &cost);
         if (seconds < 0) {
             state.SkipWithError("the client did not reach the login scene");
             break;
         }
         state.SetIterationTime(seconds);
+        sum.processCpu += cost.processCpu;
+        sum.gameThreadCpu += cost.gameThreadCpu;
+        sum.gameThreadWait += cost.gameThreadWait;
     }
+    const double perStartMs = state.iterations() ? 1000.0 / static_cast<double>(state.iterations()) : 0;
+    state.counters["process_cpu_ms"] = sum.processCpu * perStartMs;
+    state.counters["game_thread_cpu_ms"] = sum.gameThreadCpu * perStartMs;
+    state.counters["game_thread_wait_ms"] = sum.gameThreadWait * perStartMs;
 }
 BENCHMARK(BM_ClientProcessToLoginScene)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 

@@ -51,6 +51,7 @@
 #include "platform/messages.h"
 #include "platform/music.h"
 #include "platform/paths.h"
+#include "platform/sysinfo.h"
 #include "platform/timers.h"
 #include "platform/window.h"
 #include "platform/worker_pool.h"
@@ -201,6 +202,8 @@ void DestroySound() {
 int WinMain(const char* commandLine, int showCommand) {
     // The lower layers call up through what is registered here, the fatal path from the first load on.
     InstallClientHooks();
+    // The sound devices are listed for the log's sound-card block while the window and its context are made.
+    platform::StartAudioDeviceListing();
     // Stands in for the global initialisers that loaded these before the entry point: no log and
     // no window yet, so a failure shows its box and the program runs on with the table empty.
     LoadItemTooltipTables();

@@ -43,8 +43,10 @@ inline uint32_t FieldFromValue(uint32_t w) {
     return ((w & 0xFF) << 10) | (((w >> 8) & 0xFF) << 2) | (((w >> 17) & 1) << 1) | ((w >> 16) & 1);
 }
 
+// The field's middle 16 bits are the value's low 16 byte-swapped; its last two are bits 17 and 16
+// in place. Bits above the field's 18 are ignored.
 inline uint32_t ValueFromField(uint32_t f) {
-    return ((f >> 10) & 0xFF) | (((f >> 2) & 0xFF) << 8) | (((f >> 1) & 1) << 17) | ((f & 1) << 16);
+    return __builtin_bswap16(static_cast<uint16_t>(f >> 2)) | ((f & 3) << 16);
 }
 
 uint8_t CheckByte(const uint8_t* plain8) {
@@ -114,8 +116,7 @@ struct Remainders {
 };
 
 // The key must be loaded (every modulus above 0).
-template <class Mod>
-int DecryptLoadedBlock(const CPacketCipherKeys& key, const Mod& mod, uint8_t* output8, const uint8_t* input11) {
+int DecryptLoadedBlock(const CPacketCipherKeys& key, uint8_t* output8, const uint8_t* input11) {
     uint64_t bits = 0;
     for (int b = 0; b < 8; ++b) bits = (bits << 8) | input11[b];
     uint32_t w[4];
@@ -130,7 +131,7 @@ int DecryptLoadedBlock(const CPacketCipherKeys& key, const Mod& mod, uint8_t* ou
 
     uint32_t prev = 0;
     for (int i = 0; i < 4; ++i) {
-        const uint32_t p = mod(key.m_dwDecryptKey[i] * w[i], i) ^ key.m_dwXorKey[i] ^ prev;
+        const uint32_t p = ((key.m_dwDecryptKey[i] * w[i]) % key.m_dwModulus[i]) ^ key.m_dwXorKey[i] ^ prev;
         output8[2 * i] = static_cast<uint8_t>(p);
         output8[2 * i + 1] = static_cast<uint8_t>(p >> 8);
         prev = w[i] & 0xFFFF;
@@ -146,8 +147,7 @@ int DecryptBlock(const CPacketCipherKeys& key, uint8_t* output8, const uint8_t* 
         std::memset(output8, 0, CIPHER_PLAIN_BLOCK);
         return -1;
     }
-    const auto divide = [&key](uint32_t a, int i) { return a % key.m_dwModulus[i]; };
-    return DecryptLoadedBlock(key, divide, output8, input11);
+    return DecryptLoadedBlock(key, output8, input11);
 }
 
 int EncryptBlocks(const CPacketCipherKeys& key, uint8_t* output, const uint8_t* input, int length) {
@@ -170,16 +170,36 @@ int DecryptBlocks(const CPacketCipherKeys& key, uint8_t* output, const uint8_t* 
     if (length % CIPHER_BLOCK != 0) return -1;
     if (RefuseUnloaded(key, "DecryptBlocks")) return -1;
     // The reciprocals come from the key's load; only a key whose moduli changed since divides here.
-    const Remainders remainders(key);
-    const auto multiply = [&remainders](uint32_t a, int i) { return remainders.Of(a, i); };
+    // The key's words are copied out so the loop keeps them in registers.
+    const Remainders mod(key);
+    uint32_t dk[4], xk[4];
+    std::memcpy(dk, key.m_dwDecryptKey, sizeof dk);
+    std::memcpy(xk, key.m_dwXorKey, sizeof xk);
     int sum = 0;
-    for (int offset = 0; offset < length; offset += CIPHER_BLOCK) {
-        const int L = DecryptLoadedBlock(key, multiply, output, input + offset);
+    for (int offset = 0; offset < length; offset += CIPHER_BLOCK, output += CIPHER_PLAIN_BLOCK) {
+        const uint8_t* in = input + offset;
+        uint64_t bits = 0;
+        for (int b = 0; b < 8; ++b) bits = (bits << 8) | in[b];
+        const uint32_t w3 = ValueFromField(((static_cast<uint32_t>(bits) & 0x3FF) << 8) | in[8]);
+        const uint32_t w2 = ValueFromField(static_cast<uint32_t>(bits >> 10)) ^ xk[2] ^ (w3 & 0xFFFF);
+        const uint32_t w1 = ValueFromField(static_cast<uint32_t>(bits >> 28)) ^ xk[1] ^ (w2 & 0xFFFF);
+        const uint32_t w0 = ValueFromField(static_cast<uint32_t>(bits >> 46)) ^ xk[0] ^ (w1 & 0xFFFF);
+        const uint64_t p0 = (mod.Of(dk[0] * w0, 0) ^ xk[0]) & 0xFFFF;
+        const uint64_t p1 = (mod.Of(dk[1] * w1, 1) ^ xk[1] ^ w0) & 0xFFFF;
+        const uint64_t p2 = (mod.Of(dk[2] * w2, 2) ^ xk[2] ^ w1) & 0xFFFF;
+        const uint64_t p3 = (mod.Of(dk[3] * w3, 3) ^ xk[3] ^ w2) & 0xFFFF;
+        const uint64_t plain = p0 | (p1 << 16) | (p2 << 32) | (p3 << 48);
+        for (int b = 0; b < 8; ++b) output[b] = static_cast<uint8_t>(plain >> (8 * b));
+        uint64_t fold = plain ^ (plain >> 32);
+        fold ^= fold >> 16;
+        fold ^= fold >> 8;
+        const int L = in[9] ^ in[10] ^ CIPHER_LENGTH_MASK;
         const bool last = offset + CIPHER_BLOCK >= length;
         // Every block but the last is full; a length byte outside 1..8 fails like a bad check.
-        if (L < 1 || L > CIPHER_PLAIN_BLOCK || (!last && L != CIPHER_PLAIN_BLOCK)) return -1;
+        if (in[10] != static_cast<uint8_t>(CIPHER_CHECK_SEED ^ fold) || L < 1 || L > CIPHER_PLAIN_BLOCK ||
+            (!last && L != CIPHER_PLAIN_BLOCK))
+            return -1;
         sum += L;
-        output += CIPHER_PLAIN_BLOCK;
     }
     return sum;
 }

@@ -56,6 +56,9 @@ bool CPacketQueue::Push(const uint8_t* frame, uint32_t length) {
         p = new (std::nothrow) PacketBuffer;
     }
     if (!p) return false;
+    // Hidden from the optimiser, the clamped length keeps the copy a library call: with the bound
+    // known it becomes an inlined string move, which costs more than the copy of a short frame.
+    __asm__("" : "+r"(length));
     if (length) std::memcpy(p->data, frame, length);
     p->data[length] = 0xFD;
     p->length = length;

@@ -6,6 +6,7 @@
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <sys/socket.h>
 
 #include <atomic>
@@ -48,10 +49,44 @@ namespace {
 // No body is taken beyond this: a server cannot make the client hold more than it.
 constexpr size_t kMaxBody = 64u << 20;
 
+// libcurl and the two dozen TLS, name and directory libraries under it are loaded when the first
+// transfer starts: linked in, every start of the program paid for loading them.
+struct CurlLibrary {
+    CURLcode (*global_init)(long);
+    CURL* (*easy_init)();
+    CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+    CURLcode (*easy_perform)(CURL*);
+    CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+    void (*easy_cleanup)(CURL*);
+};
+CurlLibrary s_curl = {};
+
+template <typename F>
+bool Resolve(void* library, const char* name, F* slot) {
+    *slot = reinterpret_cast<F>(dlsym(library, name));
+    return *slot != nullptr;
+}
+
+bool LoadCurl() {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return false;
+    CurlLibrary c;
+    if (!Resolve(library, "curl_global_init", &c.global_init) || !Resolve(library, "curl_easy_init", &c.easy_init) ||
+        !Resolve(library, "curl_easy_setopt", &c.easy_setopt) ||
+        !Resolve(library, "curl_easy_perform", &c.easy_perform) ||
+        !Resolve(library, "curl_easy_getinfo", &c.easy_getinfo) ||
+        !Resolve(library, "curl_easy_cleanup", &c.easy_cleanup) || c.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+        dlclose(library);
+        return false;
+    }
+    s_curl = c;  // kept loaded for the program's life, as curl's global state wants
+    return true;
+}
+
 bool CurlReady() {
     static std::once_flag once;
     static bool ready = false;
-    std::call_once(once, [] { ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
+    std::call_once(once, [] { ready = LoadCurl(); });
     return ready;
 }
 
@@ -103,33 +138,33 @@ std::string FtpAddress(const DownloadConnection& c, const char* path) {
 }
 
 CURL* NewTransfer(DownloadSession* session, const std::string& address, const char* protocols) {
-    CURL* e = curl_easy_init();
+    CURL* e = s_curl.easy_init();
     if (!e) return nullptr;
-    curl_easy_setopt(e, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(e, CURLOPT_USERAGENT, session->agent.c_str());
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(e, CURLOPT_XFERINFODATA, session);
-    curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, OnOpenSocket);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, protocols);
+    s_curl.easy_setopt(e, CURLOPT_URL, address.c_str());
+    s_curl.easy_setopt(e, CURLOPT_USERAGENT, session->agent.c_str());
+    s_curl.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    s_curl.easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    s_curl.easy_setopt(e, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    s_curl.easy_setopt(e, CURLOPT_XFERINFODATA, session);
+    s_curl.easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, OnOpenSocket);
+    s_curl.easy_setopt(e, CURLOPT_PROTOCOLS_STR, protocols);
     // Nothing goes to standard output unless a transfer asks for its body.
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnHeader);
+    s_curl.easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
+    s_curl.easy_setopt(e, CURLOPT_WRITEFUNCTION, OnHeader);
     // Bounds so that nothing waits for ever even without a cancel.
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, 30000L);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, 60L);
+    s_curl.easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, 30000L);
+    s_curl.easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    s_curl.easy_setopt(e, CURLOPT_LOW_SPEED_TIME, 60L);
     return e;
 }
 
 void SetFtpLogin(CURL* e, const DownloadConnection& c) {
     if (!c.user.empty()) {
-        curl_easy_setopt(e, CURLOPT_USERNAME, c.user.c_str());
-        curl_easy_setopt(e, CURLOPT_PASSWORD, c.password.c_str());
+        s_curl.easy_setopt(e, CURLOPT_USERNAME, c.user.c_str());
+        s_curl.easy_setopt(e, CURLOPT_PASSWORD, c.password.c_str());
     }
-    curl_easy_setopt(e, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
-    if (!c.passive) curl_easy_setopt(e, CURLOPT_FTPPORT, "-");
+    s_curl.easy_setopt(e, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
+    if (!c.passive) s_curl.easy_setopt(e, CURLOPT_FTPPORT, "-");
 }
 
 bool Cancelled(DownloadSession* s, uint32_t* error) {
@@ -180,9 +215,9 @@ DownloadConnection* OpenDownloadConnection(DownloadSession* session, const char*
         delete c;
         return nullptr;
     }
-    curl_easy_setopt(c->control, CURLOPT_CONNECT_ONLY, 1L);
+    s_curl.easy_setopt(c->control, CURLOPT_CONNECT_ONLY, 1L);
     if (service == DownloadService::Ftp) SetFtpLogin(c->control, *c);
-    const CURLcode code = curl_easy_perform(c->control);
+    const CURLcode code = s_curl.easy_perform(c->control);
     if (code != CURLE_OK) {
         SetError(error, Cancelled(session, nullptr) ? DOWNLOAD_ERROR_CANCELLED : CurlError(code));
         CloseDownloadConnection(c);
@@ -193,7 +228,7 @@ DownloadConnection* OpenDownloadConnection(DownloadSession* session, const char*
 
 void CloseDownloadConnection(DownloadConnection* connection) {
     if (!connection) return;
-    if (connection->control) curl_easy_cleanup(connection->control);
+    if (connection->control) s_curl.easy_cleanup(connection->control);
     delete connection;
 }
 
@@ -207,18 +242,18 @@ static RemoteFile* Fetch(DownloadConnection* c, const std::string& address, cons
     }
     auto* f = new RemoteFile;
     f->session = c->session;
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, f);
+    s_curl.easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+    s_curl.easy_setopt(e, CURLOPT_WRITEDATA, f);
     if (http) {
-        curl_easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
-        curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+        s_curl.easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
+        s_curl.easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
     } else {
         SetFtpLogin(e, *c);
     }
-    f->code = curl_easy_perform(e);
-    curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &f->status);
-    curl_easy_getinfo(e, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &f->length);
-    curl_easy_cleanup(e);
+    f->code = s_curl.easy_perform(e);
+    s_curl.easy_getinfo(e, CURLINFO_RESPONSE_CODE, &f->status);
+    s_curl.easy_getinfo(e, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &f->length);
+    s_curl.easy_cleanup(e);
     return f;
 }
 
@@ -254,11 +289,11 @@ bool FtpFileSize(DownloadConnection* connection, const char* path, int64_t* size
         return false;
     }
     SetFtpLogin(e, *connection);
-    curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
-    const CURLcode code = curl_easy_perform(e);
+    s_curl.easy_setopt(e, CURLOPT_NOBODY, 1L);
+    const CURLcode code = s_curl.easy_perform(e);
     curl_off_t length = -1;
-    curl_easy_getinfo(e, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    curl_easy_cleanup(e);
+    s_curl.easy_getinfo(e, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    s_curl.easy_cleanup(e);
     if (code != CURLE_OK || length < 0) {
         SetError(error, CurlError(code));
         return false;
@@ -323,18 +358,18 @@ bool DownloadUrlToFile(const char* url, const char* path) {
     const std::string part = std::string(path) + ".part";
     FILE* out = std::fopen(part.c_str(), "wb");
     if (!out) {
-        curl_easy_cleanup(e);
+        s_curl.easy_cleanup(e);
         return false;
     }
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnFileBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, out);
-    curl_easy_setopt(e, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBody));
-    const CURLcode code = curl_easy_perform(e);
-    curl_easy_cleanup(e);
+    s_curl.easy_setopt(e, CURLOPT_WRITEFUNCTION, OnFileBody);
+    s_curl.easy_setopt(e, CURLOPT_WRITEDATA, out);
+    s_curl.easy_setopt(e, CURLOPT_FAILONERROR, 1L);
+    s_curl.easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    s_curl.easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+    s_curl.easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    s_curl.easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBody));
+    const CURLcode code = s_curl.easy_perform(e);
+    s_curl.easy_cleanup(e);
     const bool written = std::fclose(out) == 0;
     if (code != CURLE_OK || !written || std::rename(part.c_str(), path) != 0) {
         std::remove(part.c_str());

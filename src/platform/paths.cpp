@@ -34,6 +34,13 @@ std::mutex s_ListingLock;
 std::unordered_map<std::string, FolderListing> s_Listings;
 uint64_t s_FolderScans = 0;
 
+std::string Slashed(const char* gameName) {
+    std::string path = gameName ? gameName : "";
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    return path;
+}
+
 bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
 // Folder times tick coarsely: a listing read within this long of the folder's last change may miss
@@ -86,9 +93,7 @@ uint64_t FolderScanCount() {
 }
 
 std::string ResolvePath(const char* gameName) {
-    std::string in = gameName ? gameName : "";
-    for (char& c : in)
-        if (c == '\\') c = '/';
+    const std::string in = Slashed(gameName);
     if (in.empty() || Exists(in)) return in;
 
     std::string out;
@@ -123,7 +128,13 @@ namespace {
 FileReadObserver s_ReadObserver = nullptr;
 void* s_ReadObserverUser = nullptr;
 
-FILE* OpenResolved(const char* gameName, const char* mode) { return std::fopen(ResolvePath(gameName).c_str(), mode); }
+// A read tries the name as given first: most names are spelt as the files are, and the lookup would
+// look the path up once more before the open does.
+FILE* OpenResolved(const char* gameName, const char* mode) {
+    if (mode && mode[0] == 'r')
+        if (FILE* f = std::fopen(Slashed(gameName).c_str(), mode)) return f;
+    return std::fopen(ResolvePath(gameName).c_str(), mode);
+}
 }  // namespace
 
 void SetFileReadObserver(FileReadObserver observer, void* user) {

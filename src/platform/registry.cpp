@@ -1,6 +1,9 @@
 // The per-user settings store in place of the registry: $XDG_CONFIG_HOME/vask/registry.ini.
 #include "platform/registry.h"
 
+#include <sys/stat.h>
+#include <time.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -88,10 +91,45 @@ bool Decode(const std::string& text, uint32_t& type, std::vector<uint8_t>& bytes
     return true;
 }
 
+// The store as last read, with the file's identity then: a start asks for some fifteen values, each
+// of which read and parsed the whole file. A file changed since, by whatever program, shows another
+// identity (a write replaces it by a rename). Only a file last changed well before it was read is
+// remembered: file times are coarse, so a change in the same tick as the read would not show.
+struct CachedStore {
+    bool valid = false;
+    std::string path;
+    struct stat stamp = {};
+    IniDocument doc;
+};
+CachedStore s_Cached;
+
+constexpr int64_t kSettledNanoseconds = 100 * 1000 * 1000;
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+bool Settled(const struct stat& stamp) {
+    timespec now;
+    if (clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
+    const int64_t age = (static_cast<int64_t>(now.tv_sec) - stamp.st_mtim.tv_sec) * 1000000000 +
+                        (now.tv_nsec - stamp.st_mtim.tv_nsec);
+    return age > kSettledNanoseconds;
+}
+
 // Loads the store; values that do not decode count as damage and are dropped.
 bool LoadStore(IniDocument& doc, bool& needsWrite) {
     std::string path = RegistryFilePath();
     if (path.empty()) return false;
+    struct stat stamp;
+    const bool seen = stat(path.c_str(), &stamp) == 0;
+    if (seen && s_Cached.valid && s_Cached.path == path && SameFile(stamp, s_Cached.stamp)) {
+        doc = s_Cached.doc;
+        needsWrite = false;
+        return true;
+    }
+    s_Cached.valid = false;
     doc.Load(path);
     needsWrite = doc.IsDamaged();
     for (const IniDocument::Section& s : std::vector<IniDocument::Section>(doc.Sections())) {
@@ -104,10 +142,20 @@ bool LoadStore(IniDocument& doc, bool& needsWrite) {
             }
         }
     }
+    // A damaged file is read again until its clean form is written.
+    if (seen && !needsWrite && Settled(stamp)) {
+        s_Cached.valid = true;
+        s_Cached.path = path;
+        s_Cached.stamp = stamp;
+        s_Cached.doc = doc;
+    }
     return true;
 }
 
-bool SaveStore(const IniDocument& doc) { return doc.Save(RegistryFilePath()); }
+bool SaveStore(const IniDocument& doc) {
+    s_Cached.valid = false;
+    return doc.Save(RegistryFilePath());
+}
 
 }  // namespace
 

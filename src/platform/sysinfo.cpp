@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <string>
+#include <system_error>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>
@@ -137,9 +139,12 @@ uint64_t TotalPhysicalMemory() {
     return static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize);
 }
 
-std::vector<std::string> AudioDeviceNames() {
+namespace {
+
+std::future<std::vector<std::string>> s_AudioListing;
+
+std::vector<std::string> ListAudioDevices() {
     std::vector<std::string> names;
-    QuietAudioLibraries();
     const ALCchar* list = nullptr;
     if (alcIsExtensionPresent(nullptr, "ALC_ENUMERATE_ALL_EXT"))
         list = alcGetString(nullptr, 0x1013 /* ALC_ALL_DEVICES_SPECIFIER */);
@@ -148,6 +153,25 @@ std::vector<std::string> AudioDeviceNames() {
     // The list is a run of terminated names ending in an empty one.
     for (const ALCchar* p = list; p && *p; p += std::strlen(p) + 1) names.emplace_back(p);
     return names;
+}
+
+}  // namespace
+
+void StartAudioDeviceListing() {
+    if (s_AudioListing.valid()) return;
+    // Its environment settings are made here, on the game thread: setenv beside getenv is a race.
+    QuietAudioLibraries();
+    try {
+        s_AudioListing = std::async(std::launch::async, ListAudioDevices);
+    } catch (const std::system_error&) {
+        // No thread to be had: the listing is made when it is asked for.
+    }
+}
+
+std::vector<std::string> AudioDeviceNames() {
+    if (s_AudioListing.valid()) return s_AudioListing.get();
+    QuietAudioLibraries();
+    return ListAudioDevices();
 }
 
 const char* AudioLibraryName() { return "libopenal.so.1"; }

@@ -38,8 +38,12 @@ uint64_t KernelCpuClock(const char* root = "");
 // Total physical memory in bytes.
 uint64_t TotalPhysicalMemory();
 
-// The audio output devices the sound library can open, by name (empty when there are none).
+// The audio output devices the sound library can open, by name (empty when there are none). A
+// listing started earlier is waited for and handed over; later calls list again.
 std::vector<std::string> AudioDeviceNames();
+// Starts the listing on a thread of its own, so that the sound library's start runs beside the
+// window's; the game thread calls it before anything else of the sound library.
+void StartAudioDeviceListing();
 // The file of the sound library that drives them.
 const char* AudioLibraryName();
 

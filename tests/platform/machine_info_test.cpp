@@ -1,9 +1,10 @@
-// The processor description of the machine identifier agrees with what the kernel reports.
+// The machine's description: the processor as the kernel reports it, and the sound devices listed.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/machine_info.h"
 #include "platform/sysinfo.h"
@@ -42,3 +43,11 @@ TEST(MachineInfo, ProcessorLevelAndRevisionMatchTheKernelsView) {
 }
 
 }  // namespace
+
+TEST(SoundDeviceListing, AListingStartedAheadIsHandedOverOnceAndLaterAsksListAgain) {
+    const std::vector<std::string> direct = platform::AudioDeviceNames();
+    platform::StartAudioDeviceListing();
+    platform::StartAudioDeviceListing();  // a second start while one is under way starts nothing
+    EXPECT_EQ(platform::AudioDeviceNames(), direct);
+    EXPECT_EQ(platform::AudioDeviceNames(), direct);
+}
