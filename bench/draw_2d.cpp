@@ -1,16 +1,38 @@
-// The 2D drawing path: textured quads through the render-state cache, without and with a real context.
+// The 2D drawing path: textured quads through the render-state cache, without and with a real context,
+// with the draws a frame takes.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "core/camera.h"
 #include "core/draw_2d.h"
+#include "core/quad_batch.h"
 #include "core/screen_size.h"
 #include "core/render_state.h"
 #include "platform/gl_api.h"
 #include "platform/gl_context.h"
 
 namespace {
+
+int g_Draws = 0;
+void (*g_RealDrawArrays)(GLenum, GLint, GLsizei) = nullptr;
+void (*g_RealBegin)(GLenum) = nullptr;
+// A draw is an array draw or an immediate Begin.
+void CountingDrawArrays(GLenum mode, GLint first, GLsizei count) {
+    ++g_Draws;
+    g_RealDrawArrays(mode, first, count);
+}
+void CountingBegin(GLenum mode) {
+    ++g_Draws;
+    g_RealBegin(mode);
+}
+void CountDraws() {
+    g_Draws = 0;
+    g_RealDrawArrays = gl.DrawArrays;
+    g_RealBegin = gl.Begin;
+    gl.DrawArrays = CountingDrawArrays;
+    gl.Begin = CountingBegin;
+}
 
 // Interface-like work: runs of quads sharing a texture, a blend switch now and then.
 void DrawFrameOfQuads(int quads, const int* textures, int textureCount) {
@@ -29,8 +51,11 @@ void BM_QuadsCpuPath(benchmark::State& state) {
     ResetRenderStateCache();
     const int textures[4] = {-1, -2, -3, -4};
     const int quads = 1000;
+    CountDraws();
     for (auto _ : state) DrawFrameOfQuads(quads, textures, 4);
+    FlushQuadBatch();
     state.SetItemsProcessed(state.iterations() * quads);
+    state.counters["draws_per_frame"] = benchmark::Counter(g_Draws, benchmark::Counter::kAvgIterations);
     platform::LoadRealGlApi();
 }
 BENCHMARK(BM_QuadsCpuPath);
@@ -55,6 +80,7 @@ void BM_QuadsOnContext(benchmark::State& state) {
         textures[i] = -static_cast<int>(names[i]);
     }
     const int quads = 1000;
+    CountDraws();
     for (auto _ : state) {
         Begin2DMode();
         DrawFrameOfQuads(quads, textures, 4);
@@ -62,9 +88,14 @@ void BM_QuadsOnContext(benchmark::State& state) {
         gl.Finish();
     }
     state.SetItemsProcessed(state.iterations() * quads);
+    state.counters["draws_per_frame"] = benchmark::Counter(g_Draws, benchmark::Counter::kAvgIterations);
+    gl.DrawArrays = g_RealDrawArrays;
+    gl.Begin = g_RealBegin;
     gl.DeleteTextures(4, names.data());
     ResetRenderStateCache();
 }
-BENCHMARK(BM_QuadsOnContext)->Unit(benchmark::kMillisecond);
+// Wall time, what a player waits for: with llvmpipe's own threads (the default) most of the driver's
+// work runs beside this thread, which the CPU column does not count.
+BENCHMARK(BM_QuadsOnContext)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -167,6 +167,7 @@ void BM_PartRenderOnContext(benchmark::State& state) {
     EndCamera3D();
     state.SetItemsProcessed(state.iterations() * kCharacters);
 }
-BENCHMARK(BM_PartRenderOnContext)->Unit(benchmark::kMillisecond);
+// Wall time: with llvmpipe's own threads (its default) the rasterising runs beside this thread.
+BENCHMARK(BM_PartRenderOnContext)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

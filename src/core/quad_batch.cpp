@@ -55,6 +55,17 @@ void AddCorner(const float pos[2], const float tex[2], float alpha) {
     for (float c : {1.0f, 1.0f, 1.0f, a}) s_Quads.colours.push_back(c);
 }
 
+// A quad with its own alpha joins quads that took the current colour: they get that colour as their
+// corners' own. Nothing can have changed it while they were held, and the query goes past the stand-ins.
+void GiveHeldQuadsTheCurrentColour() {
+    float colour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    s_Saved.GetFloatv(GL_CURRENT_COLOR, colour);
+    s_Coloured = true;
+    s_Quads.colourSize = 4;
+    s_Quads.colours.clear();
+    for (int i = 0, n = s_Quads.Count(); i < n; ++i) s_Quads.colours.insert(s_Quads.colours.end(), colour, colour + 4);
+}
+
 }  // namespace
 
 void BatchQuad2D(const float pos[4][2], const float tex[4][2], float alpha) {
@@ -62,8 +73,7 @@ void BatchQuad2D(const float pos[4][2], const float tex[4][2], float alpha) {
         s_Pending = false;
         s_Quads.Clear(2, 0);
     }
-    // A quad with its own alpha after quads that take the current colour starts a batch of its own.
-    if (s_Pending && !s_Coloured && alpha > 0) FlushQuadBatch();
+    if (s_Pending && !s_Coloured && alpha > 0) GiveHeldQuadsTheCurrentColour();
     if (!s_Pending) {
         s_Coloured = alpha > 0;
         s_Quads.Clear(2, s_Coloured ? 4 : 0);
@@ -78,7 +88,7 @@ void FlushQuadBatch() {
     s_Pending = false;
     if (!StandInsGone()) TakeStandInsBack();
     DrawCornerArrays(GL_QUADS, s_Quads);
-    // A quad with an alpha left the current colour white, and the batch began with one.
+    // A quad with an alpha left the current colour white, and a batch with colours holds one.
     if (s_Coloured) gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
     s_Quads.Clear(2, 0);
 }

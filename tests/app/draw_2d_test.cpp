@@ -268,7 +268,8 @@ struct Rgba {
 };
 
 // Pictures of one texture in a row go out in one draw, held back until any other call comes, which
-// they never overtake.
+// they never overtake. Quads with and without their own alpha share a draw: those without carry the
+// current colour as their corners' own, those after a quad with alpha the white it left.
 TEST_F(Draw2DTest, PicturesOfOneTextureInARowAreOneDrawThatNoOtherCallOvertakes) {
     RenderBitmap(-9, 0, 0, 10, 10);
     RenderBitmap(-9, 20, 0, 10, 10);
@@ -276,22 +277,41 @@ TEST_F(Draw2DTest, PicturesOfOneTextureInARowAreOneDrawThatNoOtherCallOvertakes)
     gl.Color4f(0.25f, 0.5f, 0.75f, 1.0f);  // a call of its own: the three quads go first
     RenderBitmap(-9, 60, 0, 10, 10);
     RenderBitmap(-8, 80, 0, 10, 10);  // another texture
-    RenderBitmap(-8, 100, 0, 10, 10, 0, 0, 1, 1, true, true, 0.5f);  // its own alpha: a draw of its own
-    EXPECT_EQ(glrec::ArrayDraws(), 4);
+    RenderBitmap(-8, 100, 0, 10, 10, 0, 0, 1, 1, true, true, 0.5f);  // its own alpha, in the same draw
+    RenderBitmap(-8, 120, 0, 10, 10);
+    EXPECT_EQ(glrec::ArrayDraws(), 3);
     std::vector<std::string> order;
     std::vector<double> lefts;
+    std::vector<std::vector<double>> cornerColours;
     for (const glrec::Call& c : glrec::Calls()) {
         if (c.name == "BindTexture") order.push_back("bind " + std::to_string(int(c.args[1])));
         if (c.name == "Color4f" && !c.array) order.push_back("colour");
+        if (c.name == "Color4f" && c.array) cornerColours.push_back(c.args);
         if (c.name == "Begin") order.push_back("quad");
-        if (c.name == "Vertex2f" && lefts.size() < 6 * 4) lefts.push_back(c.args[0]);
+        if (c.name == "Vertex2f" && lefts.size() < 7 * 4) lefts.push_back(c.args[0]);
     }
     EXPECT_EQ(order, (std::vector<std::string>{"bind 9", "quad", "quad", "quad", "colour", "quad", "bind 8", "quad",
-                                               "quad", "colour", "colour"}));
+                                               "quad", "quad", "colour", "colour"}));
     // The quads keep their corners in the order they were given: left edge first.
-    ASSERT_EQ(lefts.size(), 24u);
-    for (int q = 0; q < 6; ++q) EXPECT_NEAR(lefts[size_t(q) * 4], q * 20 * 1.6, 1e-3) << q;
+    ASSERT_EQ(lefts.size(), 28u);
+    for (int q = 0; q < 7; ++q) EXPECT_NEAR(lefts[size_t(q) * 4], q * 20 * 1.6, 1e-3) << q;
+    // Only the last draw has colours: the colour set before it, its own alpha, then white.
+    ASSERT_EQ(cornerColours.size(), 12u);
+    const std::vector<std::vector<double>> quadColours = {{0.25, 0.5, 0.75, 1}, {1, 1, 1, 0.5}, {1, 1, 1, 1}};
+    for (size_t i = 0; i < cornerColours.size(); ++i) {
+        ASSERT_EQ(cornerColours[i].size(), 4u);
+        for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(cornerColours[i][k], quadColours[i / 4][k]) << "corner " << i;
+    }
 }
+
+// A picture for the held-back draws to make: a texture, a place, its own alpha (0 for none), and
+// before it, optionally, a blend state and a current colour.
+struct Quad {
+    int texture;
+    float x, y, w, h, alpha;
+    void (*blend)() = nullptr;
+    const float* colour = nullptr;
+};
 
 class Draw2DPixelTest : public PixelWindowTest {
 protected:
@@ -355,6 +375,40 @@ protected:
         EXPECT_NEAR(got.r, r, 10) << where;
         EXPECT_NEAR(got.g, g, 10) << where;
         EXPECT_NEAR(got.b, b, 10) << where;
+    }
+    // The quads drawn as pictures (held back) or each as the fan it was drawn as before, corner by corner;
+    // the picture read back.
+    std::vector<uint8_t> DrawQuads(const std::vector<Quad>& quads, bool oneByOne) {
+        ClearTo(0.1f, 0.2f, 0.3f);
+        Begin2DMode();
+        EnableAlphaBlendNoDepth();
+        gl.Color4f(0.8f, 0.9f, 1.0f, 1.0f);
+        for (const Quad& q : quads) {
+            if (q.blend) q.blend();
+            if (q.colour) gl.Color4fv(q.colour);
+            if (!oneByOne) {
+                RenderBitmap(q.texture, q.x, q.y, q.w, q.h, 0, 0, 1, 1, true, true, q.alpha);
+                continue;
+            }
+            EnableTexture2D();
+            BindTexture(q.texture);
+            const float x = ConvertX(q.x), y = ConvertY(q.y), w = ConvertX(q.w), h = ConvertY(q.h);
+            const float pos[4][2] = {{x, H - y}, {x, H - y - h}, {x + w, H - y - h}, {x + w, H - y}};
+            const float tex[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            gl.Begin(GL_TRIANGLE_FAN);
+            for (int i = 0; i < 4; ++i) {
+                if (q.alpha > 0) gl.Color4f(1, 1, 1, q.alpha);
+                gl.TexCoord2f(tex[i][0], tex[i][1]);
+                gl.Vertex2f(pos[i][0], pos[i][1]);
+                if (q.alpha > 0) gl.Color4f(1, 1, 1, 1);
+            }
+            gl.End();
+        }
+        End2DMode();
+        std::vector<uint8_t> picture(size_t(W) * H * 4);
+        gl.Finish();
+        gl.ReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
+        return picture;
     }
     std::vector<GLuint> textures;
     float m_SavedFov = 0.0f, m_SavedNear = 0.0f, m_SavedFar = 0.0f;
@@ -475,57 +529,30 @@ TEST_F(Draw2DPixelTest, SpriteFacesTheCameraAtItsProjectedPlace) {
     EndCamera3D();
 }
 
-// The held-back draws make the same picture as drawing each quad by itself: runs of two textures,
-// quads with and without their own alpha, blended over a background.
-TEST_F(Draw2DPixelTest, HeldBackQuadsMakeTheSamePictureAsQuadsDrawnOneByOne) {
-    const int a = MakeTexture(2, 2, {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 200, 255, 255, 255, 64});
-    const int b = MakeTexture(2, 1, {30, 200, 90, 255, 250, 120, 10, 100});
-    struct Quad {
-        int texture;
-        float x, y, w, h, alpha;
-    };
-    const Quad quads[] = {{a, 10, 10, 100, 80, 0}, {a, 60, 40, 100, 80, 0},    {a, 90, 20, 60, 60, 0.6f},
-                          {b, 200, 30, 120, 90, 0}, {b, 230, 60, 120, 90, 0.3f}, {a, 400, 200, 150, 120, 0},
-                          {b, 420, 220, 150, 120, 0}, {b, 300, 300, 200, 150, 0.9f}};
-    auto draw = [&](bool oneByOne) {
-        ClearTo(0.1f, 0.2f, 0.3f);
-        Begin2DMode();
-        EnableAlphaBlendNoDepth();
-        gl.Color4f(0.8f, 0.9f, 1.0f, 1.0f);
-        for (const Quad& q : quads) {
-            if (!oneByOne) {
-                RenderBitmap(q.texture, q.x, q.y, q.w, q.h, 0, 0, 1, 1, true, true, q.alpha);
-                continue;
-            }
-            // The fan each picture was drawn as, corner by corner.
-            BindTexture(q.texture);
-            const float x = ConvertX(q.x), y = ConvertY(q.y), w = ConvertX(q.w), h = ConvertY(q.h);
-            const float pos[4][2] = {{x, H - y}, {x, H - y - h}, {x + w, H - y - h}, {x + w, H - y}};
-            const float tex[4][2] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-            gl.Begin(GL_TRIANGLE_FAN);
-            for (int i = 0; i < 4; ++i) {
-                if (q.alpha > 0) gl.Color4f(1, 1, 1, q.alpha);
-                gl.TexCoord2f(tex[i][0], tex[i][1]);
-                gl.Vertex2f(pos[i][0], pos[i][1]);
-                if (q.alpha > 0) gl.Color4f(1, 1, 1, 1);
-            }
-            gl.End();
-        }
-        End2DMode();
-        std::vector<uint8_t> picture(size_t(W) * H * 4);
-        gl.Finish();
-        gl.ReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
-        return picture;
-    };
-    const std::vector<uint8_t> held = draw(false);
-    const std::vector<uint8_t> single = draw(true);
+void ExpectSamePicture(const std::vector<uint8_t>& held, const std::vector<uint8_t>& single) {
     int differing = 0;
     for (size_t i = 0; i < held.size(); ++i) differing += held[i] != single[i];
     EXPECT_EQ(differing, 0);
     // Something was drawn: the background is not all there is.
     int background = 0;
     for (size_t i = 0; i < held.size(); i += 4) background += held[i] == single[0] && held[i + 1] == single[1];
-    EXPECT_LT(background, W * H);
+    EXPECT_LT(background, int(held.size() / 4));
 }
+
+// The held-back draws make the same picture as drawing each quad by itself: runs of two textures,
+// quads with and without their own alpha (in either order, and after a colour of their own), blended
+// over a background.
+TEST_F(Draw2DPixelTest, HeldBackQuadsMakeTheSamePictureAsQuadsDrawnOneByOne) {
+    const int a = MakeTexture(2, 2, {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 200, 255, 255, 255, 64});
+    const int b = MakeTexture(2, 1, {30, 200, 90, 255, 250, 120, 10, 100});
+    static const float kOrange[4] = {1.0f, 0.6f, 0.2f, 0.7f};
+    const std::vector<Quad> quads = {{a, 10, 10, 100, 80, 0},   {a, 60, 40, 100, 80, 0},   {a, 90, 20, 60, 60, 0.6f},
+                                     {a, 120, 50, 60, 60, 0},   {b, 200, 30, 120, 90, 0},  {b, 230, 60, 120, 90, 0.3f},
+                                     {a, 400, 200, 150, 120, 0}, {b, 420, 220, 150, 120, 0}, {b, 300, 300, 200, 150, 0.9f},
+                                     {b, 20, 300, 200, 120, 0, nullptr, kOrange},          {b, 80, 330, 200, 120, 0},
+                                     {b, 140, 360, 200, 100, 0.5f}};
+    ExpectSamePicture(DrawQuads(quads, false), DrawQuads(quads, true));
+}
+
 
 }  // namespace

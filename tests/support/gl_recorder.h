@@ -1,5 +1,6 @@
 // Test helper: points gl entries at a recorder that logs each call and keeps a software matrix stack.
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -17,11 +18,17 @@ struct Call {
     bool array = false;
 };
 
+// The calls as logged, with nothing drawn first: a query the quad batch makes past its stand-ins is
+// logged while quads are still held.
+inline std::vector<Call>& LoggedCalls() {
+    static std::vector<Call> calls;
+    return calls;
+}
+
 // Quads held back for one draw are drawn before the calls are read.
 inline std::vector<Call>& Calls() {
-    static std::vector<Call> calls;
     FlushQuadBatch();
-    return calls;
+    return LoggedCalls();
 }
 
 // Column-major 4x4 like OpenGL's.
@@ -51,6 +58,7 @@ struct State {
     std::vector<Mat4> modelview{Identity()};
     std::vector<Mat4> projection{Identity()};
     float depthValue = 1.0f;  // what ReadPixels of GL_DEPTH_COMPONENT answers
+    float colour[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // the current colour, as GetFloatv answers it
     // The client arrays: enabled flag, floats per element and pointer (floats, or bytes for colours).
     struct Array {
         bool enabled = false;
@@ -81,7 +89,7 @@ inline bool& InArrayDraw() {
 }
 
 inline void Log(const char* name, std::vector<double> args = {}) {
-    Calls().push_back({name, std::move(args), InArrayDraw()});
+    LoggedCalls().push_back({name, std::move(args), InArrayDraw()});
 }
 
 inline void MultTop(const Mat4& m) { St().Stack().back() = Mul(St().Stack().back(), m); }
@@ -100,9 +108,22 @@ inline void RecVertex3f(GLfloat x, GLfloat y, GLfloat z) { Log("Vertex3f", {x, y
 inline void RecVertex3fv(const GLfloat* v) { Log("Vertex3f", {v[0], v[1], v[2]}); }
 inline void RecTexCoord2f(GLfloat s, GLfloat t) { Log("TexCoord2f", {s, t}); }
 inline void RecTexCoord2fv(const GLfloat* v) { Log("TexCoord2f", {v[0], v[1]}); }
-inline void RecColor3f(GLfloat r, GLfloat g, GLfloat b) { Log("Color3f", {r, g, b}); }
-inline void RecColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) { Log("Color4f", {r, g, b, a}); }
-inline void RecColor4ub(GLubyte r, GLubyte g, GLubyte b, GLubyte a) { Log("Color4ub", {double(r), double(g), double(b), double(a)}); }
+inline void SetCurrentColour(float r, float g, float b, float a) {
+    float* c = St().colour;
+    c[0] = r, c[1] = g, c[2] = b, c[3] = a;
+}
+inline void RecColor3f(GLfloat r, GLfloat g, GLfloat b) {
+    SetCurrentColour(r, g, b, 1.0f);
+    Log("Color3f", {r, g, b});
+}
+inline void RecColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) {
+    SetCurrentColour(r, g, b, a);
+    Log("Color4f", {r, g, b, a});
+}
+inline void RecColor4ub(GLubyte r, GLubyte g, GLubyte b, GLubyte a) {
+    SetCurrentColour(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
+    Log("Color4ub", {double(r), double(g), double(b), double(a)});
+}
 // The vector forms go through the table's scalar entries, so a test's own hooks see them.
 inline void RecColor3fv(const GLfloat* v) { gl.Color3f(v[0], v[1], v[2]); }
 inline void RecColor4fv(const GLfloat* v) { gl.Color4f(v[0], v[1], v[2], v[3]); }
@@ -251,6 +272,7 @@ inline void RecGetFloatv(GLenum p, GLfloat* v) {
     if (p == GL_PROJECTION_MATRIX) m = &St().projection.back();
     if (m)
         for (int i = 0; i < 16; ++i) v[i] = float(m->m[i]);
+    if (p == GL_CURRENT_COLOR) std::copy(St().colour, St().colour + 4, v);
     Log("GetFloatv", {double(p)});
 }
 inline void RecReadPixels(GLint x, GLint y, GLsizei w, GLsizei h, GLenum f, GLenum ty, GLvoid* p) {
