@@ -178,6 +178,38 @@ TEST_F(FriendPagesTest, ReadingALetterAsksOnceUsesTheKeptTextAndBringsItsWindowF
     EXPECT_EQ(fakes::Count("ReceiveLetterText"), 1);
 }
 
+// A reply's subject is the whole subject behind text 1016, and the subject box keeps the whole
+// characters it holds: UTF-8, the code page's double-byte characters and plain letters alike.
+TEST_F(FriendPagesTest, AReplysSubjectKeepsWholeCharactersAndFitsItsBox) {
+    m_Texts.Set(1016, "Re: %s");
+    std::string utf8, codePage = "a";
+    for (int i = 0; i < 12; ++i) utf8 += "\xEA\xB0\x80";  // 36 bytes
+    for (int i = 0; i < 20; ++i) codePage += "\xB0\xA1";  // 41 bytes
+    const struct Case {
+        std::string subject;
+        std::u16string box;
+    } cases[] = {{utf8, u"Re: " + std::u16string(12, u'\uAC00')},
+                 {codePage, u"Re: a" + std::u16string(20, u'\uAC00')},
+                 {std::string(40, 'x'), u"Re: " + std::u16string(25, u'x')}};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        m_pMgr->Reset();
+        GetLetterList()->RemoveAll();
+        GetLetterList()->AddLetter(5, "ann", c.subject.c_str(), "2026-01-02", "10:11:12", 1);
+        CUIFriendWindow* window = Open();
+        ASSERT_NE(window, nullptr) << i;
+        CUILetterBoxTabWindow& page = window->GetLetterPage();
+        page.SelectLine(GetLetterList()->GetLetterPosition(5));
+        Click(page, 3);
+        CUILetterWriteWindow* reply = nullptr;
+        for (int id : m_pMgr->GetZOrder())
+            if (auto* w = dynamic_cast<CUILetterWriteWindow*>(m_pMgr->GetWindow(id))) reply = w;
+        ASSERT_NE(reply, nullptr) << i;
+        EXPECT_TRUE(platform::GetEditFieldText(reply->GetSubjectBox().GetHandle()) == c.box) << i;
+        EXPECT_TRUE(platform::GetEditFieldText(reply->GetRecipientBox().GetHandle()) == u"ann") << i;
+    }
+}
+
 TEST_F(FriendPagesTest, DeletingLettersAsksFirstAndSendsOneRequestPerTickedLetter) {
     for (int i : {3, 4, 5, 6}) GetLetterList()->AddLetter(i, "ann", "s", "2026-01-02", "10:11:12", 0);
     CUIFriendWindow* window = Open();
