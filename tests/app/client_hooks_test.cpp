@@ -96,8 +96,10 @@ TEST_F(ClientHooks, AWorldChangeEmptiesThePoolsTheOthersAndTheDirector) {
     g_pHero->Key = 77;
     g_Characters[5].Object.Live = 1;
     g_Characters[5].Key = 42;
-    GetPersonalShopTitleMng()->SetTitle(77, "mine");
-    GetPersonalShopTitleMng()->SetTitle(42, "theirs");
+    const uint8_t savedKinds[2] = {g_pHero->Object.Kind, g_Characters[5].Object.Kind};
+    g_pHero->Object.Kind = g_Characters[5].Object.Kind = 1;
+    ASSERT_TRUE(GetPersonalShopTitleMng()->AddShopTitle(77, g_pHero, "mine"));
+    ASSERT_TRUE(GetPersonalShopTitleMng()->AddShopTitle(42, &g_Characters[5], "theirs"));
     // A cut-scene in progress.
     CDirection* director = CDirection::GetInstance();
     director->m_fDirectedDistance = 5.0f;
@@ -129,6 +131,8 @@ TEST_F(ClientHooks, AWorldChangeEmptiesThePoolsTheOthersAndTheDirector) {
     EXPECT_NE(g_GlobalBitmap.FindTexture(TEXTURE_MINI_MAP), nullptr);
     g_pHero->Object.Live = 0;
     GetPersonalShopTitleMng()->RemoveShopTitle(77);
+    g_pHero->Object.Kind = savedKinds[0];
+    g_Characters[5].Object.Kind = savedKinds[1];
 }
 
 TEST_F(ClientHooks, KorvathWorldsHaveWaterInPlaceOfTheirTiles) {

@@ -104,8 +104,13 @@ TEST_F(Reconnect, LossClearsTheWorldAndKeepsTheHeroName) {
     g_pHero->Object.Live = 1;
     g_Characters[5].Object.Live = 1;
     g_Characters[5].Key = 77;
-    GetPersonalShopTitleMng()->SetTitle(77, "Cheap swords");
-    GetPersonalShopTitleMng()->SetTitle(78, "Not in view");
+    // Record 6 keeps a title while out of view.
+    const uint8_t savedKinds[2] = {g_Characters[5].Object.Kind, g_Characters[6].Object.Kind};
+    const auto savedKey = g_Characters[6].Key;
+    g_Characters[5].Object.Kind = g_Characters[6].Object.Kind = 1;
+    g_Characters[6].Key = 78;
+    ASSERT_TRUE(GetPersonalShopTitleMng()->AddShopTitle(77, &g_Characters[5], "Cheap swords"));
+    ASSERT_TRUE(GetPersonalShopTitleMng()->AddShopTitle(78, &g_Characters[6], "Not in view"));
     g_iPartyCount = 3;
 
     Manager().OnConnectionLost();
@@ -118,6 +123,10 @@ TEST_F(Reconnect, LossClearsTheWorldAndKeepsTheHeroName) {
     EXPECT_FALSE(g_Characters[5].Object.Live);
     EXPECT_FALSE(GetPersonalShopTitleMng()->HasTitle(77));
     EXPECT_TRUE(GetPersonalShopTitleMng()->HasTitle(78));
+    GetPersonalShopTitleMng()->RemoveShopTitle(78);
+    g_Characters[5].Object.Kind = savedKinds[0];
+    g_Characters[6].Object.Kind = savedKinds[1];
+    g_Characters[6].Key = savedKey;
     EXPECT_EQ(g_iPartyCount, 0);
 
     // No reconnection after giving up.

@@ -277,7 +277,7 @@ TEST_F(BalloonRows, ABalloonDrawsItsShopTitleLabelsNameAndLinesDownwards) {
     C(0)->GuildIndex = kSlot;
     C(0)->GuildRelationship = 1;
     C(0)->GuildStatus = 0x80;
-    GetPersonalShopTitleMng()->SetTitle(C(0)->Key, "Wares");
+    ASSERT_TRUE(GetPersonalShopTitleMng()->AddShopTitle(C(0)->Key, C(0), "Wares"));
     SetSpeechBalloon("Ash", "hi", C(0), 0, -1);
     SetSpeechBalloon("Ash", "there", C(0), 0, -1);
     const SpeechBalloon& b = g_SpeechBalloons[0];
@@ -321,7 +321,7 @@ TEST_F(BalloonRows, TheShopTitleRowTakesTheTitlesColoursOfItsOwner) {
         {3, 2, textrec::Rgba(240, 20, 0), textrec::Rgba(240, 20, 0)},
         {1, 8, textrec::Rgba(240, 20, 0), textrec::Rgba(240, 20, 0)},
     };
-    GetPersonalShopTitleMng()->SetTitle(C(0)->Key, "Wares");
+    ASSERT_TRUE(GetPersonalShopTitleMng()->AddShopTitle(C(0)->Key, C(0), "Wares"));
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "pk " << c.pk << " relation " << c.relation);
         C(0)->PKLevel = static_cast<uint8_t>(c.pk);
@@ -399,8 +399,8 @@ TEST_F(BalloonRows, AShopTitleGivesWayWhileItsOwnerSpeaks) {
     CPersonalShopTitleMng* titles = GetPersonalShopTitleMng();
     C(0)->Key = 0x0210;
     C(1)->Key = 0x0211;
-    titles->SetTitle(C(0)->Key, "Wares");
-    titles->SetTitle(C(1)->Key, "Goods");
+    ASSERT_TRUE(titles->AddShopTitle(C(0)->Key, C(0), "Wares"));
+    ASSERT_TRUE(titles->AddShopTitle(C(1)->Key, C(1), "Goods"));
     SetSpeechBalloon("Ash", "hi", C(0), 0, -1);
     SetSpeechBalloon("Bo", "", C(1), 0, -1);  // a name label only
     UpdateSpeechBalloons();

@@ -594,18 +594,31 @@ TEST_F(WorldEntry, ShopTitlesOfCharactersOutOfViewAreDropped) {
     g_bMainSceneInit = true;
     CPersonalShopTitleMng* titles = GetPersonalShopTitleMng();
     titles->RemoveAllExceptHero();
+    uint8_t savedKinds[3];
+    for (int i = 0; i < 3; ++i) {
+        savedKinds[i] = g_Characters[7 + i].Object.Kind;
+        g_Characters[7 + i].Object.Kind = 1;
+    }
     g_Characters[7].Object.Live = 1;
     g_Characters[7].Key = 701;
     g_Characters[8].Object.Live = 0;
     g_Characters[8].Key = 802;
+    g_Characters[9].Object.Live = 1;
+    g_Characters[9].Key = 903;
     const struct {
         int key;
+        CHARACTER* owner;
         bool kept;
-    } cases[] = {{0x0321, true}, {701, true}, {802, false}, {903, false}};
-    for (const auto& c : cases) titles->SetTitle(c.key, "shop");
+    } cases[] = {{0x0321, g_pHero, true},
+                 {701, &g_Characters[7], true},
+                 {802, &g_Characters[8], false},
+                 {903, &g_Characters[9], false}};
+    for (const auto& c : cases) ASSERT_TRUE(titles->AddShopTitle(c.key, c.owner, "shop")) << c.key;
+    g_Characters[9].Key = 904;  // the record now holds someone else
     UpdateMainScene();
     for (const auto& c : cases) EXPECT_EQ(titles->HasTitle(c.key), c.kept) << c.key;
-    g_Characters[7].Object.Live = 0;
+    g_Characters[7].Object.Live = g_Characters[9].Object.Live = 0;
+    for (int i = 0; i < 3; ++i) g_Characters[7 + i].Object.Kind = savedKinds[i];
     titles->RemoveAllExceptHero();
     titles->RemoveShopTitle(0x0321);
 }

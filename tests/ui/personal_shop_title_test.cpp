@@ -11,11 +11,12 @@
 
 namespace {
 
-TEST(PersonalShopTitle, VisibleOnlyForACharacterWhoseKeyHasATitle) {
+TEST(PersonalShopTitle, VisibleOnlyForTheCharacterWithATitle) {
     CHARACTER seller, passer;
     seller.Key = 321;
+    seller.Object.Kind = passer.Object.Kind = 1;
     passer.Key = 322;
-    GetPersonalShopTitleMng()->SetTitle(321, "cheap potions");
+    ASSERT_TRUE(GetPersonalShopTitleMng()->AddShopTitle(321, &seller, "cheap potions"));
     EXPECT_TRUE(IsPersonalShopTitleVisible(&seller));
     EXPECT_FALSE(IsPersonalShopTitleVisible(&passer));
     EXPECT_FALSE(IsPersonalShopTitleVisible(nullptr));
@@ -37,10 +38,11 @@ TEST(PersonalShopTitle, AShortTitleIsCutBetweenCharactersAfterTwelveBytes) {
     for (const auto& c : cases) EXPECT_EQ(ShortenShopTitle(c.title), c.shortened) << c.title;
     CHARACTER seller;
     seller.Key = 330;
+    seller.Object.Kind = 1;
     std::string out = "untouched";
     EXPECT_FALSE(GetPersonalShopTitleMng()->GetShortShopTitleText(&seller, out));
     EXPECT_EQ(out, "untouched");
-    GetPersonalShopTitleMng()->SetTitle(330, "swords and shields");
+    GetPersonalShopTitleMng()->AddShopTitle(330, &seller, "swords and shields");
     EXPECT_TRUE(GetPersonalShopTitleMng()->GetShortShopTitleText(&seller, out));
     EXPECT_EQ(out, "swords and s..");
     GetPersonalShopTitleMng()->RemoveShopTitle(330);
@@ -145,14 +147,47 @@ TEST(PersonalShopTitle, ATitleIsKeptForAPlayerUnderTheKeyItCameWithAndAnotherKey
     EXPECT_TRUE(titles.AddShopTitle(0x0123, &seller, "Pots"));
     titles.GetShopTitleText(&seller, text);
     EXPECT_EQ(text, "Pots") << "the same key sets the texts again";
+    // The title is the record's: one that now holds another key keeps it until the tick's check.
     seller.Key = 0x0150;
-    EXPECT_FALSE(titles.IsShopTitleVisible(&seller)) << "a title belongs to the key it came with";
+    EXPECT_TRUE(titles.IsShopTitleVisible(&seller));
+    EXPECT_EQ(titles.FindByKey(0x0123), &seller);
     seller.Key = 0x0123;
     EXPECT_TRUE(titles.AddShopTitle(0x0199, &seller, "Other"));
     titles.GetShopTitleText(&seller, text);
     EXPECT_EQ(text, "Pots") << "another key for the same owner changes nothing";
     titles.RemoveShopTitle(&seller);
     EXPECT_FALSE(titles.IsShopTitleVisible(&seller));
+}
+
+// A title is kept for the record it came for: another record that holds the same key (a record not yet
+// cleared, or one the player comes back into) shows none, and the records' order rules the key search.
+TEST(PersonalShopTitle, ATitleBelongsToItsRecordAndNotToAnotherHoldingTheSameKey) {
+    CPersonalShopTitleMng titles;
+    constexpr int kFirst = 370;
+    CHARACTER& earlier = g_Characters[kFirst];
+    CHARACTER& seller = g_Characters[kFirst + 1];
+    for (CHARACTER* c : {&earlier, &seller}) {
+        c->Reset();
+        c->Key = 0x0222;
+        c->Object.Kind = 1;
+        c->Object.Live = 1;
+    }
+    ASSERT_TRUE(titles.AddShopTitle(0x0222, &seller, "Lamps"));
+    EXPECT_TRUE(titles.IsShopTitleVisible(&seller));
+    EXPECT_FALSE(titles.IsShopTitleVisible(&earlier));
+    EXPECT_FALSE(titles.IsTitleShown(&earlier));
+    std::string text = "none";
+    EXPECT_FALSE(titles.GetShopTitleText(&earlier, text));
+    EXPECT_EQ(titles.GetTitleBoxColor(&earlier), 0u);
+    EXPECT_EQ(titles.FindByKey(0x0222), &seller);
+    titles.StepBlink(&earlier, true);
+    EXPECT_FALSE(titles.IsTitleBlinking(&seller)) << "pointing at the other record";
+    titles.RemoveShopTitle(&earlier);
+    EXPECT_TRUE(titles.IsShopTitleVisible(&seller));
+    titles.RemoveShopTitle(0x0222);  // as the leave-view message does
+    EXPECT_FALSE(titles.IsShopTitleVisible(&seller));
+    EXPECT_FALSE(titles.HasTitle(0x0222));
+    for (CHARACTER* c : {&earlier, &seller}) c->Reset();
 }
 
 TEST(PersonalShopTitle, ATitleWhoseOwnerNowHoldsAnotherKeyOrIsNoPlayerOrIsGoneIsDroppedInATick) {
@@ -192,8 +227,9 @@ TEST(PersonalShopTitle, ThePointedTitleBlinksThreeFramesOfEightOnlyUnderThePurch
     CHARACTER pointed, other;
     pointed.Key = 11;
     other.Key = 12;
-    titles.SetTitle(11, "pointed");
-    titles.SetTitle(12, "other");
+    pointed.Object.Kind = other.Object.Kind = 1;
+    titles.AddShopTitle(11, &pointed, "pointed");
+    titles.AddShopTitle(12, &other, "other");
     int pointedFrames = 0, otherFrames = 0;
     for (int frame = 0; frame < 16; ++frame) {
         titles.StepBlink(&pointed, true);
@@ -239,7 +275,8 @@ TEST(PersonalShopTitle, ABlinkingTitleAndTheSpeechBalloonsRowTakeTheirColours) {
     CHARACTER owner, nobody;
     owner.Key = 21;
     nobody.Key = 22;
-    titles.SetTitle(21, "shop");
+    owner.Object.Kind = nobody.Object.Kind = 1;
+    titles.AddShopTitle(21, &owner, "shop");
     for (const auto& c : balloons) {
         owner.PKLevel = static_cast<uint8_t>(c.pk);
         owner.GuildRelationship = static_cast<uint8_t>(c.relation);

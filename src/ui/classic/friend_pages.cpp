@@ -27,7 +27,6 @@ namespace {
 constexpr int kTextAddTitle = 1023, kTextDeleteQuestion = 1024, kTextFriendHeading = 1021, kTextServerHeading = 1022;
 constexpr int kTextWindowHeading = 1026, kTextReplySubject = 1016;
 constexpr int kTextNoneTicked = 1031, kTextDeleteLetters = 1017;
-constexpr int kReplySubjectBytes = 32;
 constexpr uint8_t kOpcodeAddFriend = 0xC1, kOpcodeDeleteFriend = 0xC3, kOpcodeReadLetter = 0xC7;
 constexpr uint8_t kOpcodeDeleteLetter = 0xC8, kOpcodeLetterBox = 0xC9, kOpcodeChat = 0xCA;
 constexpr uint32_t kHeaderBright = 0xFFFFFFFFu;
@@ -66,10 +65,10 @@ void SendLetterRequest(uint8_t opcode, int index) {
     e.Send(false, false);
 }
 
+// The subject whole: the subject box keeps as many whole characters as it holds, where a cut in bytes
+// ahead of the prefix left more than the box holds and could split a character.
 std::string ReplySubject(const char* subject) {
-    char head[kReplySubjectBytes + 1] = {};
-    CutTextAtBytes(subject, head, nullptr, kReplySubjectBytes);
-    return FormatTextName(g_TextTable.GetText(kTextReplySubject), head);
+    return FormatTextName(g_TextTable.GetText(kTextReplySubject), subject ? subject : "");
 }
 
 void OpenLetter(int index) {

@@ -90,7 +90,7 @@ int CUIFriendWindow::MessageHook() {
     }
 }
 
-CUIFriendWindow::ChatBlockMark CUIFriendWindow::GetChatBlockMark() const {
+CUIFriendWindow::ChatBlockMark CUIFriendWindow::PlaceChatBlockMark() const {
     const platform::TextSize label = Measure(g_TextTable.GetText(kTextChatBlock));
     const float lw = static_cast<float>(label.cx) / g_fScreenRateX, lh = static_cast<float>(label.cy) / g_fScreenRateY;
     const int top = static_cast<int>(static_cast<float>(GetClientY(0)) + (24 - lh + 0.5f) / 2);
@@ -101,8 +101,9 @@ void CUIFriendWindow::UpdateMouseContents() {
     if (m_iState == WINDOW_STATE_RESIZING) return;
     // A press on the chat-block mark or its label asks whether to block chats; the yes answer comes
     // back here and blocks them.
-    const ChatBlockMark mark = GetChatBlockMark();
-    if (g_bMouseLeftHeld && IsMouseInBox(mark.x, mark.y, mark.labelWidth + kChatBlockLabelGap, 10, 1)) {
+    const ChatBlockMark& mark = m_ChatBlockMark;
+    if (m_bChatBlockMarkDrawn && g_bMouseLeftHeld &&
+        IsMouseInBox(mark.x, mark.y, mark.labelWidth + kChatBlockLabelGap, 10, 1)) {
         g_bMouseLeftHeld = false;
         CUIWindowMgr* manager = GetFriendWindowMgr();
         if (!manager || manager->IsChatBlocked() || g_iModalWindowId != 0) return;
@@ -160,7 +161,9 @@ void CUIFriendWindow::RenderContents() {
                          static_cast<int>(static_cast<float>(y) + (24 - th + 0.5f) / 2), caption);
     }
     CUIWindowMgr* manager = GetFriendWindowMgr();
-    const ChatBlockMark mark = GetChatBlockMark();
+    m_ChatBlockMark = PlaceChatBlockMark();
+    m_bChatBlockMarkDrawn = true;
+    const ChatBlockMark& mark = m_ChatBlockMark;
     RenderCheckBoxMark(mark.x, mark.y, manager ? manager->IsChatBlocked() : 0);
     text->SetTextColorRGBA(230, 220, 200, 255);
     text->RenderText(mark.x + kChatBlockLabelGap, mark.labelTop, g_TextTable.GetText(kTextChatBlock));

@@ -42,13 +42,18 @@ public:
     struct ChatBlockMark {
         int x, y, labelWidth, labelTop;
     };
-    ChatBlockMark GetChatBlockMark() const;
+    // Where the last frame drew it: the drawing measures the label once a frame, in the font it is
+    // drawn in, and the mouse pass presses what was drawn. Before the first frame there is none.
+    const ChatBlockMark& GetChatBlockMark() const { return m_ChatBlockMark; }
 
 private:
     CUITabWindow* Page(int tab);
+    ChatBlockMark PlaceChatBlockMark() const;
 
     int m_iCurrentTab = FRIEND_TAB_FRIENDS;
     int m_iHoverTab = FRIEND_TAB_FRIENDS;
+    ChatBlockMark m_ChatBlockMark{0, 0, 0, 0};
+    bool m_bChatBlockMarkDrawn = false;
     CUIFriendListTabWindow m_FriendPage;
     CUIChatRoomListTabWindow m_WindowPage;
     CUILetterBoxTabWindow m_LetterPage;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ui/classic/friend_list.h"
+#include "ui/classic/ui_text_helpers.h"
 
 void CLetterList::AddLetter(int index, const char* sender, const char* subject, const char* date, const char* time,
                             int read) {
@@ -12,7 +13,8 @@ void CLetterList::AddLetter(int index, const char* sender, const char* subject, 
     LETTERLIST_TEXT row{};
     row.LetterIndex = index;
     CopyListText(row.Sender, sender, 10);
-    CopyListText(row.Subject, subject, 32);
+    // Whole characters: a subject cut inside one would no longer read as UTF-8.
+    CopyListText(row.Subject, CutTextAtCharacters(subject, 32).c_str(), sizeof row.Subject - 1);
     CopyListText(row.Date, date, sizeof(row.Date) - 1);
     CopyListText(row.Time, time, sizeof(row.Time) - 1);
     row.Read = read;

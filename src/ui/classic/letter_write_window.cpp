@@ -2,6 +2,7 @@
 // buttons, and the letter request it sends.
 #include "ui/classic/letter_windows.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/draw_2d.h"
@@ -29,6 +30,7 @@ constexpr int kTextSubject = 1005, kTextNoRecipient = 1006;  // then the subject
 constexpr int kTextDiscard = 1009, kTextFiltered = 570, kTextWriteTitle = 1071;
 constexpr int kWindowOptions = 27;  // title bar, frame, movable, minimize button
 constexpr int kRecipientBytes = 10;
+constexpr int kLabelX = 3, kLabelGap = 3;  // the labels' left edge, and their gap to the boxes
 
 // A typed text in the client's code page, full-width forms made half-width, a filtered word's text
 // replaced, then in UTF-8 cut to whole characters within `bytes`.
@@ -120,9 +122,17 @@ void CUILetterWriteWindow::Init(const char* title, int parentId) {
     SetSize(250, 216);
     SetSizeLimits(250, 150, 0, 0);
     SetOption(kWindowOptions);
-    m_iLabelWidth = MeasureTextWidth(g_TextTable.GetText(kTextTo));
-    PlaceBox(m_RecipientBox, m_iControlId, 238, 14, kRecipientBytes, m_iLabelWidth, 3);
-    PlaceBox(m_SubjectBox, m_iControlId, 238, 14, m_iSubjectLimit - 1, m_iLabelWidth, 18);
+    // Both labels share one width, the wider one's in the font they are drawn in, and the boxes begin
+    // right of it: a width of the recipient's label alone cut a longer subject label, and boxes
+    // placed at that width covered the labels' last units.
+    CUIRenderText* text = CUIRenderText::GetInstance();
+    platform::Font* font = text->SetFont(g_hFontNormal);
+    m_iLabelWidth = std::max(MeasureTextWidth(g_TextTable.GetText(kTextTo)),
+                             MeasureTextWidth(g_TextTable.GetText(kTextSubject)));
+    text->SetFont(font);
+    const int boxX = kLabelX + m_iLabelWidth + kLabelGap;
+    PlaceBox(m_RecipientBox, m_iControlId, 238, 14, kRecipientBytes, boxX, 3);
+    PlaceBox(m_SubjectBox, m_iControlId, 238, 14, m_iSubjectLimit - 1, boxX, 18);
     m_TextBox.SetMultiline(1);
     PlaceBox(m_TextBox, m_iControlId, 238, 135, m_iTextLimit - 1, 5, 33);
     m_RecipientBox.SetTabTarget(&m_SubjectBox);
@@ -205,8 +215,8 @@ void CUILetterWriteWindow::RenderContents() {
     CUIRenderText* text = CUIRenderText::GetInstance();
     text->SetTextColorRGBA(230, 220, 200, 255);
     text->SetBgColor(0);
-    text->RenderText(GetClientX(3), GetClientY(3), g_TextTable.GetText(kTextTo), m_iLabelWidth, 0, 4);
-    text->RenderText(GetClientX(3), GetClientY(18), g_TextTable.GetText(kTextSubject), m_iLabelWidth, 0, 4);
+    text->RenderText(GetClientX(kLabelX), GetClientY(3), g_TextTable.GetText(kTextTo), m_iLabelWidth, 0, 4);
+    text->RenderText(GetClientX(kLabelX), GetClientY(18), g_TextTable.GetText(kTextSubject), m_iLabelWidth, 0, 4);
     m_RecipientBox.Render();
     m_SubjectBox.Render();
     m_TextBox.Render();

@@ -89,6 +89,24 @@ void CutTextAtBytes(const char* text, char* head, char* tail, int maxBytes) {
     if (tail) std::memcpy(tail, text + p, len - p + 1);
 }
 
+std::string CutTextAtCharacters(const char* text, size_t characters) {
+    if (!text) return {};
+    const bool utf8 = CLanguageHelper::IsValidUtf8(text);
+    const CLanguageHelper* helper = GetLanguageHelper();
+    const int codePage = helper ? helper->GetCodePage() : platform::kCodePageAnsi;
+    const size_t len = std::strlen(text);
+    size_t p = 0;
+    for (size_t n = 0; n < characters && p < len; ++n) {
+        size_t step = 1;
+        if (utf8)
+            while (p + step < len && (static_cast<uint8_t>(text[p + step]) & 0xC0) == 0x80) ++step;
+        else if (platform::IsLeadByteEx(codePage, static_cast<uint8_t>(text[p])) && p + 1 < len)
+            step = 2;
+        p += step;
+    }
+    return std::string(text, p);
+}
+
 int IsMouseInBox(int x, int y, int width, int height, int mode) {
     if (g_iMouseX < x || g_iMouseX >= x + width) return 0;
     if (mode == 2) return g_iMouseY >= y - height && g_iMouseY < y ? 1 : 0;

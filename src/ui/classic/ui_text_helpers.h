@@ -1,7 +1,9 @@
 // Text and drawing helpers of the classic controls: word wrap by pixel width, cutting a text at a byte
 // count, the mouse-in-box test, the check mark and bordered box, and packed colours.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 // Breaks a text into lines that fit a width (virtual units) in the text renderer's font, at blanks
 // where it can, into maxLines buffers of lineSize bytes each; the first line is indent pixels
@@ -11,6 +13,9 @@ int WrapTextByWidthA(const char* text, char* lines, int width, int maxLines, int
 // Copies the first whole characters of a text that fit in maxBytes into head (maxBytes + 1 bytes)
 // and the rest into tail (when given). Nothing for a null or empty text.
 void CutTextAtBytes(const char* text, char* head, char* tail, int maxBytes);
+// The text's first `characters` whole characters, read as the language helper reads a text: UTF-8 when
+// it is valid UTF-8, else the client's code page with its double-byte characters.
+std::string CutTextAtCharacters(const char* text, size_t characters);
 // Whether the cursor is inside: mode 2 spans y - height .. y, any other mode y .. y + height; the far
 // edges are outside.
 int IsMouseInBox(int x, int y, int width, int height, int mode);

@@ -44,11 +44,7 @@ constexpr int kMasterWindow = 58;
 constexpr int kMasterlessClassStep = 17;
 
 enum : int {
-    TEX_BACK = 31322,
-    TEX_TOP = 31351,
-    TEX_LEFT = 31352,
-    TEX_RIGHT = 31353,
-    TEX_BOTTOM = 31354,
+    TEX_TOP = WINDOW_FRAME_TOP_PLAIN,
     TEX_TABLE_TOP_LEFT = 31340,
     TEX_TABLE_TOP_RIGHT,
     TEX_TABLE_BOTTOM_LEFT,
@@ -65,11 +61,6 @@ enum : int {
 };
 
 const WindowImage kImages[] = {
-    {TEX_BACK, "Interface\\newui_msgbox_back.jpg"},
-    {TEX_TOP, "Interface\\newui_item_back04.tga"},
-    {TEX_LEFT, "Interface\\newui_item_back02-L.tga"},
-    {TEX_RIGHT, "Interface\\newui_item_back02-R.tga"},
-    {TEX_BOTTOM, "Interface\\newui_item_back03.tga"},
     {TEX_TABLE_TOP_LEFT, "Interface\\newui_item_table01(L).tga"},
     {TEX_TABLE_TOP_RIGHT, "Interface\\newui_item_table01(R).tga"},
     {TEX_TABLE_BOTTOM_LEFT, "Interface\\newui_item_table02(L).tga"},
@@ -217,11 +208,13 @@ void CNewUICharacterInfoWindow::SetPos(int x, int y) {
 }
 
 void CNewUICharacterInfoWindow::LoadImages() {
+    m_Frame.Load(TEX_TOP);
     m_Images.Load(kImages);
 }
 
 void CNewUICharacterInfoWindow::UnloadImages() {
     m_Images.Unload();
+    m_Frame.Unload();
 }
 
 void CNewUICharacterInfoWindow::SetButtons() {

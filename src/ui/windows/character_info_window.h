@@ -6,6 +6,7 @@
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/window_image_set.h"
+#include "ui/windows/window_frame.h"
 
 // The chance shown for a fruit counter pair: 100 up to a count of 10, then by the share of the limit used.
 int GetFruitChance(int count, int limit);
@@ -56,5 +57,6 @@ private:
     VORN3B::CNewUIButton m_CloseButton;
     VORN3B::CNewUIButton m_PetButton;
     VORN3B::CNewUIButton m_MasterButton;
+    CWindowFrameImages m_Frame;
     VORN3B::CWindowImageSet m_Images;
 };

@@ -23,14 +23,8 @@
 namespace {
 
 constexpr int SOUND_CLICK = 25;
-constexpr int TEX_BACK = 31322, TEX_TOP = 31350, TEX_LEFT = 31352, TEX_RIGHT = 31353, TEX_BOTTOM = 31354,
-              TEX_EXIT = 31367, TEX_LINE = 31410;
+constexpr int TEX_TOP = WINDOW_FRAME_TOP, TEX_EXIT = 31367, TEX_LINE = 31410;
 const WindowImage kImages[] = {
-    {TEX_BACK, "Interface\\newui_msgbox_back.jpg"},
-    {TEX_TOP, "Interface\\newui_item_back01.tga"},
-    {TEX_LEFT, "Interface\\newui_item_back02-L.tga"},
-    {TEX_RIGHT, "Interface\\newui_item_back02-R.tga"},
-    {TEX_BOTTOM, "Interface\\newui_item_back03.tga"},
     {TEX_EXIT, "Interface\\newui_exit_00.tga"},
     {TEX_LINE, "Interface\\newui_myquest_Line.tga"},
     {31411, "Interface\\Quest_Bt_open.tga"},
@@ -69,11 +63,13 @@ void CNewUIMyQuestInfoWindow::Release() {
 }
 
 void CNewUIMyQuestInfoWindow::LoadImages() {
+    m_Frame.Load(TEX_TOP);
     m_Images.Load(kImages);
 }
 
 void CNewUIMyQuestInfoWindow::UnloadImages() {
     m_Images.Unload();
+    m_Frame.Unload();
 }
 
 void CNewUIMyQuestInfoWindow::SetPos(int x, int y) {

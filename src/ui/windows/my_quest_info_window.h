@@ -7,6 +7,7 @@
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/window_image_set.h"
+#include "ui/windows/window_frame.h"
 
 constexpr int INTERFACE_MY_QUEST_INFO = 4;
 constexpr int QUEST_INFO_COUNTERS = 6;
@@ -48,5 +49,6 @@ private:
     VORN3B::CNewUIButton m_CloseButton;
     uint8_t m_byUserInfo[QUEST_USER_INFO_BYTES] = {};
     int m_iSelectedClass = -1;
+    CWindowFrameImages m_Frame;
     VORN3B::CWindowImageSet m_Images;
 };

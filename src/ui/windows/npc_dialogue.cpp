@@ -29,15 +29,9 @@ namespace {
 
 constexpr int VK_LBUTTON = 1;
 constexpr int SOUND_CLICK = 25, SOUND_QUEST = 28;
-// The top picture under the id the other windows load this file under: under 31350 it would replace theirs.
-constexpr int TEX_BACK = 31322, TEX_TOP = 31351, TEX_LEFT = 31352, TEX_RIGHT = 31353, TEX_BOTTOM = 31354,
-              TEX_LINE = 31410, TEX_PREV = 31675, TEX_NEXT = 31676, TEX_EXIT = 31367, TEX_SWORN = 31677;
+constexpr int TEX_TOP = WINDOW_FRAME_TOP_PLAIN, TEX_LINE = 31410, TEX_PREV = 31675, TEX_NEXT = 31676,
+              TEX_EXIT = 31367, TEX_SWORN = 31677;
 const WindowImage kImages[] = {
-    {TEX_BACK, "Interface\\newui_msgbox_back.jpg"},
-    {TEX_TOP, "Interface\\newui_item_back04.tga"},
-    {TEX_LEFT, "Interface\\newui_item_back02-L.tga"},
-    {TEX_RIGHT, "Interface\\newui_item_back02-R.tga"},
-    {TEX_BOTTOM, "Interface\\newui_item_back03.tga"},
     {TEX_LINE, "Interface\\newui_myquest_Line.tga"},
     {TEX_PREV, "Interface\\Quest_bt_L.tga"},
     {TEX_NEXT, "Interface\\Quest_bt_R.tga"},
@@ -103,11 +97,13 @@ void CNewUINPCDialogue::Release() {
 }
 
 void CNewUINPCDialogue::LoadImages() {
+    m_Frame.Load(TEX_TOP);
     m_Images.Load(kImages);
 }
 
 void CNewUINPCDialogue::UnloadImages() {
     m_Images.Unload();
+    m_Frame.Unload();
 }
 
 void CNewUINPCDialogue::SetPos(int x, int y) {

@@ -6,6 +6,7 @@
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/window_image_set.h"
+#include "ui/windows/window_frame.h"
 
 constexpr int INTERFACE_NPC_DIALOGUE = 74;
 constexpr int NPC_DIALOGUE_TEXT_ROWS = 35;
@@ -96,5 +97,6 @@ private:
     uint32_t m_dwQuests[NPC_DIALOGUE_MAX_QUESTS] = {};
     bool m_bAnswersEnabled = false;
     int m_iSwornPoints = 0;
+    CWindowFrameImages m_Frame;
     VORN3B::CWindowImageSet m_Images;
 };

@@ -13,12 +13,7 @@
 void RenderNpcWindowFrame(int x, int y, int top) {
     EnableAlphaBlend(true);
     gl.Color4f(1, 1, 1, 1);
-    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-    RenderImage(NPC_FRAME_BACK, fx, fy, 190, 429);
-    RenderImage(top, fx, fy, 190, 64);
-    RenderImage(NPC_FRAME_LEFT, fx, fy + 64, 21, 320);
-    RenderImage(NPC_FRAME_RIGHT, fx + 169, fy + 64, 21, 320);
-    RenderImage(NPC_FRAME_BOTTOM, fx, fy + 384, 190, 45);
+    RenderWindowFrame(static_cast<float>(x), static_cast<float>(y), top);
 }
 
 void SetNpcExitButton(VORN3B::CNewUIButton& button, int x, int y) {
@@ -50,12 +45,6 @@ bool IsNpcCloseMarkPressed(int x, int y) {
 }
 
 namespace {
-const WindowImage kTops[] = {{NPC_FRAME_TOP, "Interface\\newui_item_back01.tga"},
-                             {NPC_FRAME_TOP_PLAIN, "Interface\\newui_item_back04.tga"}};
-const WindowImage kFrameSides[] = {{NPC_FRAME_BACK, "Interface\\newui_msgbox_back.jpg"},
-                                   {NPC_FRAME_LEFT, "Interface\\newui_item_back02-L.tga"},
-                                   {NPC_FRAME_RIGHT, "Interface\\newui_item_back02-R.tga"},
-                                   {NPC_FRAME_BOTTOM, "Interface\\newui_item_back03.tga"}};
 const WindowImage kBoxPieces[] = {
     {31340, "Interface\\newui_item_table01(L).tga"},  {31341, "Interface\\newui_item_table01(R).tga"},
     {31342, "Interface\\newui_item_table02(L).tga"},  {31343, "Interface\\newui_item_table02(R).tga"},
@@ -65,8 +54,7 @@ const WindowImage kBoxPieces[] = {
 
 void CNpcWindowImages::Load(const WindowImage* own, size_t count, int top, bool boxes) {
     if (IsLoaded()) return;
-    m_Top.Load(&kTops[top == NPC_FRAME_TOP_PLAIN ? 1 : 0], 1);
-    m_Sides.Load(kFrameSides);
+    m_Frame.Load(top);
     m_Own.Load(own, count);
     if (boxes) m_Boxes.Load(kBoxPieces, kWindowImageNearest);
 }
@@ -74,8 +62,7 @@ void CNpcWindowImages::Load(const WindowImage* own, size_t count, int top, bool 
 void CNpcWindowImages::Unload() {
     m_Boxes.Unload();
     m_Own.Unload();
-    m_Sides.Unload();
-    m_Top.Unload();
+    m_Frame.Unload();
 }
 
 bool CloseNpcWindowOnExit(int window, int x, int y, VORN3B::CNewUIButton& exit) {

@@ -4,15 +4,16 @@
 #include <cstdint>
 
 #include "ui/framework/window_image_set.h"
+#include "ui/windows/window_frame.h"
 
-// Ids of the frame's pictures; the windows that draw it list them in their own picture tables.
+// Ids of the frame's pictures: the framed window's.
 enum : int {
-    NPC_FRAME_BACK = 31322,
-    NPC_FRAME_TOP = 31350,
-    NPC_FRAME_TOP_PLAIN = 31351,  // the top without the title ornament
-    NPC_FRAME_LEFT = 31352,
-    NPC_FRAME_RIGHT = 31353,
-    NPC_FRAME_BOTTOM = 31354,
+    NPC_FRAME_BACK = WINDOW_FRAME_BACK,
+    NPC_FRAME_TOP = WINDOW_FRAME_TOP,
+    NPC_FRAME_TOP_PLAIN = WINDOW_FRAME_TOP_PLAIN,  // the top without the title ornament
+    NPC_FRAME_LEFT = WINDOW_FRAME_LEFT,
+    NPC_FRAME_RIGHT = WINDOW_FRAME_RIGHT,
+    NPC_FRAME_BOTTOM = WINDOW_FRAME_BOTTOM,
 };
 // Blending on and white, then background, top, both edges and bottom, with the window's top-left
 // corner at (x, y). Blending stays on.
@@ -40,10 +41,11 @@ public:
     }
     void Load(const WindowImage* own, size_t count, int top, bool boxes);
     void Unload();
-    bool IsLoaded() const { return m_Sides.IsLoaded(); }
+    bool IsLoaded() const { return m_Frame.IsLoaded(); }
 
 private:
-    VORN3B::CWindowImageSet m_Top, m_Sides, m_Own, m_Boxes;
+    CWindowFrameImages m_Frame;
+    VORN3B::CWindowImageSet m_Own, m_Boxes;
 };
 // The close mark pressed or the exit button clicked hides the window; true for the exit button's click.
 bool CloseNpcWindowOnExit(int window, int x, int y, VORN3B::CNewUIButton& exit);

@@ -86,24 +86,9 @@ ShopTitleBox ShopTitleBoxSize(int labelWidth, int nameWidth, int firstWidth, int
     return box;
 }
 
-void CPersonalShopTitleMng::SetTitle(int ownerKey, const std::string& title) {
-    CPersonalShopTitle& record = m_Titles[ownerKey];
-    record.key = ownerKey;
-    record.owner = nullptr;
-    record.shown = true;
-    record.SetText("", title);
-}
-
-const CHARACTER* CPersonalShopTitleMng::OwnerOf(const CPersonalShopTitle& title) const {
-    if (title.owner) return title.owner;
-    for (int i = 0; i < MAX_CHARACTERS; ++i)
-        if (g_Characters[i].Object.Live && g_Characters[i].Key == title.key) return &g_Characters[i];
-    return nullptr;
-}
-
 const CPersonalShopTitle* CPersonalShopTitleMng::Find(const CHARACTER* character) const {
     if (!character) return nullptr;
-    const auto it = m_Titles.find(character->Key);
+    const auto it = m_Titles.find(character);
     return it == m_Titles.end() ? nullptr : &it->second;
 }
 
@@ -155,15 +140,13 @@ bool CPersonalShopTitleMng::AddShopTitle(int key, const CHARACTER* character, co
             g_ErrorReport.Write("@ AddShopTitle - player key-value dismatch(id : %s) \n", character->Name);
             return true;
         }
-        old->owner = character;
         old->SetText(character->Name, title);
         old->box.x = old->box.y = -1;
         return true;
     }
-    CPersonalShopTitle& record = m_Titles[kept];
+    CPersonalShopTitle& record = m_Titles[character];
     record = CPersonalShopTitle();
     record.key = kept;
-    record.owner = character;
     record.shown = true;
     record.SetText(character->Name, title);
     record.box.x = record.box.y = -1;
@@ -171,17 +154,22 @@ bool CPersonalShopTitleMng::AddShopTitle(int key, const CHARACTER* character, co
 }
 
 void CPersonalShopTitleMng::RemoveShopTitle(const CHARACTER* character) {
-    if (character) m_Titles.erase(character->Key);
+    if (character) m_Titles.erase(character);
+}
+
+void CPersonalShopTitleMng::RemoveShopTitle(int key) {
+    RemoveShopTitle(FindByKey(key));
 }
 
 const CHARACTER* CPersonalShopTitleMng::FindByKey(int key) const {
-    const auto it = m_Titles.find(key);
-    return it == m_Titles.end() ? nullptr : OwnerOf(it->second);
+    for (const auto& [owner, title] : m_Titles)
+        if (title.key == key) return owner;
+    return nullptr;
 }
 
 void CPersonalShopTitleMng::RemoveAllExceptHero() {
     for (auto it = m_Titles.begin(); it != m_Titles.end();) {
-        if (it->first == static_cast<int16_t>(g_HeroKey))
+        if (it->second.key == static_cast<int16_t>(g_HeroKey))
             ++it;
         else
             it = m_Titles.erase(it);
@@ -190,20 +178,18 @@ void CPersonalShopTitleMng::RemoveAllExceptHero() {
 
 void CPersonalShopTitleMng::CheckKeys() {
     for (auto it = m_Titles.begin(); it != m_Titles.end();) {
+        const CHARACTER* owner = it->first;
         const CPersonalShopTitle& title = it->second;
-        const CHARACTER* owner = OwnerOf(title);
-        const int key = owner ? static_cast<int16_t>(owner->Key) : -1;
-        // A title kept under its key alone belongs to whoever live holds the key.
-        if (owner && key == title.key && (!title.owner || IsLivePlayer(*owner))) {
+        const int key = static_cast<int16_t>(owner->Key);
+        if (key == title.key && IsLivePlayer(*owner)) {
             ++it;
             continue;
         }
-        // A title under a key nobody in view holds goes without a word.
-        if (owner && key == title.key)
+        if (key == title.key)
             g_ErrorReport.Write(
                 "@ CheckKeyIntegrity - player type invalid(id : %s, server's key : %d, client array's key : %d) \n",
                 owner->Name, title.key, key);
-        else if (owner)
+        else
             g_ErrorReport.Write(
                 "@ CheckKeyIntegrity - player key-value dismatch(id : %s, server's key : %d, client array's key : %d) \n",
                 owner->Name, title.key, key);
@@ -214,10 +200,10 @@ void CPersonalShopTitleMng::CheckKeys() {
 void CPersonalShopTitleMng::StepBlink(const CHARACTER* pointed, bool purchaseChosen) {
     m_iFrame = m_iFrame > 6 ? 0 : m_iFrame + 1;
     const bool blinking = pointed && purchaseChosen && m_iFrame < 3;
-    for (auto& [key, title] : m_Titles) {
+    for (auto& [owner, title] : m_Titles) {
         if (!blinking)
             title.blink = false;
-        else if (key == pointed->Key)
+        else if (owner == pointed)
             title.blink = true;
     }
 }
@@ -308,7 +294,7 @@ void CPersonalShopTitleMng::RenderTitles() {
     std::vector<ShopTitleBox> boxes;
     for (int i = 0; i < MAX_CHARACTERS; ++i) {
         const CHARACTER& c = g_Characters[i];
-        const auto it = m_Titles.find(c.Key);
+        const auto it = m_Titles.find(&c);
         if (!IsLivePlayer(c) || it == m_Titles.end()) continue;
         CPersonalShopTitle& title = it->second;
         float name = 0, first = 0, second = 0, h = 0;

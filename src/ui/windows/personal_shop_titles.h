@@ -27,9 +27,8 @@ struct CPersonalShopTitle {
     std::string ownerName;
     std::string title;
     std::string firstLine, secondLine;  // the title split in two halves; the second empty when it fits one
-    int key = -1;                       // the owner's key, top bit cleared
-    const CHARACTER* owner = nullptr;   // null for a title kept only under its key
-    bool shown = false;                 // off while the owner's speech balloon lives
+    int key = -1;        // the key the title came with, top bit cleared
+    bool shown = false;  // off while the owner's speech balloon lives
     bool blink = false;
     ShopTitleBox box;
 
@@ -40,9 +39,8 @@ struct CPersonalShopTitle {
 class CPersonalShopTitleMng {
 public:
     virtual ~CPersonalShopTitleMng() = default;
-    // A title kept under a key alone; its owner is whoever holds the key.
-    void SetTitle(int ownerKey, const std::string& title);
-    bool HasTitle(int ownerKey) const { return m_Titles.count(ownerKey) != 0; }
+    // A title came with this key (top bit cleared).
+    bool HasTitle(int key) const { return FindByKey(key) != nullptr; }
     // The character has a shop title, whatever its marks.
     bool IsShopTitleVisible(const CHARACTER* character) const { return Find(character) != nullptr; }
     // The title may be drawn: it is not hidden behind the owner's speech balloon.
@@ -55,13 +53,14 @@ public:
     void EnableTitles() { m_bTitlesShown = true; }
     void DisableTitles() { m_bTitlesShown = false; }
     bool AreTitlesShown() const { return m_bTitlesShown; }
-    void RemoveShopTitle(int ownerKey) { m_Titles.erase(ownerKey); }
-    // The title over a player's shop; false (nothing kept) for no character or one that is not a
-    // player. A title announced again under the same key replaces the texts; under another key it is
-    // ignored.
+    // Removes the title that came with the key (FindByKey's).
+    void RemoveShopTitle(int key);
+    // The title over a player's shop, kept for that character record; false (nothing kept) for no
+    // character or one that is not a player. A title announced again with the same key replaces the
+    // texts; with another key it is ignored.
     bool AddShopTitle(int key, const CHARACTER* character, const std::string& title);
     void RemoveShopTitle(const CHARACTER* character);
-    // The character of the title kept under the key; null when none.
+    // The character whose title came with the key, the first in record order; null when none.
     const CHARACTER* FindByKey(int key) const;
     // The character's title, short (ShortenShopTitle) or whole; false and `out` untouched without one.
     bool GetShortShopTitleText(const CHARACTER* character, std::string& out) const;
@@ -78,15 +77,14 @@ public:
     // character pointed at, that character's title blinks for the first three frames of eight, and
     // without them no title blinks.
     void StepBlink(const CHARACTER* pointed, bool purchaseChosen);
-    // Per game tick: drops the titles whose owner now holds another key, is not a player or is gone.
+    // Per game tick: drops the titles whose record now holds another key, is not a player or is gone.
     void CheckKeys();
 
 private:
     const CPersonalShopTitle* Find(const CHARACTER* character) const;
     CPersonalShopTitle* Find(const CHARACTER* character);
-    // The character a title belongs to now: its owner, or the live character holding its key.
-    const CHARACTER* OwnerOf(const CPersonalShopTitle& title) const;
-    std::map<int, CPersonalShopTitle> m_Titles;
+    // One title per character record, in the records' order (the order of g_Characters).
+    std::map<const CHARACTER*, CPersonalShopTitle> m_Titles;
     int m_iFrame = 0;  // counts 0 to 7 for the blinking
     bool m_bTitlesShown = true;
 };

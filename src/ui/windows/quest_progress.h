@@ -8,6 +8,7 @@
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/window_image_set.h"
+#include "ui/windows/window_frame.h"
 
 constexpr int QUEST_PROGRESS_TEXT_ROWS = 35;
 constexpr int QUEST_PROGRESS_ROW_BYTES = 64;
@@ -87,6 +88,7 @@ private:
     CUIQuestContentsListBox m_Contents;
     bool m_bRequestsMet = false;
     bool m_bClickable = false;
+    CWindowFrameImages m_Frame;
     VORN3B::CWindowImageSet m_Images;
 };
 

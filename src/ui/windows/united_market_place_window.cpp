@@ -26,14 +26,8 @@ constexpr int kWidth = 190, kHeight = 429;
 constexpr int kMarketWorld = 79;
 // Hero control stays idle at this count until the server's move answer resets it.
 constexpr int kAwaitMoveTicks = 9999999;
-constexpr int TEX_BACK = 31322, TEX_TOP = 31350, TEX_LEFT = 31352, TEX_RIGHT = 31353, TEX_BOTTOM = 31354,
-              TEX_EXIT = 31367;
+constexpr int TEX_TOP = WINDOW_FRAME_TOP, TEX_EXIT = 31367;
 const WindowImage kImages[] = {
-    {TEX_BACK, "Interface\\newui_msgbox_back.jpg"},
-    {TEX_TOP, "Interface\\newui_item_back01.tga"},
-    {TEX_LEFT, "Interface\\newui_item_back02-L.tga"},
-    {TEX_RIGHT, "Interface\\newui_item_back02-R.tga"},
-    {TEX_BOTTOM, "Interface\\newui_item_back03.tga"},
     {VORN3B::TEXTURE_MSGBOX_BUTTON_EMPTY_VERY_SMALL, "Interface\\newui_btn_empty_very_small.tga"},
     {TEX_EXIT, "Interface\\newui_exit_00.tga"},
 };
@@ -44,6 +38,7 @@ bool CNewUIUnitedMarketPlaceWindow::Create(VORN3B::CNewUIManager* manager, VORN3
     if (!manager || !renderMng || !CNewUIItemMng::GetInstance()) return false;
     if (!CNewUIEmptyWindow::Create(manager, renderMng, x, y)) return false;
     m_ModelPlace.Take(this, 5.5f, renderMng);
+    m_Frame.Load(TEX_TOP);
     m_Images.Load(kImages);
     m_BtnMove.SetImageStates(true, VORN3B::TEXTURE_MSGBOX_BUTTON_EMPTY_VERY_SMALL, true, false, false);
     m_BtnMove.ChangeText(g_TextTable.GetText(3016));
@@ -57,6 +52,7 @@ bool CNewUIUnitedMarketPlaceWindow::Create(VORN3B::CNewUIManager* manager, VORN3
 
 void CNewUIUnitedMarketPlaceWindow::Release() {
     m_Images.Unload();
+    m_Frame.Unload();
     m_ModelPlace.Give(this);
     CNewUIEmptyWindow::Release();
 }

@@ -5,6 +5,7 @@
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/window_image_set.h"
+#include "ui/windows/window_frame.h"
 
 class CNewUIUnitedMarketPlaceWindow : public VORN3B::CNewUIEmptyWindow, public VORN3B::INewUI3DRenderObj {
 public:
@@ -33,6 +34,7 @@ private:
     VORN3B::CNewUIButton m_BtnMove;
     VORN3B::CNewUIButton m_BtnExit;
     int m_bRequestSent = 0;
+    CWindowFrameImages m_Frame;
     VORN3B::CWindowImageSet m_Images;
     VORN3B::CWindowModelPlace m_ModelPlace;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "data/hero_attributes.h"
 #include "fakes/fake_calls.h"
 #include "net/request_wire.h"
+#include "platform/edit_field.h"
 #include "support/scoped_texts.h"
 #include "ui/classic/classic_fixture.h"
 #include "ui/classic/friend_list.h"
@@ -33,6 +35,16 @@ std::vector<uint8_t> NameFrame(uint8_t opcode, const char* name) {
 std::vector<uint8_t> LetterFrame(uint8_t opcode, int index) {
     return {0xC1, 6, opcode, 0, static_cast<uint8_t>(index), static_cast<uint8_t>(index >> 8)};
 }
+
+// The text renderer, counting how often its device context is asked for: once per text measured.
+class MeasureCounter : public CUIRenderTextOriginal {
+public:
+    platform::TextDC* GetFontDC() const override {
+        ++measures;
+        return CUIRenderTextOriginal::GetFontDC();
+    }
+    mutable int measures = 0;
+};
 
 class FriendPagesTest : public classic_test::ClassicTest {
 protected:
@@ -166,6 +178,38 @@ TEST_F(FriendPagesTest, ReadingALetterAsksOnceUsesTheKeptTextAndBringsItsWindowF
     EXPECT_EQ(fakes::Count("ReceiveLetterText"), 1);
 }
 
+// A reply's subject is the whole subject behind text 1016, and the subject box keeps the whole
+// characters it holds: UTF-8, the code page's double-byte characters and plain letters alike.
+TEST_F(FriendPagesTest, AReplysSubjectKeepsWholeCharactersAndFitsItsBox) {
+    m_Texts.Set(1016, "Re: %s");
+    std::string utf8, codePage = "a";
+    for (int i = 0; i < 12; ++i) utf8 += "\xEA\xB0\x80";  // 36 bytes
+    for (int i = 0; i < 20; ++i) codePage += "\xB0\xA1";  // 41 bytes
+    const struct Case {
+        std::string subject;
+        std::u16string box;
+    } cases[] = {{utf8, u"Re: " + std::u16string(12, u'\uAC00')},
+                 {codePage, u"Re: a" + std::u16string(20, u'\uAC00')},
+                 {std::string(40, 'x'), u"Re: " + std::u16string(25, u'x')}};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        m_pMgr->Reset();
+        GetLetterList()->RemoveAll();
+        GetLetterList()->AddLetter(5, "ann", c.subject.c_str(), "2026-01-02", "10:11:12", 1);
+        CUIFriendWindow* window = Open();
+        ASSERT_NE(window, nullptr) << i;
+        CUILetterBoxTabWindow& page = window->GetLetterPage();
+        page.SelectLine(GetLetterList()->GetLetterPosition(5));
+        Click(page, 3);
+        CUILetterWriteWindow* reply = nullptr;
+        for (int id : m_pMgr->GetZOrder())
+            if (auto* w = dynamic_cast<CUILetterWriteWindow*>(m_pMgr->GetWindow(id))) reply = w;
+        ASSERT_NE(reply, nullptr) << i;
+        EXPECT_TRUE(platform::GetEditFieldText(reply->GetSubjectBox().GetHandle()) == c.box) << i;
+        EXPECT_TRUE(platform::GetEditFieldText(reply->GetRecipientBox().GetHandle()) == u"ann") << i;
+    }
+}
+
 TEST_F(FriendPagesTest, DeletingLettersAsksFirstAndSendsOneRequestPerTickedLetter) {
     for (int i : {3, 4, 5, 6}) GetLetterList()->AddLetter(i, "ann", "s", "2026-01-02", "10:11:12", 0);
     CUIFriendWindow* window = Open();
@@ -224,6 +268,7 @@ TEST_F(FriendPagesTest, APressOnTheChatBlockMarkAsksAndItsYesBlocks) {
     m_Texts.Set(1035, "block chats");
     CUIFriendWindow* window = Open();
     ASSERT_NE(window, nullptr);
+    window->Render();  // the mark is pressed where a frame drew it
     const CUIFriendWindow::ChatBlockMark mark = window->GetChatBlockMark();
     EXPECT_GT(mark.x, window->GetClientX(159));  // right of the tabs
     auto press = [&] {
@@ -246,6 +291,42 @@ TEST_F(FriendPagesTest, APressOnTheChatBlockMarkAsksAndItsYesBlocks) {
     m_pMgr->Update();
     press();  // once blocked, nothing more to ask
     EXPECT_EQ(Windows(WINDOW_TYPE_QUESTION), 0);
+}
+
+// The label is measured once a frame, by the drawing in the font it is drawn in; the mouse pass
+// presses what that frame drew without measuring it again, and before any frame there is no mark.
+TEST_F(FriendPagesTest, TheChatBlockLabelIsMeasuredOnceAFrame) {
+    m_Texts.Set(1035, "block chats");
+    CUIFriendWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto* counter = new MeasureCounter();
+    ASSERT_TRUE(counter->Create(nullptr));
+    CUIRenderText::GetInstance()->Adopt(counter);
+    g_iMouseX = window->GetClientX(0) + window->GetClientWidth() - 20;
+    g_iMouseY = window->GetClientY(8);
+    g_bMouseLeftHeld = true;
+    window->UpdateMouseContents();  // nothing drawn yet: nothing to press, nothing measured
+    EXPECT_EQ(counter->measures, 0);
+    EXPECT_EQ(Windows(WINDOW_TYPE_QUESTION), 0);
+    g_bMouseLeftHeld = false;
+    window->Render();
+    const int drawing = counter->measures;
+    EXPECT_GT(drawing, 0);
+    const CUIFriendWindow::ChatBlockMark mark = window->GetChatBlockMark();
+    EXPECT_GT(mark.labelWidth, 0);
+    for (int frame = 0; frame < 3; ++frame) {
+        g_iMouseX = mark.x - 5;  // beside it
+        const int before = counter->measures;
+        window->UpdateMouseContents();
+        EXPECT_EQ(counter->measures, before) << frame;
+        window->Render();
+        EXPECT_EQ(counter->measures, before + drawing) << frame;
+    }
+    g_iMouseX = mark.x + mark.labelWidth + 5;  // on the label, where the frame drew it
+    g_iMouseY = mark.y + 3;
+    g_bMouseLeftHeld = true;
+    window->UpdateMouseContents();
+    EXPECT_EQ(Windows(WINDOW_TYPE_QUESTION), 1);
 }
 
 TEST_F(FriendPagesTest, RefreshesKeepTheSelectedFriendByNameAndTheSelectedLetterByIndex) {

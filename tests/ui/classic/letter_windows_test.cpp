@@ -3,6 +3,7 @@
 // window's lines and steps between letters.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@
 #include "net/request_wire.h"
 #include "platform/edit_field.h"
 #include "support/scoped_texts.h"
+#include "support/text_recorder.h"
 #include "ui/classic/classic_fixture.h"
+#include "ui/classic/friend_list_boxes.h"
 #include "ui/classic/friend_menu.h"
 #include "ui/classic/friend_pages.h"
 #include "ui/classic/friend_window.h"
@@ -190,6 +193,41 @@ TEST_F(LetterWindowsTest, ClosingAnEmptyLetterIsAtOnceAndOneWithContentAsksFirst
     const int id = full->GetControlId();
     m_pMgr->Update();
     EXPECT_FALSE(m_pMgr->IsWindow(id));
+}
+
+// Both labels are drawn whole, right-aligned in one width, and the input boxes begin right of them,
+// whichever label is the wider.
+TEST_F(LetterWindowsTest, TheLabelsStandWholeLeftOfTheirBoxes) {
+    const struct Case {
+        const char *to, *subject;
+    } cases[] = {{"To", "Subject"}, {"Recipient", "Re"}};
+    for (const Case& c : cases) {
+        m_Texts.Set(1000, c.to);
+        m_Texts.Set(1005, c.subject);
+        m_pMgr->Reset();
+        CUILetterWriteWindow* w = Writer(nullptr, nullptr);
+        ASSERT_NE(w, nullptr) << c.to;
+        w->RefreshLayout();
+        CUIRenderText::GetInstance()->SetFont(g_hFontNormal);
+        const int widths[2] = {MeasureTextWidth(c.to), MeasureTextWidth(c.subject)};
+        ASSERT_GT(widths[0], 0);
+        textrec::Install();
+        w->Render();
+        const char* labels[2] = {c.to, c.subject};
+        CUITextInputBox* boxes[2] = {&w->GetRecipientBox(), &w->GetSubjectBox()};
+        for (int i = 0; i < 2; ++i) {
+            const textrec::Text* drawn = nullptr;
+            for (const textrec::Text& t : textrec::Texts())
+                if (t.text == labels[i]) drawn = &t;
+            ASSERT_NE(drawn, nullptr) << labels[i];
+            EXPECT_EQ(drawn->alignment, 4) << labels[i];
+            EXPECT_GE(drawn->boxWidth, widths[i]) << labels[i];  // not cut to the other's width
+            EXPECT_EQ(drawn->x, w->GetClientX(3)) << labels[i];
+            EXPECT_GT(boxes[i]->GetX(), drawn->x + drawn->boxWidth) << labels[i];
+            EXPECT_LE(std::abs(boxes[i]->GetY() - drawn->y), 1) << labels[i];  // on the label's row
+        }
+        ASSERT_TRUE(CUIRenderText::GetInstance()->Create(nullptr));
+    }
 }
 
 TEST_F(LetterWindowsTest, TheReadingWindowDropsEmptyLinesAndStepsBetweenLetters) {

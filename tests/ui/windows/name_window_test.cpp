@@ -32,7 +32,7 @@ protected:
         Put(4, "Guard", 4, 14);
         Put(5, "Wolf", 2, 15);
         g_pHero = &g_Characters[0];
-        GetPersonalShopTitleMng()->SetTitle(12, "cheap");
+        GetPersonalShopTitleMng()->AddShopTitle(12, &g_Characters[2], "cheap");
         savedTitlesShown = GetPersonalShopTitleMng()->AreTitlesShown();
     }
     void TearDown() override {

@@ -119,8 +119,11 @@ TEST(ResetItemUiState, EmptiesTheOwnTitleAndEveryCachedTitle) {
     CNewUIMyShopInventory* shop = GetNewUIMyShopInventory();
     const std::string savedTitle = shop->m_Title;
     shop->m_Title = "Fine wares";
-    GetPersonalShopTitleMng()->SetTitle(7, "Cheap");
-    GetPersonalShopTitleMng()->SetTitle(9, "Rare");
+    CHARACTER sellers[2];
+    for (CHARACTER& c : sellers) c.Object.Kind = 1;
+    GetPersonalShopTitleMng()->AddShopTitle(7, &sellers[0], "Cheap");
+    GetPersonalShopTitleMng()->AddShopTitle(9, &sellers[1], "Rare");
+    ASSERT_TRUE(GetPersonalShopTitleMng()->HasTitle(7));
     ResetItemUiState();
     EXPECT_EQ(shop->GetTitle(), "");
     EXPECT_FALSE(GetPersonalShopTitleMng()->HasTitle(7));
