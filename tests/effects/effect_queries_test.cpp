@@ -196,22 +196,32 @@ std::vector<OBJECT*> Removed(int type, const OBJECT* owner, int subType) {
     return common.empty() ? heroPool : common;
 }
 
+// A fixed pseudo-random run over no owner and 150 characters, more than the index has buckets.
+struct Run {
+    explicit Run(uint32_t seed) : seed(seed) {
+        for (int i = 0; i < 150; ++i) owners.push_back(&g_Characters[i + 10].Object);
+    }
+    uint32_t Next(uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    }
+    OBJECT* Owner() { return owners[Next(static_cast<uint32_t>(owners.size()))]; }
+    uint32_t seed;
+    std::vector<OBJECT*> owners = {nullptr};
+};
+
 }  // namespace scan
 
 TEST_F(EffectTest, OwnerQueriesAnswerAsAScanOfBothPools) {
-    std::vector<OBJECT*> owners = {hero, nullptr};
-    for (int i = 0; i < 150; ++i) owners.push_back(&g_Characters[i + 10].Object);
+    scan::Run run(12345);
+    run.owners.push_back(hero);  // the hero's own skill effects go to its pool
+    auto next = [&](uint32_t n) { return run.Next(n); };
     const int types[] = {292, 500, 501};
-    uint32_t seed = 12345;
-    auto next = [&](uint32_t n) {
-        seed = seed * 1103515245u + 12345u;
-        return (seed >> 8) % n;
-    };
     int removed = 0, found = 0;
     for (int step = 0; step < 6000; ++step) {
         const int type = types[next(3)];
         const int subType = static_cast<int>(next(3));
-        OBJECT* owner = owners[next(static_cast<uint32_t>(owners.size()))];
+        OBJECT* owner = run.Owner();
         const std::vector<OBJECT*> slots = scan::Slots();
         OBJECT* some = slots[next(static_cast<uint32_t>(slots.size()))];
         switch (next(6)) {
@@ -248,19 +258,14 @@ TEST_F(EffectTest, OwnerQueriesAnswerAsAScanOfBothPools) {
 }
 
 TEST_F(EffectTest, RibbonQueriesAnswerAsAScanOfThePool) {
-    std::vector<OBJECT*> targets = {nullptr};
-    for (int i = 0; i < 150; ++i) targets.push_back(&g_Characters[i + 10].Object);
+    scan::Run run(777);
+    auto next = [&](uint32_t n) { return run.Next(n); };
     const int types[] = {322, 32131, 32400};
-    uint32_t seed = 777;
-    auto next = [&](uint32_t n) {
-        seed = seed * 1103515245u + 12345u;
-        return (seed >> 8) % n;
-    };
     int removed = 0, found = 0;
     for (int step = 0; step < 8000; ++step) {
         const int type = types[next(3)];
         const int subType = static_cast<int>(next(3)) + 20;
-        OBJECT* target = targets[next(static_cast<uint32_t>(targets.size()))];
+        OBJECT* target = run.Owner();
         RibbonTrail& some = g_RibbonPool[next(MAX_RIBBONS)];
         switch (next(6)) {
             case 0:
