@@ -33,6 +33,36 @@ void ApplyMatrix(const float m[3][4], const float v[3], float out[3]) {
     out[2] = m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2] + m[2][3];
 }
 
+// Four floats side by side; the last lane is unused.
+typedef float Lanes __attribute__((vector_size(16)));
+
+// A bone matrix by columns, so that a point is turned four lanes at a time with the very products
+// and sums, in the same order, of ApplyMatrix and ApplyRotation.
+struct BoneColumns {
+    Lanes x{}, y{}, z{}, t{};
+    BoneColumns() = default;
+    explicit BoneColumns(const float m[3][4])
+        : x{m[0][0], m[1][0], m[2][0], 0.0f},
+          y{m[0][1], m[1][1], m[2][1], 0.0f},
+          z{m[0][2], m[1][2], m[2][2], 0.0f},
+          t{m[0][3], m[1][3], m[2][3], 0.0f} {}
+    Lanes Rotate(const float v[3]) const { return x * v[0] + y * v[1] + z * v[2]; }
+};
+
+// out[j] = at(the columns of point j's bone, point j), in point order. All but the last point are
+// stored four lanes wide, the spare lane landing on the next point's first, written after it.
+template <class Point, class At>
+void SkinPoints(const Point* points, int count, float (*matrices)[3][4], float (*out)[3], At at) {
+    BoneColumns bone;
+    int node = -1;
+    for (int j = 0; j < count; ++j) {
+        const Point& q = points[j];
+        if (q.Node != node) bone = BoneColumns(matrices[node = q.Node]);
+        const Lanes p = at(bone, q);
+        std::memcpy(out[j], &p, j + 1 < count ? sizeof(p) : 3 * sizeof(float));
+    }
+}
+
 void ApplyRotation(const float m[3][4], const float v[3], float out[3]) {
     out[0] = m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2];
     out[1] = m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2];
@@ -167,41 +197,45 @@ void BmdModel::TransformVertices(float (*matrices)[3][4], const float boxMin[3],
     if (!matrices) return;
     const bool lit = VertexLighting != 0;
     const int meshCount = MeshCount < MAX_MESHES ? MeshCount : MAX_MESHES;
+    const float vertexScale = g_VertexScale;
+    const Lanes origin = {Origin[0], Origin[1], Origin[2], 0.0f};
+    const float placeScale = Scale;
     for (int m = 0; m < meshCount; ++m) {
         const BmdMesh& mesh = Meshes[m];
+        const BmdVertex* vertices = mesh.Vertices;
         float (*outV)[3] = g_TransformedVertices[m];
-        for (int j = 0; j < mesh.VertexCount; ++j) {
-            const BmdVertex& v = mesh.Vertices[j];
-            const float(*B)[4] = matrices[v.Node];
-            float p[3];
-            if (g_VertexScale == 1.0f) {
-                if (scale != 0.0f) {
-                    const float sp[3] = {v.Position[0] * scale, v.Position[1] * scale, v.Position[2] * scale};
-                    ApplyMatrix(B, sp, p);
-                } else {
-                    ApplyMatrix(B, v.Position, p);
-                }
-            } else {
-                ApplyRotation(B, v.Position, p);
-                for (int c = 0; c < 3; ++c) p[c] = p[c] * g_VertexScale + B[c][3];
-            }
-            if (place) {
-                for (int c = 0; c < 3; ++c) p[c] = p[c] * Scale + Origin[c];
-            }
-            outV[j][0] = p[0];
-            outV[j][1] = p[1];
-            outV[j][2] = p[2];
+        auto skin = [&](auto at) {
+            if (place)
+                SkinPoints(vertices, mesh.VertexCount, matrices, outV,
+                           [&](const BoneColumns& b, const BmdVertex& v) { return at(b, v) * placeScale + origin; });
+            else
+                SkinPoints(vertices, mesh.VertexCount, matrices, outV, at);
+        };
+        if (vertexScale != 1.0f) {
+            skin([&](const BoneColumns& b, const BmdVertex& v) { return b.Rotate(v.Position) * vertexScale + b.t; });
+        } else if (scale != 0.0f) {
+            skin([&](const BoneColumns& b, const BmdVertex& v) {
+                const float sp[3] = {v.Position[0] * scale, v.Position[1] * scale, v.Position[2] * scale};
+                return b.Rotate(sp) + b.t;
+            });
+        } else {
+            skin([](const BoneColumns& b, const BmdVertex& v) { return b.Rotate(v.Position) + b.t; });
         }
         float (*outN)[3] = g_TransformedNormals[m];
-        float* intensity = g_VertexIntensity[m];
-        for (int j = 0; j < mesh.NormalCount; ++j) {
-            const BmdNormal& n = mesh.Normals[j];
-            ApplyRotation(matrices[n.Node], n.Normal, outN[j]);
-            if (lit) {
-                float l = DotProduct(outN[j], VERTEX_LIGHT_DIRECTION) * 0.8f + 0.4f;
-                intensity[j] = l < 0.2f ? 0.2f : l;
-            }
+        if (!lit) {
+            SkinPoints(mesh.Normals, mesh.NormalCount, matrices, outN,
+                       [](const BoneColumns& b, const BmdNormal& n) { return b.Rotate(n.Normal); });
+            continue;
         }
+        float* intensity = g_VertexIntensity[m];
+        const float* toLight = VERTEX_LIGHT_DIRECTION;
+        int j = 0;
+        SkinPoints(mesh.Normals, mesh.NormalCount, matrices, outN, [&](const BoneColumns& b, const BmdNormal& n) {
+            const Lanes r = b.Rotate(n.Normal);
+            const float l = (r[0] * toLight[0] + r[1] * toLight[1] + r[2] * toLight[2]) * 0.8f + 0.4f;
+            intensity[j++] = l < 0.2f ? 0.2f : l;
+            return r;
+        });
     }
     if (boxOut && boxMin && boxMax) {
         for (int c = 0; c < 3; ++c) boxOut[0][c] = boxMin[c] + Origin[c];

@@ -3,6 +3,7 @@
 #include "assets/mesh_render.h"
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "core/array_draw.h"
@@ -54,43 +55,68 @@ void ComputeEnvCoords(const BmdMesh& mesh, const float (*normals)[3], int flags)
     const float c = swirl ? std::cos(t * 0.001f) : 0.0f;
     const float s = swirl ? std::sin(t * 0.002f) : 0.0f;
     const int count = mesh.NormalCount < MAX_VERTICES ? mesh.NormalCount : MAX_VERTICES;
-    for (int j = 0; j < count; ++j) {
-        const float* n = normals[j];
-        float u, v;
-        if (flags & MESH_ENV_RIPPLE) {
+    // The rule is chosen once for the mesh, not per normal.
+    auto fill = [&](auto rule) {
+        for (int j = 0; j < count; ++j) rule(normals[j], g_EnvTexCoords[j][0], g_EnvTexCoords[j][1]);
+    };
+    using N = const float*;
+    if (flags & MESH_ENV_RIPPLE) {
+        fill([&](N n, float& u, float& v) {
             u = (n[2] + n[0]) * 0.8f + 2.0f * w;
             v = (n[1] + n[0]) + 3.0f * w;
-        } else if (flags & MESH_ENV_LIGHT) {
+        });
+    } else if (flags & MESH_ENV_LIGHT) {
+        fill([](N n, float& u, float& v) {
             u = n[0] * 0.0f + n[1] * -0.1f + n[2] * -0.8f;
             v = 1.0f - u;
-        } else if (flags & MESH_ENV_SWIRL) {
+        });
+    } else if (flags & MESH_ENV_SWIRL) {
+        fill([&](N n, float& u, float& v) {
             const float d = n[0] * c + n[1] * s + n[2];
             u = d + n[1] * 0.5f + 3.0f * s;
             v = 1.0f - d - (n[2] * 0.5f + 3.0f * f);
-        } else if (flags & MESH_ENV_SWIRL_STRONG) {
+        });
+    } else if (flags & MESH_ENV_SWIRL_STRONG) {
+        fill([&](N n, float& u, float& v) {
             const float d = n[0] * c + n[1] * s + n[2];
             u = d + n[1] * 3.0f + 5.0f * s;
             v = 1.0f - d - (n[2] * 2.5f + f);
-        } else if (flags & MESH_ENV_PULSE) {
-            u = (n[2] + n[0]) * 0.8f + 2.0f * w;
-            v = u;
-        } else if (flags & MESH_ENV_DRIFT) {
-            u = (n[2] + n[0]) * 0.8f + t * 0.00006f;
-            v = u;
-        } else if (flags & MESH_ENV_MODULATE) {
+        });
+    } else if (flags & MESH_ENV_PULSE) {
+        fill([&](N n, float& u, float& v) { u = v = (n[2] + n[0]) * 0.8f + 2.0f * w; });
+    } else if (flags & MESH_ENV_DRIFT) {
+        fill([&](N n, float& u, float& v) { u = v = (n[2] + n[0]) * 0.8f + t * 0.00006f; });
+    } else if (flags & MESH_ENV_MODULATE) {
+        fill([](N n, float& u, float& v) {
             u = n[0];
             v = n[1];
-        } else if (flags & MESH_ENV_CHROME01) {
+        });
+    } else if (flags & MESH_ENV_CHROME01) {
+        fill([&](N n, float& u, float& v) {
             u = n[2] * 0.5f + f;
             v = n[1] * 0.5f + 2.0f * f;
-        } else {
+        });
+    } else {
+        fill([](N n, float& u, float& v) {
             u = n[2] * 0.5f + 0.2f;
             v = n[1] * 0.5f + 0.5f;
-        }
-        g_EnvTexCoords[j][0] = u;
-        g_EnvTexCoords[j][1] = v;
+        });
     }
 }
+
+// out gets rows[index[i]] for each of the `count` corners, three floats a corner. A row before
+// `wide` goes as one 16-byte move, its spare float landing on the next corner's first (written
+// after it), so `out` has room for one float more than it holds.
+void GatherRows(const float (*rows)[3], int wide, const int16_t* index, int count, float* out) {
+    for (int i = 0; i < count; ++i, out += 3) {
+        const int r = index[i];
+        std::memcpy(out, rows[r], r < wide ? 4 * sizeof(float) : 3 * sizeof(float));
+    }
+}
+
+// The rows of a per-mesh buffer that a 16-byte read may start at: all but the very last row of the
+// last mesh slot.
+int WideRows(int meshSlot) { return meshSlot < MAX_MESHES - 1 ? MAX_VERTICES : MAX_VERTICES - 1; }
 
 // A vertex flattened onto the plane just above the origin, slanted along x as by a light `reach` away.
 void ProjectOntoGround(const float vertex[3], const float origin[3], float reach, float out[3]) {
@@ -139,14 +165,6 @@ void BmdModel::RenderMesh(int mesh, int flags, float alpha, int blendMesh, float
     if (mesh == ScrollMesh) {
         gl.Color3f(Light[0], Light[1], Light[2]);
         lighting = false;
-    } else if (lighting) {
-        const float* intensity = g_VertexIntensity[meshSlot];
-        float (*colours)[3] = g_VertexColors[meshSlot];
-        for (int j = 0; j < m.NormalCount; ++j) {
-            colours[j][0] = intensity[j] * Light[0];
-            colours[j][1] = intensity[j] * Light[1];
-            colours[j][2] = intensity[j] * Light[2];
-        }
     }
 
     DrawMode mode;
@@ -260,7 +278,7 @@ void BmdModel::RenderMesh(int mesh, int flags, float alpha, int blendMesh, float
     const int16_t* vertexOf = layout.Vertex.data();
     const int16_t* normalOf = layout.Normal.data();
     IndexedArrays arrays;
-    float* pos = PassArrays::Room(out.positions, corners * 3);
+    float* pos = PassArrays::Room(out.positions, corners * 3 + 1);
     arrays.positions = pos;
     if (shadow) {
         for (int i = 0; i < count; ++i) {
@@ -280,12 +298,7 @@ void BmdModel::RenderMesh(int mesh, int flags, float alpha, int blendMesh, float
     } else if (byVertex) {
         arrays.positions = verts[0];
     } else {
-        for (int i = 0; i < count; ++i) {
-            const float* p = verts[vertexOf[i]];
-            *pos++ = p[0];
-            *pos++ = p[1];
-            *pos++ = p[2];
-        }
+        GatherRows(verts, WideRows(meshSlot), vertexOf, count, pos);
     }
     float* tex = textured && !ownTexCoords ? PassArrays::Room(out.texCoords, corners * 2) : nullptr;
     const float* uv = layout.TexCoords.data();
@@ -301,26 +314,42 @@ void BmdModel::RenderMesh(int mesh, int flags, float alpha, int blendMesh, float
                     *tex++ = uv[2 * i + 1] + scrollV;
                 }
             if (!perCornerColour) break;
+            // The vertex colours are worked out only for the passes that send them.
+            const float light[3] = {Light[0], Light[1], Light[2]};
+            const float* intensity = g_VertexIntensity[meshSlot];
+            float (*lit)[3] = g_VertexColors[meshSlot];
+            for (int j = 0; j < m.NormalCount; ++j) {
+                lit[j][0] = intensity[j] * light[0];
+                lit[j][1] = intensity[j] * light[1];
+                lit[j][2] = intensity[j] * light[2];
+            }
             const int colourSize = translucent ? 4 : 3;
-            float* col = PassArrays::Room(out.colours, corners * colourSize);
+            float* col = PassArrays::Room(out.colours, corners * colourSize + 1);
             arrays.colours = col;
             arrays.colourSize = colourSize;
+            if (!translucent) {
+                GatherRows(colours, WideRows(meshSlot), normalOf, count, col);
+                break;
+            }
             for (int i = 0; i < count; ++i) {
                 const float* c = colours[normalOf[i]];
                 *col++ = c[0];
                 *col++ = c[1];
                 *col++ = c[2];
-                if (translucent) *col++ = alpha;
+                *col++ = alpha;
             }
             break;
         }
         case DRAW_ENV:
         case DRAW_ENV_SCROLLED: {
-            const bool scrolled = mode == DRAW_ENV_SCROLLED;
+            if (mode == DRAW_ENV) {
+                for (int i = 0; i < count; ++i, tex += 2) std::memcpy(tex, g_EnvTexCoords[normalOf[i]], 2 * sizeof(float));
+                break;
+            }
             for (int i = 0; i < count; ++i) {
                 const float* e = g_EnvTexCoords[normalOf[i]];
-                *tex++ = scrolled ? e[0] + scrollU : e[0];
-                *tex++ = scrolled ? e[1] + scrollV : e[1];
+                *tex++ = e[0] + scrollU;
+                *tex++ = e[1] + scrollV;
             }
             break;
         }

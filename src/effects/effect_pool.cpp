@@ -62,6 +62,7 @@ OBJECT* SpawnHeldEffect(int type, const float position[3], const float angle[3],
     o->PriorAnimationFrame = 0.0f;
     o->Scale = scale > 0.0f ? scale : 0.9f;
     o->Owner = owner;
+    NoteEffectOwner(o);
     EffectSpeed(o) = 0.3f;
     SetEffectTargetKey(o, targetKey);
     EffectHitFlag(o) = static_cast<uint8_t>(hitFlag);
@@ -83,6 +84,7 @@ OBJECT* SpawnHeldEffect(int type, const float position[3], const float angle[3],
     g_ScaleArgument = scale;
     if (const EffectTypeBody* body = FindEffectTypeBody(type))
         if (body->Create) body->Create(o);
+    if (o->Owner != owner) NoteEffectOwner(o);
     return o;
 }
 

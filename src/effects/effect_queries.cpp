@@ -1,7 +1,8 @@
 // Effect queries and removal over the effect pool and the hero pool, and the small effect helpers.
 #include "effects/effect_queries.h"
 
-#include "characters/upcalls.h"
+#include <functional>
+
 #include "assets/bmd_model.h"
 #include "characters/upcalls.h"
 #include "core/math_3d.h"
@@ -9,6 +10,7 @@
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "effects/effect_pool.h"
+#include "effects/owner_slots.h"
 #include "effects/ribbon_pool.h"
 #include "effects/skill_effect_mgr.h"
 #include "effects/swing_trails.h"
@@ -17,6 +19,29 @@
 namespace {
 
 constexpr int kGuildRing = 32143;
+
+OwnerSlots<MAX_EFFECTS> s_EffectOwners;
+
+const OBJECT* LiveOwner(int slot) {
+    const OBJECT& o = g_EffectPool[slot];
+    return o.Live ? o.Owner : nullptr;
+}
+
+bool InEffectPool(const OBJECT* effect) {
+    return !std::less<const OBJECT*>()(effect, g_EffectPool) &&
+           std::less<const OBJECT*>()(effect, g_EffectPool + MAX_EFFECTS);
+}
+
+// Visits the effect pool's live effects of the type, owner and sub-type, in slot order, until visit
+// answers true; whether it did.
+template <class Visit>
+bool FindEffectsOf(int type, const OBJECT* owner, int subType, Visit visit) {
+    auto matching = [&](int slot) { return IsEffectOf(g_EffectPool[slot], type, owner, subType) && visit(g_EffectPool[slot]); };
+    if (owner) return s_EffectOwners.Find(owner, LiveOwner, matching);
+    for (int slot = 0; slot < MAX_EFFECTS; ++slot)
+        if (matching(slot)) return true;
+    return false;
+}
 
 void SpawnEnergyRibbons(OBJECT* target, const float point[3], float reach, int subType, float width) {
     for (int k = 0; k < 3; ++k) {
@@ -67,26 +92,30 @@ void RemoveEffectsOfTypeAndSubType(int type, int subType) {
     }
 }
 
+void NoteEffectOwner(OBJECT* effect) {
+    if (!effect || !effect->Owner) return;
+    if (InEffectPool(effect)) s_EffectOwners.Note(effect->Owner, static_cast<int>(effect - g_EffectPool));
+    else g_SkillEffectMgr.NoteOwner(effect);
+}
+
 bool RemoveEffectsOf(int type, const OBJECT* owner, int subType) {
     bool found = false;
-    for (OBJECT& o : g_EffectPool) {
-        if (!IsEffectOf(o, type, owner, subType)) continue;
+    FindEffectsOf(type, owner, subType, [&](OBJECT& o) {
         RemoveEffect(&o);
         found = true;
-    }
+        return false;
+    });
     if (found) return true;
     return g_SkillEffectMgr.RemoveEffectsOf(type, owner, subType);
 }
 
 bool HasEffect(int type, const OBJECT* owner, int subType) {
-    for (const OBJECT& o : g_EffectPool)
-        if (IsEffectOf(o, type, owner, subType)) return true;
+    if (FindEffectsOf(type, owner, subType, [](OBJECT&) { return true; })) return true;
     return g_SkillEffectMgr.HasEffect(type, owner, subType);
 }
 
 bool HasEffectOf(int type, const OBJECT* owner) {
-    for (const OBJECT& o : g_EffectPool)
-        if (IsEffectOf(o, type, owner, -1)) return true;
+    if (FindEffectsOf(type, owner, -1, [](OBJECT&) { return true; })) return true;
     return g_SkillEffectMgr.HasEffectOf(type, owner);
 }
 

@@ -7,6 +7,9 @@ class BmdModel;
 
 // A live effect of the type and owner, and of the sub-type unless that is -1.
 bool IsEffectOf(const OBJECT& effect, int type, const OBJECT* owner, int subType);
+// Files the effect, of either pool, under its owner for the owner queries below: the creator does it
+// once the owner is set, and so must anything that gives a live effect another owner.
+void NoteEffectOwner(OBJECT* effect);
 // Ends one effect with its clean-up: a 445 takes its six ribbons along, a 506 its swing trails; then
 // the live flag and the owner are cleared and nothing else changes.
 OBJECT* RemoveEffect(OBJECT* effect);

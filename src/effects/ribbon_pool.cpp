@@ -1,17 +1,27 @@
 // The ribbon trail pool, the common part of the ribbon creator and the pool queries.
 #include "effects/ribbon_pool.h"
 
+#include <functional>
+
 #include "assets/upcalls.h"
 #include "characters/upcalls.h"
 #include "characters/character_table.h"
 #include "data/object_records.h"
 #include "core/math_3d.h"
+#include "effects/owner_slots.h"
 #include "effects/ribbon_tail.h"
 #include "effects/ribbon_type_table.h"
 
 RibbonTrail g_RibbonPool[MAX_RIBBONS];
 
 namespace {
+
+OwnerSlots<MAX_RIBBONS> s_RibbonTargets;
+
+const OBJECT* LiveTarget(int slot) {
+    const RibbonTrail& r = g_RibbonPool[slot];
+    return r.Live ? r.Target : nullptr;
+}
 
 // Types whose first tail build lays segment 0 (NumTails -1), and those that start with none at all.
 bool StartsWithoutSegment(int type, int subType) {
@@ -81,6 +91,7 @@ void Spawn(int type, const float position[3], const float targetPosition[3], con
         VectorCopy(targetPosition, r.TargetPosition);
     } else {
         r.Target = target;
+        NoteRibbonTarget(&r);
         if (type == 322) {
             if (subType == 2) VectorCopy(targetPosition, r.TargetPosition);
             if ((subType == 4 || subType == 9) && link != -1) r.TargetIndex = CharacterIndexOrNone(link);
@@ -98,6 +109,7 @@ void Spawn(int type, const float position[3], const float targetPosition[3], con
     }
 
     ApplyCreationValues(r, RibbonSpawnArgs{targetPosition, width, link, light != nullptr, callerAngle});
+    if (r.Target != target) NoteRibbonTarget(&r);
     if (r.MaxTails > MAX_RIBBON_TAILS) r.MaxTails = MAX_RIBBON_TAILS;
 }
 
@@ -125,13 +137,29 @@ bool RegisterRibbonCreation(int type, RibbonCreation creation) { return s_Creati
 
 void ClearRibbonCreations() { s_Creations.Clear(); }
 
+void NoteRibbonTarget(RibbonTrail* ribbon) {
+    const std::less<const RibbonTrail*> before;
+    if (!ribbon || before(ribbon, g_RibbonPool) || !before(ribbon, g_RibbonPool + MAX_RIBBONS)) return;
+    s_RibbonTargets.Note(ribbon->Target, static_cast<int>(ribbon - g_RibbonPool));
+}
+
 void RemoveRibbons(int type, const OBJECT* target, int subType) {
+    if (target) {
+        s_RibbonTargets.Find(target, LiveTarget, [&](int slot) {
+            if (Matches(g_RibbonPool[slot], type, subType)) g_RibbonPool[slot].Live = 0;
+            return false;
+        });
+        return;
+    }
     for (RibbonTrail& r : g_RibbonPool)
-        if (Matches(r, type, subType) && (!target || r.Target == target)) r.Live = 0;
+        if (Matches(r, type, subType)) r.Live = 0;
 }
 
 bool HasRibbon(int type, const OBJECT* target, int subType) {
+    if (target)
+        return s_RibbonTargets.Find(target, LiveTarget,
+                                    [&](int slot) { return Matches(g_RibbonPool[slot], type, subType); });
     for (const RibbonTrail& r : g_RibbonPool)
-        if (Matches(r, type, subType) && r.Target == target) return true;
+        if (Matches(r, type, subType) && !r.Target) return true;
     return false;
 }

@@ -71,6 +71,9 @@ void SpawnRibbonTurningCreator(int type, const float position[3], const float ta
                                int subType, OBJECT* target, float width, int16_t targetKey = -1,
                                uint16_t skillIndex = 0, uint8_t serial = 0, int link = -1,
                                const float* light = nullptr, int16_t extra = -1);
+// Files the ribbon under its target for the two queries below: the creator does it once the target
+// is set, and so must anything that gives a live ribbon another target.
+void NoteRibbonTarget(RibbonTrail* ribbon);
 // Frees the ribbons of the type and sub-type (-1: any) that follow the target (null: any target).
 void RemoveRibbons(int type, const OBJECT* target, int subType);
 // Some live ribbon of the type and sub-type (-1: any) follows exactly this target (null: none).

@@ -49,8 +49,10 @@ void StartRing(RibbonTrail& r) {
     const float scale = r.Width / 70.0f;
     if (scale < 0.9f) return;
     const float light[3] = {0.0f, 0.0f, 0.1f};
-    if (OBJECT* ring = SpawnHeldEffect(445, r.Position, r.Angle, light, 1, nullptr, -1, 0, 0, 0, scale, -1))
+    if (OBJECT* ring = SpawnHeldEffect(445, r.Position, r.Angle, light, 1, nullptr, -1, 0, 0, 0, scale, -1)) {
         r.Target = ring;
+        NoteRibbonTarget(&r);
+    }
 }
 
 void Wander(RibbonTrail& r) {

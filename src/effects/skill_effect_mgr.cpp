@@ -1,6 +1,8 @@
 // The hero's skill-effect pool.
 #include "effects/skill_effect_mgr.h"
 
+#include <functional>
+
 #include "effects/effect_queries.h"
 #include "effects/effect_update.h"
 
@@ -34,13 +36,31 @@ OBJECT* CSkillEffectMgr::FindFreeSlot() {
     return &m_Effects[MAX_SKILL_EFFECTS - 1];
 }
 
+void CSkillEffectMgr::NoteOwner(const OBJECT* effect) {
+    const std::less<const OBJECT*> before;
+    if (!effect || before(effect, m_Effects) || !before(effect, m_Effects + MAX_SKILL_EFFECTS)) return;
+    m_Owners.Note(effect->Owner, static_cast<int>(effect - m_Effects));
+}
+
+template <class Visit>
+bool CSkillEffectMgr::Find(int type, const OBJECT* owner, int subType, Visit visit) const {
+    auto matching = [&](int slot) { return IsEffectOf(m_Effects[slot], type, owner, subType) && visit(slot); };
+    if (owner) {
+        auto liveOwner = [this](int slot) -> const OBJECT* { return m_Effects[slot].Live ? m_Effects[slot].Owner : nullptr; };
+        return m_Owners.Find(owner, liveOwner, matching);
+    }
+    for (int slot = 0; slot < MAX_SKILL_EFFECTS; ++slot)
+        if (matching(slot)) return true;
+    return false;
+}
+
 bool CSkillEffectMgr::RemoveEffectsOf(int type, const OBJECT* owner, int subType) {
     bool found = false;
-    for (OBJECT& o : m_Effects) {
-        if (!IsEffectOf(o, type, owner, subType)) continue;
-        RemoveEffect(&o);
+    Find(type, owner, subType, [&](int slot) {
+        RemoveEffect(&m_Effects[slot]);
         found = true;
-    }
+        return false;
+    });
     return found;
 }
 
@@ -50,9 +70,7 @@ void CSkillEffectMgr::RemoveEffectsOfType(int type) {
 }
 
 bool CSkillEffectMgr::HasEffect(int type, const OBJECT* owner, int subType) const {
-    for (const OBJECT& o : m_Effects)
-        if (IsEffectOf(o, type, owner, subType)) return true;
-    return false;
+    return Find(type, owner, subType, [](int) { return true; });
 }
 
 bool CSkillEffectMgr::HasEffectOf(int type, const OBJECT* owner) const { return HasEffect(type, owner, -1); }

@@ -1,6 +1,7 @@
 // The hero's own skill-effect pool: 100 slots beside the effect pool, numbered 200..299 when drawn.
 #pragma once
 #include "data/object_records.h"
+#include "effects/owner_slots.h"
 
 constexpr int MAX_SKILL_EFFECTS = 100;
 
@@ -18,6 +19,8 @@ public:
     bool IsSkillEffect(int type, int subType, const OBJECT* owner) const;
     // The first free slot; the last one when all are live (which the creator then finds taken).
     OBJECT* FindFreeSlot();
+    // Files a slot of this pool under its effect's owner (other records are left alone).
+    void NoteOwner(const OBJECT* effect);
     // Ends every live effect of the type and owner (sub-type -1: any); whether any was found.
     bool RemoveEffectsOf(int type, const OBJECT* owner, int subType);
     void RemoveEffectsOfType(int type);
@@ -29,7 +32,13 @@ public:
     void Reset();
 
 private:
+    // Visits the live effects of the type, owner and sub-type in slot order until visit answers true.
+    template <class Visit>
+    bool Find(int type, const OBJECT* owner, int subType, Visit visit) const;
+
     OBJECT m_Effects[MAX_SKILL_EFFECTS];
+    // Queries drop the entries they find stale.
+    mutable OwnerSlots<MAX_SKILL_EFFECTS> m_Owners;
 };
 
 extern CSkillEffectMgr g_SkillEffectMgr;

@@ -265,6 +265,74 @@ TEST_F(AnimationTest, TransformVerticesLightsAndBox) {
     g_VertexScale = 1.0f;
 }
 
+// Every way of placing the vertices, with the bone changing from vertex to vertex: each position,
+// normal and light comes out bit for bit as one row of the bone matrix times the point, summed left
+// to right, and nothing past a mesh's last vertex or normal is written.
+TEST_F(AnimationTest, TransformedVerticesAreTheRowProductsBitForBit) {
+    // Three bones of unround values, so that a product or sum taken out of order shows.
+    for (int b = 0; b < 3; ++b)
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c) bones[b][r][c] = std::sin(1.7f * float(b * 12 + r * 4 + c) + 0.3f) * (c == 3 ? 90.0f : 1.1f);
+    for (int m = 0; m < model.MeshCount; ++m) {
+        BmdMesh& mesh = model.Meshes[m];
+        for (int j = 0; j < mesh.VertexCount; ++j) {
+            mesh.Vertices[j].Node = static_cast<int16_t>((j / 2 + m) % 3);
+            for (int c = 0; c < 3; ++c) mesh.Vertices[j].Position[c] += 0.37f * float(j + c);
+        }
+        for (int j = 0; j < mesh.NormalCount; ++j) {
+            mesh.Normals[j].Node = static_cast<int16_t>((j + m) % 3);
+            mesh.Normals[j].Normal[j % 3] += 0.21f;
+        }
+    }
+    model.VertexLighting = 1;
+    model.Scale = 1.3f;
+    model.Origin[0] = 1000.5f, model.Origin[1] = -20.25f, model.Origin[2] = 7.125f;
+    const struct {
+        const char* what;
+        float vertexScale, scale;
+        bool place;
+    } cases[] = {{"plain", 1.0f, 0.0f, false},   {"placed", 1.0f, 0.0f, true},     {"scaled", 1.0f, 0.7f, false},
+                 {"scaled, placed", 1.0f, 0.7f, true}, {"spread", 1.9f, 0.0f, false}, {"spread, placed", 1.9f, 0.7f, true}};
+    constexpr float kUntouched = -12345.0f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int m = 0; m < model.MeshCount; ++m) {
+            g_TransformedVertices[m][model.Meshes[m].VertexCount][0] = kUntouched;
+            g_TransformedNormals[m][model.Meshes[m].NormalCount][0] = kUntouched;
+        }
+        g_VertexScale = c.vertexScale;
+        model.TransformVertices(bones, nullptr, nullptr, nullptr, c.place, c.scale);
+        g_VertexScale = 1.0f;
+        for (int m = 0; m < model.MeshCount; ++m) {
+            const BmdMesh& mesh = model.Meshes[m];
+            for (int j = 0; j < mesh.VertexCount; ++j) {
+                const float(*B)[4] = bones[mesh.Vertices[j].Node];
+                float v[3];
+                for (int k = 0; k < 3; ++k) v[k] = c.scale != 0.0f && c.vertexScale == 1.0f ? mesh.Vertices[j].Position[k] * c.scale : mesh.Vertices[j].Position[k];
+                for (int r = 0; r < 3; ++r) {
+                    float want = B[r][0] * v[0] + B[r][1] * v[1] + B[r][2] * v[2];
+                    want = c.vertexScale == 1.0f ? want + B[r][3] : want * c.vertexScale + B[r][3];
+                    if (c.place) want = want * model.Scale + model.Origin[r];
+                    ASSERT_EQ(g_TransformedVertices[m][j][r], want) << "mesh " << m << " vertex " << j << " row " << r;
+                }
+            }
+            for (int j = 0; j < mesh.NormalCount; ++j) {
+                const float(*B)[4] = bones[mesh.Normals[j].Node];
+                const float* n = mesh.Normals[j].Normal;
+                float turned[3];
+                for (int r = 0; r < 3; ++r) {
+                    turned[r] = B[r][0] * n[0] + B[r][1] * n[1] + B[r][2] * n[2];
+                    ASSERT_EQ(g_TransformedNormals[m][j][r], turned[r]) << "mesh " << m << " normal " << j << " row " << r;
+                }
+                const float l = (turned[0] * 1.3f + turned[1] * 0.0f + turned[2] * 2.0f) * 0.8f + 0.4f;
+                ASSERT_EQ(g_VertexIntensity[m][j], l < 0.2f ? 0.2f : l) << "mesh " << m << " normal " << j;
+            }
+            EXPECT_EQ(g_TransformedVertices[m][mesh.VertexCount][0], kUntouched) << "mesh " << m;
+            EXPECT_EQ(g_TransformedNormals[m][mesh.NormalCount][0], kUntouched) << "mesh " << m;
+        }
+    }
+}
+
 TEST_F(AnimationTest, ObjectBoneQueries) {
     OBJECT object;
     float own[MAX_BONES][3][4] = {};

@@ -207,6 +207,65 @@ TEST_F(MeshRenderTest, EnvironmentCoordinatesFollowTheirFormulas) {
     }
 }
 
+// The last vertex and normal of the last mesh slot, the ends of the per-mesh buffers: skinned, and
+// gathered into a lit pass, they reach the driver whole, and nothing reads or writes past the
+// buffers (which the address sanitizer would catch).
+TEST_F(MeshRenderTest, TheLastCornerOfTheLastMeshSlotIsGatheredWithinTheBuffers) {
+    ModelSource source = fixtures::MakeTestModel();
+    while (static_cast<int>(source.Meshes.size()) < MAX_MESHES - 1) source.Meshes.push_back(source.Meshes[0]);
+    ModelSource::Mesh last;
+    last.TextureName = "last.tga";
+    for (int i = 0; i < MAX_VERTICES; ++i) {
+        BmdVertex v{};
+        v.Node = 1;
+        v.Position[0] = 0.5f * float(i % 7), v.Position[1] = 3.0f, v.Position[2] = 0.25f * float(i % 11);
+        last.Vertices.push_back(v);
+        BmdNormal n{};
+        n.Node = 0;
+        n.Normal[2] = i == MAX_VERTICES - 1 ? 1.0f : -1.0f;
+        last.Normals.push_back(n);
+    }
+    last.TexCoords = {{0, 0}, {1, 0}, {1, 1}};
+    BmdTriangle t{};
+    t.Polygon = 3;
+    for (int k = 0; k < 3; ++k) {
+        t.VertexIndex[k] = static_cast<int16_t>(MAX_VERTICES - 3 + k);
+        t.NormalIndex[k] = static_cast<int16_t>(MAX_VERTICES - 1);
+        t.TexCoordIndex[k] = static_cast<int16_t>(k);
+    }
+    last.Triangles.push_back(t);
+    ComputeTriangleNeighbours(last);
+    source.Meshes.push_back(last);
+    const std::vector<uint8_t> file = WriteModelFile(source, 10);
+    BmdModel big;
+    ASSERT_TRUE(big.LoadFromMemory("big.bmd", file.data(), file.size()));
+    ASSERT_EQ(big.MeshCount, MAX_MESHES);
+    big.VertexLighting = 1;
+    big.Light[0] = 0.5f, big.Light[1] = 0.25f, big.Light[2] = 1.0f;
+    big.Scale = 1.0f;
+    const float zero[3] = {0, 0, 0};
+    const float head[2] = {0, 0};
+    big.CurrentAction = 0;
+    big.AnimateBones(g_SharedBoneMatrices, 0, 0, 0, zero, head, false, false);
+    big.TransformVertices(g_SharedBoneMatrices, zero, zero, nullptr, false, 0);
+    const int slot = MAX_MESHES - 1;
+    glrec::Clear();
+    big.RenderMesh(slot, MESH_TEXTURED);
+    EXPECT_EQ(glrec::ArrayDraws(), 1);
+    auto positions = glrec::Named("Vertex3f");
+    auto colours = glrec::Named("Color3f");
+    ASSERT_GE(positions.size(), 3u);
+    ASSERT_GE(colours.size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+        for (int a = 0; a < 3; ++a)
+            EXPECT_EQ(positions[size_t(k)].args[a], g_TransformedVertices[slot][MAX_VERTICES - 3 + k][a]) << k;
+        // The normal points up: 2.0 * 0.8 + 0.4 of the light.
+        EXPECT_FLOAT_EQ(colours[size_t(k)].args[0], 2.0f * 0.5f) << k;
+        EXPECT_FLOAT_EQ(colours[size_t(k)].args[2], 2.0f * 1.0f) << k;
+    }
+    EXPECT_FLOAT_EQ(positions[2].args[0], 0.5f * float((MAX_VERTICES - 1) % 7) + g_SharedBoneMatrices[1][0][3]);
+}
+
 // Every corner of a mesh pass reaches the driver in one array draw, with the coordinates, colours
 // and positions the pass gives it, in triangle order.
 TEST_F(MeshRenderTest, EachMeshPassIsOneArrayDrawOfItsCornersInTriangleOrder) {

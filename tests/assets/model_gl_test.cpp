@@ -350,3 +350,123 @@ TEST_F(ModelGlTest, IndexedLitEnvironmentWaveAndShadowPassesMakeTheSamePictureAs
     EXPECT_GT(result.lit, W * H / 20);
     EXPECT_EQ(result.differ, 0);
 }
+
+namespace {
+
+// Draws each indexed draw again from the mesh's own triangles, one corner at a time, as meshes were
+// drawn before their passes became arrays: the position of the corner's vertex, its normal's light
+// times the model light, and the mesh's own or the environment coordinates, each only where the pass
+// sends that array.
+struct FromTriangles {
+    enum Coords { OWN, ENV, ENV_SCROLLED };
+    struct Pass {
+        const BmdModel* model = nullptr;
+        int mesh = 0;
+        Coords coords = OWN;
+        float alpha = 1.0f, scrollU = 0.0f, scrollV = 0.0f;
+    };
+    static Pass& Now() {
+        static Pass pass;
+        return pass;
+    }
+    static bool& On(GLenum which) {
+        static bool colour = false, tex = false, other = false;
+        return which == GL_COLOR_ARRAY ? colour : which == GL_TEXTURE_COORD_ARRAY ? tex : other;
+    }
+    static void Enable(GLenum a) { On(a) = true; }
+    static void Disable(GLenum a) { On(a) = false; }
+    static void Pointer(GLint, GLenum, GLsizei, const GLvoid*) {}
+    static void DrawIndexed(GLenum mode, GLsizei, GLenum, const GLvoid*) {
+        const Pass& p = Now();
+        const BmdMesh& m = p.model->Meshes[p.mesh];
+        gl.Begin(mode);
+        for (int t = 0; t < m.TriangleCount; ++t)
+            for (int k = 0; k < 3; ++k) {
+                const BmdTriangle& tri = m.Triangles[t];
+                const int n = tri.NormalIndex[k];
+                if (On(GL_COLOR_ARRAY)) {
+                    const float l = g_VertexIntensity[p.mesh][n];
+                    const float* light = p.model->Light;
+                    if (p.alpha < 0.99f) gl.Color4f(l * light[0], l * light[1], l * light[2], p.alpha);
+                    else gl.Color3f(l * light[0], l * light[1], l * light[2]);
+                }
+                if (On(GL_TEXTURE_COORD_ARRAY)) {
+                    const BmdTexCoord& own = m.TexCoords[tri.TexCoordIndex[k]];
+                    const float* env = g_EnvTexCoords[n];
+                    if (p.coords == OWN) gl.TexCoord2f(own.U + p.scrollU, own.V + p.scrollV);
+                    else if (p.coords == ENV) gl.TexCoord2f(env[0], env[1]);
+                    else gl.TexCoord2f(env[0] + p.scrollU, env[1] + p.scrollV);
+                }
+                gl.Vertex3fv(g_TransformedVertices[p.mesh][tri.VertexIndex[k]]);
+            }
+        gl.End();
+    }
+    static void Install() {
+        gl.EnableClientState = Enable;
+        gl.DisableClientState = Disable;
+        gl.VertexPointer = Pointer;
+        gl.TexCoordPointer = Pointer;
+        gl.ColorPointer = Pointer;
+        gl.DrawElements = DrawIndexed;
+    }
+};
+
+}  // namespace
+
+// A frame of lit, translucent lit, scrolled and environment passes (plain and scrolled) over a turned
+// body: the corners the passes gather into their arrays make the picture of the mesh's triangles drawn
+// one by one from the model's own buffers.
+TEST_F(ModelGlTest, GatheredPassesMakeThePictureOfTheirTrianglesDrawnOneByOne) {
+    LoadChecker(dir, 31102);
+    LoadChecker(dir, TEXTURE_ENV_CHROME01);
+    LoadChecker(dir, TEXTURE_ENV_CHROME02);
+    model.TextureIds[0] = model.TextureIds[1] = 31102;
+    const float worldTime = g_fWorldTime;
+    g_fWorldTime = 2345.0f;
+    FromTriangles::Pass& pass = FromTriangles::Now();
+    pass.model = &model;
+    // A scrolled pass is the mesh's own bright pass (the blend mesh), unlit.
+    auto draw = [&](int mesh, int flags, float alpha, FromTriangles::Coords coords, float su = 0.0f, float sv = 0.0f) {
+        pass.mesh = mesh, pass.coords = coords, pass.alpha = alpha, pass.scrollU = su, pass.scrollV = sv;
+        const bool scrolled = coords == FromTriangles::OWN && (su != 0.0f || sv != 0.0f);
+        model.RenderMesh(mesh, flags, alpha, scrolled ? mesh : -1, 0.8f, su, sv);
+    };
+    auto frame = [&] {
+        ResetRenderStateCache();
+        gl.DepthMask(GL_TRUE);  // the additive passes leave depth writes off, and a clear obeys the mask
+        Begin();
+        model.VertexLighting = 1;
+        const float angle[3] = {0, 0, 35};
+        const float head[2] = {0, 0};
+        model.CurrentAction = 0;
+        model.AnimateBones(g_SharedBoneMatrices, 1.5f, 1.0f, 0, angle, head, false, true);
+        model.TransformVertices(g_SharedBoneMatrices, angle, angle, nullptr, false, 0.0f);
+        model.Light[0] = 0.9f, model.Light[1] = 0.7f, model.Light[2] = 0.5f;
+        draw(0, MESH_TEXTURED, 1.0f, FromTriangles::OWN);
+        draw(1, MESH_TEXTURED, 0.5f, FromTriangles::OWN);
+        draw(0, MESH_TEXTURED | MESH_ADDITIVE, 0.7f, FromTriangles::OWN, 0.25f, 0.5f);
+        draw(1, MESH_ENV_CHROME01 | MESH_ADDITIVE, 0.6f, FromTriangles::ENV);
+        draw(0, MESH_ENV_SWIRL, 1.0f, FromTriangles::ENV_SCROLLED, 0.125f, 0.375f);
+        model.Light[0] = model.Light[1] = model.Light[2] = 1.0f;
+        model.VertexLighting = 0;
+        End();
+        std::vector<uint8_t> picture(size_t(W) * H * 4);
+        gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+        gl.ReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
+        return picture;
+    };
+    const std::vector<uint8_t> gathered = frame();
+    ASSERT_TRUE(frame() == gathered);  // the frame is drawn alike every time
+    const platform::GlApi saved = gl;
+    FromTriangles::Install();
+    const std::vector<uint8_t> oneByOne = frame();
+    gl = saved;
+    g_fWorldTime = worldTime;
+    int lit = 0, differ = 0;
+    for (size_t i = 0; i < gathered.size(); i += 4) {
+        if (gathered[i] + gathered[i + 1] + gathered[i + 2] > 60) ++lit;
+        if (std::memcmp(&gathered[i], &oneByOne[i], 3) != 0) ++differ;
+    }
+    EXPECT_GT(lit, W * H / 20);
+    EXPECT_EQ(differ, 0);
+}

@@ -1,5 +1,7 @@
 // Effect queries and removal over both pools, the removal clean-ups and the energy-ribbon spawners.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/math_3d.h"
 #include "effects/effect_fixture.h"
@@ -16,6 +18,7 @@ OBJECT& Put(OBJECT& o, int type, int subType, OBJECT* owner) {
     o.Type = type;
     o.Skin = subType;
     o.Owner = owner;
+    NoteEffectOwner(&o);
     return o;
 }
 
@@ -170,6 +173,156 @@ TEST_F(EffectTest, EnergyRibbonsStartOutOnARandomDirection) {
         RotateVector(fwd, m, t);
         EXPECT_NEAR(r.Position[0], point[0] - t[0], 0.01f);
     }
+}
+
+// The owner queries against a plain scan of both pools, through a long run of creations, ends,
+// detachments and removals over more owners than the owner index has buckets, so that slots go from
+// owner to owner and owners share buckets.
+namespace scan {
+
+std::vector<OBJECT*> Slots() {
+    std::vector<OBJECT*> all;
+    for (OBJECT& o : g_EffectPool) all.push_back(&o);
+    for (int i = 0; i < MAX_SKILL_EFFECTS; ++i) all.push_back(g_SkillEffectMgr.GetEffect(i));
+    return all;
+}
+
+// What RemoveEffectsOf must end: the matches of the effect pool, else those of the hero pool.
+std::vector<OBJECT*> Removed(int type, const OBJECT* owner, int subType) {
+    std::vector<OBJECT*> common, heroPool;
+    const std::vector<OBJECT*> all = Slots();
+    for (size_t i = 0; i < all.size(); ++i)
+        if (IsEffectOf(*all[i], type, owner, subType)) (i < MAX_EFFECTS ? common : heroPool).push_back(all[i]);
+    return common.empty() ? heroPool : common;
+}
+
+// A fixed pseudo-random run over no owner and 150 characters, more than the index has buckets.
+struct Run {
+    explicit Run(uint32_t seed) : seed(seed) {
+        for (int i = 0; i < 150; ++i) owners.push_back(&g_Characters[i + 10].Object);
+    }
+    uint32_t Next(uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    }
+    OBJECT* Owner() { return owners[Next(static_cast<uint32_t>(owners.size()))]; }
+    uint32_t seed;
+    std::vector<OBJECT*> owners = {nullptr};
+};
+
+}  // namespace scan
+
+TEST_F(EffectTest, OwnerQueriesAnswerAsAScanOfBothPools) {
+    scan::Run run(12345);
+    run.owners.push_back(hero);  // the hero's own skill effects go to its pool
+    auto next = [&](uint32_t n) { return run.Next(n); };
+    const int types[] = {292, 500, 501};
+    int removed = 0, found = 0;
+    for (int step = 0; step < 6000; ++step) {
+        const int type = types[next(3)];
+        const int subType = static_cast<int>(next(3));
+        OBJECT* owner = run.Owner();
+        const std::vector<OBJECT*> slots = scan::Slots();
+        OBJECT* some = slots[next(static_cast<uint32_t>(slots.size()))];
+        switch (next(6)) {
+            case 0:
+            case 1: Spawn(type, subType, owner); break;
+            case 2: some->Live = 0; break;        // as an effect's own update ends it
+            case 3: some->Owner = nullptr; break;  // as a detachment leaves it
+            case 4: {
+                const int sub = next(2) ? subType : -1;
+                const std::vector<OBJECT*> want = scan::Removed(type, owner, sub);
+                std::vector<OBJECT*> kept;
+                for (OBJECT* o : slots)
+                    if (o->Live && std::find(want.begin(), want.end(), o) == want.end()) kept.push_back(o);
+                ASSERT_EQ(RemoveEffectsOf(type, owner, sub), !want.empty()) << step;
+                for (OBJECT* o : want) ASSERT_EQ(o->Live, 0) << step;
+                for (OBJECT* o : kept) ASSERT_EQ(o->Live, 1) << step;
+                removed += static_cast<int>(want.size());
+                break;
+            }
+            default: {
+                bool want = false;
+                for (OBJECT* o : slots) want = want || IsEffectOf(*o, type, owner, subType);
+                ASSERT_EQ(HasEffect(type, owner, subType), want) << step;
+                bool any = false;
+                for (OBJECT* o : slots) any = any || IsEffectOf(*o, type, owner, -1);
+                ASSERT_EQ(HasEffectOf(type, owner), any) << step;
+                found += want ? 1 : 0;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(removed, 100);  // the run did reach the removals and the finds
+    EXPECT_GT(found, 50);
+}
+
+TEST_F(EffectTest, RibbonQueriesAnswerAsAScanOfThePool) {
+    scan::Run run(777);
+    auto next = [&](uint32_t n) { return run.Next(n); };
+    const int types[] = {322, 32131, 32400};
+    int removed = 0, found = 0;
+    for (int step = 0; step < 8000; ++step) {
+        const int type = types[next(3)];
+        const int subType = static_cast<int>(next(3)) + 20;
+        OBJECT* target = run.Owner();
+        RibbonTrail& some = g_RibbonPool[next(MAX_RIBBONS)];
+        switch (next(6)) {
+            case 0:
+            case 1: SpawnRibbon(type, origin, origin, zero, subType, target, 10.0f); break;
+            case 2: some.Live = 0; break;
+            case 3: some.Target = nullptr; break;
+            case 4: {
+                const int sub = next(2) ? subType : -1;
+                OBJECT* which = next(4) ? target : nullptr;  // null: of any target
+                std::vector<int> want, kept;
+                for (int i = 0; i < MAX_RIBBONS; ++i) {
+                    const RibbonTrail& r = g_RibbonPool[i];
+                    if (!r.Live) continue;
+                    const bool match = r.Type == type && (sub == -1 || r.SubType == sub) && (!which || r.Target == which);
+                    (match ? want : kept).push_back(i);
+                }
+                RemoveRibbons(type, which, sub);
+                for (int i : want) ASSERT_EQ(g_RibbonPool[i].Live, 0) << step;
+                for (int i : kept) ASSERT_EQ(g_RibbonPool[i].Live, 1) << step;
+                removed += static_cast<int>(want.size());
+                break;
+            }
+            default: {
+                bool want = false;
+                for (const RibbonTrail& r : g_RibbonPool)
+                    want = want || (r.Live && r.Type == type && r.SubType == subType && r.Target == target);
+                ASSERT_EQ(HasRibbon(type, target, subType), want) << step;
+                found += want ? 1 : 0;
+                break;
+            }
+        }
+    }
+    EXPECT_GT(removed, 100);
+    EXPECT_GT(found, 20);
+}
+
+// A live effect or ribbon given a new owner after its creation answers to the new one once filed.
+TEST_F(EffectTest, AnEffectGivenAnotherOwnerAnswersToItOnceFiled) {
+    OBJECT* effect = SpawnHeldEffect(500, origin, zero, white, 0, other, -1, 0, 0, 0, 0.0f, -1);
+    ASSERT_NE(effect, nullptr);
+    OBJECT* next = &g_Characters[40].Object;
+    effect->Owner = next;
+    NoteEffectOwner(effect);
+    EXPECT_FALSE(HasEffect(500, other, 0));
+    EXPECT_TRUE(RemoveEffectsOf(500, next, 0));
+    EXPECT_EQ(effect->Live, 0);
+
+    SpawnRibbon(322, origin, origin, zero, 4, other, 10.0f);
+    RibbonTrail* ribbon = nullptr;
+    for (RibbonTrail& r : g_RibbonPool)
+        if (r.Live) ribbon = &r;
+    ASSERT_NE(ribbon, nullptr);
+    ribbon->Target = next;
+    NoteRibbonTarget(ribbon);
+    EXPECT_FALSE(HasRibbon(322, other, 4));
+    RemoveRibbons(322, next, 4);
+    EXPECT_EQ(ribbon->Live, 0);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "data/object_records.h"
 #include "data/portal_positions.h"
 #include "data/world_number.h"
+#include "effects/effect_queries.h"
+#include "effects/ribbon_pool.h"
 #include "effects/weather.h"
 #include "net/game_session.h"
 #include "receive/chat_handlers.h"
@@ -296,6 +298,7 @@ TEST_F(ViewportHandlers, ALeftHandChangeEndsTheSummonersEquipmentEffects) {
         e.Type = effects[i].type;
         e.Skin = effects[i].subType;
         e.Owner = effects[i].own ? &c->Object : &other->Object;
+        NoteEffectOwner(&e);
     }
     const struct {
         int type, subType;
@@ -307,6 +310,7 @@ TEST_F(ViewportHandlers, ALeftHandChangeEndsTheSummonersEquipmentEffects) {
         r.Type = ribbons[i].type;
         r.SubType = ribbons[i].subType;
         r.Target = ribbons[i].own ? &c->Object : &other->Object;
+        NoteRibbonTarget(&r);
     }
     ReceiveChangeEquipment(EquipmentFrame(0x151, 4, 0x10, 0, 0, 5).data());
     for (int i = 0; i < static_cast<int>(sizeof(effects) / sizeof(effects[0])); ++i)
