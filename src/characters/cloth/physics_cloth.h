@@ -98,6 +98,10 @@ protected:
     virtual void ApplyWind();
     void ApplyForces(float dt);
     bool Constrain();
+    // The spheres' corrections, added to the vertices' sums.
+    void CollideSpheres();
+    // The relaxing links' corrections, added to their ends' sums.
+    void RelaxLinks();
     void AllocateVertices(int count, int linkRoom);
     void AddLink(int a, int b, float minLength, float restLength, uint8_t flags);
     // The owner's model and its matrix of the bone, or null when the owner has none for it.
@@ -120,10 +124,27 @@ protected:
     std::vector<CPhysicsVertex> m_Vertices;
     int m_iLinkCount;
     std::vector<PhysicsLink> m_Links;
-    // The links of each kind in link order, so a step's passes walk only their own.
-    std::vector<PhysicsLink> m_SpringLinks;
-    std::vector<PhysicsLink> m_RelaxLinks;
-    std::vector<PhysicsLink> m_LimitLinks;
+    // The links of each kind in link order, so a step's passes walk only their own, with the squared
+    // lengths their tests compare with worked out once.
+    // The ends are byte offsets into the vertex array, so the loops address a vertex in one step.
+    struct SpringLink {
+        uint32_t A, B;
+        float RestLength;
+        float SlackSquared;  // at or under it the spring does not pull
+    };
+    struct RelaxLink {
+        uint32_t A, B;
+        float RestLength;
+    };
+    struct LimitLink {
+        uint32_t A, B;
+        int16_t VertexB;
+        float MinLength, RestLength;
+        float NearSquared, FarSquared;  // strictly between them the limit holds without a move
+    };
+    std::vector<SpringLink> m_SpringLinks;
+    std::vector<RelaxLink> m_RelaxLinks;
+    std::vector<LimitLink> m_LimitLinks;
     float m_fWind;
     float m_fWindVector[3];
     ClothStepInputs m_Inputs;
@@ -131,5 +152,5 @@ protected:
     uint8_t m_byWindBase;
     float m_fColumnSpacing;
     float m_fRowSpacing;
-    std::vector<std::unique_ptr<CPhysicsCollision>> m_Colliders;
+    std::vector<std::unique_ptr<CPhysicsColSphere>> m_Colliders;
 };
