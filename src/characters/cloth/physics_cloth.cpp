@@ -50,6 +50,7 @@ void CPhysicsCloth::Reset() {
     m_SpringLinks.clear();
     m_RelaxLinks.clear();
     m_LimitLinks.clear();
+    m_FixedPoints.clear();
     m_fWind = 0.0f;
     m_fWindVector[0] = m_fWindVector[1] = m_fWindVector[2] = 0.0f;
     m_Inputs = ClothStepInputs{};
@@ -234,26 +235,33 @@ bool CPhysicsCloth::Create(OBJECT* owner, int bone, float offsetX, float offsetY
                 if (r > 1) link(n, n - columns + 1, stiff ? 0 : LINK_RELAX);
             }
         }
+    MakeFixedPoints();
     UpdateFixedVertices(placement);
     return true;
 }
 
-void CPhysicsCloth::UpdateFixedVertices(const float (*matrix)[4]) {
+void CPhysicsCloth::MakeFixedPoints() {
     const int shape = m_iFlags & 0xC, edge = m_iFlags & 0x3;
     float w = m_fWidth, s = m_fColumnSpacing;
     if (shape == CLOTH_FLAG_TRAPEZOID) {
         w = 0.6f * m_fWidth;
         s = w / static_cast<float>(m_iColumns - 1);
     }
+    m_FixedPoints.clear();
     for (int c = 0; c < m_iColumns && c < m_iVertexCount; ++c) {
         float a[3] = {static_cast<float>(c) * s - 0.5f * w + m_fOffset[0], m_fOffset[1], m_fOffset[2]};
         if (shape == CLOTH_FLAG_ARCH)
             a[1] = 130.0f * std::sin(3.14f * static_cast<float>(c) / static_cast<float>(m_iColumns - 1)) - 110.0f;
         if ((m_iFlags & 0x30) == CLOTH_FLAG_SHIFTED) a[0] += 5.0f, a[1] += 10.0f;
         if (edge == CLOTH_FLAG_CURVED) a[1] -= EdgeDrop(c, m_iColumns);
-        const float b[3] = {a[2], -a[1], a[0]};
+        m_FixedPoints.push_back({a[2], -a[1], a[0]});
+    }
+}
+
+void CPhysicsCloth::UpdateFixedVertices(const float (*matrix)[4]) {
+    for (size_t c = 0; c < m_FixedPoints.size(); ++c) {
         float out[3];
-        PlacePoint(matrix, b, out);
+        PlacePoint(matrix, m_FixedPoints[c].data(), out);
         m_Vertices[c].SetPosition(out[0], out[1], out[2], true);
     }
 }

@@ -1,5 +1,6 @@
 // The grid cloth hung from a bone of its owner's model: creation, the step, collisions, tearing and drawing.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -94,6 +95,8 @@ protected:
     int NextRandom();
     // Pins row 0 at its place on the bone matrix.
     virtual void UpdateFixedVertices(const float (*boneMatrix)[4]);
+    // Row 0's points in the bone's frame, from the shape, offset and width (fixed once created).
+    void MakeFixedPoints();
     virtual void WriteVertexToMesh(int /*index*/, const float* /*restPoint*/) {}
     virtual void ApplyWind();
     void ApplyForces(float dt);
@@ -145,6 +148,7 @@ protected:
     std::vector<SpringLink> m_SpringLinks;
     std::vector<RelaxLink> m_RelaxLinks;
     std::vector<LimitLink> m_LimitLinks;
+    std::vector<std::array<float, 3>> m_FixedPoints;
     float m_fWind;
     float m_fWindVector[3];
     ClothStepInputs m_Inputs;
