@@ -1,5 +1,8 @@
-// The capes of 400 characters stepped (and drawn on the null GL table) once per frame, five steps each; still and walking.
+// The capes of 400 characters stepped (and drawn on the null GL table) once per frame, five steps each; still, and
+// walking with their bones swaying.
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 #include "assets/bmd_model.h"
 #include "characters/character_cloth.h"
@@ -80,16 +83,25 @@ void FreeSprites() {
     for (OBJECT& o : g_SpritePool) o.Live = 0;
 }
 
-// Each frame every character walks on, turns a little and sways its bones, as a crowd in a town does.
+// Each frame every character walks on, turns a little and sways its bones, each bone turning back
+// and forth on its own beat, as a crowd in a town does.
 void MoveCrowd(int frame) {
     for (int i = 0; i < kCharacters; ++i) {
         OBJECT& o = g_Characters[i].Object;
         o.Angle[2] = static_cast<float>((i * 37 + frame * 2) % 360);
         const float sway = static_cast<float>((frame + i) % 16) - 8.0f;
         for (int b = 0; b < kBones; ++b) {
-            o.BoneTransform[b][0][3] = static_cast<float>(i % 20) * 100.0f + 3.0f * static_cast<float>(frame % 50);
-            o.BoneTransform[b][1][3] = static_cast<float>(i / 20) * 100.0f + sway;
-            o.BoneTransform[b][2][3] = 150.0f + static_cast<float>(b) + 0.5f * sway;
+            float(&m)[3][4] = o.BoneTransform[b];
+            const float turn = 0.25f * std::sin(0.3f * static_cast<float>(frame) + 0.7f * static_cast<float>(b + i));
+            const float tilt = 0.1f * std::cos(0.2f * static_cast<float>(frame) + 0.5f * static_cast<float>(b));
+            const float ct = std::cos(turn), st = std::sin(turn), cl = std::cos(tilt), sl = std::sin(tilt);
+            // A turn about the vertical, then a tilt about the x axis.
+            m[0][0] = ct, m[0][1] = -st * cl, m[0][2] = st * sl;
+            m[1][0] = st, m[1][1] = ct * cl, m[1][2] = -ct * sl;
+            m[2][0] = 0.0f, m[2][1] = sl, m[2][2] = cl;
+            m[0][3] = static_cast<float>(i % 20) * 100.0f + 3.0f * static_cast<float>(frame % 50);
+            m[1][3] = static_cast<float>(i / 20) * 100.0f + sway;
+            m[2][3] = 150.0f + static_cast<float>(b) + 0.5f * sway;
         }
     }
 }

@@ -1,7 +1,10 @@
 // Tests that the cloth step keeps its exact results: every kind of cloth on a moving bone, checked bit for bit.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "characters/cloth/physics_cloth.h"
 #include "characters/cloth_fixture.h"
@@ -11,6 +14,30 @@ using clothtest::ClothTest;
 using clothtest::HashPositions;
 
 namespace {
+
+// The passes that test several links or vertices at once, next to the same operations one at a time.
+class PassProbe : public CPhysicsCloth {
+public:
+    using CPhysicsCloth::CollideSpheres;
+    using CPhysicsCloth::RelaxLinks;
+    CPhysicsColSphere& Sphere(int i) { return *m_Colliders[static_cast<size_t>(i)]; }
+    void CollideOneAtATime() {
+        for (auto& sphere : m_Colliders)
+            for (int n = 0; n < m_iVertexCount; ++n) sphere->Collide(m_Vertices[static_cast<size_t>(n)]);
+    }
+    void RelaxOneAtATime() {
+        for (int i = 0; i < m_iLinkCount; ++i) {
+            const PhysicsLink& l = m_Links[static_cast<size_t>(i)];
+            if (l.Flags & LINK_RELAX) m_Vertices[l.VertexA].AddLinkCorrection(m_Vertices[l.VertexB], l.RestLength);
+        }
+    }
+};
+
+// Equal bits, or both NaN (a NaN's payload may differ with the order of a product's operands).
+bool SameFloat(float a, float b) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 struct Kind {
     const char* name;
@@ -66,4 +93,73 @@ TEST_F(ClothTest, StepsOfEveryKindOnAMovingBoneKeepTheirExactResults) {
         EXPECT_EQ(steps, k.steps) << k.name;
         cloth.Release();
     }
+}
+
+TEST_F(ClothTest, PassesOverFourAtATimeAddTheCorrectionsOfOneAtATime) {
+    // 7 x 6: 42 vertices and link counts that are no multiple of four, so the passes' tails run too.
+    PassProbe batched, single;
+    for (PassProbe* c : {&batched, &single}) {
+        ASSERT_TRUE(c->Create(&owner, 19, 0, 5, 10, 7, 6, 40, 90, 0, 0, 0x1000));
+        c->AddCollisionSphere(0, 0, 0, 30, 18);
+        c->AddCollisionSphere(0, 0, 0, 25, 18);
+        c->AddCollisionSphere(0, 0, 0, 1e-3f, 18);
+        c->Sphere(0).SetCenter(0, 20, -30);
+        c->Sphere(1).SetCenter(10, 20, -60);
+        c->Sphere(2).SetCenter(0, 20, -45);
+        CPhysicsVertex* v = c->GetVertices();
+        for (int n = 7; n < 42; ++n) {
+            // Scattered about the grid, some inside one sphere or both, some stretched, some crushed.
+            v[n].Position[0] += static_cast<float>((n * 37) % 23) - 11.0f;
+            v[n].Position[1] += static_cast<float>((n * 11) % 9) - 4.0f;
+            v[n].Position[2] += static_cast<float>((n * 53) % 31) - 15.0f;
+        }
+        v[20].Position[0] = NAN;                                // a NaN vertex takes every sphere's full test
+        v[33].Position[0] = 30.0f, v[33].Position[1] = 20.0f;   // exactly on sphere 0
+        v[33].Position[2] = -30.0f;
+        v[34].Position[0] = 0.0f, v[34].Position[1] = 20.0f;    // at the tiny sphere's centre
+        v[34].Position[2] = -45.0f;
+        v[41].Position[2] = -40.0f;                             // in the tail of four
+    }
+    batched.CollideSpheres();
+    single.CollideOneAtATime();
+    int corrected = 0;
+    for (int n = 0; n < 42; ++n) {
+        const CPhysicsVertex &a = batched.GetVertices()[n], &b = single.GetVertices()[n];
+        EXPECT_EQ(a.CorrectionCount, b.CorrectionCount) << n;
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(SameFloat(a.CorrectionSum[i], b.CorrectionSum[i])) << n << " " << i;
+        corrected += a.CorrectionCount > 0;
+    }
+    EXPECT_GE(corrected, 10);  // the spheres did reach the cloth
+    EXPECT_EQ(single.GetVertices()[20].CorrectionCount, 3);
+    EXPECT_EQ(single.GetVertices()[33].CorrectionCount, 0);
+
+    batched.RelaxLinks();
+    single.RelaxOneAtATime();
+    for (int n = 0; n < 42; ++n) {
+        const CPhysicsVertex &a = batched.GetVertices()[n], &b = single.GetVertices()[n];
+        EXPECT_EQ(a.CorrectionCount, b.CorrectionCount) << n;
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(SameFloat(a.CorrectionSum[i], b.CorrectionSum[i])) << n << " " << i;
+    }
+    batched.Release();
+    single.Release();
+}
+
+TEST_F(ClothTest, SquaredLengthBoundsInFloatDecideAsTheDoubleComparisons) {
+    const double cases[] = {0.0, 1e-6, 0.01, 4.0, 100.0 * 100.0, 1.0 / 3.0, 6.4e-5, 1e30, 1e40, 1e300};
+    for (double x : cases) {
+        const float below = FloatAtOrBelow(x), above = FloatAtOrAbove(x);
+        EXPECT_LE(static_cast<double>(below), x) << x;
+        EXPECT_GE(static_cast<double>(above), x) << x;
+        // Every float near the bound compares with it as it compares with x.
+        for (float f : {below, above, std::nextafter(below, -INFINITY), std::nextafter(below, INFINITY),
+                        std::nextafter(above, -INFINITY), std::nextafter(above, INFINITY), INFINITY, FLT_MAX}) {
+            const double d = static_cast<double>(f);
+            EXPECT_EQ(f <= below, d <= x) << x << " " << f;
+            EXPECT_EQ(f > below, d > x) << x << " " << f;
+            EXPECT_EQ(f >= above, d >= x) << x << " " << f;
+            EXPECT_EQ(f < above, d < x) << x << " " << f;
+        }
+    }
+    EXPECT_TRUE(std::isnan(FloatAtOrBelow(NAN)));
+    EXPECT_TRUE(std::isnan(FloatAtOrAbove(NAN)));
 }

@@ -21,6 +21,14 @@ namespace {
 constexpr int MAX_CLOTH_VERTICES = 32767;  // link ends are 16-bit
 constexpr int FLARE_TEXTURE = 32002;
 
+// A link end as a byte offset into the vertex array (ends are never negative).
+uint32_t EndOffset(int16_t vertex) {
+    return static_cast<uint32_t>(vertex) * static_cast<uint32_t>(sizeof(CPhysicsVertex));
+}
+CPhysicsVertex& End(CPhysicsVertex* vertices, uint32_t offset) {
+    return *reinterpret_cast<CPhysicsVertex*>(reinterpret_cast<char*>(vertices) + offset);
+}
+
 float EdgeDrop(int column, int columns) {
     const float e = 2.0f * std::fabs(static_cast<float>(column) / static_cast<float>(columns - 1) - 0.5f);
     return 10.0f * e * e;
@@ -42,6 +50,7 @@ void CPhysicsCloth::Reset() {
     m_SpringLinks.clear();
     m_RelaxLinks.clear();
     m_LimitLinks.clear();
+    m_FixedPoints.clear();
     m_fWind = 0.0f;
     m_fWindVector[0] = m_fWindVector[1] = m_fWindVector[2] = 0.0f;
     m_Inputs = ClothStepInputs{};
@@ -73,9 +82,18 @@ void CPhysicsCloth::AddLink(int a, int b, float minLength, float restLength, uin
     l.MinLength = minLength;
     l.RestLength = restLength;
     l.Flags = flags;
-    if (flags & LINK_SPRING) m_SpringLinks.push_back(l);
-    if (flags & LINK_RELAX) m_RelaxLinks.push_back(l);
-    if (flags & LINK_LIMIT) m_LimitLinks.push_back(l);
+    const uint32_t ea = EndOffset(l.VertexA), eb = EndOffset(l.VertexB);
+    if (flags & LINK_SPRING) {
+        const double slack = static_cast<double>(restLength + 0.01f);
+        m_SpringLinks.push_back({ea, eb, restLength, FloatAtOrBelow(slack * slack)});
+    }
+    if (flags & LINK_RELAX) m_RelaxLinks.push_back({ea, eb, restLength});
+    if (flags & LINK_LIMIT) {
+        const double lo = static_cast<double>(minLength < 0.001f ? 0.001f : minLength);
+        const double hi = static_cast<double>(restLength);
+        m_LimitLinks.push_back(
+            {ea, eb, l.VertexB, minLength, restLength, FloatAtOrBelow(lo * lo), FloatAtOrAbove(hi * hi)});
+    }
 }
 
 BmdModel* CPhysicsCloth::OwnerModel() const { return m_pOwner ? GetModel(m_pOwner->Type) : nullptr; }
@@ -217,26 +235,33 @@ bool CPhysicsCloth::Create(OBJECT* owner, int bone, float offsetX, float offsetY
                 if (r > 1) link(n, n - columns + 1, stiff ? 0 : LINK_RELAX);
             }
         }
+    MakeFixedPoints();
     UpdateFixedVertices(placement);
     return true;
 }
 
-void CPhysicsCloth::UpdateFixedVertices(const float (*matrix)[4]) {
+void CPhysicsCloth::MakeFixedPoints() {
     const int shape = m_iFlags & 0xC, edge = m_iFlags & 0x3;
     float w = m_fWidth, s = m_fColumnSpacing;
     if (shape == CLOTH_FLAG_TRAPEZOID) {
         w = 0.6f * m_fWidth;
         s = w / static_cast<float>(m_iColumns - 1);
     }
+    m_FixedPoints.clear();
     for (int c = 0; c < m_iColumns && c < m_iVertexCount; ++c) {
         float a[3] = {static_cast<float>(c) * s - 0.5f * w + m_fOffset[0], m_fOffset[1], m_fOffset[2]};
         if (shape == CLOTH_FLAG_ARCH)
             a[1] = 130.0f * std::sin(3.14f * static_cast<float>(c) / static_cast<float>(m_iColumns - 1)) - 110.0f;
         if ((m_iFlags & 0x30) == CLOTH_FLAG_SHIFTED) a[0] += 5.0f, a[1] += 10.0f;
         if (edge == CLOTH_FLAG_CURVED) a[1] -= EdgeDrop(c, m_iColumns);
-        const float b[3] = {a[2], -a[1], a[0]};
+        m_FixedPoints.push_back({a[2], -a[1], a[0]});
+    }
+}
+
+void CPhysicsCloth::UpdateFixedVertices(const float (*matrix)[4]) {
+    for (size_t c = 0; c < m_FixedPoints.size(); ++c) {
         float out[3];
-        PlacePoint(matrix, b, out);
+        PlacePoint(matrix, m_FixedPoints[c].data(), out);
         m_Vertices[c].SetPosition(out[0], out[1], out[2], true);
     }
 }
@@ -288,12 +313,15 @@ void CPhysicsCloth::ApplyWind() {
     if (m_iVertexCount <= 0 || m_iColumns <= 0) return;
     const int g = static_cast<int>((static_cast<long long>(m_Inputs.LogicTick / 10) * 101) % m_iVertexCount);
     const int gustRow = g / m_iColumns, gustColumn = g % m_iColumns;
-    const float sine = m_Inputs.FlutterSine;
-    for (int n = 0, r = 0; n < m_iVertexCount; ++r)
-        for (int c = 0; c < m_iColumns && n < m_iVertexCount; ++c, ++n) {
-            const int k = std::abs(gustRow - r) + std::abs(gustColumn - c);
-            m_Vertices[n].AddWind(GustFactor(k), m_iFlags, m_fWind, m_fWindVector, sine);
-        }
+    ClothWindTerms terms;
+    MakeClothWindTerms(m_iFlags, m_fWind, m_fWindVector, m_Inputs.FlutterSine, terms);
+    CPhysicsVertex* v = m_Vertices.data();
+    const int count = m_iVertexCount, columns = m_iColumns;
+    for (int n = 0, r = 0; n < count; ++r) {
+        const int rowDistance = std::abs(gustRow - r);
+        for (int c = 0; c < columns && n < count; ++c, ++n)
+            v[n].AddWind(terms, GustIndex(rowDistance + std::abs(gustColumn - c)));
+    }
 }
 
 void CPhysicsCloth::ApplyForces(float dt) {
@@ -301,55 +329,143 @@ void CPhysicsCloth::ApplyForces(float dt) {
     const bool stiff = (m_iFlags & 0x300) == CLOTH_FLAG_STIFF;
     const bool flutter = (m_iFlags & 0xE000) == CLOTH_FLAG_FLUTTER;
     const bool soft = (m_iFlags & CLOTH_FLAG_SOFT) != 0;
-    for (const PhysicsLink& l : m_SpringLinks) {
-        CPhysicsVertex& a = m_Vertices[l.VertexA];
-        CPhysicsVertex& b = m_Vertices[l.VertexB];
-        float d[3];
-        const float squared = a.GetSquaredDistance(b, d);
+    CPhysicsVertex* v = m_Vertices.data();
+    auto pull = [&](const SpringLink& l) {
+        CPhysicsVertex& a = End(v, l.A);
+        CPhysicsVertex& b = End(v, l.B);
+        const __m128 d = a.DifferenceTo(b);
+        const float squared = clothsimd::SquaredLength(d);
         const float slack = l.RestLength + 0.01f;
         // Most springs are not stretched: their test needs no root.
-        if (squared <= static_cast<double>(slack) * slack) continue;
+        if (squared <= l.SlackSquared) return;
         float len = std::sqrt(squared);
         if (len < 0.001f) len = 0.001f;
-        if (len <= slack) continue;
+        if (len <= slack) return;
         float scale = (len - l.RestLength) / len;
         if (soft) scale *= l.RestLength / 32.0f;
         if (stiff) scale *= 3.0f;
         if (flutter) scale *= 2.0f;
-        a.AddForce(-d[0] * scale, -d[1] * scale, -d[2] * scale);
-        b.AddForce(d[0] * scale, d[1] * scale, d[2] * scale);
+        // -d * scale added is d * scale taken away, bit for bit.
+        const __m128 f = _mm_mul_ps(d, _mm_set1_ps(scale));
+        a.SubtractForce(f);
+        b.AddForce(f);
+    };
+    // Positions do not move in this pass: four springs are tested at once, and the stretched ones pull
+    // in link order.
+    const SpringLink* l = m_SpringLinks.data();
+    const size_t springs = m_SpringLinks.size();
+    size_t i = 0;
+    for (; i + 4 <= springs; i += 4, l += 4) {
+        __m128 m[4];
+        for (int j = 0; j < 4; ++j) {
+            const __m128 d = End(v, l[j].A).DifferenceTo(End(v, l[j].B));
+            m[j] = _mm_mul_ps(d, d);
+        }
+        _MM_TRANSPOSE4_PS(m[0], m[1], m[2], m[3]);
+        const __m128 squared = _mm_add_ps(_mm_add_ps(m[0], m[1]), m[2]);
+        const __m128 slack = _mm_setr_ps(l[0].SlackSquared, l[1].SlackSquared, l[2].SlackSquared, l[3].SlackSquared);
+        // Not at or under the slack (a NaN length included): the full test decides.
+        const int stretched = _mm_movemask_ps(_mm_cmpnle_ps(squared, slack));
+        for (int j = 0; j < 4; ++j)
+            if (stretched & (1 << j)) pull(l[j]);
     }
+    for (; i < springs; ++i, ++l) pull(*l);
     // The fixed row follows the animated bone; without bone matrices it stays where it is.
     if (m_Inputs.HasFixedBone) UpdateFixedVertices(m_Inputs.FixedBone);
-    for (int n = 0; n < m_iVertexCount; ++n) m_Vertices[n].Integrate(dt);
+    for (int n = 0, count = m_iVertexCount; n < count; ++n) v[n].Integrate(dt);
 }
 
 bool CPhysicsCloth::Constrain() {
     for (size_t i = 0; i < m_Colliders.size() && i < m_Inputs.ColliderBones.size(); ++i) {
         const ClothStepInputs::Bone& bone = m_Inputs.ColliderBones[i];
         if (!bone.Present) continue;
-        CPhysicsCollision& collider = *m_Colliders[i];
+        CPhysicsColSphere& collider = *m_Colliders[i];
         const float* o = collider.GetOffset();
         const float local[3] = {o[2], -o[1], o[0]};
         float centre[3];
         PlacePoint(bone.Matrix, local, centre);
         collider.SetCenter(centre[0], centre[1], centre[2]);
     }
+    CPhysicsVertex* v = m_Vertices.data();
     if (!m_Colliders.empty()) {
-        for (auto& collider : m_Colliders) collider->CollideAll(m_Vertices.data(), m_iVertexCount);
-        for (int n = 0; n < m_iVertexCount; ++n) m_Vertices[n].ApplyCorrection();
+        CollideSpheres();
+        for (int n = 0, count = m_iVertexCount; n < count; ++n) v[n].ApplyCorrection();
     }
-    for (const PhysicsLink& l : m_RelaxLinks)
-        m_Vertices[l.VertexA].AddLinkCorrection(m_Vertices[l.VertexB], l.RestLength);
+    RelaxLinks();
     // Only the grid's vertices: a mesh cloth (no rows or columns) applies its relaxation in the
     // next step's collision pass.
     const int gridVertices = m_iRows * m_iColumns;
-    for (int n = 0; n < gridVertices && n < m_iVertexCount; ++n) m_Vertices[n].ApplyCorrection();
-    for (const PhysicsLink& l : m_LimitLinks) {
+    for (int n = 0; n < gridVertices && n < m_iVertexCount; ++n) v[n].ApplyCorrection();
+    for (const LimitLink& l : m_LimitLinks) {
         if (l.VertexB < m_iColumns) continue;
-        if (!m_Vertices[l.VertexB].LimitLength(m_Vertices[l.VertexA], l.MinLength, l.RestLength)) return false;
+        if (!End(v, l.B).LimitLength(End(v, l.A), l.MinLength, l.RestLength, l.NearSquared, l.FarSquared))
+            return false;
     }
     return true;
+}
+
+void CPhysicsCloth::CollideSpheres() {
+    CPhysicsVertex* v = m_Vertices.data();
+    const int count = m_iVertexCount;
+    const size_t spheres = m_Colliders.size();
+    // Each vertex meets the spheres in list order, as sphere by sphere over all vertices it would; four
+    // vertices are tested against a sphere at once, and those inside it (or not compared, as a NaN is)
+    // take the sphere's own test.
+    constexpr size_t kTested = 8;
+    struct Bounds {
+        __m128 X, Y, Z, Squared;
+    } bounds[kTested];
+    int n = 0;
+    if (spheres <= kTested) {
+        for (size_t s = 0; s < spheres; ++s) {
+            const float* c = m_Colliders[s]->GetCenter();
+            bounds[s] = {_mm_set1_ps(c[0]), _mm_set1_ps(c[1]), _mm_set1_ps(c[2]),
+                         _mm_set1_ps(m_Colliders[s]->GetRadiusSquared())};
+        }
+        for (; n + 4 <= count; n += 4) {
+            __m128 x = clothsimd::Load(v[n].Position), y = clothsimd::Load(v[n + 1].Position);
+            __m128 z = clothsimd::Load(v[n + 2].Position), w = clothsimd::Load(v[n + 3].Position);
+            _MM_TRANSPOSE4_PS(x, y, z, w);
+            for (size_t s = 0; s < spheres; ++s) {
+                const Bounds& b = bounds[s];
+                const __m128 dx = _mm_sub_ps(x, b.X), dy = _mm_sub_ps(y, b.Y), dz = _mm_sub_ps(z, b.Z);
+                const __m128 squared =
+                    _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
+                const int inside = _mm_movemask_ps(_mm_cmpnge_ps(squared, b.Squared));
+                for (int j = 0; j < 4; ++j)
+                    if (inside & (1 << j)) m_Colliders[s]->Collide(v[n + j]);
+            }
+        }
+    }
+    for (; n < count; ++n)
+        for (size_t s = 0; s < spheres; ++s) m_Colliders[s]->Collide(v[n]);
+}
+
+void CPhysicsCloth::RelaxLinks() {
+    // Positions do not move in this pass, so four links' lengths, roots and divisions go together;
+    // their shares are then added in link order, as one link at a time would.
+    CPhysicsVertex* v = m_Vertices.data();
+    const RelaxLink* l = m_RelaxLinks.data();
+    const size_t count = m_RelaxLinks.size();
+    size_t i = 0;
+    for (; i + 4 <= count; i += 4, l += 4) {
+        __m128 d[4], m[4];
+        for (int j = 0; j < 4; ++j) {
+            d[j] = End(v, l[j].A).DifferenceTo(End(v, l[j].B));
+            m[j] = _mm_mul_ps(d[j], d[j]);
+        }
+        // Lanes of m become the x, y, z and w products of the four links.
+        _MM_TRANSPOSE4_PS(m[0], m[1], m[2], m[3]);
+        const __m128 squared = _mm_add_ps(_mm_add_ps(m[0], m[1]), m[2]);
+        const __m128 len = _mm_max_ps(_mm_set1_ps(0.001f), _mm_sqrt_ps(squared));
+        const __m128 rest = _mm_setr_ps(l[0].RestLength, l[1].RestLength, l[2].RestLength, l[3].RestLength);
+        const __m128 k = _mm_div_ps(_mm_mul_ps(_mm_sub_ps(len, rest), _mm_set1_ps(0.5f)), len);
+        End(v, l[0].A).AddLinkShare(End(v, l[0].B), _mm_mul_ps(d[0], _mm_shuffle_ps(k, k, _MM_SHUFFLE(0, 0, 0, 0))));
+        End(v, l[1].A).AddLinkShare(End(v, l[1].B), _mm_mul_ps(d[1], _mm_shuffle_ps(k, k, _MM_SHUFFLE(1, 1, 1, 1))));
+        End(v, l[2].A).AddLinkShare(End(v, l[2].B), _mm_mul_ps(d[2], _mm_shuffle_ps(k, k, _MM_SHUFFLE(2, 2, 2, 2))));
+        End(v, l[3].A).AddLinkShare(End(v, l[3].B), _mm_mul_ps(d[3], _mm_shuffle_ps(k, k, _MM_SHUFFLE(3, 3, 3, 3))));
+    }
+    for (; i < count; ++i, ++l) End(v, l->A).AddLinkCorrection(End(v, l->B), l->RestLength);
 }
 
 void CPhysicsCloth::Render(const float* colour, int /*reserved*/) {

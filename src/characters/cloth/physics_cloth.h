@@ -1,5 +1,6 @@
 // The grid cloth hung from a bone of its owner's model: creation, the step, collisions, tearing and drawing.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -94,10 +95,16 @@ protected:
     int NextRandom();
     // Pins row 0 at its place on the bone matrix.
     virtual void UpdateFixedVertices(const float (*boneMatrix)[4]);
+    // Row 0's points in the bone's frame, from the shape, offset and width (fixed once created).
+    void MakeFixedPoints();
     virtual void WriteVertexToMesh(int /*index*/, const float* /*restPoint*/) {}
     virtual void ApplyWind();
     void ApplyForces(float dt);
     bool Constrain();
+    // The spheres' corrections, added to the vertices' sums.
+    void CollideSpheres();
+    // The relaxing links' corrections, added to their ends' sums.
+    void RelaxLinks();
     void AllocateVertices(int count, int linkRoom);
     void AddLink(int a, int b, float minLength, float restLength, uint8_t flags);
     // The owner's model and its matrix of the bone, or null when the owner has none for it.
@@ -120,10 +127,28 @@ protected:
     std::vector<CPhysicsVertex> m_Vertices;
     int m_iLinkCount;
     std::vector<PhysicsLink> m_Links;
-    // The links of each kind in link order, so a step's passes walk only their own.
-    std::vector<PhysicsLink> m_SpringLinks;
-    std::vector<PhysicsLink> m_RelaxLinks;
-    std::vector<PhysicsLink> m_LimitLinks;
+    // The links of each kind in link order, so a step's passes walk only their own, with the squared
+    // lengths their tests compare with worked out once.
+    // The ends are byte offsets into the vertex array, so the loops address a vertex in one step.
+    struct SpringLink {
+        uint32_t A, B;
+        float RestLength;
+        float SlackSquared;  // at or under it the spring does not pull
+    };
+    struct RelaxLink {
+        uint32_t A, B;
+        float RestLength;
+    };
+    struct LimitLink {
+        uint32_t A, B;
+        int16_t VertexB;
+        float MinLength, RestLength;
+        float NearSquared, FarSquared;  // strictly between them the limit holds without a move
+    };
+    std::vector<SpringLink> m_SpringLinks;
+    std::vector<RelaxLink> m_RelaxLinks;
+    std::vector<LimitLink> m_LimitLinks;
+    std::vector<std::array<float, 3>> m_FixedPoints;
     float m_fWind;
     float m_fWindVector[3];
     ClothStepInputs m_Inputs;
@@ -131,5 +156,5 @@ protected:
     uint8_t m_byWindBase;
     float m_fColumnSpacing;
     float m_fRowSpacing;
-    std::vector<std::unique_ptr<CPhysicsCollision>> m_Colliders;
+    std::vector<std::unique_ptr<CPhysicsColSphere>> m_Colliders;
 };

@@ -147,8 +147,10 @@ void CPhysicsClothMesh::ApplyWind() {
     if (m_iVertexCount <= 0) return;
     // One gust factor for the whole cloth at a time.
     const int g = static_cast<int>((static_cast<long long>(m_Inputs.LogicTick / 10) * 101) % m_iVertexCount);
-    const float gust = GustFactor(std::abs(g % 10)), sine = m_Inputs.FlutterSine;
-    for (int n = 0; n < m_iVertexCount; ++n) m_Vertices[n].AddWind(gust, m_iFlags, m_fWind, m_fWindVector, sine);
+    ClothWindTerms terms;
+    MakeClothWindTerms(m_iFlags, m_fWind, m_fWindVector, m_Inputs.FlutterSine, terms);
+    const int gust = GustIndex(g % 10);
+    for (int n = 0; n < m_iVertexCount; ++n) m_Vertices[n].AddWind(terms, gust);
 }
 
 void CPhysicsClothMesh::Render(const float* /*colour*/, int /*reserved*/) {

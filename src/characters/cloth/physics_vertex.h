@@ -2,6 +2,7 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
+#include <xmmintrin.h>
 
 // Bits of a link's flags.
 constexpr uint8_t LINK_RELAX = 1;   // moved towards the rest length each step
@@ -40,22 +41,64 @@ constexpr int CLOTH_FLAG_GRID = 0x10000000;
 constexpr int CLOTH_FLAG_SOFT = 0x20000000;
 constexpr int CLOTH_FLAG_GLITTER = 0x40000000;
 
+// Gust distances from 6 on blow alike.
+constexpr int CLOTH_GUST_KINDS = 7;
+inline int GustIndex(int distance) {
+    if (distance < 0) distance = -distance;
+    return distance > CLOTH_GUST_KINDS - 1 ? CLOTH_GUST_KINDS - 1 : distance;
+}
 // Gust factor of a vertex at a given grid distance from the gust vertex.
 inline float GustFactor(int distance) {
     // A ring of weaker wind around the gust vertex; beyond it the wind is full again.
-    static constexpr float kFactors[7] = {6.0f, 6.0f, 5.0f, 4.0f, 3.0f, 0.0f, 6.0f};
-    if (distance < 0) distance = -distance;
-    return kFactors[distance > 6 ? 6 : distance];
+    static constexpr float kFactors[CLOTH_GUST_KINDS] = {6.0f, 6.0f, 5.0f, 4.0f, 3.0f, 0.0f, 6.0f};
+    return kFactors[GustIndex(distance)];
 }
+
+// The largest float not above x, and the smallest not below it: a float squared length compared with
+// them decides as it does against x in double, with no conversion per comparison.
+float FloatAtOrBelow(double x);
+float FloatAtOrAbove(double x);
+
+// Each 3-vector of a vertex is held in four floats whose last lane stays zero, so the step's
+// operations work on whole SSE registers. Every lane does what the scalar code did, in the same order:
+// the results are bit for bit those of a component-by-component loop.
+namespace clothsimd {
+// A vertex's own vectors: its record is 16-byte aligned (vectors of them allocate so).
+inline __m128 Load(const float* p) { return _mm_load_ps(p); }
+inline void Store(float* p, __m128 v) { _mm_store_ps(p, v); }
+// (x*x + y*y) + z*z, rounded as the scalar sum is.
+inline float SquaredLength(__m128 d) {
+    const __m128 m = _mm_mul_ps(d, d);
+    const __m128 xy = _mm_add_ss(m, _mm_shuffle_ps(m, m, _MM_SHUFFLE(1, 1, 1, 1)));
+    return _mm_cvtss_f32(_mm_add_ss(xy, _mm_movehl_ps(m, m)));
+}
+}  // namespace clothsimd
+
+// What one step's wind adds to a vertex at each gust index, worked out once a step. The force is
+// gust x wind - 0.01 velocity, then the terms below are added one after the other as the scalar code
+// added them; a lane a term leaves alone holds -0, which added changes no value (not even a zero's sign).
+struct ClothWindTerms {
+    __m128 Wind;
+    __m128 Gust[CLOTH_GUST_KINDS];
+    __m128 Kind[CLOTH_GUST_KINDS];     // x: the flutter's or push's side force; z: the stiff or gusty lift
+    __m128 Flutter[CLOTH_GUST_KINDS];  // z: the flutter's wave
+    __m128 FlutterDrop;                // z: the flutter's extra gravity
+    __m128 Gravity;                    // z: gravity by weight
+};
+void MakeClothWindTerms(int flags, float w, const float windVector[3], float flutterSine, ClothWindTerms& out);
 
 // A plain record without a vtable: the step runs over arrays of them, and the hot operations below are
 // inline so a step's loops stay in one place.
-class CPhysicsVertex {
+class alignas(16) CPhysicsVertex {
 public:
     void Clear();
     void SetPosition(float x, float y, float z, bool pin);
     const float* GetPosition() const { return Position; }
     bool IsPinned() const { return (Flags & 1) != 0; }
+    // This position minus the other's.
+    __m128 DifferenceTo(const CPhysicsVertex& other) const {
+        return _mm_sub_ps(clothsimd::Load(Position), clothsimd::Load(other.Position));
+    }
     // Squared length of this position minus the other's; the difference goes to out.
     float GetSquaredDistance(const CPhysicsVertex& other, float out[3]) const {
         for (int i = 0; i < 3; ++i) out[i] = Position[i] - other.Position[i];
@@ -65,77 +108,71 @@ public:
     float GetDistance(const CPhysicsVertex& other, float out[3]) const {
         return std::sqrt(GetSquaredDistance(other, out));
     }
-    void AddForce(float fx, float fy, float fz) {
-        Force[0] += fx;
-        Force[1] += fy;
-        Force[2] += fz;
-    }
+    void AddForce(__m128 f) { clothsimd::Store(Force, _mm_add_ps(clothsimd::Load(Force), f)); }
+    void SubtractForce(__m128 f) { clothsimd::Store(Force, _mm_sub_ps(clothsimd::Load(Force), f)); }
     // Rewrites the force from the shared wind vector, the cloth's wind kind and gravity.
     void AddWindForce(int gustDistance, int clothFlags, float wind);
-    // The same with the gust factor, the wind vector and the flutter's sine of the world time taken
-    // once per step by the caller.
-    void AddWind(float gust, int flags, float w, const float windVector[3], float flutterSine) {
+    // The same from a step's terms, at gust index g.
+    void AddWind(const ClothWindTerms& t, int g) {
         if (IsPinned()) {
-            Force[0] = Force[1] = Force[2] = 0.0f;
+            clothsimd::Store(Force, _mm_setzero_ps());
             return;
         }
-        const float d = gust;
-        for (int i = 0; i < 3; ++i) Force[i] = d * windVector[i] - 0.01f * Velocity[i];
-        if ((flags & 0x300) == CLOTH_FLAG_STIFF) Force[2] += (w + 0.1f) * d;
-        if ((flags & 0x300) == CLOTH_FLAG_GUSTY) Force[2] += d * w;
-        switch (flags & 0xE000) {
-        case CLOTH_FLAG_FLUTTER:
-            Force[0] -= 0.5f * d * w;
-            Force[2] += 0.5f * (w + 0.1f) * d * 5.0f * flutterSine;
-            Force[2] -= CLOTH_GRAVITY * CLOTH_FORCE_SCALE * 50.0f;
-            break;
-        case CLOTH_FLAG_PUSH_MINUS_X: Force[0] -= 0.8f * d * w; break;
-        case CLOTH_FLAG_PUSH_PLUS_X: Force[0] += 0.8f * d * w; break;
-        default: break;
-        }
-        const float weight = (flags & 0xC00) == CLOTH_FLAG_HEAVY ? 180.0f : 100.0f;
-        Force[2] -= CLOTH_GRAVITY * CLOTH_FORCE_SCALE * weight;
+        __m128 f = _mm_sub_ps(_mm_mul_ps(t.Gust[g], t.Wind), _mm_mul_ps(_mm_set1_ps(0.01f), clothsimd::Load(Velocity)));
+        f = _mm_add_ps(f, t.Kind[g]);
+        f = _mm_add_ps(f, t.Flutter[g]);
+        f = _mm_add_ps(f, t.FlutterDrop);
+        clothsimd::Store(Force, _mm_add_ps(f, t.Gravity));
     }
     void Integrate(float dt) {
         if (IsPinned()) return;
-        for (int i = 0; i < 3; ++i) {
-            Velocity[i] += Force[i] * CLOTH_ACCELERATION_SCALE * dt;
-            Position[i] += Velocity[i] * dt;
-        }
+        const __m128 step = _mm_set1_ps(dt);
+        const __m128 v = _mm_add_ps(clothsimd::Load(Velocity),
+                                    _mm_mul_ps(_mm_mul_ps(clothsimd::Load(Force), _mm_set1_ps(CLOTH_ACCELERATION_SCALE)), step));
+        clothsimd::Store(Velocity, v);
+        clothsimd::Store(Position, _mm_add_ps(clothsimd::Load(Position), _mm_mul_ps(v, step)));
     }
-    void AddCorrection(const float v[3]) {
-        for (int i = 0; i < 3; ++i) CorrectionSum[i] += v[i];
+    void AddCorrection(__m128 v) {
+        clothsimd::Store(CorrectionSum, _mm_add_ps(clothsimd::Load(CorrectionSum), v));
         ++CorrectionCount;
     }
     // Half the stretch of the link to other goes to each end's correction sum.
     void AddLinkCorrection(CPhysicsVertex& other, float restLength) {
-        float d[3];
-        float len = GetDistance(other, d);
+        const __m128 d = DifferenceTo(other);
+        float len = std::sqrt(clothsimd::SquaredLength(d));
         if (len < 0.001f) len = 0.001f;
-        const float k = (len - restLength) * 0.5f / len;
-        for (int i = 0; i < 3; ++i) {
-            CorrectionSum[i] -= d[i] * k;
-            other.CorrectionSum[i] += d[i] * k;
-        }
+        AddLinkShare(other, _mm_mul_ps(d, _mm_set1_ps((len - restLength) * 0.5f / len)));
+    }
+    // A relaxing link's share: taken from this end's correction sum and given to the other's.
+    void AddLinkShare(CPhysicsVertex& other, __m128 share) {
+        clothsimd::Store(CorrectionSum, _mm_sub_ps(clothsimd::Load(CorrectionSum), share));
+        clothsimd::Store(other.CorrectionSum, _mm_add_ps(clothsimd::Load(other.CorrectionSum), share));
         ++CorrectionCount;
         ++other.CorrectionCount;
     }
     void ApplyCorrection() {
         if (!IsPinned() && CorrectionCount > 0)
-            for (int i = 0; i < 3; ++i) Position[i] += CorrectionSum[i] / static_cast<float>(CorrectionCount);
-        CorrectionSum[0] = CorrectionSum[1] = CorrectionSum[2] = 0.0f;
+            clothsimd::Store(Position, _mm_add_ps(clothsimd::Load(Position),
+                                                  _mm_div_ps(clothsimd::Load(CorrectionSum),
+                                                             _mm_set1_ps(static_cast<float>(CorrectionCount)))));
+        clothsimd::Store(CorrectionSum, _mm_setzero_ps());
         CorrectionCount = 0;
     }
     // Holds this (the link's B end) between minimum and rest length from other; false when the link
     // is stretched past 20 times its rest length.
     bool LimitLength(const CPhysicsVertex& other, float minLength, float restLength) {
-        if (IsPinned()) return true;
-        float d[3];
-        const float squared = GetSquaredDistance(other, d);
-        // Strictly between the two lengths nothing moves, and the root is not needed.
         const double lo = static_cast<double>(minLength < 0.001f ? 0.001f : minLength);
         const double hi = static_cast<double>(restLength);
-        if (squared > lo * lo && squared < hi * hi) return true;
+        return LimitLength(other, minLength, restLength, FloatAtOrBelow(lo * lo), FloatAtOrAbove(hi * hi));
+    }
+    // The same with the squared lengths strictly between which nothing moves (from LimitBounds).
+    bool LimitLength(const CPhysicsVertex& other, float minLength, float restLength, float nearSquared,
+                     float farSquared) {
+        if (IsPinned()) return true;
+        const __m128 d = DifferenceTo(other);
+        const float squared = clothsimd::SquaredLength(d);
+        // Strictly between the two lengths nothing moves, and the root is not needed.
+        if (squared > nearSquared && squared < farSquared) return true;
         float len = std::sqrt(squared);
         if (len < 0.001f) len = 0.001f;
         if (len > CLOTH_TEAR_STRETCH * restLength) return false;
@@ -145,14 +182,15 @@ public:
         else if (len < minLength)
             target = minLength;
         if (target != len)
-            for (int i = 0; i < 3; ++i) Position[i] -= d[i] * (len - target) / len;
+            clothsimd::Store(Position, _mm_sub_ps(clothsimd::Load(Position),
+                                                  _mm_div_ps(_mm_mul_ps(d, _mm_set1_ps(len - target)), _mm_set1_ps(len))));
         return true;
     }
 
-    float Force[3];
-    float Velocity[3];
-    float Position[3];
-    uint8_t Flags;
-    int32_t CorrectionCount;
-    float CorrectionSum[3];
+    float Force[4] = {};
+    float Velocity[4] = {};
+    float Position[4] = {};
+    float CorrectionSum[4] = {};
+    int32_t CorrectionCount = 0;
+    uint8_t Flags = 0;
 };
