@@ -5,6 +5,7 @@
 #include <dirent.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -26,6 +27,30 @@ int ThreadsOfThisProcess() {
     int n = 0;
     while (const dirent* e = readdir(dir)) n += e->d_name[0] != '.';
     closedir(dir);
+    return n;
+}
+
+// The thread count once it reaches `expected`, or after two seconds what it is then. A joined thread
+// leaves the task folder a moment after its join returns (the kernel wakes the joiner before it
+// takes the thread out of the process), so one look can still see it.
+int ThreadsOnceSettledAt(int expected) {
+    int n = ThreadsOfThisProcess();
+    for (int i = 0; i < 200 && n != expected; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        n = ThreadsOfThisProcess();
+    }
+    return n;
+}
+
+// The thread count once it has held for 50 ms: a thread an earlier test joined may still be leaving.
+int SettledThreads() {
+    int n = ThreadsOfThisProcess(), same = 0;
+    for (int i = 0; i < 200 && same < 5; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const int now = ThreadsOfThisProcess();
+        same = now == n ? same + 1 : 0;
+        n = now;
+    }
     return n;
 }
 
@@ -66,16 +91,16 @@ TEST_F(WorkerPoolTest, ABatchInsideABatchRunsOnTheThreadThatStartedIt) {
 
 TEST_F(WorkerPoolTest, StoppedWorkersAreGoneAndTheNextBatchStartsThemAgain) {
     platform::SetWorkerCount(3);
-    const int before = ThreadsOfThisProcess();
+    const int before = SettledThreads();
     ASSERT_GT(before, 0);
     std::atomic<int> runs{0};
     platform::RunParallel(16, [&](int) { runs.fetch_add(1); });
-    EXPECT_EQ(ThreadsOfThisProcess(), before + 3);
+    EXPECT_EQ(ThreadsOnceSettledAt(before + 3), before + 3);
     platform::StopWorkers();
-    EXPECT_EQ(ThreadsOfThisProcess(), before);
+    EXPECT_EQ(ThreadsOnceSettledAt(before), before);
     platform::StopWorkers();  // nothing left to stop
     platform::RunParallel(16, [&](int) { runs.fetch_add(1); });
     EXPECT_EQ(runs.load(), 32);
-    EXPECT_EQ(ThreadsOfThisProcess(), before + 3);
+    EXPECT_EQ(ThreadsOnceSettledAt(before + 3), before + 3);
     EXPECT_EQ(platform::GetWorkerCount(), 3);
 }
