@@ -71,11 +71,7 @@ protected:
         RenderTerrain(false);
         RenderCharacters();
         EndCamera3D();
-        gl.Finish();
-        std::vector<uint8_t> p(static_cast<size_t>(kWidth) * kHeight * 4);
-        gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
-        gl.ReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
-        return p;
+        return ReadPicture();
     }
 
     float m_SavedOffsets[TERRAIN_CELLS];
