@@ -270,10 +270,26 @@ start_and_log_in() {
 # From the server list: the first server of the first group chosen, the login window up.
 choose_first_server() {
     [ "$WIDTH" -eq 800 ] && [ "$HEIGHT" -eq 600 ] || fail "the client window is ${WIDTH}x${HEIGHT}, not 800x600"
-    # The server selection window, 465 x 504 centred: the first group, then its first server.
-    local sel_x=$(((WIDTH - 465) / 2)) sel_y=$(((HEIGHT - 504) / 2))
-    at $((sel_x + 54)) $((sel_y + 169))
-    at $((sel_x + 136 + 96)) $((sel_y + 156 + 13))
+    # The server selection window, 465 x 504 centred: the first group, then its first server. The
+    # group's click asks for the list again and its servers are there once the answer is: a click on
+    # the server before that lands on nothing. A click that brought no answer is made again.
+    local sel_x=$(((WIDTH - 465) / 2)) sel_y=$(((HEIGHT - 504) / 2)) lists
+    lists=$(log_count '^Success Receive Server List\.$')
+    for _ in 1 2 3; do
+        at $((sel_x + 54)) $((sel_y + 169))
+        for _ in $(seq 1 50); do
+            [ "$(log_count '^Success Receive Server List\.$')" -gt "$lists" ] && break
+            sleep 0.2
+        done
+        [ "$(log_count '^Success Receive Server List\.$')" -gt "$lists" ] && break
+        echo "no answer to the click on the server group"
+    done
+    for _ in 1 2 3; do
+        at $((sel_x + 136 + 96)) $((sel_y + 156 + 13))
+        for _ in $(seq 1 50); do log_has "port = $GPORT\$" && break; sleep 0.2; done
+        log_has "port = $GPORT\$" && break
+        echo "no answer to the click on the server"
+    done
     wait_log "port = $GPORT\$"
     sleep 0.5
 }
@@ -689,13 +705,17 @@ skin_centre() {
     hue_largest_box "$1" 'u.r > 0.03 && u.r < 0.17 && u.g > 0.6 && u.b > 0.15 && u.b < 0.85 ? 1 : 0' "" |
         awk -F'[x+]' 'NF == 4 { printf "%d %d\n", $3 + $1 / 2, $4 + $2 / 2; found = 1 } END { if (!found) print "none" }'
 }
-# The middle of the sample NPCs' blue in picture $1 above the hero's name box: "X Y", or "none" after
-# the picture was taken again for a while.
+# The middle of the largest patch of the sample NPCs' blue in picture $1 above the hero's name box: "X Y",
+# or "none" (no patch of more than 30 pixels) after the picture was taken again for a while. Not the
+# middle of all the blue: the hero's weapon beside the NPC, the world's name plate and a system line
+# longer than what "lines" leaves out share the hue, and their middle lands on the ground between them,
+# where a click walks the hero off.
 npc_centre() { found_in_view npc_centre_now "$1"; }
 npc_centre_now() {
-    search_view "$1" lines -crop 800x270+0+30 +repage -colorspace HSL -channel R -fx "$NPC_HUE" -separate \
-        -transparent black sparse-color:- |
-        tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > 30) printf "%d %d\n", x / n, y / n + 30; else print "none" }'
+    search_view "$1" "lines banner" -crop 800x270+0+30 +repage -colorspace HSL -channel R -fx "$NPC_HUE" -separate \
+        -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
+        awk '$NF == "gray(255)" && $4 > best { best = $4; at = $3 }
+             END { if (best > 30) { split(at, c, ","); printf "%d %d\n", c[1], c[2] + 30 } else print "none" }'
 }
 
 # A right click at the window point $1,$2 of $WID: pressed and released in different frames.
