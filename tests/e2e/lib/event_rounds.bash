@@ -55,10 +55,11 @@ enter_event_round() {
 # The start notice of event $1, told within $2 seconds, centred on (320, 410) of the interface, counting
 # down the last 30 s: picture "notice" against picture $3.
 see_start_notice() {
-    local changed
+    # Named: the check is run inside shot_until, whose own $3 is its time limit.
+    local changed before=$3
     wait_dev_within "$2" "^# event: $1 begins in 30 s, 1 told"
-    shot_until notice '[ "$(region_change "$3" notice 520x30+140+497)" -gt 300 ]' 10 || true
-    changed=$(region_change "$3" notice 520x30+140+497)
+    shot_until notice '[ "$(region_change "$before" notice 520x30+140+497)" -gt 300 ]' 10 || true
+    changed=$(region_change "$before" notice 520x30+140+497)
     echo "changed pixels where the start notice shows: $changed"
     [ "$changed" -gt 300 ] || { keep_logs; fail "no start notice ($changed pixels changed)"; }
 }
