@@ -40,45 +40,11 @@ orange_in() {
         -format '%[fx:int(mean*w*h)]' info:
 }
 
-# Red pixels of the exit button (36 x 29 at 13, 392 of the quest window at 450, 0) in picture $1: the
-# window is open. A talk's answer hides every other window, the character window too, which has the
-# same button.
-exit_red() {
-    convert "$KEEP/$1.png" -crop 40x28+582+496 +repage -colorspace HSL \
-        -channel R -fx '(u.r < 0.05 || u.r > 0.95) && u.g > 0.5 && u.b > 0.3 && u.b < 0.7 ? 1 : 0' -separate \
-        -format '%[fx:int(mean*w*h)]' info:
-}
-# Clicks the smith until a talk the dev server logs as $2 is answered and the window is drawn in
-# picture $1; false after six tries. The click's press talks (or starts the walk to the smith); while
-# the button is still down the hero takes the click again, on the ground once the view has moved under
-# the pointer, and that walk closes the window: then the smith is clicked again.
-open_smith_window() {
-    local pic=$1 pattern=$2 talks
-    for _ in 1 2 3 4 5 6; do
-        talks=$(dev_count "$pattern")
-        xdotool mousemove --window "$WID" 400 20
-        shot aim
-        read -r MX MY < <(npc_centre aim)
-        [ "$MX" != none ] || { sleep 1; continue; }
-        click_at "$MX" "$MY"
-        # The hero may walk to the smith first (on a loaded machine for seconds).
-        for _ in $(seq 1 75); do
-            [ "$(dev_count "$pattern")" -gt "$talks" ] && break
-            sleep 0.2
-        done
-        [ "$(dev_count "$pattern")" -gt "$talks" ] || { echo "no talk after a click at $MX,$MY"; continue; }
-        xdotool mousemove --window "$WID" 400 20
-        shot_until "$pic" '[ "$(exit_red "$pic")" -gt 500 ]' 10 && return 0
-        echo "the smith's window is not open after the talk"
-    done
-    return 1
-}
-
 # The quest window stands at (450, 0) of the layout; the answers of an untaken quest begin at y 250,
 # 18 a line, across the window's middle (545). The offer's first answer reads on, the terms' first
 # answer accepts: both at the first line.
 ANSWER=$(layout_point 545 259)
-open_smith_window offer "^# quest: $NAME talks about quest $QUEST, state 3" ||
+open_npc_window "^# quest: $NAME talks about quest $QUEST, state 3" offer ||
     { keep_logs; fail "the old smith's window did not open with the offer"; }
 for _ in 1 2 3 4; do
     dev_has "^# quest: $NAME takes quest $QUEST\$" && break
@@ -136,7 +102,7 @@ sleep 0.5
 # Talked to again, the smith's window has the finish; its accept button (108 x 29 at 41, 355 of the
 # window) asks for the reward.
 for _ in 1 2 3; do
-    open_smith_window finish "^# quest: $NAME talks about quest $QUEST, state 1" ||
+    open_npc_window "^# quest: $NAME talks about quest $QUEST, state 1" finish ||
         { keep_logs; fail "the old smith's window did not open with the finish"; }
     click_at $(layout_point $((450 + 41 + 54)) $((355 + 14)))
     for _ in $(seq 1 10); do dev_has "^# quest: $NAME finishes quest $QUEST " && break; sleep 0.2; done

@@ -684,6 +684,40 @@ talk_to_npc() {
     [ "$seen" -eq 1 ] || { keep_logs; fail "no $2 in the picture"; }
     dev_has "$1" || { keep_logs; fail "the talk to the $2 was not answered"; }
 }
+# Red pixels of the exit button (36 x 29 at 13, 392 of an NPC's window at 450, 0 of the layout) in
+# picture $1: the window is open. The answer to a talk hides the other windows, the character window
+# too, which has the same button.
+npc_window_exit_red() {
+    convert "$KEEP/$1.png" -crop 40x28+582+496 +repage -colorspace HSL \
+        -channel R -fx '(u.r < 0.05 || u.r > 0.95) && u.g > 0.5 && u.b > 0.3 && u.b < 0.7 ? 1 : 0' -separate \
+        -format '%[fx:int(mean*w*h)]' info:
+}
+# Clicks the NPC in view (found by $3, npc_centre by default) until the dev server logs one more line
+# matching $1 and the NPC's window is drawn in picture $2; false after six clicks. The press talks, or
+# starts the walk to the NPC; while the button is still down the hero takes the click again, on the
+# ground once the view has moved under the pointer, and that walk closes the window: then the NPC is
+# clicked again.
+open_npc_window() {
+    local pattern=$1 pic=$2 search=${3:-npc_centre} talks
+    for _ in 1 2 3 4 5 6; do
+        talks=$(dev_count "$pattern")
+        xdotool mousemove --window "$WID" 400 20
+        shot aim
+        read -r MX MY < <("$search" aim)
+        [ "$MX" != none ] || { sleep 1; continue; }
+        click_at "$MX" "$MY"
+        # The hero may walk to the NPC first (on a loaded machine for seconds).
+        for _ in $(seq 1 75); do
+            [ "$(dev_count "$pattern")" -gt "$talks" ] && break
+            sleep 0.2
+        done
+        [ "$(dev_count "$pattern")" -gt "$talks" ] || { echo "no talk after a click at $MX,$MY"; continue; }
+        xdotool mousemove --window "$WID" 400 20
+        shot_until "$pic" '[ "$(npc_window_exit_red "$pic")" -gt 500 ]' 10 && return 0
+        echo "no NPC window after the talk"
+    done
+    return 1
+}
 # The NPC of type $1 alone a tile east of the town's start tile, nothing on the ground; the dev server
 # started and the sample account logged in with a character (SERVER_DATA its data folder).
 start_beside_npc() {

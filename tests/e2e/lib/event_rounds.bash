@@ -32,9 +32,9 @@ enter_event_round() {
     echo "event $event start" >"$DEVCONTROL"
     wait_dev "^# event: $event opens for entry"
     shot before_talk
-    talk_to_npc "^# event: $NAME talks to the herald of $event" "herald"
+    open_npc_window "^# event: $NAME talks to the herald of $event" entry ||
+        { keep_logs; fail "the herald's talk opened no entry window"; }
     # The entry window stands at (450, 0) of the 640 x 480 interface, 190 x 429, scaled by 1.25.
-    shot_until entry '[ "$(region_change before_talk entry 237x536+563+0)" -gt 20000 ]' 10 || true
     changed=$(region_change before_talk entry 237x536+563+0)
     echo "changed pixels where the entry window stands: $changed"
     [ "$changed" -gt 20000 ] || { keep_logs; fail "the herald's talk opened no entry window ($changed pixels changed)"; }
