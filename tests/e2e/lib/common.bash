@@ -741,15 +741,18 @@ skin_centre() {
 }
 # The middle of the largest patch of the sample NPCs' blue in picture $1 above the hero's name box: "X Y",
 # or "none" (no patch of more than 30 pixels) after the picture was taken again for a while. Not the
-# middle of all the blue: the hero's weapon beside the NPC, the world's name plate and a system line
-# longer than what "lines" leaves out share the hue, and their middle lands on the ground between them,
-# where a click walks the hero off.
+# middle of all the blue: the hero's weapon, the world's name plate and a system line longer than what
+# "lines" leaves out share the hue, and their middle lands on the ground between them, where a click
+# walks the hero off. Patches whose middle is on the hero's figure (the view's middle, 380 to 420 across
+# and 160 to 250 down, where no NPC a tile away stands) are the hero's.
 npc_centre() { found_in_view npc_centre_now "$1"; }
 npc_centre_now() {
     search_view "$1" "lines banner" -crop 800x270+0+30 +repage -colorspace HSL -channel R -fx "$NPC_HUE" -separate \
         -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
-        awk '$NF == "gray(255)" && $4 > best { best = $4; at = $3 }
-             END { if (best > 30) { split(at, c, ","); printf "%d %d\n", c[1], c[2] + 30 } else print "none" }'
+        awk '$NF == "gray(255)" { split($3, c, ","); x = c[1]; y = c[2] + 30
+                                  if (x >= 380 && x <= 420 && y >= 160 && y <= 250) next
+                                  if ($4 > best) { best = $4; bx = x; by = y } }
+             END { if (best > 30) printf "%d %d\n", bx, by; else print "none" }'
 }
 
 # A right click at the window point $1,$2 of $WID: pressed and released in different frames.
