@@ -64,16 +64,18 @@ see_start_notice() {
     [ "$changed" -gt 300 ] || { keep_logs; fail "no start notice ($changed pixels changed)"; }
 }
 
-# The middle of the creature-coloured pixels of picture $1 with what $2 leaves out (see search_view) and
-# the castles' timer panel, whose orange and red the search would take for a creature: "X Y", or "none".
+# The middle of the creature-coloured pixels of picture $1 with what $2 leaves out (see search_view), the
+# world's name plate (the square's is red, its edges orange) and the castles' timer panel, whose orange
+# and red the search would take for a creature: "X Y", or "none".
 monster_centre() {
-    search_view "$1" "$2" -fill black -draw 'rectangle 636,430 799,529' -colorspace HSL -fx "$CREATURE_HUE" \
-        -channel R -separate -transparent black sparse-color:- |
+    search_view "$1" "$2 banner" -fill black -draw 'rectangle 636,430 799,529' -colorspace HSL \
+        -channel R -fx "$CREATURE_HUE" -separate -transparent black sparse-color:- |
         tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > 30) printf "%d %d\n", x / n, y / n; else print "none" }'
 }
 
-# Clicks the monster in view, once a second, until the dev server logs $1 (at most 30 tries); false
-# when it never did.
+# Clicks the monster in view until the dev server logs $1 (at most 30 tries); false when it never did.
+# After a click the hero walks up to the monster before it strikes: a click made meanwhile, at where the
+# monster is seen from a view that moves, sends it elsewhere. So the next search waits for the walk.
 strike_until() {
     for _ in $(seq 1 30); do
         dev_has "$1" && return 0
@@ -84,6 +86,7 @@ strike_until() {
         [ "$MX" != none ] || { sleep 1; continue; }
         click_at "$MX" "$MY"
         sleep 1
+        wait_walk_over "$NAME"
     done
     dev_has "$1"
 }
