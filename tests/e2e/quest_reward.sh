@@ -44,8 +44,9 @@ orange_in() {
 # 18 a line, across the window's middle (545). The offer's first answer reads on, the terms' first
 # answer accepts: both at the first line.
 ANSWER=$(layout_point 545 259)
-open_npc_window "^# quest: $NAME talks about quest $QUEST, state 3" offer ||
-    { keep_logs; fail "the old smith's window did not open with the offer"; }
+talk_to_npc "^# quest: $NAME talks about quest $QUEST, state 3" "old smith"
+xdotool mousemove --window "$WID" 400 20
+shot offer
 for _ in 1 2 3 4; do
     dev_has "^# quest: $NAME takes quest $QUEST\$" && break
     click_at $ANSWER
@@ -100,12 +101,29 @@ xdotool key c
 sleep 0.5
 
 # Talked to again, the smith's window has the finish; its accept button (108 x 29 at 41, 355 of the
-# window) asks for the reward.
-for _ in 1 2 3; do
-    open_npc_window "^# quest: $NAME talks about quest $QUEST, state 1" finish ||
-        { keep_logs; fail "the old smith's window did not open with the finish"; }
+# window) asks for the reward. The hero may still be busy with the fight when the window opens: the
+# talk and the accept are tried again then.
+sleep 2
+for _ in 1 2 3 4 5 6; do
+    talks=$(dev_count "^# quest: $NAME talks about quest $QUEST, state 1")
+    xdotool mousemove --window "$WID" 400 20
+    shot aim
+    read -r MX MY < <(npc_centre aim)
+    [ "$MX" != none ] || { sleep 1; continue; }
+    click_at "$MX" "$MY"
+    # The hero may walk to the smith first (on a loaded machine for seconds); a click beside it is
+    # tried again.
+    for _ in $(seq 1 75); do
+        [ "$(dev_count "^# quest: $NAME talks about quest $QUEST, state 1")" -gt "$talks" ] && break
+        sleep 0.2
+    done
+    [ "$(dev_count "^# quest: $NAME talks about quest $QUEST, state 1")" -gt "$talks" ] || continue
+    # The window (190 x 429 at 450, 0) drawn before its accept is clicked: a click that comes first
+    # lands on the ground and walks the hero off, which closes the window.
+    xdotool mousemove --window "$WID" 400 20
+    shot_until finish '[ "$(region_change aim finish 237x536+562+0)" -gt 20000 ]' 20 || continue
     click_at $(layout_point $((450 + 41 + 54)) $((355 + 14)))
-    for _ in $(seq 1 10); do dev_has "^# quest: $NAME finishes quest $QUEST " && break; sleep 0.2; done
+    sleep 1
     dev_has "^# quest: $NAME finishes quest $QUEST " && break
 done
 wait_dev "^# quest: $NAME finishes quest $QUEST "

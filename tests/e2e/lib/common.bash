@@ -692,13 +692,13 @@ npc_window_exit_red() {
         -channel R -fx '(u.r < 0.05 || u.r > 0.95) && u.g > 0.5 && u.b > 0.3 && u.b < 0.7 ? 1 : 0' -separate \
         -format '%[fx:int(mean*w*h)]' info:
 }
-# Clicks the NPC in view (found by $3, npc_centre by default) until the dev server logs one more line
+# Clicks the NPC in view (found by $3, npc_patch_centre by default) until the dev server logs one more line
 # matching $1 and the NPC's window is drawn in picture $2; false after six clicks. The press talks, or
 # starts the walk to the NPC; while the button is still down the hero takes the click again, on the
 # ground once the view has moved under the pointer, and that walk closes the window: then the NPC is
 # clicked again.
 open_npc_window() {
-    local pattern=$1 pic=$2 search=${3:-npc_centre} talks
+    local pattern=$1 pic=$2 search=${3:-npc_patch_centre} talks
     for _ in 1 2 3 4 5 6; do
         talks=$(dev_count "$pattern")
         xdotool mousemove --window "$WID" 400 20
@@ -739,14 +739,22 @@ skin_centre() {
     hue_largest_box "$1" 'u.r > 0.03 && u.r < 0.17 && u.g > 0.6 && u.b > 0.15 && u.b < 0.85 ? 1 : 0' "" |
         awk -F'[x+]' 'NF == 4 { printf "%d %d\n", $3 + $1 / 2, $4 + $2 / 2; found = 1 } END { if (!found) print "none" }'
 }
-# The middle of the largest patch of the sample NPCs' blue in picture $1 above the hero's name box: "X Y",
-# or "none" (no patch of more than 30 pixels) after the picture was taken again for a while. Not the
-# middle of all the blue: the hero's weapon, the world's name plate and a system line longer than what
-# "lines" leaves out share the hue, and their middle lands on the ground between them, where a click
-# walks the hero off. Patches whose middle is on the hero's figure (the view's middle, 380 to 420 across
-# and 160 to 250 down, where no NPC a tile away stands) are the hero's.
+# The middle of the sample NPCs' blue in picture $1 above the hero's name box: "X Y", or "none" after
+# the picture was taken again for a while.
 npc_centre() { found_in_view npc_centre_now "$1"; }
 npc_centre_now() {
+    search_view "$1" lines -crop 800x270+0+30 +repage -colorspace HSL -channel R -fx "$NPC_HUE" -separate \
+        -transparent black sparse-color:- |
+        tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > 30) printf "%d %d\n", x / n, y / n + 30; else print "none" }'
+}
+# The middle of the largest patch of the NPCs' blue in picture $1 above the hero's name box: "X Y", or
+# "none" (no patch of more than 30 pixels) after the picture was taken again for a while. For an NPC
+# beside the hero just after a world's entry: the middle of all the blue (npc_centre) is pulled by the
+# hero's weapon, the world's name plate and a system line longer than what "lines" leaves out, onto
+# the ground between them, where a click walks the hero off. Patches whose middle is on the hero's
+# figure (the view's middle, 380 to 420 across and 160 to 250 down) are the hero's.
+npc_patch_centre() { found_in_view npc_patch_centre_now "$1"; }
+npc_patch_centre_now() {
     search_view "$1" "lines banner" -crop 800x270+0+30 +repage -colorspace HSL -channel R -fx "$NPC_HUE" -separate \
         -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
         awk '$NF == "gray(255)" { split($3, c, ","); x = c[1]; y = c[2] + 30
