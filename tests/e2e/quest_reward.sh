@@ -44,9 +44,9 @@ orange_in() {
 # 18 a line, across the window's middle (545). The offer's first answer reads on, the terms' first
 # answer accepts: both at the first line.
 ANSWER=$(layout_point 545 259)
-talk_to_npc "^# quest: $NAME talks about quest $QUEST, state 3" "old smith"
-xdotool mousemove --window "$WID" 400 20
-shot offer
+# A talk whose window a walk closed again (see open_npc_window) leaves the answers' clicks on the ground.
+open_npc_window "^# quest: $NAME talks about quest $QUEST, state 3" offer npc_centre ||
+    { keep_logs; fail "the old smith's window did not open with the offer"; }
 for _ in 1 2 3 4; do
     dev_has "^# quest: $NAME takes quest $QUEST\$" && break
     click_at $ANSWER
