@@ -70,6 +70,28 @@ done
 xdotool mouseup 1
 sleep 0.4
 shot mark_painted
+# A loaded machine draws a few frames a second and sees the pointer at only some of the drag's cells:
+# each cell whose middle the picture shows unpainted is clicked, until none is left.
+missed_cells() {
+    local format="" i j x y
+    for i in 0 1 2 3 4 5 6 7; do
+        for j in 0 1 2 3 4 5 6 7; do
+            read -r x y <<<"$(win $((507 + 15 * j)) $((107 + 15 * i)))"
+            format+="%[fx:p{$x,$y}.r > 0.8 && p{$x,$y}.g < 0.4 ? 0 : 1] "
+        done
+    done
+    convert "$KEEP/$1.png" -format "$format" info: |
+        awk '{ for (n = 1; n <= NF; n++) if ($n == 1) printf "%d %d\n", 507 + 15 * ((n - 1) % 8), 107 + 15 * int((n - 1) / 8) }'
+}
+for _ in 1 2 3 4 5; do
+    missed=$(missed_cells mark_painted)
+    [ -n "$missed" ] || break
+    echo "cells the drag missed: $(echo "$missed" | wc -l)"
+    while read -r x y; do press_at "$WID" "$x" "$y"; done <<<"$missed"
+    # The pointer off the grid, between it and the palette: drawn over a cell, it hides the cell's middle.
+    xdotool mousemove --window "$WID" $(win 560 240)
+    shot mark_painted
+done
 # OK (64 x 29 at 560,379) to the confirming step, OK again to make it.
 press_at "$WID" 592 393
 shot confirm_step

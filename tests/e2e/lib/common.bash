@@ -270,10 +270,26 @@ start_and_log_in() {
 # From the server list: the first server of the first group chosen, the login window up.
 choose_first_server() {
     [ "$WIDTH" -eq 800 ] && [ "$HEIGHT" -eq 600 ] || fail "the client window is ${WIDTH}x${HEIGHT}, not 800x600"
-    # The server selection window, 465 x 504 centred: the first group, then its first server.
-    local sel_x=$(((WIDTH - 465) / 2)) sel_y=$(((HEIGHT - 504) / 2))
-    at $((sel_x + 54)) $((sel_y + 169))
-    at $((sel_x + 136 + 96)) $((sel_y + 156 + 13))
+    # The server selection window, 465 x 504 centred: the first group, then its first server. The
+    # group's click asks for the list again and its servers are there once the answer is: a click on
+    # the server before that lands on nothing. A click that brought no answer is made again.
+    local sel_x=$(((WIDTH - 465) / 2)) sel_y=$(((HEIGHT - 504) / 2)) lists
+    lists=$(log_count '^Success Receive Server List\.$')
+    for _ in 1 2 3; do
+        at $((sel_x + 54)) $((sel_y + 169))
+        for _ in $(seq 1 50); do
+            [ "$(log_count '^Success Receive Server List\.$')" -gt "$lists" ] && break
+            sleep 0.2
+        done
+        [ "$(log_count '^Success Receive Server List\.$')" -gt "$lists" ] && break
+        echo "no answer to the click on the server group"
+    done
+    for _ in 1 2 3; do
+        at $((sel_x + 136 + 96)) $((sel_y + 156 + 13))
+        for _ in $(seq 1 50); do log_has "port = $GPORT\$" && break; sleep 0.2; done
+        log_has "port = $GPORT\$" && break
+        echo "no answer to the click on the server"
+    done
     wait_log "port = $GPORT\$"
     sleep 0.5
 }
@@ -668,6 +684,40 @@ talk_to_npc() {
     [ "$seen" -eq 1 ] || { keep_logs; fail "no $2 in the picture"; }
     dev_has "$1" || { keep_logs; fail "the talk to the $2 was not answered"; }
 }
+# Red pixels of the exit button (36 x 29 at 13, 392 of an NPC's window at 450, 0 of the layout) in
+# picture $1: the window is open. The answer to a talk hides the other windows, the character window
+# too, which has the same button.
+npc_window_exit_red() {
+    convert "$KEEP/$1.png" -crop 40x28+582+496 +repage -colorspace HSL \
+        -channel R -fx '(u.r < 0.05 || u.r > 0.95) && u.g > 0.5 && u.b > 0.3 && u.b < 0.7 ? 1 : 0' -separate \
+        -format '%[fx:int(mean*w*h)]' info:
+}
+# Clicks the NPC in view (found by $3, npc_patch_centre by default) until the dev server logs one more line
+# matching $1 and the NPC's window is drawn in picture $2; false after six clicks. The press talks, or
+# starts the walk to the NPC; while the button is still down the hero takes the click again, on the
+# ground once the view has moved under the pointer, and that walk closes the window: then the NPC is
+# clicked again.
+open_npc_window() {
+    local pattern=$1 pic=$2 search=${3:-npc_patch_centre} talks
+    for _ in 1 2 3 4 5 6; do
+        talks=$(dev_count "$pattern")
+        xdotool mousemove --window "$WID" 400 20
+        shot aim
+        read -r MX MY < <("$search" aim)
+        [ "$MX" != none ] || { sleep 1; continue; }
+        click_at "$MX" "$MY"
+        # The hero may walk to the NPC first (on a loaded machine for seconds).
+        for _ in $(seq 1 75); do
+            [ "$(dev_count "$pattern")" -gt "$talks" ] && break
+            sleep 0.2
+        done
+        [ "$(dev_count "$pattern")" -gt "$talks" ] || { echo "no talk after a click at $MX,$MY"; continue; }
+        xdotool mousemove --window "$WID" 400 20
+        shot_until "$pic" '[ "$(npc_window_exit_red "$pic")" -gt 500 ]' 10 && return 0
+        echo "no NPC window after the talk"
+    done
+    return 1
+}
 # The NPC of type $1 alone a tile east of the town's start tile, nothing on the ground; the dev server
 # started and the sample account logged in with a character (SERVER_DATA its data folder).
 start_beside_npc() {
@@ -696,6 +746,21 @@ npc_centre_now() {
     search_view "$1" lines -crop 800x270+0+30 +repage -colorspace HSL -channel R -fx "$NPC_HUE" -separate \
         -transparent black sparse-color:- |
         tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > 30) printf "%d %d\n", x / n, y / n + 30; else print "none" }'
+}
+# The middle of the largest patch of the NPCs' blue in picture $1 above the hero's name box: "X Y", or
+# "none" (no patch of more than 30 pixels) after the picture was taken again for a while. For an NPC
+# beside the hero just after a world's entry: the middle of all the blue (npc_centre) is pulled by the
+# hero's weapon, the world's name plate and a system line longer than what "lines" leaves out, onto
+# the ground between them, where a click walks the hero off. Patches whose middle is on the hero's
+# figure (the view's middle, 380 to 420 across and 160 to 250 down) are the hero's.
+npc_patch_centre() { found_in_view npc_patch_centre_now "$1"; }
+npc_patch_centre_now() {
+    search_view "$1" "lines banner" -crop 800x270+0+30 +repage -colorspace HSL -channel R -fx "$NPC_HUE" -separate \
+        -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
+        awk '$NF == "gray(255)" { split($3, c, ","); x = c[1]; y = c[2] + 30
+                                  if (x >= 380 && x <= 420 && y >= 160 && y <= 250) next
+                                  if ($4 > best) { best = $4; bx = x; by = y } }
+             END { if (best > 30) printf "%d %d\n", bx, by; else print "none" }'
 }
 
 # A right click at the window point $1,$2 of $WID: pressed and released in different frames.

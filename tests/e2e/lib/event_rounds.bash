@@ -32,9 +32,9 @@ enter_event_round() {
     echo "event $event start" >"$DEVCONTROL"
     wait_dev "^# event: $event opens for entry"
     shot before_talk
-    talk_to_npc "^# event: $NAME talks to the herald of $event" "herald"
+    open_npc_window "^# event: $NAME talks to the herald of $event" entry ||
+        { keep_logs; fail "the herald's talk opened no entry window"; }
     # The entry window stands at (450, 0) of the 640 x 480 interface, 190 x 429, scaled by 1.25.
-    shot_until entry '[ "$(region_change before_talk entry 237x536+563+0)" -gt 20000 ]' 10 || true
     changed=$(region_change before_talk entry 237x536+563+0)
     echo "changed pixels where the entry window stands: $changed"
     [ "$changed" -gt 20000 ] || { keep_logs; fail "the herald's talk opened no entry window ($changed pixels changed)"; }
@@ -55,24 +55,27 @@ enter_event_round() {
 # The start notice of event $1, told within $2 seconds, centred on (320, 410) of the interface, counting
 # down the last 30 s: picture "notice" against picture $3.
 see_start_notice() {
-    local changed
+    # Named: the check is run inside shot_until, whose own $3 is its time limit.
+    local changed before=$3
     wait_dev_within "$2" "^# event: $1 begins in 30 s, 1 told"
-    shot_until notice '[ "$(region_change "$3" notice 520x30+140+497)" -gt 300 ]' 10 || true
-    changed=$(region_change "$3" notice 520x30+140+497)
+    shot_until notice '[ "$(region_change "$before" notice 520x30+140+497)" -gt 300 ]' 10 || true
+    changed=$(region_change "$before" notice 520x30+140+497)
     echo "changed pixels where the start notice shows: $changed"
     [ "$changed" -gt 300 ] || { keep_logs; fail "no start notice ($changed pixels changed)"; }
 }
 
-# The middle of the creature-coloured pixels of picture $1 with what $2 leaves out (see search_view) and
-# the castles' timer panel, whose orange and red the search would take for a creature: "X Y", or "none".
+# The middle of the creature-coloured pixels of picture $1 with what $2 leaves out (see search_view), the
+# world's name plate (the square's is red, its edges orange) and the castles' timer panel, whose orange
+# and red the search would take for a creature: "X Y", or "none".
 monster_centre() {
-    search_view "$1" "$2" -fill black -draw 'rectangle 636,430 799,529' -colorspace HSL -fx "$CREATURE_HUE" \
-        -channel R -separate -transparent black sparse-color:- |
+    search_view "$1" "$2 banner" -fill black -draw 'rectangle 636,430 799,529' -colorspace HSL \
+        -channel R -fx "$CREATURE_HUE" -separate -transparent black sparse-color:- |
         tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > 30) printf "%d %d\n", x / n, y / n; else print "none" }'
 }
 
-# Clicks the monster in view, once a second, until the dev server logs $1 (at most 30 tries); false
-# when it never did.
+# Clicks the monster in view until the dev server logs $1 (at most 30 tries); false when it never did.
+# After a click the hero walks up to the monster before it strikes: a click made meanwhile, at where the
+# monster is seen from a view that moves, sends it elsewhere. So the next search waits for the walk.
 strike_until() {
     for _ in $(seq 1 30); do
         dev_has "$1" && return 0
@@ -83,6 +86,7 @@ strike_until() {
         [ "$MX" != none ] || { sleep 1; continue; }
         click_at "$MX" "$MY"
         sleep 1
+        wait_walk_over "$NAME"
     done
     dev_has "$1"
 }
