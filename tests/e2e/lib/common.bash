@@ -48,7 +48,7 @@ start_devserver() {
     DEVLOG=$WORK/devserver.log
     DEVCONTROL=$WORK/devserver.control
     local attempt
-    for attempt in 1 2 3; do
+    for attempt in 1 2 3 4 5; do
         HOST=127.0.0.$((100 + RANDOM % 100))
         CPORT=$((42000 + RANDOM % 2000))
         GPORT=$((55901 + RANDOM % 50))
@@ -58,10 +58,20 @@ start_devserver() {
             >"$WORK/devserver.out" 2>&1 &
         SERVER=$!
         for _ in $(seq 1 50); do
-            grep -q '^# listening' "$DEVLOG" 2>/dev/null && return
+            if grep -q '^# listening' "$DEVLOG" 2>/dev/null; then
+                # The chat and shop servers are optional to the dev server, not to the scripts, and their
+                # ports are the client's own: one whose address another script's server holds starts
+                # again on another address.
+                grep -q '^# no .*cannot listen' "$DEVLOG" || return 0
+                kill "$SERVER" 2>/dev/null || true
+                wait "$SERVER" 2>/dev/null || true
+                SERVER=""
+                break
+            fi
             kill -0 "$SERVER" 2>/dev/null || break
             sleep 0.1
         done
+        [ -z "$SERVER" ] && continue
         kill -0 "$SERVER" 2>/dev/null || { wait "$SERVER" || true; SERVER=""; cat "$WORK/devserver.out" >&2; continue; }
         fail "dev server not listening within 5 s"
     done
