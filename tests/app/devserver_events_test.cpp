@@ -326,10 +326,11 @@ TEST(DevServerEvents, ACastleRoundFromItsTimetableToItsResultAndItsRules) {
 
 // A square of the sample's world 9 for levels 15 to 130, opened by the operator for 33 s (its entrants
 // are told 3 s after it opens), run 6 s, its ranking shown 1 s, a kill earning the bonus; its herald
-// beside the start.
+// beside the start. No timetable opens it (the sample's opens this schedule on the hour four times a day).
 void WriteSquare(const std::string& dir) {
     std::ofstream(dir + "/Data/Server/events.txt")
         << "ashen\t6\t9\t1\t15\t130\t" << kHerald << "\t47\t4\t4\t33\t6\t1\t1\t" << kReward << "\n";
+    std::ofstream(dir + "/Data/Server/event_times.txt") << "# none: the operator opens the square\n";
     std::ofstream(dir + "/Data/Server/spawns.txt", std::ios::app) << "0\t" << kHerald << "\t126\t126\t3\t0\t0\n";
 }
 
