@@ -1,6 +1,8 @@
 // The dev server's timed castle over real TCP: the herald's talk, entries refused by the castle's rules,
 // a round opened by the timetable, its countdown, a won round paid and its entrant sent home, a round the
-// operator stops lost, and a character kept in town when the server dies during a round.
+// operator stops lost, and a character kept in town when the server dies during a round. The events'
+// clock is held and stepped by the operator, so each wait of a round is checked to the millisecond
+// without being waited out.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -11,6 +13,7 @@
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dev_accounts.h"
@@ -40,19 +43,23 @@ uint32_t Le(const Frame& f, size_t at, int bytes) {
     return v;
 }
 
+// The wall time the events' clock is held at: the start of the current minute, so that a round's
+// minute of steps stays inside the minute its timetable names.
+std::time_t MinuteStart() {
+    const std::time_t now = std::time(nullptr);
+    return now - now % 60;
+}
+
 // Two castles of the sample's world 11 for levels 15 to 80, run 30 s, their result shown 1 s, one kill
 // winning: castle 1, open 35 s (its entrants are told 5 s after it opens), which its timetable opens
-// in the minute the server starts in, and castle 2, open 2 s, for the operator. A herald stands beside
+// in the minute `clock` stands in, and castle 2, open 2 s, for the operator. A herald stands beside
 // the start.
-void WriteCastle(const std::string& dir) {
+void WriteCastle(const std::string& dir, std::time_t clock) {
     std::ofstream(dir + "/Data/Server/events.txt")
         << "crimson\t4\t11\t1\t15\t80\t" << kHerald << "\t46\t4\t2\t35\t30\t1\t1\t" << kReward << "\n"
         << "dusk\t5\t11\t2\t15\t80\t" << kHerald + 1 << "\t46\t4\t2\t2\t30\t1\t1\t" << kReward << "\n";
-    // Not so near the minute's end that the server starts in the next one.
-    while (std::time(nullptr) % 60 >= 55) usleep(200000);
-    const std::time_t now = std::time(nullptr);
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&clock, &local);
     std::ofstream(dir + "/Data/Server/event_times.txt") << "4\t-1\t" << local.tm_hour << "\t" << local.tm_min << "\t1146\n";
     std::ofstream(dir + "/Data/Server/spawns.txt", std::ios::app) << "0\t" << kHerald << "\t126\t126\t3\t0\t0\n";
 }
@@ -152,17 +159,36 @@ void ExpectResult(const Frame& f, bool won, const char* name, int kills, uint32_
     EXPECT_EQ(Le(f, 25, 4), 1u);
 }
 
+int TimesLogged(const std::string& log, const std::string& line) {
+    const std::string text = test_support::ReadWholeFile(log);
+    int seen = 0;
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++seen;
+    return seen;
+}
+
 // Waits up to 5 s until the log holds the line `times` times.
 bool LogShows(const std::string& log, const std::string& line, int times = 1) {
     for (int waited = 0; waited < 100; ++waited) {
-        const std::string text = test_support::ReadWholeFile(log);
-        int seen = 0;
-        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++seen;
-        if (seen >= times) return true;
+        if (TimesLogged(log, line) >= times) return true;
         usleep(50000);
     }
     return false;
 }
+
+// The operator's hold on the events' clock: each step moves it on and returns once the server took it.
+class HeldClock {
+public:
+    HeldClock(std::string control, std::string log) : m_Control(std::move(control)), m_Log(std::move(log)) {}
+    void Step(uint32_t ms) {
+        m_AtMs += ms;
+        ASSERT_NO_FATAL_FAILURE(Operator(m_Control, "clock +" + std::to_string(ms)));
+        ASSERT_TRUE(LogShows(m_Log, "# control: the events' clock is at +" + std::to_string(m_AtMs) + " ms"));
+    }
+
+private:
+    std::string m_Control, m_Log;
+    uint64_t m_AtMs = 0;
+};
 
 TEST(DevServerEvents, ACastleRoundFromItsTimetableToItsResultAndItsRules) {
     const std::string dir = std::string(VASK_BINARY_DIR) + "/devserver_events_" + std::to_string(getpid());
@@ -175,9 +201,13 @@ TEST(DevServerEvents, ACastleRoundFromItsTimetableToItsResultAndItsRules) {
         dir, "Alpha", {{12, DEV_CASTLE_TICKET, 1, 1}, {13, DEV_CASTLE_PASS, 0, 1}, {14, DEV_CASTLE_PASS, 0, 1}}));
     ASSERT_TRUE(nettest::PutDevItems(dir, "Beta", {{12, DEV_CASTLE_TICKET, 2, 1}}));
     ASSERT_TRUE(nettest::PutDevItems(dir, "Gamma", {{12, DEV_CASTLE_PASS, 0, 1}}));
-    WriteCastle(dir);
+    const std::time_t clock = MinuteStart();
+    WriteCastle(dir, clock);
     test_support::DevServerProcess server(kHost, kConnectPort, kGamePort);
-    ASSERT_TRUE(server.Start(dir, log, {"--control", control, "--monster-strikes", "0"})) << server.Log();
+    ASSERT_TRUE(server.Start(dir, log, {"--control", control, "--monster-strikes", "0", "--event-clock",
+                                        std::to_string(clock)}))
+        << server.Log();
+    HeldClock events(control, log);
     ASSERT_NO_FATAL_FAILURE(nettest::LoadRunFolderKeys(dir));
     ASSERT_TRUE(nettest::LoadRunClientInfo(dir));
 
@@ -211,14 +241,23 @@ TEST(DevServerEvents, ACastleRoundFromItsTimetableToItsResultAndItsRules) {
     ASSERT_EQ(arrived.size(), 10u) << server.Log();
     EXPECT_EQ(Le(arrived, 4, 2), 46u);
     EXPECT_EQ(arrived[6], 11);
-    // Within 30 s of its start the entrants are told it begins; then it starts and counts down.
-    const Frame notice = alpha.Await(0x92, -1, 10000);
+    // 30 s before its start the entrants are told it begins; then it starts and counts down by the second.
+    ASSERT_NO_FATAL_FAILURE(events.Step(4999));
+    EXPECT_TRUE(alpha.Quiet(0x92)) << "told before 30 s are left";
+    ASSERT_NO_FATAL_FAILURE(events.Step(1));
+    const Frame notice = alpha.Await(0x92, -1, 5000);
     ASSERT_EQ(notice.size(), 4u) << server.Log();
     EXPECT_EQ(notice[3], 3);
-    const Frame start = alpha.Await(0x9B, 0, 37000);
+    ASSERT_NO_FATAL_FAILURE(events.Step(29999));
+    EXPECT_TRUE(alpha.Quiet(0x9B)) << "started before its time";
+    ASSERT_NO_FATAL_FAILURE(events.Step(1));
+    const Frame start = alpha.Await(0x9B, 0, 5000);
     ASSERT_NO_FATAL_FAILURE(ExpectMatch(start, 0, 1, 0));
     EXPECT_EQ(Le(start, 4, 2), 30u);
-    const Frame second = alpha.Await(0x9B, 1, 2000);
+    ASSERT_NO_FATAL_FAILURE(events.Step(999));
+    EXPECT_TRUE(alpha.Quiet(0x9B)) << "counted down within its first second";
+    ASSERT_NO_FATAL_FAILURE(events.Step(1));
+    const Frame second = alpha.Await(0x9B, 1, 5000);
     ASSERT_NO_FATAL_FAILURE(ExpectMatch(second, 1, 1, 0));
     EXPECT_EQ(Le(second, 4, 2), 29u);
     EXPECT_TRUE(beta.Quiet(0x9B));
@@ -233,11 +272,14 @@ TEST(DevServerEvents, ACastleRoundFromItsTimetableToItsResultAndItsRules) {
     EXPECT_EQ(static_cast<uint32_t>(zen[4] << 24 | zen[5] << 16 | zen[6] << 8 | zen[7]), kReward);
     ASSERT_NO_FATAL_FAILURE(ExpectMatch(alpha.Await(0x9B, 2), 2, 1, 1));
     ASSERT_NO_FATAL_FAILURE(ExpectResult(alpha.Await(0x93), true, "Alpha", 1, kReward));
-    const Frame home = alpha.Await(0x1C, -1, 3000);
+    ASSERT_NO_FATAL_FAILURE(events.Step(999));
+    EXPECT_TRUE(alpha.Quiet(0x1C)) << "sent home before its result's second";
+    ASSERT_NO_FATAL_FAILURE(events.Step(1));
+    const Frame home = alpha.Await(0x1C, -1, 5000);
     ASSERT_EQ(home.size(), 10u) << server.Log();
     EXPECT_EQ(Le(home, 4, 2), 4u);
     EXPECT_EQ(home[6], 0);
-    // Closed again, and the timetable does not open it twice in its minute.
+    // Closed again, and the timetable does not open it twice in its minute (the clock stands 37 s on).
     Enter(alpha, 1, 13);
     EXPECT_EQ(EntryAnswer(alpha), DEV_EVENT_NOT_OPEN);
 
@@ -249,12 +291,14 @@ TEST(DevServerEvents, ACastleRoundFromItsTimetableToItsResultAndItsRules) {
     Enter(alpha, 2, 13);
     ASSERT_EQ(EntryAnswer(alpha), DEV_EVENT_ENTERED) << server.Log();
     ASSERT_EQ(alpha.Await(0x1C).size(), 10u);
+    ASSERT_NO_FATAL_FAILURE(events.Step(2000));
     ASSERT_FALSE(alpha.Await(0x9B, 0, 5000).empty()) << server.Log();
     Operator(control, "event dusk stop");
     ASSERT_NO_FATAL_FAILURE(ExpectMatch(alpha.Await(0x9B, 2), 2, 1, 0));
     ASSERT_NO_FATAL_FAILURE(ExpectResult(alpha.Await(0x93), false, "Alpha", 0, 0));
     EXPECT_TRUE(alpha.Quiet(0x22));
-    ASSERT_FALSE(alpha.Await(0x1C, -1, 3000).empty());
+    ASSERT_NO_FATAL_FAILURE(events.Step(1000));
+    ASSERT_FALSE(alpha.Await(0x1C, -1, 5000).empty());
 
     // Inside a round when the server dies: kept at the town's revival place, paid, the passes used up.
     Operator(control, "event dusk start");
@@ -282,10 +326,11 @@ TEST(DevServerEvents, ACastleRoundFromItsTimetableToItsResultAndItsRules) {
 
 // A square of the sample's world 9 for levels 15 to 130, opened by the operator for 33 s (its entrants
 // are told 3 s after it opens), run 6 s, its ranking shown 1 s, a kill earning the bonus; its herald
-// beside the start.
+// beside the start. No timetable opens it (the sample's opens this schedule on the hour four times a day).
 void WriteSquare(const std::string& dir) {
     std::ofstream(dir + "/Data/Server/events.txt")
         << "ashen\t6\t9\t1\t15\t130\t" << kHerald << "\t47\t4\t4\t33\t6\t1\t1\t" << kReward << "\n";
+    std::ofstream(dir + "/Data/Server/event_times.txt") << "# none: the operator opens the square\n";
     std::ofstream(dir + "/Data/Server/spawns.txt", std::ios::app) << "0\t" << kHerald << "\t126\t126\t3\t0\t0\n";
 }
 
@@ -332,7 +377,10 @@ TEST(DevServerEvents, ASquareRoundRanksItsEntrantsByKillsAndPaysThoseWithTheKill
         dir, "Beta", {{12, DEV_SQUARE_INVITATION, 2, 1}, {13, DEV_CASTLE_TICKET, 1, 1}, {14, DEV_SQUARE_PASS, 0, 1}}));
     WriteSquare(dir);
     test_support::DevServerProcess server(kHost, kConnectPort, kGamePort);
-    ASSERT_TRUE(server.Start(dir, log, {"--control", control, "--monster-strikes", "0"})) << server.Log();
+    ASSERT_TRUE(server.Start(dir, log, {"--control", control, "--monster-strikes", "0", "--event-clock",
+                                        std::to_string(MinuteStart())}))
+        << server.Log();
+    HeldClock events(control, log);
     ASSERT_NO_FATAL_FAILURE(nettest::LoadRunFolderKeys(dir));
     ASSERT_TRUE(nettest::LoadRunClientInfo(dir));
 
@@ -365,13 +413,18 @@ TEST(DevServerEvents, ASquareRoundRanksItsEntrantsByKillsAndPaysThoseWithTheKill
     EnterSquare(beta, 1, 14);
     EXPECT_EQ(SquareAnswer(beta), DEV_EVENT_ENTERED);
     ASSERT_EQ(beta.Await(0x1C).size(), 10u);
-    // The square's own start notice, then it runs without the castles' timer panel.
+    // The square's own start notice 30 s before its start, then it runs without the castles' timer panel.
+    ASSERT_NO_FATAL_FAILURE(events.Step(2999));
+    EXPECT_TRUE(alpha.Quiet(0x92)) << "told before 30 s are left";
+    ASSERT_NO_FATAL_FAILURE(events.Step(1));
     const Frame notice = alpha.Await(0x92, -1, 5000);
     ASSERT_EQ(notice.size(), 4u) << server.Log();
     EXPECT_EQ(notice[3], 0);
-    bool started = false;
-    for (int tries = 0; tries < 7 && !started; ++tries) started = LogShows(log, "# event: ashen starts with 2 players");
-    ASSERT_TRUE(started) << server.Log();
+    ASSERT_NO_FATAL_FAILURE(events.Step(29999));
+    usleep(300000);  // a few of the server's turns
+    EXPECT_EQ(TimesLogged(log, "# event: ashen starts"), 0) << "started before its time";
+    ASSERT_NO_FATAL_FAILURE(events.Step(1));
+    ASSERT_TRUE(LogShows(log, "# event: ashen starts with 2 players")) << server.Log();
 
     // Alpha kills one of the square's monsters (the town's stand further east); no kill ends it early.
     const uint16_t monster = InView(alpha, 0, 127);
@@ -383,7 +436,10 @@ TEST(DevServerEvents, ASquareRoundRanksItsEntrantsByKillsAndPaysThoseWithTheKill
 
     // At its time: Alpha, with the kill, paid first; the ranking to both, each with its own rank and
     // record first.
-    const Frame paid = alpha.Await(0x22, -1, 8000);
+    ASSERT_NO_FATAL_FAILURE(events.Step(5999));
+    EXPECT_TRUE(alpha.Quiet(0x93)) << "ended before its time";
+    ASSERT_NO_FATAL_FAILURE(events.Step(1));
+    const Frame paid = alpha.Await(0x22, -1, 5000);
     ASSERT_EQ(paid.size(), 8u) << server.Log();
     EXPECT_EQ(paid[3], 0xFE);
     const RankRow a{"Alpha", 1, 10, kReward}, b{"Beta", 0, 0, 0};
@@ -393,7 +449,10 @@ TEST(DevServerEvents, ASquareRoundRanksItsEntrantsByKillsAndPaysThoseWithTheKill
     EXPECT_EQ(Ranking(beta.Await(0x93, -1, 2000), &rank), (std::vector<RankRow>{b, a, b}));
     EXPECT_EQ(rank, 2);
     EXPECT_TRUE(beta.Quiet(0x22)) << "no bonus without a kill";
-    const Frame home = alpha.Await(0x1C, -1, 3000);
+    ASSERT_NO_FATAL_FAILURE(events.Step(999));
+    EXPECT_TRUE(alpha.Quiet(0x1C)) << "sent home before its ranking's second";
+    ASSERT_NO_FATAL_FAILURE(events.Step(1));
+    const Frame home = alpha.Await(0x1C, -1, 5000);
     ASSERT_EQ(home.size(), 10u) << server.Log();
     EXPECT_EQ(Le(home, 4, 2), 4u);
     {

@@ -201,15 +201,18 @@ protected:
     BmdAction* savedActions_ = nullptr;
     int16_t savedCount_ = 0;
     HeroAttributes* savedHero_ = nullptr;
+    // Lent to the globals: they outlive the test's body until TearDown takes them back.
+    HeroAttributes hero_{};
+    BmdAction actions_[256] = {};
 };
 
 TEST_F(AttackSpeeds, FollowTheHerosSpeedsWithinTheSkeleton) {
-    HeroAttributes hero{};
+    HeroAttributes& hero = hero_;
     hero.attackSpeed = 100;
     hero.magicSpeed = 50;
     g_HeroAttributes = &hero;
     BmdModel& sk = g_ModelTable[MODEL_PLAYER];
-    BmdAction actions[256] = {};
+    BmdAction (&actions)[256] = actions_;
     sk.Actions = actions;
     for (int count : {256, 100}) {
         for (BmdAction& a : actions) a.PlaySpeed = -1.0f;

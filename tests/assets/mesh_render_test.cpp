@@ -24,7 +24,7 @@ protected:
         glrec::Install();
         ResetRenderStateCache();
         g_GlobalBitmap.UnloadAllImages();
-        g_MapManager.WorldActive = 0;
+        m_SavedWorldTime = g_fWorldTime;
         g_fWorldTime = 0.0f;
         std::vector<uint8_t> file = WriteModelFile(fixtures::MakeTestModel(), 10);
         ASSERT_TRUE(model.LoadFromMemory("m.bmd", file.data(), file.size()));
@@ -40,8 +40,13 @@ protected:
         model.TransformVertices(g_SharedBoneMatrices, zero, zero, nullptr, false, 0);
         glrec::Clear();
     }
+    void TearDown() override { g_fWorldTime = m_SavedWorldTime; }
     int Drawn() { return glrec::Count("Vertex3f"); }
     BmdModel model;
+
+private:
+    ScopedWorldNumber m_World{0};
+    float m_SavedWorldTime = 0.0f;
 };
 
 TEST_F(MeshRenderTest, SpecialTexturesHiddenSkinHairWater) {

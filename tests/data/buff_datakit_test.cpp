@@ -14,18 +14,16 @@ namespace {
 using test_support::DataRows;
 
 TEST(BuffDatakitTest, SampleBuffsRoundTripThroughTheLoader) {
-    const std::string dir = fixture::TempDir();
+    const std::string dir = fixture::TempDir(), set = test_support::SampleRunFolder();
     const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
-    ASSERT_EQ(std::system((datakit + " build '" + dir + "' > '" + dir + "/build.log' 2>&1").c_str()), 0)
-        << fixture::ReadWholeFile(dir + "/build.log");
-    ASSERT_EQ(std::system((datakit + " dump '" + dir + "/Data/Local/BuffEffect.bmd' > '" + dir + "/dump.txt'").c_str()), 0);
+    ASSERT_EQ(std::system((datakit + " dump '" + set + "/Data/Local/BuffEffect.bmd' > '" + dir + "/dump.txt'").c_str()), 0);
     const std::string source = std::string(VASK_SOURCE_DIR) + "/tools/datakit/sample/buffs.txt";
     EXPECT_EQ(DataRows(fixture::ReadWholeFile(dir + "/dump.txt")), DataRows(fixture::ReadWholeFile(source)));
 
     // Start-up's path: the system reads the file from the working folder.
     fixture::FailureRecorder rec(dir);
     const auto saved = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
+    std::filesystem::current_path(set);
     g_BuffStateSystem = MakeBuffStateSystem();
     std::filesystem::current_path(saved);
     EXPECT_EQ(rec.SentDestroys(), 0);

@@ -38,9 +38,11 @@ Bytes Flipped(Bytes b, size_t at) {
     return b;
 }
 
+// The undamaged files are those of the sample run folder that datakit builds once per test run (the
+// build's exit status is that fixture's); they are read only here.
 TEST(DatakitRefusals, EveryKindOfRefusedFileExitsOneWithTheReadersMessage) {
     const std::string dir = TempDir();
-    ASSERT_EQ(Datakit("build '" + dir + "/set'", dir).code, 0);
+    const std::string set = test_support::SampleRunFolder();
     struct Case {
         const char* file;  // under Data/
         std::function<Bytes(const Bytes&)> damage;
@@ -78,7 +80,7 @@ TEST(DatakitRefusals, EveryKindOfRefusedFileExitsOneWithTheReadersMessage) {
     };
     int n = 0;
     for (const Case& c : cases) {
-        const std::string original = dir + "/set/Data/" + c.file;
+        const std::string original = set + "/Data/" + c.file;
         const std::string text = ReadWholeFile(original);
         ASSERT_FALSE(text.empty()) << c.file;
         // The damaged copy keeps its name, by which datakit knows the reader.

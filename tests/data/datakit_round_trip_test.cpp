@@ -37,16 +37,13 @@ std::vector<std::string> DataLines(const std::string& text) {
 
 class DatakitRoundTrip : public ::testing::Test {
 protected:
-    // The data set is written once per process and only read by the tests; what a test writes
-    // itself goes to its own folder.
+    // The data set is the sample run folder, which datakit builds once per test run (the build's exit
+    // status is that fixture's); the tests only read it, and what a test writes goes to its own folder.
     void SetUp() override {
         m_dir = TempDir();
-        if (!s_data.empty()) return;
-        s_data = ProcessTempRoot() + "/DatakitRoundTrip_data";
-        std::filesystem::create_directories(s_data);
-        s_built = std::system((kDatakit + " build '" + s_data + "' > '" + s_data + "/build.log' 2>&1").c_str()) == 0;
+        s_built = std::filesystem::is_regular_file(Data("Local/Item.bmd"));
     }
-    static std::string BuildLog() { return ReadWholeFile(s_data + "/build.log"); }
+    static std::string NoSet() { return "no sample run folder at " + s_data; }
     std::string Data(const char* rel) const { return s_data + "/Data/" + rel; }
     std::string Dump(const char* rel) const {
         const std::string out = m_dir + "/dump.txt";
@@ -55,14 +52,14 @@ protected:
         return ReadWholeFile(out);
     }
     std::string m_dir;
-    static inline std::string s_data;
+    static inline const std::string s_data = test_support::SampleRunFolder();
     static inline bool s_built = false;
 };
 
 }  // namespace
 
 TEST_F(DatakitRoundTrip, DumpsGiveTheSourceRowsBack) {
-    ASSERT_TRUE(s_built) << BuildLog();
+    ASSERT_TRUE(s_built) << NoSet();
     const struct {
         const char* file;
         const char* source;
@@ -162,7 +159,7 @@ TEST_F(DatakitRoundTrip, SourceNumbersAreDecimalWhateverTheirLeadingZeros) {
 // The generated models dump with their meshes, bones and actions: the skeleton without meshes, the
 // cape pants with the grid mesh, the body parts on the skeleton's bones, items and effect models.
 TEST_F(DatakitRoundTrip, GeneratedModelsDumpTheirShape) {
-    ASSERT_TRUE(s_built) << BuildLog();
+    ASSERT_TRUE(s_built) << NoSet();
     const struct {
         const char* file;
         const char* head;
@@ -189,7 +186,7 @@ TEST_F(DatakitRoundTrip, GeneratedModelsDumpTheirShape) {
 // The client hangs a hero's weapons on bones 33 (right hand) and 42 (left hand) and what it carries on
 // its back on bone 47: the sample skeleton has them, on the hands and the back.
 TEST_F(DatakitRoundTrip, TheSkeletonHasTheBonesWeaponsHangOn) {
-    ASSERT_TRUE(s_built) << BuildLog();
+    ASSERT_TRUE(s_built) << NoSet();
     const std::string dump = Dump("Player/SFarmor1.bmd");
     for (const char* bone : {"bone 33: GripR, parent 6\n", "bone 42: GripL, parent 13\n", "bone 47: BackHold, parent 17\n",
                              "bone 6: HandR,", "bone 13: HandL,", "bone 17: Back,"})

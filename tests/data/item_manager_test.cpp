@@ -3,6 +3,8 @@
 // table: its single jewels and bundles, their names, counts and prices.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "data/item_record.h"
@@ -96,11 +98,14 @@ TEST(ItemKeys, RunFromTheFirstKeyAndWrapPastKeysInUse) {
     // Two old records hold the low keys the counter restarts at.
     first->key = 1;
     second->key = 2;
-    uint32_t key = 0;
-    while (key != 0x8EFFFFFFu) {
+    // A quarter of a billion keys: the lowest one is checked once, not every key by an assertion.
+    uint32_t key = 0, lowest = UINT32_MAX;
+    for (uint32_t n = 0; key != 0x8EFFFFFFu && n < 0x0F000000u; ++n) {
         key = m.GenerateItemKey();
-        ASSERT_GT(key, 0x80000002u);
+        lowest = std::min(lowest, key);
     }
+    ASSERT_EQ(key, 0x8EFFFFFFu);
+    EXPECT_GT(lowest, 0x80000002u);
     EXPECT_EQ(m.GenerateItemKey(), 3u);
     EXPECT_EQ(m.GenerateItemKey(), 4u);
 }

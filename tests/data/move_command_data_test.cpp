@@ -69,15 +69,14 @@ TEST(MoveCommandData, CountsAreBoundedByTheFileAndAMissingFileAddsNothing) {
 }
 
 TEST(MoveCommandData, DatakitSampleLoads) {
-    const std::string dir = TempDir();
+    const std::string dir = TempDir(), set = test_support::SampleRunFolder();
     const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
-    ASSERT_EQ(std::system((datakit + " build '" + dir + "' > '" + dir + "/build.log' 2>&1").c_str()), 0);
     CMoveCommandData data;
-    ASSERT_TRUE(data.Load((dir + "/Data/Local/movereq.bmd").c_str()));
+    ASSERT_TRUE(data.Load((set + "/Data/Local/movereq.bmd").c_str()));
     ASSERT_EQ(data.GetList().size(), 6u);
     EXPECT_STREQ(data.GetList().front()->name, "Dedizuve");
     EXPECT_EQ(data.GetList().back()->requiredLevel, 70u);
     const std::string out = dir + "/dump.txt";
-    ASSERT_EQ(std::system((datakit + " dump '" + dir + "/Data/Local/movereq.bmd' > '" + out + "'").c_str()), 0);
+    ASSERT_EQ(std::system((datakit + " dump '" + set + "/Data/Local/movereq.bmd' > '" + out + "'").c_str()), 0);
     EXPECT_NE(ReadWholeFile(out).find("4\tDungeon\tdungeon\t30\t3000"), std::string::npos) << ReadWholeFile(out);
 }

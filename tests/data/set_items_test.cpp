@@ -374,15 +374,14 @@ namespace {
 // datakit writes the three files from their sources; its dumps (through these loaders) give the rows back
 // and the client's file loaders read them without a failure.
 TEST(ItemOptionsRoundTrip, SampleFilesDumpToTheirSourcesAndLoad) {
-    const std::string dir = TempDir();
+    const std::string dir = TempDir(), set = test_support::SampleRunFolder();
     const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
-    ASSERT_EQ(std::system((datakit + " build '" + dir + "' > '" + dir + "/build.log' 2>&1").c_str()), 0);
     const char* pairs[][2] = {{"ItemSetType.bmd", "set_types.txt"},
                               {"ItemSetOption.bmd", "set_options.txt"},
                               {"SocketItem.bmd", "socket_items.txt"}};
     for (auto& p : pairs) {
         const std::string out = dir + "/dump.txt";
-        ASSERT_EQ(std::system((datakit + " dump '" + dir + "/Data/Local/" + p[0] + "' > '" + out + "'").c_str()), 0);
+        ASSERT_EQ(std::system((datakit + " dump '" + set + "/Data/Local/" + p[0] + "' > '" + out + "'").c_str()), 0);
         EXPECT_EQ(test_support::DataRows(ReadWholeFile(out)),
                   test_support::DataRows(ReadWholeFile(std::string(VASK_SOURCE_DIR) + "/tools/datakit/sample/" + p[1])))
             << p[0];
@@ -390,12 +389,12 @@ TEST(ItemOptionsRoundTrip, SampleFilesDumpToTheirSourcesAndLoad) {
 
     FailureRecorder rec(dir);
     auto sets = std::make_unique<CSItemOption>();
-    EXPECT_TRUE(sets->OpenItemSetType((dir + "/Data/Local/ItemSetType.bmd").c_str()));
-    EXPECT_TRUE(sets->OpenItemSetOption((dir + "/Data/Local/ItemSetOption.bmd").c_str()));
+    EXPECT_TRUE(sets->OpenItemSetType((set + "/Data/Local/ItemSetType.bmd").c_str()));
+    EXPECT_TRUE(sets->OpenItemSetOption((set + "/Data/Local/ItemSetOption.bmd").c_str()));
     EXPECT_EQ(sets->GetSetNumber(8 * 512 + 1, 2), 3);
     EXPECT_STREQ(sets->GetSetOption(3).name, "Ancient Warden");
     auto sockets = std::make_unique<VORN4A::CSocketItemMgr>();
-    sockets->Load((dir + "/Data/Local/SocketItem.bmd").c_str());
+    sockets->Load((set + "/Data/Local/SocketItem.bmd").c_str());
     EXPECT_EQ(sockets->GetRecord(0, 34)->optionId, 34);
     EXPECT_EQ(sockets->GetCombinationCount(), 2);
     EXPECT_EQ(rec.Log(), "");

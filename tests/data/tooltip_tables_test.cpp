@@ -219,15 +219,13 @@ TEST(TooltipFormat, StatisticShortfallsCountBaseAndAddedPoints) {
 }
 
 TEST(TooltipDatakit, WrittenTablesLoadAndDumpTheSourceRows) {
-    const std::string dir = TempDir();
+    const std::string dir = TempDir(), set = test_support::SampleRunFolder();
     const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
-    ASSERT_EQ(std::system((datakit + " build '" + dir + "' > '" + dir + "/build.log' 2>&1").c_str()), 0)
-        << ReadWholeFile(dir + "/build.log");
     FailureRecorder recorder(dir);
     ItemTooltipTables t;
-    ASSERT_TRUE(t.LoadItemTable((dir + "/Data/Local/TooltipItem.bmd").c_str()));
-    ASSERT_TRUE(t.LoadLevelTable((dir + "/Data/Local/TooltipLevel.bmd").c_str()));
-    ASSERT_TRUE(t.LoadTextTable((dir + "/Data/Local/TooltipText.bmd").c_str()));
+    ASSERT_TRUE(t.LoadItemTable((set + "/Data/Local/TooltipItem.bmd").c_str()));
+    ASSERT_TRUE(t.LoadLevelTable((set + "/Data/Local/TooltipLevel.bmd").c_str()));
+    ASSERT_TRUE(t.LoadTextTable((set + "/Data/Local/TooltipText.bmd").c_str()));
     t.BuildItemMap();
     t.BuildLevelMap();
     t.BuildTextMap();
@@ -241,7 +239,7 @@ TEST(TooltipDatakit, WrittenTablesLoadAndDumpTheSourceRows) {
     EXPECT_EQ(t.FindText(10)->formatCode, -1);
     for (const char* name : {"TooltipItem.bmd", "TooltipText.bmd"}) {
         const std::string out = dir + "/dump.txt";
-        ASSERT_EQ(std::system((datakit + " dump '" + dir + "/Data/Local/" + name + "' > '" + out + "'").c_str()), 0);
+        ASSERT_EQ(std::system((datakit + " dump '" + set + "/Data/Local/" + name + "' > '" + out + "'").c_str()), 0);
         const std::string dump = ReadWholeFile(out);
         EXPECT_NE(dump.find(std::string(name) == "TooltipItem.bmd" ? "0\t1\tLong Blade\t0\t1\t0\t1\t-1\t1:0:0,2:0:0"
                                                                   : "12\t201\t%d more levels needed"),

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/constants/client_info_masks.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -131,15 +132,12 @@ TEST(ClientInfo, CommandLineServerReplacesAddressAndPort) {
     EXPECT_EQ(std::string(info.m_szServerAddress), std::string(31, 'h'));
 }
 
+// The sample run folder that datakit builds once per test run (read only here).
 TEST(ClientInfo, DatakitSampleDecodesThroughTheLoader) {
-    const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
-    if (!std::ifstream(datakit).good()) GTEST_SKIP() << "datakit not built";
-    const std::string dir = TempPath("run");
-    std::system(("'" + datakit + "' build '" + dir + "' >/dev/null").c_str());  // Main.bmd checked below
+    const std::string dir = test_support::SampleRunFolder();
     const CClientInfo saved = g_ClientInfo;
     ASSERT_TRUE(LoadClientInfo((dir + "/Data/Local/Main.bmd").c_str()));
     EXPECT_STREQ(g_ClientInfo.m_szServerAddress, "127.0.0.2");
     EXPECT_EQ(g_ClientInfo.m_wServerPort, 44405);
     g_ClientInfo = saved;
-    std::system(("rm -rf '" + dir + "'").c_str());
 }

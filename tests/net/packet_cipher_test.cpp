@@ -13,6 +13,7 @@
 
 #include "core/constants/key_file_mask.h"
 #include "core/error_report.h"
+#include "support/test_files.h"
 #include "test_keys.h"
 
 namespace {
@@ -370,13 +371,9 @@ TEST(KeyFile, SendAndReceiveFilesFillTheirGroups) {
 }
 
 // The sample key files that datakit writes pair client and dev server in both directions.
+// (the sample run folder that datakit builds once per test run, read only here)
 TEST(KeyFile, DatakitKeyPairsMeetEveryRoundTripCondition) {
-    const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
-    if (!std::ifstream(datakit).good()) GTEST_SKIP() << "datakit not built";
-    const std::string dir = TempPath("run");
-    const std::string command = "'" + datakit + "' build '" + dir + "' >/dev/null";
-    // Other families may fail on their own; the key files are checked below.
-    std::system(command.c_str());
+    const std::string dir = test_support::SampleRunFolder();
     struct Pair { const char* encFile; const char* decFile; };
     for (Pair p : {Pair{"/Data/Enc1.dat", "/Data/Server/Dec1.dat"}, Pair{"/Data/Server/Enc2.dat", "/Data/Dec2.dat"}}) {
         SCOPED_TRACE(p.encFile);
@@ -403,5 +400,4 @@ TEST(KeyFile, DatakitKeyPairsMeetEveryRoundTripCondition) {
             ASSERT_TRUE(std::equal(out, out + 8, plain));
         }
     }
-    std::system(("rm -rf '" + dir + "'").c_str());
 }

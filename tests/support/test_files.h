@@ -70,6 +70,10 @@ inline bool WriteSampleData(const std::string& dir) {
     return std::system(("'" + bin + "/datakit' build '" + dir + "' >/dev/null 2>&1").c_str()) == 0;
 }
 
+// The build's sample run folder, which the sample_run fixture has datakit write once per ctest run, for
+// tests that only read the set; a test that damages or adds files takes a copy (WriteSampleData).
+inline std::string SampleRunFolder() { return std::string(VASK_BINARY_DIR) + "/run"; }
+
 // Rows of a tab-separated source, dump or log: comments and blank lines left out.
 inline std::vector<std::string> DataRows(const std::string& text) {
     std::vector<std::string> rows;

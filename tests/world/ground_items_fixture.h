@@ -9,6 +9,7 @@
 #include "data/text_table.h"
 #include "fakes/effects/assets_calls.h"
 #include "world/ground_items.h"
+#include "support/saved_terrain.h"
 #include "world/terrain_grids.h"
 
 // Each test file that includes this has its own copy.
@@ -50,7 +51,7 @@ protected:
         g_TextTable.AddText(178, " +Luck");
         g_TextTable.AddText(109, "Box of Kundun");
         ClearGroundItems();
-        for (float& h : g_TerrainHeight) h = 0.0f;
+        test_support::SavedTerrain::Flatten(0.0f);
     }
     void TearDown() override {
         g_ItemInfo = nullptr;
@@ -63,6 +64,7 @@ protected:
         return g_GroundItems[index];
     }
     std::vector<ItemInfo> items_;
+    test_support::SavedTerrain terrain_;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/scene_state.h"
+#include "support/saved_terrain.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
 #include "world/view_frustum.h"
@@ -17,8 +18,8 @@ namespace {
 class FixtureWorld : public ::testing::Test {
 protected:
     void SetUp() override {
+        m_SavedScene = g_iSceneState;
         g_iSceneState = 5;
-        g_MapManager.WorldActive = 10;
         g_DefaultTerrainHeight = 1200.0f;
         g_TerrainLoaded = true;
         std::memset(g_TerrainAttribute, 0, sizeof(g_TerrainAttribute));
@@ -30,6 +31,12 @@ protected:
             }
         g_TerrainAttribute[GetTerrainIndex(7, 7)] = TW_HEIGHT;
     }
+    void TearDown() override { g_iSceneState = m_SavedScene; }
+
+private:
+    test_support::SavedTerrain m_Terrain;
+    ScopedWorldNumber m_World{10};
+    int m_SavedScene = 0;
 };
 
 TEST_F(FixtureWorld, HeightAtPositions) {

@@ -46,6 +46,7 @@ protected:
         ResetWithWeapons();
         return g_MapProcess->SpawnMonster(type, 10, 12, 0x300 + type);
     }
+    CHARACTER m_Hero;  // lent to g_pHero until TearDown takes it back
 
 private:
     int m_SavedWorld = 0;
@@ -119,10 +120,9 @@ TEST_F(EventRosters, TheDuriziRidaziRosterIsMadeInAnyWorld) {
 
 // Far from the hero every arena monster is silent and the call is still handled.
 TEST_F(EventRosters, ArenaMonstersAreSilentBeyond500Units) {
-    CHARACTER hero;
-    hero.Object.Position[0] = 1000.0f;
-    hero.Object.Position[1] = 1000.0f;
-    g_pHero = &hero;
+    m_Hero.Object.Position[0] = 1000.0f;
+    m_Hero.Object.Position[1] = 1000.0f;
+    g_pHero = &m_Hero;
     const struct {
         int world, model;
         float dx, dy;

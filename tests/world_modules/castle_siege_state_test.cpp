@@ -222,6 +222,8 @@ TEST_F(CastleSiegeStateTest, StonesWearABreakableWallUntilItBreaksAndStrikesMark
 
 TEST_F(CastleSiegeStateTest, TheMusicFollowsTheFlagAndIsStartedAgainAfterHalfAnHour) {
     int chosen = 0, count = 0;
+    // A tick on which the battle around the hero throws nothing: the tunes are the last calls.
+    g_iLogicTickCount = 1;
     g_bCastleSiegeInProgress = false;
     CastleSiegeWorld::MusicRestartTime() = 0.0f;
     ASSERT_TRUE(CastleSiegeWorld::UpdateAmbientEffect(chosen, count));

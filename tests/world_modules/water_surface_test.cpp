@@ -23,6 +23,11 @@ protected:
     void SetUp() override {
         m_Surface.reset(new WaterSurface());
         m_SavedHero = g_pHero;
+        m_SavedPlace[0] = g_Characters[0].PositionX;
+        m_SavedPlace[1] = g_Characters[0].PositionY;
+        m_SavedWorld = g_MapManager.WorldActive;
+        m_SavedTick = g_iLogicTickCount;
+        m_SavedWorldTime = g_fWorldTime;
         g_pHero = &g_Characters[0];
         g_pHero->PositionX = 50;
         g_pHero->PositionY = 50;
@@ -32,8 +37,11 @@ protected:
     }
     void TearDown() override {
         g_pHero = m_SavedHero;
-        g_MapManager.WorldActive = -1;
-        g_iLogicTickCount = 0;
+        g_Characters[0].PositionX = m_SavedPlace[0];
+        g_Characters[0].PositionY = m_SavedPlace[1];
+        g_MapManager.WorldActive = m_SavedWorld;
+        g_iLogicTickCount = m_SavedTick;
+        g_fWorldTime = m_SavedWorldTime;
         SetRandomScript({});
         platform::LoadNullGlApi();
     }
@@ -47,6 +55,9 @@ protected:
     }
     std::unique_ptr<WaterSurface> m_Surface;
     CHARACTER* m_SavedHero = nullptr;
+    int32_t m_SavedPlace[2] = {0, 0};
+    int m_SavedWorld = 0, m_SavedTick = 0;
+    float m_SavedWorldTime = 0.0f;
 };
 
 TEST_F(WaterSurfaceTest, ARippleRaisesTheCellsInsideItsRadiiAndStaysOnTheGrid) {

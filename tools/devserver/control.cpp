@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "chat.h"
+#include "event_clock.h"
 #include "events.h"
 #include "request_log.h"
 #include "spawns.h"
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr size_t MAX_LINE = 256;
+constexpr unsigned long kMaxClockStepMs = 86400000;  // a day at a time
 
 int s_iFd = -1;
 std::string s_Pending;
@@ -75,6 +77,22 @@ bool RunDevControlLine(const std::string& line) {
         const size_t blank = line.rfind(' ');
         if (blank > kSworn.size())
             return SwearDevHero(line.substr(kSworn.size(), blank - kSworn.size()), std::atoi(line.c_str() + blank + 1));
+    }
+    // "clock +MS": a held events' clock moves on.
+    static const std::string kClock = "clock +";
+    if (line.compare(0, kClock.size(), kClock) == 0) {
+        char* end = nullptr;
+        const char* digits = line.c_str() + kClock.size();
+        const unsigned long ms = std::strtoul(digits, &end, 10);
+        if (end != digits && *end == '\0' && *digits >= '0' && *digits <= '9' && ms <= kMaxClockStepMs) {
+            if (!AdvanceDevEventClock(static_cast<uint32_t>(ms))) {
+                LogEvent("control: the events' clock runs free");
+                return false;
+            }
+            LogEvent("control: the events' clock is at +%llu ms",
+                     static_cast<unsigned long long>(DevEventClockAdvancedMs()));
+            return true;
+        }
     }
     if (line == "strikes on" || line == "strikes off") {
         const bool on = line == "strikes on";

@@ -21,6 +21,7 @@
 #include "characters.h"
 #include "chat_rooms.h"
 #include "control.h"
+#include "event_clock.h"
 #include "event_times.h"
 #include "events.h"
 #include "ground_items.h"
@@ -266,12 +267,13 @@ bool ParseDevServerOptions(int argc, char** argv, DevServerConfig* config) {
         else if (opt == "--idle-ms" && ok) ok = ParseCount(value, 1, 86400000, &config->idleMs);
         else if (opt == "--requests-per-second" && ok) ok = ParseCount(value, 1, 1000000, &config->requestsPerSecond);
         else if (opt == "--log-max-bytes" && ok) ok = ParseCount(value, 4096, 1L << 40, &config->logMaxBytes);
+        else if (opt == "--event-clock" && ok) ok = ParseCount(value, 0, 1L << 40, &config->eventClock);
         else ok = false;
         if (!ok) {
             std::fprintf(stderr,
                          "usage: devserver [--data DIR] [--log FILE] [--host 127.0.0.N] [--connect-port N] "
                          "[--game-port N] [--chat-port N] [--shop-port N] [--wander-ms N] [--mix-seed N] [--drop-ms N] [--monster-strikes 0|1] [--control FIFO] [--connect-slots N] [--game-slots N] "
-                         "[--login-wait-ms N] [--idle-ms N] [--requests-per-second N] [--log-max-bytes N]\n");
+                         "[--login-wait-ms N] [--idle-ms N] [--requests-per-second N] [--log-max-bytes N] [--event-clock EPOCH]\n");
             return false;
         }
     }
@@ -326,6 +328,8 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
     SetDevDropMs(config.dropMs ? config.dropMs : DEV_DEFAULT_DROP_MS);
     InitDevEventTimes(config.dataDir);
     InitDevEvents(config.dataDir);
+    if (config.eventClock >= 0) HoldDevEventClock(static_cast<std::time_t>(config.eventClock));
+    else FreeDevEventClock();
     SeedDevMixRolls(config.mixSeed);
     const std::string dec = DataPath(config, "Data\\Server\\Dec1.dat");
     const std::string enc = DataPath(config, "Data\\Server\\Enc2.dat");
@@ -390,7 +394,10 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         TickDevPlayers(now);
         TickDevParties(now);
         TickDevHelpers(now);
-        TickDevEvents(now, std::time(nullptr));
+        uint32_t eventNow = 0;
+        std::time_t eventWall = 0;
+        ReadDevEventClock(now, std::time(nullptr), &eventNow, &eventWall);
+        TickDevEvents(eventNow, eventWall);
         PollDevControl();
         FlushDevPlaces(now, false);
         CloseGoneConnections();

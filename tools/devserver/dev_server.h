@@ -24,12 +24,14 @@ struct DevServerConfig {
     uint32_t idleMs = 120000;      // a connection silent that long is closed
     int requestsPerSecond = 400;   // a connection's requests beyond this wait for the next second
     long logMaxBytes = 64L << 20;  // the request log rotates past this size
+    long eventClock = -1;  // the wall time the timed events' clock is held at (moved by "clock +MS"); -1 free
 };
 
 // Parses --data, --log, --host, --connect-port, --game-port, --chat-port, --shop-port, --wander-ms, --mix-seed,
 // --monster-strikes (0 or 1),
 // --control, --connect-slots,
-// --game-slots (1 to DEV_MAX_SLOTS), --login-wait-ms, --idle-ms, --requests-per-second and --log-max-bytes;
+// --game-slots (1 to DEV_MAX_SLOTS), --login-wait-ms, --idle-ms, --requests-per-second, --log-max-bytes and
+// --event-clock (seconds since the epoch);
 // false (with a message on standard error) for anything else.
 bool ParseDevServerOptions(int argc, char** argv, DevServerConfig* config);
 // Serves until `stop` is set (SIGTERM); returns the process exit code.
