@@ -11,7 +11,9 @@ fresh_run
 KEEP=$BUILD/e2e_output/party
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
-start_devserver
+# The party rows are judged against the view behind them: monsters that walk into that corner would
+# change it as much as the list does.
+WANDER_MS=0 start_devserver
 
 # The party list in the top right corner of the 800 x 600 window (77 x 24 a member at 561,14 of the
 # 640 x 480 layout, its title above); its members' rows alone, below the band of the slide tickers;

@@ -42,7 +42,7 @@ fresh_run() {
 
 # A dev server of this test's own on a loopback address and free-looking ports (HOST, CPORT, GPORT,
 # DEVLOG), started on the fresh run folder and waited for until it listens; its operator commands go
-# to the FIFO DEVCONTROL. Monsters strike only with MONSTER_STRIKES=1; DROP_MS sets how long a drop lies. Scripts run side by side: one
+# to the FIFO DEVCONTROL. Monsters strike only with MONSTER_STRIKES=1; DROP_MS sets how long a drop lies, WANDER_MS how often a monster steps (0: never). Scripts run side by side: one
 # that ends before it listens (its address taken by another's) starts again on other ports.
 start_devserver() {
     DEVLOG=$WORK/devserver.log
@@ -54,7 +54,8 @@ start_devserver() {
         GPORT=$((55901 + RANDOM % 50))
         rm -f "$DEVLOG"
         "$BUILD/devserver" --data "$WORK/run" --log "$DEVLOG" --host "$HOST" --connect-port "$CPORT" --game-port "$GPORT" \
-            --monster-strikes "${MONSTER_STRIKES:-0}" ${DROP_MS:+--drop-ms "$DROP_MS"} --control "$DEVCONTROL" \
+            --monster-strikes "${MONSTER_STRIKES:-0}" ${DROP_MS:+--drop-ms "$DROP_MS"} ${WANDER_MS:+--wander-ms "$WANDER_MS"} \
+            --control "$DEVCONTROL" \
             >"$WORK/devserver.out" 2>&1 &
         SERVER=$!
         for _ in $(seq 1 50); do

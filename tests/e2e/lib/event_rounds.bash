@@ -73,9 +73,8 @@ monster_centre() {
         tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > 30) printf "%d %d\n", x / n, y / n; else print "none" }'
 }
 
-# Clicks the monster in view until the dev server logs $1 (at most 30 tries); false when it never did.
-# After a click the hero walks up to the monster before it strikes: a click made meanwhile, at where the
-# monster is seen from a view that moves, sends it elsewhere. So the next search waits for the walk.
+# Clicks the monster in view, once a second, until the dev server logs $1 (at most 30 tries); false
+# when it never did. The round lasts 40 s: a wait for each walk to end left too few tries in it.
 strike_until() {
     for _ in $(seq 1 30); do
         dev_has "$1" && return 0
@@ -86,7 +85,6 @@ strike_until() {
         [ "$MX" != none ] || { sleep 1; continue; }
         click_at "$MX" "$MY"
         sleep 1
-        wait_walk_over "$NAME"
     done
     dev_has "$1"
 }
