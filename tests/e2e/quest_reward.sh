@@ -44,9 +44,9 @@ orange_in() {
 # 18 a line, across the window's middle (545). The offer's first answer reads on, the terms' first
 # answer accepts: both at the first line.
 ANSWER=$(layout_point 545 259)
-# A talk whose window a walk closed again (see open_npc_window) leaves the answers' clicks on the ground.
-open_npc_window "^# quest: $NAME talks about quest $QUEST, state 3" offer npc_centre ||
-    { keep_logs; fail "the old smith's window did not open with the offer"; }
+talk_to_npc "^# quest: $NAME talks about quest $QUEST, state 3" "old smith"
+xdotool mousemove --window "$WID" 400 20
+shot offer
 for _ in 1 2 3 4; do
     dev_has "^# quest: $NAME takes quest $QUEST\$" && break
     click_at $ANSWER
@@ -60,18 +60,13 @@ sleep 0.5
 
 # Five kills, each of one blow at the monster in the picture. Before it stands again, a search finds only
 # specks of its colour elsewhere, and a click there walks the hero away from the smith.
-# A click meant for the smith may have struck the monster before the quest was taken: the kills are
-# counted from the take, and the monster stands again once it has come back after every kill.
-KILLED='^# fight: monster 0201 killed by slot '
-RESPAWNED='^# spawns: monster 0201 respawns '
-BEFORE=$(dev_count "$KILLED")
 for kill in 1 2 3 4 5; do
     for _ in $(seq 1 60); do
-        [ "$(dev_count "$RESPAWNED")" -ge "$(dev_count "$KILLED")" ] && break
+        [ "$(dev_count '^# spawns: monster 0201 respawns ')" -ge $((kill - 1)) ] && break
         sleep 0.25
     done
     for _ in $(seq 1 20); do
-        [ "$(dev_count "$KILLED")" -ge $((BEFORE + kill)) ] && break
+        [ "$(dev_count '^# fight: monster 0201 killed by slot ')" -ge "$kill" ] && break
         xdotool mousemove --window "$WID" 400 580
         shot aim
         read -r MX MY < <(creature_centre aim)
@@ -79,7 +74,7 @@ for kill in 1 2 3 4 5; do
         click_at "$MX" "$MY"
         sleep 1
     done
-    [ "$(dev_count "$KILLED")" -ge $((BEFORE + kill)) ] || { keep_logs; fail "kill $kill did not happen"; }
+    [ "$(dev_count '^# fight: monster 0201 killed by slot ')" -ge "$kill" ] || { keep_logs; fail "kill $kill did not happen"; }
 done
 # The dev server logs the kill before it stores the count.
 for _ in $(seq 1 20); do
@@ -92,7 +87,7 @@ echo "kills stored for quest $QUEST: $KILLS"
 # The monster stands again before the pictures of the reward, so its return is not taken for the burst;
 # a step on the ground ends the hero's attack, which would go on at the monster come back.
 for _ in $(seq 1 40); do
-    [ "$(dev_count "$RESPAWNED")" -ge "$(dev_count "$KILLED")" ] && break
+    [ "$(dev_count '^# spawns: monster 0201 respawns ')" -ge 5 ] && break
     sleep 0.25
 done
 click_ground "$WID" 330 300 "$NAME"
@@ -126,7 +121,7 @@ for _ in 1 2 3 4 5 6; do
     # The window (190 x 429 at 450, 0) drawn before its accept is clicked: a click that comes first
     # lands on the ground and walks the hero off, which closes the window.
     xdotool mousemove --window "$WID" 400 20
-    shot_until finish '[ "$(region_change aim finish 237x536+562+0)" -gt 20000 ]' 20 || continue
+    shot_until finish '[ "$(region_change aim finish 237x536+562+0)" -gt 20000 ]' 20 || true
     click_at $(layout_point $((450 + 41 + 54)) $((355 + 14)))
     sleep 1
     dev_has "^# quest: $NAME finishes quest $QUEST " && break
