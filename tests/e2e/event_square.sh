@@ -23,7 +23,9 @@ event_sample $'0\t245\t126\t125\t3\t0\t0' $'9\t0\t117\t122\t3\t3\t0' \
 MONSTERS=$WORK/run/Data/Server/monsters.txt
 awk -F'\t' -v OFS='\t' '!/^#/ && $1 == 0 { $10 = 0; $14 = 0 } { print }' "$MONSTERS" >"$WORK/monsters.txt"
 mv "$WORK/monsters.txt" "$MONSTERS"
-start_devserver
+# The monster stands still: a click aimed from a picture lands where it stood (on a loaded host a
+# wandering one had stepped on, and the hero walked past it).
+WANDER_MS=0 start_devserver
 read_sample_account
 # A hero of the first stage's levels with an invitation to any square.
 hero_with_entry_item Ashgrove 7187 0

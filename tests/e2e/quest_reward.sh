@@ -23,7 +23,8 @@ grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
 mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
 # The monster falls to one blow and leaves nothing on the ground to click by mistake.
 printf '0\t2\t1\t1\t1\t1\t0\t2200\t30\t0\t0\t0\t0\t0\n' >"$SERVER_DATA/monsters.txt"
-start_devserver
+# It stands still, so that a click aimed from a picture lands on it.
+WANDER_MS=0 start_devserver
 raise_character 1 Quillby 20
 NAME=$(stored_characters "$ACCOUNT" | head -1)
 store_place "$NAME" 0 150 125 3 || fail "no $NAME in the store to place"
@@ -59,14 +60,21 @@ xdotool key Escape
 sleep 0.5
 
 # Five kills, each of one blow at the monster in the picture. Before it stands again, a search finds only
-# specks of its colour elsewhere, and a click there walks the hero away from the smith.
+# specks of its colour elsewhere, and a click there walks the hero away from the smith. Only the kills
+# logged after the quest was taken count for it: a click of the talk that hit the monster killed it
+# before, and it stands again later.
+TAKEN=$(dev_last "^# quest: $NAME takes quest $QUEST\$")
+kills_since_taken() { tail -n +"$TAKEN" "$DEVLOG" | grep -c '^# fight: monster 0201 killed by slot ' || true; }
+BEFORE=$(($(dev_count '^# fight: monster 0201 killed by slot ') - $(kills_since_taken)))
+echo "kills before the quest was taken: $BEFORE"
 for kill in 1 2 3 4 5; do
+    # A kill before the quest: wait for its monster to stand again too.
     for _ in $(seq 1 60); do
-        [ "$(dev_count '^# spawns: monster 0201 respawns ')" -ge $((kill - 1)) ] && break
+        [ "$(dev_count '^# spawns: monster 0201 respawns ')" -ge $((BEFORE + kill - 1)) ] && break
         sleep 0.25
     done
     for _ in $(seq 1 20); do
-        [ "$(dev_count '^# fight: monster 0201 killed by slot ')" -ge "$kill" ] && break
+        [ "$(kills_since_taken)" -ge "$kill" ] && break
         xdotool mousemove --window "$WID" 400 580
         shot aim
         read -r MX MY < <(creature_centre aim)
@@ -74,7 +82,7 @@ for kill in 1 2 3 4 5; do
         click_at "$MX" "$MY"
         sleep 1
     done
-    [ "$(dev_count '^# fight: monster 0201 killed by slot ')" -ge "$kill" ] || { keep_logs; fail "kill $kill did not happen"; }
+    [ "$(kills_since_taken)" -ge "$kill" ] || { keep_logs; fail "kill $kill did not happen"; }
 done
 # The dev server logs the kill before it stores the count.
 for _ in $(seq 1 20); do
@@ -87,7 +95,7 @@ echo "kills stored for quest $QUEST: $KILLS"
 # The monster stands again before the pictures of the reward, so its return is not taken for the burst;
 # a step on the ground ends the hero's attack, which would go on at the monster come back.
 for _ in $(seq 1 40); do
-    [ "$(dev_count '^# spawns: monster 0201 respawns ')" -ge 5 ] && break
+    [ "$(dev_count '^# spawns: monster 0201 respawns ')" -ge $((BEFORE + 5)) ] && break
     sleep 0.25
 done
 click_ground "$WID" 330 300 "$NAME"
