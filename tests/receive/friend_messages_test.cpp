@@ -456,6 +456,27 @@ TEST_F(FriendLetterMessagesTest, ALetterTextOpensItsWindowWithThePhotoAndIsKeptF
     EXPECT_TRUE(Reader(8)->GetPhoto().IsDisabled());
 }
 
+// A step between letters leaves its window's place for the next letter text, which opens there even
+// over another window, and only once; without a kept place the window opens at (100, 100), moved clear
+// of a window standing there.
+TEST_F(FriendLetterMessagesTest, ALetterTextOpensAtThePlaceAStepLeftOnlyOnce) {
+    for (int i : {1, 2}) GetLetterList()->AddLetter(i, "ann", "s", "2026-01-02", "10:11:12", 1);
+    m_pMgr->AddWindow(WINDOW_TYPE_CHAT, 33, 44, "here", 0, 1);
+    m_pMgr->AddWindow(WINDOW_TYPE_CHAT, 100, 100, "there", 0, 1);
+    g_iNextLetterWindowX = 33;
+    g_iNextLetterWindowY = 44;
+    m_pMgr->ReserveLetterWindow(1);
+    ReceiveLetterText(LetterText(1, 0, 2, "one").data());
+    ASSERT_NE(Reader(1), nullptr);
+    EXPECT_EQ(std::make_pair(Reader(1)->GetX(), Reader(1)->GetY()), std::make_pair(33, 44));
+    EXPECT_EQ(g_iNextLetterWindowX, -1);
+    m_pMgr->ReserveLetterWindow(2);
+    ReceiveLetterText(LetterText(2, 0, 2, "two").data());
+    ASSERT_NE(Reader(2), nullptr);
+    EXPECT_NE(std::make_pair(Reader(2)->GetX(), Reader(2)->GetY()), std::make_pair(100, 100));
+    EXPECT_NE(std::make_pair(Reader(2)->GetX(), Reader(2)->GetY()), std::make_pair(33, 44));
+}
+
 TEST_F(FriendLetterMessagesTest, ALongLetterShowsItsFirstThousandBytesAndSoDoesItsKeptCopy) {
     GetLetterList()->AddLetter(3, "ann", "long", "2026-01-02", "10:11:12", 0);
     const std::string text(1500, 'w');
