@@ -23,6 +23,7 @@
 #include "ui/classic/letter_list.h"
 #include "ui/classic/letter_windows.h"
 #include "ui/classic/question_windows.h"
+#include "ui/classic/upcalls.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/classic/new_ui_friend_window.h"
 

@@ -337,6 +337,45 @@ TEST_F(FriendLetterMessagesTest, FriendStatesChangeOneFriendOrMarkTheWholeListAw
     EXPECT_EQ(m_pMgr->GetFriendServerState(), 0);
 }
 
+// A friend's state reaches the one-to-one room with that friend: unreachable (0xFD and above) puts it
+// offline, a server puts it back; the whole list away (0xFC) puts every room offline with text 402.
+TEST_F(FriendLetterMessagesTest, AFriendsStateTakesItsRoomOfflineAndBackAndTheServiceLostTakesEveryRoom) {
+    m_Texts.Set(402, "t402");
+    GetFriendList()->AddFriend("ann", 0, 1);
+    GetFriendList()->AddFriend("bob", 0, 1);
+    CUIChatWindow* rooms[2] = {Room(WINDOW_TYPE_CHAT), Room(WINDOW_TYPE_CHAT)};
+    const char* partners[2] = {"ann", "bob"};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_NE(rooms[i], nullptr);
+        rooms[i]->UpdateMember("hero", 0, 0);
+        rooms[i]->UpdateMember(partners[i], 1, 0);
+        ASSERT_FALSE(rooms[i]->IsAlone());
+    }
+    auto state = [&](const char* name, uint8_t s) {
+        std::vector<uint8_t> body;
+        Name(body, name);
+        body.push_back(s);
+        ReceiveFriendState(Frame(0xC4, body).data());
+    };
+    const struct {
+        uint8_t state;
+        bool annAlone;
+    } cases[] = {{0xFD, true}, {5, false}, {0xFF, true}, {0, false}, {0xFE, true}, {0xFB, false}};
+    for (const auto& c : cases) {
+        state("ann", c.state);
+        EXPECT_EQ(rooms[0]->IsAlone(), c.annAlone) << int(c.state);
+        EXPECT_FALSE(rooms[1]->IsAlone()) << int(c.state);
+        EXPECT_TRUE(rooms[0]->GetMessageList().GetRows().empty()) << int(c.state);
+    }
+    state("", 0xFC);
+    for (CUIChatWindow* room : rooms) {
+        EXPECT_TRUE(room->IsAlone());
+        ASSERT_EQ(room->GetMessageList().GetRows().size(), 1u);
+        EXPECT_STREQ(room->GetMessageList().GetRows().front().Text, "t402");
+    }
+    EXPECT_EQ(m_pMgr->GetFriendServerState(), 0);
+}
+
 TEST_F(FriendLetterMessagesTest, ALetterSendResultClosesTheWriterOrLetsItSendAgain) {
     CLanguageHelper language{"Eng"};
     const bool ownWindow = !platform::HasMainWindow();
@@ -415,6 +454,27 @@ TEST_F(FriendLetterMessagesTest, ALetterTextOpensItsWindowWithThePhotoAndIsKeptF
     ReceiveLetterText(LetterText(8, 0, 2, "hi").data());
     ASSERT_NE(Reader(8), nullptr);
     EXPECT_TRUE(Reader(8)->GetPhoto().IsDisabled());
+}
+
+// A step between letters leaves its window's place for the next letter text, which opens there even
+// over another window, and only once; without a kept place the window opens at (100, 100), moved clear
+// of a window standing there.
+TEST_F(FriendLetterMessagesTest, ALetterTextOpensAtThePlaceAStepLeftOnlyOnce) {
+    for (int i : {1, 2}) GetLetterList()->AddLetter(i, "ann", "s", "2026-01-02", "10:11:12", 1);
+    m_pMgr->AddWindow(WINDOW_TYPE_CHAT, 33, 44, "here", 0, 1);
+    m_pMgr->AddWindow(WINDOW_TYPE_CHAT, 100, 100, "there", 0, 1);
+    g_iNextLetterWindowX = 33;
+    g_iNextLetterWindowY = 44;
+    m_pMgr->ReserveLetterWindow(1);
+    ReceiveLetterText(LetterText(1, 0, 2, "one").data());
+    ASSERT_NE(Reader(1), nullptr);
+    EXPECT_EQ(std::make_pair(Reader(1)->GetX(), Reader(1)->GetY()), std::make_pair(33, 44));
+    EXPECT_EQ(g_iNextLetterWindowX, -1);
+    m_pMgr->ReserveLetterWindow(2);
+    ReceiveLetterText(LetterText(2, 0, 2, "two").data());
+    ASSERT_NE(Reader(2), nullptr);
+    EXPECT_NE(std::make_pair(Reader(2)->GetX(), Reader(2)->GetY()), std::make_pair(100, 100));
+    EXPECT_NE(std::make_pair(Reader(2)->GetX(), Reader(2)->GetY()), std::make_pair(33, 44));
 }
 
 TEST_F(FriendLetterMessagesTest, ALongLetterShowsItsFirstThousandBytesAndSoDoesItsKeptCopy) {

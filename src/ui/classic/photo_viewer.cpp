@@ -2,12 +2,12 @@
 // little view, and turning and zooming it with the mouse.
 #include "ui/classic/photo_viewer.h"
 
-#include <cstdlib>
 #include <iterator>
 
 #include "core/camera.h"
 #include "core/draw_2d.h"
 #include "core/mouse_state.h"
+#include "core/random.h"
 #include "core/render_state.h"
 #include "core/screen_size.h"
 #include "assets/bmd_model.h"
@@ -238,7 +238,7 @@ void CUIPhotoViewer::Render() {
     if (!m_bSetUp) return;
     const int frame = static_cast<int>(m_Character.Object.AnimationFrame);
     if (frame < m_iLastFrame) {
-        if (m_bReplayed == 0 && std::rand() % 4 == 0) {
+        if (m_bReplayed == 0 && Random() % 4 == 0) {
             m_bReplayed = 1;
             PlayAction(m_iSelectedAction, 0);
         } else if (m_iSelectedAction < 122 || m_iSelectedAction > 130) {
@@ -348,17 +348,6 @@ int CUIPhotoViewer::UpdateMouse() {
         }
         return 1;
     }
-    if (m_iState == UI_STATE_DRAG) {
-        if (g_bMouseLeftHeld) {
-            g_bMouseOverInterface = true;
-            m_fCurrentAngle += static_cast<float>(g_iMouseX - m_iDragStartX);
-            m_iDragStartX = g_iMouseX;
-        } else {
-            m_iState = 0;
-            if (g_iCaptureControlId == m_iControlId) g_iCaptureControlId = 0;
-        }
-        return 1;
-    }
     if (m_iState == 0 && IsMouseInBox(m_iX + 1, m_iY + m_iHeight - 17, 16, 16, 1)) {
         g_bMouseOverInterface = true;
         if (g_bMouseLeftPressed) {
@@ -367,26 +356,38 @@ int CUIPhotoViewer::UpdateMouse() {
         }
         return 1;
     }
-    if (!inside) return 1;
-    g_bMouseOverInterface = true;
-    if (g_bMouseLeftPressed) {
-        m_bHelpShown = 0;
-        if (m_iState == 0 && g_iCaptureControlId == 0) {
-            g_iCaptureControlId = m_iControlId;
-            m_iState = UI_STATE_DRAG;
-            m_iDragStartX = g_iMouseX;
-            platform::SetFocusEditField(nullptr);
+    // The right click and the wheel act while the figure is being turned too: the wheel over the
+    // photo is the photo's, never the world camera's.
+    if (inside) {
+        g_bMouseOverInterface = true;
+        if (g_bMouseLeftPressed) {
+            m_bHelpShown = 0;
+            if (m_iState == 0 && g_iCaptureControlId == 0) {
+                g_iCaptureControlId = m_iControlId;
+                m_iState = UI_STATE_DRAG;
+                m_iDragStartX = g_iMouseX;
+                platform::SetFocusEditField(nullptr);
+            }
+        } else if (g_bMouseRightPressed) {
+            m_bHelpShown = 0;
+            m_fCurrentAngle = m_fDefaultAngle;
+            m_fCurrentZoom = m_fDefaultZoom;
+        } else if (g_iMouseWheel != 0) {
+            m_bHelpShown = 0;
+            m_fCurrentZoom += static_cast<float>(g_iMouseWheel) / 50.0f;
+            if (m_fCurrentZoom < PHOTO_ZOOM_MIN) m_fCurrentZoom = PHOTO_ZOOM_MIN;
+            if (m_fCurrentZoom > PHOTO_ZOOM_MAX) m_fCurrentZoom = PHOTO_ZOOM_MAX;
+            g_iMouseWheel = 0;
         }
-    } else if (g_bMouseRightPressed) {
-        m_bHelpShown = 0;
-        m_fCurrentAngle = m_fDefaultAngle;
-        m_fCurrentZoom = m_fDefaultZoom;
-    } else if (g_iMouseWheel != 0) {
-        m_bHelpShown = 0;
-        m_fCurrentZoom += static_cast<float>(g_iMouseWheel) / 50.0f;
-        if (m_fCurrentZoom < PHOTO_ZOOM_MIN) m_fCurrentZoom = PHOTO_ZOOM_MIN;
-        if (m_fCurrentZoom > PHOTO_ZOOM_MAX) m_fCurrentZoom = PHOTO_ZOOM_MAX;
-        g_iMouseWheel = 0;
+    }
+    if (m_iState != UI_STATE_DRAG) return 1;
+    if (g_bMouseLeftHeld) {
+        g_bMouseOverInterface = true;
+        m_fCurrentAngle += static_cast<float>(g_iMouseX - m_iDragStartX);
+        m_iDragStartX = g_iMouseX;
+    } else {
+        m_iState = 0;
+        if (g_iCaptureControlId == m_iControlId) g_iCaptureControlId = 0;
     }
     return 1;
 }

@@ -2,6 +2,7 @@
 // kept letter text opened without a request, the refreshes keeping the selection, and the tabs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <cstring>
@@ -126,9 +127,9 @@ TEST_F(FriendPagesTest, TheFriendPageAddsDeletesAndAsksForChatsByteForByte) {
 TEST_F(FriendPagesTest, TheChatButtonIsRefusedForFarPendingOrBlockedFriendsAndWhileAModalWindowStands) {
     struct Case {
         uint8_t server;
-        bool pending, blocked, modal;
-    } cases[] = {{253, false, false, false}, {255, false, false, false}, {1, true, false, false},
-                 {1, false, true, false}, {1, false, false, true}};
+        bool pending, blocked, modal, sends;
+    } cases[] = {{252, false, false, false, true},  {253, false, false, false, false}, {255, false, false, false, false},
+                 {1, true, false, false, false},    {1, false, true, false, false},    {1, false, false, true, false}};
     for (const Case& c : cases) {
         m_pMgr->Reset();
         GetFriendMenu()->Reset();
@@ -142,6 +143,7 @@ TEST_F(FriendPagesTest, TheChatButtonIsRefusedForFarPendingOrBlockedFriendsAndWh
         m_pMgr->SetChatBlocked(c.blocked);
         if (c.modal) m_pMgr->AddWindow(WINDOW_TYPE_QUESTION, -1, -1, "sure?", 0, 0);
         Click(page, 3);
+        if (c.sends) EXPECT_EQ(m_Wire.Next(13), NameFrame(0xCA, "cid")) << int(c.server);
         Click(page, 1);
         EXPECT_TRUE(m_Wire.Quiet()) << int(c.server) << c.pending << c.blocked << c.modal;
         if (c.modal) EXPECT_EQ(m_pMgr->GetAddFriendWindowId(), 0);
@@ -327,6 +329,41 @@ TEST_F(FriendPagesTest, TheChatBlockLabelIsMeasuredOnceAFrame) {
     g_bMouseLeftHeld = true;
     window->UpdateMouseContents();
     EXPECT_EQ(Windows(WINDOW_TYPE_QUESTION), 1);
+}
+
+// The window page: its button minimizes every other idle window; a double click on a row brings that
+// window back on top, and a second one, with the window on top under the friend window, minimizes it.
+TEST_F(FriendPagesTest, TheWindowPageMinimizesTheOthersAndADoubleClickRaisesOrMinimizesItsWindow) {
+    CUIFriendWindow* window = Open();
+    ASSERT_NE(window, nullptr);
+    const int rooms[2] = {m_pMgr->AddWindow(WINDOW_TYPE_CHAT, 100, 100, "first", 0, 1),
+                          m_pMgr->AddWindow(WINDOW_TYPE_CHAT, 140, 140, "second", 0, 1)};
+    m_pMgr->Update();
+    CUIChatRoomListTabWindow& page = window->GetWindowPage();
+    auto state = [&](int id) { return m_pMgr->GetWindow(id)->GetState(); };
+    Click(page, 1);
+    for (int id : rooms) EXPECT_EQ(state(id), UI_STATE_HIDDEN) << id;
+    EXPECT_EQ(state(window->GetControlId()), 0);
+    auto rows = page.GetListBox().GetRows();
+    auto row = std::find_if(rows.begin(), rows.end(), [&](const WINDOWLIST_TEXT& r) { return r.WindowId == rooms[0]; });
+    ASSERT_NE(row, rows.end());
+    const int line = static_cast<int>(row - rows.begin()) + 1;
+    auto doubleClick = [&] {
+        page.GetListBox().SetSelectLine(line);
+        ASSERT_EQ(page.GetSelectedWindowId(), rooms[0]);
+        g_bMouseLeftHeld = true;
+        Post(page, UI_MSG_ROW_ACTIVATED, page.GetListBox().GetControlId());
+        m_pMgr->Update();
+    };
+    doubleClick();
+    EXPECT_EQ(state(rooms[0]), 0);
+    EXPECT_EQ(m_pMgr->GetTopWindowBelowFriend(), rooms[0]);
+    EXPECT_FALSE(g_bMouseLeftHeld);
+    EXPECT_EQ(state(rooms[1]), UI_STATE_HIDDEN);
+    doubleClick();
+    EXPECT_EQ(state(rooms[0]), UI_STATE_HIDDEN);
+    EXPECT_NE(m_pMgr->GetTopWindowBelowFriend(), rooms[0]);
+    EXPECT_TRUE(m_Wire.Quiet());
 }
 
 TEST_F(FriendPagesTest, RefreshesKeepTheSelectedFriendByNameAndTheSelectedLetterByIndex) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/mouse_state.h"
+#include "core/random.h"
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
 #include "fakes/fake_calls.h"
@@ -24,6 +25,10 @@ protected:
         m_Photo.SetOption(PHOTO_OPTION_INTERACTIVE);
         m_Photo.SetPosition(100, 100);
         m_Photo.SetSize(119, 141);
+    }
+    void TearDown() override {
+        SetRandomScript({});
+        ClassicTest::TearDown();
     }
     // One mouse tick with the cursor at (x, y) inside the viewer.
     void Tick(int x, int y) {
@@ -117,6 +122,66 @@ TEST_F(PhotoViewerTest, TheWheelZoomsWithinItsLimitsADragTurnsAndARightClickRest
     Tick(5, 141 - 10);
     EXPECT_TRUE(m_Photo.IsHelpShown());
     EXPECT_FALSE(g_bMouseLeftPressed);
+}
+
+// While the figure is turned the wheel still zooms it and is taken from the world camera, and a right
+// click still brings back the owner's angle and zoom.
+TEST_F(PhotoViewerTest, TheWheelAndARightClickActWhileTheFigureIsTurned) {
+    m_Photo.SetAngle(90);
+    m_Photo.SetZoom(1.0f);
+    g_bMouseLeftPressed = g_bMouseLeftHeld = true;
+    Tick(50, 50);
+    g_bMouseLeftPressed = false;
+    g_iMouseWheel = 2;
+    Tick(60, 50);
+    EXPECT_EQ(g_iMouseWheel, 0);
+    EXPECT_FLOAT_EQ(m_Photo.GetZoom(), 1.04f);
+    EXPECT_FLOAT_EQ(m_Photo.GetAngle(), 100);
+    g_bMouseRightPressed = true;
+    Tick(70, 50);
+    g_bMouseRightPressed = false;
+    EXPECT_FLOAT_EQ(m_Photo.GetZoom(), 1.0f);
+    EXPECT_FLOAT_EQ(m_Photo.GetAngle(), 100);  // restored, then turned on by the drag's 10 units
+    EXPECT_EQ(g_iCaptureControlId, m_Photo.GetControlId());
+    g_bMouseLeftHeld = false;
+    Tick(70, 50);
+    EXPECT_EQ(g_iCaptureControlId, 0);
+}
+
+// When the figure's animation wraps: a gesture played once gives way to standing, and at the end of a
+// standing loop it comes back one time in four (the random source's value divisible by 4); a walk
+// keeps walking.
+TEST_F(PhotoViewerTest, AGesturePlaysOnceThenTheFigureStandsAndRepeatsItOneTimeInFour) {
+    OBJECT& o = m_Photo.GetCharacter()->Object;
+    // The pose the figure takes when its animation wraps, "" when it takes none.
+    auto wrap = [&](std::vector<int> random) {
+        o.AnimationFrame = 7;
+        m_Photo.Render();
+        SetRandomScript(random);
+        const size_t before = fakes::Calls().size();
+        o.AnimationFrame = 0;
+        m_Photo.Render();
+        for (size_t i = before; i < fakes::Calls().size(); ++i) {
+            const std::string& call = fakes::Calls()[i];
+            if (call.rfind("SetAction ", 0) == 0 || call == "SetCharacterStandAction" ||
+                call == "SetCharacterWalkAction")
+                return call;
+        }
+        return std::string();
+    };
+    m_Photo.GetCharacter()->Class = 0;
+    m_Photo.SetAction(131);
+    EXPECT_EQ(wrap({1}), "SetCharacterStandAction");
+    EXPECT_EQ(wrap({3}), "SetCharacterStandAction");
+    EXPECT_EQ(wrap({8}), "SetAction 187 keep");
+    EXPECT_EQ(wrap({}), "SetCharacterStandAction");  // repeated once: no draw asked
+    EXPECT_EQ(m_Photo.GetAction(), 131);
+    // A stepped pose counts as played already.
+    m_Photo.StepAction(1);
+    EXPECT_EQ(wrap({}), "SetCharacterStandAction");
+    m_Photo.SetAction(PHOTO_ACTION_WALK);
+    EXPECT_EQ(wrap({1}), "");
+    EXPECT_EQ(wrap({0}), "SetCharacterWalkAction");
 }
 
 TEST_F(PhotoViewerTest, ADisabledViewerIgnoresTheWheelAndDrawsOnlyItsPicture) {
