@@ -2,6 +2,7 @@
 #include "characters/cloth/physics_cloth.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "assets/bmd_model.h"
 #include "assets/upcalls.h"
@@ -91,8 +92,11 @@ void CPhysicsCloth::AddLink(int a, int b, float minLength, float restLength, uin
     if (flags & LINK_LIMIT) {
         const double lo = static_cast<double>(minLength < 0.001f ? 0.001f : minLength);
         const double hi = static_cast<double>(restLength);
+        bool apart = true;
+        for (size_t j = m_LimitLinks.size() / 4 * 4; j < m_LimitLinks.size(); ++j)
+            apart = apart && m_LimitLinks[j].B != ea && m_LimitLinks[j].B != eb;
         m_LimitLinks.push_back(
-            {ea, eb, l.VertexB, minLength, restLength, FloatAtOrBelow(lo * lo), FloatAtOrAbove(hi * hi)});
+            {ea, eb, l.VertexB, minLength, restLength, FloatAtOrBelow(lo * lo), FloatAtOrAbove(hi * hi), apart});
     }
 }
 
@@ -118,6 +122,9 @@ void CPhysicsCloth::PlacePoint(const float (*matrix)[4], const float p[3], float
 void CPhysicsCloth::TakeStepInputs() {
     ClothStepInputs& in = m_Inputs;
     in.Heading = m_pOwner ? m_pOwner->Angle[2] : 0.0f;
+    const float heading = (180.0f + in.Heading) * Q_PI / 180.0f;
+    in.HeadingSine = std::sin(heading);
+    in.HeadingCosine = std::cos(heading);
     in.SharedWind = g_ClothWind;
     in.WindyWorld = g_MapManager.WorldActive == 55;
     in.LogicTick = g_iLogicTickCount;
@@ -141,6 +148,7 @@ void CPhysicsCloth::TakeStepInputs() {
         copy(m_Colliders[i]->GetBone(), in.ColliderBones[i].Present, in.ColliderBones[i].Matrix);
     in.Randoms.clear();
     in.NextRandom = 0;
+    in.FixedRowPlaced = in.CollidersPlaced = false;
 }
 
 int CPhysicsCloth::NextRandom() {
@@ -278,8 +286,10 @@ void CPhysicsCloth::SetWindRange(uint8_t base, uint8_t range) {
 }
 
 bool CPhysicsCloth::Simulate(float dt, int steps) {
+    // Nothing the inputs hold changes between these steps: taking them once is taking them each step.
+    TakeStepInputs();
     for (int i = 0; i < steps; ++i)
-        if (!Move(dt)) return false;
+        if (!Step(dt)) return false;
     return true;
 }
 
@@ -302,9 +312,8 @@ bool CPhysicsCloth::Step(float dt) {
     if ((m_iFlags & 0xC) == CLOTH_FLAG_ARCH) w = static_cast<float>(NextRandom() % 10 + 25) / 50.0f;
     m_fWind = w;
     if (!m_pOwner) return false;
-    const float heading = (180.0f + m_Inputs.Heading) * Q_PI / 180.0f;
-    m_fWindVector[0] = std::sin(heading) * w;
-    m_fWindVector[1] = -w * std::cos(heading);
+    m_fWindVector[0] = m_Inputs.HeadingSine * w;
+    m_fWindVector[1] = -w * m_Inputs.HeadingCosine;
     ApplyForces(dt);
     return Constrain();
 }
@@ -317,11 +326,23 @@ void CPhysicsCloth::ApplyWind() {
     MakeClothWindTerms(m_iFlags, m_fWind, m_fWindVector, m_Inputs.FlutterSine, terms);
     CPhysicsVertex* v = m_Vertices.data();
     const int count = m_iVertexCount, columns = m_iColumns;
-    for (int n = 0, r = 0; n < count; ++r) {
-        const int rowDistance = std::abs(gustRow - r);
-        for (int c = 0; c < columns && n < count; ++c, ++n)
-            v[n].AddWind(terms, GustIndex(rowDistance + std::abs(gustColumn - c)));
-    }
+    auto rows = [&](auto kind, auto flutter) {
+        for (int n = 0, r = 0; n < count; ++r) {
+            const int rowDistance = std::abs(gustRow - r);
+            for (int c = 0; c < columns && n < count; ++c, ++n) {
+                // Both distances are at least 0: the index is their sum, at most the last kind.
+                const int distance = rowDistance + std::abs(gustColumn - c);
+                v[n].AddWindTerms<decltype(kind)::value, decltype(flutter)::value>(
+                    terms, distance < CLOTH_GUST_KINDS - 1 ? distance : CLOTH_GUST_KINDS - 1);
+            }
+        }
+    };
+    if (terms.HasFlutter)
+        rows(std::true_type{}, std::true_type{});
+    else if (terms.HasKind)
+        rows(std::true_type{}, std::false_type{});
+    else
+        rows(std::false_type{}, std::false_type{});
 }
 
 void CPhysicsCloth::ApplyForces(float dt) {
@@ -371,20 +392,26 @@ void CPhysicsCloth::ApplyForces(float dt) {
     }
     for (; i < springs; ++i, ++l) pull(*l);
     // The fixed row follows the animated bone; without bone matrices it stays where it is.
-    if (m_Inputs.HasFixedBone) UpdateFixedVertices(m_Inputs.FixedBone);
+    if (m_Inputs.HasFixedBone && !m_Inputs.FixedRowPlaced) {
+        UpdateFixedVertices(m_Inputs.FixedBone);
+        m_Inputs.FixedRowPlaced = true;
+    }
     for (int n = 0, count = m_iVertexCount; n < count; ++n) v[n].Integrate(dt);
 }
 
 bool CPhysicsCloth::Constrain() {
-    for (size_t i = 0; i < m_Colliders.size() && i < m_Inputs.ColliderBones.size(); ++i) {
-        const ClothStepInputs::Bone& bone = m_Inputs.ColliderBones[i];
-        if (!bone.Present) continue;
-        CPhysicsColSphere& collider = *m_Colliders[i];
-        const float* o = collider.GetOffset();
-        const float local[3] = {o[2], -o[1], o[0]};
-        float centre[3];
-        PlacePoint(bone.Matrix, local, centre);
-        collider.SetCenter(centre[0], centre[1], centre[2]);
+    if (!m_Inputs.CollidersPlaced) {
+        for (size_t i = 0; i < m_Colliders.size() && i < m_Inputs.ColliderBones.size(); ++i) {
+            const ClothStepInputs::Bone& bone = m_Inputs.ColliderBones[i];
+            if (!bone.Present) continue;
+            CPhysicsColSphere& collider = *m_Colliders[i];
+            const float* o = collider.GetOffset();
+            const float local[3] = {o[2], -o[1], o[0]};
+            float centre[3];
+            PlacePoint(bone.Matrix, local, centre);
+            collider.SetCenter(centre[0], centre[1], centre[2]);
+        }
+        m_Inputs.CollidersPlaced = true;
     }
     CPhysicsVertex* v = m_Vertices.data();
     if (!m_Colliders.empty()) {
@@ -396,11 +423,67 @@ bool CPhysicsCloth::Constrain() {
     // next step's collision pass.
     const int gridVertices = m_iRows * m_iColumns;
     for (int n = 0; n < gridVertices && n < m_iVertexCount; ++n) v[n].ApplyCorrection();
-    for (const LimitLink& l : m_LimitLinks) {
-        if (l.VertexB < m_iColumns) continue;
-        if (!End(v, l.B).LimitLength(End(v, l.A), l.MinLength, l.RestLength, l.NearSquared, l.FarSquared))
-            return false;
+    return LimitLinks();
+}
+
+bool CPhysicsCloth::LimitLinks() {
+    CPhysicsVertex* v = m_Vertices.data();
+    const int columns = m_iColumns;
+    auto limit = [&](const LimitLink& l) {
+        return l.VertexB < columns ||
+               End(v, l.B).LimitLength(End(v, l.A), l.MinLength, l.RestLength, l.NearSquared, l.FarSquared);
+    };
+    const LimitLink* l = m_LimitLinks.data();
+    const size_t links = m_LimitLinks.size();
+    size_t i = 0;
+    for (; i + 4 <= links; i += 4, l += 4) {
+        // Four links that move none of each other's ends take their lengths, roots and tests at once;
+        // the moves are then made one link at a time with the figures one link at a time works out.
+        if (!(l[1].Apart && l[2].Apart && l[3].Apart)) {
+            for (int j = 0; j < 4; ++j)
+                if (!limit(l[j])) return false;
+            continue;
+        }
+        __m128 d[4], m[4];
+        int active = 0;
+        for (int j = 0; j < 4; ++j) {
+            d[j] = End(v, l[j].B).DifferenceTo(End(v, l[j].A));
+            m[j] = _mm_mul_ps(d[j], d[j]);
+            if (l[j].VertexB >= columns && !End(v, l[j].B).IsPinned()) active |= 1 << j;
+        }
+        _MM_TRANSPOSE4_PS(m[0], m[1], m[2], m[3]);
+        const __m128 squared = _mm_add_ps(_mm_add_ps(m[0], m[1]), m[2]);
+        const __m128 nearSquared = _mm_setr_ps(l[0].NearSquared, l[1].NearSquared, l[2].NearSquared, l[3].NearSquared);
+        const __m128 farSquared = _mm_setr_ps(l[0].FarSquared, l[1].FarSquared, l[2].FarSquared, l[3].FarSquared);
+        // Strictly between the two lengths nothing moves and nothing tears.
+        active &= ~_mm_movemask_ps(_mm_and_ps(_mm_cmpgt_ps(squared, nearSquared), _mm_cmplt_ps(squared, farSquared)));
+        if (!active) continue;
+        const __m128 len = _mm_max_ps(_mm_set1_ps(0.001f), _mm_sqrt_ps(squared));
+        const __m128 rest = _mm_setr_ps(l[0].RestLength, l[1].RestLength, l[2].RestLength, l[3].RestLength);
+        const __m128 least = _mm_setr_ps(l[0].MinLength, l[1].MinLength, l[2].MinLength, l[3].MinLength);
+        // A tear stops the pass at its link: the links before it move, those after it do not.
+        if (active & _mm_movemask_ps(_mm_cmpgt_ps(len, _mm_mul_ps(_mm_set1_ps(CLOTH_TEAR_STRETCH), rest)))) {
+            for (int j = 0; j < 4; ++j)
+                if (!limit(l[j])) return false;
+            continue;
+        }
+        // Over the rest length: the rest length; else under the minimum: the minimum; else the length.
+        const __m128 over = _mm_cmpgt_ps(len, rest), under = _mm_cmplt_ps(len, least);
+        const __m128 target = _mm_or_ps(_mm_and_ps(over, rest),
+                                        _mm_andnot_ps(over, _mm_or_ps(_mm_and_ps(under, least), _mm_andnot_ps(under, len))));
+        active &= _mm_movemask_ps(_mm_cmpneq_ps(target, len));
+        alignas(16) float lens[4], pulls[4];
+        _mm_store_ps(lens, len);
+        _mm_store_ps(pulls, _mm_sub_ps(len, target));
+        for (int j = 0; j < 4; ++j) {
+            if (!(active & (1 << j))) continue;
+            float* p = End(v, l[j].B).Position;
+            clothsimd::Store(p, _mm_sub_ps(clothsimd::Load(p), _mm_div_ps(_mm_mul_ps(d[j], _mm_set1_ps(pulls[j])),
+                                                                           _mm_set1_ps(lens[j]))));
+        }
     }
+    for (; i < links; ++i, ++l)
+        if (!limit(*l)) return false;
     return true;
 }
 
