@@ -48,9 +48,7 @@ void CPhysicsCloth::Reset() {
     m_Vertices.clear();
     m_iLinkCount = 0;
     m_Links.clear();
-    m_SpringLinks.clear();
-    m_RelaxLinks.clear();
-    m_LimitLinks.clear();
+    ClearLinkKinds();
     m_FixedPoints.clear();
     m_fWind = 0.0f;
     m_fWindVector[0] = m_fWindVector[1] = m_fWindVector[2] = 0.0f;
@@ -70,9 +68,16 @@ void CPhysicsCloth::AllocateVertices(int count, int linkRoom) {
     for (CPhysicsVertex& v : m_Vertices) v.Clear();
     m_iLinkCount = 0;
     m_Links.assign(static_cast<size_t>(linkRoom), PhysicsLink{});
+    ClearLinkKinds();
+}
+
+void CPhysicsCloth::ClearLinkKinds() {
     m_SpringLinks.clear();
+    m_SpringSlackSquared.clear();
     m_RelaxLinks.clear();
+    m_RelaxRest.clear();
     m_LimitLinks.clear();
+    for (std::vector<float>* figures : {&m_LimitMin, &m_LimitRest, &m_LimitNear, &m_LimitFar}) figures->clear();
 }
 
 void CPhysicsCloth::AddLink(int a, int b, float minLength, float restLength, uint8_t flags) {
@@ -86,17 +91,24 @@ void CPhysicsCloth::AddLink(int a, int b, float minLength, float restLength, uin
     const uint32_t ea = EndOffset(l.VertexA), eb = EndOffset(l.VertexB);
     if (flags & LINK_SPRING) {
         const double slack = static_cast<double>(restLength + 0.01f);
-        m_SpringLinks.push_back({ea, eb, restLength, FloatAtOrBelow(slack * slack)});
+        m_SpringLinks.push_back({ea, eb, restLength});
+        m_SpringSlackSquared.push_back(FloatAtOrBelow(slack * slack));
     }
-    if (flags & LINK_RELAX) m_RelaxLinks.push_back({ea, eb, restLength});
+    if (flags & LINK_RELAX) {
+        m_RelaxLinks.push_back({ea, eb});
+        m_RelaxRest.push_back(restLength);
+    }
     if (flags & LINK_LIMIT) {
         const double lo = static_cast<double>(minLength < 0.001f ? 0.001f : minLength);
         const double hi = static_cast<double>(restLength);
         bool apart = true;
         for (size_t j = m_LimitLinks.size() / 4 * 4; j < m_LimitLinks.size(); ++j)
             apart = apart && m_LimitLinks[j].B != ea && m_LimitLinks[j].B != eb;
-        m_LimitLinks.push_back(
-            {ea, eb, l.VertexB, minLength, restLength, FloatAtOrBelow(lo * lo), FloatAtOrAbove(hi * hi), apart});
+        m_LimitLinks.push_back({ea, eb, l.VertexB, apart});
+        m_LimitMin.push_back(minLength);
+        m_LimitRest.push_back(restLength);
+        m_LimitNear.push_back(FloatAtOrBelow(lo * lo));
+        m_LimitFar.push_back(FloatAtOrAbove(hi * hi));
     }
 }
 
@@ -351,14 +363,15 @@ void CPhysicsCloth::ApplyForces(float dt) {
     const bool flutter = (m_iFlags & 0xE000) == CLOTH_FLAG_FLUTTER;
     const bool soft = (m_iFlags & CLOTH_FLAG_SOFT) != 0;
     CPhysicsVertex* v = m_Vertices.data();
-    auto pull = [&](const SpringLink& l) {
+    const float* slackSquared = m_SpringSlackSquared.data();
+    auto pull = [&](const SpringLink& l, size_t i) {
         CPhysicsVertex& a = End(v, l.A);
         CPhysicsVertex& b = End(v, l.B);
         const __m128 d = a.DifferenceTo(b);
         const float squared = clothsimd::SquaredLength(d);
         const float slack = l.RestLength + 0.01f;
         // Most springs are not stretched: their test needs no root.
-        if (squared <= l.SlackSquared) return;
+        if (squared <= slackSquared[i]) return;
         float len = std::sqrt(squared);
         if (len < 0.001f) len = 0.001f;
         if (len <= slack) return;
@@ -384,13 +397,12 @@ void CPhysicsCloth::ApplyForces(float dt) {
         }
         _MM_TRANSPOSE4_PS(m[0], m[1], m[2], m[3]);
         const __m128 squared = _mm_add_ps(_mm_add_ps(m[0], m[1]), m[2]);
-        const __m128 slack = _mm_setr_ps(l[0].SlackSquared, l[1].SlackSquared, l[2].SlackSquared, l[3].SlackSquared);
         // Not at or under the slack (a NaN length included): the full test decides.
-        const int stretched = _mm_movemask_ps(_mm_cmpnle_ps(squared, slack));
-        for (int j = 0; j < 4; ++j)
-            if (stretched & (1 << j)) pull(l[j]);
+        const int stretched = _mm_movemask_ps(_mm_cmpnle_ps(squared, _mm_loadu_ps(slackSquared + i)));
+        for (int j = 0; stretched && j < 4; ++j)
+            if (stretched & (1 << j)) pull(l[j], i + static_cast<size_t>(j));
     }
-    for (; i < springs; ++i, ++l) pull(*l);
+    for (; i < springs; ++i, ++l) pull(*l, i);
     // The fixed row follows the animated bone; without bone matrices it stays where it is.
     if (m_Inputs.HasFixedBone && !m_Inputs.FixedRowPlaced) {
         UpdateFixedVertices(m_Inputs.FixedBone);
@@ -429,9 +441,11 @@ bool CPhysicsCloth::Constrain() {
 bool CPhysicsCloth::LimitLinks() {
     CPhysicsVertex* v = m_Vertices.data();
     const int columns = m_iColumns;
-    auto limit = [&](const LimitLink& l) {
+    const float *least = m_LimitMin.data(), *rest = m_LimitRest.data();
+    const float *nearSquared = m_LimitNear.data(), *farSquared = m_LimitFar.data();
+    auto limit = [&](const LimitLink& l, size_t i) {
         return l.VertexB < columns ||
-               End(v, l.B).LimitLength(End(v, l.A), l.MinLength, l.RestLength, l.NearSquared, l.FarSquared);
+               End(v, l.B).LimitLength(End(v, l.A), least[i], rest[i], nearSquared[i], farSquared[i]);
     };
     const LimitLink* l = m_LimitLinks.data();
     const size_t links = m_LimitLinks.size();
@@ -440,8 +454,8 @@ bool CPhysicsCloth::LimitLinks() {
         // Four links that move none of each other's ends take their lengths, roots and tests at once;
         // the moves are then made one link at a time with the figures one link at a time works out.
         if (!(l[1].Apart && l[2].Apart && l[3].Apart)) {
-            for (int j = 0; j < 4; ++j)
-                if (!limit(l[j])) return false;
+            for (size_t j = 0; j < 4; ++j)
+                if (!limit(l[j], i + j)) return false;
             continue;
         }
         __m128 d[4], m[4];
@@ -453,24 +467,23 @@ bool CPhysicsCloth::LimitLinks() {
         }
         _MM_TRANSPOSE4_PS(m[0], m[1], m[2], m[3]);
         const __m128 squared = _mm_add_ps(_mm_add_ps(m[0], m[1]), m[2]);
-        const __m128 nearSquared = _mm_setr_ps(l[0].NearSquared, l[1].NearSquared, l[2].NearSquared, l[3].NearSquared);
-        const __m128 farSquared = _mm_setr_ps(l[0].FarSquared, l[1].FarSquared, l[2].FarSquared, l[3].FarSquared);
         // Strictly between the two lengths nothing moves and nothing tears.
-        active &= ~_mm_movemask_ps(_mm_and_ps(_mm_cmpgt_ps(squared, nearSquared), _mm_cmplt_ps(squared, farSquared)));
+        active &= ~_mm_movemask_ps(_mm_and_ps(_mm_cmpgt_ps(squared, _mm_loadu_ps(nearSquared + i)),
+                                              _mm_cmplt_ps(squared, _mm_loadu_ps(farSquared + i))));
         if (!active) continue;
         const __m128 len = _mm_max_ps(_mm_set1_ps(0.001f), _mm_sqrt_ps(squared));
-        const __m128 rest = _mm_setr_ps(l[0].RestLength, l[1].RestLength, l[2].RestLength, l[3].RestLength);
-        const __m128 least = _mm_setr_ps(l[0].MinLength, l[1].MinLength, l[2].MinLength, l[3].MinLength);
+        const __m128 restLength = _mm_loadu_ps(rest + i), minLength = _mm_loadu_ps(least + i);
         // A tear stops the pass at its link: the links before it move, those after it do not.
-        if (active & _mm_movemask_ps(_mm_cmpgt_ps(len, _mm_mul_ps(_mm_set1_ps(CLOTH_TEAR_STRETCH), rest)))) {
-            for (int j = 0; j < 4; ++j)
-                if (!limit(l[j])) return false;
+        if (active & _mm_movemask_ps(_mm_cmpgt_ps(len, _mm_mul_ps(_mm_set1_ps(CLOTH_TEAR_STRETCH), restLength)))) {
+            for (size_t j = 0; j < 4; ++j)
+                if (!limit(l[j], i + j)) return false;
             continue;
         }
         // Over the rest length: the rest length; else under the minimum: the minimum; else the length.
-        const __m128 over = _mm_cmpgt_ps(len, rest), under = _mm_cmplt_ps(len, least);
-        const __m128 target = _mm_or_ps(_mm_and_ps(over, rest),
-                                        _mm_andnot_ps(over, _mm_or_ps(_mm_and_ps(under, least), _mm_andnot_ps(under, len))));
+        const __m128 over = _mm_cmpgt_ps(len, restLength), under = _mm_cmplt_ps(len, minLength);
+        const __m128 target =
+            _mm_or_ps(_mm_and_ps(over, restLength),
+                      _mm_andnot_ps(over, _mm_or_ps(_mm_and_ps(under, minLength), _mm_andnot_ps(under, len))));
         active &= _mm_movemask_ps(_mm_cmpneq_ps(target, len));
         alignas(16) float lens[4], pulls[4];
         _mm_store_ps(lens, len);
@@ -483,7 +496,7 @@ bool CPhysicsCloth::LimitLinks() {
         }
     }
     for (; i < links; ++i, ++l)
-        if (!limit(*l)) return false;
+        if (!limit(*l, i)) return false;
     return true;
 }
 
@@ -515,7 +528,7 @@ void CPhysicsCloth::CollideSpheres() {
                 const __m128 squared =
                     _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
                 const int inside = _mm_movemask_ps(_mm_cmpnge_ps(squared, b.Squared));
-                for (int j = 0; j < 4; ++j)
+                for (int j = 0; inside && j < 4; ++j)
                     if (inside & (1 << j)) m_Colliders[s]->Collide(v[n + j]);
             }
         }
@@ -529,6 +542,7 @@ void CPhysicsCloth::RelaxLinks() {
     // their shares are then added in link order, as one link at a time would.
     CPhysicsVertex* v = m_Vertices.data();
     const RelaxLink* l = m_RelaxLinks.data();
+    const float* rest = m_RelaxRest.data();
     const size_t count = m_RelaxLinks.size();
     size_t i = 0;
     for (; i + 4 <= count; i += 4, l += 4) {
@@ -541,14 +555,13 @@ void CPhysicsCloth::RelaxLinks() {
         _MM_TRANSPOSE4_PS(m[0], m[1], m[2], m[3]);
         const __m128 squared = _mm_add_ps(_mm_add_ps(m[0], m[1]), m[2]);
         const __m128 len = _mm_max_ps(_mm_set1_ps(0.001f), _mm_sqrt_ps(squared));
-        const __m128 rest = _mm_setr_ps(l[0].RestLength, l[1].RestLength, l[2].RestLength, l[3].RestLength);
-        const __m128 k = _mm_div_ps(_mm_mul_ps(_mm_sub_ps(len, rest), _mm_set1_ps(0.5f)), len);
+        const __m128 k = _mm_div_ps(_mm_mul_ps(_mm_sub_ps(len, _mm_loadu_ps(rest + i)), _mm_set1_ps(0.5f)), len);
         End(v, l[0].A).AddLinkShare(End(v, l[0].B), _mm_mul_ps(d[0], _mm_shuffle_ps(k, k, _MM_SHUFFLE(0, 0, 0, 0))));
         End(v, l[1].A).AddLinkShare(End(v, l[1].B), _mm_mul_ps(d[1], _mm_shuffle_ps(k, k, _MM_SHUFFLE(1, 1, 1, 1))));
         End(v, l[2].A).AddLinkShare(End(v, l[2].B), _mm_mul_ps(d[2], _mm_shuffle_ps(k, k, _MM_SHUFFLE(2, 2, 2, 2))));
         End(v, l[3].A).AddLinkShare(End(v, l[3].B), _mm_mul_ps(d[3], _mm_shuffle_ps(k, k, _MM_SHUFFLE(3, 3, 3, 3))));
     }
-    for (; i < count; ++i, ++l) End(v, l->A).AddLinkCorrection(End(v, l->B), l->RestLength);
+    for (; i < count; ++i, ++l) End(v, l->A).AddLinkCorrection(End(v, l->B), rest[i]);
 }
 
 void CPhysicsCloth::Render(const float* colour, int /*reserved*/) {

@@ -137,25 +137,27 @@ protected:
     // The links of each kind in link order, so a step's passes walk only their own, with the squared
     // lengths their tests compare with worked out once.
     // The ends are byte offsets into the vertex array, so the loops address a vertex in one step.
+    // The figures four links' tests read together are arrays of their own, in link order.
     struct SpringLink {
         uint32_t A, B;
         float RestLength;
-        float SlackSquared;  // at or under it the spring does not pull
     };
     struct RelaxLink {
         uint32_t A, B;
-        float RestLength;
     };
     struct LimitLink {
         uint32_t A, B;
         int16_t VertexB;
-        float MinLength, RestLength;
-        float NearSquared, FarSquared;  // strictly between them the limit holds without a move
         bool Apart;  // touches no vertex that the earlier links of its four move
     };
     std::vector<SpringLink> m_SpringLinks;
+    std::vector<float> m_SpringSlackSquared;  // at or under it the spring does not pull
     std::vector<RelaxLink> m_RelaxLinks;
+    std::vector<float> m_RelaxRest;
     std::vector<LimitLink> m_LimitLinks;
+    // Strictly between the squared lengths Near and Far the limit holds without a move.
+    std::vector<float> m_LimitMin, m_LimitRest, m_LimitNear, m_LimitFar;
+    void ClearLinkKinds();
     std::vector<std::array<float, 3>> m_FixedPoints;
     float m_fWind;
     float m_fWindVector[3];
