@@ -1,6 +1,7 @@
 // The grid cloth hung from a bone of its owner's model: creation, the step, collisions, tearing and drawing.
 #include "characters/cloth/physics_cloth.h"
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -52,6 +53,8 @@ void CPhysicsCloth::Reset() {
     m_FixedPoints.clear();
     m_fWind = 0.0f;
     m_fWindVector[0] = m_fWindVector[1] = m_fWindVector[2] = 0.0f;
+    m_GustIndex.clear();
+    m_iGustVertex = -1;
     m_Inputs = ClothStepInputs{};
     m_byWindRange = m_byWindBase = 1;
     m_fColumnSpacing = m_fRowSpacing = 1.0f;
@@ -64,6 +67,7 @@ void CPhysicsCloth::Release() {
 
 void CPhysicsCloth::AllocateVertices(int count, int linkRoom) {
     m_iVertexCount = count;
+    m_iGustVertex = -1;
     m_Vertices.assign(static_cast<size_t>(count), CPhysicsVertex{});
     for (CPhysicsVertex& v : m_Vertices) v.Clear();
     m_iLinkCount = 0;
@@ -333,28 +337,30 @@ bool CPhysicsCloth::Step(float dt) {
 void CPhysicsCloth::ApplyWind() {
     if (m_iVertexCount <= 0 || m_iColumns <= 0) return;
     const int g = static_cast<int>((static_cast<long long>(m_Inputs.LogicTick / 10) * 101) % m_iVertexCount);
-    const int gustRow = g / m_iColumns, gustColumn = g % m_iColumns;
+    const int count = m_iVertexCount, columns = m_iColumns;
+    // The gust vertex moves every tenth tick: each vertex's gust index is kept until it does.
+    if (g != m_iGustVertex || m_GustIndex.size() != static_cast<size_t>(count)) {
+        m_GustIndex.resize(static_cast<size_t>(count));
+        const int gustRow = g / columns, gustColumn = g % columns;
+        for (int n = 0; n < count; ++n)
+            m_GustIndex[static_cast<size_t>(n)] =
+                static_cast<uint8_t>(GustIndex(std::abs(gustRow - n / columns) + std::abs(gustColumn - n % columns)));
+        m_iGustVertex = g;
+    }
     ClothWindTerms terms;
     MakeClothWindTerms(m_iFlags, m_fWind, m_fWindVector, m_Inputs.FlutterSine, terms);
     CPhysicsVertex* v = m_Vertices.data();
-    const int count = m_iVertexCount, columns = m_iColumns;
-    auto rows = [&](auto kind, auto flutter) {
-        for (int n = 0, r = 0; n < count; ++r) {
-            const int rowDistance = std::abs(gustRow - r);
-            for (int c = 0; c < columns && n < count; ++c, ++n) {
-                // Both distances are at least 0: the index is their sum, at most the last kind.
-                const int distance = rowDistance + std::abs(gustColumn - c);
-                v[n].AddWindTerms<decltype(kind)::value, decltype(flutter)::value>(
-                    terms, distance < CLOTH_GUST_KINDS - 1 ? distance : CLOTH_GUST_KINDS - 1);
-            }
-        }
+    const uint8_t* gust = m_GustIndex.data();
+    auto vertices = [&](auto kind, auto flutter) {
+        for (int n = 0; n < count; ++n)
+            v[n].AddWindTerms<decltype(kind)::value, decltype(flutter)::value>(terms, gust[n]);
     };
     if (terms.HasFlutter)
-        rows(std::true_type{}, std::true_type{});
+        vertices(std::true_type{}, std::true_type{});
     else if (terms.HasKind)
-        rows(std::true_type{}, std::false_type{});
+        vertices(std::true_type{}, std::false_type{});
     else
-        rows(std::false_type{}, std::false_type{});
+        vertices(std::false_type{}, std::false_type{});
 }
 
 void CPhysicsCloth::ApplyForces(float dt) {
@@ -433,8 +439,8 @@ bool CPhysicsCloth::Constrain() {
     RelaxLinks();
     // Only the grid's vertices: a mesh cloth (no rows or columns) applies its relaxation in the
     // next step's collision pass.
-    const int gridVertices = m_iRows * m_iColumns;
-    for (int n = 0; n < gridVertices && n < m_iVertexCount; ++n) v[n].ApplyCorrection();
+    const int gridVertices = std::min(m_iRows * m_iColumns, m_iVertexCount);
+    for (int n = 0; n < gridVertices; ++n) v[n].ApplyCorrection();
     return LimitLinks();
 }
 

@@ -161,6 +161,8 @@ protected:
     std::vector<std::array<float, 3>> m_FixedPoints;
     float m_fWind;
     float m_fWindVector[3];
+    std::vector<uint8_t> m_GustIndex;  // per vertex, from the gust vertex below
+    int m_iGustVertex;
     ClothStepInputs m_Inputs;
     uint8_t m_byWindRange;
     uint8_t m_byWindBase;

@@ -164,9 +164,9 @@ public:
         ++other.CorrectionCount;
     }
     void ApplyCorrection() {
-        // Without a correction the sum is still zero.
+        // Without a correction the sum is still zero (counts only grow from zero).
         if (CorrectionCount == 0) return;
-        if (!IsPinned() && CorrectionCount > 0)
+        if (!IsPinned())
             clothsimd::Store(Position, _mm_add_ps(clothsimd::Load(Position),
                                                   _mm_div_ps(clothsimd::Load(CorrectionSum),
                                                              _mm_set1_ps(static_cast<float>(CorrectionCount)))));
