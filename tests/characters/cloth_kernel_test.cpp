@@ -74,26 +74,14 @@ TEST_F(ClothTest, StepsOfEveryKindOnAMovingBoneKeepTheirExactResults) {
         {"stiff thrown", 6, 6, 0x1100, false, true, 0x79955702DD885889ull, 300}  // never tears,
     };
     for (const Kind& k : kinds) {
-        SeedRandom(11);
-        g_ClothWind = 0.25f;
-        g_iLogicTickCount = 0;
-        g_fWorldTime = 0.0f;
-        owner.Angle[2] = 30.0f;
-        for (int b = 0; b < clothtest::kBones; ++b) SetBone(b, 10.0f, 20.0f, 150.0f);
+        StartExactRun();
         CPhysicsCloth cloth;
         ASSERT_TRUE(cloth.Create(&owner, 19, 0, 5, 10, k.columns, k.rows, 40, 90, 0, 0, k.flags)) << k.name;
         if (k.sphere) cloth.AddCollisionSphere(0, -10, -20, 30, 18);
         cloth.SetWindRange(5, 30);
         int steps = 0;
         for (int frame = 0; frame < 60; ++frame) {
-            // The owner walks and turns; its bones sway.
-            owner.Angle[2] = 30.0f + 3.0f * static_cast<float>(frame);
-            const float sway = static_cast<float>(frame % 12) - 6.0f;
-            const float thrown = k.jump && frame >= 30 ? 5000.0f : 0.0f;
-            for (int b = 0; b < clothtest::kBones; ++b)
-                SetBone(b, 10.0f + 4.0f * static_cast<float>(frame) + thrown, 20.0f + sway, 150.0f + 0.5f * sway);
-            g_iLogicTickCount += 4;
-            g_fWorldTime += 40.0f;
+            WalkFrame(frame, k.jump && frame >= 30 ? 5000.0f : 0.0f);
             bool torn = false;
             for (int i = 0; i < 5 && !torn; ++i, ++steps) torn = !cloth.Move(0.005f);
             if (torn) break;
@@ -118,26 +106,16 @@ TEST_F(ClothTest, AFramesStepsOnInputsTakenOnceMatchStepsTakingThemEach) {
         uint64_t hashes[2];
         int frames[2];
         for (int once = 0; once < 2; ++once) {
-            SeedRandom(11);
-            g_ClothWind = 0.25f;
-            g_iLogicTickCount = 0;
-            g_fWorldTime = 0.0f;
-            owner.Angle[2] = 30.0f;
-            for (int b = 0; b < clothtest::kBones; ++b) SetBone(b, 10.0f, 20.0f, 150.0f);
+            StartExactRun();
             CPhysicsCloth cloth;
             ASSERT_TRUE(cloth.Create(&owner, 19, 0, 5, 10, k.columns, k.rows, 40, 90, 0, 0, k.flags)) << k.name;
             cloth.AddCollisionSphere(0, -10, -20, 30, 18);
             cloth.SetWindRange(5, 30);
             frames[once] = 0;
             for (int frame = 0; frame < 40; ++frame, ++frames[once]) {
-                owner.Angle[2] = 30.0f + 3.0f * static_cast<float>(frame);
-                const float sway = static_cast<float>(frame % 12) - 6.0f;
-                const float thrown = k.jump && frame >= 20 ? 5000.0f : 0.0f;
-                for (int b = 0; b < clothtest::kBones; ++b)
-                    SetBone(b, 10.0f + 4.0f * static_cast<float>(frame) + thrown + static_cast<float>(b), 20.0f + sway,
-                            150.0f + 0.5f * sway);
-                g_iLogicTickCount += 4;
-                g_fWorldTime += 40.0f;
+                WalkFrame(frame, k.jump && frame >= 20 ? 5000.0f : 0.0f);
+                // The spheres' bone sways apart from the fixed row's.
+                owner.BoneTransform[18][2][3] += 3.0f * static_cast<float>(frame % 7);
                 bool whole = true;
                 if (once)
                     whole = cloth.Simulate(0.005f, 5);
