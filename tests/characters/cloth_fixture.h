@@ -48,6 +48,25 @@ protected:
         platform::LoadRealGlApi();
         ResetRenderStateCache();
     }
+    // The start of a run of the exact-result tests: seeded random source, a steady wind, the clock at 0,
+    // the owner turned 30 degrees with every bone at one place.
+    void StartExactRun() {
+        SeedRandom(11);
+        g_ClothWind = 0.25f;
+        g_iLogicTickCount = 0;
+        g_fWorldTime = 0.0f;
+        owner.Angle[2] = 30.0f;
+        for (int b = 0; b < kBones; ++b) SetBone(b, 10.0f, 20.0f, 150.0f);
+    }
+    // Frame f of such a run: the owner walks and turns, its bones sway (and are thrown that far), the clock runs.
+    void WalkFrame(int f, float thrown) {
+        owner.Angle[2] = 30.0f + 3.0f * static_cast<float>(f);
+        const float sway = static_cast<float>(f % 12) - 6.0f;
+        for (int b = 0; b < kBones; ++b)
+            SetBone(b, 10.0f + 4.0f * static_cast<float>(f) + thrown, 20.0f + sway, 150.0f + 0.5f * sway);
+        g_iLogicTickCount += 4;
+        g_fWorldTime += 40.0f;
+    }
     // Bone b: no rotation, translated to (x, y, z).
     void SetBone(int b, float x, float y, float z) {
         float(&m)[3][4] = owner.BoneTransform[b];

@@ -19,11 +19,20 @@ namespace {
 class PassProbe : public CPhysicsCloth {
 public:
     using CPhysicsCloth::CollideSpheres;
+    using CPhysicsCloth::LimitLinks;
     using CPhysicsCloth::RelaxLinks;
     CPhysicsColSphere& Sphere(int i) { return *m_Colliders[static_cast<size_t>(i)]; }
     void CollideOneAtATime() {
         for (auto& sphere : m_Colliders)
             for (int n = 0; n < m_iVertexCount; ++n) sphere->Collide(m_Vertices[static_cast<size_t>(n)]);
+    }
+    bool LimitOneAtATime() {
+        for (int i = 0; i < m_iLinkCount; ++i) {
+            const PhysicsLink& l = m_Links[static_cast<size_t>(i)];
+            if (!(l.Flags & LINK_LIMIT) || l.VertexB < m_iColumns) continue;
+            if (!m_Vertices[l.VertexB].LimitLength(m_Vertices[l.VertexA], l.MinLength, l.RestLength)) return false;
+        }
+        return true;
     }
     void RelaxOneAtATime() {
         for (int i = 0; i < m_iLinkCount; ++i) {
@@ -65,26 +74,14 @@ TEST_F(ClothTest, StepsOfEveryKindOnAMovingBoneKeepTheirExactResults) {
         {"stiff thrown", 6, 6, 0x1100, false, true, 0x79955702DD885889ull, 300}  // never tears,
     };
     for (const Kind& k : kinds) {
-        SeedRandom(11);
-        g_ClothWind = 0.25f;
-        g_iLogicTickCount = 0;
-        g_fWorldTime = 0.0f;
-        owner.Angle[2] = 30.0f;
-        for (int b = 0; b < clothtest::kBones; ++b) SetBone(b, 10.0f, 20.0f, 150.0f);
+        StartExactRun();
         CPhysicsCloth cloth;
         ASSERT_TRUE(cloth.Create(&owner, 19, 0, 5, 10, k.columns, k.rows, 40, 90, 0, 0, k.flags)) << k.name;
         if (k.sphere) cloth.AddCollisionSphere(0, -10, -20, 30, 18);
         cloth.SetWindRange(5, 30);
         int steps = 0;
         for (int frame = 0; frame < 60; ++frame) {
-            // The owner walks and turns; its bones sway.
-            owner.Angle[2] = 30.0f + 3.0f * static_cast<float>(frame);
-            const float sway = static_cast<float>(frame % 12) - 6.0f;
-            const float thrown = k.jump && frame >= 30 ? 5000.0f : 0.0f;
-            for (int b = 0; b < clothtest::kBones; ++b)
-                SetBone(b, 10.0f + 4.0f * static_cast<float>(frame) + thrown, 20.0f + sway, 150.0f + 0.5f * sway);
-            g_iLogicTickCount += 4;
-            g_fWorldTime += 40.0f;
+            WalkFrame(frame, k.jump && frame >= 30 ? 5000.0f : 0.0f);
             bool torn = false;
             for (int i = 0; i < 5 && !torn; ++i, ++steps) torn = !cloth.Move(0.005f);
             if (torn) break;
@@ -92,6 +89,46 @@ TEST_F(ClothTest, StepsOfEveryKindOnAMovingBoneKeepTheirExactResults) {
         EXPECT_EQ(HashPositions(cloth), k.positions) << k.name;
         EXPECT_EQ(steps, k.steps) << k.name;
         cloth.Release();
+    }
+}
+
+// A frame's five steps with the inputs taken once (the fixed row and spheres placed by the first step only)
+// end where five steps that each take the inputs anew end, on bones that move between frames.
+TEST_F(ClothTest, AFramesStepsOnInputsTakenOnceMatchStepsTakingThemEach) {
+    const struct {
+        const char* name;
+        int columns, rows, flags;
+        bool jump;
+    } kinds[] = {{"plain with a sphere", 5, 8, 0x1000, false}, {"gusty", 4, 7, 0x1200, false},
+                 {"flutter shifted", 5, 5, 0x4010, false},    {"arch", 8, 4, 0x1008, false},
+                 {"plain thrown", 10, 10, 0x1405, true}};
+    for (const auto& k : kinds) {
+        uint64_t hashes[2];
+        int frames[2];
+        for (int once = 0; once < 2; ++once) {
+            StartExactRun();
+            CPhysicsCloth cloth;
+            ASSERT_TRUE(cloth.Create(&owner, 19, 0, 5, 10, k.columns, k.rows, 40, 90, 0, 0, k.flags)) << k.name;
+            cloth.AddCollisionSphere(0, -10, -20, 30, 18);
+            cloth.SetWindRange(5, 30);
+            frames[once] = 0;
+            for (int frame = 0; frame < 40; ++frame, ++frames[once]) {
+                WalkFrame(frame, k.jump && frame >= 20 ? 5000.0f : 0.0f);
+                // The spheres' bone sways apart from the fixed row's.
+                owner.BoneTransform[18][2][3] += 3.0f * static_cast<float>(frame % 7);
+                bool whole = true;
+                if (once)
+                    whole = cloth.Simulate(0.005f, 5);
+                else
+                    for (int i = 0; i < 5 && whole; ++i) whole = cloth.Move(0.005f);
+                if (!whole) break;
+            }
+            hashes[once] = HashPositions(cloth);
+            cloth.Release();
+        }
+        EXPECT_EQ(hashes[1], hashes[0]) << k.name;
+        EXPECT_EQ(frames[1], frames[0]) << k.name;
+        if (k.jump) EXPECT_LT(frames[0], 40) << k.name;  // the thrown cloth did tear
     }
 }
 
@@ -142,6 +179,36 @@ TEST_F(ClothTest, PassesOverFourAtATimeAddTheCorrectionsOfOneAtATime) {
     }
     batched.Release();
     single.Release();
+}
+
+TEST_F(ClothTest, LimitsOverFourAtATimeMoveAndTearAsOneAtATime) {
+    // 7 x 6: 35 limit links, groups of four that cross rows and a tail of three. Torn: none, the first
+    // of a four, the third of a four (the two before it move), one in the tail.
+    for (int tornVertex : {-1, 11, 13, 40}) {
+        PassProbe batched, single;
+        for (PassProbe* c : {&batched, &single}) {
+            ASSERT_TRUE(c->Create(&owner, 19, 0, 5, 10, 7, 6, 40, 90, 0, 0, 0x1000));
+            CPhysicsVertex* v = c->GetVertices();
+            for (int n = 7; n < 42; ++n) {
+                // Some stretched past rest, some crushed under the minimum, some left between.
+                const float k = static_cast<float>((n * 29) % 13) - 6.0f;
+                v[n].Position[2] += 2.5f * k;
+                v[n].Position[0] += static_cast<float>((n * 7) % 5) - 2.0f;
+            }
+            v[30].Position[1] = NAN;      // a NaN length moves its end to NaN
+            v[16].Flags |= 1;             // a pinned end holds
+            if (tornVertex >= 0) v[tornVertex].Position[2] -= 5000.0f;
+        }
+        const bool a = batched.LimitLinks(), b = single.LimitOneAtATime();
+        EXPECT_EQ(a, b) << tornVertex;
+        EXPECT_EQ(a, tornVertex < 0) << tornVertex;
+        for (int n = 0; n < 42; ++n)
+            for (int i = 0; i < 3; ++i)
+                EXPECT_TRUE(SameFloat(batched.GetVertices()[n].Position[i], single.GetVertices()[n].Position[i]))
+                    << tornVertex << " " << n << " " << i;
+        batched.Release();
+        single.Release();
+    }
 }
 
 TEST_F(ClothTest, SquaredLengthBoundsInFloatDecideAsTheDoubleComparisons) {

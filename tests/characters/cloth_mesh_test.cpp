@@ -251,12 +251,7 @@ TEST_F(ClothTest, MeshClothStepsOnAnAnimatedMeshKeepTheirExactResults) {
                     SetTriangle(mesh.Triangles[t++], n + 1, n + kColumns + 1, n + kColumns);
                 }
             }
-        SeedRandom(11);
-        g_ClothWind = 0.25f;
-        g_iLogicTickCount = 0;
-        g_fWorldTime = 0.0f;
-        owner.Angle[2] = 30.0f;
-        for (int b = 0; b < clothtest::kBones; ++b) SetBone(b, 10.0f, 20.0f, 150.0f);
+        StartExactRun();
         CPhysicsClothMesh cloth;
         ASSERT_TRUE(cloth.CreateFromMesh(&owner, 0, 18, k.flags, kMeshModel)) << k.name;
         cloth.AddCollisionSphere(0, -10, -20, 15, 18);

@@ -1,7 +1,9 @@
 // The grid cloth hung from a bone of its owner's model: creation, the step, collisions, tearing and drawing.
 #include "characters/cloth/physics_cloth.h"
 
+#include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "assets/bmd_model.h"
 #include "assets/upcalls.h"
@@ -47,12 +49,12 @@ void CPhysicsCloth::Reset() {
     m_Vertices.clear();
     m_iLinkCount = 0;
     m_Links.clear();
-    m_SpringLinks.clear();
-    m_RelaxLinks.clear();
-    m_LimitLinks.clear();
+    ClearLinkKinds();
     m_FixedPoints.clear();
     m_fWind = 0.0f;
     m_fWindVector[0] = m_fWindVector[1] = m_fWindVector[2] = 0.0f;
+    m_GustIndex.clear();
+    m_iGustVertex = -1;
     m_Inputs = ClothStepInputs{};
     m_byWindRange = m_byWindBase = 1;
     m_fColumnSpacing = m_fRowSpacing = 1.0f;
@@ -65,13 +67,21 @@ void CPhysicsCloth::Release() {
 
 void CPhysicsCloth::AllocateVertices(int count, int linkRoom) {
     m_iVertexCount = count;
+    m_iGustVertex = -1;
     m_Vertices.assign(static_cast<size_t>(count), CPhysicsVertex{});
     for (CPhysicsVertex& v : m_Vertices) v.Clear();
     m_iLinkCount = 0;
     m_Links.assign(static_cast<size_t>(linkRoom), PhysicsLink{});
+    ClearLinkKinds();
+}
+
+void CPhysicsCloth::ClearLinkKinds() {
     m_SpringLinks.clear();
+    m_SpringSlackSquared.clear();
     m_RelaxLinks.clear();
+    m_RelaxRest.clear();
     m_LimitLinks.clear();
+    for (std::vector<float>* figures : {&m_LimitMin, &m_LimitRest, &m_LimitNear, &m_LimitFar}) figures->clear();
 }
 
 void CPhysicsCloth::AddLink(int a, int b, float minLength, float restLength, uint8_t flags) {
@@ -85,14 +95,24 @@ void CPhysicsCloth::AddLink(int a, int b, float minLength, float restLength, uin
     const uint32_t ea = EndOffset(l.VertexA), eb = EndOffset(l.VertexB);
     if (flags & LINK_SPRING) {
         const double slack = static_cast<double>(restLength + 0.01f);
-        m_SpringLinks.push_back({ea, eb, restLength, FloatAtOrBelow(slack * slack)});
+        m_SpringLinks.push_back({ea, eb, restLength});
+        m_SpringSlackSquared.push_back(FloatAtOrBelow(slack * slack));
     }
-    if (flags & LINK_RELAX) m_RelaxLinks.push_back({ea, eb, restLength});
+    if (flags & LINK_RELAX) {
+        m_RelaxLinks.push_back({ea, eb});
+        m_RelaxRest.push_back(restLength);
+    }
     if (flags & LINK_LIMIT) {
         const double lo = static_cast<double>(minLength < 0.001f ? 0.001f : minLength);
         const double hi = static_cast<double>(restLength);
-        m_LimitLinks.push_back(
-            {ea, eb, l.VertexB, minLength, restLength, FloatAtOrBelow(lo * lo), FloatAtOrAbove(hi * hi)});
+        bool apart = true;
+        for (size_t j = m_LimitLinks.size() / 4 * 4; j < m_LimitLinks.size(); ++j)
+            apart = apart && m_LimitLinks[j].B != ea && m_LimitLinks[j].B != eb;
+        m_LimitLinks.push_back({ea, eb, l.VertexB, apart});
+        m_LimitMin.push_back(minLength);
+        m_LimitRest.push_back(restLength);
+        m_LimitNear.push_back(FloatAtOrBelow(lo * lo));
+        m_LimitFar.push_back(FloatAtOrAbove(hi * hi));
     }
 }
 
@@ -118,6 +138,9 @@ void CPhysicsCloth::PlacePoint(const float (*matrix)[4], const float p[3], float
 void CPhysicsCloth::TakeStepInputs() {
     ClothStepInputs& in = m_Inputs;
     in.Heading = m_pOwner ? m_pOwner->Angle[2] : 0.0f;
+    const float heading = (180.0f + in.Heading) * Q_PI / 180.0f;
+    in.HeadingSine = std::sin(heading);
+    in.HeadingCosine = std::cos(heading);
     in.SharedWind = g_ClothWind;
     in.WindyWorld = g_MapManager.WorldActive == 55;
     in.LogicTick = g_iLogicTickCount;
@@ -141,6 +164,7 @@ void CPhysicsCloth::TakeStepInputs() {
         copy(m_Colliders[i]->GetBone(), in.ColliderBones[i].Present, in.ColliderBones[i].Matrix);
     in.Randoms.clear();
     in.NextRandom = 0;
+    in.FixedRowPlaced = in.CollidersPlaced = false;
 }
 
 int CPhysicsCloth::NextRandom() {
@@ -278,8 +302,10 @@ void CPhysicsCloth::SetWindRange(uint8_t base, uint8_t range) {
 }
 
 bool CPhysicsCloth::Simulate(float dt, int steps) {
+    // Nothing the inputs hold changes between these steps: taking them once is taking them each step.
+    TakeStepInputs();
     for (int i = 0; i < steps; ++i)
-        if (!Move(dt)) return false;
+        if (!Step(dt)) return false;
     return true;
 }
 
@@ -302,9 +328,8 @@ bool CPhysicsCloth::Step(float dt) {
     if ((m_iFlags & 0xC) == CLOTH_FLAG_ARCH) w = static_cast<float>(NextRandom() % 10 + 25) / 50.0f;
     m_fWind = w;
     if (!m_pOwner) return false;
-    const float heading = (180.0f + m_Inputs.Heading) * Q_PI / 180.0f;
-    m_fWindVector[0] = std::sin(heading) * w;
-    m_fWindVector[1] = -w * std::cos(heading);
+    m_fWindVector[0] = m_Inputs.HeadingSine * w;
+    m_fWindVector[1] = -w * m_Inputs.HeadingCosine;
     ApplyForces(dt);
     return Constrain();
 }
@@ -312,16 +337,30 @@ bool CPhysicsCloth::Step(float dt) {
 void CPhysicsCloth::ApplyWind() {
     if (m_iVertexCount <= 0 || m_iColumns <= 0) return;
     const int g = static_cast<int>((static_cast<long long>(m_Inputs.LogicTick / 10) * 101) % m_iVertexCount);
-    const int gustRow = g / m_iColumns, gustColumn = g % m_iColumns;
+    const int count = m_iVertexCount, columns = m_iColumns;
+    // The gust vertex moves every tenth tick: each vertex's gust index is kept until it does.
+    if (g != m_iGustVertex || m_GustIndex.size() != static_cast<size_t>(count)) {
+        m_GustIndex.resize(static_cast<size_t>(count));
+        const int gustRow = g / columns, gustColumn = g % columns;
+        for (int n = 0; n < count; ++n)
+            m_GustIndex[static_cast<size_t>(n)] =
+                static_cast<uint8_t>(GustIndex(std::abs(gustRow - n / columns) + std::abs(gustColumn - n % columns)));
+        m_iGustVertex = g;
+    }
     ClothWindTerms terms;
     MakeClothWindTerms(m_iFlags, m_fWind, m_fWindVector, m_Inputs.FlutterSine, terms);
     CPhysicsVertex* v = m_Vertices.data();
-    const int count = m_iVertexCount, columns = m_iColumns;
-    for (int n = 0, r = 0; n < count; ++r) {
-        const int rowDistance = std::abs(gustRow - r);
-        for (int c = 0; c < columns && n < count; ++c, ++n)
-            v[n].AddWind(terms, GustIndex(rowDistance + std::abs(gustColumn - c)));
-    }
+    const uint8_t* gust = m_GustIndex.data();
+    auto vertices = [&](auto kind, auto flutter) {
+        for (int n = 0; n < count; ++n)
+            v[n].AddWindTerms<decltype(kind)::value, decltype(flutter)::value>(terms, gust[n]);
+    };
+    if (terms.HasFlutter)
+        vertices(std::true_type{}, std::true_type{});
+    else if (terms.HasKind)
+        vertices(std::true_type{}, std::false_type{});
+    else
+        vertices(std::false_type{}, std::false_type{});
 }
 
 void CPhysicsCloth::ApplyForces(float dt) {
@@ -330,14 +369,15 @@ void CPhysicsCloth::ApplyForces(float dt) {
     const bool flutter = (m_iFlags & 0xE000) == CLOTH_FLAG_FLUTTER;
     const bool soft = (m_iFlags & CLOTH_FLAG_SOFT) != 0;
     CPhysicsVertex* v = m_Vertices.data();
-    auto pull = [&](const SpringLink& l) {
+    const float* slackSquared = m_SpringSlackSquared.data();
+    auto pull = [&](const SpringLink& l, size_t i) {
         CPhysicsVertex& a = End(v, l.A);
         CPhysicsVertex& b = End(v, l.B);
         const __m128 d = a.DifferenceTo(b);
         const float squared = clothsimd::SquaredLength(d);
         const float slack = l.RestLength + 0.01f;
         // Most springs are not stretched: their test needs no root.
-        if (squared <= l.SlackSquared) return;
+        if (squared <= slackSquared[i]) return;
         float len = std::sqrt(squared);
         if (len < 0.001f) len = 0.001f;
         if (len <= slack) return;
@@ -363,28 +403,33 @@ void CPhysicsCloth::ApplyForces(float dt) {
         }
         _MM_TRANSPOSE4_PS(m[0], m[1], m[2], m[3]);
         const __m128 squared = _mm_add_ps(_mm_add_ps(m[0], m[1]), m[2]);
-        const __m128 slack = _mm_setr_ps(l[0].SlackSquared, l[1].SlackSquared, l[2].SlackSquared, l[3].SlackSquared);
         // Not at or under the slack (a NaN length included): the full test decides.
-        const int stretched = _mm_movemask_ps(_mm_cmpnle_ps(squared, slack));
-        for (int j = 0; j < 4; ++j)
-            if (stretched & (1 << j)) pull(l[j]);
+        const int stretched = _mm_movemask_ps(_mm_cmpnle_ps(squared, _mm_loadu_ps(slackSquared + i)));
+        for (int j = 0; stretched && j < 4; ++j)
+            if (stretched & (1 << j)) pull(l[j], i + static_cast<size_t>(j));
     }
-    for (; i < springs; ++i, ++l) pull(*l);
+    for (; i < springs; ++i, ++l) pull(*l, i);
     // The fixed row follows the animated bone; without bone matrices it stays where it is.
-    if (m_Inputs.HasFixedBone) UpdateFixedVertices(m_Inputs.FixedBone);
+    if (m_Inputs.HasFixedBone && !m_Inputs.FixedRowPlaced) {
+        UpdateFixedVertices(m_Inputs.FixedBone);
+        m_Inputs.FixedRowPlaced = true;
+    }
     for (int n = 0, count = m_iVertexCount; n < count; ++n) v[n].Integrate(dt);
 }
 
 bool CPhysicsCloth::Constrain() {
-    for (size_t i = 0; i < m_Colliders.size() && i < m_Inputs.ColliderBones.size(); ++i) {
-        const ClothStepInputs::Bone& bone = m_Inputs.ColliderBones[i];
-        if (!bone.Present) continue;
-        CPhysicsColSphere& collider = *m_Colliders[i];
-        const float* o = collider.GetOffset();
-        const float local[3] = {o[2], -o[1], o[0]};
-        float centre[3];
-        PlacePoint(bone.Matrix, local, centre);
-        collider.SetCenter(centre[0], centre[1], centre[2]);
+    if (!m_Inputs.CollidersPlaced) {
+        for (size_t i = 0; i < m_Colliders.size() && i < m_Inputs.ColliderBones.size(); ++i) {
+            const ClothStepInputs::Bone& bone = m_Inputs.ColliderBones[i];
+            if (!bone.Present) continue;
+            CPhysicsColSphere& collider = *m_Colliders[i];
+            const float* o = collider.GetOffset();
+            const float local[3] = {o[2], -o[1], o[0]};
+            float centre[3];
+            PlacePoint(bone.Matrix, local, centre);
+            collider.SetCenter(centre[0], centre[1], centre[2]);
+        }
+        m_Inputs.CollidersPlaced = true;
     }
     CPhysicsVertex* v = m_Vertices.data();
     if (!m_Colliders.empty()) {
@@ -394,13 +439,70 @@ bool CPhysicsCloth::Constrain() {
     RelaxLinks();
     // Only the grid's vertices: a mesh cloth (no rows or columns) applies its relaxation in the
     // next step's collision pass.
-    const int gridVertices = m_iRows * m_iColumns;
-    for (int n = 0; n < gridVertices && n < m_iVertexCount; ++n) v[n].ApplyCorrection();
-    for (const LimitLink& l : m_LimitLinks) {
-        if (l.VertexB < m_iColumns) continue;
-        if (!End(v, l.B).LimitLength(End(v, l.A), l.MinLength, l.RestLength, l.NearSquared, l.FarSquared))
-            return false;
+    const int gridVertices = std::min(m_iRows * m_iColumns, m_iVertexCount);
+    for (int n = 0; n < gridVertices; ++n) v[n].ApplyCorrection();
+    return LimitLinks();
+}
+
+bool CPhysicsCloth::LimitLinks() {
+    CPhysicsVertex* v = m_Vertices.data();
+    const int columns = m_iColumns;
+    const float *least = m_LimitMin.data(), *rest = m_LimitRest.data();
+    const float *nearSquared = m_LimitNear.data(), *farSquared = m_LimitFar.data();
+    auto limit = [&](const LimitLink& l, size_t i) {
+        return l.VertexB < columns ||
+               End(v, l.B).LimitLength(End(v, l.A), least[i], rest[i], nearSquared[i], farSquared[i]);
+    };
+    const LimitLink* l = m_LimitLinks.data();
+    const size_t links = m_LimitLinks.size();
+    size_t i = 0;
+    for (; i + 4 <= links; i += 4, l += 4) {
+        // Four links that move none of each other's ends take their lengths, roots and tests at once;
+        // the moves are then made one link at a time with the figures one link at a time works out.
+        if (!(l[1].Apart && l[2].Apart && l[3].Apart)) {
+            for (size_t j = 0; j < 4; ++j)
+                if (!limit(l[j], i + j)) return false;
+            continue;
+        }
+        __m128 d[4], m[4];
+        int active = 0;
+        for (int j = 0; j < 4; ++j) {
+            d[j] = End(v, l[j].B).DifferenceTo(End(v, l[j].A));
+            m[j] = _mm_mul_ps(d[j], d[j]);
+            if (l[j].VertexB >= columns && !End(v, l[j].B).IsPinned()) active |= 1 << j;
+        }
+        _MM_TRANSPOSE4_PS(m[0], m[1], m[2], m[3]);
+        const __m128 squared = _mm_add_ps(_mm_add_ps(m[0], m[1]), m[2]);
+        // Strictly between the two lengths nothing moves and nothing tears.
+        active &= ~_mm_movemask_ps(_mm_and_ps(_mm_cmpgt_ps(squared, _mm_loadu_ps(nearSquared + i)),
+                                              _mm_cmplt_ps(squared, _mm_loadu_ps(farSquared + i))));
+        if (!active) continue;
+        const __m128 len = _mm_max_ps(_mm_set1_ps(0.001f), _mm_sqrt_ps(squared));
+        const __m128 restLength = _mm_loadu_ps(rest + i), minLength = _mm_loadu_ps(least + i);
+        // A tear stops the pass at its link: the links before it move, those after it do not.
+        if (active & _mm_movemask_ps(_mm_cmpgt_ps(len, _mm_mul_ps(_mm_set1_ps(CLOTH_TEAR_STRETCH), restLength)))) {
+            for (size_t j = 0; j < 4; ++j)
+                if (!limit(l[j], i + j)) return false;
+            continue;
+        }
+        // Over the rest length: the rest length; else under the minimum: the minimum; else the length.
+        const __m128 over = _mm_cmpgt_ps(len, restLength), under = _mm_cmplt_ps(len, minLength);
+        const __m128 target =
+            _mm_or_ps(_mm_and_ps(over, restLength),
+                      _mm_andnot_ps(over, _mm_or_ps(_mm_and_ps(under, minLength), _mm_andnot_ps(under, len))));
+        active &= _mm_movemask_ps(_mm_cmpneq_ps(target, len));
+        alignas(16) float lens[4], pulls[4];
+        _mm_store_ps(lens, len);
+        _mm_store_ps(pulls, _mm_sub_ps(len, target));
+        for (int j = 0; j < 4; ++j) {
+            if (!(active & (1 << j))) continue;
+            float* p = End(v, l[j].B).Position;
+            clothsimd::Store(p, _mm_sub_ps(clothsimd::Load(p), _mm_div_ps(_mm_mul_ps(d[j], _mm_set1_ps(pulls[j])),
+                                                                           _mm_set1_ps(lens[j]))));
+        }
     }
+    for (; i < links; ++i, ++l)
+        if (!limit(*l, i)) return false;
     return true;
 }
 
@@ -432,7 +534,7 @@ void CPhysicsCloth::CollideSpheres() {
                 const __m128 squared =
                     _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
                 const int inside = _mm_movemask_ps(_mm_cmpnge_ps(squared, b.Squared));
-                for (int j = 0; j < 4; ++j)
+                for (int j = 0; inside && j < 4; ++j)
                     if (inside & (1 << j)) m_Colliders[s]->Collide(v[n + j]);
             }
         }
@@ -446,6 +548,7 @@ void CPhysicsCloth::RelaxLinks() {
     // their shares are then added in link order, as one link at a time would.
     CPhysicsVertex* v = m_Vertices.data();
     const RelaxLink* l = m_RelaxLinks.data();
+    const float* rest = m_RelaxRest.data();
     const size_t count = m_RelaxLinks.size();
     size_t i = 0;
     for (; i + 4 <= count; i += 4, l += 4) {
@@ -458,14 +561,13 @@ void CPhysicsCloth::RelaxLinks() {
         _MM_TRANSPOSE4_PS(m[0], m[1], m[2], m[3]);
         const __m128 squared = _mm_add_ps(_mm_add_ps(m[0], m[1]), m[2]);
         const __m128 len = _mm_max_ps(_mm_set1_ps(0.001f), _mm_sqrt_ps(squared));
-        const __m128 rest = _mm_setr_ps(l[0].RestLength, l[1].RestLength, l[2].RestLength, l[3].RestLength);
-        const __m128 k = _mm_div_ps(_mm_mul_ps(_mm_sub_ps(len, rest), _mm_set1_ps(0.5f)), len);
+        const __m128 k = _mm_div_ps(_mm_mul_ps(_mm_sub_ps(len, _mm_loadu_ps(rest + i)), _mm_set1_ps(0.5f)), len);
         End(v, l[0].A).AddLinkShare(End(v, l[0].B), _mm_mul_ps(d[0], _mm_shuffle_ps(k, k, _MM_SHUFFLE(0, 0, 0, 0))));
         End(v, l[1].A).AddLinkShare(End(v, l[1].B), _mm_mul_ps(d[1], _mm_shuffle_ps(k, k, _MM_SHUFFLE(1, 1, 1, 1))));
         End(v, l[2].A).AddLinkShare(End(v, l[2].B), _mm_mul_ps(d[2], _mm_shuffle_ps(k, k, _MM_SHUFFLE(2, 2, 2, 2))));
         End(v, l[3].A).AddLinkShare(End(v, l[3].B), _mm_mul_ps(d[3], _mm_shuffle_ps(k, k, _MM_SHUFFLE(3, 3, 3, 3))));
     }
-    for (; i < count; ++i, ++l) End(v, l->A).AddLinkCorrection(End(v, l->B), l->RestLength);
+    for (; i < count; ++i, ++l) End(v, l->A).AddLinkCorrection(End(v, l->B), rest[i]);
 }
 
 void CPhysicsCloth::Render(const float* colour, int /*reserved*/) {

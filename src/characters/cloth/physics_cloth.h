@@ -20,6 +20,7 @@ extern float g_ClothWindVector[3];
 // steps themselves may run on any thread and give the same results on every one.
 struct ClothStepInputs {
     float Heading = 0.0f;  // the owner's Angle z
+    float HeadingSine = 0.0f, HeadingCosine = 1.0f;  // of the wind's heading, behind the owner
     float SharedWind = 0.0f;
     bool WindyWorld = false;
     int LogicTick = 0;
@@ -35,6 +36,10 @@ struct ClothStepInputs {
         float Matrix[3][4];
     };
     std::vector<Bone> ColliderBones;
+    // The fixed row and the spheres are placed by the first step after the inputs are taken; they
+    // stay where it put them (nothing moves a pinned vertex), so the next steps leave them.
+    bool FixedRowPlaced = false;
+    bool CollidersPlaced = false;
     // Random values drawn in advance, in the order the steps use them; past them a step draws its own.
     std::vector<int> Randoms;
     size_t NextRandom = 0;
@@ -101,6 +106,8 @@ protected:
     virtual void ApplyWind();
     void ApplyForces(float dt);
     bool Constrain();
+    // The limit links in order; false at the first that tears (the later ones are not run).
+    bool LimitLinks();
     // The spheres' corrections, added to the vertices' sums.
     void CollideSpheres();
     // The relaxing links' corrections, added to their ends' sums.
@@ -130,27 +137,32 @@ protected:
     // The links of each kind in link order, so a step's passes walk only their own, with the squared
     // lengths their tests compare with worked out once.
     // The ends are byte offsets into the vertex array, so the loops address a vertex in one step.
+    // The figures four links' tests read together are arrays of their own, in link order.
     struct SpringLink {
         uint32_t A, B;
         float RestLength;
-        float SlackSquared;  // at or under it the spring does not pull
     };
     struct RelaxLink {
         uint32_t A, B;
-        float RestLength;
     };
     struct LimitLink {
         uint32_t A, B;
         int16_t VertexB;
-        float MinLength, RestLength;
-        float NearSquared, FarSquared;  // strictly between them the limit holds without a move
+        bool Apart;  // touches no vertex that the earlier links of its four move
     };
     std::vector<SpringLink> m_SpringLinks;
+    std::vector<float> m_SpringSlackSquared;  // at or under it the spring does not pull
     std::vector<RelaxLink> m_RelaxLinks;
+    std::vector<float> m_RelaxRest;
     std::vector<LimitLink> m_LimitLinks;
+    // Strictly between the squared lengths Near and Far the limit holds without a move.
+    std::vector<float> m_LimitMin, m_LimitRest, m_LimitNear, m_LimitFar;
+    void ClearLinkKinds();
     std::vector<std::array<float, 3>> m_FixedPoints;
     float m_fWind;
     float m_fWindVector[3];
+    std::vector<uint8_t> m_GustIndex;  // per vertex, from the gust vertex below
+    int m_iGustVertex;
     ClothStepInputs m_Inputs;
     uint8_t m_byWindRange;
     uint8_t m_byWindBase;

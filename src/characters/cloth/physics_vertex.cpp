@@ -33,6 +33,7 @@ void MakeClothWindTerms(int flags, float w, const float windVector[3], float flu
     for (int g = 0; g < CLOTH_GUST_KINDS; ++g) {
         const float d = GustFactor(g);
         out.Gust[g] = _mm_set1_ps(d);
+        out.GustWind[g] = _mm_mul_ps(out.Gust[g], out.Wind);
         float side = none, up = none, wave = none;
         if (lift == CLOTH_FLAG_STIFF) up = (w + 0.1f) * d;
         if (lift == CLOTH_FLAG_GUSTY) up = d * w;
@@ -45,6 +46,9 @@ void MakeClothWindTerms(int flags, float w, const float windVector[3], float flu
         out.Kind[g] = _mm_setr_ps(side, none, up, none);
         out.Flutter[g] = _mm_setr_ps(none, none, wave, none);
     }
+    out.HasKind = lift == CLOTH_FLAG_STIFF || lift == CLOTH_FLAG_GUSTY || mode == CLOTH_FLAG_FLUTTER ||
+                  mode == CLOTH_FLAG_PUSH_MINUS_X || mode == CLOTH_FLAG_PUSH_PLUS_X;
+    out.HasFlutter = mode == CLOTH_FLAG_FLUTTER;
     out.FlutterDrop = _mm_setr_ps(none, none, mode == CLOTH_FLAG_FLUTTER ? -(CLOTH_GRAVITY * CLOTH_FORCE_SCALE * 50.0f) : none, none);
     const float weight = (flags & 0xC00) == CLOTH_FLAG_HEAVY ? 180.0f : 100.0f;
     out.Gravity = _mm_setr_ps(none, none, -(CLOTH_GRAVITY * CLOTH_FORCE_SCALE * weight), none);

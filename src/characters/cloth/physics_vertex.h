@@ -80,6 +80,10 @@ inline float SquaredLength(__m128 d) {
 struct ClothWindTerms {
     __m128 Wind;
     __m128 Gust[CLOTH_GUST_KINDS];
+    __m128 GustWind[CLOTH_GUST_KINDS];  // Gust x Wind
+    // Whether Kind, and Flutter with FlutterDrop, hold anything but -0: a term of -0 alone is not added.
+    bool HasKind;
+    bool HasFlutter;
     __m128 Kind[CLOTH_GUST_KINDS];     // x: the flutter's or push's side force; z: the stiff or gusty lift
     __m128 Flutter[CLOTH_GUST_KINDS];  // z: the flutter's wave
     __m128 FlutterDrop;                // z: the flutter's extra gravity
@@ -114,14 +118,23 @@ public:
     void AddWindForce(int gustDistance, int clothFlags, float wind);
     // The same from a step's terms, at gust index g.
     void AddWind(const ClothWindTerms& t, int g) {
+        if (t.HasFlutter)
+            AddWindTerms<true, true>(t, g);
+        else if (t.HasKind)
+            AddWindTerms<true, false>(t, g);
+        else
+            AddWindTerms<false, false>(t, g);
+    }
+    // With the terms' Has flags known (a flutter always has its side force).
+    template <bool kKind, bool kFlutter>
+    void AddWindTerms(const ClothWindTerms& t, int g) {
         if (IsPinned()) {
             clothsimd::Store(Force, _mm_setzero_ps());
             return;
         }
-        __m128 f = _mm_sub_ps(_mm_mul_ps(t.Gust[g], t.Wind), _mm_mul_ps(_mm_set1_ps(0.01f), clothsimd::Load(Velocity)));
-        f = _mm_add_ps(f, t.Kind[g]);
-        f = _mm_add_ps(f, t.Flutter[g]);
-        f = _mm_add_ps(f, t.FlutterDrop);
+        __m128 f = _mm_sub_ps(t.GustWind[g], _mm_mul_ps(_mm_set1_ps(0.01f), clothsimd::Load(Velocity)));
+        if (kKind) f = _mm_add_ps(f, t.Kind[g]);
+        if (kFlutter) f = _mm_add_ps(_mm_add_ps(f, t.Flutter[g]), t.FlutterDrop);
         clothsimd::Store(Force, _mm_add_ps(f, t.Gravity));
     }
     void Integrate(float dt) {
@@ -151,7 +164,9 @@ public:
         ++other.CorrectionCount;
     }
     void ApplyCorrection() {
-        if (!IsPinned() && CorrectionCount > 0)
+        // Without a correction the sum is still zero (counts only grow from zero).
+        if (CorrectionCount == 0) return;
+        if (!IsPinned())
             clothsimd::Store(Position, _mm_add_ps(clothsimd::Load(Position),
                                                   _mm_div_ps(clothsimd::Load(CorrectionSum),
                                                              _mm_set1_ps(static_cast<float>(CorrectionCount)))));
