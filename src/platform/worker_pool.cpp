@@ -82,7 +82,9 @@ private:
         const int wanted = m_Wanted < 0 ? DefaultCount() : m_Wanted;
         m_Owner = ::getpid();
         m_Stop = false;
-        for (int i = 0; i < wanted; ++i) m_Threads.emplace_back([this] { Work(); });
+        // A worker waits for the next batch, not for the batches before it was started.
+        const unsigned generation = m_Generation;
+        for (int i = 0; i < wanted; ++i) m_Threads.emplace_back([this, generation] { Work(generation); });
     }
 
     // Items are handed out one at a time: they differ in size, and a batch has hundreds at most.
@@ -90,8 +92,7 @@ private:
         for (int i = m_Next.fetch_add(1); i < m_Count; i = m_Next.fetch_add(1)) (*m_Body)(i);
     }
 
-    void Work() {
-        unsigned seen = 0;
+    void Work(unsigned seen) {
         for (;;) {
             {
                 std::unique_lock<std::mutex> lock(m_Mutex);

@@ -5,6 +5,8 @@
 #include <dirent.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -103,4 +105,30 @@ TEST_F(WorkerPoolTest, StoppedWorkersAreGoneAndTheNextBatchStartsThemAgain) {
     EXPECT_EQ(runs.load(), 32);
     EXPECT_EQ(ThreadsOnceSettledAt(before + 3), before + 3);
     EXPECT_EQ(platform::GetWorkerCount(), 3);
+}
+
+// Workers started again after earlier batches (a new count) take part in the next batch only: a batch
+// returns once every item has run, never while a worker is still inside one, and never hangs.
+TEST_F(WorkerPoolTest, WorkersStartedAfterEarlierBatchesWaitForTheNextOne) {
+    std::atomic<int> rounds{0}, short_batches{0};
+    std::thread owner([&] {
+        for (int round = 0; round < 3000; ++round) {
+            platform::SetWorkerCount(1 + round % 4);
+            std::atomic<int> done{0};
+            platform::RunParallel(24, [&](int) {
+                std::this_thread::sleep_for(std::chrono::microseconds(5));
+                done.fetch_add(1);
+            });
+            if (done.load() != 24) short_batches.fetch_add(1);
+            rounds.fetch_add(1);
+        }
+    });
+    for (int i = 0; i < 2400 && rounds.load() < 3000; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (rounds.load() < 3000) {
+        // A hung batch cannot be joined: say so and end the program.
+        std::fprintf(stderr, "a batch hung in round %d\n", rounds.load());
+        std::_Exit(1);
+    }
+    owner.join();
+    EXPECT_EQ(short_batches.load(), 0);
 }
