@@ -87,9 +87,7 @@ bar_back_box() {
         -connected-components 8 null: 2>/dev/null |
         awk '$NF == "gray(255)" { split($2, b, /[x+]/); if (b[1] >= 30 && b[2] <= 10 && b[1] > best) { best = b[1]; box = $2 } } END { print box }'
 }
-# Pixels of a monster's body (the creatures' hue, less saturated than the damage numbers and the name
-# over it) in the region $2 (WxH+X+Y) of picture $1.
-BODY_HUE='u.r > 0.03 && u.r < 0.17 && u.g > 0.15 && u.g < 0.85 && u.b > 0.15 && u.b < 0.85 ? 1 : 0'
+# Pixels of a monster's body (BODY_HUE) in the region $2 (WxH+X+Y) of picture $1.
 body_in() {
     convert "$KEEP/$1.png" -crop "$2" +repage -colorspace HSL -channel R -fx "$BODY_HUE" -separate \
         -format '%[fx:int(mean*w*h)]' info:

@@ -45,6 +45,7 @@ orange_in() {
 # 18 a line, across the window's middle (545). The offer's first answer reads on, the terms' first
 # answer accepts: both at the first line.
 ANSWER=$(layout_point 545 259)
+wait_banner_gone
 talk_to_npc "^# quest: $NAME talks about quest $QUEST, state 3" "old smith"
 xdotool mousemove --window "$WID" 400 20
 shot offer

@@ -250,6 +250,20 @@ banner_white() {
     convert "$KEEP/$1.png" -crop 126x16+337+312 +repage -colorspace HSL \
         -channel R -fx 'u.g < 0.25 && u.b > 0.8 ? 1 : 0' -separate -format '%[fx:int(mean*w*h)]' info:
 }
+# After a world's entry: waits until the map-name banner has shown and faded out again (for up to 40 s;
+# up to 12 s for it to show at all), so that a search for the blue of an NPC does not take the plate, or
+# the arrival's glow before it, for one.
+wait_banner_gone() {
+    local end=$((SECONDS + 40)) shown=0 white
+    while [ "$SECONDS" -lt "$end" ]; do
+        shot banner_wait
+        white=$(banner_white banner_wait)
+        [ "$white" -gt 30 ] && shown=1
+        [ "$shown" -eq 1 ] && [ "$white" -lt 3 ] && return 0
+        [ "$shown" -eq 0 ] && [ "$SECONDS" -ge $((end - 28)) ] && return 0
+        sleep 0.3
+    done
+}
 # Bright pixels (any channel above 200) in a region of a screenshot.
 bright_in() { convert "$KEEP/$1.png" -crop "$2" +repage -colorspace Gray -threshold 78% -format '%[fx:int(mean*w*h)]' info:; }
 
@@ -500,6 +514,8 @@ search_view() {
 # monsters' and NPCs' skins and of the items: the sample world's grass, road, flying creatures and
 # their shadows have none of it. The violet of the sample player model. The blue of the sample NPCs.
 CREATURE_HUE='u.r > 0.03 && u.r < 0.17 && u.g > 0.15 && u.b > 0.15 && u.b < 0.85 ? 1 : 0'
+# A monster's body alone: the creatures' hue, less saturated than the damage numbers and the name over it.
+BODY_HUE='u.r > 0.03 && u.r < 0.17 && u.g > 0.15 && u.g < 0.85 && u.b > 0.15 && u.b < 0.85 ? 1 : 0'
 PLAYER_HUE='u.r > 0.70 && u.r < 0.80 && u.g > 0.5 ? 1 : 0'
 NPC_HUE='u.r > 0.5 && u.r < 0.62 && u.g > 0.4 && u.b > 0.3 && u.b < 0.8 ? 1 : 0'
 # The middle of the pixels a hue picks (its -fx expression $2) in picture $1 with what $3 leaves out,

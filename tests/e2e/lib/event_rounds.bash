@@ -64,24 +64,29 @@ see_start_notice() {
     [ "$changed" -gt 300 ] || { keep_logs; fail "no start notice ($changed pixels changed)"; }
 }
 
-# The middle of the creature-coloured pixels of picture $1 with what $2 leaves out (see search_view), the
-# world's name plate (the square's is red, its edges orange) and the castles' timer panel, whose orange
-# and red the search would take for a creature: "X Y", or "none".
+# The middle of the largest patch of a monster's body in picture $1, the castles' timer panel left out
+# (its orange and red would be taken for one): "X Y", or "none". The hero is not left out: beside it a
+# monster stands where the hero's place is (after a walk to it, often right below the hero), and the
+# hero's own specks of the hue make a smaller patch than a body.
 monster_centre() {
-    search_view "$1" "$2 banner" -fill black -draw 'rectangle 636,430 799,529' -colorspace HSL \
-        -channel R -fx "$CREATURE_HUE" -separate -transparent black sparse-color:- |
-        tr ' ' '\n' | awk -F, 'NF >= 3 { x += $1; y += $2; n++ } END { if (n > 30) printf "%d %d\n", x / n, y / n; else print "none" }'
+    search_view "$1" "" -fill black -draw 'rectangle 636,430 799,529' -colorspace HSL \
+        -channel R -fx "$BODY_HUE" -separate -define connected-components:verbose=true \
+        -connected-components 8 null: 2>/dev/null |
+        awk '$NF == "gray(255)" && $4 > best { best = $4; split($2, b, /[x+]/) }
+             END { if (best > 30) printf "%d %d\n", b[3] + b[1] / 2, b[4] + b[2] / 2; else print "none" }'
 }
 
 # Clicks the monster in view, once a second, until the dev server logs $1 (at most 30 tries); false
 # when it never did. The round lasts 40 s: a wait for each walk to end left too few tries in it.
 strike_until() {
-    for _ in $(seq 1 30); do
+    local try
+    for try in $(seq 1 30); do
         dev_has "$1" && return 0
         shot aim
-        read -r MX MY < <(monster_centre aim hero)
-        # Beside the hero the monster stands where the search leaves the hero out.
-        [ "$MX" != none ] || read -r MX MY < <(monster_centre aim "")
+        read -r MX MY < <(monster_centre aim)
+        # Each try's picture with where it clicked, for a failure's account.
+        echo "strike $try: $MX $MY" >>"$KEEP/strikes.txt"
+        cp "$KEEP/aim.png" "$KEEP/strike_$try.png"
         [ "$MX" != none ] || { sleep 1; continue; }
         click_at "$MX" "$MY"
         sleep 1
