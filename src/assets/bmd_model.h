@@ -123,8 +123,10 @@ public:
     bool PlayAnimation(float* frame, float* priorFrame, uint16_t* priorAction, float speed);
     void AnimateBones(float (*matrices)[3][4], float frame, float priorFrame, uint16_t priorAction,
                       const float angle[3], const float headAngle[2], bool keepParent, bool place);
+    // Without normals only the positions are skinned (a shadow reads nothing else); the normals and
+    // intensities are left as they were.
     void TransformVertices(float (*matrices)[3][4], const float boxMin[3], const float boxMax[3],
-                           float boxOut[4][3], bool place, float scale);
+                           float boxOut[4][3], bool place, float scale, bool normals = true);
     void BlendBoneTranslation(const float target[3][4], float matrix[3][4], float factor);
     // False, and out left as it was, for a bone the model does not have.
     bool TransformByObjectBone(float out[3], OBJECT* object, int bone, const float* offset = nullptr);

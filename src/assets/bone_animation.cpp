@@ -193,7 +193,7 @@ void BmdModel::AnimateBones(float (*matrices)[3][4], float frame, float priorFra
 }
 
 void BmdModel::TransformVertices(float (*matrices)[3][4], const float boxMin[3], const float boxMax[3],
-                                 float boxOut[4][3], bool place, float scale) {
+                                 float boxOut[4][3], bool place, float scale, bool normals) {
     if (!matrices) return;
     const bool lit = VertexLighting != 0;
     const int meshCount = MeshCount < MAX_MESHES ? MeshCount : MAX_MESHES;
@@ -221,6 +221,7 @@ void BmdModel::TransformVertices(float (*matrices)[3][4], const float boxMin[3],
         } else {
             skin([](const BoneColumns& b, const BmdVertex& v) { return b.Rotate(v.Position) + b.t; });
         }
+        if (!normals) continue;
         float (*outN)[3] = g_TransformedNormals[m];
         if (!lit) {
             SkinPoints(mesh.Normals, mesh.NormalCount, matrices, outN,

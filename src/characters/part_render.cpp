@@ -183,8 +183,10 @@ void RenderPartObject(OBJECT* o, int number, CharacterPart* part, const float li
     OutlineScaleOf(outlineType);
     if (outlineType == 1) RenderPartOutline(model, o, translate);
     SetObjectLightFromTerrain(o, model);
+    // A ground shadow reads only the positions, unless a skill body is drawn in its place.
+    const bool normals = o->ShadowPass != 1 || part || CMonkSystem::DrawsSkillBody(o);
     model->TransformVertices(BonesOf(o, sharedBones), o->BoundingBoxMin, o->BoundingBoxMax, o->CollisionBox,
-                             translate, 0.0f);
+                             translate, 0.0f, normals);
     if (part) RenderPartCloth(o, part, number);
     if (g_MonkSystem.RenderSkillBody(o, model)) return;
     if (o->HiddenMesh == -2 && !o->ShadowPass) return;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 // Trigonometry is taken in double and rounded to float, as the animation data was made with.
 static inline float Sinf(float a) { return static_cast<float>(std::sin(static_cast<double>(a))); }
@@ -122,9 +123,15 @@ void EulerToInverseMatrix(const vec3_t anglesDeg, mat34_t out) {
 }
 
 void ConcatTransforms(const mat34_t a, const mat34_t b, mat34_t out) {
+    // A row of four lanes at once, its products and sums in the order of the one-element formula;
+    // adding -0 leaves the rotation lanes exactly as they are.
+    typedef float Lanes __attribute__((vector_size(16)));
+    Lanes rows[3];
+    std::memcpy(rows, b, sizeof(rows));
     for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 3; ++c) out[r][c] = a[r][0] * b[0][c] + a[r][1] * b[1][c] + a[r][2] * b[2][c];
-        out[r][3] = a[r][0] * b[0][3] + a[r][1] * b[1][3] + a[r][2] * b[2][3] + a[r][3];
+        const Lanes last = {-0.0f, -0.0f, -0.0f, a[r][3]};
+        const Lanes row = a[r][0] * rows[0] + a[r][1] * rows[1] + a[r][2] * rows[2] + last;
+        std::memcpy(out[r], &row, sizeof(row));
     }
 }
 

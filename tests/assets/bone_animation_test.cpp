@@ -290,18 +290,24 @@ TEST_F(AnimationTest, TransformedVerticesAreTheRowProductsBitForBit) {
     const struct {
         const char* what;
         float vertexScale, scale;
-        bool place;
-    } cases[] = {{"plain", 1.0f, 0.0f, false},   {"placed", 1.0f, 0.0f, true},     {"scaled", 1.0f, 0.7f, false},
-                 {"scaled, placed", 1.0f, 0.7f, true}, {"spread", 1.9f, 0.0f, false}, {"spread, placed", 1.9f, 0.7f, true}};
+        bool place, normals;
+    } cases[] = {{"plain", 1.0f, 0.0f, false, true},          {"placed", 1.0f, 0.0f, true, true},
+                 {"scaled", 1.0f, 0.7f, false, true},         {"scaled, placed", 1.0f, 0.7f, true, true},
+                 {"spread", 1.9f, 0.0f, false, true},         {"spread, placed", 1.9f, 0.7f, true, true},
+                 {"placed, positions only", 1.0f, 0.0f, true, false}, {"spread, positions only", 1.9f, 0.0f, false, false}};
     constexpr float kUntouched = -12345.0f;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         for (int m = 0; m < model.MeshCount; ++m) {
             g_TransformedVertices[m][model.Meshes[m].VertexCount][0] = kUntouched;
             g_TransformedNormals[m][model.Meshes[m].NormalCount][0] = kUntouched;
+            for (int j = 0; j < model.Meshes[m].NormalCount && !c.normals; ++j) {
+                g_TransformedNormals[m][j][0] = g_TransformedNormals[m][j][1] = g_TransformedNormals[m][j][2] = kUntouched;
+                g_VertexIntensity[m][j] = kUntouched;
+            }
         }
         g_VertexScale = c.vertexScale;
-        model.TransformVertices(bones, nullptr, nullptr, nullptr, c.place, c.scale);
+        model.TransformVertices(bones, nullptr, nullptr, nullptr, c.place, c.scale, c.normals);
         g_VertexScale = 1.0f;
         for (int m = 0; m < model.MeshCount; ++m) {
             const BmdMesh& mesh = model.Meshes[m];
@@ -316,7 +322,11 @@ TEST_F(AnimationTest, TransformedVerticesAreTheRowProductsBitForBit) {
                     ASSERT_EQ(g_TransformedVertices[m][j][r], want) << "mesh " << m << " vertex " << j << " row " << r;
                 }
             }
-            for (int j = 0; j < mesh.NormalCount; ++j) {
+            for (int j = 0; j < mesh.NormalCount && !c.normals; ++j) {
+                for (int r = 0; r < 3; ++r) ASSERT_EQ(g_TransformedNormals[m][j][r], kUntouched) << "mesh " << m << " normal " << j;
+                ASSERT_EQ(g_VertexIntensity[m][j], kUntouched) << "mesh " << m << " normal " << j;
+            }
+            for (int j = 0; j < mesh.NormalCount && c.normals; ++j) {
                 const float(*B)[4] = bones[mesh.Normals[j].Node];
                 const float* n = mesh.Normals[j].Normal;
                 float turned[3];

@@ -204,6 +204,35 @@ TEST_F(PartRender, InZivadIvodovAThrownHeroFadesThePreparedObjects) {
     g_pHero = saved;
 }
 
+// A ground shadow reads only the positions, so its draw skins no normals; a skill body drawn in
+// the shadow's place, and any draw other than a shadow, skins them.
+TEST_F(PartRender, AGroundShadowSkinsOnlyThePositions) {
+    Load(kPart);
+    const struct {
+        const char* what;
+        uint8_t shadowPass;
+        uint16_t action;
+        bool normals;
+    } cases[] = {{"body", 0, 0, true},
+                 {"shadow", 1, 0, false},
+                 {"shadow in a dash", 1, 250, true},
+                 {"shadow in a dash's end", 1, 251, true},
+                 {"shadow in a strike", 1, 255, true},
+                 {"shadow in another strike", 1, 256, true},
+                 {"shadow in another action", 1, 252, false}};
+    constexpr float kUntouched = -12345.0f;
+    for (const auto& c : cases) {
+        OBJECT o = Object(kPart);
+        o.ShadowPass = c.shadowPass;
+        o.CurrentAction = c.action;
+        g_TransformedVertices[0][0][0] = kUntouched;
+        g_TransformedNormals[0][0][0] = kUntouched;
+        Draw(o, kPart, 0);
+        EXPECT_NE(g_TransformedVertices[0][0][0], kUntouched) << c.what;
+        EXPECT_EQ(g_TransformedNormals[0][0][0] != kUntouched, c.normals) << c.what;
+    }
+}
+
 TEST_F(PartRender, NoGroundShadowInTheEarlyZedivezStateOrWithoutTheCastFlag) {
     Load(kPart);
     const struct {

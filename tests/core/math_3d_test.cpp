@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "core/math_3d.h"
 
@@ -166,6 +167,38 @@ TEST(Math3d, TransformsComposeWithTranslation) {
     TransformVector(p, ab, viaAB);
     ExpectVec3(viaAB, viaAThenB[0], viaAThenB[1], viaAThenB[2]);
     ExpectVec3(viaAB, 10 - 8, 20 + 6, 30 + 10);
+}
+
+// Every element is the row formula's products and sums in its order, bit for bit, a negative zero
+// included; the output may be either input.
+TEST(Math3d, ConcatTransformsIsTheRowFormulaBitForBit) {
+    mat34_t a, b;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) {
+            a[r][c] = std::sin(1.3f * float(r * 4 + c) + 0.2f) * (c == 3 ? 70.0f : 1.1f);
+            b[r][c] = std::cos(0.7f * float(r * 4 + c) + 0.5f) * (c == 3 ? 40.0f : 0.9f);
+        }
+    // Row 1 of the product starts with a negative zero.
+    a[1][0] = a[1][1] = a[1][2] = -0.0f;
+    b[0][0] = b[1][0] = b[2][0] = 0.5f;
+    mat34_t want;
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) want[r][c] = a[r][0] * b[0][c] + a[r][1] * b[1][c] + a[r][2] * b[2][c];
+        want[r][3] = a[r][0] * b[0][3] + a[r][1] * b[1][3] + a[r][2] * b[2][3] + a[r][3];
+    }
+    mat34_t out, intoA, intoB;
+    std::memcpy(intoA, a, sizeof(a));
+    std::memcpy(intoB, b, sizeof(b));
+    ConcatTransforms(a, b, out);
+    ConcatTransforms(intoA, b, intoA);
+    ConcatTransforms(a, intoB, intoB);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) {
+            for (const auto* got : {&out, &intoA, &intoB}) {
+                ASSERT_EQ((*got)[r][c], want[r][c]) << r << c;
+                ASSERT_EQ(std::signbit((*got)[r][c]), std::signbit(want[r][c])) << r << c;
+            }
+        }
 }
 
 TEST(Math3d, QuaternionToMatrixKeepsTranslation) {

@@ -158,8 +158,14 @@ int CMonkSystem::ConvertDefaultArmorModel(int model) const {
     return ITEM_MODEL_BASE + ITEMS_PER_GROUP * group + kArmourIndexes[r % 4];
 }
 
+bool CMonkSystem::DrawsSkillBody(const OBJECT* o) {
+    if (!o) return false;
+    const int action = o->CurrentAction;
+    return action == 250 || action == 251 || action == 255 || action == 256;
+}
+
 bool CMonkSystem::RenderSkillBody(OBJECT* o, BmdModel* model) {
-    if (!o || !model) return false;
+    if (!model || !DrawsSkillBody(o)) return false;
     const float frame = o->AnimationFrame;
     switch (o->CurrentAction) {
     case 250: {

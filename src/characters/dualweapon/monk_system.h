@@ -53,6 +53,8 @@ public:
     int ConvertDefaultArmorModel(int model) const;
     // Draws the body of one of the class's skill actions; false (nothing drawn) in any other action.
     bool RenderSkillBody(OBJECT* object, BmdModel* model);
+    // Whether the object's action is one RenderSkillBody draws.
+    static bool DrawsSkillBody(const OBJECT* object);
     // The four dual weapons into 1169-1172, their halves into 574-581 and the inventory armour
     // looks into 583-586.
     void LoadModels();
