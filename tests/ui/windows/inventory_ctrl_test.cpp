@@ -89,7 +89,7 @@ TEST_F(ItemGrid, AnItemCoversItsWholeSizeFromItsTopLeftCell) {
     // Any overlap is refused, and the refused item keeps its count.
     ITEM* small = Make(kSmall);
     EXPECT_FALSE(grid.AddItem(4, 5, small));
-    EXPECT_EQ(small->refCount, 1u);
+    EXPECT_EQ(small->refCount, 1);
     EXPECT_TRUE(grid.AddItem(5, 5, small));
     // Taking it out frees every cell it covered.
     grid.RemoveItem(tall);
@@ -395,7 +395,7 @@ TEST_F(ItemGrid, AMadeGridIsDrawnAtTheSideWindowsDepthWhileItAndItsOwnerAreShown
     // Released: out of the camera, the item's reference given back, and ready to be made again.
     grid.Release();
     EXPECT_FALSE(camera == Render()->FindCamera(VORN3B::UI3D_DEPTH_SIDE_WINDOWS) && camera->HasRenderObj(&grid));
-    EXPECT_EQ(tall->refCount, 1u);
+    EXPECT_EQ(tall->refCount, 1);
     EXPECT_EQ(grid.GetNumberOfItems(), 0);
     EXPECT_EQ(grid.GetEmptySlotCount(), 0);
     EXPECT_TRUE(Made(grid, 8, 8));
