@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "data/item_rules.h"
+#include "data/item_table.h"
 #include "data/socket_items.h"
 #include "platform/clock.h"
 
@@ -70,10 +71,7 @@ CNewUIItemMng* CNewUIItemMng::GetInstance() {
     return s_manager;
 }
 
-int CNewUIItemMng::GetItemTypeFromBytes(const uint8_t* bytes) {
-    // Index low bits, the ninth index bit in bit 7 of the excellent byte, the group in the high nibble.
-    return (bytes[5] >> 4) * 512 + ((bytes[3] & 0x80) ? 256 : 0) + bytes[0];
-}
+int CNewUIItemMng::GetItemTypeFromBytes(const uint8_t* bytes) { return ::GetItemTypeFromBytes(bytes); }
 
 ITEM* CNewUIItemMng::CreateItem(const uint8_t* bytes) {
     if (!bytes) return nullptr;
