@@ -9,6 +9,7 @@
 #include "hero/hero_shortcuts.h"
 #include "hero/notices.h"
 #include "hero/whisper_senders.h"
+#include "items/repair_price_tooltip.h"
 #include "net/upcalls.h"
 #include "receive/connection_handlers.h"
 #include "receive/event_handlers.h"
@@ -58,6 +59,7 @@ void ResetAfterNpcClose() {
     g_FollowTarget = -1;
     g_GuildWarRingRequest = 0;
     g_iRepairMode = 0;
+    g_RepairCursorState = 0;
     ClearNoticeLines();
 
     if (g_HeroAttributes) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "data/item_rules.h"
+#include "data/item_table.h"
 #include "data/socket_items.h"
 #include "platform/clock.h"
 
@@ -70,10 +71,7 @@ CNewUIItemMng* CNewUIItemMng::GetInstance() {
     return s_manager;
 }
 
-int CNewUIItemMng::GetItemTypeFromBytes(const uint8_t* bytes) {
-    // Index low bits, the ninth index bit in bit 7 of the excellent byte, the group in the high nibble.
-    return (bytes[5] >> 4) * 512 + ((bytes[3] & 0x80) ? 256 : 0) + bytes[0];
-}
+int CNewUIItemMng::GetItemTypeFromBytes(const uint8_t* bytes) { return ::GetItemTypeFromBytes(bytes); }
 
 ITEM* CNewUIItemMng::CreateItem(const uint8_t* bytes) {
     if (!bytes) return nullptr;
@@ -95,23 +93,20 @@ ITEM* CNewUIItemMng::CreateItemFromValues(int group, int index, uint8_t levelByt
     item->addOption = (flagsByte >> 3) & 1;
     item->harmonyKind = harmonyByte >> 4;
     item->harmonyLevel = harmonyByte & 15;
-    // No socket and no bonus until the socket bytes say otherwise.
-    item->socketCount = 0;
-    for (int i = 0; i < 5; ++i) {
-        item->socketOption[i] = 255;
-        item->socketLevel[i] = 0;
-    }
-    item->socketBonus = 255;
+    // Without socket bytes the item has no socket (count and bonus stay 0).
     if (sockets) {
         item->socketCount = 5;
         std::copy(sockets, sockets + 5, item->socketBytes);
         for (int i = 0; i < 5; ++i) {
             const uint8_t v = sockets[i];
-            if (v == 255) {
+            if (v == 255) {  // the end of the list: later places keep seed and level 0
                 item->socketCount = static_cast<uint8_t>(i);
                 break;
             }
-            if (v == 254) continue;  // an empty socket
+            if (v == 254) {  // an empty socket
+                item->socketOption[i] = 255;
+                continue;
+            }
             item->socketOption[i] = v % 50;
             item->socketLevel[i] = static_cast<uint8_t>(v / 50 + 1);
         }
@@ -120,12 +115,14 @@ ITEM* CNewUIItemMng::CreateItemFromValues(int group, int index, uint8_t levelByt
             item->socketBonus = harmonyByte;
             item->harmonyKind = 0;
             item->harmonyLevel = 0;
+        } else {
+            item->socketBonus = 255;
         }
     }
     item->periodItem = (flagsByte >> 1) & 1;
     item->expired = (flagsByte >> 2) & 1;
     item->refCount = 1;
-    DeriveItemAttributes(item, levelByte, excellentByte & 0x7F, setByte);
+    DeriveItemAttributes(item, levelByte, excellentByte, setByte);
     m_Items.push_back(item);
     return item;
 }
@@ -146,8 +143,8 @@ ITEM* CNewUIItemMng::AddRef(ITEM* item) {
 
 int CNewUIItemMng::DeleteItem(ITEM* item) {
     if (!item) return 0;
-    if (item->refCount > 1) return static_cast<int>(--item->refCount);
-    item->refCount = 0;
+    --item->refCount;
+    if (item->refCount > 0) return item->refCount;
     const auto found = std::find(m_Items.begin(), m_Items.end(), item);
     if (found == m_Items.end()) return 0;
     m_Items.erase(found);
@@ -157,9 +154,9 @@ int CNewUIItemMng::DeleteItem(ITEM* item) {
 
 void CNewUIItemMng::ReleaseItem(ITEM* item) {
     if (!item) return;
-    // The count is lowered here and again by the delete, which frees the record at zero.
-    if (item->refCount > 0) --item->refCount;
-    if (item->refCount == 0) DeleteItem(item);
+    // The count is lowered here and again by the delete, which frees the record at zero or below.
+    --item->refCount;
+    if (item->refCount <= 0) DeleteItem(item);
 }
 
 void CNewUIItemMng::DeleteAllItems() {

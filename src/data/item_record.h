@@ -84,7 +84,7 @@ struct ITEM {
     uint8_t periodItem;  // 1: the item has an end date
     uint8_t expired;     // 1: its end date has passed
     ItemField<uint32_t> endTime;    // the end date, seconds since 1970 (0 none)
-    ItemField<uint32_t> refCount;   // CNewUIItemMng frees the item when it falls to 0
+    ItemField<int32_t> refCount;    // CNewUIItemMng frees the item when it falls to 0 or below
 };
 static_assert(sizeof(ITEM) == 107, "ITEM is copied whole as 107 bytes");
 static_assert(offsetof(ITEM, equipKind) == 6 && offsetof(ITEM, durability) == 22 && offsetof(ITEM, excellent) == 23,

@@ -16,13 +16,11 @@ constexpr float kLabelColors[15][3] = {
     {1.0f, 1.0f, 1.0f},  {1.0f, 0.8f, 0.1f},   {0.9f, 0.53f, 0.13f}, {0.7f, 0.7f, 0.7f}, {1.0f, 0.3f, 0.3f},
     {0.3f, 1.0f, 0.3f},  {0.3f, 0.3f, 1.0f},   {1.0f, 0.3f, 1.0f},   {0.7f, 0.4f, 1.0f}, {0.6f, 0.4f, 1.0f},
     {1.0f, 0.1f, 1.0f},  {0.1f, 1.0f, 0.5f},   {0.4f, 0.7f, 1.0f},   {0.9f, 0.9f, 0.9f}, {1.0f, 0.5f, 0.2f}};
-constexpr uint8_t kSetItemText[3] = {90, 255, 90};
-constexpr uint8_t kSetItemBox[3] = {59, 59, 199};
-constexpr uint8_t kBoxAlpha = 178;  // 0.7
-constexpr float kPadX = 6.0f, kPadY = 2.0f;
-constexpr float kFrame = 6.0f;
-
-uint8_t ToByte(float c) { return static_cast<uint8_t>(c * 255.0f + 0.5f); }
+constexpr uint8_t kSetItemText[3] = {0, 255, 0};
+constexpr float kSetItemBox[3] = {0.23f, 0.23f, 0.78f};
+constexpr float kBoxAlpha = 0.7f;
+// The sample frame pieces are solid: they stand just outside the box so that they hide no text.
+constexpr float kFrameOutset = 7.0f;
 
 bool IsSetItemLabel(const GROUND_ITEM& record) {
     const int set = record.Item.setOption % 4;
@@ -33,11 +31,19 @@ platform::Font* LabelFont(const GROUND_ITEM& record) {
     return record.LabelEmphasis == 1 ? g_hFontBold : g_hFontNormal;
 }
 
+// Where the label hangs: a little right of and above the item's screen point, or of the mouse.
+void LabelAnchor(const GROUND_ITEM& record, bool atItem, float* x, float* y) {
+    *x = (atItem ? record.ScreenX : g_iMouseX) + 2.0f;
+    *y = (atItem ? record.ScreenY : g_iMouseY) - 12.0f;
+}
+
 }  // namespace
 
 void GetItemLabelColor(int kind, uint8_t out[3]) {
     const float* c = kind > 0 && kind < 15 ? kLabelColors[kind] : kLabelColors[0];
-    for (int i = 0; i < 3; ++i) out[i] = ToByte(c[i]);
+    // Only a colour with a channel clearly below full tints the text; a near-white one draws white.
+    const bool tinted = c[0] < 0.9f || c[1] < 0.9f || c[2] < 0.9f;
+    for (int i = 0; i < 3; ++i) out[i] = tinted ? static_cast<uint8_t>(c[i] * 255.0f) : 255;
 }
 
 ItemLabelBox LayoutItemLabel(const GROUND_ITEM& record, bool atItem) {
@@ -46,14 +52,10 @@ ItemLabelBox LayoutItemLabel(const GROUND_ITEM& record, bool atItem) {
     platform::TextSize size{0, 0};
     const CLanguageHelper* helper = GetLanguageHelper();
     if (helper && renderer->GetFontDC()) helper->GetTextExtent(renderer->GetFontDC(), record.Label, 0, &size);
-    ItemLabelBox box{};
-    box.width = size.cx / g_fScreenRateX + 2 * kPadX;
-    box.height = size.cy / g_fScreenRateY + 2 * kPadY;
-    const float x = atItem ? record.ScreenX + 2.0f : static_cast<float>(g_iMouseX);
-    const float y = atItem ? record.ScreenY - 12.0f : static_cast<float>(g_iMouseY);
-    box.left = x - box.width / 2;
-    box.top = y;
-    return box;
+    const float w = size.cx / g_fScreenRateX + 8, h = size.cy / g_fScreenRateY + 1;
+    float x, y;
+    LabelAnchor(record, atItem, &x, &y);
+    return {x - w / 2, y, w - 4, h};
 }
 
 void RenderColoredTextLine(const GROUND_ITEM& record, bool atItem) {
@@ -61,33 +63,32 @@ void RenderColoredTextLine(const GROUND_ITEM& record, bool atItem) {
     const ItemLabelBox box = LayoutItemLabel(record, atItem);
     CUIRenderText* renderer = CUIRenderText::GetInstance();
     const uint32_t savedText = renderer->GetTextColor(), savedBg = renderer->GetBgColor();
-    uint8_t text[3];
-    GetItemLabelColor(record.LabelColor, text);
     const bool set = IsSetItemLabel(record);
-    if (set) {
-        for (int i = 0; i < 3; ++i) text[i] = kSetItemText[i];
-        renderer->SetBgColorRGBA(kSetItemBox[0], kSetItemBox[1], kSetItemBox[2], kBoxAlpha);
-    } else {
-        renderer->SetBgColorRGBA(0, 0, 0, kBoxAlpha);
-    }
-    renderer->SetTextColorRGBA(text[0], text[1], text[2], 255);
-    gl.Color4f(1, 1, 1, 1);
-    // The renderer's background covers the text's own rows; the box reaches the padding around them.
     EnableAlphaBlend(true);
     DisableTexture2D();
-    const uint32_t bg = renderer->GetBgColor();
-    gl.Color4ub(static_cast<GLubyte>(bg), static_cast<GLubyte>(bg >> 8), static_cast<GLubyte>(bg >> 16),
-                static_cast<GLubyte>(bg >> 24));
+    if (set)
+        gl.Color4f(kSetItemBox[0], kSetItemBox[1], kSetItemBox[2], kBoxAlpha);
+    else
+        gl.Color4f(0, 0, 0, kBoxAlpha);
     RenderColorRect(box.left, box.top, box.width, box.height);
     EndRenderColor();
-    renderer->SetBgColorRGBA(0, 0, 0, 0);
-    renderer->RenderText(static_cast<int>(box.left), static_cast<int>(box.top + kPadY), record.Label,
-                         static_cast<int>(box.width), 0, 3);
     EnableAlphaBlend(true);
     gl.Color4f(1, 1, 1, 1);
-    // The frame pieces stand around the box, clear of the text.
-    DrawTooltipFrame(box.left - kFrame, box.top - kFrame, box.width + 2 * kFrame, box.height + 2 * kFrame);
+    DrawTooltipFrame(box.left - kFrameOutset, box.top - kFrameOutset, box.width + 2 * kFrameOutset,
+                     box.height + 2 * kFrameOutset);
     EnableTexture2D();
+    uint8_t text[3];
+    GetItemLabelColor(record.LabelColor, text);
+    if (set)
+        for (int i = 0; i < 3; ++i) text[i] = kSetItemText[i];
+    renderer->SetFont(LabelFont(record));
+    renderer->SetTextColorRGBA(text[0], text[1], text[2], 255);
+    renderer->SetBgColorRGBA(0, 0, 0, 0);
+    float x, y;
+    LabelAnchor(record, atItem, &x, &y);
+    renderer->RenderText(static_cast<int>(x - 2), static_cast<int>(y + 1), record.Label, 0, 0, 8);
+    gl.Color4f(1, 1, 1, 1);
+    DisableAlphaBlend();
     renderer->SetTextColor(savedText);
     renderer->SetBgColor(savedBg);
 }

@@ -42,7 +42,8 @@ LineColour ColourOf(int code) {
     case 6: return {1.0f, 0.1f, 1.0f, true, {}, false};
     case 7: return {1.0f, 1.0f, 1.0f, false, {0, 0, 160, 255}, true};
     case 8: return {1.0f, 1.0f, 1.0f, false, {160, 102, 0, 255}, true};
-    case 9: return {0.0f, 1.0f, 0.0f, true, {60, 60, 200, 255}, true};
+    // Its text colour is the renderer's own: a tint would not outlast the background it draws.
+    case 9: return {1.0f, 1.0f, 1.0f, false, {60, 60, 200, 255}, true};
     case 10: return {0.4f, 0.4f, 0.4f, true, {}, false};
     case 11: return {0.8f, 0.5f, 0.8f, true, {}, false};
     case 12: return {0.7f, 0.4f, 1.0f, true, {}, false};
@@ -131,8 +132,11 @@ void RenderTooltipBox(int x, int y, int lineCount, int fixedWidth, int align, in
             continue;
         }
         renderer->SetFont(g_TooltipBold[i] ? g_hFontBold : g_hFontNormal);
-        renderer->SetTextColorRGBA(255, 255, 255, 255);
         const LineColour c = ColourOf(g_TooltipColor[i]);
+        if (g_TooltipColor[i] == 9)
+            renderer->SetTextColorRGBA(0, 255, 0, 255);
+        else
+            renderer->SetTextColorRGBA(255, 255, 255, 255);
         if (c.tint) gl.Color3f(c.r, c.g, c.b);
         if (c.background)
             renderer->SetBgColorRGBA(c.bg[0], c.bg[1], c.bg[2], c.bg[3]);
@@ -143,6 +147,8 @@ void RenderTooltipBox(int x, int y, int lineCount, int fixedWidth, int align, in
                              static_cast<int>(box.width - 2), 0, align, &drawn);
         ly += 1.1f * drawn.cy;
     }
+    renderer->SetTextColorRGBA(255, 255, 255, 255);
+    renderer->SetBgColorRGBA(0, 0, 0, 0);
     gl.Color4f(1, 1, 1, 1);
     DisableAlphaBlend();
 }

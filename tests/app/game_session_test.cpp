@@ -14,6 +14,7 @@
 #include "hero/hero_control.h"
 #include "hero/notices.h"
 #include "hero/whisper_senders.h"
+#include "items/repair_price_tooltip.h"
 #include "net/game_dispatcher.h"
 #include "net/game_session.h"
 #include "receive/connection_handlers.h"
@@ -175,6 +176,7 @@ void PlaySession(HeroAttributes& hero) {
     GetNewUIOptionWindow()->SetWhisperSound(true);
     g_FollowTarget = 9;
     g_iRepairMode = 1;
+    g_RepairCursorState = 2;
     AddNoticeLine("a notice", 0);
     hero.effectFlag = 0x0B;
     hero.money = 5000;
@@ -219,6 +221,7 @@ void ExpectSessionCleared(const HeroAttributes& hero) {
     EXPECT_FALSE(GetNewUIOptionWindow()->IsWhisperSound());
     EXPECT_EQ(g_FollowTarget, -1);
     EXPECT_EQ(g_iRepairMode, 0);
+    EXPECT_EQ(g_RepairCursorState, 0);
     for (const NoticeLine& line : g_NoticeLines) EXPECT_STREQ(line.text, "");
     EXPECT_EQ(hero.effectFlag, 0);
     EXPECT_EQ(hero.money, 0);

@@ -28,13 +28,15 @@ TEST_F(ItemManager, TheCollectionFreesRecordsLeftAtZeroOnceASecond) {
     ASSERT_EQ(m->GetLiveItemCount(), before + 2);
     m->Update();  // the interval starts here (or a pass runs and it starts again)
     dropped->refCount = 0;
+    ITEM* overdropped = m->CloneItem(&proto);
+    overdropped->refCount = -1;  // a holder counted down once too often
     platform::ManualClockAdvance(1000);
     m->Update();
-    EXPECT_EQ(m->GetLiveItemCount(), before + 2);  // not more than a second yet
+    EXPECT_EQ(m->GetLiveItemCount(), before + 3);  // not more than a second yet
     platform::ManualClockAdvance(1);
     m->Update();
     EXPECT_EQ(m->GetLiveItemCount(), before + 1);
-    EXPECT_EQ(kept->refCount, 1u);
+    EXPECT_EQ(kept->refCount, 1);
     m->DeleteItem(kept);
     EXPECT_EQ(m->GetLiveItemCount(), before);
 }
@@ -47,7 +49,7 @@ TEST_F(ItemManager, DeletingACopyHeldByValueOnlyCountsItDown) {
     ITEM copy = *made;
     copy.refCount = 1;
     m->DeleteItem(&copy);
-    EXPECT_EQ(copy.refCount, 0u);
+    EXPECT_EQ(copy.refCount, 0);
     EXPECT_EQ(m->GetLiveItemCount(), before + 1);
     m->DeleteItem(made);
     EXPECT_EQ(m->GetLiveItemCount(), before);
@@ -68,7 +70,7 @@ TEST(ItemWire, DecodesTypeLevelDurabilityAndTheWholeExcellentByte) {
     EXPECT_EQ(item->durability, 32);
     EXPECT_EQ(item->excellent, 0x80);
     EXPECT_EQ(item->socketCount, 0);
-    EXPECT_EQ(item->refCount, 1u);
+    EXPECT_EQ(item->refCount, 1);
     EXPECT_EQ(m.CreateItem(nullptr), nullptr);
 }
 
@@ -84,7 +86,19 @@ TEST(ItemWire, SplitsSocketBytesUpToTheFirstEnd) {
         EXPECT_EQ(item->socketLevel[i], levels[i]) << i;
     }
     EXPECT_EQ(item->socketBytes[4], 0x10);  // copied, never decoded
-    EXPECT_EQ(item->socketLevel[4], 0);
+    for (int i = 3; i < 5; ++i) {
+        EXPECT_EQ(item->socketOption[i], 0) << i;  // past the end: seed and level stay 0
+        EXPECT_EQ(item->socketLevel[i], 0) << i;
+    }
+    // Not a socket kind: its harmony byte stays harmony, and it has no bonus.
+    EXPECT_EQ(item->socketBonus, 255);
+    EXPECT_EQ(item->harmonyKind, 3);
+    EXPECT_EQ(item->harmonyLevel, 4);
+    // Without socket bytes there is no socket, and the bonus stays 0.
+    ITEM* bare = m.CreateItemFromValues(0, 1, 0, 10, 0, 0, 0, 0x34, nullptr);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->socketCount, 0);
+    EXPECT_EQ(bare->socketBonus, 0);
 }
 
 TEST(ItemKeys, RunFromTheFirstKeyAndWrapPastKeysInUse) {
@@ -116,7 +130,7 @@ TEST(ItemCopies, ACloneKeepsEveryFieldButKeyAndCount) {
     std::memset(&source, 0x5A, sizeof source);
     ITEM* copy = m.CloneItem(&source);
     EXPECT_NE(copy->key, source.key);
-    EXPECT_EQ(copy->refCount, 1u);
+    EXPECT_EQ(copy->refCount, 1);
     copy->key = source.key;
     copy->refCount = source.refCount;
     EXPECT_EQ(std::memcmp(copy, &source, sizeof source), 0);
@@ -126,7 +140,7 @@ TEST(ItemCopies, DeleteCountsDownAndFreesAtTheLastHolder) {
     CNewUIItemMng m;
     ITEM proto{};
     ITEM* item = m.AddRef(m.CloneItem(&proto));
-    EXPECT_EQ(item->refCount, 2u);
+    EXPECT_EQ(item->refCount, 2);
     EXPECT_EQ(m.DeleteItem(item), 1);
     EXPECT_EQ(m.GetLiveItemCount(), 1);
     EXPECT_EQ(m.DeleteItem(item), 0);

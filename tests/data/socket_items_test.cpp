@@ -262,11 +262,12 @@ TEST_F(SocketTest, WireItemsDecodeTheirSocketBytes) {
         uint8_t options[5], levels[5];
         int bonus, harmonyKind, harmonyLevel;
     } cases[] = {
-        // A socket kind: 254 an empty socket, 255 ends them; the harmony byte is the bonus.
-        {26, 0x23, {0x00, 0xFE, 0x66, 0xFF, 0x10}, 3, {0, 255, 2, 255, 255}, {1, 0, 3, 0, 0}, 0x23, 0, 0},
+        // A socket kind: 254 an empty socket, 255 ends them (the places after it stay 0); the harmony
+        // byte is the bonus.
+        {26, 0x23, {0x00, 0xFE, 0x66, 0xFF, 0x10}, 3, {0, 255, 2, 0, 0}, {1, 0, 3, 0, 0}, 0x23, 0, 0},
         {26, 0x00, {0x31, 0x32, 0x33, 0x34, 0xF9}, 5, {49, 0, 1, 2, 49}, {1, 2, 2, 2, 5}, 0, 0, 0},
         // Any other kind keeps its harmony option and has no bonus.
-        {3, 0x23, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, 0, {255, 255, 255, 255, 255}, {0, 0, 0, 0, 0}, 255, 2, 3},
+        {3, 0x23, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, 0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 255, 2, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.sockets[0]));

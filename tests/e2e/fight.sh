@@ -242,8 +242,8 @@ read -r TX TY _ < <(new_label_text drop_plain drop)
 [ "$TX" != none ] || { xdotool keyup alt; keep_logs; fail "no drop in the picture (no label shown)"; }
 echo "the drop's label's text around $TX,$TY"
 # The item lies below its label, which stands 30 units above it, and a little left or right by the way
-# it fell. Over it the label hangs from the cursor instead: its text leaves the place above the item
-# and stands under the cursor's tip, most of it left of the tip (where the cursor draws nothing).
+# it fell. Over it the label stands at the cursor instead: its text leaves the place above the item
+# and is centred just above the cursor's tip (where the cursor draws nothing).
 LABEL=70x14+$((TX - 35))+$((TY - 7))
 shown=$(grey_text_in drop "$LABEL")
 hovered=0 n=0
@@ -252,9 +252,9 @@ for at in -20,20 0,20 -20,30 0,30 -35,15 20,20 0,10 -35,30 20,35; do
     xdotool mousemove --window "$WID" "$HX" "$HY"
     shot "hover_$n"
     left=$(grey_text_in "hover_$n" "$LABEL")
-    under=$(grey_text_in "hover_$n" "50x14+$((HX - 52))+$((HY + 1))")
-    echo "cursor at $HX,$HY: $left of the label's $shown grey pixels left, $under under the cursor"
-    [ "$left" -lt $((shown / 4)) ] && [ "$under" -gt $((shown / 3)) ] && { hovered=1; break; }
+    over=$(grey_text_in "hover_$n" "70x16+$((HX - 35))+$((HY - 16))")
+    echo "cursor at $HX,$HY: $left of the label's $shown grey pixels left, $over over the cursor"
+    [ "$left" -lt $((shown / 4)) ] && [ "$over" -gt $((shown / 3)) ] && { hovered=1; break; }
 done
 [ "$hovered" -eq 1 ] || { xdotool keyup alt; keep_logs; fail "the cursor never came over the drop below its label"; }
 echo "over the drop at $HX,$HY"

@@ -2,6 +2,7 @@
 // loopback wire, the item's wire bytes and the equip rule.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <unistd.h>
 #include <vector>
@@ -58,6 +59,7 @@ protected:
         ITEM item = {};
         item.type = static_cast<int16_t>(type);
         item.socketBonus = 255;
+        std::memset(item.socketBytes, 255, sizeof item.socketBytes);  // no socket, as the server sends it
         return item;
     }
 

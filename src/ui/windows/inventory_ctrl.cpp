@@ -838,6 +838,7 @@ void CNewUIInventoryCtrl::Render3D() {
     for (const ITEM* item : m_vecItem) {
         int w, h;
         ItemCells(item, &w, &h);
+        gl.Color4f(1, 1, 1, 1);
         RenderItemInSlot(static_cast<float>(m_Pos.x + item->posX * INVENTORY_SQUARE),
                          static_cast<float>(m_Pos.y + item->posY * INVENTORY_SQUARE),
                          static_cast<float>(w * INVENTORY_SQUARE), static_cast<float>(h * INVENTORY_SQUARE), item->type,

@@ -2,6 +2,7 @@
 // and the item requests (move, buy, drop, repair).
 #include "ui/windows/my_inventory.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "assets/sound_effects.h"
@@ -58,13 +59,8 @@ void WriteItemWireBytes(const ITEM& item, uint8_t* out) {
                                   (item.expired ? 4 : 0));
     out[6] = g_SocketItemMgr.IsSocketItem(&item) ? item.socketBonus
                                                   : static_cast<uint8_t>(item.harmonyKind * 16 + item.harmonyLevel);
-    for (int i = 0; i < 5; ++i) {
-        uint8_t v = 255;  // no socket: ends the list
-        if (i < item.socketCount)
-            v = item.socketOption[i] == 255 ? 254
-                                            : static_cast<uint8_t>(item.socketOption[i] + 50 * (item.socketLevel[i] - 1));
-        out[7 + i] = v;
-    }
+    // The socket bytes as the server sent them, bytes past the list's end included.
+    std::copy(item.socketBytes, item.socketBytes + 5, out + 7);
 }
 
 bool SendRequestEquipmentItem(int srcWindow, int srcSlot, const ITEM* item, int dstWindow, int dstSlot) {

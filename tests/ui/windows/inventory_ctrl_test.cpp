@@ -9,8 +9,10 @@
 #include "data/item_record.h"
 #include "data/item_table.h"
 #include "net/request_wire.h"
+#include "platform/window.h"
 #include "support/started_window_system.h"
 #include "ui/framework/new_ui_3d_render.h"
+#include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/inventory_ctrl.h"
 #include "ui/windows/mix_inventory.h"
@@ -38,8 +40,17 @@ protected:
         Size(kTall, 2, 3);
         g_ItemInfo = m_Table.get();
         g_bItemMovePending = false;
+        m_SavedActive = g_bWindowActive;
+        m_SavedMouseX = g_iMouseX;
+        m_SavedMouseY = g_iMouseY;
+        g_bWindowActive = true;
+        CKeyStateTable::GetInstance().Clear();
     }
     void TearDown() override {
+        CKeyStateTable::GetInstance().Clear();
+        g_bWindowActive = m_SavedActive;
+        g_iMouseX = m_SavedMouseX;
+        g_iMouseY = m_SavedMouseY;
         CNewUIInventoryCtrl::DeletePickedItem();
         for (ITEM* item : m_Made) CNewUIItemMng::GetInstance()->DeleteItem(item);
         g_ItemInfo = m_SavedTable;
@@ -72,6 +83,8 @@ protected:
     std::unique_ptr<ItemInfo[]> m_Table;
     ItemInfo* m_SavedTable = nullptr;
     bool m_SavedPending = false;
+    bool m_SavedActive = false;
+    int m_SavedMouseX = 0, m_SavedMouseY = 0;
     std::vector<ITEM*> m_Made;
     test_support::StartedWindowSystem m_Windows;
 };
@@ -89,7 +102,7 @@ TEST_F(ItemGrid, AnItemCoversItsWholeSizeFromItsTopLeftCell) {
     // Any overlap is refused, and the refused item keeps its count.
     ITEM* small = Make(kSmall);
     EXPECT_FALSE(grid.AddItem(4, 5, small));
-    EXPECT_EQ(small->refCount, 1u);
+    EXPECT_EQ(small->refCount, 1);
     EXPECT_TRUE(grid.AddItem(5, 5, small));
     // Taking it out frees every cell it covered.
     grid.RemoveItem(tall);
@@ -145,6 +158,52 @@ TEST_F(ItemGrid, StacksJoinOnlyBelowTheirKindsLimit) {
     EXPECT_TRUE(CNewUIInventoryCtrl::IsStackable(&a, &b));
     b.type = 2063;
     EXPECT_FALSE(CNewUIInventoryCtrl::IsStackable(&a, &b));
+}
+
+// One logic tick of a window holding the grid: the left button's state, then the grid's two passes.
+bool Tick(CNewUIInventoryCtrl& grid, bool buttonDown) {
+    CKeyStateTable::GetInstance().StepKey(platform::VK_LBUTTON, buttonDown);
+    grid.Update();
+    return grid.UpdateMouseEvent();
+}
+
+TEST_F(ItemGrid, AClickLiftsTheItemUnderTheMouseUnlessTheGridIsLockedOrRepairingWhichStillShowItsTooltip) {
+    CNewUIInventoryCtrl grid;
+    ASSERT_TRUE(Made(grid, 8, 8, 100, 50));
+    ITEM* tall = Make(kTall);
+    ASSERT_TRUE(grid.AddItem(3, 4, tall));
+    g_iMouseX = 100 + 4 * 20 + 5;  // over the item's lower right cell (4, 6)
+    g_iMouseY = 50 + 6 * 20 + 5;
+    const struct {
+        const char* what;
+        bool lock, repair;
+    } refusing[] = {{"locked", true, false}, {"repairing", false, true}};
+    for (const auto& c : refusing) {
+        if (c.lock) grid.LockInventory();
+        grid.SetRepairMode(c.repair);
+        EXPECT_TRUE(Tick(grid, false)) << c.what;  // armed
+        EXPECT_TRUE(Tick(grid, false)) << c.what;
+        EXPECT_EQ(grid.GetToolTipItem(), tall) << c.what;
+        EXPECT_TRUE(Tick(grid, true)) << c.what;
+        EXPECT_TRUE(Tick(grid, false)) << c.what << ": the release lifts nothing";
+        EXPECT_EQ(CNewUIInventoryCtrl::GetPickedItem(), nullptr) << c.what;
+        EXPECT_EQ(grid.FindItem(4, 6), tall) << c.what;
+        grid.UnlockInventory();
+        grid.SetRepairMode(false);
+    }
+    EXPECT_TRUE(Tick(grid, false));
+    EXPECT_TRUE(Tick(grid, true));
+    EXPECT_FALSE(Tick(grid, false)) << "the release over the item is used";
+    const CNewUIPickedItem* held = CNewUIInventoryCtrl::GetPickedItem();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->GetOwnerInventory(), &grid);
+    EXPECT_EQ(held->GetSourceSlot(), 35);
+    EXPECT_NE(held->GetItem(), tall) << "the cursor holds a copy";
+    EXPECT_EQ(grid.FindItem(4, 6), nullptr);
+    EXPECT_TRUE(grid.CheckSlot(35, 2, 3)) << "its cells are free at once";
+    EXPECT_EQ(grid.GetEventState(), 2);
+    CNewUIInventoryCtrl::DeletePickedItem();
+    EXPECT_EQ(grid.GetEventState(), 0);
 }
 
 TEST_F(ItemGrid, AReturnedItemWaitsForAPendingMove) {
@@ -395,7 +454,7 @@ TEST_F(ItemGrid, AMadeGridIsDrawnAtTheSideWindowsDepthWhileItAndItsOwnerAreShown
     // Released: out of the camera, the item's reference given back, and ready to be made again.
     grid.Release();
     EXPECT_FALSE(camera == Render()->FindCamera(VORN3B::UI3D_DEPTH_SIDE_WINDOWS) && camera->HasRenderObj(&grid));
-    EXPECT_EQ(tall->refCount, 1u);
+    EXPECT_EQ(tall->refCount, 1);
     EXPECT_EQ(grid.GetNumberOfItems(), 0);
     EXPECT_EQ(grid.GetEmptySlotCount(), 0);
     EXPECT_TRUE(Made(grid, 8, 8));

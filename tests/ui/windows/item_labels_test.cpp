@@ -1,18 +1,24 @@
 // Ground-item labels read back from a real window: the colour kinds, the set-item box, the place over the
-// item or at the mouse, and which items the name window labels with and without Alt.
+// item or at the mouse, and which items the name window labels with and without Alt; and the tooltip
+// box's line colours over the same frame.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
 #include "core/camera.h"
+#include "core/language_helper.h"
 #include "core/mouse_state.h"
+#include "core/screen_size.h"
+#include "data/tooltip_lines.h"
 #include "fakes/hero/ui_windows_calls.h"
 #include "items/item_label.h"
 #include "items/tooltip_box.h"
 #include "platform/window.h"
 #include "ui/classic/classic_fixture.h"
+#include "ui/classic/ui_render_text.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/windows/name_window.h"
 
@@ -94,8 +100,9 @@ TEST_F(ItemLabelTest, EachColourKindDrawsItsTextColourOnADarkBox) {
     const struct {
         int kind;
         uint8_t rgb[3];
-    } cases[] = {{0, {255, 255, 255}}, {1, {255, 204, 26}}, {4, {255, 77, 77}},   {6, {77, 77, 255}},
-                 {11, {26, 255, 128}}, {14, {255, 128, 51}}, {15, {255, 255, 255}}, {-3, {255, 255, 255}}};
+    } cases[] = {{0, {255, 255, 255}},  {1, {255, 204, 25}},  {2, {229, 135, 33}},   {3, {178, 178, 178}},
+                 {4, {255, 76, 76}},    {6, {76, 76, 255}},   {11, {25, 255, 127}},  {13, {255, 255, 255}},
+                 {14, {255, 127, 51}},  {15, {255, 255, 255}}, {-3, {255, 255, 255}}};
     for (const auto& c : cases) {
         Lay(4, "HHHH", 300, 200, c.kind);
         Frame([] { RenderColoredTextLine(g_GroundItems[4], true); });
@@ -124,8 +131,14 @@ TEST_F(ItemLabelTest, SetItemsGetABlueBoxAndGreenTextButMoneyDoesNot) {
         const std::string what = "type " + std::to_string(c.type) + " set " + std::to_string(c.set);
         if (c.blue) {
             EXPECT_GT(corner[2], corner[0] + 60) << what;
-            EXPECT_GT(text[1], 200) << what;
-            EXPECT_LT(text[0], 140) << what;
+            // Pure green text, darker than the blue box by the sum of its channels.
+            int green = 0;
+            for (int y = static_cast<int>(box.top); y < static_cast<int>(box.top + box.height); ++y)
+                for (int x = static_cast<int>(box.left); x < static_cast<int>(box.left + box.width); ++x) {
+                    const uint8_t* p = At(frame, x, y);
+                    green += p[1] > 230 && p[0] < 40 && p[2] < 40;
+                }
+            EXPECT_GT(green, 5) << what;
         } else {
             EXPECT_NEAR(corner[2], corner[0], 4) << what;
             EXPECT_EQ(text[0], 255) << what << ": the red of kind 4";
@@ -138,17 +151,53 @@ TEST_F(ItemLabelTest, LabelsStandOverTheItemsScreenPointOrAtTheMouse) {
     g_iMouseX = 450;
     g_iMouseY = 320;
     const ItemLabelBox over = LayoutItemLabel(r, true), mouse = LayoutItemLabel(r, false);
-    EXPECT_FLOAT_EQ(over.left + over.width / 2, 202.0f);
+    // Both hang 2 right of and 12 above their point; the box is 4 narrower than its centring width.
+    EXPECT_FLOAT_EQ(over.left + over.width / 2, 200.0f);
     EXPECT_FLOAT_EQ(over.top, 138.0f);
     EXPECT_FLOAT_EQ(mouse.left + mouse.width / 2, 450.0f);
-    EXPECT_FLOAT_EQ(mouse.top, 320.0f);
+    EXPECT_FLOAT_EQ(mouse.top, 308.0f);
     EXPECT_GT(over.width, 60.0f) << "the box holds the whole text";
+    // Two units of dark on either side of the text, one below it.
+    platform::TextSize text{0, 0};
+    CUIRenderText::GetInstance()->SetFont(g_hFontBold);
+    ASSERT_NE(GetLanguageHelper(), nullptr);
+    GetLanguageHelper()->GetTextExtent(CUIRenderText::GetInstance()->GetFontDC(), r.Label, 0, &text);
+    EXPECT_FLOAT_EQ(over.width, text.cx / g_fScreenRateX + 4);
+    EXPECT_FLOAT_EQ(over.height, text.cy / g_fScreenRateY + 1);
     Frame([] { RenderColoredTextLine(g_GroundItems[4], true); });
     EXPECT_TRUE(LabelAt(over));
     EXPECT_FALSE(LabelAt(mouse));
     r.Label[0] = '\0';
     Frame([] { RenderColoredTextLine(g_GroundItems[4], true); });
     EXPECT_FALSE(LabelAt(over)) << "an empty label draws nothing";
+}
+
+// The tooltip box over the same clear frame: each colour code's text, and code 9 green on blue.
+TEST_F(ItemLabelTest, TooltipLinesDrawInTheirColourCodes) {
+    const struct {
+        int code;
+        uint8_t rgb[3];  // the text's colour; 9 also draws its blue background
+    } cases[] = {{0, {255, 255, 255}}, {2, {255, 51, 25}}, {4, {25, 255, 127}}, {9, {0, 255, 0}}};
+    for (const auto& c : cases) {
+        ClearTooltipLines();
+        int line = 0;
+        PutTooltipLine(&line, "HHHH", c.code, 1);
+        Frame([] { RenderTooltipBox(320, 100, 1, 0, 3, 0, 1); });
+        const TooltipBoxLayout layout = LayoutTooltipBox(320, 100, 1, 0, 0);
+        const ItemLabelBox box{layout.left, layout.top, layout.width, layout.height};
+        int matching = 0, blue = 0;
+        for (int y = static_cast<int>(box.top); y < static_cast<int>(box.top + box.height); ++y)
+            for (int x = static_cast<int>(box.left); x < static_cast<int>(box.left + box.width); ++x) {
+                const uint8_t* p = At(frame, x, y);
+                bool near = true;
+                for (int k = 0; k < 3; ++k) near &= std::abs(p[k] - c.rgb[k]) <= 6;
+                matching += near;
+                blue += p[2] > 180 && p[0] < 80;
+            }
+        EXPECT_GT(matching, 5) << "code " << c.code << " draws no text in its colour";
+        EXPECT_EQ(blue > 20, c.code == 9) << "code " << c.code;
+    }
+    ClearTooltipLines();
 }
 
 TEST_F(ItemLabelTest, TheNameWindowLabelsItemsInViewWhileAltIsOnAndTheCursorItemOnlyOnce) {

@@ -1,6 +1,8 @@
 // The item move and purchase requests: the move frame's bytes, and one outstanding request of each kind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "data/item_record.h"
@@ -31,6 +33,7 @@ protected:
         item.levelOption = levelOption;
         item.durability = durability;
         item.socketBonus = 255;
+        std::fill(std::begin(item.socketBytes), std::end(item.socketBytes), 0xFF);  // no socket, as sent
         return item;
     }
     nettest::RequestWire wire;
@@ -50,6 +53,12 @@ TEST_F(ItemRequests, AMoveSendsTheItemRebuiltBetweenTheTwoPlaces) {
     harmony.harmonyLevel = 4;
     ITEM period = Item(13 * 512 + 7, 0, 1);
     period.periodItem = 1;
+    // A socket kind (type 26): its bonus goes in the harmony byte, its socket bytes as they came.
+    const uint8_t socketWire[12] = {0x1A, 0x00, 0x50, 0x00, 0x00, 0x00, 0x21, 0x00, 0xFE, 0x66, 0xFF, 0x10};
+    CNewUIItemMng made;
+    ITEM socket = *made.CreateItem(socketWire);
+    socket.harmonyKind = 3;  // never sent for a socket kind
+    socket.harmonyLevel = 4;
     const std::vector<Case> cases = {
         {"ninth index bit", sword,
          {0xC1, 0x13, 0x24, 0x00, 0x0C, 0x05, 0x1C, 0x20, 0x80, 0x00, 0x30, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00,
@@ -59,6 +68,9 @@ TEST_F(ItemRequests, AMoveSendsTheItemRebuiltBetweenTheTwoPlaces) {
           0x28}},
         {"period item", period,
          {0xC1, 0x13, 0x24, 0x00, 0x0C, 0x07, 0x00, 0x01, 0x00, 0x00, 0xD2, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00,
+          0x28}},
+        {"socket item", socket,
+         {0xC1, 0x13, 0x24, 0x00, 0x0C, 0x1A, 0x00, 0x50, 0x00, 0x00, 0x00, 0x21, 0x00, 0xFE, 0x66, 0xFF, 0x10, 0x00,
           0x28}},
     };
     for (const Case& c : cases) {
