@@ -22,6 +22,7 @@
 #include "core/registry_key.h"
 #include "app/server_answer_watch.h"
 #include "app/settings.h"
+#include "app/startup_scene.h"
 #include "core/timer.h"
 #include "core/upcalls.h"
 #include "app/window_proc.h"
