@@ -28,8 +28,10 @@ int64_t NowMs() {
         .count();
 }
 
-// Lines that tell of a failure go out at once: the process may not live to the next frame.
-bool IsErrorLine(const char* text, size_t length) {
+// Lines that tell of a failure go out at once, the process may not live to the next frame; so do the
+// "> " lines of the start-up and the scene changes, which scripts and players wait for.
+bool GoesOutAtOnce(const char* text, size_t length) {
+    if (length >= 2 && text[0] == '>' && text[1] == ' ') return true;
     auto at = [&](size_t i, const char* word, size_t n) {
         if (i + n > length) return false;
         for (size_t k = 0; k < n; ++k)
@@ -203,7 +205,7 @@ void CErrorReport::Write(const char* format, ...) {
 
 void CErrorReport::WriteText(const char* text) {
     const size_t length = std::strlen(text);
-    Append(text, length, IsErrorLine(text, length));
+    Append(text, length, GoesOutAtOnce(text, length));
 }
 
 void CErrorReport::HexWrite(const void* data, int length) {

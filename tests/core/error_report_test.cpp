@@ -114,7 +114,8 @@ TEST_F(ErrorReportTest, ASecondWriterKeepsItsOwnNumberedLog) {
     again.Destroy();
 }
 
-// Lines wait in memory until a flush, a failure line, a dump, a wait of their own, a fault or the close.
+// Lines wait in memory until a flush, a failure or progress line, a dump, a wait of their own, a fault or the
+// close.
 TEST_F(ErrorReportTest, GatheredLinesReachTheFileWhenTheyMust) {
     Write("");
     CErrorReport log;
@@ -128,11 +129,13 @@ TEST_F(ErrorReportTest, GatheredLinesReachTheFileWhenTheyMust) {
         const char* text;
         bool atOnce;
     } lines[] = {
-        {"> Start window success.\r\n", false},
+        {"Sound Card \t\t: ALSA Default\r\n", false},
         {"Main.bmd read error\r\n", true},
         {"[Send Packet Error] SendBuffer Overflow\r\n", true},
         {"Failed to connect. ", true},
         {"ERROR", true},
+        {"> Login Scene init success.\r\n", true},
+        {" > not a progress line", false},
         {"err or, fai l, erro", false},
     };
     for (const auto& line : lines) {
@@ -141,7 +144,7 @@ TEST_F(ErrorReportTest, GatheredLinesReachTheFileWhenTheyMust) {
         const std::string before = Read();
         log.WriteText("held\r\n");
         log.WriteText(line.text);
-        // A failure line takes the lines gathered before it along.
+        // A line that goes at once takes the lines gathered before it along.
         EXPECT_EQ(Read(), line.atOnce ? before + "held\r\n" + line.text : before);
     }
     log.Flush();
