@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/error_report.h"
 #include "platform/crash.h"
 
 namespace {
@@ -26,6 +27,7 @@ bool InstallCrashReporter(bool evenUnderSanitizers) {
 bool OnCrashReport(int code, void* value1, void* /*value2*/) {
     if (code != platform::CRASH_CODE_FAULT) return false;
     uint32_t faultCode = value1 ? *static_cast<const uint32_t*>(value1) : 0;
+    g_ErrorReport.FlushAfterFault();  // the lines that led up to the fault
 
     char path[512];
     if (platform::SafeJoinPath(path, sizeof(path), platform::CrashTempFolder(), "file1.txt")) {

@@ -26,6 +26,7 @@
 #include "platform/text_dc.h"
 #include "ui/classic/old_dialog_kind.h"
 #include "ui/classic/ui_render_text.h"
+#include "assets/picture_prefetch.h"
 #include "assets/scene_textures.h"
 #include "characters/character_passes.h"
 #include "characters/character_table.h"
@@ -158,6 +159,7 @@ void InitLoginScene() {
     UpdateCamera();
     g_fLoginLogoFade = 0.0f;
     PlayMp3("data\\music\\login_theme.mp3", 0);
+    StopPicturePrefetch();  // what the start-up did not take is not needed any more
     g_ErrorReport.Write("> Login Scene init success.\r\n");
 }
 

@@ -22,6 +22,7 @@
 #include "core/registry_key.h"
 #include "app/server_answer_watch.h"
 #include "app/settings.h"
+#include "app/startup_scene.h"
 #include "core/timer.h"
 #include "core/upcalls.h"
 #include "app/window_proc.h"
@@ -131,6 +132,7 @@ int RunMessageLoop() {
         ProcessReceivedPackets(0);
         WatchServerAnswer();
         if (g_pChatRoomConnections) g_pChatRoomConnections->ProcessReceive();
+        g_ErrorReport.Flush();  // scripts and players read the log while the client runs
     }
 }
 
@@ -250,6 +252,8 @@ int WinMain(const char* commandLine, int showCommand) {
     g_ErrorReport.Write("> Enum display settings.\r\n");
     g_ErrorReport.Write("> Screen size = %d x %d.\r\n", g_iWindowWidth, g_iWindowHeight);
 
+    // The start-up scene's pictures decode on worker threads while the window and its context are made.
+    PrefetchStartupPictures();
     CreateMainWindow(showCommand);
     g_ErrorReport.Write("> Start window success.\r\n");
 

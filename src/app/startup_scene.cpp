@@ -2,6 +2,8 @@
 #include "app/startup_scene.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "core/camera.h"
 #include "core/debug_console.h"
@@ -12,7 +14,10 @@
 #include "core/random.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
+#include "assets/asset_loads.h"
 #include "assets/basic_data.h"
+#include "assets/picture_prefetch.h"
+#include "assets/player_item_textures.h"
 #include "assets/scene_textures.h"
 #include "assets/texture_registry.h"
 #include "platform/gl_api.h"
@@ -50,7 +55,40 @@ constexpr uint32_t kFirstLoadingTexture = LOADING_SCENE_FIRST_TEXTURE;
 const char* const kLoadingTextures[4] = {"Interface\\LSBg01.JPG", "Interface\\LSBg02.JPG",
                                          "Interface\\LSBg03.JPG", "Interface\\LSBg04.JPG"};
 
+// The background tiles of one set, "Interface\lo_back_im01.jpg" and on.
+std::string BackgroundTileName(bool v5, int tile) {
+    char name[64];
+    std::snprintf(name, sizeof(name), v5 ? "Interface\\lo_back_v5_im%02d.jpg" : "Interface\\lo_back_im%02d.jpg", tile + 1);
+    return name;
+}
+
+// The files of the fixed pictures the visited tables load, as the registry gets their paths.
+class PicturePaths : public AssetLoadVisitor {
+public:
+    void Model(int, const char*, const char*, int) override {}
+    void Texture(int, const char*, int, int) override {}
+    void Bitmap(uint32_t, const char* file, int, int, bool) override { Add(file); }
+    void Sound(int, const char*, int, bool) override {}
+    void Add(const std::string& file) { Paths.push_back("Data\\" + file); }
+    std::vector<std::string> Paths;
+};
+
 }  // namespace
+
+void PrefetchStartupPictures() {
+    // In the order the start-up and the login scene load them; the rarer tile set last.
+    PicturePaths paths;
+    VisitFontTextures(paths);
+    for (const TitleTexture& t : kTitleTextures) paths.Add(t.file);
+    for (int v5 = 0; v5 < 2; ++v5)
+        for (int i = 0; i < kBackgroundTiles; ++i) paths.Add(BackgroundTileName(v5 != 0, i));
+    VisitStartupTextures(paths);
+    VisitPlayerTextures(paths);
+    VisitItemTextures(paths);
+    VisitInterfaceTextures(paths);
+    VisitLoginTextures(paths);
+    StartPicturePrefetch(std::move(paths.Paths));
+}
 
 void LoadStartupScene(void* dc) {
     OpenFontTextures();  // the text renderer makes its surface through the loader hook
@@ -59,12 +97,8 @@ void LoadStartupScene(void* dc) {
 
     // About 29 starts in 100 show the "v5" background set.
     const bool v5 = Random() % 100 > 70;
-    for (int i = 0; i < kBackgroundTiles; ++i) {
-        char name[64];
-        std::snprintf(name, sizeof(name), v5 ? "Interface\\lo_back_v5_im%02d.jpg" : "Interface\\lo_back_im%02d.jpg",
-                      i + 1);
-        LoadBitmap(name, kFirstBackgroundTile + i, GL_LINEAR, GL_CLAMP_TO_EDGE, true);
-    }
+    for (int i = 0; i < kBackgroundTiles; ++i)
+        LoadBitmap(BackgroundTileName(v5, i).c_str(), kFirstBackgroundTile + i, GL_LINEAR, GL_CLAMP_TO_EDGE, true);
 
     CUIMng& title = GetUIMng();
     title.Create();

@@ -11,6 +11,7 @@
 #include <jpeglib.h>
 
 #include "core/error_report.h"
+#include "assets/picture_prefetch.h"
 #include "assets/texture_registry.h"
 #include "core/packet_reader.h"
 #include "platform/message_box.h"
@@ -213,20 +214,23 @@ BitmapEntry* MakeEntry(uint32_t id, const char* path, DecodedPicture& pic) {
 
 }  // namespace
 
-bool CGlobalBitmap::OpenJpeg(uint32_t id, const char* path, int filter, int wrap) {
+bool ReadPictureContainer(const char* path, bool tga, DecodedPicture& out) {
     std::vector<uint8_t> bytes;
-    if (!platform::ReadFileBytes(MakeContainerName(path, "OZJ").c_str(), bytes)) return false;
+    if (!platform::ReadFileBytes(CGlobalBitmap::MakeContainerName(path, tga ? "OZT" : "OZJ").c_str(), bytes)) return false;
+    return tga ? DecodeTgaContainer(bytes.data(), bytes.size(), out)
+               : DecodeJpegContainer(bytes.data(), bytes.size(), MAX_TEXTURE_SIDE, out);
+}
+
+bool CGlobalBitmap::OpenJpeg(uint32_t id, const char* path, int filter, int wrap) {
     DecodedPicture pic;
-    if (!DecodeJpegContainer(bytes.data(), bytes.size(), MAX_TEXTURE_SIDE, pic)) return false;
+    if (!ReadPicture(path, false, pic)) return false;
     InsertEntry(MakeEntry(id, path, pic), filter, wrap, false);
     return true;
 }
 
 bool CGlobalBitmap::OpenTga(uint32_t id, const char* path, int filter, int wrap) {
-    std::vector<uint8_t> bytes;
-    if (!platform::ReadFileBytes(MakeContainerName(path, "OZT").c_str(), bytes)) return false;
     DecodedPicture pic;
-    if (!DecodeTgaContainer(bytes.data(), bytes.size(), pic)) return false;
+    if (!ReadPicture(path, true, pic)) return false;
     InsertEntry(MakeEntry(id, path, pic), filter, wrap, true);
     return true;
 }

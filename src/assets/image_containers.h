@@ -30,6 +30,8 @@ int NextPowerOfTwo(int n);
 // maxSide, or a stream that is not RGB (JPEG) or 32-bit (TGA).
 bool DecodeJpegContainer(const uint8_t* data, size_t size, int maxSide, DecodedPicture& out);
 bool DecodeTgaContainer(const uint8_t* data, size_t size, DecodedPicture& out);
+// A texture's container file read and decoded: "Data\a.jpg" from "Data\a.OZJ", or with tga from "Data\a.OZT".
+bool ReadPictureContainer(const char* path, bool tga, DecodedPicture& out);
 // A bare JPEG stream, rows in file order (top first), width * 3 bytes each, unpadded.
 bool DecodeJpegStream(const uint8_t* data, size_t size, int maxSide, int& width, int& height,
                       std::vector<uint8_t>& rgb);

@@ -336,16 +336,17 @@ void SetModelSoundSet(int slot, const int16_t sounds[10]) {
 }
 
 void OpenMonsterModel(int n) {
-    // Every creation writes this line; put together by hand it stays off the printf path.
+    // Numbers past the monster range would write into other subsystems' slots.
+    const bool inRange = n >= 0 && n <= MODEL_MONSTER_LAST - MODEL_MONSTER_FIRST;
+    const int slot = MODEL_MONSTER_FIRST + (inRange ? n : 0);
+    BmdModel& m = g_ModelTable[slot];
+    // A creation of a model already loaded is no news: only the loads and the refusals are logged.
+    if (inRange && (m.ActionCount > 0 || m.MeshCount > 0)) return;
     char line[40] = "OpenMonsterModel(";
     char* end = std::to_chars(line + 17, line + 28, n).ptr;  // an int takes at most 11 characters
     std::memcpy(end, ")\r\n", 4);
     g_ErrorReport.WriteText(line);
-    // Numbers past the monster range would write into other subsystems' slots.
-    if (n < 0 || n > MODEL_MONSTER_LAST - MODEL_MONSTER_FIRST) return;
-    const int slot = MODEL_MONSTER_FIRST + n;
-    BmdModel& m = g_ModelTable[slot];
-    if (m.ActionCount > 0 || m.MeshCount > 0) return;
+    if (!inRange) return;
     g_LoadData.OpenModel(slot, "Data\\Monster\\", "Monster", n + 1);
     if (m.MeshCount <= 0) return;
     g_LoadData.OpenTexture(slot, TextureFolder(n), kRepeat, kNearest);

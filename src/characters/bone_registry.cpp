@@ -17,10 +17,11 @@ void CBoneManager::Register(CHARACTER* character, const char* name, int bone) {
     Unregister(character, name);
     BmdModel* model = GetModel(character->Object.Type);
     // A loaded skeleton tells at once whether the bone exists; a name that could never answer is
-    // told here, once, rather than at every query.
+    // told here rather than at every query, and once for its model rather than at every creation.
     if (bone < 0 || (model && model->BoneCount > 0 && bone >= model->BoneCount)) {
-        g_ErrorReport.Write("Bone %d of \"%s\" is outside the skeleton of model %d\r\n", bone, name,
-                            character->Object.Type);
+        if (m_ToldMissing.emplace(character->Object.Type, bone).second)
+            g_ErrorReport.Write("Bone %d of \"%s\" is outside the skeleton of model %d\r\n", bone, name,
+                                character->Object.Type);
         return;
     }
     m_Entries.push_back(new BoneEntry{name, character, model, bone});
@@ -50,6 +51,7 @@ void CBoneManager::UnregisterCharacter(CHARACTER* character) {
 void CBoneManager::UnregisterAll() {
     for (BoneEntry* e : m_Entries) delete e;
     m_Entries.clear();
+    m_ToldMissing.clear();
 }
 
 BoneEntry* CBoneManager::Find(const OBJECT* object, const char* name) const {

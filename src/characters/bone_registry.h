@@ -2,7 +2,9 @@
 // for the world position of a name.
 #pragma once
 #include <list>
+#include <set>
 #include <string>
+#include <utility>
 
 struct CHARACTER;
 struct OBJECT;
@@ -31,10 +33,12 @@ public:
 private:
     CBoneManager() = default;
     std::list<BoneEntry*> m_Entries;  // registration order
+    std::set<std::pair<int, int>> m_ToldMissing;  // (model, bone) already logged as outside its skeleton
 };
 
 // No character (or no name): nothing. A name registered again for the character replaces its entry.
-// A bone outside the character's loaded skeleton is logged and not registered.
+// A bone outside the character's loaded skeleton is not registered; it is logged once per model and
+// bone until all bones are unregistered.
 void RegisterBone(CHARACTER* character, const char* name, int bone);
 void UnregisterBone(CHARACTER* character, const char* name);
 void UnregisterBones(CHARACTER* character);

@@ -1,6 +1,9 @@
-// VaskError.log: opened at program initialisation, cut to its last runs, appended line by line.
+// VaskError.log: opened at program initialisation, cut to its last runs, appended in gathered runs of lines.
 #include "core/error_report.h"
 
+#include <pthread.h>
+
+#include <chrono>
 #include <cstdarg>
 #include <cstring>
 #include <ctime>
@@ -9,6 +12,7 @@
 
 #include "core/upcalls.h"
 #include "platform/codepage.h"
+#include "platform/crash.h"
 #include "platform/paths.h"
 
 namespace {
@@ -16,13 +20,49 @@ const char kLogBegin[] = "###### Log Begin ######";
 constexpr size_t kMarkerLen = sizeof(kLogBegin) - 1;  // 23
 constexpr size_t kReadMax = 131071;
 constexpr size_t kCutCap = 32767;
+// A gathered line reaches the file by the next frame, or this long after it was written.
+constexpr int64_t kFlushAfterMs = 50;
+
+int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Lines that tell of a failure go out at once, the process may not live to the next frame; so do the
+// "> " lines of the start-up and the scene changes, which scripts and players wait for.
+bool GoesOutAtOnce(const char* text, size_t length) {
+    if (length >= 2 && text[0] == '>' && text[1] == ' ') return true;
+    auto at = [&](size_t i, const char* word, size_t n) {
+        if (i + n > length) return false;
+        for (size_t k = 0; k < n; ++k)
+            if ((text[i + k] | 0x20) != word[k]) return false;
+        return true;
+    };
+    for (size_t i = 0; i < length; ++i) {
+        const char c = static_cast<char>(text[i] | 0x20);
+        if ((c == 'e' && at(i, "error", 5)) || (c == 'f' && at(i, "fail", 4))) return true;
+    }
+    return false;
+}
 }  // namespace
 
 CErrorReport g_ErrorReport;
 
 CErrorReport::CErrorReport() : m_pFile(nullptr) {
     m_szFileName[0] = 0;
+    m_Pending[0] = 0;
+    m_Pending[kPendingSize] = 0;
+    // A forked child starts with nothing gathered, so that its exit does not write the parent's lines again.
+    if (this == &g_ErrorReport) pthread_atfork(OnForkPrepare, OnForkParent, OnForkChild);
     Create("VaskError.log");
+}
+
+void CErrorReport::OnForkPrepare() { g_ErrorReport.m_Lock.lock(); }
+void CErrorReport::OnForkParent() { g_ErrorReport.m_Lock.unlock(); }
+void CErrorReport::OnForkChild() {
+    g_ErrorReport.m_Used = 0;
+    g_ErrorReport.m_Pending[0] = 0;
+    g_ErrorReport.m_Lock.unlock();
 }
 
 CErrorReport::~CErrorReport() {
@@ -31,10 +71,19 @@ CErrorReport::~CErrorReport() {
 }
 
 void CErrorReport::Create(const char* fileName) {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    if (m_pFile) {
+        FlushLocked();
+        Close();
+    }
     if (fileName != m_szFileName) {
         std::strncpy(m_szFileName, fileName, sizeof m_szFileName - 1);
         m_szFileName[sizeof m_szFileName - 1] = 0;
     }
+    Open();
+}
+
+void CErrorReport::Open() {
     // A second client in the same folder finds the log taken and writes its own, "Name-2.log" and on.
     const std::string given = m_szFileName;
     for (int n = 1; n <= 9; ++n) {
@@ -54,6 +103,7 @@ void CErrorReport::Create(const char* fileName) {
     std::setvbuf(m_pFile, nullptr, _IONBF, 0);
     CutHead();
     if (m_pFile) std::fseek(m_pFile, 0, SEEK_END);
+    m_iFd = m_pFile ? fileno(m_pFile) : -1;
 }
 
 void CErrorReport::CutHead() {
@@ -83,14 +133,65 @@ void CErrorReport::CutHead() {
     std::fwrite(head.data() + cut, 1, got - cut, m_pFile);
 }
 
-void CErrorReport::Destroy() {
+void CErrorReport::Close() {
     if (m_pFile) std::fclose(m_pFile);
     m_pFile = nullptr;
+    m_iFd = -1;
+}
+
+void CErrorReport::Destroy() {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    FlushLocked();
+    Close();
 }
 
 void CErrorReport::Clear() {
+    std::lock_guard<std::mutex> lock(m_Lock);
     m_pFile = nullptr;
+    m_iFd = -1;
+    m_Used = 0;
     m_szFileName[0] = 0;
+}
+
+void CErrorReport::Flush() {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    FlushLocked();
+}
+
+void CErrorReport::FlushLocked() {
+    if (m_Used == 0) return;
+    // A failed write opens the file again; what it held is lost, as a failed line always was.
+    if (m_pFile && std::fwrite(m_Pending, 1, m_Used, m_pFile) != m_Used) {
+        Close();
+        Open();
+    }
+    m_Used = 0;
+    m_Pending[0] = 0;
+}
+
+void CErrorReport::FlushAfterFault() {
+    if (m_iFd < 0 || m_Used == 0) return;
+    platform::SafeWriteText(m_iFd, m_Pending);
+    m_Used = 0;
+}
+
+void CErrorReport::Append(const char* text, size_t length, bool now) {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    if (!m_pFile || length == 0) return;
+    if (m_Used + length > kPendingSize) FlushLocked();
+    if (length > kPendingSize) {
+        if (std::fwrite(text, 1, length, m_pFile) != length) {
+            Close();
+            Open();
+        }
+        return;
+    }
+    const int64_t t = NowMs();
+    if (m_Used == 0) m_PendingSinceMs = t;
+    std::memcpy(m_Pending + m_Used, text, length);
+    m_Used += length;
+    m_Pending[m_Used] = 0;
+    if (now || t - m_PendingSinceMs >= kFlushAfterMs) FlushLocked();
 }
 
 void CErrorReport::Write(const char* format, ...) {
@@ -103,13 +204,8 @@ void CErrorReport::Write(const char* format, ...) {
 }
 
 void CErrorReport::WriteText(const char* text) {
-    if (!m_pFile) return;
-    size_t len = std::strlen(text);
-    if (len == 0) return;
-    if (std::fwrite(text, 1, len, m_pFile) == 0) {
-        Destroy();
-        Create(m_szFileName);
-    }
+    const size_t length = std::strlen(text);
+    Append(text, length, GoesOutAtOnce(text, length));
 }
 
 void CErrorReport::HexWrite(const void* data, int length) {
@@ -127,16 +223,14 @@ void CErrorReport::HexWrite(const void* data, int length) {
         line += tmp;
         if (i > 0 && i < length - 1) {
             if (i % 16 == 15) {
-                line += "\r\n";
-                std::fwrite(line.data(), 1, line.size(), m_pFile);
-                line = "           : ";
+                line += "\r\n           : ";
             } else if (i % 4 == 3) {
                 line += " ";
             }
         }
     }
     line += "\r\n";
-    std::fwrite(line.data(), 1, line.size(), m_pFile);
+    Append(line.data(), line.size(), true);  // a dump goes with a failure
 }
 
 void CErrorReport::AddSeparator() {

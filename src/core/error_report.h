@@ -1,8 +1,10 @@
-// The client's log file: run header, progress lines, failures and hex dumps, written straight to disk.
+// The client's log file: run header, progress lines, failures and hex dumps. Lines are gathered in memory
+// and written out every frame, on an error line, when they have waited a while, at exit and at a crash.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <mutex>
 
 struct SystemInfo {
     char szCPU[128];
@@ -27,15 +29,34 @@ public:
     void WriteLogBegin();
     void WriteSystemInfo(const SystemInfo& info);
     void WriteSoundCardInfo();
+    // Writes out what is gathered; the frame loop calls it every frame.
+    void Flush();
+    // For a fault handler: writes what is gathered with plain system calls, taking no lock.
+    void FlushAfterFault();
 
     bool IsOpen() const { return m_pFile != nullptr; }
     const char* FileName() const { return m_szFileName; }
 
 private:
+    void Open();
     void CutHead();
+    void Append(const char* text, size_t length, bool now);
+    void FlushLocked();
+    void Close();
+
+    static void OnForkPrepare();
+    static void OnForkParent();
+    static void OnForkChild();
+
+    static constexpr size_t kPendingSize = 16384;
 
     FILE* m_pFile;
+    int m_iFd = -1;
     char m_szFileName[260];
+    std::mutex m_Lock;
+    char m_Pending[kPendingSize + 1];  // NUL-terminated, for the fault handler's plain write
+    size_t m_Used = 0;
+    int64_t m_PendingSinceMs = 0;  // when the oldest gathered line was written
 };
 
 extern CErrorReport g_ErrorReport;

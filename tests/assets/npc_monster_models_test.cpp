@@ -180,18 +180,25 @@ protected:
         ModelsOnDemand::TearDown();
         if (!saved_log_.empty()) g_ErrorReport.Create(saved_log_.c_str());
     }
-    std::string Log() const { return test_support::ReadWholeFile(dir_ + "/log.txt"); }
+    std::string Log() const {
+        g_ErrorReport.Flush();
+        return test_support::ReadWholeFile(dir_ + "/log.txt");
+    }
     std::string saved_log_;
 };
 
-TEST_F(ModelsOnDemandLog, EveryCallWritesItsLine) {
+TEST_F(ModelsOnDemandLog, EveryLoadAndRefusalWritesItsLineButNotACreationOfALoadedModel) {
     Put("Data/Monster/Monster28.bmd", ModelWithActions(2, "m.tga"));
-    // Loaded, already loaded, missing file, out of range on either side, the widest numbers.
-    const int numbers[] = {27, 27, 200, -1, 400, 0, INT_MIN, INT_MAX};
+    // Loaded, already loaded (silent), missing file (tried again each time), out of range on either
+    // side, the widest numbers.
+    const struct {
+        int n;
+        bool logged;
+    } calls[] = {{27, true}, {27, false}, {200, true}, {200, true}, {-1, true}, {400, true}, {0, true}, {INT_MIN, true}, {INT_MAX, true}};
     std::string expected;
-    for (int n : numbers) {
-        OpenMonsterModel(n);
-        expected += "OpenMonsterModel(" + std::to_string(n) + ")\r\n";
+    for (const auto& c : calls) {
+        OpenMonsterModel(c.n);
+        if (c.logged) expected += "OpenMonsterModel(" + std::to_string(c.n) + ")\r\n";
     }
     EXPECT_EQ(Log(), expected);
 }

@@ -95,6 +95,7 @@ protected:
         return path;
     }
     std::string Log() {
+        g_ErrorReport.Flush();
         std::ifstream in(logPath, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }

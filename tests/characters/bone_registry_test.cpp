@@ -109,6 +109,13 @@ TEST_F(BoneRegistry, ABoneOutsideTheSkeletonIsRefusedAndLogged) {
     EXPECT_EQ(out[0], 1);
     EXPECT_NE(Log().find("Bone 6 of \"far\" is outside the skeleton of model 650"), std::string::npos) << Log();
     EXPECT_EQ(CBoneManager::GetInstance().Count(), 1);
+    // Every creation of the model names its bones again: the log tells of the bone once.
+    RegisterBone(b, "far", 6);
+    RegisterBone(a, "far", 6);
+    const std::string log = Log();
+    const size_t first = log.find("Bone 6 of");
+    EXPECT_EQ(log.find("Bone 6 of", first + 1), std::string::npos) << log;
+    EXPECT_EQ(CBoneManager::GetInstance().Count(), 1);
     // Set up again as a model with fewer bones: the registration stays but reads no further than
     // the new bone matrices.
     g_ModelTable[kSmallModel].BoneCount = 2;

@@ -78,7 +78,10 @@ protected:
         g_MapManager.WorldActive = m_SavedWorld;
         g_ErrorReport.Destroy();
     }
-    std::string Log() const { return test_support::ReadWholeFile(m_Log); }
+    std::string Log() const {
+        g_ErrorReport.Flush();
+        return test_support::ReadWholeFile(m_Log);
+    }
     // Records 0..399 live under keys 1000 + index.
     static void FillTable() {
         for (int i = 0; i < MAX_CHARACTERS; ++i) {

@@ -1,7 +1,12 @@
-// The log file: the head cut at each open, the hex dump of a block, and the line splitter of windows.
+// The log file: the head cut at each open, when gathered lines reach the file, the hex dump of a block,
+// and the line splitter of windows.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -107,6 +112,93 @@ TEST_F(ErrorReportTest, ASecondWriterKeepsItsOwnNumberedLog) {
     again.Create(m_Path.c_str());
     EXPECT_EQ(std::string(again.FileName()), m_Path);
     again.Destroy();
+}
+
+// Lines wait in memory until a flush, a failure or progress line, a dump, a wait of their own, a fault or the
+// close.
+TEST_F(ErrorReportTest, GatheredLinesReachTheFileWhenTheyMust) {
+    Write("");
+    CErrorReport log;
+    log.Create(m_Path.c_str());
+    log.WriteText("progress\r\n");
+    EXPECT_EQ(Read(), "");
+    log.Flush();
+    EXPECT_EQ(Read(), "progress\r\n");
+
+    const struct {
+        const char* text;
+        bool atOnce;
+    } lines[] = {
+        {"Sound Card \t\t: ALSA Default\r\n", false},
+        {"Main.bmd read error\r\n", true},
+        {"[Send Packet Error] SendBuffer Overflow\r\n", true},
+        {"Failed to connect. ", true},
+        {"ERROR", true},
+        {"> Login Scene init success.\r\n", true},
+        {" > not a progress line", false},
+        {"err or, fai l, erro", false},
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.text);
+        log.Flush();
+        const std::string before = Read();
+        log.WriteText("held\r\n");
+        log.WriteText(line.text);
+        // A line that goes at once takes the lines gathered before it along.
+        EXPECT_EQ(Read(), line.atOnce ? before + "held\r\n" + line.text : before);
+    }
+    log.Flush();
+    std::string expect = Read();
+    const uint8_t block[2] = {0xAB, 0xCD};
+    log.WriteText("dump:\r\n");
+    log.HexWrite(block, 2);
+    expect += "dump:\r\n0x0000CDAB : ABCD\r\n";
+    EXPECT_EQ(Read(), expect);
+
+    // A line that waited long enough goes with the next one, frame or not.
+    log.WriteText("old\r\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    log.WriteText("new\r\n");
+    expect += "old\r\nnew\r\n";
+    EXPECT_EQ(Read(), expect);
+
+    log.WriteText("before the fault\r\n");
+    log.FlushAfterFault();
+    expect += "before the fault\r\n";
+    EXPECT_EQ(Read(), expect);
+
+    // More than the buffer holds, in one text and in many: all of it, in order.
+    const std::string big(40000, 'b');
+    std::string many;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string l = "line " + std::to_string(i) + "\r\n";
+        log.WriteText(l.c_str());
+        many += l;
+    }
+    log.WriteText(big.c_str());
+    log.WriteText("last\r\n");
+    log.Destroy();
+    EXPECT_EQ(Read(), expect + many + big + "last\r\n");
+}
+
+// A forked child that exits does not write the lines its parent had gathered a second time.
+TEST_F(ErrorReportTest, AForkedChildLeavesItsParentsLinesToItsParent) {
+    const std::string saved = g_ErrorReport.IsOpen() ? g_ErrorReport.FileName() : "";
+    Write("");
+    g_ErrorReport.Create(m_Path.c_str());
+    g_ErrorReport.WriteText("parent\r\n");
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        g_ErrorReport.WriteText("child\r\n");
+        g_ErrorReport.Flush();
+        _exit(0);
+    }
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    g_ErrorReport.Destroy();
+    EXPECT_EQ(Read(), "child\r\nparent\r\n");
+    if (!saved.empty()) g_ErrorReport.Create(saved.c_str());
 }
 
 TEST_F(ErrorReportTest, HexDumpLinesHoldSixteenBytesInGroupsOfFour) {

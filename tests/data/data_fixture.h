@@ -113,6 +113,7 @@ public:
     }
     // The log without the lines of the boxes, which Boxes() holds.
     std::string Log() {
+        g_ErrorReport.Flush();
         std::string log = ReadWholeFile(m_log);
         for (const std::string& box : m_Said.Boxes()) {
             const size_t bar = box.find('|');

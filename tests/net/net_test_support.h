@@ -130,7 +130,10 @@ public:
         g_ErrorReport.Destroy();
         if (!::testing::Test::HasFailure()) std::remove(m_Path.c_str());
     }
-    std::string Text() const { return test_support::ReadWholeFile(m_Path); }
+    std::string Text() const {
+        g_ErrorReport.Flush();
+        return test_support::ReadWholeFile(m_Path);
+    }
     bool Contains(const std::string& s) const { return Text().find(s) != std::string::npos; }
 
 private:

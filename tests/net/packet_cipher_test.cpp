@@ -47,7 +47,10 @@ public:
         g_ErrorReport.Destroy();
         std::remove(m_path.c_str());
     }
-    std::string Text() const { return ReadText(m_path); }
+    std::string Text() const {
+        g_ErrorReport.Flush();
+        return ReadText(m_path);
+    }
 
 private:
     std::string m_path;

@@ -61,7 +61,10 @@ protected:
     }
     void TearDown() override { platform::SetWindowProc(nullptr); }
 
-    static std::string Log() { return ReadWholeFile(g_RunDir + "/world_test.log"); }
+    static std::string Log() {
+        g_ErrorReport.Flush();
+        return ReadWholeFile(g_RunDir + "/world_test.log");
+    }
 };
 
 TEST_F(WorldLoading, SampleWorldFillsTheGridsAndBlocks) {

@@ -1,0 +1,19 @@
+// Pictures read and decoded ahead on worker threads, while the main thread does other work (the window
+// and its context), for the texture loads that follow to take instead of reading them again.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "assets/image_containers.h"
+
+// Starts reading and decoding the pictures (paths as the texture registry gets them, "Data\Interface\a.jpg")
+// in their order on worker threads; a prefetch already running is dropped first.
+void StartPicturePrefetch(std::vector<std::string> paths);
+
+// The picture of a texture's container, as ReadPictureContainer reads it: from the workers when they have
+// decoded it or have it in hand, else read here (a path not listed, already taken, or not reached yet:
+// no worker reads it after that).
+bool ReadPicture(const char* path, bool tga, DecodedPicture& out);
+
+// Waits for the workers and frees the pictures nobody took.
+void StopPicturePrefetch();

@@ -1,0 +1,101 @@
+// Pictures decoded ahead on the workers: what a load takes is what it would have read, once.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "asset_fixtures.h"
+#include "assets/image_containers.h"
+#include "assets/picture_prefetch.h"
+#include "assets/texture_registry.h"
+#include "core/render_state.h"
+#include "support/counted_pictures.h"
+
+namespace {
+
+class PicturePrefetch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixtures::UseCountedTextureNames(1);
+        ResetRenderStateCache();
+        dir_ = fixtures::ScratchDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        auto pix = [](int x, int y) { return std::array<uint8_t, 4>{{uint8_t(x * 40), uint8_t(y * 9), 7, 200}}; };
+        fixtures::WriteBytes(dir_ + "/a.OZT", fixtures::MakeOzt(5, 3, 32, pix));
+        std::vector<uint8_t> rgb(6 * 4 * 3);
+        for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<uint8_t>(i * 13);
+        std::vector<uint8_t> jpeg;
+        ASSERT_TRUE(EncodeJpeg(6, 4, rgb.data(), 90, jpeg));
+        fixtures::WriteBytes(dir_ + "/b.OZJ", fixtures::WrapOzj(jpeg));
+        fixtures::WriteBytes(dir_ + "/broken.OZJ", std::vector<uint8_t>(40, 3));
+    }
+    void TearDown() override {
+        StopPicturePrefetch();
+        g_GlobalBitmap.UnloadAllImages();
+    }
+    std::string Path(const char* name) const { return dir_ + "/" + name; }
+    std::string dir_;
+};
+
+TEST_F(PicturePrefetch, EveryPathReadsAsTheFileHoldsItListedOrNot) {
+    const struct {
+        const char* name;
+        bool tga;
+        bool read;
+    } cases[] = {
+        {"a.tga", true, true},          {"b.jpg", false, true},     {"broken.jpg", false, false},
+        {"none.jpg", false, false},     {"unlisted.tga", true, false}, {"b.jpg", true, false},  // b has no .OZT
+    };
+    StartPicturePrefetch({Path("a.tga"), Path("b.jpg"), Path("broken.jpg"), Path("none.jpg"), Path("c.bmp")});
+    // Twice each: the first from the workers (or read here before they reached it), the second from the file.
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (c.tga ? " as tga, round " : " as jpg, round ") + std::to_string(round));
+            DecodedPicture got, read;
+            ASSERT_EQ(ReadPicture(Path(c.name).c_str(), c.tga, got), c.read);
+            ASSERT_EQ(ReadPictureContainer(Path(c.name).c_str(), c.tga, read), c.read);
+            if (!c.read) continue;
+            EXPECT_EQ(got.Width, read.Width);
+            EXPECT_EQ(got.Height, read.Height);
+            EXPECT_EQ(got.PaddedWidth, read.PaddedWidth);
+            EXPECT_EQ(got.PaddedHeight, read.PaddedHeight);
+            EXPECT_EQ(got.Components, read.Components);
+            EXPECT_EQ(got.Pixels, read.Pixels);
+        }
+    }
+}
+
+// Through the registry: the texture a prefetched picture makes is the one a plain load makes.
+TEST_F(PicturePrefetch, TheRegistryUploadsTheSamePixelsEitherWay) {
+    for (const char* name : {"a.tga", "b.jpg"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(g_GlobalBitmap.LoadImage(31500, Path(name).c_str(), GL_NEAREST, GL_REPEAT));
+        const BitmapEntry plain = *g_GlobalBitmap.GetTexture(31500);
+        const std::vector<uint8_t> plainPixels(plain.Pixels, plain.Pixels + static_cast<size_t>(plain.Width * plain.Height) * plain.Components);
+        DeleteBitmap(31500);
+        StartPicturePrefetch({Path(name)});
+        ASSERT_TRUE(g_GlobalBitmap.LoadImage(31501, Path(name).c_str(), GL_NEAREST, GL_REPEAT));
+        const BitmapEntry* ahead = g_GlobalBitmap.GetTexture(31501);
+        EXPECT_EQ(ahead->Width, plain.Width);
+        EXPECT_EQ(ahead->Height, plain.Height);
+        EXPECT_EQ(ahead->Components, plain.Components);
+        EXPECT_EQ(std::vector<uint8_t>(ahead->Pixels, ahead->Pixels + plainPixels.size()), plainPixels);
+        DeleteBitmap(31501);
+        StopPicturePrefetch();
+    }
+}
+
+// Many pictures, taken in the listed order while the workers decode: each is taken or read, none lost.
+TEST_F(PicturePrefetch, LoadsRacingTheWorkersAllSucceed) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 60; ++i) {
+        const std::string stem = "p" + std::to_string(i);
+        fixtures::WriteBytes(dir_ + "/" + stem + ".OZT", fixtures::ReadBytes(dir_ + "/a.OZT"));
+        paths.push_back(Path((stem + ".tga").c_str()));
+    }
+    StartPicturePrefetch(paths);
+    for (size_t i = 0; i < paths.size(); ++i)
+        ASSERT_TRUE(g_GlobalBitmap.LoadImage(31500 + static_cast<uint32_t>(i), paths[i].c_str(), GL_NEAREST, GL_REPEAT)) << i;
+    EXPECT_EQ(g_GlobalBitmap.EntryCount(), paths.size());
+}
+
+}  // namespace
