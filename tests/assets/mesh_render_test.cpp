@@ -33,13 +33,17 @@ protected:
         model.TextureIds[0] = 31000 + 5;
         model.TextureIds[1] = 31000 + 6;
         model.Origin[0] = 100, model.Origin[1] = 200, model.Origin[2] = 300;
+        Pose(model, 0.0f);
+        glrec::Clear();
+    }
+    // The model's meshes placed at the frame of its first action, unturned.
+    static void Pose(BmdModel& m, float frame) {
         const float zero[3] = {0, 0, 0};
         const float head[2] = {0, 0};
-        model.CurrentAction = 0;
-        model.Scale = 1.0f;
-        model.AnimateBones(g_SharedBoneMatrices, 0, 0, 0, zero, head, false, true);
-        model.TransformVertices(g_SharedBoneMatrices, zero, zero, nullptr, false, 0);
-        glrec::Clear();
+        m.CurrentAction = 0;
+        m.Scale = 1.0f;
+        m.AnimateBones(g_SharedBoneMatrices, frame, frame, 0, zero, head, false, true);
+        m.TransformVertices(g_SharedBoneMatrices, zero, zero, nullptr, false, 0);
     }
     void TearDown() override { g_fWorldTime = m_SavedWorldTime; }
     int Drawn() { return glrec::Count("Vertex3f"); }
@@ -382,12 +386,7 @@ protected:
         twins.TextureIds[0] = twins.TextureIds[1] = 31005;
         twins.Light[0] = 0.9f, twins.Light[1] = 0.6f, twins.Light[2] = 0.3f;
         twins.VertexLighting = 1;
-        const float zero[3] = {0, 0, 0};
-        const float head[2] = {0, 0};
-        twins.CurrentAction = 0;
-        twins.Scale = 1.0f;
-        twins.AnimateBones(g_SharedBoneMatrices, 1.0f, 1.0f, 0, zero, head, false, true);
-        twins.TransformVertices(g_SharedBoneMatrices, zero, zero, nullptr, false, 0);
+        Pose(twins, 1.0f);
         glrec::Clear();
     }
     // What reached the driver: the corners of the array draws, the colour left current, the draws.

@@ -269,6 +269,14 @@ struct BothWays {
     int lit = 0, differ = 0;
 };
 
+// The window's picture, four bytes a pixel, bottom row first.
+std::vector<uint8_t> ReadPicture() {
+    std::vector<uint8_t> picture(size_t(W) * H * 4);
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl.ReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
+    return picture;
+}
+
 void LoadChecker(const std::string& dir, uint32_t id) {
     auto checker = [](int x, int y) {
         return (x + y) % 2 ? std::array<uint8_t, 4>{{40, 200, 90, 255}} : std::array<uint8_t, 4>{{220, 60, 30, 255}};
@@ -281,10 +289,7 @@ template <typename Draw>
 BothWays DrawBothWays(Draw draw) {
     auto frame = [&] {
         draw();
-        std::vector<uint8_t> picture(size_t(W) * H * 4);
-        gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
-        gl.ReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
-        return picture;
+        return ReadPicture();
     };
     const std::vector<uint8_t> arrays = frame();
     const platform::GlApi saved = gl;
@@ -450,10 +455,7 @@ TEST_F(ModelGlTest, GatheredPassesMakeThePictureOfTheirTrianglesDrawnOneByOne) {
         model.Light[0] = model.Light[1] = model.Light[2] = 1.0f;
         model.VertexLighting = 0;
         End();
-        std::vector<uint8_t> picture(size_t(W) * H * 4);
-        gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
-        gl.ReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
-        return picture;
+        return ReadPicture();
     };
     const std::vector<uint8_t> gathered = frame();
     ASSERT_TRUE(frame() == gathered);  // the frame is drawn alike every time
@@ -539,10 +541,7 @@ TEST_F(ModelGlTest, BodyPassesSharingOneDrawMakeThePictureOfTheirMeshesDrawnApar
             for (int i = 0; i < part.MeshCount; ++i) part.RenderMesh(i, p.flags, p.alpha, -1, 1.0f, 0.0f, 0.0f);
         }
         End();
-        std::vector<uint8_t> picture(size_t(W) * H * 4);
-        gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
-        gl.ReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
-        return picture;
+        return ReadPicture();
     };
     const std::vector<uint8_t> apart = frame(true);
     const int drawsApart = DrawElementsCount();
