@@ -285,6 +285,16 @@ void LoadChecker(const std::string& dir, uint32_t id) {
     ASSERT_TRUE(g_GlobalBitmap.LoadImage(id, (dir + "/checker.tga").c_str(), GL_NEAREST, GL_REPEAT));
 }
 
+// How many pixels of the first picture are lit, and how many differ from the second.
+BothWays Compare(const std::vector<uint8_t>& first, const std::vector<uint8_t>& second) {
+    BothWays out;
+    for (size_t i = 0; i < first.size(); i += 4) {
+        if (first[i] + first[i + 1] + first[i + 2] > 60) ++out.lit;
+        if (std::memcmp(&first[i], &second[i], 3) != 0) ++out.differ;
+    }
+    return out;
+}
+
 template <typename Draw>
 BothWays DrawBothWays(Draw draw) {
     auto frame = [&] {
@@ -296,12 +306,7 @@ BothWays DrawBothWays(Draw draw) {
     CornerByCorner::Install();
     const std::vector<uint8_t> oneByOne = frame();
     gl = saved;
-    BothWays out;
-    for (size_t i = 0; i < arrays.size(); i += 4) {
-        if (arrays[i] + arrays[i + 1] + arrays[i + 2] > 60) ++out.lit;
-        if (std::memcmp(&arrays[i], &oneByOne[i], 3) != 0) ++out.differ;
-    }
-    return out;
+    return Compare(arrays, oneByOne);
 }
 
 }  // namespace
@@ -464,13 +469,9 @@ TEST_F(ModelGlTest, GatheredPassesMakeThePictureOfTheirTrianglesDrawnOneByOne) {
     const std::vector<uint8_t> oneByOne = frame();
     gl = saved;
     g_fWorldTime = worldTime;
-    int lit = 0, differ = 0;
-    for (size_t i = 0; i < gathered.size(); i += 4) {
-        if (gathered[i] + gathered[i + 1] + gathered[i + 2] > 60) ++lit;
-        if (std::memcmp(&gathered[i], &oneByOne[i], 3) != 0) ++differ;
-    }
-    EXPECT_GT(lit, W * H / 20);
-    EXPECT_EQ(differ, 0);
+    const BothWays result = Compare(gathered, oneByOne);
+    EXPECT_GT(result.lit, W * H / 20);
+    EXPECT_EQ(result.differ, 0);
 }
 
 namespace {
@@ -551,11 +552,7 @@ TEST_F(ModelGlTest, BodyPassesSharingOneDrawMakeThePictureOfTheirMeshesDrawnApar
     g_fWorldTime = worldTime;
     EXPECT_EQ(drawsApart, 4 * 8);
     EXPECT_EQ(drawsShared, 8 + 3);  // the dimming light pass stays a draw a mesh
-    int lit = 0, differ = 0;
-    for (size_t i = 0; i < shared.size(); i += 4) {
-        if (shared[i] + shared[i + 1] + shared[i + 2] > 60) ++lit;
-        if (std::memcmp(&shared[i], &apart[i], 3) != 0) ++differ;
-    }
-    EXPECT_GT(lit, W * H / 20);
-    EXPECT_EQ(differ, 0);
+    const BothWays result = Compare(shared, apart);
+    EXPECT_GT(result.lit, W * H / 20);
+    EXPECT_EQ(result.differ, 0);
 }
