@@ -34,6 +34,10 @@ constexpr int kPartModels[kParts] = {MODEL_ITEM + 7 * 512 + 5, MODEL_ITEM + 8 * 
                                      MODEL_ITEM + 10 * 512 + 5, MODEL_ITEM + 11 * 512 + 5};
 
 int g_DrawCalls = 0;
+struct Switches {
+    int binds = 0, blends = 0, caps = 0, clientArrays = 0, pushes = 0;
+};
+Switches g_Switches;
 
 // The parts' own texture and the environment textures of their level passes, loaded as the client has
 // them, so each pass binds a picture instead of taking the missing-texture path.
@@ -124,25 +128,42 @@ void Run(benchmark::State& state, bool finish) {
     std::vector<Dressed> all = DressAll();
     for (auto _ : state) {
         g_DrawCalls = 0;
+        g_Switches = Switches{};
         RenderFrame(all);
         if (finish) gl.Finish();
     }
     for (int m : kPartModels) g_ModelTable[m].Release();
 }
 
-// A draw is an immediate Begin, an array draw or an indexed draw.
+// A draw is an immediate Begin, an array draw or an indexed draw; the switches between draws are
+// counted as well: texture binds, blend functions, capability and client array switches, matrix pushes.
 void CountingBegin(GLenum) { ++g_DrawCalls; }
 void CountingDrawArrays(GLenum, GLint, GLsizei) { ++g_DrawCalls; }
 void CountingDrawElements(GLenum, GLsizei, GLenum, const GLvoid*) { ++g_DrawCalls; }
+void CountingBind(GLenum, GLuint) { ++g_Switches.binds; }
+void CountingBlend(GLenum, GLenum) { ++g_Switches.blends; }
+void CountingCap(GLenum) { ++g_Switches.caps; }
+void CountingClientArray(GLenum) { ++g_Switches.clientArrays; }
+void CountingPush() { ++g_Switches.pushes; }
 
 void BM_PartRenderRecorded(benchmark::State& state) {
     platform::LoadNullGlApi();
     gl.Begin = CountingBegin;
     gl.DrawArrays = CountingDrawArrays;
     gl.DrawElements = CountingDrawElements;
+    gl.BindTexture = CountingBind;
+    gl.BlendFunc = CountingBlend;
+    gl.Enable = gl.Disable = CountingCap;
+    gl.EnableClientState = gl.DisableClientState = CountingClientArray;
+    gl.PushMatrix = CountingPush;
     ResetRenderStateCache();
     Run(state, false);
     state.counters["draws_per_frame"] = g_DrawCalls;
+    state.counters["binds"] = g_Switches.binds;
+    state.counters["blend_funcs"] = g_Switches.blends;
+    state.counters["enables_disables"] = g_Switches.caps;
+    state.counters["client_array_switches"] = g_Switches.clientArrays;
+    state.counters["matrix_pushes"] = g_Switches.pushes;
     state.SetItemsProcessed(state.iterations() * kCharacters);
     platform::LoadNullGlApi();
 }

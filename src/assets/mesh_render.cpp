@@ -137,152 +137,279 @@ void ColourWithAlpha(const float light[3], float alpha) {
 
 }  // namespace
 
-void BmdModel::RenderMesh(int mesh, int flags, float alpha, int blendMesh, float blendLight, float scrollU,
-                          float scrollV, int texture) {
-    if (mesh < 0 || mesh >= MeshCount || !Meshes) return;
-    const BmdMesh& m = Meshes[mesh];
-    if (m.TriangleCount <= 0) return;
+namespace {
 
-    int id = TextureIds[m.TextureSlot];
-    if (id == TEXTURE_HIDDEN) return;
+// Which of the state choices a pass makes before its draw.
+enum PassState { STATE_FLAT, STATE_ENV, STATE_BRIGHT, STATE_TEXTURED, STATE_BARE, STATE_NONE };
+
+// Everything a pass's state and array layout follow from. Two passes with equal keys make the same
+// calls before their draws, so the later one adds its corners to the earlier one's draw.
+struct PassKey {
+    int flags = 0, id = 0, bind = 0, state = STATE_NONE;
+    bool fourChannels = false, lighting = false, scrolls = false, scrollColour = false;
+    float alpha = 1.0f, blendLight = 1.0f, scrollU = 0.0f, scrollV = 0.0f;
+    float light[3] = {0.0f, 0.0f, 0.0f};
+    bool operator==(const PassKey& o) const {
+        return flags == o.flags && id == o.id && bind == o.bind && state == o.state &&
+               fourChannels == o.fourChannels && lighting == o.lighting && scrolls == o.scrolls &&
+               scrollColour == o.scrollColour && alpha == o.alpha && blendLight == o.blendLight &&
+               scrollU == o.scrollU && scrollV == o.scrollV && light[0] == o.light[0] &&
+               light[1] == o.light[1] && light[2] == o.light[2];
+    }
+};
+
+struct MeshPass {
+    PassKey key;
+    DrawMode mode = DRAW_TEXTURED;
+    int count = 0;          // corners (or vertices, for a pass drawn by vertex)
+    bool byVertex = false;  // nothing per corner but its position: the mesh's vertices are drawn
+    bool dims = false;      // the environment light is dimmed by the alpha before it is sent
+};
+
+enum PassChoice { PASS_SKIPPED, PASS_SKIPPED_AFTER_COLOUR, PASS_DRAWN };
+
+PassChoice ChoosePass(const BmdModel& model, int mesh, int flags, float alpha, int blendMesh, float blendLight,
+                      float scrollU, float scrollV, int texture, MeshPass& p) {
+    if (mesh < 0 || mesh >= model.MeshCount || !model.Meshes) return PASS_SKIPPED;
+    BmdMesh& m = model.Meshes[mesh];
+    if (m.TriangleCount <= 0) return PASS_SKIPPED;
+    int id = model.TextureIds[m.TextureSlot];
+    if (id == TEXTURE_HIDDEN) return PASS_SKIPPED;
     if (id == TEXTURE_SKIN) {
-        if (HideSkin) return;
-        id = TEXTURE_SKIN + SkinIndex;
+        if (model.HideSkin) return PASS_SKIPPED;
+        id = TEXTURE_SKIN + model.SkinIndex;
     } else if (id == TEXTURE_HAIR) {
-        if (HideSkin) return;
-        id = TEXTURE_HAIR_BASE + SkinIndex;
+        if (model.HideSkin) return PASS_SKIPPED;
+        id = TEXTURE_HAIR_BASE + model.SkinIndex;
     } else if (id == TEXTURE_WATER) {
         id = TEXTURE_WATER + g_iAnimationCycle32;
     }
     if (texture != -1) id = texture;
-    const bool fourChannels = g_GlobalBitmap.GetTexture(static_cast<uint32_t>(id))->Components == 4;
+    PassKey& k = p.key;
+    k.flags = flags, k.id = id, k.bind = id;
+    k.alpha = alpha, k.blendLight = blendLight, k.scrollU = scrollU, k.scrollV = scrollV;
+    k.light[0] = model.Light[0], k.light[1] = model.Light[1], k.light[2] = model.Light[2];
+    k.fourChannels = g_GlobalBitmap.GetTexture(static_cast<uint32_t>(id))->Components == 4;
+    const int scrollMesh = (m.Flags && m.Flags->Scroll) ? mesh : model.ScrollMesh;
+    k.scrolls = (mesh == blendMesh || mesh == scrollMesh) && (scrollU != 0.0f || scrollV != 0.0f);
+    k.lighting = model.VertexLighting != 0;
+    k.scrollColour = mesh == model.ScrollMesh;
+    if (k.scrollColour) k.lighting = false;
+    const PassChoice skip = k.scrollColour ? PASS_SKIPPED_AFTER_COLOUR : PASS_SKIPPED;
 
-    const int scrollMesh = (m.Flags && m.Flags->Scroll) ? mesh : ScrollMesh;
-    const bool scrolls = (mesh == blendMesh || mesh == scrollMesh) && (scrollU != 0.0f || scrollV != 0.0f);
-
-    bool lighting = VertexLighting != 0;
-    const int meshSlot = mesh < MAX_MESHES ? mesh : MAX_MESHES - 1;
-    if (mesh == ScrollMesh) {
-        gl.Color3f(Light[0], Light[1], Light[2]);
-        lighting = false;
-    }
-
-    DrawMode mode;
     if (flags & MESH_FLAT_COLOR) {
-        mode = DRAW_FLAT;
-        if (flags & MESH_ADDITIVE)
-            EnableAdditiveBlend();
-        else if (flags & MESH_SUBTRACT)
-            EnableSubtractBlend();
-        else
-            DisableAlphaBlend();
-        if (flags & MESH_NO_DEPTH_TEST) DisableDepthTest();
-        EnableAlphaTest(false);
-        if (alpha < TRANSLUCENT) {
-            EnableAlphaBlend(true);
-            gl.Color4f(Light[0], Light[1], Light[2], alpha);
-        } else {
-            gl.Color3f(Light[0], Light[1], Light[2]);
-        }
+        p.mode = DRAW_FLAT;
+        k.state = STATE_FLAT;
     } else if (flags & MESH_ENV_FAMILY) {
-        if ((m.Flags && m.Flags->NoEnv) || m.SkipEnvPass) return;
-        mode = DRAW_ENV;
-        if (flags & MESH_ENV_SWIRL) mode = DRAW_ENV_SCROLLED;
-        if (flags & MESH_ENV_MODULATE) mode = DRAW_ENV_MODULATED;
-        ComputeEnvCoords(m, g_TransformedNormals[meshSlot], flags);
-        if (flags & (MESH_ENV_LIGHT | MESH_ENV_SWIRL | MESH_ENV_SWIRL_STRONG | MESH_ENV_DRIFT | MESH_ADDITIVE)) {
-            if (alpha < TRANSLUCENT) {
-                Light[0] *= alpha;
-                Light[1] *= alpha;
-                Light[2] *= alpha;
-            }
-            EnableAdditiveBlend();
-        } else if (flags & MESH_SUBTRACT) {
-            EnableSubtractBlend();
-        } else if (flags & MESH_TINT) {
-            EnableAlphaBlendMultiply();
-        } else if (alpha >= TRANSLUCENT) {
-            DisableAlphaBlend();
-        } else {
-            EnableAlphaBlend(true);
-        }
-        if (flags & MESH_NO_DEPTH_TEST) DisableDepthTest();
-        int bind = id;
+        if ((m.Flags && m.Flags->NoEnv) || m.SkipEnvPass) return skip;
+        p.mode = DRAW_ENV;
+        if (flags & MESH_ENV_SWIRL) p.mode = DRAW_ENV_SCROLLED;
+        if (flags & MESH_ENV_MODULATE) p.mode = DRAW_ENV_MODULATED;
+        k.state = STATE_ENV;
+        p.dims = (flags & (MESH_ENV_LIGHT | MESH_ENV_SWIRL | MESH_ENV_SWIRL_STRONG | MESH_ENV_DRIFT | MESH_ADDITIVE)) &&
+                 alpha < TRANSLUCENT;
         if (texture == -1) {
             if (flags & (MESH_ENV_RIPPLE | MESH_ENV_LIGHT | MESH_ENV_SWIRL))
-                bind = TEXTURE_ENV_CHROME02;
+                k.bind = TEXTURE_ENV_CHROME02;
             else if (flags & MESH_ENV_PULSE)
-                bind = TEXTURE_ENV_CHROME06;
+                k.bind = TEXTURE_ENV_CHROME06;
             else if (flags & MESH_ENV_CHROME01)
-                bind = TEXTURE_ENV_CHROME01;
+                k.bind = TEXTURE_ENV_CHROME01;
             else if (flags & MESH_ENV_SHINY01)
-                bind = TEXTURE_ENV_SHINY01;
+                k.bind = TEXTURE_ENV_SHINY01;
         }
-        BindTexture(bind);
     } else if (blendMesh <= -2 || blendMesh == m.TextureSlot) {
-        mode = DRAW_TEXTURED;
-        BindTexture(id);
-        if (flags & MESH_SUBTRACT)
-            EnableSubtractBlend();
-        else
-            EnableAdditiveBlend();
-        if (flags & MESH_NO_DEPTH_TEST) DisableDepthTest();
-        gl.Color3f(Light[0] * blendLight, Light[1] * blendLight, Light[2] * blendLight);
-        lighting = false;
+        p.mode = DRAW_TEXTURED;
+        k.state = STATE_BRIGHT;
+        k.lighting = false;
     } else if (flags & MESH_TEXTURED) {
-        mode = DRAW_TEXTURED;
-        BindTexture(id);
-        if (flags & MESH_ADDITIVE)
-            EnableAdditiveBlend();
-        else if (flags & MESH_SUBTRACT)
-            EnableSubtractBlend();
-        else if (alpha < TRANSLUCENT || fourChannels)
-            EnableAlphaBlend(true);
-        else
-            DisableAlphaBlend();
-        if (flags & MESH_NO_DEPTH_TEST) DisableDepthTest();
+        p.mode = DRAW_TEXTURED;
+        k.state = STATE_TEXTURED;
     } else if (flags & MESH_ADDITIVE) {
-        if (fourChannels) return;
-        mode = DRAW_BARE;
-        EnableAdditiveBlend();
-        EnableAlphaTest(false);
-        DisableDepthMask();
-        if (flags & MESH_NO_DEPTH_TEST) DisableDepthTest();
+        if (k.fourChannels) return skip;
+        p.mode = DRAW_BARE;
+        k.state = STATE_BARE;
     } else {
-        mode = DRAW_TEXTURED;
+        p.mode = DRAW_TEXTURED;
+        k.state = STATE_NONE;
     }
+    // Only the textured passes bind the mesh's own picture: the others may join meshes of other pictures.
+    if (k.state == STATE_ENV) k.id = k.bind;
+    if (k.state == STATE_FLAT || k.state == STATE_BARE || k.state == STATE_NONE) k.id = k.bind = 0;
+    const bool textured = p.mode != DRAW_FLAT && p.mode != DRAW_BARE;
+    const bool wave = !(flags & MESH_FLAT_SHADOW) && (flags & MESH_WAVE);
+    p.byVertex = !textured && !wave;
+    p.count = p.byVertex ? m.VertexCount : MeshLayoutOf(m).CornerCount;
+    return PASS_DRAWN;
+}
 
-    if ((flags & MESH_CULL) && !fourChannels) {
+// The calls a pass makes before its draw (with the model's light as the pass leaves it).
+void ApplyPassState(const MeshPass& p, const float light[3]) {
+    const PassKey& k = p.key;
+    const int flags = k.flags;
+    const float alpha = k.alpha;
+    if (k.scrollColour) gl.Color3f(k.light[0], k.light[1], k.light[2]);
+    switch (k.state) {
+        case STATE_FLAT:
+            if (flags & MESH_ADDITIVE)
+                EnableAdditiveBlend();
+            else if (flags & MESH_SUBTRACT)
+                EnableSubtractBlend();
+            else
+                DisableAlphaBlend();
+            if (flags & MESH_NO_DEPTH_TEST) DisableDepthTest();
+            EnableAlphaTest(false);
+            if (alpha < TRANSLUCENT) {
+                EnableAlphaBlend(true);
+                gl.Color4f(light[0], light[1], light[2], alpha);
+            } else {
+                gl.Color3f(light[0], light[1], light[2]);
+            }
+            break;
+        case STATE_ENV:
+            if (flags & (MESH_ENV_LIGHT | MESH_ENV_SWIRL | MESH_ENV_SWIRL_STRONG | MESH_ENV_DRIFT | MESH_ADDITIVE))
+                EnableAdditiveBlend();
+            else if (flags & MESH_SUBTRACT)
+                EnableSubtractBlend();
+            else if (flags & MESH_TINT)
+                EnableAlphaBlendMultiply();
+            else if (alpha >= TRANSLUCENT)
+                DisableAlphaBlend();
+            else
+                EnableAlphaBlend(true);
+            if (flags & MESH_NO_DEPTH_TEST) DisableDepthTest();
+            BindTexture(k.bind);
+            break;
+        case STATE_BRIGHT:
+            BindTexture(k.id);
+            if (flags & MESH_SUBTRACT)
+                EnableSubtractBlend();
+            else
+                EnableAdditiveBlend();
+            if (flags & MESH_NO_DEPTH_TEST) DisableDepthTest();
+            gl.Color3f(light[0] * k.blendLight, light[1] * k.blendLight, light[2] * k.blendLight);
+            break;
+        case STATE_TEXTURED:
+            BindTexture(k.id);
+            if (flags & MESH_ADDITIVE)
+                EnableAdditiveBlend();
+            else if (flags & MESH_SUBTRACT)
+                EnableSubtractBlend();
+            else if (alpha < TRANSLUCENT || k.fourChannels)
+                EnableAlphaBlend(true);
+            else
+                DisableAlphaBlend();
+            if (flags & MESH_NO_DEPTH_TEST) DisableDepthTest();
+            break;
+        case STATE_BARE:
+            EnableAdditiveBlend();
+            EnableAlphaTest(false);
+            DisableDepthMask();
+            if (flags & MESH_NO_DEPTH_TEST) DisableDepthTest();
+            break;
+        default:
+            break;
+    }
+    if ((flags & MESH_CULL) && !k.fourChannels) {
         EnableCullFace();
         EnableDepthMask();
     }
+    // The environment passes light every corner alike.
+    if (p.count > 0 && k.state == STATE_ENV) ColourWithAlpha(light, alpha);
+}
 
+// The corners of the passes waiting for their draw: the passes of a body's meshes that set the same
+// state share one. The first mesh's own arrays are drawn from as they are while it is alone.
+struct MeshBatch {
+    bool collecting = false;  // a later pass may join the open one
+    bool open = false;
+    MeshPass pass;
+    int meshes = 0;
+    int corners = 0;
+    int indexCount = 0;
+    const float* ownPositions = nullptr;
+    const float* ownTexCoords = nullptr;
+    const uint32_t* ownIndices = nullptr;
+    std::vector<uint32_t> indices;
+};
+
+MeshBatch& Batch() {
+    static MeshBatch batch;
+    return batch;
+}
+
+void FlushMeshBatch() {
+    MeshBatch& b = Batch();
+    if (!b.open) return;
+    PassArrays& out = MeshPassArrays();
+    const MeshPass& p = b.pass;
+    IndexedArrays arrays;
+    arrays.positions = b.ownPositions ? b.ownPositions : out.positions.data();
+    if (p.mode != DRAW_FLAT && p.mode != DRAW_BARE)
+        arrays.texCoords = b.ownTexCoords ? b.ownTexCoords : out.texCoords.data();
+    if (p.mode == DRAW_TEXTURED && p.key.lighting) {
+        arrays.colours = out.colours.data();
+        arrays.colourSize = p.key.alpha < TRANSLUCENT ? 4 : 3;
+    }
+    const uint32_t* indices = b.ownIndices ? b.ownIndices : b.indices.data();
+    if (b.corners > 0) DrawIndexedArrays(GL_TRIANGLES, arrays, indices, b.indexCount);
+    b.open = false;
+    b.meshes = b.corners = b.indexCount = 0;
+    b.ownPositions = b.ownTexCoords = nullptr;
+    b.ownIndices = nullptr;
+}
+
+// A second mesh joins: the first one's own arrays are copied to the front of the shared ones.
+void CopyOwnArrays(MeshBatch& b) {
+    PassArrays& out = MeshPassArrays();
+    const size_t corners = static_cast<size_t>(b.corners);
+    if (b.ownPositions)
+        std::memcpy(PassArrays::Room(out.positions, corners * 3 + 1), b.ownPositions, corners * 3 * sizeof(float));
+    if (b.ownTexCoords)
+        std::memcpy(PassArrays::Room(out.texCoords, corners * 2), b.ownTexCoords, corners * 2 * sizeof(float));
+    if (b.ownIndices) {
+        if (b.indices.size() < static_cast<size_t>(b.indexCount)) b.indices.resize(b.indexCount);
+        std::memcpy(b.indices.data(), b.ownIndices, static_cast<size_t>(b.indexCount) * sizeof(uint32_t));
+    }
+    b.ownPositions = b.ownTexCoords = nullptr;
+    b.ownIndices = nullptr;
+}
+
+// Fills the pass's arrays for the mesh's corners after those already in the batch.
+void AddCorners(BmdModel& model, int mesh, const MeshPass& p, MeshBatch& b) {
+    const BmdMesh& m = model.Meshes[mesh];
+    const PassKey& k = p.key;
+    const int flags = k.flags;
+    const float alpha = k.alpha;
+    const int meshSlot = mesh < MAX_MESHES ? mesh : MAX_MESHES - 1;
     const float(*verts)[3] = g_TransformedVertices[meshSlot];
     const float(*normals)[3] = g_TransformedNormals[meshSlot];
     const float(*colours)[3] = g_VertexColors[meshSlot];
     const bool translucent = alpha < TRANSLUCENT;
     const int waveMs = static_cast<int>(g_fWorldTime);
-
-    // One indexed draw per mesh pass. A pass with nothing per corner but its position draws the
-    // mesh's vertices; any other fills its arrays once per corner of the mesh's layout.
-    const BmdMeshLayout& layout = MeshLayoutOf(Meshes[mesh]);
+    const BmdMeshLayout& layout = MeshLayoutOf(model.Meshes[mesh]);
     const bool shadow = (flags & MESH_FLAT_SHADOW) != 0;
     const bool wave = !shadow && (flags & MESH_WAVE);
-    const bool perCornerColour = mode == DRAW_TEXTURED && lighting;
+    const DrawMode mode = p.mode;
+    const bool perCornerColour = mode == DRAW_TEXTURED && k.lighting;
     const bool textured = mode != DRAW_FLAT && mode != DRAW_BARE;
-    const bool byVertex = !textured && !wave;
-    const int count = byVertex ? m.VertexCount : layout.CornerCount;
-    const bool ownTexCoords = mode == DRAW_TEXTURED && !scrolls;
+    const bool byVertex = p.byVertex;
+    const int count = p.count;
+    const bool ownTexCoords = mode == DRAW_TEXTURED && !k.scrolls;
+    const bool alone = b.meshes == 0;
+    if (b.meshes == 1) CopyOwnArrays(b);
+    const size_t base = static_cast<size_t>(b.corners);
+    const size_t corners = base + static_cast<size_t>(count);
     PassArrays& out = MeshPassArrays();
-    const size_t corners = static_cast<size_t>(count);
     const int16_t* vertexOf = layout.Vertex.data();
     const int16_t* normalOf = layout.Normal.data();
-    IndexedArrays arrays;
-    float* pos = PassArrays::Room(out.positions, corners * 3 + 1);
-    arrays.positions = pos;
+    if (mode == DRAW_ENV || mode == DRAW_ENV_SCROLLED || mode == DRAW_ENV_MODULATED)
+        ComputeEnvCoords(m, normals, flags);
+
+    float* pos = PassArrays::Room(out.positions, corners * 3 + 1) + base * 3;
     if (shadow) {
         for (int i = 0; i < count; ++i) {
-            ProjectOntoGround(verts[byVertex ? i : vertexOf[i]], Origin, 2000.0f, pos);
+            ProjectOntoGround(verts[byVertex ? i : vertexOf[i]], model.Origin, 2000.0f, pos);
             pos += 3;
         }
     } else if (wave) {
@@ -296,37 +423,41 @@ void BmdModel::RenderMesh(int mesh, int flags, float alpha, int blendMesh, float
             *pos++ = verts[v][2] + normals[j][2] * d;
         }
     } else if (byVertex) {
-        arrays.positions = verts[0];
+        if (alone)
+            b.ownPositions = verts[0];
+        else
+            std::memcpy(pos, verts[0], static_cast<size_t>(count) * 3 * sizeof(float));
     } else {
         GatherRows(verts, WideRows(meshSlot), vertexOf, count, pos);
     }
-    float* tex = textured && !ownTexCoords ? PassArrays::Room(out.texCoords, corners * 2) : nullptr;
     const float* uv = layout.TexCoords.data();
-    if (textured) arrays.texCoords = ownTexCoords ? uv : tex;
+    float* tex = nullptr;
+    if (textured && !(ownTexCoords && alone)) tex = PassArrays::Room(out.texCoords, corners * 2) + base * 2;
     switch (mode) {
         case DRAW_FLAT:
         case DRAW_BARE:
             break;
         case DRAW_TEXTURED: {
-            if (!ownTexCoords)
+            if (ownTexCoords && alone)
+                b.ownTexCoords = uv;
+            else if (ownTexCoords)
+                std::memcpy(tex, uv, static_cast<size_t>(count) * 2 * sizeof(float));
+            else
                 for (int i = 0; i < count; ++i) {
-                    *tex++ = uv[2 * i] + scrollU;
-                    *tex++ = uv[2 * i + 1] + scrollV;
+                    *tex++ = uv[2 * i] + k.scrollU;
+                    *tex++ = uv[2 * i + 1] + k.scrollV;
                 }
             if (!perCornerColour) break;
             // The vertex colours are worked out only for the passes that send them.
-            const float light[3] = {Light[0], Light[1], Light[2]};
             const float* intensity = g_VertexIntensity[meshSlot];
             float (*lit)[3] = g_VertexColors[meshSlot];
             for (int j = 0; j < m.NormalCount; ++j) {
-                lit[j][0] = intensity[j] * light[0];
-                lit[j][1] = intensity[j] * light[1];
-                lit[j][2] = intensity[j] * light[2];
+                lit[j][0] = intensity[j] * k.light[0];
+                lit[j][1] = intensity[j] * k.light[1];
+                lit[j][2] = intensity[j] * k.light[2];
             }
-            const int colourSize = translucent ? 4 : 3;
-            float* col = PassArrays::Room(out.colours, corners * colourSize + 1);
-            arrays.colours = col;
-            arrays.colourSize = colourSize;
+            const size_t colourSize = translucent ? 4 : 3;
+            float* col = PassArrays::Room(out.colours, corners * colourSize + 1) + base * colourSize;
             if (!translucent) {
                 GatherRows(colours, WideRows(meshSlot), normalOf, count, col);
                 break;
@@ -348,8 +479,8 @@ void BmdModel::RenderMesh(int mesh, int flags, float alpha, int blendMesh, float
             }
             for (int i = 0; i < count; ++i) {
                 const float* e = g_EnvTexCoords[normalOf[i]];
-                *tex++ = e[0] + scrollU;
-                *tex++ = e[1] + scrollV;
+                *tex++ = e[0] + k.scrollU;
+                *tex++ = e[1] + k.scrollV;
             }
             break;
         }
@@ -357,16 +488,55 @@ void BmdModel::RenderMesh(int mesh, int flags, float alpha, int blendMesh, float
             // Looked up by the corner's vertex index (always inside the 15000 entries).
             for (int i = 0; i < count; ++i) {
                 const float* e = g_EnvTexCoords[vertexOf[i]];
-                *tex++ = e[0] * uv[2 * i] + scrollU;
-                *tex++ = e[1] * uv[2 * i + 1] + scrollV;
+                *tex++ = e[0] * uv[2 * i] + k.scrollU;
+                *tex++ = e[1] * uv[2 * i + 1] + k.scrollV;
             }
             break;
     }
-    // The environment passes light every corner alike.
-    if (count > 0 && (mode == DRAW_ENV || mode == DRAW_ENV_SCROLLED || mode == DRAW_ENV_MODULATED))
-        ColourWithAlpha(Light, alpha);
     const std::vector<uint32_t>& indices = byVertex ? layout.VertexIndices : layout.Indices;
-    if (count > 0) DrawIndexedArrays(GL_TRIANGLES, arrays, indices.data(), static_cast<int>(indices.size()));
+    const int n = static_cast<int>(indices.size());
+    if (alone) {
+        b.ownIndices = indices.data();
+    } else {
+        const size_t total = static_cast<size_t>(b.indexCount) + indices.size();
+        if (b.indices.size() < total) b.indices.resize(total);
+        uint32_t* to = b.indices.data() + b.indexCount;
+        const uint32_t offset = static_cast<uint32_t>(base);
+        for (int i = 0; i < n; ++i) to[i] = indices[i] + offset;
+    }
+    b.indexCount += n;
+    b.corners = static_cast<int>(corners);
+    ++b.meshes;
+}
+
+}  // namespace
+
+void BmdModel::RenderMesh(int mesh, int flags, float alpha, int blendMesh, float blendLight, float scrollU,
+                          float scrollV, int texture) {
+    MeshPass p;
+    const PassChoice choice = ChoosePass(*this, mesh, flags, alpha, blendMesh, blendLight, scrollU, scrollV, texture, p);
+    if (choice == PASS_SKIPPED) return;
+    if (choice == PASS_SKIPPED_AFTER_COLOUR) {
+        FlushMeshBatch();
+        gl.Color3f(Light[0], Light[1], Light[2]);
+        return;
+    }
+    if (p.dims) {
+        Light[0] *= alpha;
+        Light[1] *= alpha;
+        Light[2] *= alpha;
+    }
+    MeshBatch& b = Batch();
+    const bool joins = b.open && b.collecting && p.count > 0 && p.key == b.pass.key;
+    if (!joins) {
+        FlushMeshBatch();
+        ApplyPassState(p, Light);
+        if (p.count <= 0) return;
+        b.pass = p;
+        b.open = true;
+    }
+    AddCorners(*this, mesh, p, b);
+    if (!b.collecting) FlushMeshBatch();
 }
 
 void BmdModel::RenderBody(int flags, float alpha, int blendMesh, float blendLight, float scrollU, float scrollV,
@@ -374,6 +544,8 @@ void BmdModel::RenderBody(int flags, float alpha, int blendMesh, float blendLigh
     if (MeshCount <= 0) return;
     PushModelMatrix();
     if (!VertexLighting) ColourWithAlpha(Light, alpha);
+    MeshBatch& batch = Batch();
+    batch.collecting = true;
     for (int i = 0; i < MeshCount; ++i) {
         const BmdMesh& m = Meshes[i];
         if (i == hiddenMesh) continue;
@@ -384,13 +556,17 @@ void BmdModel::RenderBody(int flags, float alpha, int blendMesh, float blendLigh
         }
         RenderMesh(i, flags, alpha, blend, blendLight, scrollU, scrollV, texture);
         if (m.Flags && (m.Flags->OutlineMode == 1 || m.Flags->OutlineMode == 2)) {
+            FlushMeshBatch();
             DisableAlphaBlend();
             const float black[3] = {0.0f, 0.0f, 0.0f};
             ColourWithAlpha(black, alpha);
             RenderMesh(i, m.Flags->OutlineMode == 1 ? 0x21 : 0x22, alpha, blend, blendLight, scrollU, scrollV, -1);
+            FlushMeshBatch();
             gl.Color3f(1.0f, 1.0f, 1.0f);
         }
     }
+    batch.collecting = false;
+    FlushMeshBatch();
     PopModelMatrix();
 }
 

@@ -21,24 +21,16 @@ void CornerArrays::Size(size_t corners, int positionFloats, bool textured, int c
 
 namespace {
 
-// Client arrays on, the draw, client arrays off; then the current colour is the corner `last`'s, as
-// it is undefined after an array draw and later draws of a pass rely on it.
+// The client arrays the draw uses switched on (and those it does not use off), the draw; then the
+// current colour is the corner `last`'s, as it is undefined after an array draw and later draws of a
+// pass rely on it. The arrays stay on for the next draw: every draw sets the pointers of those it uses.
 template <typename DrawCall>
 void DrawWithArrays(GLenum mode, const IndexedArrays& a, int last, DrawCall draw) {
-    gl.EnableClientState(GL_VERTEX_ARRAY);
+    platform::UseClientArrays(a.texCoords != nullptr, a.colours != nullptr);
     gl.VertexPointer(a.positionSize, GL_FLOAT, 0, a.positions);
-    if (a.texCoords) {
-        gl.EnableClientState(GL_TEXTURE_COORD_ARRAY);
-        gl.TexCoordPointer(2, GL_FLOAT, 0, a.texCoords);
-    }
-    if (a.colours) {
-        gl.EnableClientState(GL_COLOR_ARRAY);
-        gl.ColorPointer(a.colourSize, GL_FLOAT, 0, a.colours);
-    }
+    if (a.texCoords) gl.TexCoordPointer(2, GL_FLOAT, 0, a.texCoords);
+    if (a.colours) gl.ColorPointer(a.colourSize, GL_FLOAT, 0, a.colours);
     draw(mode);
-    if (a.colours) gl.DisableClientState(GL_COLOR_ARRAY);
-    if (a.texCoords) gl.DisableClientState(GL_TEXTURE_COORD_ARRAY);
-    gl.DisableClientState(GL_VERTEX_ARRAY);
     if (a.colours) {
         const float* colour = a.colours + static_cast<std::size_t>(last) * a.colourSize;
         if (a.colourSize == 4)

@@ -185,4 +185,5 @@ void ResetRenderStateCache() {
     g_bCullFaceEnabled = false;
     g_bDepthMaskEnabled = false;
     g_iBoundTexture = BOUND_TEXTURE_UNKNOWN;
+    platform::ForgetClientArrays();
 }

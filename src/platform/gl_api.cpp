@@ -20,10 +20,27 @@ const platform::GlApi kRealGl = {VASK_GL_FUNCTIONS(VASK_GL_REAL) VASK_GLU_FUNCTI
 
 platform::GlApi gl = kRealGl;
 
+namespace {
+enum ClientArray { VERTICES, TEX_COORDS, COLOURS, CLIENT_ARRAYS };
+constexpr GLenum kClientArrayNames[CLIENT_ARRAYS] = {GL_VERTEX_ARRAY, GL_TEXTURE_COORD_ARRAY, GL_COLOR_ARRAY};
+// 1 on, 0 off, -1 not known.
+int s_ClientArrays[CLIENT_ARRAYS] = {-1, -1, -1};
+
+void SwitchClientArray(ClientArray a, bool on) {
+    if (s_ClientArrays[a] == static_cast<int>(on)) return;
+    s_ClientArrays[a] = on;
+    if (on)
+        gl.EnableClientState(kClientArrayNames[a]);
+    else
+        gl.DisableClientState(kClientArrayNames[a]);
+}
+}  // namespace
+
 namespace platform {
 
 void LoadRealGlApi() {
     gl = kRealGl;
+    ForgetClientArrays();
 }
 
 void LoadNullGlApi() {
@@ -31,6 +48,17 @@ void LoadNullGlApi() {
     VASK_GL_FUNCTIONS(VASK_GL_NULL)
     VASK_GLU_FUNCTIONS(VASK_GL_NULL)
 #undef VASK_GL_NULL
+    ForgetClientArrays();
+}
+
+void UseClientArrays(bool texCoords, bool colours) {
+    SwitchClientArray(VERTICES, true);
+    SwitchClientArray(TEX_COORDS, texCoords);
+    SwitchClientArray(COLOURS, colours);
+}
+
+void ForgetClientArrays() {
+    for (int& a : s_ClientArrays) a = -1;
 }
 
 }  // namespace platform

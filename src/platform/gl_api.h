@@ -134,6 +134,12 @@ void LoadRealGlApi();
 // Points every entry at a function that does nothing and returns zero (for tests without a context).
 void LoadNullGlApi();
 
+// The vertex array on, the texture coordinate and colour arrays as asked; each is switched only when
+// it differs from what the last call left. Loading a table forgets that, so the next call switches all
+// three; so does ForgetClientArrays (for a new context, or a table changed entry by entry).
+void UseClientArrays(bool texCoords, bool colours);
+void ForgetClientArrays();
+
 }  // namespace platform
 
 extern platform::GlApi gl;

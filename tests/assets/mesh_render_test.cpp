@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "support/gl_recorder.h"
@@ -32,13 +33,17 @@ protected:
         model.TextureIds[0] = 31000 + 5;
         model.TextureIds[1] = 31000 + 6;
         model.Origin[0] = 100, model.Origin[1] = 200, model.Origin[2] = 300;
+        Pose(model, 0.0f);
+        glrec::Clear();
+    }
+    // The model's meshes placed at the frame of its first action, unturned.
+    static void Pose(BmdModel& m, float frame) {
         const float zero[3] = {0, 0, 0};
         const float head[2] = {0, 0};
-        model.CurrentAction = 0;
-        model.Scale = 1.0f;
-        model.AnimateBones(g_SharedBoneMatrices, 0, 0, 0, zero, head, false, true);
-        model.TransformVertices(g_SharedBoneMatrices, zero, zero, nullptr, false, 0);
-        glrec::Clear();
+        m.CurrentAction = 0;
+        m.Scale = 1.0f;
+        m.AnimateBones(g_SharedBoneMatrices, frame, frame, 0, zero, head, false, true);
+        m.TransformVertices(g_SharedBoneMatrices, zero, zero, nullptr, false, 0);
     }
     void TearDown() override { g_fWorldTime = m_SavedWorldTime; }
     int Drawn() { return glrec::Count("Vertex3f"); }
@@ -366,3 +371,104 @@ TEST_F(MeshRenderTest, ScrolledWavingAndModulatedCornersFollowTheirMesh) {
         }
     }
 }
+
+namespace {
+
+// The fixture's two boxes with no bright mesh among them, both on one picture.
+class BodyBatchTest : public MeshRenderTest {
+protected:
+    void SetUp() override {
+        MeshRenderTest::SetUp();
+        ModelSource src = fixtures::MakeTestModel();
+        src.Meshes[0].TextureName = "body.tga";
+        std::vector<uint8_t> file = WriteModelFile(src, 10);
+        ASSERT_TRUE(twins.LoadFromMemory("twins.bmd", file.data(), file.size()));
+        twins.TextureIds[0] = twins.TextureIds[1] = 31005;
+        twins.Light[0] = 0.9f, twins.Light[1] = 0.6f, twins.Light[2] = 0.3f;
+        twins.VertexLighting = 1;
+        Pose(twins, 1.0f);
+        glrec::Clear();
+    }
+    // What reached the driver: the corners of the array draws, the colour left current, the draws.
+    struct Sent {
+        std::vector<glrec::Call> corners;
+        std::vector<double> colour;
+        int draws = 0;
+    };
+    Sent Record(const std::function<void()>& draw) {
+        ResetRenderStateCache();
+        glrec::Clear();
+        draw();
+        Sent s;
+        for (const glrec::Call& c : glrec::Calls()) {
+            const bool colour = c.name == "Color3f" || c.name == "Color4f";
+            if (colour) s.colour = c.args;
+            if (c.array && (colour || c.name == "TexCoord2f" || c.name == "Vertex3f")) s.corners.push_back(c);
+        }
+        s.draws = glrec::ArrayDraws();
+        return s;
+    }
+    BmdModel twins;
+};
+
+// A body pass over meshes that set the same state is one draw of the corners its meshes drawn one
+// after another send, leaving the same colour current; meshes of other pictures, or an environment
+// pass that dims the shared light mesh by mesh, stay draws of their own.
+TEST_F(BodyBatchTest, PassesOfMeshesAlikeShareOneDrawOfTheSameCorners) {
+    g_fWorldTime = 1300.0f;
+    struct Case {
+        const char* what;
+        int flags;
+        float alpha;
+        bool ownPictures;  // the second mesh on a picture of its own
+        int draws;
+    } cases[] = {
+        {"lit", MESH_TEXTURED, 1.0f, false, 1},
+        {"translucent lit", MESH_TEXTURED, 0.5f, false, 1},
+        {"chrome", MESH_ENV_CHROME01 | MESH_ADDITIVE, 1.0f, false, 1},
+        {"chrome over two pictures", MESH_ENV_CHROME01 | MESH_ADDITIVE, 1.0f, true, 1},
+        {"swirl", MESH_ENV_SWIRL | MESH_ADDITIVE, 1.0f, false, 1},
+        {"flat by vertex", MESH_FLAT_COLOR | MESH_ADDITIVE, 1.0f, false, 1},
+        {"waving", MESH_TEXTURED | MESH_WAVE, 1.0f, false, 1},
+        {"lit over two pictures", MESH_TEXTURED, 1.0f, true, 2},
+        {"dimming light", MESH_ENV_LIGHT | MESH_ADDITIVE, 0.6f, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        twins.TextureIds[1] = c.ownPictures ? 31006 : 31005;
+        const float light[3] = {twins.Light[0], twins.Light[1], twins.Light[2]};
+        auto restore = [&] { twins.Light[0] = light[0], twins.Light[1] = light[1], twins.Light[2] = light[2]; };
+        const Sent apart = Record([&] {
+            for (int i = 0; i < twins.MeshCount; ++i) twins.RenderMesh(i, c.flags, c.alpha, -1, 1.0f, 0.1f, 0.2f);
+        });
+        const float lightApart[3] = {twins.Light[0], twins.Light[1], twins.Light[2]};
+        restore();
+        const Sent body = Record([&] { twins.RenderBody(c.flags, c.alpha, -1, 1.0f, 0.1f, 0.2f); });
+        EXPECT_EQ(apart.draws, 2);
+        EXPECT_EQ(body.draws, c.draws);
+        ASSERT_EQ(body.corners.size(), apart.corners.size());
+        ASSERT_GT(body.corners.size(), 0u);
+        for (size_t i = 0; i < body.corners.size(); ++i) {
+            EXPECT_EQ(body.corners[i].name, apart.corners[i].name) << i;
+            EXPECT_EQ(body.corners[i].args, apart.corners[i].args) << i;
+        }
+        EXPECT_EQ(body.colour, apart.colour);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(twins.Light[k], lightApart[k]);
+        restore();
+    }
+}
+
+// A mesh with an outline between two alike is drawn, outlined and followed in that order: its outline
+// is not folded into the pass around it.
+TEST_F(BodyBatchTest, AnOutlinedMeshEndsTheSharedDraw) {
+    TextureScript outlined{};
+    outlined.OutlineMode = 1;
+    TextureScript* const own = twins.Meshes[0].Flags;
+    twins.Meshes[0].Flags = &outlined;
+    const Sent body = Record([&] { twins.RenderBody(MESH_TEXTURED); });
+    twins.Meshes[0].Flags = own;
+    EXPECT_EQ(body.draws, 3);  // mesh 0, its outline, mesh 1
+    EXPECT_EQ(body.corners.size(), size_t(36 * 3 + 36 + 36 * 3));
+}
+
+}  // namespace

@@ -269,6 +269,14 @@ struct BothWays {
     int lit = 0, differ = 0;
 };
 
+// The window's picture, four bytes a pixel, bottom row first.
+std::vector<uint8_t> ReadPicture() {
+    std::vector<uint8_t> picture(size_t(W) * H * 4);
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl.ReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
+    return picture;
+}
+
 void LoadChecker(const std::string& dir, uint32_t id) {
     auto checker = [](int x, int y) {
         return (x + y) % 2 ? std::array<uint8_t, 4>{{40, 200, 90, 255}} : std::array<uint8_t, 4>{{220, 60, 30, 255}};
@@ -277,26 +285,28 @@ void LoadChecker(const std::string& dir, uint32_t id) {
     ASSERT_TRUE(g_GlobalBitmap.LoadImage(id, (dir + "/checker.tga").c_str(), GL_NEAREST, GL_REPEAT));
 }
 
+// How many pixels of the first picture are lit, and how many differ from the second.
+BothWays Compare(const std::vector<uint8_t>& first, const std::vector<uint8_t>& second) {
+    BothWays out;
+    for (size_t i = 0; i < first.size(); i += 4) {
+        if (first[i] + first[i + 1] + first[i + 2] > 60) ++out.lit;
+        if (std::memcmp(&first[i], &second[i], 3) != 0) ++out.differ;
+    }
+    return out;
+}
+
 template <typename Draw>
 BothWays DrawBothWays(Draw draw) {
     auto frame = [&] {
         draw();
-        std::vector<uint8_t> picture(size_t(W) * H * 4);
-        gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
-        gl.ReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
-        return picture;
+        return ReadPicture();
     };
     const std::vector<uint8_t> arrays = frame();
     const platform::GlApi saved = gl;
     CornerByCorner::Install();
     const std::vector<uint8_t> oneByOne = frame();
     gl = saved;
-    BothWays out;
-    for (size_t i = 0; i < arrays.size(); i += 4) {
-        if (arrays[i] + arrays[i + 1] + arrays[i + 2] > 60) ++out.lit;
-        if (std::memcmp(&arrays[i], &oneByOne[i], 3) != 0) ++out.differ;
-    }
-    return out;
+    return Compare(arrays, oneByOne);
 }
 
 }  // namespace
@@ -450,10 +460,7 @@ TEST_F(ModelGlTest, GatheredPassesMakeThePictureOfTheirTrianglesDrawnOneByOne) {
         model.Light[0] = model.Light[1] = model.Light[2] = 1.0f;
         model.VertexLighting = 0;
         End();
-        std::vector<uint8_t> picture(size_t(W) * H * 4);
-        gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
-        gl.ReadPixels(0, 0, W, H, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
-        return picture;
+        return ReadPicture();
     };
     const std::vector<uint8_t> gathered = frame();
     ASSERT_TRUE(frame() == gathered);  // the frame is drawn alike every time
@@ -462,11 +469,90 @@ TEST_F(ModelGlTest, GatheredPassesMakeThePictureOfTheirTrianglesDrawnOneByOne) {
     const std::vector<uint8_t> oneByOne = frame();
     gl = saved;
     g_fWorldTime = worldTime;
-    int lit = 0, differ = 0;
-    for (size_t i = 0; i < gathered.size(); i += 4) {
-        if (gathered[i] + gathered[i + 1] + gathered[i + 2] > 60) ++lit;
-        if (std::memcmp(&gathered[i], &oneByOne[i], 3) != 0) ++differ;
+    const BothWays result = Compare(gathered, oneByOne);
+    EXPECT_GT(result.lit, W * H / 20);
+    EXPECT_EQ(result.differ, 0);
+}
+
+namespace {
+
+int& DrawElementsCount() {
+    static int n = 0;
+    return n;
+}
+void (*g_DriverDrawElements)(GLenum, GLsizei, GLenum, const GLvoid*) = nullptr;
+void CountedDrawElements(GLenum mode, GLsizei count, GLenum type, const GLvoid* indices) {
+    ++DrawElementsCount();
+    g_DriverDrawElements(mode, count, type, indices);
+}
+
+}  // namespace
+
+// A worn part as the parts are made, four overlapping boxes on one picture, through the passes of its
+// level glow and shine: the frame drawn with each body pass one draw over the meshes is the frame of
+// the same passes drawn mesh by mesh, a draw each, pixel for pixel.
+TEST_F(ModelGlTest, BodyPassesSharingOneDrawMakeThePictureOfTheirMeshesDrawnApart) {
+    LoadChecker(dir, 31102);
+    for (uint32_t id : {TEXTURE_ENV_CHROME01, TEXTURE_ENV_SHINY01, TEXTURE_ENV_CHROME02}) LoadChecker(dir, id);
+    const float centre[3] = {0, 0, 40}, half[3] = {12, 10, 24};
+    ModelSource src = MakeStillBoxModel("part", centre, half, "part.tga");
+    const float offsets[3][3] = {{8, -6, 10}, {-10, 4, -8}, {3, 9, 20}};
+    for (const auto& o : offsets) {
+        const float c[3] = {centre[0] + o[0], centre[1] + o[1], centre[2] + o[2]};
+        src.Meshes.push_back(MakeBoxMesh(c, half, 0, "part.tga"));
     }
-    EXPECT_GT(lit, W * H / 20);
-    EXPECT_EQ(differ, 0);
+    const std::vector<uint8_t> file = WriteModelFile(src, 10);
+    BmdModel part;
+    ASSERT_TRUE(part.LoadFromMemory("part.bmd", file.data(), file.size()));
+    for (int i = 0; i < part.MeshCount; ++i) part.TextureIds[i] = 31102;
+    part.Scale = 1.0f;
+    part.VertexLighting = 1;
+    part.CurrentAction = 0;
+    const float angle[3] = {0, 0, 35}, head[2] = {0, 0};
+    part.AnimateBones(g_SharedBoneMatrices, 0, 0, 0, angle, head, false, true);
+    part.TransformVertices(g_SharedBoneMatrices, angle, angle, nullptr, false, 0.0f);
+    const float worldTime = g_fWorldTime;
+    g_fWorldTime = 3210.0f;
+    const struct {
+        int flags;
+        float alpha;
+    } passes[] = {
+        {MESH_TEXTURED, 1.0f},
+        {MESH_ENV_CHROME01 | MESH_ADDITIVE, 1.0f},
+        {MESH_ENV_SHINY01 | MESH_ADDITIVE, 1.0f},
+        {MESH_ENV_RIPPLE | MESH_ADDITIVE, 1.0f},
+        {MESH_ENV_SWIRL | MESH_ADDITIVE, 1.0f},
+        {MESH_TEXTURED | MESH_ADDITIVE, 1.0f},
+        {MESH_TEXTURED, 0.5f},
+        {MESH_ENV_LIGHT | MESH_ADDITIVE, 0.6f},
+    };
+    g_DriverDrawElements = gl.DrawElements;
+    gl.DrawElements = CountedDrawElements;
+    auto frame = [&](bool apart) {
+        ResetRenderStateCache();
+        gl.DepthMask(GL_TRUE);  // the additive passes leave depth writes off, and a clear obeys the mask
+        Begin();
+        DrawElementsCount() = 0;
+        for (const auto& p : passes) {
+            part.Light[0] = 0.9f, part.Light[1] = 0.8f, part.Light[2] = 0.6f;
+            if (!apart) {
+                part.RenderBody(p.flags, p.alpha, -1, 1.0f, 0.0f, 0.0f);
+                continue;
+            }
+            for (int i = 0; i < part.MeshCount; ++i) part.RenderMesh(i, p.flags, p.alpha, -1, 1.0f, 0.0f, 0.0f);
+        }
+        End();
+        return ReadPicture();
+    };
+    const std::vector<uint8_t> apart = frame(true);
+    const int drawsApart = DrawElementsCount();
+    const std::vector<uint8_t> shared = frame(false);
+    const int drawsShared = DrawElementsCount();
+    gl.DrawElements = g_DriverDrawElements;
+    g_fWorldTime = worldTime;
+    EXPECT_EQ(drawsApart, 4 * 8);
+    EXPECT_EQ(drawsShared, 8 + 3);  // the dimming light pass stays a draw a mesh
+    const BothWays result = Compare(shared, apart);
+    EXPECT_GT(result.lit, W * H / 20);
+    EXPECT_EQ(result.differ, 0);
 }

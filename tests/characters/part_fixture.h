@@ -102,6 +102,7 @@ class PartTest : public ::testing::Test {
 protected:
     void SetUp() override {
         glrec::InstallDrawHooks({OnBegin, OnEnd, OnColor3f, OnColor4f, OnVertex3f, OnVertex3fv});
+        glrec::SplitMeshDraws() = true;  // a pass a mesh
         Passes().clear();
         Spawns().clear();
         m_SavedWorld = g_MapManager.WorldActive;

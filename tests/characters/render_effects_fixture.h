@@ -129,6 +129,7 @@ protected:
     void SetUp() override {
         ActionTest::SetUp();
         glrec::Install();
+        glrec::SplitMeshDraws() = true;  // a draw a mesh, as the pass counts take them
         gl.Begin = OnBegin;
         ResetRenderStateCache();
         Spawns().clear();

@@ -1,9 +1,11 @@
 // Render-state cache: OpenGL calls only on a change, and the factors of the seven blend states.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "support/gl_recorder.h"
+#include "core/array_draw.h"
 #include "core/render_state.h"
 #include "fakes/assets/core_calls.h"
 
@@ -202,3 +204,57 @@ TEST_F(RenderStateTest, BindTextureOnlyOnChangeAndNegativeIdsAreGlNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// The client array switches, as "on"/"off" of the three arrays in call order.
+std::vector<std::string>& ClientSwitches() {
+    static std::vector<std::string> log;
+    return log;
+}
+std::string ArrayName(GLenum a) {
+    return a == GL_VERTEX_ARRAY ? "vertices" : a == GL_TEXTURE_COORD_ARRAY ? "coords" : "colours";
+}
+
+}  // namespace
+
+// Array draws leave their client arrays on: the next draw switches only the arrays it uses otherwise,
+// and after the cache is reset (or a table loaded) every array is switched once more, whatever the
+// driver was left with. Each draw still sends exactly its own arrays.
+TEST_F(RenderStateTest, ClientArraysSwitchOnlyWhenADrawUsesThemOtherwise) {
+    const platform::GlApi recording = gl;
+    static void (*recEnable)(GLenum), (*recDisable)(GLenum);
+    recEnable = recording.EnableClientState, recDisable = recording.DisableClientState;
+    gl.EnableClientState = [](GLenum a) { ClientSwitches().push_back("on " + ArrayName(a)), recEnable(a); };
+    gl.DisableClientState = [](GLenum a) { ClientSwitches().push_back("off " + ArrayName(a)), recDisable(a); };
+    ClientSwitches().clear();
+    const float positions[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const float coords[6] = {0, 0, 1, 0, 0, 1};
+    const float colours[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    const uint32_t tri[3] = {0, 1, 2};
+    IndexedArrays full;
+    full.positions = positions, full.texCoords = coords, full.colours = colours, full.colourSize = 3;
+    IndexedArrays bare;
+    bare.positions = positions;
+    using Log = std::vector<std::string>;
+    auto draw = [&](const IndexedArrays& a) {
+        ClientSwitches().clear();
+        glrec::Clear();
+        DrawIndexedArrays(GL_TRIANGLES, a, tri, 3);
+        return ClientSwitches();
+    };
+    EXPECT_EQ(draw(full), (Log{"on vertices", "on coords", "on colours"}));
+    EXPECT_EQ(glrec::Count("TexCoord2f"), 3);
+    EXPECT_EQ(draw(full), Log{});
+    EXPECT_EQ(draw(bare), (Log{"off coords", "off colours"}));
+    EXPECT_EQ(glrec::Count("TexCoord2f") + glrec::Count("Color3f"), 0);  // nothing of the last draw's
+    EXPECT_EQ(glrec::Count("Vertex3f"), 3);
+    EXPECT_EQ(draw(bare), Log{});
+    ResetRenderStateCache();
+    EXPECT_EQ(draw(bare), (Log{"on vertices", "off coords", "off colours"}));
+    platform::LoadNullGlApi();
+    gl.EnableClientState = [](GLenum a) { ClientSwitches().push_back("on " + ArrayName(a)); };
+    gl.DisableClientState = [](GLenum a) { ClientSwitches().push_back("off " + ArrayName(a)); };
+    EXPECT_EQ(draw(full), (Log{"on vertices", "on coords", "on colours"}));
+    gl = recording;
+}

@@ -207,12 +207,21 @@ inline void RecDrawArrays(GLenum mode, GLint first, GLsizei count) {
     gl.End();
     InArrayDraw() = false;
 }
+// The box fixtures tell their passes apart by mesh: with this on, an indexed draw that holds several
+// meshes (a body pass over meshes alike is one draw) is replayed as one draw a mesh. Each mesh's
+// corners lie past all of the mesh's before it; a box's faces share no corners either, so only cuts
+// after a whole number of boxes (36 corners) are taken.
+inline bool& SplitMeshDraws() {
+    static bool on = false;
+    return on;
+}
+constexpr int kBoxDrawCorners = 36;
 // An indexed draw is replayed the same way, element by element in the order of its indices.
-inline void RecDrawElements(GLenum mode, GLsizei count, GLenum type, const GLvoid* indices) {
+inline void ReplayIndexed(GLenum mode, const GLvoid* indices, GLenum type, int from, int to) {
     ++ArrayDrawCount();
     InArrayDraw() = true;
     gl.Begin(mode);
-    for (int i = 0; i < count; ++i) {
+    for (int i = from; i < to; ++i) {
         const int element = type == GL_UNSIGNED_INT ? int(static_cast<const GLuint*>(indices)[i])
                           : type == GL_UNSIGNED_SHORT ? int(static_cast<const GLushort*>(indices)[i])
                                                       : int(static_cast<const GLubyte*>(indices)[i]);
@@ -220,6 +229,26 @@ inline void RecDrawElements(GLenum mode, GLsizei count, GLenum type, const GLvoi
     }
     gl.End();
     InArrayDraw() = false;
+}
+inline void RecDrawElements(GLenum mode, GLsizei count, GLenum type, const GLvoid* indices) {
+    if (!SplitMeshDraws() || type != GL_UNSIGNED_INT || count <= kBoxDrawCorners) {
+        ReplayIndexed(mode, indices, type, 0, count);
+        return;
+    }
+    const GLuint* index = static_cast<const GLuint*>(indices);
+    std::vector<GLuint> laterLeast(size_t(count) + 1, ~GLuint(0));
+    for (int i = count - 1; i >= 0; --i) laterLeast[size_t(i)] = std::min(index[i], laterLeast[size_t(i) + 1]);
+    int start = 0;
+    GLuint most = 0;
+    for (int i = 0; i < count; ++i) {
+        most = std::max(most, index[i]);
+        const int end = i + 1;
+        if (end < count && (end - start) % kBoxDrawCorners == 0 && most < laterLeast[size_t(end)]) {
+            ReplayIndexed(mode, indices, type, start, end);
+            start = end;
+        }
+    }
+    ReplayIndexed(mode, indices, type, start, count);
 }
 inline void RecFogi(GLenum p, GLint v) { Log("Fogi", {double(p), double(v)}); }
 inline void RecFogf(GLenum p, GLfloat v) { Log("Fogf", {double(p), v}); }
@@ -299,6 +328,7 @@ inline void Install() {
     St() = State();
     InArrayDraw() = false;
     ArrayDrawCount() = 0;
+    SplitMeshDraws() = false;
     gl.Enable = RecEnable;
     gl.Disable = RecDisable;
     gl.BlendFunc = RecBlendFunc;

@@ -80,9 +80,10 @@ inline void OnVertex3f(GLfloat x, GLfloat y, GLfloat z) {
 
 inline void OnVertex3fv(const GLfloat* v) { OnVertex3f(v[0], v[1], v[2]); }
 
-// The recording table with the pass hooks over it; the passes and the blend cache start empty.
+// The recording table with the pass hooks over it, a pass a mesh; the passes and the blend cache start empty.
 inline void Install() {
     glrec::InstallDrawHooks({OnBegin, OnEnd, OnColor3f, OnColor4f, OnVertex3f, OnVertex3fv});
+    glrec::SplitMeshDraws() = true;
     Passes().clear();
     Current() = Recording{};
 }
