@@ -91,11 +91,7 @@ protected:
         RenderWorldObject(object, false, 0, 0);
         RenderFlyingCreatures(0);
         RenderFollowers();
-        gl.Finish();
-        std::vector<uint8_t> p(static_cast<size_t>(kWidth) * kHeight * 4);
-        gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
-        gl.ReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
-        return p;
+        return ReadPicture();
     }
     void ToScreen(const float at[3], float& sx, float& sy) const {
         const float t = std::tan(g_fCameraFOV * 0.5f * 3.14159265f / 180.0f);

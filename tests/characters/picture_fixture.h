@@ -28,6 +28,7 @@
 #include "support/display.h"
 #include "support/top_down_camera.h"
 #include "world/sample_world.h"
+#include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
 #include "world/terrain_render.h"
 #include "world/view_frustum.h"
@@ -72,6 +73,15 @@ inline void WriteColour(const std::string& path, uint8_t r, uint8_t g, uint8_t b
 
 inline void LookDownAt(float x, float y, float height) { picture::LookDownAt(x, y, height, kWidth, kHeight); }
 
+// The whole picture drawn so far, once the drawing has finished: RGBA rows from the bottom.
+inline std::vector<uint8_t> ReadPicture() {
+    gl.Finish();
+    std::vector<uint8_t> p(static_cast<size_t>(kWidth) * kHeight * 4);
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl.ReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+    return p;
+}
+
 // Sample world 0 under a real OpenGL context of kWidth x kHeight, in the game scene, with the object
 // passes as the world's services; the hero is record 0. Derived fixtures load their own models.
 class SampleWorldPicture : public CharacterTest {
@@ -97,7 +107,12 @@ protected:
         g_fWorldTime = 0.0f;
         g_MapManager.WorldActive = 0;
         g_MapManager.LoadWorld(0);
+        // The frame light of the whole world, not only of the view rectangle an earlier test left.
+        const int view[4] = {g_ViewStartX, g_ViewStartY, g_ViewEndX, g_ViewEndY};
+        g_ViewStartX = g_ViewStartY = 0;
+        g_ViewEndX = g_ViewEndY = TERRAIN_SIZE - 4;
         UpdateTerrainLight();
+        g_ViewStartX = view[0], g_ViewStartY = view[1], g_ViewEndX = view[2], g_ViewEndY = view[3];
         m_SavedHeroRecord = g_pHero;
         g_pHero = &g_Characters[0];
         // No ground view made yet, as before the first camera step: no character is culled by the
@@ -191,11 +206,7 @@ protected:
         gl.LoadIdentity();
         gl.gluLookAt(x, y, kEye, x, y, 0, 0, 1, 0);
         RenderCharacters();
-        gl.Finish();
-        std::vector<uint8_t> p(static_cast<size_t>(kWidth) * kHeight * 4);
-        gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
-        gl.ReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
-        return p;
+        return ReadPicture();
     }
     // Where a point at height z above the ground shows in the picture (columns from the left, rows
     // from the bottom).

@@ -176,9 +176,9 @@ for k in $(seq "$first" "$alive"); do
 done
 [ "$best" -gt 0 ] || { keep_logs; fail "no monster in the pictures of it alive"; }
 # Its fall: in a picture after the kill, before the dev server took the body from the view, few of the
-# body's pixels are left in the upper half of the box it filled standing. Whether the body lies
-# around the box's lower part (widened by its width on each side), more of it than what lies there
-# once the body has left the view, is printed: the client does not always draw the lying body.
+# body's pixels are left in the upper half of the box it filled standing, and in one of them the body
+# lies around the box's lower part (widened by its width on each side), more of it than what lies there
+# once the body has left the view.
 upper="${SW}x$((SH / 2))+$SX+$SY"
 around="$((SW * 3))x$((SH / 2 * 2))+$((SX > SW ? SX - SW : 0))+$((SY + SH / 2))"
 top_standing=$(body_in standing "$upper")
@@ -203,6 +203,7 @@ while read -r pic after state; do
 done <"$KEEP/fall_times.txt"
 [ -n "$fell" ] || { keep_logs; fail "the monster still stood after the kill"; }
 echo "the monster was down in $fell; its body lying: ${lying:-not seen}"
+[ -n "$lying" ] || { keep_logs; fail "the monster's body was not seen lying after its fall"; }
 # The life bar over the monster's head once it was struck, in the pictures of it alive: above the
 # body's middle, its right end (the bar's, 56 interface units right of the head) a little right of it
 # (its background's widths are printed: a picture or two a few blows apart cannot tell a shrinking fill

@@ -56,7 +56,7 @@ echo "water pixels of the view: $water of 304000 in Korvath, $town in the town"
 
 # The other worlds, entered where their arrival gates stand.
 for place in "33 115 135 edrin" "42 95 155 refuge" "31 121 121 hunting" "56 141 141 swamp" "37 121 111 ruins" \
-    "38 101 131 relics" "51 121 121 town51" "30 121 121 siege" "63 126 126 pkfield" "57 126 128 hatchery" \
+    "38 101 131 relics" "51 121 121 town51" "30 121 121 siege" "63 126 126 pkfield" "57 130 128 hatchery" \
     "69 126 126 fortress"; do
     read -r world x y picture <<<"$place"
     close_client

@@ -16,11 +16,25 @@ mkdir -p "$KEEP"
 WANDER_MS=0 start_devserver
 
 # The party list in the top right corner of the 800 x 600 window (77 x 24 a member at 561,14 of the
-# 640 x 480 layout, its title above); its members' rows alone, below the band of the slide tickers;
-# the rows of the chat log above the interface frame.
-PARTY_LIST=120x100+680+0
+# 640 x 480 layout, its title above): its members' rows, below the band of the slide tickers; the rows
+# of the chat log above the interface frame. Both are told by their own colours, not by a change
+# against the view behind them: the standing grass there sways, and changes hundreds of its pixels
+# between any two pictures.
 PARTY_ROWS=120x62+680+18
 CHAT_LOG=280x150+0+330
+# Pixels of the rows' slate-blue panel (hue near 228 degrees, pale), which neither the ground, the grass
+# nor the water has, in picture $1: some 1,800 a member.
+panel_pixels() {
+    convert "$KEEP/$1.png" -crop "$PARTY_ROWS" +repage -colorspace HSL \
+        -channel R -fx 'u.r > 0.6 && u.r < 0.67 && u.g > 0.12 && u.g < 0.5 && u.b > 0.2 && u.b < 0.75 ? 1 : 0' -separate \
+        -format '%[fx:int(mean*w*h)]' info:
+}
+# Pixels of the chat log's party rows in picture $1: their box is the cyan (0, 200, 255) at 150 of 255
+# over the view, so whatever lies behind it, red stays below 0.42, green above 0.46 and blue above 0.58.
+party_row_pixels() {
+    convert "$KEEP/$1.png" -crop "$CHAT_LOG" +repage \
+        -fx 'u.r < 0.42 && u.g > 0.46 && u.b > 0.58 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+}
 
 # The invited one enters two tiles from the leader, both off the tiles where the sample items lie.
 two_players_enter 124,123 125,125 invited_enters leader_enters
@@ -74,12 +88,14 @@ dev_has '^gs C[13] 41 -- \[01 ' || fail "the request log holds no accepting answ
 xdotool mousemove --window "$WID" 400 20
 xdotool mousemove --window "$INVITED_WID" 400 20
 
-# The leader's list is taken once its member rows show, not only its title.
-leader_n=$(changed_until "$WID" leader_party leader_sees "$PARTY_ROWS" 400)
-invited_n=$(changed_until "$INVITED_WID" invited_party invited_alone "$PARTY_LIST" 400)
-echo "the party list's corner changed by $leader_n pixels for $LEADER, $invited_n for $INVITED"
-[ "$leader_n" -gt 400 ] || { keep_logs; fail "$LEADER does not see the party list"; }
-[ "$invited_n" -gt 400 ] || { keep_logs; fail "$INVITED does not see the party list"; }
+# Each list is taken once both member rows show.
+shot_until leader_party '[ "$(panel_pixels leader_party)" -gt 2800 ]' 10 || true
+WID=$INVITED_WID shot_until invited_party '[ "$(panel_pixels invited_party)" -gt 2800 ]' 10 || true
+for pic in leader_sees invited_alone leader_party invited_party; do echo "party panel pixels in $pic: $(panel_pixels $pic)"; done
+[ "$(panel_pixels leader_sees)" -lt 100 ] && [ "$(panel_pixels invited_alone)" -lt 100 ] ||
+    fail "a party list stood in the corner before the party"
+[ "$(panel_pixels leader_party)" -gt 2800 ] || { keep_logs; fail "$LEADER does not see the party list"; }
+[ "$(panel_pixels invited_party)" -gt 2800 ] || { keep_logs; fail "$INVITED does not see the party list"; }
 
 # Each member's row carries its life bar (69 x 3 at 4,16 of the row, 24 a row; the sample's red), as
 # long as the life the dev server reports for it: both are unhurt, so in both lists the leader's row
@@ -107,21 +123,20 @@ open_chat_input
 xdotool type --delay 60 "~to the gate"
 xdotool key Return
 wait_dev "^# chat: $LEADER says a line to a party of 2\$"
-line_n=$(changed_until "$INVITED_WID" party_line party_line_before "$CHAT_LOG" 300)
-echo "the chat log of $INVITED changed by $line_n pixels with the party line"
-[ "$line_n" -gt 300 ] || { keep_logs; fail "the party line does not show in the chat log of $INVITED"; }
+rows_before=$(party_row_pixels party_line_before)
+WID=$INVITED_WID shot_until party_line '[ "$(party_row_pixels party_line)" -gt $((rows_before + 800)) ]' 10 || true
+rows_after=$(party_row_pixels party_line)
+echo "party row pixels in the chat log of $INVITED: $rows_before before the party line, $rows_after after"
+[ "$rows_after" -gt $((rows_before + 800)) ] || { keep_logs; fail "the party line does not show in the chat log of $INVITED"; }
 
 # The invited one leaves the world: the party is gone for the leader, whose corner clears.
 kill -TERM "$CLIENT2"
 wait "$CLIENT2" || true
 CLIENT2=""
 wait_dev "^# party: $INVITED is out of $LEADER's party\$"
-gone() { [ "$(region_change leader_party leader_alone "$PARTY_ROWS")" -gt 400 ]; }
-shot_until leader_alone gone 10 || true
-gone_n=$(region_change leader_party leader_alone "$PARTY_ROWS")
-alone_n=$(region_change leader_sees leader_alone "$PARTY_ROWS")
-echo "the party rows of $LEADER changed by $gone_n pixels when $INVITED left; $alone_n pixels from before the party"
-[ "$gone_n" -gt 400 ] && [ "$alone_n" -lt 400 ] || { keep_logs; fail "$LEADER still sees a party list after $INVITED left"; }
+shot_until leader_alone '[ "$(panel_pixels leader_alone)" -lt 100 ]' 10 || true
+echo "party panel pixels of $LEADER after $INVITED left: $(panel_pixels leader_alone)"
+[ "$(panel_pixels leader_alone)" -lt 100 ] || { keep_logs; fail "$LEADER still sees a party list after $INVITED left"; }
 
 keep_both_logs || fail "a client logged a strange packet"
 close_client

@@ -1,6 +1,7 @@
 // datakit family "worlds": sample worlds (heights, tile layers, attributes, objects, light, tiles) and their dump.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -351,18 +352,38 @@ private:
 };
 
 // The pictures every world has alike, drawn once for all of them.
+// The standing grass picture; the client stands its strips twice its height tall.
+constexpr int kGrassWidth = 64, kGrassHeight = 16;
+
 struct SharedPictures {
     std::vector<unsigned char> light;
     std::vector<std::vector<unsigned char>> tiles;  // by kTiles
     std::vector<unsigned char> grass;
 };
 
+// The standing grass: thin blades rising from the picture's bottom edge over a clear ground (pure black,
+// written clear), so a strip of it hides little of what lies behind it.
+std::vector<unsigned char> GrassBladesPicture(int w, int h) {
+    std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3, 0);
+    for (int x = 0; x < w; x += 3) {
+        const uint32_t k = static_cast<uint32_t>(x) * 2654435761u;
+        const int tall = h / 3 + static_cast<int>((k >> 16) % static_cast<uint32_t>(h - h / 3 + 1));
+        const int shade = static_cast<int>((k >> 8) % 40) - 20;
+        for (int y = h - tall; y < h; ++y) {
+            unsigned char* p = &rgb[(static_cast<size_t>(y) * w + x) * 3];
+            p[0] = static_cast<unsigned char>(90 + shade / 2);
+            p[1] = static_cast<unsigned char>(190 + shade);
+            p[2] = static_cast<unsigned char>(60 + shade / 2);
+        }
+    }
+    return rgb;
+}
+
 SharedPictures DrawSharedPictures() {
     SharedPictures s;
     s.light = LightPicture();
     for (const GroundKind& t : kTiles) s.tiles.push_back(datakit::GroundTile(t.surface, 64, t.rgb));
-    const TileColour grass = {"TileGrass01", 90, 190, 60};
-    s.grass = TilePicture(grass, 64);
+    s.grass = GrassBladesPicture(kGrassWidth, kGrassHeight);
     return s;
 }
 
@@ -410,7 +431,7 @@ bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w, const Sh
     }
     // The standing grass of the grass layer (layer 0).
     std::snprintf(name, sizeof(name), "Data\\World%d\\TileGrass01.tga", folder);
-    ok &= datakit::WriteContainerPicture(ctx, name, 64, 64, shared.grass);
+    ok &= datakit::WriteContainerPicture(ctx, name, kGrassWidth, kGrassHeight, shared.grass, false, true);
 
     // Object models: a tree (slot 0), a house (slot 1) and a stone (slot 30).
     struct Model {
