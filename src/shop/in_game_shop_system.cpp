@@ -28,8 +28,8 @@ void CopyText(char* out, size_t size, const char* text) { std::snprintf(out, siz
 void MakeLocalPath(char* out, size_t size, const char* suffix) {
     char cwd[256] = "";
     if (!::getcwd(cwd, sizeof(cwd))) cwd[0] = '\0';
-    if (std::strlen(cwd) + std::strlen(suffix) >= size) cwd[0] = '\0';
-    std::snprintf(out, size, "%s%s", cwd, suffix);
+    const int n = std::snprintf(out, size, "%s%s", cwd, suffix);
+    if (n < 0 || static_cast<size_t>(n) >= size) std::snprintf(out, size, "%s", suffix);
 }
 
 // Text 3029 or 3030 with the version and the failing step's message.
