@@ -59,7 +59,7 @@ private:
 
     float m_fMarkScale = 0.8f;
     int32_t m_iContribution = 0;
-    char m_szRanking[11] = "-";  // any positive 32-bit rank in decimal
+    char m_szRanking[10] = "-";
     char m_szFactionName[10] = {};
     uint8_t m_byFaction = 0;
     VORN3B::CNewUIButton m_CloseButton;
