@@ -9,6 +9,7 @@
 #include "data/class_change_quests.h"
 #include "hero/npc_talk.h"
 #include "hero/requests/hero_walk.h"
+#include "net/request_frames.h"
 #include "platform/clock.h"
 #include "platform/gl_api.h"
 #include "platform/messages.h"
@@ -89,18 +90,7 @@ protected:
         RenderScene(nullptr);
         EXPECT_EQ(g_iLogicTickCount - before, ticks);
     }
-    // The requests that reached the wire (a plain or encrypted frame's second byte is its size there).
-    std::vector<std::vector<uint8_t>> Requests() {
-        std::vector<std::vector<uint8_t>> got;
-        for (;;) {
-            if (wire.pending.size() < 2) {
-                const std::vector<uint8_t> head = wire.peer->Receive(2 - wire.pending.size(), 200);
-                wire.pending.insert(wire.pending.end(), head.begin(), head.end());
-            }
-            if (wire.pending.size() < 2) return got;
-            got.push_back(wire.Next(wire.pending[1]));
-        }
-    }
+    std::vector<std::vector<uint8_t>> Requests() { return nettest::ReadRequestFrames(wire, 200); }
     const std::vector<uint8_t> kTalk = {0xC1, 0x05, 0x30, 0x03, 0x21};
 };
 
