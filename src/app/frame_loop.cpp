@@ -26,6 +26,7 @@
 #include "platform/clock.h"
 #include "platform/gl_api.h"
 #include "platform/gl_context.h"
+#include "platform/messages.h"
 #include "platform/socket.h"
 #include "platform/window.h"
 #include "ui/classic/ui_control.h"
@@ -71,6 +72,13 @@ void RunLogicTick() {
     UpdateChatCounters();
     g_iAnimationCycle32 = (g_iAnimationCycle32 + 1) % 32;
     g_iLogicTickCount += 1;
+}
+
+// A click that came whole before a slow frame: its press counts in the frame's first tick and its
+// release in the next, not after every catch-up tick has seen the button held (a hold repeats clicks).
+void DeliverWaitingButtonRelease() {
+    platform::Message release;
+    if (platform::TakeWaitingButtonRelease(&release)) platform::DispatchMessage(release);
 }
 
 bool RenderCurrentScene(void* dc) {
@@ -146,7 +154,8 @@ void RunFrame(void* dc) {
     UpdateFrameTiming();
 
     int acc = g_iFrameAccumulator;
-    while (acc >= LOGIC_TICK_MS) {
+    for (bool first = true; acc >= LOGIC_TICK_MS; first = false) {
+        if (!first) DeliverWaitingButtonRelease();
         RunLogicTick();
         acc -= LOGIC_TICK_MS;
     }

@@ -49,9 +49,11 @@ void MakeScreenshotFileName(char* out, size_t size, int month, int day, int hour
 
 std::string MakeScreenshotAnnouncement(const char* fileName) {
     std::string message = FormatWithName(g_TextTable.GetText(SCREENSHOT_TEXT), fileName);
+    // The bracketed part holds at most 63 bytes; a longer one is cut there.
     char bracket[64];
-    std::snprintf(bracket, sizeof(bracket), " [%s / %s]", GetServerListManager()->GetSelectedGroupName(),
-                  g_pHero ? g_pHero->Name : "");
+    if (std::snprintf(bracket, sizeof(bracket), " [%s / %s]", GetServerListManager()->GetSelectedGroupName(),
+                      g_pHero ? g_pHero->Name : "") < 0)
+        bracket[0] = '\0';
     message += bracket;
     if (message.size() > SCREENSHOT_MESSAGE_MAX) message.resize(SCREENSHOT_MESSAGE_MAX);
     return message;

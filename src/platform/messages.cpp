@@ -31,6 +31,8 @@ void OnTerminateSignal(int) { s_iCloseSignals = s_iCloseSignals + 1; }
 // Buttons whose press was taken since the queue last ran dry, when the game draws a frame. A release
 // of such a button waits for that frame, so a press and release between two frames still make a click.
 unsigned s_uPressedSinceFrame = 0;
+// The front of s_Queue is such a held-back release.
+bool s_bReleaseWaiting = false;
 
 // The button bit of a button message (0 for other messages), and whether it is the release.
 unsigned ButtonBit(uint32_t message, bool* release) {
@@ -80,11 +82,15 @@ bool PeekMessage(Message* out, bool remove) {
         const unsigned button = ButtonBit(s_Queue.front().message, &release);
         if (release && (s_uPressedSinceFrame & button)) {
             s_uPressedSinceFrame = 0;
+            s_bReleaseWaiting = true;
             return false;  // one frame sees the press before the release comes
         }
         if (remove && button && !release) s_uPressedSinceFrame |= button;
         if (out) *out = s_Queue.front();
-        if (remove) s_Queue.pop_front();
+        if (remove) {
+            s_Queue.pop_front();
+            s_bReleaseWaiting = false;
+        }
         return true;
     }
     s_uPressedSinceFrame = 0;
@@ -94,6 +100,15 @@ bool PeekMessage(Message* out, bool remove) {
         return true;
     }
     return false;
+}
+
+bool TakeWaitingButtonRelease(Message* out) {
+    std::lock_guard<std::mutex> lock(s_QueueLock);
+    if (!s_bReleaseWaiting || s_Queue.empty()) return false;
+    s_bReleaseWaiting = false;
+    if (out) *out = s_Queue.front();
+    s_Queue.pop_front();
+    return true;
 }
 
 int GetMessage(Message* out) {
@@ -141,6 +156,7 @@ void ResetMessageQueue() {
     s_bQuitPosted = false;
     s_iQuitCode = 0;
     s_uPressedSinceFrame = 0;
+    s_bReleaseWaiting = false;
 }
 
 int PendingMessageCount() {

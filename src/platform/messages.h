@@ -86,6 +86,10 @@ void PostQuitMessage(int exitCode);
 // close request from a signal are posted, then the queue is looked at. With remove, the message
 // is taken out.
 bool PeekMessage(Message* out, bool remove);
+// A button's release that PeekMessage holds back at the front of the queue for the frame of its
+// press, taken out. The frame loop delivers it after the first logic tick of that frame, so the
+// ticks that follow see the button up, as they would at one tick per frame. False when none waits.
+bool TakeWaitingButtonRelease(Message* out);
 // Waits for a message and takes it; 0 when it is the quit message, else 1.
 int GetMessage(Message* out);
 // Calls the window procedure with the message (0 when none is set). A message posted to an edit field,

@@ -34,9 +34,11 @@ void MakeLocalPath(char* out, size_t size, const char* suffix) {
 
 // Text 3029 or 3030 with the version and the failing step's message.
 void ReportLoadFailure(int text, const uint16_t version[3], const char* message) {
+    // The box takes at most 511 bytes of it; a longer text is cut there.
     char line[512];
-    std::snprintf(line, sizeof(line), "%s %d.%d.%d %s", g_TextTable.GetText(text), version[0], version[1],
-                  version[2], message ? message : "");
+    if (std::snprintf(line, sizeof(line), "%s %d.%d.%d %s", g_TextTable.GetText(text), version[0], version[1],
+                      version[2], message ? message : "") < 0)
+        line[0] = '\0';
     OpenShopCommonBoxText(3028, line);
 }
 

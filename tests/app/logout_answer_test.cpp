@@ -12,7 +12,7 @@
 #include "receive/connection_handlers.h"
 #include "net/net_test_support.h"
 #include "platform/messages.h"
-#include "net/request_wire.h"
+#include "net/request_frames.h"
 #include "support/test_files.h"
 #include "ui/classic/new_ui_friend_window.h"
 #include "ui/framework/logout_requests.h"
@@ -47,21 +47,7 @@ protected:
         g_iSceneState = 1;
         g_iSceneStep = 0;
     }
-    // Every plain request that arrives within a short wait, in order.
-    std::vector<std::vector<uint8_t>> Drain() {
-        std::vector<std::vector<uint8_t>> frames;
-        for (;;) {
-            if (wire.pending.size() < 2) {
-                const std::vector<uint8_t> more = wire.peer->Receive(2 - wire.pending.size(), 150);
-                wire.pending.insert(wire.pending.end(), more.begin(), more.end());
-            }
-            if (wire.pending.size() < 2 || wire.pending[0] != 0xC1) break;
-            std::vector<uint8_t> frame = wire.Next(wire.pending[1]);
-            if (frame.empty()) break;
-            frames.push_back(frame);
-        }
-        return frames;
-    }
+    std::vector<std::vector<uint8_t>> Drain() { return nettest::ReadRequestFrames(wire, 150); }
     nettest::RequestWire wire;
     test_support::ScratchFolder scratch;
     VORN3B::CNewUIFriendWindow friends;
@@ -100,14 +86,14 @@ TEST_F(LogOutAnswer, EachResultLeadsWhereItSaysAndAllClearTheFlagAndTheFriendSys
         EXPECT_EQ(friends.GetWindowMgr()->GetTopWindowId(), 0) << "every friend-system window closed";
         EXPECT_EQ(g_iSceneState, c.sceneAfter);
         EXPECT_EQ(g_iLoginState, c.loginStateAfter);
-        if (c.result == 1 || c.result == 2) EXPECT_EQ(g_iSceneStep, 0);
+        if (c.result == 1 || c.result == 2) { EXPECT_EQ(g_iSceneStep, 0); }
         // The list request goes out first; the session reset may send its own requests after it.
         const std::vector<uint8_t> list = {0xC1, 0x05, 0xF3, 0x00, language.GetLanguage()};
         const auto frames = Drain();
         int lists = 0;
         for (const auto& f : frames) lists += f == list;
         EXPECT_EQ(lists, c.listRequested ? 1 : 0);
-        if (c.listRequested) EXPECT_EQ(frames.front(), list);
+        if (c.listRequested) { EXPECT_EQ(frames.front(), list); }
         EXPECT_EQ(g_Destroys, c.destroyed ? std::vector<uintptr_t>{0} : std::vector<uintptr_t>{});
         EXPECT_EQ(ZozAvuz34::GetOccupationState(), c.eventCleared ? 0 : 2);
         EXPECT_EQ(ZozAvuz34::GetEventState(), c.eventCleared ? 0 : 4);

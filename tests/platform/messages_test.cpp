@@ -103,6 +103,36 @@ TEST_F(MessagesTest, AReleaseWaitsOneFrameAfterAPressOfTheSameButton) {
     EXPECT_EQ(names(Drain()), std::vector<uint32_t>{MSG_RBUTTONUP});
 }
 
+// Between the ticks of the frame that saw a press, only the release held back for it can be taken:
+// not a release the queue would give anyway, not what stands behind it.
+TEST_F(MessagesTest, OnlyTheReleaseHeldForAFrameIsTakenBetweenTicks) {
+    using namespace platform;
+    Message m;
+    PostMessage(MSG_LBUTTONUP, 0, 0);
+    EXPECT_FALSE(TakeWaitingButtonRelease(&m)) << "no press before it: PeekMessage gives it";
+    ASSERT_EQ(Drain().size(), 1u);
+
+    PostMessage(MSG_LBUTTONDOWN, 0, 0);
+    PostMessage(MSG_LBUTTONUP, 0, 7);
+    PostMessage(MSG_CHAR, 'a', 1);
+    ASSERT_EQ(Drain().size(), 1u);  // the press; the frame comes
+    PostMessage(MSG_RBUTTONUP, 0, 0);  // posted during the frame, behind the rest
+    ASSERT_TRUE(TakeWaitingButtonRelease(&m));
+    EXPECT_EQ(m.message, MSG_LBUTTONUP);
+    EXPECT_EQ(m.lParam, 7);
+    EXPECT_FALSE(TakeWaitingButtonRelease(&m)) << "once";
+    std::vector<Message> rest = Drain();
+    ASSERT_EQ(rest.size(), 2u);
+    EXPECT_EQ(rest[0].message, MSG_CHAR);
+    EXPECT_EQ(rest[1].message, MSG_RBUTTONUP);
+
+    PostMessage(MSG_MBUTTONDOWN, 0, 0);
+    PostMessage(MSG_MBUTTONUP, 0, 0);
+    ASSERT_EQ(Drain().size(), 1u);
+    ResetMessageQueue();
+    EXPECT_FALSE(TakeWaitingButtonRelease(&m)) << "a reset forgets it";
+}
+
 TEST_F(MessagesTest, TimersFireWhenDueOncePerPassAndStopWhenKilled) {
     platform::SetTimer(1000, 20000);
     platform::SetTimer(1006, 900);

@@ -46,6 +46,7 @@ constexpr PlaceIcon kPlaceIcons[] = {{0, 31710, 5, 0.8f, 0.8f},
                                      {6, TEXTURE_MINI_MAP_VAULT, 7, 0.58f, 0.56f},
                                      {8, 31706, 5, 0.54f, 0.98f}};
 constexpr int kUnknownKindSize = 8;
+constexpr int kPlaceNameChars = 29;  // a place's name is cut there
 
 const PlaceIcon* IconOf(int kind) {
     for (const PlaceIcon& icon : kPlaceIcons)
@@ -160,7 +161,7 @@ void ReadMiniMapEntries(FILE* file, std::vector<MINIMAP_ENTRY>* entries) {
         const PlaceIcon* icon = IconOf(e.kind);
         e.width = e.height = icon ? icon->size : kUnknownKindSize;
         GetMiniMapToken(file);
-        std::snprintf(e.name, 30, "%s", g_MiniMapTokenText);
+        std::snprintf(e.name, sizeof e.name, "%.*s", kPlaceNameChars, g_MiniMapTokenText);
         entries->push_back(e);
     }
 }

@@ -238,7 +238,7 @@ bool CNewUIPartyListWindow::Render() {
                 if (i == m_iHoveredLeaderFlag) {
                     RenderImage(TEX_FLAG, fx + 53, r + 3, 9, 10);
                     char line[64];
-                    std::snprintf(line, sizeof line, "Set new leader: %s", m.name);
+                    std::snprintf(line, sizeof line, "Set new leader: %.*s", static_cast<int>(sizeof m.name - 1), m.name);
                     text->SetTextColor(MakeColorRGBA(150, 255, 255, 255));
                     text->SetBgColor(MakeColorRGBA(0, 0, 0, 200));
                     text->RenderText(x - 25, y + m_iRowHeight * i - 8, line, 102, 0, 1);

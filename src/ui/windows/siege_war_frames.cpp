@@ -139,7 +139,7 @@ bool CNewUISiegeWarCommander::OnRender() {
     EnableAlphaBlend(true);
     SetColor(1.0f, 1.0f, 1.0f);
     if (m_iSelectedGroup >= 0 && m_iSelectedCommand >= 0 && m_bMouseInMap) {
-        char number[8];
+        char number[12];
         std::snprintf(number, sizeof number, "%d", m_iSelectedGroup + 1);
         text->SetTextColorRGBA(255, 255, 255, static_cast<uint8_t>(m_fOpacity * 255.0f));
         text->RenderText(g_iMouseX - 13, g_iMouseY - 6, number, 0, 0, 1);

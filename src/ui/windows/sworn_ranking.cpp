@@ -118,8 +118,9 @@ bool CNewUISwornRanking::SetRanking(int32_t rank) {
         std::snprintf(m_szRanking, sizeof m_szRanking, "-");
         return false;
     }
-    std::snprintf(m_szRanking, sizeof m_szRanking, "%d", rank);
-    return true;
+    // The text holds nine characters: a ranking of ten digits shows its first nine.
+    const int digits = std::snprintf(m_szRanking, sizeof m_szRanking, "%d", rank);
+    return digits > 0;
 }
 
 void CNewUISwornRanking::BuildGradeTitles() {
