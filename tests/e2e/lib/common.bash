@@ -389,14 +389,20 @@ enter_world() {
     wait_dev_more '^# world: .* enters world ' "$joins"
     wait_log_more '> Main Scene init success\.' "$scenes"
     # The terrain fills the view once it is loaded and drawn: far more than a handful of colours
-    # below the top bar.
+    # below the top bar. The loading screen has as many, so the interface's buttons are awaited too.
     local colours
-    shot_until "$1" '[ "$(view_colours "$1")" -gt 500 ]' 30 || true
+    shot_until "$1" '[ "$(view_colours "$1")" -gt 500 ] && [ "$(hud_buttons "$1")" -gt 1000 ]' 30 || true
     colours=$(view_colours "$1")
     echo "colours of the game view in $1: $colours"
     [ "$colours" -gt 500 ] || fail "the game view of $1 is nearly blank ($colours colours)"
 }
 
+# Pixels of the blue of the interface's buttons (Shop ... Menu, bottom right of the 800 x 600 window) in
+# picture $1: some 4,300 in the game scene, none on the loading screen before it.
+hud_buttons() {
+    convert "$KEEP/$1.png" -crop 150x40+648+540 +repage -fx 'u.b > 0.55 && u.r < 0.45 ? 1 : 0' -channel B \
+        -separate -format '%[fx:int(mean*w*h)]' info:
+}
 # A new hero $1 in world 0 at 150,125, out of the town's safe zone (where no one strikes), with one
 # monster of the monster-table row $2 (its type 0) standing on the next tile; the dev server strikes
 # unless MONSTER_STRIKES is 0 (then "strikes on" to DEVCONTROL starts the blows). The picture $3 is
