@@ -19,8 +19,6 @@ constexpr float kLabelColors[15][3] = {
 constexpr uint8_t kSetItemText[3] = {0, 255, 0};
 constexpr float kSetItemBox[3] = {0.23f, 0.23f, 0.78f};
 constexpr float kBoxAlpha = 0.7f;
-// The sample frame pieces are solid: they stand just outside the box so that they hide no text.
-constexpr float kFrameOutset = 7.0f;
 
 bool IsSetItemLabel(const GROUND_ITEM& record) {
     const int set = record.Item.setOption % 4;
@@ -74,8 +72,8 @@ void RenderColoredTextLine(const GROUND_ITEM& record, bool atItem) {
     EndRenderColor();
     EnableAlphaBlend(true);
     gl.Color4f(1, 1, 1, 1);
-    DrawTooltipFrame(box.left - kFrameOutset, box.top - kFrameOutset, box.width + 2 * kFrameOutset,
-                     box.height + 2 * kFrameOutset);
+    // The right corner ends where the box does (the box is 4 narrower than the label's measure).
+    DrawTooltipFrame(box.left - 1, box.top - 1, box.left + box.width - 8, box.top + box.height - 7);
     EnableTexture2D();
     uint8_t text[3];
     GetItemLabelColor(record.LabelColor, text);

@@ -55,8 +55,7 @@ LineColour ColourOf(int code) {
 }  // namespace
 
 // Edges in 8-unit pieces, the last one cut to what is left, then the four corners.
-void DrawTooltipFrame(float left, float top, float width, float height) {
-    const float fl = left - 1, fr = left + width - 7, ft = top - 1, fb = top + height - 7;
+void DrawTooltipFrame(float fl, float ft, float fr, float fb) {
     bool horizontal = true, vertical = true;
     for (float hx = fl, vy = ft; horizontal || vertical; hx += 8, vy += 8) {
         if (horizontal) {
@@ -119,7 +118,7 @@ void RenderTooltipBox(int x, int y, int lineCount, int fixedWidth, int align, in
         EndRenderColor();
         EnableAlphaBlend(true);
         gl.Color4f(1, 1, 1, 1);
-        DrawTooltipFrame(box.left, box.top, box.width, box.height);
+        DrawTooltipFrame(box.left - 1, box.top - 1, box.left + box.width - 7, box.top + box.height - 7);
         EnableTexture2D();
     }
     CUIRenderText* renderer = CUIRenderText::GetInstance();

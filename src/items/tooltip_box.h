@@ -14,8 +14,9 @@ constexpr int TEXTURE_TOOLTIP_BOTTOM_RIGHT = 32503;
 // centred on x, its top at y (its bottom when anchor is 8), as wide as the widest line or fixedWidth,
 // kept inside the screen's width; align is the text renderer's alignment of every line.
 void RenderTooltipBox(int x, int y, int lineCount, int fixedWidth, int align, int anchor, int drawFrame);
-// The frame of eight pieces around a box, drawn just outside it.
-void DrawTooltipFrame(float left, float top, float width, float height);
+// The frame of eight 8 x 8 pieces: the corners' top-left points are (fl, ft), (fr, ft), (fl, fb) and
+// (fr, fb); the edges run between them. The pieces lie over the box's rim.
+void DrawTooltipFrame(float fl, float ft, float fr, float fb);
 // The box's place and size in interface units, as RenderTooltipBox computes them.
 struct TooltipBoxLayout {
     int lineCount;  // lines before the first empty one

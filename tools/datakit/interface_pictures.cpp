@@ -93,11 +93,14 @@ void Grain(std::vector<unsigned char>& rgb, int w, int h) {
 }
 
 // One piece of a frame the window assembles: the face with a border on each side the letters name
-// (t top, b bottom, l left, r right): a light outer line, then a dark one.
-std::vector<unsigned char> PiecePicture(int w, int h, const std::string& sides, const Colour& face) {
+// (t top, b bottom, l left, r right): a light outer line, then a dark one. A rim has no face: it is
+// laid over a box drawn first, which shows through it.
+std::vector<unsigned char> PiecePicture(int w, int h, const std::string& sides, const Colour& face, bool rim) {
     std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3, 0);
-    Fill(rgb, w, h, 0, 0, w, h, face);
-    Grain(rgb, w, h);
+    if (!rim) {
+        Fill(rgb, w, h, 0, 0, w, h, face);
+        Grain(rgb, w, h);
+    }
     const Colour light = Scaled(face, 2.2f), dark = Scaled(face, 0.4f);
     const auto has = [&](char c) { return sides.find(c) != std::string::npos; };
     if (has('t')) Fill(rgb, w, h, 0, 0, w, 2, light), Fill(rgb, w, h, 0, 2, w, 1, dark);
@@ -238,8 +241,8 @@ bool BuildInterfacePictures(const BuildContext& ctx) {
             rgb = ButtonPicture(w, h, rows, row[5], face, ink, &inked, kind == "toggle");
         } else if (kind == "window" || kind == "panel") {
             rgb = WindowPicture(w, h, kind == "window" ? &row[5] : nullptr, face, ink, NumList(row.size() > 8 ? row[8] : ""), &inked);
-        } else if (kind == "piece") {
-            rgb = PiecePicture(w, h, row[5], face);
+        } else if (kind == "piece" || kind == "rim") {
+            rgb = PiecePicture(w, h, row[5], face, kind == "rim");
         } else if (kind == "cells" || kind == "digits") {
             rgb = CellsPicture(w, h, NumList(row[5]), face, ink, &inked, kind == "digits");
         } else if (kind == "outline") {
@@ -261,7 +264,7 @@ bool BuildInterfacePictures(const BuildContext& ctx) {
         if (!inked) std::fprintf(stderr, "datakit: no font for the label of %s\n", row[1].c_str());
         // A digit strip on black is a sprite's (the floating numbers): its black is clear.
         const bool blackFace = face.c[0] == 0 && face.c[1] == 0 && face.c[2] == 0;
-        const bool clear = kind == "outline" || kind == "symbols" || (kind == "well" && row.size() > 8) ||
+        const bool clear = kind == "outline" || kind == "rim" || kind == "symbols" || (kind == "well" && row.size() > 8) ||
                            (kind == "digits" && blackFace);
         ok &= inked && WriteContainerPicture(ctx, row[1], w, h * rows, rgb, !clear, clear);
     }

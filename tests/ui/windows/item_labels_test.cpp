@@ -3,6 +3,7 @@
 // box's line colours over the same frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -26,12 +27,12 @@ namespace {
 
 using classic_test::ClassicPixelTest;
 
-// An .OZT of a fully transparent picture, so the frame pieces leave the box as it is.
-void WriteClearOzt(const std::string& path) {
+// An .OZT of an 8 x 8 picture of one colour (blue, green, red, alpha).
+void WriteOzt(const std::string& path, const uint8_t bgra[4]) {
     std::vector<uint8_t> b(4 + 18, 0);
     const uint8_t header[18] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 8, 0, 32, 0};
     std::copy(header, header + 18, b.begin() + 4);
-    b.insert(b.end(), 8 * 8 * 4, 0);
+    for (int i = 0; i < 8 * 8; ++i) b.insert(b.end(), bgra, bgra + 4);
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
@@ -40,14 +41,10 @@ protected:
     void SetUp() override {
         ClassicPixelTest::SetUp();
         if (HasFatalFailure()) return;
-        const std::string dir = classic_test::ScratchDir(
-            std::string("frame_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        for (int id = TEXTURE_TOOLTIP_TOP_LEFT; id <= TEXTURE_TOOLTIP_BOTTOM_RIGHT; ++id) {
-            const std::string name = dir + "/f" + std::to_string(id);
-            WriteClearOzt(name + ".OZT");
-            ASSERT_TRUE(g_GlobalBitmap.LoadImage(static_cast<uint32_t>(id), (name + ".tga").c_str(), GL_NEAREST,
-                                                 GL_CLAMP_TO_EDGE));
-        }
+        // Clear frame pieces, so the frame leaves the box as it is.
+        const uint8_t clear[4] = {0, 0, 0, 0};
+        LoadFramePieces(clear, "clear");
+        if (HasFatalFailure()) return;
         ClearGroundItems();
         g_bWindowActive = true;
         CKeyStateTable::GetInstance().Clear();
@@ -57,6 +54,29 @@ protected:
         g_bWindowActive = false;
         ClearGroundItems();
         ClassicPixelTest::TearDown();
+    }
+    void LoadFramePieces(const uint8_t bgra[4], const char* tag) {
+        const std::string dir = classic_test::ScratchDir(std::string("frame_") + tag + "_" +
+                                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        for (int id = TEXTURE_TOOLTIP_TOP_LEFT; id <= TEXTURE_TOOLTIP_BOTTOM_RIGHT; ++id) {
+            const std::string name = dir + "/f" + std::to_string(id);
+            WriteOzt(name + ".OZT", bgra);
+            g_GlobalBitmap.UnloadImage(static_cast<uint32_t>(id), true);
+            ASSERT_TRUE(g_GlobalBitmap.LoadImage(static_cast<uint32_t>(id), (name + ".tga").c_str(), GL_NEAREST,
+                                                 GL_CLAMP_TO_EDGE));
+        }
+    }
+    // The smallest rectangle holding every pixel of the colour (r, g, b): left, top, right, bottom
+    // (the last two one past it).
+    std::array<int, 4> Extent(uint8_t r, uint8_t g, uint8_t b) const {
+        std::array<int, 4> e{640, 480, -1, -1};
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const uint8_t* p = At(frame, x, y);
+                if (p[0] != r || p[1] != g || p[2] != b) continue;
+                e = {std::min(e[0], x), std::min(e[1], y), std::max(e[2], x + 1), std::max(e[3], y + 1)};
+            }
+        return e;
     }
     static GROUND_ITEM& Lay(int index, const char* label, int x, int y, int color = 0) {
         GROUND_ITEM& r = g_GroundItems[index];
@@ -170,6 +190,34 @@ TEST_F(ItemLabelTest, LabelsStandOverTheItemsScreenPointOrAtTheMouse) {
     r.Label[0] = '\0';
     Frame([] { RenderColoredTextLine(g_GroundItems[4], true); });
     EXPECT_FALSE(LabelAt(over)) << "an empty label draws nothing";
+}
+
+// The frame's pieces lie over the box's rim, from one unit above and left of it: the label's right
+// corner ends at the box's right edge, the tooltip's one unit past it; both end one unit below.
+TEST_F(ItemLabelTest, TheFramePiecesLieOverTheRimOfTheLabelAndOfTheTooltipBox) {
+    const uint8_t magenta[4] = {255, 0, 255, 255};
+    LoadFramePieces(magenta, "solid");
+    ASSERT_FALSE(HasFatalFailure());
+    const GROUND_ITEM& r = Lay(4, "Wide label text", 200, 150);
+    const ItemLabelBox label = LayoutItemLabel(r, true);
+    Frame([] { RenderColoredTextLine(g_GroundItems[4], true); });
+    const std::array<int, 4> drawn = Extent(255, 0, 255);
+    const float want[4] = {label.left - 1, label.top - 1, label.left + label.width, label.top + label.height + 1};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(drawn[i], want[i], 1.0f) << "label frame edge " << i;
+
+    ClearTooltipLines();
+    int line = 0;
+    PutTooltipLine(&line, "A line of a tooltip", 0, 0);
+    PutTooltipLine(&line, "and its second line", 0, 0);
+    Frame([] { RenderTooltipBox(320, 100, 2, 0, 3, 0, 1); });
+    const TooltipBoxLayout box = LayoutTooltipBox(320, 100, 2, 0, 0);
+    const std::array<int, 4> tip = Extent(255, 0, 255);
+    const float wantTip[4] = {box.left - 1, box.top - 1, box.left + box.width + 1, box.top + box.height + 1};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(tip[i], wantTip[i], 1.0f) << "tooltip frame edge " << i;
+    // Its middle is the box's own dark, not a piece.
+    const uint8_t* middle = At(frame, static_cast<int>(box.left + box.width / 2), static_cast<int>(box.top + box.height / 2));
+    EXPECT_FALSE(middle[0] == 255 && middle[1] == 0 && middle[2] == 255);
+    ClearTooltipLines();
 }
 
 // The tooltip box over the same clear frame: each colour code's text, and code 9 green on blue.
