@@ -64,7 +64,9 @@ void SetPerspective(float fov, float aspect, float zNear, float zFar) {
     float w = s_Proj.width > 0 ? static_cast<float>(s_Proj.width) : 1.0f;
     float h = s_Proj.height > 0 ? static_cast<float>(s_Proj.height) : 1.0f;
     s_Proj.scaleX = halfTan / (w / 2) * aspect;
-    s_Proj.scaleY = halfTan / (h / 2) * (static_cast<float>(g_iWindowHeight) / h);
+    // The vertical field spans the viewport's rows, not the window's: a view shorter than the window
+    // (the game scene's, above its bottom frame) otherwise aims rays and labels a tenth off.
+    s_Proj.scaleY = halfTan / (h / 2);
 }
 
 void GetModelViewMatrix(mat34_t out) {

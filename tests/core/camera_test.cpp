@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "core/camera.h"
 #include "core/draw_2d.h"
@@ -154,10 +155,13 @@ TEST_F(CameraTest, ScreenPointToWorldAndBackIsTheSamePoint) {
     }
 }
 
+// The whole window, and the game scene's view above its bottom frame (432 of 480 rows).
 TEST_F(CameraTest, WorldPointToScreenLiesOnTheRayBackAndMatchesOpenGl) {
+    for (unsigned viewHeight : {480u, 432u})
     for (const auto& pose : kPoses) {
+        SCOPED_TRACE("view height " + std::to_string(viewHeight));
         PlaceCamera(pose.pos[0], pose.pos[1], pose.pos[2], pose.angle[0], pose.angle[1], pose.angle[2]);
-        SetupCamera3D(0, 0, 640, 480);
+        SetupCamera3D(0, 0, 640, viewHeight);
         glrec::Mat4 mvp = glrec::Mul(glrec::St().projection.back(), glrec::St().modelview.back());
         // The eye point agrees with the camera position.
         for (int i = 0; i < 3; ++i) {
@@ -177,8 +181,10 @@ TEST_F(CameraTest, WorldPointToScreenLiesOnTheRayBackAndMatchesOpenGl) {
             double clip[4];
             for (int r = 0; r < 4; ++r)
                 clip[r] = mvp.m[r] * world[0] + mvp.m[4 + r] * world[1] + mvp.m[8 + r] * world[2] + mvp.m[12 + r];
+            // The view stands at the window's top: its rows start above the window's bottom.
+            const double rows = viewHeight * g_iWindowHeight / 480.0;
             double glx = (clip[0] / clip[3] * 0.5 + 0.5) * g_iWindowWidth;
-            double gly = (clip[1] / clip[3] * 0.5 + 0.5) * g_iWindowHeight;
+            double gly = (clip[1] / clip[3] * 0.5 + 0.5) * rows + (g_iWindowHeight - rows);
             EXPECT_NEAR(wx, glx, 1.5);
             EXPECT_NEAR(wy, gly, 1.5);
 
@@ -186,7 +192,7 @@ TEST_F(CameraTest, WorldPointToScreenLiesOnTheRayBackAndMatchesOpenGl) {
             ProjectPosition(world, &sx, &sy);
             if (o[0] == 0 && o[1] == 0) {
                 EXPECT_EQ(sx, 320);
-                EXPECT_EQ(sy, 240);
+                EXPECT_NEAR(sy, static_cast<int>(viewHeight / 2), 1);
             }
             // Back through the ray: the point lies within a virtual pixel of it at its depth.
             vec3_t farPoint, dir, rel, cross;
@@ -195,7 +201,7 @@ TEST_F(CameraTest, WorldPointToScreenLiesOnTheRayBackAndMatchesOpenGl) {
             VectorNormalize(dir);
             VectorSubtract(world, g_vCameraEye, rel);
             CrossProduct(rel, dir, cross);
-            float pixelWorld = -o[2] * 2 * std::tan(55 * 0.5f * 3.14159265f / 180) / 480;
+            float pixelWorld = -o[2] * 2 * std::tan(55 * 0.5f * 3.14159265f / 180) / viewHeight;
             EXPECT_LT(VectorLength(cross), 3 * pixelWorld);  // truncated on both axes, twice
         }
         EndCamera3D();
@@ -293,9 +299,11 @@ protected:
 
 TEST_F(CameraPixelTest, ProjectedPointsLandOnWhatIsDrawnThere) {
     const float points[][3] = {{120, 60, -400}, {-200, -90, -700}, {0, 0, -300}, {30, 110, -250}};
+    for (unsigned viewHeight : {480u, 432u})
     for (auto& p : points) {
+        SCOPED_TRACE("view height " + std::to_string(viewHeight));
         gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        SetupCamera3D(0, 0, 640, 480);
+        SetupCamera3D(0, 0, 640, viewHeight);
         Square(p[0], p[1], p[2], -p[2] * 0.02f);  // about five pixels each way
         vec3_t world = {p[0], p[1], p[2]};
         int sx, sy;
