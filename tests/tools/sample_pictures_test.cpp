@@ -89,6 +89,25 @@ TEST(SamplePictures, EveryInterfacePictureOfTheTableIsThereAtItsSizeAndNotBlank)
     }
 }
 
+// The eight tooltip frame pieces lie over the box they frame: each is clear but for its border lines,
+// so the box's own colour (dark, or a set item's blue) shows inside them.
+TEST(SamplePictures, TheTooltipFramePiecesAreBorderLinesOverAClearMiddle) {
+    for (const char* n : {"01", "02", "03", "04", "06", "07", "08", "09"}) {
+        const std::string name = std::string("Data\\Interface\\tooltip_bg") + n + ".tga";
+        SCOPED_TRACE(name);
+        DecodedPicture pic;
+        ASSERT_TRUE(ReadPicture(name, pic));
+        ASSERT_EQ(pic.Components, 4);
+        ASSERT_EQ(pic.Width, 8);
+        int opaque = 0;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) opaque += At(pic, x, y)[3] > 0;
+        EXPECT_EQ(At(pic, 4, 4)[3], 0) << "the middle shows the box";
+        EXPECT_GE(opaque, 8) << "a border line";
+        EXPECT_LE(opaque, 8 * 6) << "most of it clear";
+    }
+}
+
 struct LabelCase {
     const char* picture;
     int width, height, states;
