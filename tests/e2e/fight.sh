@@ -77,16 +77,6 @@ bar_pixels() { convert "$KEEP/$1.png" -crop 800x6+0+594 +repage -colorspace Gray
 # Pixels of the hero's damage numbers over a monster, white digits in its full orange (hue 36
 # degrees, saturated as no body of the sample is), in the game view of picture $1.
 number_pixels() { hue_pixels "$1" 'u.r > 0.08 && u.r < 0.12 && u.g > 0.9 && u.b > 0.35 && u.b < 0.65 ? 1 : 0' ""; }
-# The monster's life bar, 70 x 6 of the interface: its fill as wide as the life left, and right of it
-# the background (the sample's pink, blended over the grass from faint to full), which widens as the
-# life falls. The box (WxH+X+Y) of the widest thin patch of that pink in the game view of picture $1,
-# or nothing.
-BAR_BACK='u.g > 0.85 * u.r && u.r > 0.7 * u.g && u.r - u.b > 0.06 && u.r > 0.4 ? 1 : 0'
-bar_back_box() {
-    search_view "$1" "" -channel R -fx "$BAR_BACK" -separate -define connected-components:verbose=true \
-        -connected-components 8 null: 2>/dev/null |
-        awk '$NF == "gray(255)" { split($2, b, /[x+]/); if (b[1] >= 30 && b[2] <= 10 && b[1] > best) { best = b[1]; box = $2 } } END { print box }'
-}
 # Pixels of a monster's body (BODY_HUE) in the region $2 (WxH+X+Y) of picture $1.
 body_in() {
     convert "$KEEP/$1.png" -crop "$2" +repage -colorspace HSL -channel R -fx "$BODY_HUE" -separate \
@@ -204,19 +194,15 @@ done <"$KEEP/fall_times.txt"
 [ -n "$fell" ] || { keep_logs; fail "the monster still stood after the kill"; }
 echo "the monster was down in $fell; its body lying: ${lying:-not seen}"
 [ -n "$lying" ] || { keep_logs; fail "the monster's body was not seen lying after its fall"; }
-# The life bar over the monster's head once it was struck, in the pictures of it alive: above the
-# body's middle, its right end (the bar's, 56 interface units right of the head) a little right of it
-# (its background's widths are printed: a picture or two a few blows apart cannot tell a shrinking fill
+# The life bar over the monster's head once it was struck, in the pictures of it alive (its
+# background's widths are printed: a picture or two a few blows apart cannot tell a shrinking fill
 # from the blend's noise). The damage numbers over it too.
 MX=$((SX + SW / 2)) MY=$((SY + SH / 2))
 bars=0 backs=""
 for k in $(seq "$first" "$alive"); do
     px=$(number_pixels "look_$k")
     [ "$px" -gt "$numbers" ] && numbers=$px
-    back=$(bar_back_box "look_$k")
-    [ -n "$back" ] || continue
-    IFS='x+' read -r BW BH BX BY <<<"$back"
-    if [ "$BY" -lt "$MY" ] && [ $((BX + BW - MX)) -gt 20 ] && [ $((BX + BW - MX)) -lt 120 ]; then
+    if bar_over "look_$k" "$MX" "$MY"; then
         bars=$((bars + 1))
         backs="$backs $BW"
     fi

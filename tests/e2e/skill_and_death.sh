@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# A skill in a fight, then a death: a new class 0 hero enters with its class's skills from the dev
-# server, a right click on the monster beside it uses the first (the request and its mana reach the
-# dev server, the mana gauge empties in part); the monster's blows kill the hero, who lies a while and
-# comes back at the town's revival place, where the client reports it standing, its life full again.
+# A fight with two monsters, then a death: a new class 0 hero enters with its class's skills from the
+# dev server between two monsters. It clicks the weak one east of it until the dev server logs its
+# kill, then a right click on the other, west of it, uses the class's first skill: the request names
+# that monster, the dev server's hit does too, its life bar shows over its head and the mana gauge
+# empties in part. That monster's blows kill the hero, who lies a while and comes back at the town's
+# revival place, where the client reports it standing, its life full again.
 # Pictures in the build folder's e2e_output/skill_and_death.
 set -euo pipefail
 
@@ -16,37 +18,72 @@ REVIVE_AT=140,115
 # The gauges: the interface frame's 640 x 480 layout times 1.25.
 LIFE=60x58+196+540
 MANA=60x58+544+540
+# The hero stands in the view's middle: the east monster is drawn right of it, the west one left.
+MIDDLE_X=400
 
-# The monster beside the hero has life for many blows and kills a new hero in a few of its own. Its
-# blows wait until the skill was seen: on a slow machine they killed the hero before it could cast.
-MONSTER_STRIKES=0 enter_beside_monster Cindervale $'0\t2\t4000\t12\t15\t1\t0\t3000\t30\t12\t0\t0\t0\t0' entered
+# Monster 0200 east of the hero falls to a few blows and cannot reach it (range 0), dropping nothing.
+# Monster 0201 on the tile west of it has life for many blows and kills a new hero in a few of its
+# own. No monster moves, and their blows wait until the skill was seen: on a slow machine they killed
+# the hero before it could cast.
+WEAK=$'0\t2\t20\t1\t1\t0\t0\t3000\t30\t0\t0\t0\t0\t0'
+STRONG=$'1\t2\t4000\t12\t15\t1\t0\t3000\t30\t12\t0\t0\t0\t0'
+MONSTER_STRIKES=0 WANDER_MS=0 enter_beside_monster Cindervale "$WEAK"$'\n'"$STRONG" entered $'0\t1\t149\t125\t3\t60\t0'
 
-shot before_skill
-box=$(largest_creature_box before_skill)
-[ -n "$box" ] || { keep_logs; fail "the monster is not drawn beside $NAME"; }
-read -r w h x y < <(echo "$box" | awk -F'[x+]' '{ print $1, $2, $3, $4 }')
-echo "the monster is drawn in $box"
-# The class's first skill is the selected one: a right click on the monster uses it. The monster is
-# looked for again before each try: it moves as it strikes.
-skills=$(dev_count '^gs C[13] 19 ')
-for try in $(seq 1 8); do
-    [ "$(dev_count '^gs C[13] 19 ')" -gt "$skills" ] && break
-    if [ "$try" -gt 1 ]; then
-        shot aim
-        box=$(largest_creature_box aim)
-        [ -n "$box" ] && read -r w h x y < <(echo "$box" | awk -F'[x+]' '{ print $1, $2, $3, $4 }')
-    fi
+# The weak monster by plain clicks, aimed where a fresh picture shows it; the button goes down only
+# while it lives (a click on its body walks the hero off).
+first_killed() { dev_has '^# fight: monster 0200 killed by slot '; }
+blows_at_first() { dev_count '^gs C1 11 -- \[02 00 '; }
+for try in $(seq 1 12); do
+    first_killed && break
+    shot "aim_first_$try"
+    IFS='x+' read -r w h x y <<<"$(largest_creature_box "aim_first_$try" "$MIDDLE_X" 800)"
+    [ -n "$w" ] || { keep_logs; fail "the monster east of $NAME is not drawn"; }
+    blows=$(blows_at_first)
     xdotool mousemove --window "$WID" $((x + w / 2)) $((y + h / 2))
     sleep 0.3
-    xdotool mousedown 3
+    first_killed && break
+    xdotool mousedown 1
     sleep 0.4
-    xdotool mouseup 3
-    sleep 1
+    xdotool mouseup 1
+    xdotool mousemove --window "$WID" 400 20
+    for _ in $(seq 1 15); do first_killed || [ "$(blows_at_first)" -gt "$blows" ] && break; sleep 0.2; done
 done
-grep '^gs C[13] 19 ' "$DEVLOG" | tail -1 || true
-[ "$(dev_count '^gs C[13] 19 ')" -gt "$skills" ] || { keep_logs; fail "a right click on the monster used no skill"; }
-! dev_has '^# fight: skill .* refused' || { keep_logs; fail "the dev server refused the skill: $(grep 'refused' "$DEVLOG")"; }
+first_killed || { keep_logs; fail "the monster east of $NAME was not killed by clicks"; }
+echo "blows at the first monster: $(blows_at_first)"
+[ "$(blows_at_first)" -ge 2 ] || { keep_logs; fail "the first monster died of fewer blows than its life takes"; }
+kill_gave_experience "$NAME" "the first monster's kill"
+
+# Then the second: the class's first skill is the selected one, and a right click on the monster uses
+# it. The monster is looked for in a new picture before each try. The hero casts on while it has the
+# mana: only what came before the first hit tells of the request that made it.
+SKILL_HIT='^# fight: skill [0-9]* of slot [0-9]* hits monster 0201 for '
 xdotool mousemove --window "$WID" 400 20
+shot before_skill
+for try in $(seq 1 8); do
+    dev_has "$SKILL_HIT" && break
+    shot "aim_$try"
+    IFS='x+' read -r w h x y <<<"$(largest_creature_box "aim_$try" 0 "$MIDDLE_X")"
+    [ -n "$w" ] || { keep_logs; fail "the monster west of $NAME is not drawn"; }
+    MX=$((x + w / 2)) MY=$((y + h / 2))
+    right_click_at "$MX" "$MY"
+    xdotool mousemove --window "$WID" 400 20
+    for _ in $(seq 1 15); do dev_has "$SKILL_HIT" && break; sleep 0.2; done
+done
+hit_at=$(grep -n "$SKILL_HIT" "$DEVLOG" | head -1 | cut -d: -f1)
+[ -n "$hit_at" ] || { keep_logs; fail "no skill hit on the monster west of $NAME: $(grep '^gs C[13] 19 \|^# fight: skill ' "$DEVLOG")"; }
+head -n "$hit_at" "$DEVLOG" | grep '^gs C[13] 19 \|^# fight: skill '
+request=$(head -n "$hit_at" "$DEVLOG" | grep '^gs C[13] 19 ' | tail -1)
+echo "$request" | grep -q '^gs C[13] 19 -- \[.. .. 02 01\]$' || { keep_logs; fail "the skill request did not name the monster west of $NAME"; }
+[ "$(grep -n '^gs C[13] 19 ' "$DEVLOG" | head -1 | cut -d: -f1)" -gt "$(dev_last '^# fight: monster 0200 killed by slot ')" ] ||
+    { keep_logs; fail "the skill request came before the first monster's kill"; }
+dev_has "$SKILL_HIT[1-9]" || { keep_logs; fail "the skill did no damage"; }
+! dev_has '^gs C[13] 19 -- \[.. .. 02 00\]$' && ! dev_has '^# fight: skill .* hits monster 0200 ' ||
+    { keep_logs; fail "a skill went to the first monster"; }
+# Struck, the monster shows its life bar over its head, which it did not before.
+! bar_over before_skill "$MX" "$MY" || { keep_logs; fail "a life bar stood over the second monster before the skill"; }
+shot_until struck 'bar_over struck "$MX" "$MY"' 10 || true
+bar_over struck "$MX" "$MY" || { keep_logs; fail "no life bar over the monster the skill struck (at $MX,$MY)"; }
+echo "the second monster's life bar, its background ${BW}x$BH+$BX+$BY, over its middle at $MX,$MY"
 shot_until cast '[ "$(region_change before_skill cast "$MANA")" -gt 20 ]' 10 || true
 mana_n=$(region_change before_skill cast "$MANA")
 echo "the mana gauge changed by $mana_n pixels with the skill"
@@ -56,8 +93,8 @@ wait_dev '^# control: monsters strike again$'
 
 # Killed, the hero lies a while and comes back at the revival place.
 reports=$(dev_count "^# world: $NAME stands at $REVIVE_AT\$")
-for _ in $(seq 1 150); do dev_has "^# fight: $NAME is killed by monster 0200\$" && break; sleep 0.2; done
-dev_has "^# fight: $NAME is killed by monster 0200\$" || { keep_logs; fail "the monster did not kill $NAME"; }
+for _ in $(seq 1 150); do dev_has "^# fight: $NAME is killed by monster 0201\$" && break; sleep 0.2; done
+dev_has "^# fight: $NAME is killed by monster 0201\$" || { keep_logs; fail "the monster did not kill $NAME"; }
 shot dead
 wait_dev "^# world: $NAME revives at $REVIVE_AT\$"
 wait_dev_more "^# world: $NAME stands at $REVIVE_AT\$" "$reports"

@@ -645,6 +645,20 @@ TEST_F(DevServerFight, SkillsCostManaAndManaComesBack) {
     EXPECT_EQ(back.back()[4] << 8 | back.back()[5], full - casts * DEV_SKILL_MANA + DevRegenStep(full));
 }
 
+// The dev server's log tells what a skill struck, with the damage (capped by the life left); a plain
+// blow and a refused skill log no hit.
+TEST_F(DevServerFight, ASkillHitIsLoggedWithTheMonsterItStruck) {
+    Attack(kSmall);
+    Magic(1, kWeak);
+    Magic(1, kWeak);  // dead by now: refused
+    const std::string log = Log();
+    const std::string hit = "fight: skill 1 of slot 0 hits monster 0200 for 1\n";
+    const size_t at = log.find(hit);
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_EQ(log.find(hit, at + 1), std::string::npos) << "the dead monster was hit again";
+    EXPECT_EQ(log.find("hits monster 0201"), std::string::npos) << "a plain blow was logged as a skill hit";
+    EXPECT_NE(log.find("0200, already dead: refused"), std::string::npos);
+}
 
 // A restart is a new run: its regeneration clock and its keys begin again, whatever time the run
 // before it stood at.

@@ -243,6 +243,8 @@ bool StrikeDevMonster(int slot, uint16_t key, uint16_t strikerKey, uint16_t skil
     hit->damage = std::min(s.life, DevDamage(minDamage, maxDamage, t.defence, NextRandom()));
     s.life -= hit->damage;
     hit->killed = s.life <= 0;
+    // What a skill struck and for how much: its request names only the target the client chose.
+    if (skill) LogEvent("fight: skill %u of slot %d hits monster %04X for %d", skill, slot, key, hit->damage);
     hit->type = s.type;
     hit->level = t.level;
     hit->experience = t.experience;

@@ -404,11 +404,12 @@ hud_buttons() {
         -separate -format '%[fx:int(mean*w*h)]' info:
 }
 # A new hero $1 in world 0 at 150,125, out of the town's safe zone (where no one strikes), with one
-# monster of the monster-table row $2 (its type 0) standing on the next tile; the dev server strikes
+# monster of the monster-table row $2 (its type 0) standing on the next tile east; the dev server strikes
 # unless MONSTER_STRIKES is 0 (then "strikes on" to DEVCONTROL starts the blows). The picture $3 is
 # taken on entering (the strikes begin as soon as the hero stands in the world); NAME is the hero's name.
+# Spawn rows after $3 put more monsters there, their rows among the lines of $2.
 enter_beside_monster() {
-    printf '0\t0\t151\t125\t7\t60\t0\n' >"$WORK/run/Data/Server/spawns.txt"
+    { printf '0\t0\t151\t125\t7\t60\t0\n'; [ $# -le 3 ] || printf '%s\n' "${@:4}"; } >"$WORK/run/Data/Server/spawns.txt"
     printf '%s\n' "$2" >"$WORK/run/Data/Server/monsters.txt"
     MONSTER_STRIKES=${MONSTER_STRIKES:-1} start_devserver
     read_sample_account
@@ -535,20 +536,42 @@ hue_centre_now() {
 hue_pixels() {
     search_view "$1" "$3" -colorspace HSL -channel R -fx "$2" -separate -format '%[fx:int(mean*w*h)]' info:
 }
-# The box (WxH+X+Y) of the largest patch of a hue in picture $1 with what $3 leaves out; nothing when
-# there is none after the picture was taken again for a while.
+# The box (WxH+X+Y) of the largest patch of a hue in picture $1 with what $3 leaves out, of the patches
+# whose middle lies from x $4 to x $5 of the window when they are given (two monsters side by side);
+# nothing when there is none after the picture was taken again for a while.
 hue_largest_box() { found_in_view hue_largest_box_now "$@"; }
 hue_largest_box_now() {
     search_view "$1" "$3" -colorspace HSL -channel R -fx "$2" -separate \
         -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
-        awk '$NF == "gray(255)" && $4 > best { best = $4; box = $2 } END { print box }'
+        awk -v from="${4:-0}" -v to="${5:-800}" '$NF != "gray(255)" { next } { split($3, c, ","); if (c[1] < from || c[1] >= to) next }
+                                                 $4 > best { best = $4; box = $2 } END { print box }'
 }
 
 # Creature-coloured pixels of the game view, the hero's place left out.
 creature_pixels() { hue_pixels "$1" "$CREATURE_HUE" hero; }
 # The box of the largest patch of the monsters' skin in the game view, the hero's place included: the
-# monster stands right beside it.
-largest_creature_box() { hue_largest_box "$1" "$CREATURE_HUE" ""; }
+# monster stands right beside it. $2 and $3 keep the patches whose middle lies between those x.
+largest_creature_box() { hue_largest_box "$1" "$CREATURE_HUE" "" "${@:2}"; }
+# A monster's life bar, 70 x 6 of the interface: its fill as wide as the life left, and right of it
+# the background (the sample's pink, blended over the grass from faint to full), which widens as the
+# life falls. The box (WxH+X+Y) of the widest thin patch of that pink in the game view of picture $1,
+# or nothing.
+BAR_BACK='u.g > 0.85 * u.r && u.r > 0.7 * u.g && u.r - u.b > 0.06 && u.r > 0.4 ? 1 : 0'
+bar_back_box() {
+    search_view "$1" "" -channel R -fx "$BAR_BACK" -separate -define connected-components:verbose=true \
+        -connected-components 8 null: 2>/dev/null |
+        awk '$NF == "gray(255)" { split($2, b, /[x+]/); if (b[1] >= 30 && b[2] <= 10 && b[1] > best) { best = b[1]; box = $2 } } END { print box }'
+}
+# The life bar stands over the head of the monster whose body's middle is at $2,$3 in picture $1: the
+# bar's pink is above that middle, its right end (the bar's, 56 interface units right of the head) a
+# little right of it. The bar's box is left in BW, BH, BX and BY.
+bar_over() {
+    local back
+    back=$(bar_back_box "$1")
+    [ -n "$back" ] || return 1
+    IFS='x+' read -r BW BH BX BY <<<"$back"
+    [ "$BY" -lt "$3" ] && [ $((BX + BW - $2)) -gt 20 ] && [ $((BX + BW - $2)) -lt 120 ]
+}
 # The middle of the creature-coloured pixels, the hero's place left out: "X Y", or "none".
 creature_centre() { hue_centre "$1" "$CREATURE_HUE" hero 30; }
 # Enter opens the chat input box of the window $WID over the left of the interface frame; returns once
