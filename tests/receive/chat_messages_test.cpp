@@ -179,7 +179,7 @@ TEST_F(ChatMessagesTest, TheGuildMastersWordsOpenTheGuildCreationWhichHoldsTheKe
         ReceiveChatKey(f.data());
         EXPECT_EQ(ui()->IsVisible(21), c.opens);
         EXPECT_EQ(g_bGuildMakeDialog, c.opens);
-        if (c.opens) EXPECT_TRUE(CUIManager::IsInputBlocked());
+        if (c.opens) { EXPECT_TRUE(CUIManager::IsInputBlocked()); }
         EXPECT_EQ(fakes::Count("SetSpeechBalloon") - balloons, c.opens ? 0 : 1);
         EXPECT_EQ(hero.GuildIndex, c.opens ? 1999 : -1);
     }

@@ -448,7 +448,7 @@ TEST_F(ViewportHandlers, HolidayGesturesPutAFigureBesideThePlayer) {
         EXPECT_EQ(f.Object.CurrentAction, g.action);
         EXPECT_FLOAT_EQ(f.Object.Position[2], 120.0f);
         EXPECT_STREQ(f.Name, g.name);
-        if (previous) EXPECT_EQ(FindCharacterByKey(previous), MAX_CHARACTERS);  // replaced
+        if (previous) { EXPECT_EQ(FindCharacterByKey(previous), MAX_CHARACTERS); }  // replaced
         previous = g.key;
     }
     int live = 0;
@@ -598,7 +598,7 @@ TEST_F(ViewportHandlers, TransformedPlayersStandOnTheirTilesAndKeepTheirFields) 
         EXPECT_EQ(t->PositionY, c.y);
         EXPECT_EQ(t->TargetX, c.x);  // its target is its own tile
         EXPECT_EQ(t->TargetY, c.y);
-        if (c.scale > 0) EXPECT_FLOAT_EQ(t->Object.Scale, c.scale);
+        if (c.scale > 0) { EXPECT_FLOAT_EQ(t->Object.Scale, c.scale); }
         if (c.appear) {
             EXPECT_FLOAT_EQ(t->Object.Alpha, 0.0f);
             EXPECT_FLOAT_EQ(t->Object.Position[0], (c.x + 0.5f) * 100.0f);

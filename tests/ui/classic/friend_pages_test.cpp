@@ -143,10 +143,10 @@ TEST_F(FriendPagesTest, TheChatButtonIsRefusedForFarPendingOrBlockedFriendsAndWh
         m_pMgr->SetChatBlocked(c.blocked);
         if (c.modal) m_pMgr->AddWindow(WINDOW_TYPE_QUESTION, -1, -1, "sure?", 0, 0);
         Click(page, 3);
-        if (c.sends) EXPECT_EQ(m_Wire.Next(13), NameFrame(0xCA, "cid")) << int(c.server);
+        if (c.sends) { EXPECT_EQ(m_Wire.Next(13), NameFrame(0xCA, "cid")) << int(c.server); }
         Click(page, 1);
         EXPECT_TRUE(m_Wire.Quiet()) << int(c.server) << c.pending << c.blocked << c.modal;
-        if (c.modal) EXPECT_EQ(m_pMgr->GetAddFriendWindowId(), 0);
+        if (c.modal) { EXPECT_EQ(m_pMgr->GetAddFriendWindowId(), 0); }
     }
 }
 
