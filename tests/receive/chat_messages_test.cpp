@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/range_insert.h"
 #include "support/started_window_system.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
@@ -26,7 +27,9 @@ std::vector<uint8_t> ChatFrame(uint8_t opcode, const char* name, const std::stri
     f[0] = 0xC1;
     f[2] = opcode;
     std::memcpy(&f[3], name, std::strlen(name));
+    VASK_RANGE_INSERT_BEGIN
     f.insert(f.end(), text.begin(), text.end());
+    VASK_RANGE_INSERT_END
     f.push_back(0);
     f[1] = static_cast<uint8_t>(f.size());
     return f;

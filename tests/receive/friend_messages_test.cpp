@@ -39,7 +39,7 @@ std::vector<uint8_t> Frame(uint8_t opcode, std::vector<uint8_t> body) {
 
 void Name(std::vector<uint8_t>& body, const char* name) {
     char field[10] = {};
-    std::strncpy(field, name, sizeof field);
+    std::memcpy(field, name, strnlen(name, sizeof field));
     body.insert(body.end(), field, field + 10);
 }
 

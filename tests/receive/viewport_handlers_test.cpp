@@ -70,7 +70,7 @@ std::vector<uint8_t> PlayerFrame(const std::vector<PlayerEntry>& entries) {
         f.push_back(e.classByte);
         f.insert(f.end(), EQUIPMENT_BYTES, 0xFF);
         char name[10] = {};
-        std::strncpy(name, e.name, sizeof(name));
+        std::memcpy(name, e.name, strnlen(e.name, sizeof name));
         f.insert(f.end(), name, name + 10);
         f.push_back(e.targetX);
         f.push_back(e.targetY);
@@ -102,7 +102,7 @@ std::vector<uint8_t> TransformFrame(const std::vector<TransformEntry>& entries) 
         f.insert(f.end(), {static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), e.x, e.y,
                            static_cast<uint8_t>(e.type >> 8), static_cast<uint8_t>(e.type)});
         char name[10] = {};
-        std::strncpy(name, e.name, sizeof(name));
+        std::memcpy(name, e.name, strnlen(e.name, sizeof name));
         f.insert(f.end(), name, name + 10);
         f.insert(f.end(), {e.targetX, e.targetY, static_cast<uint8_t>(3 << 4 | 4), e.classByte});
         f.insert(f.end(), EQUIPMENT_BYTES, 0xFF);
