@@ -388,7 +388,7 @@ TEST_F(CharSceneTest, DeleteChecksThenConfirmationCodeAndTheRequestOnTheWire) {
                             Answer{9, 137, "Could not be deleted."}}) {
         ReceiveDeleteCharacter(ResultFrame(0x02, a.result).data());
         EXPECT_EQ(Mng().GetMsgWinKind(), a.kind) << int(a.result);
-        if (*a.line) EXPECT_STREQ(Mng().m_MsgWin.GetLine(0), a.line) << int(a.result);
+        if (*a.line) { EXPECT_STREQ(Mng().m_MsgWin.GetLine(0), a.line) << int(a.result); }
         EXPECT_TRUE(g_Characters[3].Object.Live);
     }
     ReceiveDeleteCharacter(ResultFrame(0x02, 1).data());

@@ -211,7 +211,7 @@ TEST_F(Class035EntryTest, PointRequestsAfterTheTurn) {
             EXPECT_EQ(Hero().Object.CurrentAction, c.action);
             EXPECT_EQ(g_TurnRequestFrames, 0);
         }
-        if (c.skill != 5) EXPECT_EQ(Hero().Moving, 0);
+        if (c.skill != 5) { EXPECT_EQ(Hero().Moving, 0); }
     }
 }
 
@@ -582,7 +582,7 @@ TEST_F(Class0TeleportTest, PointTeleportAndItsWaits) {
             EXPECT_EQ(sent[0], c.sent);
         }
         EXPECT_EQ(Hero().Object.CurrentAction, c.action);
-        if (c.prior == 40) EXPECT_EQ(GetNewUISkillList()->GetHeroPriorSkill(), 6);
+        if (c.prior == 40) { EXPECT_EQ(GetNewUISkillList()->GetHeroPriorSkill(), 6); }
     }
 }
 

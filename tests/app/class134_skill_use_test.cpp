@@ -384,7 +384,7 @@ TEST_F(Class134SkillUseTest, TheMakersWordKeepsOnlyTheRequestBack) {
         UseClass134Skill(&Hero(), c.skill, 3.0f);
         EXPECT_TRUE(Requests().empty());
         EXPECT_EQ(Hero().Moving, 0);
-        if (c.action != 0) EXPECT_EQ(Hero().Object.CurrentAction, c.action);
+        if (c.action != 0) { EXPECT_EQ(Hero().Object.CurrentAction, c.action); }
     }
     EXPECT_EQ(Hero().TargetIndex, 3) << "skill 76 still names its target";
     EXPECT_EQ(g_MagicSerial, 0) << "and draws no serial";

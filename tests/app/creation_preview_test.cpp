@@ -146,8 +146,8 @@ TEST_F(CreationPreviewTest, ThePreviewStandsWhenItsActionHasPlayedThrough) {
     } cases[] = {{0, 1, 3, 1}, {1, 1, 9, 4}, {4, 1, 2, 0}, {3, 0, 40, 18}};
     for (const auto& c : cases) {
         BmdAction actions[2] = {};
-        actions[0] = {0, 1.0f, 30, 0, nullptr};
-        actions[1] = {c.once, 1.0f, c.keys, 0, nullptr};
+        actions[0] = {0, 1.0f, 30, 0, nullptr, 0};
+        actions[1] = {c.once, 1.0f, c.keys, 0, nullptr, 0};
         BmdModel& model = g_ModelTable[168 + c.cls];
         model.ActionCount = 2;
         model.Actions = actions;

@@ -80,7 +80,7 @@ protected:
         g_SendKey = CPacketCipherKeys();
         g_ReceiveKey = CPacketCipherKeys();
         platform::DestroyMainWindow();
-        if (!m_SavedCwd.empty()) EXPECT_EQ(chdir(m_SavedCwd.c_str()), 0);
+        if (!m_SavedCwd.empty()) { EXPECT_EQ(chdir(m_SavedCwd.c_str()), 0); }
         if (!HasFailure()) std::system(("rm -rf '" + m_Dir + "'").c_str());
     }
 

@@ -227,7 +227,9 @@ TEST_F(DevServerConnections, PlacesAreWrittenAtMostOnceASecondAndKeptAfterTheLog
         Ping(walker);
         ASSERT_FALSE(walker.Await(0x71).empty());
     }
-    if (platform::GetTickCount() - start < 1000) EXPECT_LE(LogCount(server, "places stored") - before, 2u) << server.Log();
+    if (platform::GetTickCount() - start < 1000) {
+        EXPECT_LE(LogCount(server, "places stored") - before, 2u) << server.Log();
+    }
     EXPECT_EQ(LogCount(server, "# world: Hero01 stands at "), 21u);
     walker.Close();
     ASSERT_FALSE(other.Await(0x14).empty());

@@ -25,7 +25,7 @@ constexpr uint16_t kGamePort = 55917;
 
 void SendName(nettest::ScriptedPlayer& p, uint8_t opcode, const char* name) {
     char field[10] = {};
-    std::strncpy(field, name, sizeof field);
+    std::memcpy(field, name, strnlen(name, sizeof field));
     CStreamPacketEngine e;
     e.Init(0xC1, opcode);
     e.AddData(field, sizeof field, true);
@@ -128,7 +128,7 @@ TEST(DevServerFriends, FriendsAreAddedTwoPlayersMeetInARoomAndInviteAThird) {
     // absent name, is refused.
     const auto invite = [](nettest::ScriptedPlayer& p, const char* name, uint16_t room, uint32_t window) {
         char field[10] = {};
-        std::strncpy(field, name, sizeof field);
+        std::memcpy(field, name, strnlen(name, sizeof field));
         CStreamPacketEngine e;
         e.Init(0xC1, 0xCB);
         e.AddData(field, sizeof field, true);

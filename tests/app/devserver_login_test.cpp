@@ -125,7 +125,7 @@ TEST(DevServerLogin, TheListTheChoiceTheJoinAndTheLoginResultsOfTheSampleAccount
             << server.Log();
         ASSERT_TRUE(test_support::PumpClientUntil([&] { return g_iSceneStep != 19 || GetUIMng().GetMsgWinKind() != 0; }));
         EXPECT_EQ(GetUIMng().GetMsgWinKind(), c.kind);
-        if (c.kind == 0) EXPECT_EQ(g_iSceneStep, 20);
+        if (c.kind == 0) { EXPECT_EQ(g_iSceneStep, 20); }
     }
     EXPECT_EQ(g_iLoginState, 2);
     // The same account from a second connection while the first is logged in.

@@ -510,7 +510,7 @@ TEST(DevServerStore, PurchasesStorageAndTradesKeepEveryItemAndZenThroughKills) {
                     side->player->Send(offer, true);
                     const std::vector<uint8_t> a = side->player->Await(0x24);
                     ASSERT_GE(a.size(), 4u);
-                    if (a[3] == 1) ASSERT_FALSE(partner.player->Await(0x39).empty());
+                    if (a[3] == 1) { ASSERT_FALSE(partner.player->Await(0x39).empty()); }
                 }
                 const uint32_t zen = static_cast<uint32_t>(random() % (m.zen + 1));
                 std::vector<uint8_t> body = {0};

@@ -58,7 +58,7 @@ TEST(GameDispatcher, SubCodeLiesByTheOpcodesRule) {
         const uint64_t mark = console_trace::Mark();
         EXPECT_TRUE(Dispatch(k.frame));
         EXPECT_EQ(g_iSceneStep, k.sceneStep);
-        if (k.handler) EXPECT_EQ(console_trace::HandlersSince(mark), std::vector<std::string>{k.handler});
+        if (k.handler) { EXPECT_EQ(console_trace::HandlersSince(mark), std::vector<std::string>{k.handler}); }
     }
 }
 
@@ -514,7 +514,7 @@ TEST(GameDispatcher, TablesCallWhatWasRegisteredBySubCodeAndPassItsResult) {
         EXPECT_EQ(DispatchGamePacket(k.frame[header], k.frame.data(), static_cast<int>(k.frame.size()), k.encrypted),
                   k.result);
         EXPECT_EQ(s_Call.handler, k.handler);
-        if (k.handler) EXPECT_EQ(s_Call.length, static_cast<int>(k.frame.size()));
+        if (k.handler) { EXPECT_EQ(s_Call.length, static_cast<int>(k.frame.size())); }
         EXPECT_EQ(s_Call.encrypted, k.handler && k.encrypted);
         EXPECT_EQ(g_iSceneStep, -1);
     }

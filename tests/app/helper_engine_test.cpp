@@ -246,8 +246,9 @@ TEST_F(HelperEngine, AnInvitationIsAcceptedOnlyFromAGuildmateInViewWhileRunningA
         asker->Object.Live = c.inView;
         EXPECT_EQ(helper->AcceptPartyRequest(0x1234), c.accepts);
         EXPECT_EQ(testwave::Heard(25), c.accepts);
-        if (c.accepts)
+        if (c.accepts) {
             EXPECT_EQ(wire.Next(EncryptedSize(6)), (std::vector<uint8_t>{0xC1, 0x06, 0x41, 0x01, 0x12, 0x34}));
+        }
         EXPECT_TRUE(wire.Quiet());
         StopAllSoundEffects();
     }

@@ -168,7 +168,7 @@ TEST_F(LateEventWindowsGl, TheAltarPanelDrawsItsBarsAndTheBannerEndsInTheRanking
         g_iZozAvuzGauge = c.statue;
         RenderFrame(ui);
         EXPECT_GT(CountOf(Read(c.fromX + 2, 326, 20, 20), statueFace), 400);
-        if (c.fromX > 548) EXPECT_EQ(CountOf(Read(550, 326, 20, 20), statueFace), 0);
+        if (c.fromX > 548) { EXPECT_EQ(CountOf(Read(550, 326, 20, 20), statueFace), 0); }
     }
     g_iZozAvuzGauge = 0;
     g_byZozAvuzAltar[0] = 0x12;

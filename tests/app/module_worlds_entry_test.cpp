@@ -100,7 +100,7 @@ TEST_F(ModuleWorldsEntry, KorvathMonstersAreMadeByTheirFamilies) {
         ASSERT_NE(m, nullptr) << c.type;
         EXPECT_EQ(m->Object.Type, c.model) << c.type;
         EXPECT_FLOAT_EQ(m->Object.Scale, c.scale) << c.type;
-        if (c.skin >= 0) EXPECT_EQ(m->Object.Skin, c.skin) << c.type;
+        if (c.skin >= 0) { EXPECT_EQ(m->Object.Skin, c.skin) << c.type; }
         EXPECT_EQ(m->Weapon[0].Type, c.right) << c.type;
         EXPECT_EQ(m->Weapon[1].Type, c.left) << c.type;
         EXPECT_STREQ(m->Name, c.name) << c.type;
@@ -111,7 +111,7 @@ TEST_F(ModuleWorldsEntry, KorvathMonstersAreMadeByTheirFamilies) {
     EXPECT_EQ(boss->Weapon[1].LinkBone, 49);
     // Type 276 has attack visuals but is not one of the kinds.
     CHARACTER* other = CreateMonsterByType(276, 60, 80, key++);
-    if (other) EXPECT_NE(other->Object.Type, 674);
+    if (other) { EXPECT_NE(other->Object.Type, 674); }
 }
 
 TEST_F(ModuleWorldsEntry, KorvathWaterfallsHideAndFloatingObjectsRideTheWater) {

@@ -62,7 +62,7 @@ TEST_F(FrameworkTest, CreatesEveryGameSceneWindowInItsOrderWithItsDepthAndKeyOrd
         EXPECT_EQ(IdOf(order[i]), kCreationOrder[i].id);
         EXPECT_FLOAT_EQ(order[i]->GetLayerDepth(), kCreationOrder[i].depth);
         EXPECT_FLOAT_EQ(order[i]->GetKeyEventOrder(), kCreationOrder[i].keyOrder);
-        if (kCreationOrder[i].id != -1) EXPECT_EQ(ui->GetNewUIManager()->FindUIObj(kCreationOrder[i].id), order[i]);
+        if (kCreationOrder[i].id != -1) { EXPECT_EQ(ui->GetNewUIManager()->FindUIObj(kCreationOrder[i].id), order[i]); }
     }
     // After a tick the update pass has left the windows by depth: the buff row lowest, then the name
     // window and the key shortcuts; the bottom frame, the message-box manager and the frame's 3D camera

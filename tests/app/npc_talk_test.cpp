@@ -125,7 +125,7 @@ TEST_F(NpcTalkTest, TheRuleOfTheWorldAndTheNpcDecidesBetweenTheRequestAndABox) {
         if (c.model >= 1072 && c.model <= 1076) g_byZozAvuzAltar[c.model - 1072] = c.altarState;
         Npc(c.type, c.model);
         Talk();
-        if (c.talks) EXPECT_EQ(wire.Next(kTalkWire), TalkFrame());
+        if (c.talks) { EXPECT_EQ(wire.Next(kTalkWire), TalkFrame()); }
         EXPECT_TRUE(wire.Quiet(20));
         EXPECT_EQ(NewestBoxLine(), c.box);
         EXPECT_EQ(g_TalkNpc, -1);
@@ -206,7 +206,7 @@ TEST_F(NpcTalkTest, InTheTowerWorldTheEntryNpcsGestureHoldsTheTalk) {
         SCOPED_TRACE(gesture);
         entry->SetGesturePending(gesture ? 1 : 0);
         Talk();
-        if (!gesture) EXPECT_EQ(wire.Next(kTalkWire), TalkFrame());
+        if (!gesture) { EXPECT_EQ(wire.Next(kTalkWire), TalkFrame()); }
         EXPECT_TRUE(wire.Quiet(20));
     }
 }
@@ -261,7 +261,7 @@ TEST_F(NpcTalkTest, AStorageTakesTheHolyItemOnlyFromItsCarrier) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.npc << " team " << c.team << " carries " << c.carries);
         bag->RemoveAllItems();
-        if (c.carries) ASSERT_TRUE(bag->InsertItem(3, relic.data()));
+        if (c.carries) { ASSERT_TRUE(bag->InsertItem(3, relic.data())); }
         CNewUICursedTempleSystem::Match().team = c.team;
         const int lines = CNewUISystem::GetInstance()->GetNewUIChatLogWindow()->GetLineCount(4);
         Npc(c.npc, 400, 0x0388);
@@ -312,7 +312,7 @@ TEST_F(NpcTalkTest, TheAltarContractIsAskedForUnlessTheHeroRides) {
         Boxes()->PostMsg(Boxes()->GetCurrentMsgBox(), c.answer);
         Boxes()->Update();
         Boxes()->Update();
-        if (c.sends) EXPECT_EQ(wire.Next(6), (std::vector<uint8_t>{0xC1, 0x06, 0xBD, 0x03, 0x01, 0x3C}));
+        if (c.sends) { EXPECT_EQ(wire.Next(6), (std::vector<uint8_t>{0xC1, 0x06, 0xBD, 0x03, 0x01, 0x3C})); }
         EXPECT_TRUE(wire.Quiet(20));
         EXPECT_EQ(g_ZozAvuzAnswerState, c.answerState);
         EXPECT_EQ(NewestBoxLine(), c.next);

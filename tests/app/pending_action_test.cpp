@@ -114,7 +114,7 @@ TEST_F(PendingActionTest, TheMakersWordInTheNameAnimatesTheAttackButSendsNothing
         g_PendingTarget = 3;
         Run(3);
         EXPECT_EQ(Hero().AttackTime, 1);
-        if (c.sends) EXPECT_EQ(wire.Next(kAttackWire).size(), kAttackWire);
+        if (c.sends) { EXPECT_EQ(wire.Next(kAttackWire).size(), kAttackWire); }
         EXPECT_TRUE(wire.Quiet(20));
     }
 }

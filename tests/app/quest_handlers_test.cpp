@@ -337,7 +337,7 @@ TEST_F(QuestWindows, TheCompletionAnswerClosesOrLocksTheProgressWindow) {
         EXPECT_EQ(g_QuestMng.IsQuestListEmpty(), c.result == 1) << int(c.result);
         EXPECT_EQ(g_QuestMng.IsQuestRequestDone(quest), c.result == 1 ? 0 : 1) << int(c.result);
         ui->HideAll();
-        if (c.open) EXPECT_EQ(Next(3), (std::vector<uint8_t>{0xC1, 0x03, 0x31}));
+        if (c.open) { EXPECT_EQ(Next(3), (std::vector<uint8_t>{0xC1, 0x03, 0x31})); }
     }
 }
 

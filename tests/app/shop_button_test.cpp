@@ -531,7 +531,7 @@ TEST_F(ShopButtonTest, EachShopBoxStandsOnItsOwnFrameWithItsButtonsInPlace) {
         EXPECT_TRUE(drawn(button, c.x + c.ok[0], c.y + c.ok[1], 52, 26)) << "OK";
         EXPECT_TRUE(drawn(button, c.x + c.cancel[0], c.y + c.cancel[1], 52, 26)) << "Cancel";
         EXPECT_EQ(box->HasGiftButton(), c.gift[0] >= 0);
-        if (c.gift[0] >= 0) EXPECT_TRUE(drawn(button, c.x + c.gift[0], c.y + c.gift[1], 52, 26)) << "Gift";
+        if (c.gift[0] >= 0) { EXPECT_TRUE(drawn(button, c.x + c.gift[0], c.y + c.gift[1], 52, 26)) << "Gift"; }
         const VORN3B::CNewUI3DCamera* camera = models->FindCamera(VORN3B::UI3D_DEPTH_MSGBOX_AND_PICKED_ITEM);
         EXPECT_EQ(c.model, camera && camera->HasRenderObj(box->GetItemModelObject()));
         // A click on Cancel closes the box and sends nothing.

@@ -191,7 +191,7 @@ TEST_F(SiegeProgressBoxes, AGateFailureShowsTheGatemansNotice) {
         else ReceiveCastleGateResult(f);
         auto* box = dynamic_cast<VORN3B::CNewUICommonMessageBox*>(Boxes()->GetCurrentMsgBox());
         EXPECT_EQ(box != nullptr, c.opens);
-        if (box) EXPECT_EQ(box->GetLines()[0]->text, "The gate stays shut.");
+        if (box) { EXPECT_EQ(box->GetLines()[0]->text, "The gate stays shut."); }
         Boxes()->DeleteAllMsgBoxes();
     }
 }

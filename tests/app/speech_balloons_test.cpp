@@ -296,7 +296,7 @@ TEST_F(BalloonRows, ABalloonDrawsItsShopTitleLabelsNameAndLinesDownwards) {
     for (size_t i = 0; i < drawn.size(); ++i) {
         SCOPED_TRACE(rows[i].text);
         EXPECT_EQ(drawn[i].text, rows[i].text);
-        if (rows[i].x >= 0) EXPECT_EQ(drawn[i].x, rows[i].x);
+        if (rows[i].x >= 0) { EXPECT_EQ(drawn[i].x, rows[i].x); }
         EXPECT_EQ(drawn[i].y, rows[i].y);
     }
     // The word in the title's text colour, the title in its back colour, over the box colour (PK level 3).

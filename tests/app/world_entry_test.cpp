@@ -347,7 +347,7 @@ TEST_F(WorldEntry, SiegeWorldEntryGivesTheHeroTheBattleFrameOfHisPlaceInTheSiege
         ASSERT_EQ(g_MapManager.WorldActive, c.world);
         EXPECT_EQ(siege->GetPanelKind(), c.panel);
         EXPECT_EQ(siege->GetPanel() != nullptr, c.panel != W::PANEL_NONE);
-        if (c.panel != W::PANEL_NONE) EXPECT_TRUE(siege->IsVisible());
+        if (c.panel != W::PANEL_NONE) { EXPECT_TRUE(siege->IsVisible()); }
     }
     g_Characters[0].GuildStatus = 255;
     g_Characters[0].MarkKind = 0;
@@ -796,7 +796,7 @@ TEST_F(WorldEntry, TheSiegeCameraAreaIsDrawnInFog) {
         }
         EXPECT_EQ(enabled >= 0 && start >= 0 && end >= 0, c.fog);
         ASSERT_GE(disabled, 0);
-        if (c.fog) EXPECT_GT(disabled, end);
+        if (c.fog) { EXPECT_GT(disabled, end); }
     }
     g_MapManager.WorldActive = 0;
     platform::DestroyMainWindow();

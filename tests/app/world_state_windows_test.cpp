@@ -133,8 +133,9 @@ TEST_F(WorldStateWindows, EventCommandsOpenTheirAnswerBoxes) {
         Boxes()->Update();
         Boxes()->Update();
         EXPECT_TRUE(Boxes()->IsEmpty());
-        if (c.answer >= 0)
+        if (c.answer >= 0) {
             EXPECT_EQ(wire.Next(4), (std::vector<uint8_t>{0xC1, 4, 0xD0, static_cast<uint8_t>(c.answer)}));
+        }
         EXPECT_TRUE(wire.Quiet());
     }
 }
@@ -157,7 +158,9 @@ TEST_F(WorldStateWindows, TheTournamentsQuestionIsAnsweredOnlyByOk) {
         Boxes()->Update();
         Boxes()->Update();
         EXPECT_TRUE(Boxes()->IsEmpty());
-        if (answer == VORN3B::MSGBOX_MSG_OK) EXPECT_EQ(wire.Next(5), (std::vector<uint8_t>{0xC1, 5, 0xF3, 0x77, 0x01}));
+        if (answer == VORN3B::MSGBOX_MSG_OK) {
+            EXPECT_EQ(wire.Next(5), (std::vector<uint8_t>{0xC1, 5, 0xF3, 0x77, 0x01}));
+        }
         EXPECT_TRUE(wire.Quiet());
     }
 }

@@ -69,9 +69,9 @@ TEST_F(ZedivezEntrance, EachRunOfTheDeviceSendsOneEnterRequestAndNoneForADeadHer
         for (int f = 0; f <= 50; ++f) {
             device->Object.AnimationFrame = static_cast<float>(f);
             DrawMonsterSkill(device, &device->Object, &g_ModelTable[1077]);
-            if (f == 41) EXPECT_TRUE(wire.Quiet(20)) << "nothing before frame 42";
+            if (f == 41) { EXPECT_TRUE(wire.Quiet(20)) << "nothing before frame 42"; }
         }
-        if (run.sent) EXPECT_EQ(wire.Next(4), (Bytes{0xC1, 0x04, 0xD1, 0x01}));
+        if (run.sent) { EXPECT_EQ(wire.Next(4), (Bytes{0xC1, 0x04, 0xD1, 0x01})); }
         EXPECT_TRUE(wire.Quiet()) << "one request a run";
         EXPECT_EQ(device->Object.CurrentAction, 0);
         EXPECT_FALSE(Window()->IsGesturePending());

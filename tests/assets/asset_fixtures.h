@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "assets/model_writer.h"
+#include "support/range_insert.h"
 #include "support/test_files.h"
 
 namespace fixtures {
@@ -82,7 +83,9 @@ std::vector<uint8_t> MakeOzt(int width, int height, int depth, PixelFn pixel) {
 // An .OZJ container: the JPEG's first 24 bytes, then the JPEG.
 inline std::vector<uint8_t> WrapOzj(const std::vector<uint8_t>& jpeg) {
     std::vector<uint8_t> b(jpeg.begin(), jpeg.begin() + 24);
+    VASK_RANGE_INSERT_BEGIN
     b.insert(b.end(), jpeg.begin(), jpeg.end());
+    VASK_RANGE_INSERT_END
     return b;
 }
 

@@ -313,7 +313,7 @@ TEST_F(MeshRenderTest, EachMeshPassIsOneArrayDrawOfItsCornersInTriangleOrder) {
             ASSERT_EQ(col.name, c.colourCall);
             EXPECT_FLOAT_EQ(col.args[0], g_VertexColors[0][tri.NormalIndex[k]][0]) << i;
             EXPECT_FLOAT_EQ(col.args[2], g_VertexColors[0][tri.NormalIndex[k]][2]) << i;
-            if (c.alpha < 1.0f) EXPECT_FLOAT_EQ(col.args[3], c.alpha) << i;
+            if (c.alpha < 1.0f) { EXPECT_FLOAT_EQ(col.args[3], c.alpha) << i; }
             ASSERT_EQ(pos.name, "Vertex3f");
             for (int a = 0; a < 3; ++a)
                 EXPECT_FLOAT_EQ(pos.args[a], g_TransformedVertices[0][tri.VertexIndex[k]][a]) << i;

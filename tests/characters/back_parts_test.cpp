@@ -174,7 +174,7 @@ TEST_F(BackParts, WingsFlapCapesHangAndTheChaosWorldsShowNeither) {
         c->Object.CurrentAction = static_cast<uint16_t>(k.action);
         Render();
         EXPECT_EQ(Drawn(), k.drawn) << k.wing << " " << k.action << " " << k.world;
-        if (k.speed > 0.0f) EXPECT_FLOAT_EQ(c->Wing.PlaySpeed, k.speed) << k.wing << " " << k.action;
+        if (k.speed > 0.0f) { EXPECT_FLOAT_EQ(c->Wing.PlaySpeed, k.speed) << k.wing << " " << k.action; }
     }
 }
 

@@ -128,7 +128,7 @@ TEST_F(ClothTest, AFramesStepsOnInputsTakenOnceMatchStepsTakingThemEach) {
         }
         EXPECT_EQ(hashes[1], hashes[0]) << k.name;
         EXPECT_EQ(frames[1], frames[0]) << k.name;
-        if (k.jump) EXPECT_LT(frames[0], 40) << k.name;  // the thrown cloth did tear
+        if (k.jump) { EXPECT_LT(frames[0], 40) << k.name; }  // the thrown cloth did tear
     }
 }
 

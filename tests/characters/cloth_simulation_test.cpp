@@ -58,7 +58,7 @@ TEST_F(ClothTest, FiveByEightClothHasFortyVerticesAndItsLinksByKind) {
     EXPECT_EQ(diagonal, LINK_RELAX);
     for (int i = 0; i < cloth.GetLinkCount(); ++i) {
         const PhysicsLink& l = cloth.GetLinks()[i];
-        if (l.VertexB - l.VertexA == -4) EXPECT_GE(l.VertexA / 5, 2) << "no up-right link reaches the fixed row";
+        if (l.VertexB - l.VertexA == -4) { EXPECT_GE(l.VertexA / 5, 2) << "no up-right link reaches the fixed row"; }
         EXPECT_FLOAT_EQ(l.MinLength, 0.8f * l.RestLength);
     }
     for (int c = 0; c < 5; ++c) EXPECT_TRUE(cloth.GetVertices()[c].IsPinned());

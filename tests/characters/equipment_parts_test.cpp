@@ -237,7 +237,7 @@ TEST_F(Equipment, HelpersPetsAndFollowersInRowOrder) {
         w.variant4 = c.variant4;
         CHARACTER* p = Apply(w);
         EXPECT_EQ(p->Helper.Type, c.helper) << c.what;
-        if (c.h7830) EXPECT_EQ(p->Helper.Option1, c.option1) << c.what;
+        if (c.h7830) { EXPECT_EQ(p->Helper.Option1, c.option1) << c.what; }
         EXPECT_EQ(p->Helper.Level, 0);
         // The old followers and pets went first, so only this vector's remain.
         EXPECT_EQ(Followers(), c.followers) << c.what;
@@ -563,7 +563,7 @@ TEST(PetHandlers, OnlyTheDarkSpiritCarrierGetsItsPetMadeAgain) {
         const int before = fakes::Count("RemakePetDarkSpirit");
         CreatePetDarkSpiritIfEquipped(&c);
         EXPECT_EQ(fakes::Count("RemakePetDarkSpirit") - before, k.made ? 1 : 0) << k.leftHand;
-        if (k.made) EXPECT_EQ(fakes::Calls().back(), "RemakePetDarkSpirit 5");
+        if (k.made) { EXPECT_EQ(fakes::Calls().back(), "RemakePetDarkSpirit 5"); }
     }
     CreatePetDarkSpiritIfEquipped(nullptr);
     EXPECT_EQ(fakes::Count("RemakePetDarkSpirit"), 1);

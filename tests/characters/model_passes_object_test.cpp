@@ -197,10 +197,11 @@ TEST_F(ObjectTypePasses, EffectModelsBeforeAndAfterTheWorldHooks) {
         g_MapManager.WorldActive = c.world;
         DrawMeshes(o);
         EXPECT_EQ(Passes().size(), c.draws) << c.type << " sub " << c.skin << " world " << c.world;
-        if (!Passes().empty()) EXPECT_EQ(Passes()[0].texture, c.firstTexture) << c.type;
-        if (c.draws)
+        if (!Passes().empty()) { EXPECT_EQ(Passes()[0].texture, c.firstTexture) << c.type; }
+        if (c.draws) {
             for (int k = 0; k < 3; ++k)
                 EXPECT_NEAR(GetModel(c.type)->Light[k], c.light[k], 1e-5) << c.type << " sub " << c.skin;
+        }
     }
     g_MapManager.WorldActive = 0;
 }
@@ -238,7 +239,7 @@ TEST_F(ObjectTypePasses, TheGolemsBurstOnlyInsideTheirFrameWindows) {
         EXPECT_EQ(SpawnsOf(388), 2) << c.action << " " << c.frame;
         EXPECT_EQ(SpawnsOf(389), c.bursts) << c.action << " " << c.frame;
         for (const Spawn& s : Spawns())
-            if (s.type == 389) EXPECT_EQ(s.subType, 2);
+            if (s.type == 389) { EXPECT_EQ(s.subType, 2); }
     }
 }
 
@@ -318,7 +319,9 @@ TEST_F(ObjectTypePasses, TypesDrawTheirMeshesByTheirOwnState) {
         o.HiddenMesh = c.hiddenMesh;
         DrawMeshes(o);
         EXPECT_EQ(Textures(), c.textures) << c.type << " sub " << c.skin << " stage " << c.stage;
-        if (!Passes().empty()) EXPECT_EQ(Passes()[0].blend == kAdditive, c.firstAdditive) << c.type << " sub " << c.skin;
+        if (!Passes().empty()) {
+            EXPECT_EQ(Passes()[0].blend == kAdditive, c.firstAdditive) << c.type << " sub " << c.skin;
+        }
     }
 }
 
@@ -358,8 +361,9 @@ TEST_F(ObjectTypePasses, BoneDecorationsSpawnWhatEachTypeWears) {
         o.CurrentAction = static_cast<uint16_t>(c.action);
         DrawMeshes(o);
         EXPECT_EQ(SpawnsOf(c.kind, c.spawnType), c.count) << c.type << " " << c.kind << " " << c.spawnType;
-        if (c.type == 334)
+        if (c.type == 334) {
             for (int i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(o.BonePoints[i][1], 200.0f) << "the marked points are kept";
+        }
     }
     OBJECT ember = Placed(1112, 5, 60);
     DrawMeshes(ember);
@@ -456,7 +460,7 @@ TEST_F(ObjectTypePasses, TheFireLordThrowsOncePerSwing) {
         DrawMeshes(o);
         EXPECT_EQ(SpawnsOf("effect", 32405), s.throws) << s.frame;
         for (const Spawn& sp : Spawns())
-            if (sp.type == 32405) EXPECT_EQ(sp.subType, 77) << "the skill value picks its kind";
+            if (sp.type == 32405) { EXPECT_EQ(sp.subType, 77) << "the skill value picks its kind"; }
     }
 }
 
@@ -516,7 +520,7 @@ TEST_F(ObjectTypePasses, ClosingPassesFollowEvenAWorldHooksDraw) {
         LabelMeshes(c.type);
         DrawMeshes(o);
         EXPECT_EQ(Textures(), c.textures) << c.type;
-        if (c.spawns) EXPECT_EQ(SpawnsOf(c.kind, c.spawnType), c.spawns) << c.type;
+        if (c.spawns) { EXPECT_EQ(SpawnsOf(c.kind, c.spawnType), c.spawns) << c.type; }
         if (c.type == 284) {
             EXPECT_NEAR(o.Light[0], 0.1f, 1e-5) << "the flame keeps its last spark's colour";
             EXPECT_NEAR(o.Light[1], 0.04f, 1e-5);

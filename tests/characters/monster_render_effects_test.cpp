@@ -57,8 +57,8 @@ TEST_F(MonsterEffects, Model737BurstsOncePerSkinValue) {
         EXPECT_EQ(Count("particle", 32356, 10), 1);
         EXPECT_EQ(Count("particle", 32049, 21), 200);
         EXPECT_EQ(Count("particle", 32049, 22), 150);
-        if (k.type >= 0) EXPECT_EQ(Count("effect", k.type), k.count) << k.skin;
-        if (k.type2 >= 0) EXPECT_EQ(Count("effect", k.type2), k.count) << k.skin;
+        if (k.type >= 0) { EXPECT_EQ(Count("effect", k.type), k.count) << k.skin; }
+        if (k.type2 >= 0) { EXPECT_EQ(Count("effect", k.type2), k.count) << k.skin; }
         EXPECT_EQ(Count("effect", 212) + Count("effect", 213) + Count("effect", 214) + Count("effect", 205),
                   k.type2 >= 0 ? 2 * k.count : k.count)
             << k.skin;
@@ -67,7 +67,7 @@ TEST_F(MonsterEffects, Model737BurstsOncePerSkinValue) {
         EXPECT_EQ(Spawns().back().at, at);
         EXPECT_FLOAT_EQ(Spawns().back().scale, 8.0f);
         for (const Spawn& s : Spawns())
-            if (s.type == 215) EXPECT_FLOAT_EQ(s.at[2], at[2] + 28.0f);
+            if (s.type == 215) { EXPECT_FLOAT_EQ(s.at[2], at[2] + 28.0f); }
         // Later frames of the action burst no more.
         o.AnimationFrame = 10.5f;
         Frame(c);
@@ -159,7 +159,9 @@ TEST_F(MonsterEffects, Type77sAttackRowsStartAtTheBonesItsDrawKept) {
         UpdateMonsterBehaviour(&c);
         EXPECT_EQ(Count(r.kind, r.type), r.count) << r.skill << " " << r.kind;
         for (const Spawn& s : Spawns())
-            if (s.kind == r.kind && s.type == r.type) EXPECT_EQ(s.at, BoneAt(c.Object, r.bone)) << r.skill << " " << r.kind;
+            if (s.kind == r.kind && s.type == r.type) {
+                EXPECT_EQ(s.at, BoneAt(c.Object, r.bone)) << r.skill << " " << r.kind;
+            }
     }
 }
 
@@ -277,7 +279,7 @@ TEST_F(MonsterEffects, MonsterTypesAddTheirExtraBodyPasses) {
     EXPECT_EQ(Count("sprite", 32400), 5);
     EXPECT_EQ(Count("effect", 516, 1), 5);
     for (const Spawn& s : Spawns())
-        if (s.type == 516) EXPECT_FLOAT_EQ(s.scale, 1.6f);
+        if (s.type == 516) { EXPECT_FLOAT_EQ(s.scale, 1.6f); }
 }
 
 TEST_F(MonsterEffects, NpcModelsGlowAtTheirBones) {

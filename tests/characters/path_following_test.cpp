@@ -121,7 +121,7 @@ TEST_F(PathWalk, CharactersSearchThenWalkTheirPathAndStandFacingTheEndDirection)
     int ticks = 0;
     while (c.Moving && ticks < 100) {
         UpdateCharacterPath(&c, &c.Object);
-        if (c.Moving) EXPECT_EQ(ActionOf(c), 2);
+        if (c.Moving) { EXPECT_EQ(ActionOf(c), 2); }
         ++ticks;
     }
     EXPECT_EQ(c.Moving, 0);

@@ -155,7 +155,7 @@ TEST_F(PlayerEffects, Buff2MakesTheRibbonsOfBuff1OnlyWithoutBuffs1And3) {
         EXPECT_EQ(Count("ribbon", 322, 4), k.ribbons) << k.buffs.size();
         EXPECT_EQ(Count("sprite", 32114), k.flames) << k.buffs.size();
         for (const Spawn& s : Spawns())
-            if (s.kind == "ribbon") EXPECT_EQ(s.mode, 77);
+            if (s.kind == "ribbon") { EXPECT_EQ(s.mode, 77); }
     }
     // The flames burn at each weapon's link bone and the two below it by 6 and 7.
     Buffs({1});
@@ -228,7 +228,7 @@ TEST_F(PlayerEffects, APartyLinkCasterOutsideTheHerosPartyShowsNothingElseEarlyI
     EXPECT_EQ(Count("ribbon", 32223, 12), 1);
     EXPECT_EQ(Count("ribbon", 32223, 13), 1);
     for (const Spawn& s : Spawns())
-        if (s.kind == "ribbon" && s.type == 32223) EXPECT_EQ(s.at, (std::array<float, 3>{55.0f, 0.0f, 160.0f}));
+        if (s.kind == "ribbon" && s.type == 32223) { EXPECT_EQ(s.at, (std::array<float, 3>{55.0f, 0.0f, 160.0f})); }
 }
 
 TEST_F(PlayerEffects, ThePeriodicMarkComesAfterAHundredFramesInCalmActions) {
@@ -302,10 +302,10 @@ TEST_F(PlayerEffects, CastersInSkillActionsTakeTheColoursOfTheHerosSelectedSkill
         Frame();
         EXPECT_EQ(Count("sprite", 32118) + Count("sprite", 32374), k.sprites) << k.skill;
         for (const Spawn& s : Spawns()) {
-            if (s.kind == "sprite") EXPECT_EQ(s.mode, k.mode) << k.skill;
-            if (s.kind == "sprite") EXPECT_EQ(s.at, BoneAt(c->Object, 37)) << k.skill;
+            if (s.kind == "sprite") { EXPECT_EQ(s.mode, k.mode) << k.skill; }
+            if (s.kind == "sprite") { EXPECT_EQ(s.at, BoneAt(c->Object, 37)) << k.skill; }
         }
-        if (k.firstDust >= 0) EXPECT_EQ(Count("particle", 32004, k.firstDust), 1) << k.skill;
+        if (k.firstDust >= 0) { EXPECT_EQ(Count("particle", 32004, k.firstDust), 1) << k.skill; }
     }
 }
 

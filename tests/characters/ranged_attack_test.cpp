@@ -293,7 +293,7 @@ TEST_F(RangedAttackTest, TeleportHalvesSetTheBodyAndOnlyTheHeroArrivalIsTimed) {
         EXPECT_EQ(c.Object.CurrentAction, 151);
         EXPECT_EQ(c.Object.TeleportState, k.state);
         EXPECT_EQ(c.Object.AlphaTarget, k.alphaTarget);
-        if (k.arriving) EXPECT_EQ(c.Object.AnimationFrame, 5.0f);
+        if (k.arriving) { EXPECT_EQ(c.Object.AnimationFrame, 5.0f); }
         EXPECT_EQ(g_HeroTeleportInTick, k.heroTick) << k.index << " " << k.arriving;
         const std::vector<Spawn> flash = Of('E', 32049);
         ASSERT_EQ(flash.size(), 1u);

@@ -259,7 +259,7 @@ TEST_F(SkillRelease, TheTargetRowsMakeTheirEffectsWithTheirOwnersAndBuffs) {
         }
         EXPECT_EQ(made, k.made) << k.skill << " " << k.casterType;
         for (int b : {1, 2, 55, 56}) EXPECT_EQ(t.Object.Buffs.IsBuffed(b), b == k.buff) << k.skill << " buff " << b;
-        if (k.skill == 214) EXPECT_EQ(c.Object.Owner, &t.Object);
+        if (k.skill == 214) { EXPECT_EQ(c.Object.Owner, &t.Object); }
     }
 }
 

@@ -143,7 +143,7 @@ TEST_F(SkillTiming, SkillsAimingAtARecordRememberItAndSkill52HoldsTheBowAtFrame5
         c.AttackTime = static_cast<uint8_t>(k.attackTime);
         UpdateCharacterSkillEffects(&c, &c.Object);
         EXPECT_FLOAT_EQ(c.Object.AnimationFrame, k.frameAfter) << k.type << " " << k.action;
-        if (k.frameAfter == 5.0f) EXPECT_FLOAT_EQ(c.Object.PriorAnimationFrame, 4.0f);
+        if (k.frameAfter == 5.0f) { EXPECT_FLOAT_EQ(c.Object.PriorAnimationFrame, 4.0f); }
         EXPECT_EQ(Of('E', 32217).size(), k.effects);
         EXPECT_EQ(Played(), k.effects ? std::vector<int>{129} : std::vector<int>{});
     }
@@ -208,7 +208,7 @@ TEST_F(SkillTiming, LightningGathersFromARealLinkBoneAndShocksALiveTarget) {
         EXPECT_EQ(Of('E', 2673).size(), k.sparks) << k.linkBone;
         EXPECT_EQ(victim.Object.UserByte4, k.shocked ? 35 : 0) << k.target;
         EXPECT_EQ(releasedAt, k.releasedAt);
-        if (k.releasedAt) EXPECT_EQ(c.AttackTime, 15);
+        if (k.releasedAt) { EXPECT_EQ(c.AttackTime, 15); }
         const size_t shocks = k.shocked ? 3 : 0;  // timer 10, 11, 12
         EXPECT_EQ(static_cast<size_t>(std::count(sounds.begin(), sounds.end(), 80)), shocks);
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 113), k.ribbons ? 1 : 0);
@@ -243,7 +243,7 @@ TEST_F(SkillTiming, TheChargeOfSkill47BuildsAtItsOwnTicks) {
         for (const Spawn& s : Spawns()) {
             seen.push_back({t, s.type});
             EXPECT_EQ(s.who, &c.Object);
-            if (s.type != 2673) EXPECT_EQ(s.sub, kCrossbow) << t;  // the left hand's weapon
+            if (s.type != 2673) { EXPECT_EQ(s.sub, kCrossbow) << t; }  // the left hand's weapon
         }
         if (!Played().empty()) soundTicks.push_back(t);
     }

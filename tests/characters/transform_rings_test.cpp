@@ -88,7 +88,7 @@ TEST(TransformRings, ModelsAndTexturesOpenFromTheirFolders) {
 
     for (int model : {7803, 7832, 7833, 7834, 7835, 7861, 7869, 7915}) {
         ASSERT_EQ(g_ModelTable[model].MeshCount, 1) << model;
-        if (model != 7803) EXPECT_GE(g_ModelTable[model].TextureIds[0], 33002) << model;
+        if (model != 7803) { EXPECT_GE(g_ModelTable[model].TextureIds[0], 33002) << model; }
     }
     EXPECT_EQ(g_ModelTable[7803].TextureIds[0], 0);  // no textures opened for the first ring here
     for (int model : {7803, 7832, 7833, 7834, 7835, 7861, 7869, 7915}) g_ModelTable[model].Release();

@@ -318,7 +318,7 @@ TEST_F(WeaponPassTest, WeaponAnimationFollowsTheModelAndTheAction) {
         EXPECT_EQ(w.CurrentAction, k.partAction) << k.type << " " << k.action;
         EXPECT_FLOAT_EQ(w.PlaySpeed, k.speed) << k.type << " " << k.action;
         // A model that does not animate is held at its first frame.
-        if (k.speed == 0.0f) EXPECT_FLOAT_EQ(w.AnimationFrame + w.PriorAnimationFrame, 0.0f);
+        if (k.speed == 0.0f) { EXPECT_FLOAT_EQ(w.AnimationFrame + w.PriorAnimationFrame, 0.0f); }
     }
 }
 

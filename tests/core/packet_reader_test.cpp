@@ -63,6 +63,6 @@ TEST(PacketReader, TextFieldsAgainstBufferAndFrameSizes) {
         // Between the text's end and the field's width the zeros of the frame's end are written too.
         const size_t width = c.n < c.cap ? c.n : c.cap - 1;
         for (size_t i = std::strlen(c.text); i < width; ++i) EXPECT_EQ(out[i], 0) << i;
-        if (c.cap < sizeof out) EXPECT_EQ(out[c.cap], 'x') << "written past the buffer";
+        if (c.cap < sizeof out) { EXPECT_EQ(out[c.cap], 'x') << "written past the buffer"; }
     }
 }

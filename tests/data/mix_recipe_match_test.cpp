@@ -132,7 +132,7 @@ TEST(MixRecipeMatch, TheFirstPassingRecipeIsCurrentAndTheRankPicksTheMostSimilar
         m.Place(c.items);
         EXPECT_EQ(m.mgr.GetCurRecipeNumber(), c.current);
         EXPECT_EQ(m.MostSimilarId(), c.similar);
-        if (!c.current) EXPECT_EQ(m.mgr.GetSuccessRate(), 0);
+        if (!c.current) { EXPECT_EQ(m.mgr.GetSuccessRate(), 0); }
     }
 }
 

@@ -109,8 +109,9 @@ TEST(MixRecipeFile, CountsAboveAThousandOrAFileEndingBeforeATypeAreRefused) {
     for (const auto& c : cases) {
         CMixRecipeMgr mgr;
         EXPECT_EQ(mgr.LoadFromBytes(c.file.data(), c.file.size()), c.result) << c.what;
-        if (c.result != MixFileResult::Loaded)
+        if (c.result != MixFileResult::Loaded) {
             for (int t = 0; t < MIX_TYPE_COUNT; ++t) EXPECT_EQ(mgr.GetRecipes(t)->GetCount(), 0) << c.what;
+        }
     }
     // A cut record keeps what the file held and zero for the rest.
     CMixRecipeMgr mgr;

@@ -233,8 +233,8 @@ TEST(SampleTexts, WindowFormatsHaveTheirSlots) {
         const std::string& t = it->second;
         const bool name = u.formatter == "FormatTextName" || u.formatter == "FormatTextNameNumber";
         const bool number = u.formatter == "FormatTextNumber" || u.formatter == "FormatTextNameNumber";
-        if (name) EXPECT_TRUE(HasNameSlot(t)) << u.number << " \"" << t << "\" at " << u.where;
-        if (number) EXPECT_TRUE(HasNumberSlot(t)) << u.number << " \"" << t << "\" at " << u.where;
+        if (name) { EXPECT_TRUE(HasNameSlot(t)) << u.number << " \"" << t << "\" at " << u.where; }
+        if (number) { EXPECT_TRUE(HasNumberSlot(t)) << u.number << " \"" << t << "\" at " << u.where; }
         ++checked;
     }
     EXPECT_GT(checked, 5);

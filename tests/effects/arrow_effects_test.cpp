@@ -141,7 +141,7 @@ TEST_F(ArrowHitTest, BombBoltAsksOnceForItsBlastOnlyForTheHerosOwnShot) {
         ClearPools();
         Tick(o);
         EXPECT_GT(CountParticles(32048), 0) << c.subType;  // the explosion
-        if (c.asks) EXPECT_FALSE(wire.Next(WireSize(12)).empty());
+        if (c.asks) { EXPECT_FALSE(wire.Next(WireSize(12)).empty()); }
         EXPECT_TRUE(wire.Quiet()) << c.subType << " " << c.heroOwned;
     }
 }

@@ -25,7 +25,7 @@ TEST_F(BoltEffectTest, BoltsCarryAWhirlOnlyWhenShotWithASubType) {
         EXPECT_EQ(EffectHitFlag(bolt), c.whirl ? 1 : 0) << c.type << "/" << c.subType;
         const OBJECT* whirl = First(312);
         EXPECT_EQ(whirl != nullptr, c.whirl) << c.type << "/" << c.subType;
-        if (whirl) EXPECT_EQ(whirl->Owner, bolt);
+        if (whirl) { EXPECT_EQ(whirl->Owner, bolt); }
         const float y = bolt->Position[1];
         Tick(bolt);
         EXPECT_NEAR(bolt->Position[1], y - 70.0f, 0.01f) << c.type;

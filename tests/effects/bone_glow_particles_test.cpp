@@ -74,8 +74,8 @@ TEST_F(BoneGlowTest, TheColourHoldsUntilTheGlowReachesPointEightThenDims) {
     for (int t = 1; t <= 24; ++t) {
         const float before = p.Light[0];
         UpdateParticles();
-        if (p.Scale < 0.8f - 1e-4f) EXPECT_EQ(p.Light[0], 1.0f) << t;
-        else if (p.Scale > 0.8f + 1e-4f) EXPECT_NEAR(p.Light[0], before / 1.33f, 1e-6f) << t;
+        if (p.Scale < 0.8f - 1e-4f) { EXPECT_EQ(p.Light[0], 1.0f) << t; }
+        else if (p.Scale > 0.8f + 1e-4f) { EXPECT_NEAR(p.Light[0], before / 1.33f, 1e-6f) << t; }
     }
     EXPECT_LT(p.Light[0], 0.1f);
 }

@@ -116,7 +116,7 @@ TEST_F(BossSwordTest, StraightThrowsReachTheirSplitPointAndSpinTheirOwnWay) {
         EXPECT_NEAR(at[2], 100.0f, 1e-2f);
         for (int life = 35; life >= 1; --life) {
             Tick(sword);
-            if (life == 5) EXPECT_EQ(Count(c.type, 11), 1) << c.type;
+            if (life == 5) { EXPECT_EQ(Count(c.type, 11), 1) << c.type; }
         }
         EXPECT_FALSE(sword->Live);
         EXPECT_NEAR(sword->Angle[0], 90.0f, 1e-3f);
@@ -198,9 +198,9 @@ TEST_F(BossSwordTest, CurvedThrowsBendTheirWayLeaveTwentyAfterimagesAndFadeLate)
             const int before = Count(c.type, 20);
             Tick(sword);
             afterimages += Count(c.type, 20) - before;
-            if (life > 7) EXPECT_FLOAT_EQ(sword->Alpha, 1.0f) << life;
-            if (life == 7) EXPECT_NEAR(sword->Alpha, 0.936f, 0.005f);
-            if (life == 1) EXPECT_NEAR(sword->Alpha, 0.167f, 0.005f);
+            if (life > 7) { EXPECT_FLOAT_EQ(sword->Alpha, 1.0f) << life; }
+            if (life == 7) { EXPECT_NEAR(sword->Alpha, 0.936f, 0.005f); }
+            if (life == 1) { EXPECT_NEAR(sword->Alpha, 0.167f, 0.005f); }
             EXPECT_EQ(Count(c.type, 11), life <= 3 ? 1 : 0) << life;
         }
         EXPECT_EQ(afterimages, 20) << c.type;
@@ -256,7 +256,7 @@ TEST_F(BossSwordTest, RisingStrikeSwordsLeaveInTurnAndOnlyTheCentralOneBursts) {
             const bool burst = c.type == 546 && life <= 40;
             EXPECT_EQ(Count(236), burst ? 20 : 0) << c.type << " life " << life;
             EXPECT_EQ(Count(c.type, 12), life <= 15 ? 1 : 0) << life;
-            if (life > 30) EXPECT_FLOAT_EQ(sword->Alpha, 1.0f) << life;
+            if (life > 30) { EXPECT_FLOAT_EQ(sword->Alpha, 1.0f) << life; }
             if (life == 1) {
                 // Resting beside the target: the random draws all 0 give dx = dy = -100, drop -50.
                 EXPECT_NEAR(sword->Position[0], 4900.0f, 1e-2f);
@@ -306,9 +306,9 @@ TEST_F(BossSwordTest, SwordsLightTheGroundUnderThemInTheirOwnColour) {
         const float* under = g_TerrainFrameLight[static_cast<int>(at[1] / 100.0f) * 256 + static_cast<int>(at[0] / 100.0f)];
         float sum = 0.0f;
         for (int k = 0; k < TERRAIN_CELLS; ++k) sum += g_TerrainFrameLight[k][0] + g_TerrainFrameLight[k][2];
-        if (c.light == kNone) EXPECT_FLOAT_EQ(sum, 0.0f) << c.type << " sub " << c.subType;
-        if (c.light == kBlue) EXPECT_TRUE(under[2] > 0.0f && under[0] == 0.0f) << c.type << " sub " << c.subType;
-        if (c.light == kFire) EXPECT_TRUE(under[0] > under[2] && under[2] > 0.0f) << c.type << " sub " << c.subType;
+        if (c.light == kNone) { EXPECT_FLOAT_EQ(sum, 0.0f) << c.type << " sub " << c.subType; }
+        if (c.light == kBlue) { EXPECT_TRUE(under[2] > 0.0f && under[0] == 0.0f) << c.type << " sub " << c.subType; }
+        if (c.light == kFire) { EXPECT_TRUE(under[0] > under[2] && under[2] > 0.0f) << c.type << " sub " << c.subType; }
     }
     std::copy(saved.begin(), saved.end(), &g_TerrainFrameLight[0][0]);
 }
@@ -321,7 +321,7 @@ TEST_F(BossSwordTest, CentralSwordBurstsInARingAroundTheTargetPoint) {
     Tick(sword);
     EXPECT_EQ(Count(32134, 1), 5);
     for (const OBJECT& o : g_EffectPool)
-        if (o.Live && o.Type == 32134 && o.Skin == 1) EXPECT_NEAR(Distance(o.Position, target), 200.0f, 1e-2f);
+        if (o.Live && o.Type == 32134 && o.Skin == 1) { EXPECT_NEAR(Distance(o.Position, target), 200.0f, 1e-2f); }
     EXPECT_EQ(Count(32240, 2), 1);
     EXPECT_EQ(Count(32278, 11), 2);
     ASSERT_EQ(Count(488, 1), 1);
@@ -357,16 +357,16 @@ TEST_F(BossSwordTest, SwordsBackInTheHandFadeInAndSparkAtTheHandForTheirTicks) {
             const int now = (c.effect ? Count(c.made) : CountParticles(c.made)) - before;
             sparkTicks += now > 0;
             made += now;
-            if (c.subType == 11 && ticks == 1) EXPECT_FLOAT_EQ(sword->Alpha, 0.0f);
-            if (c.subType == 11 && life <= 9) EXPECT_FLOAT_EQ(sword->Alpha, 1.0f) << life;
-            if (c.subType == 12 && life == 1) EXPECT_NEAR(sword->Alpha, (13.0f / 14.0f) / 1.01f, 1e-4f);
+            if (c.subType == 11 && ticks == 1) { EXPECT_FLOAT_EQ(sword->Alpha, 0.0f); }
+            if (c.subType == 11 && life <= 9) { EXPECT_FLOAT_EQ(sword->Alpha, 1.0f) << life; }
+            if (c.subType == 12 && life == 1) { EXPECT_NEAR(sword->Alpha, (13.0f / 14.0f) / 1.01f, 1e-4f); }
         }
         EXPECT_EQ(ticks, c.life) << c.type << " sub " << c.subType;
         EXPECT_EQ(sparkTicks, c.sparkTicks) << c.type << " sub " << c.subType;
         EXPECT_EQ(made, 11 * c.sparkTicks) << c.type;  // bones 0 to 10 of fourteen
         // The sparks are at the boss's hand, not at the effect's own place far away.
         for (const Particle& p : g_ParticlePool)
-            if (p.Live && p.Type == c.made) EXPECT_LT(Distance(p.Position, boss), 400.0f);
+            if (p.Live && p.Type == c.made) { EXPECT_LT(Distance(p.Position, boss), 400.0f); }
     }
 }
 

@@ -47,7 +47,7 @@ TEST_F(DebrisTest, FragmentBouncesWithItsTypesDamping) {
         const int life = EffectLifeTime(o);
         UpdateEffect(o, 0);
         EXPECT_NEAR(EffectGravity(o), c.up, 1e-4f) << c.type;
-        if (o->Live) EXPECT_EQ(EffectLifeTime(o), life - 6) << c.type;
+        if (o->Live) { EXPECT_EQ(EffectLifeTime(o), life - 6) << c.type; }
     }
 }
 
@@ -57,7 +57,7 @@ TEST_F(DebrisTest, FeathersDriftBackTowardTheirPointAndFade) {
     const float length = std::sqrt(EffectVelocity(feather)[0] * EffectVelocity(feather)[0] +
                                    EffectVelocity(feather)[1] * EffectVelocity(feather)[1] +
                                    EffectVelocity(feather)[2] * EffectVelocity(feather)[2]);
-    if (length > 0.0f) EXPECT_NEAR(length, 1.0f, 1e-4f);
+    if (length > 0.0f) { EXPECT_NEAR(length, 1.0f, 1e-4f); }
     const float alpha = feather->Alpha;
     const float scale = feather->Scale;
     UpdateEffect(feather, 0);

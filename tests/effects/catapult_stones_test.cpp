@@ -133,7 +133,7 @@ TEST_F(CatapultStoneTest, ReportedFlightSendsOneReportThenLandsDentsAndShakes) {
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x) {
             const float drop = kGround - g_TerrainHeight[y * 256 + x];
-            if (std::max(std::abs(x - ix), std::abs(y - iy)) > 2) ASSERT_EQ(drop, 0.0f) << x << " " << y;
+            if (std::max(std::abs(x - ix), std::abs(y - iy)) > 2) { ASSERT_EQ(drop, 0.0f) << x << " " << y; }
             deepest = std::max(deepest, drop);
         }
     EXPECT_GT(deepest, 10.0f);

@@ -43,7 +43,7 @@ TEST_F(ClassSkillTest, JavelinsFanOutTenToEightyNineDegreesAndComeBackToTheThrow
             farthest = std::max(farthest, d);
             if (life < 20) nearestBack = std::min(nearestBack, d);
             // Stuck on the return point it grows by 0.04 more and moves on from there by its velocity (at most 58).
-            if (life < 20 && javelin->Scale > scale + 0.05f) EXPECT_LE(d, 58.0f) << sub << " " << life;
+            if (life < 20 && javelin->Scale > scale + 0.05f) { EXPECT_LE(d, 58.0f) << sub << " " << life; }
         }
         EXPECT_GT(farthest, 40.0f) << sub;
         EXPECT_LE(nearestBack, 58.0f) << sub;
@@ -78,13 +78,13 @@ TEST_F(ClassSkillTest, ArrowImpactCallsTwoRibbonsFromTheSkyOverItsOwnerAndEnds) 
     int ticks = 0;
     while (impact->Live && ticks < 30) {
         Tick(impact), ++ticks;
-        if (impact->Live) EXPECT_EQ(CountRibbons(32236, 2), 0);
+        if (impact->Live) { EXPECT_EQ(CountRibbons(32236, 2), 0); }
     }
     EXPECT_EQ(ticks, 20);
     ASSERT_EQ(CountRibbons(32236, 2), 1);
     ASSERT_EQ(CountRibbons(32236, 3), 1);
     for (const RibbonTrail& r : g_RibbonPool)
-        if (r.Live && r.Type == 32236 && r.SubType == 2) EXPECT_FLOAT_EQ(r.Position[2], origin[2] + 1200.0f);
+        if (r.Live && r.Type == 32236 && r.SubType == 2) { EXPECT_FLOAT_EQ(r.Position[2], origin[2] + 1200.0f); }
     other->Live = 0;
     for (float& c : other->Position) c = 0.0f;
 }

@@ -68,9 +68,9 @@ TEST_F(ParticleTest, WanderingCloudBrightensNearItsStartAndEndsFarAway) {
         float d2 = 0.0f;
         for (int c = 0; c < 3; ++c) d2 += (p.Position[c] - p.StartPosition[c]) * (p.Position[c] - p.StartPosition[c]);
         const float d = std::sqrt(d2);
-        if (d <= 300.0f) ASSERT_LE(p.Light[0], 0.15f + 1e-6f);
+        if (d <= 300.0f) { ASSERT_LE(p.Light[0], 0.15f + 1e-6f); }
         if (d > 300.0f && d <= 500.0f) dimmed = dimmed || p.Light[0] < last;
-        if (p.Live) ASSERT_LE(d, 500.0f);
+        if (p.Live) { ASSERT_LE(d, 500.0f); }
         last = p.Light[0];
     }
     EXPECT_TRUE(dimmed);

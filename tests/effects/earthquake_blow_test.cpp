@@ -157,7 +157,7 @@ TEST_F(EarthquakeTest, DroppedItemsGroundPieceIsSmallAndSinksInItsLastTwelveTick
         const int life = EffectLifeTime(piece);
         const float z = piece->Position[2];
         Tick(piece), ++ticks;
-        if (piece->Live) EXPECT_FLOAT_EQ(piece->Position[2], life < 13 ? z - 0.5f : z) << life;
+        if (piece->Live) { EXPECT_FLOAT_EQ(piece->Position[2], life < 13 ? z - 0.5f : z) << life; }
     }
     EXPECT_EQ(ticks, 35);
 }

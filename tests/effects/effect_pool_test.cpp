@@ -107,7 +107,7 @@ TEST_F(EffectTest, TypeDispatchByRange) {
         EXPECT_EQ(g_Created, c.reached ? 1 : 0) << c.type;
         // The set-up runs after the defaults and may override them.
         EXPECT_EQ(EffectLifeTime(&g_EffectPool[0]), c.reached ? 40 : 1) << c.type;
-        if (c.reached) EXPECT_EQ(g_CreatedType, c.type);
+        if (c.reached) { EXPECT_EQ(g_CreatedType, c.type); }
     }
 }
 

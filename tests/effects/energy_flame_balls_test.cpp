@@ -50,7 +50,7 @@ TEST_F(EnergyFlameBallTest, EnergyBallBurstsWithinAHundredOfItsVisibleOwner) {
         EXPECT_EQ(ticks, c.ticks) << c.visible;
         OBJECT* burst = First(216, 1);
         ASSERT_EQ(burst != nullptr, c.burst) << c.visible;
-        if (burst) EXPECT_EQ(EffectLifeTime(burst), 18);
+        if (burst) { EXPECT_EQ(EffectLifeTime(burst), 18); }
     }
 }
 
@@ -99,7 +99,7 @@ TEST_F(EnergyFlameBallTest, FlameBallHangsUntilTheCasterReleasesItOrItsLifeRunsL
         EXPECT_EQ(Count(32140, 12), 5);
         EXPECT_EQ(Count(500, 1), 3);
         for (OBJECT& o : g_EffectPool)
-            if (o.Live && o.Type == 500) EXPECT_FLOAT_EQ(o.Position[2], 20.0f);  // ground 0 + 10, then + 10
+            if (o.Live && o.Type == 500) { EXPECT_FLOAT_EQ(o.Position[2], 20.0f); }  // ground 0 + 10, then + 10
         Tick(crater);
         EXPECT_EQ(Count(235, 13) + Count(236, 13), 1);
     }

@@ -57,7 +57,7 @@ TEST_F(ParticleTest, FlareDriftLightFollowsScale) {
     while (p.Live) {
         UpdateParticles();
         ++updates;
-        if (p.Live) ASSERT_FLOAT_EQ(p.Light[1], p.Scale);
+        if (p.Live) { ASSERT_FLOAT_EQ(p.Light[1], p.Scale); }
     }
     EXPECT_GE(updates, 8);
     EXPECT_LE(updates, 19);
@@ -162,7 +162,7 @@ TEST_F(ParticleTest, GhostLightFadesInAndEndsPast500) {
     for (int t = 0; t < 10; ++t) UpdateParticles();
     // Within 20 units of its start it has reached its full colour after ten updates.
     const float dx = p.Position[0] - p.StartPosition[0];
-    if (std::fabs(dx) * std::sqrt(2.0f) <= 20.0f) EXPECT_FLOAT_EQ(p.Light[0], 0.9f);
+    if (std::fabs(dx) * std::sqrt(2.0f) <= 20.0f) { EXPECT_FLOAT_EQ(p.Light[0], 0.9f); }
     int updates = 10;
     while (p.Live && updates < 500) {
         UpdateParticles();

@@ -80,7 +80,7 @@ TEST_F(IceStoneTest, BreakersMakeTheirPiecesAndNothingForAnUnknownKind) {
         RegisterEffectFamilies();
         Spawn(c.type, c.subType);
         for (int k = 0; k < 3; ++k) EXPECT_EQ(Count(c.first + k), c.counts[k]) << c.type << " " << c.subType;
-        if (c.type == 518 && c.subType == 0) EXPECT_EQ(Count(527), 1);
+        if (c.type == 518 && c.subType == 0) { EXPECT_EQ(Count(527), 1); }
         for (const OBJECT& o : g_EffectPool) {
             if (!o.Live || o.Type == c.type) continue;
             EXPECT_EQ(EffectTargetKey(&o), -1);

@@ -111,12 +111,12 @@ TEST_F(ImpactTest, TheLargeExplosionThrowsThreeRingsAndHoldsItsLastCell) {
     for (int tick = 1; tick <= 30; ++tick) {
         UpdateParticles();
         frames.push_back(big.Frame);
-        if (tick == 9) EXPECT_EQ(made(32095, 1), 0);
+        if (tick == 9) { EXPECT_EQ(made(32095, 1), 0); }
         if (tick == 10) {
             EXPECT_EQ(made(32095, 1), 18);
             EXPECT_EQ(made(32101, 35), 18);
         }
-        if (tick == 20) EXPECT_EQ(made(32095, 1), 36);
+        if (tick == 20) { EXPECT_EQ(made(32095, 1), 36); }
     }
     EXPECT_EQ(frames[0], 0);   // 29 left: (20 - 19) / 2
     EXPECT_EQ(frames[9], 5);   // 20 left: (20 - 10) / 2
@@ -231,8 +231,8 @@ TEST_F(ImpactTest, TheWideningRingGrowsToItsFullScaleInSixTicksAndItsAngleStopsA
     for (int t = 0; t < 14; ++t) {
         UpdateParticles();
         EXPECT_LE(p.Gravity, 90.0f);
-        if (t == 0) EXPECT_NEAR(p.Scale, 1.5f, 1e-5f);
-        if (t >= 6) EXPECT_NEAR(p.Scale, 4.5f, 1e-5f) << t;
+        if (t == 0) { EXPECT_NEAR(p.Scale, 1.5f, 1e-5f); }
+        if (t >= 6) { EXPECT_NEAR(p.Scale, 4.5f, 1e-5f) << t; }
     }
 }
 

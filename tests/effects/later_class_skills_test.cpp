@@ -163,7 +163,7 @@ TEST_F(LaterClassSkillTest, StainsAndCracksFadeOverTheirLives) {
             EXPECT_GE(piece->Scale, 1.2f);
             EXPECT_LE(piece->Scale, 1.65f + 1e-5f);
         }
-        if (c.type == 501) EXPECT_FLOAT_EQ(piece->Angle[2], 90.0f);
+        if (c.type == 501) { EXPECT_FLOAT_EQ(piece->Angle[2], 90.0f); }
         Tick(piece);
         EXPECT_FLOAT_EQ(piece->Alpha, c.alphaAfterOne) << c.type << " " << c.subType;
         Tick(piece, c.life);

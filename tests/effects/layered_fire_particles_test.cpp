@@ -62,7 +62,7 @@ TEST_F(LayeredFireTest, AFlameFadesInOvershootsOnceHoldsThenFadesOutAndEndsBefor
     while (p.Live) {
         UpdateParticles();
         alpha.push_back(p.Alpha);
-        if (alpha.size() == 4) EXPECT_NEAR(p.Light[0], 1.2f, 1e-5f);  // the one tick above full
+        if (alpha.size() == 4) { EXPECT_NEAR(p.Light[0], 1.2f, 1e-5f); }  // the one tick above full
     }
     const std::vector<float> expected = {0.3f, 0.6f, 0.9f, 1.2f, 1.0f, 1.0f, 0.8f, 0.6f, 0.4f, 0.2f, 0.0f};
     ASSERT_EQ(alpha.size(), expected.size());

@@ -68,12 +68,12 @@ TEST_F(MistTest, GroundSmokeSlidesOrRisesBySubTypeAndOtherwiseSitsOnTheGround) {
         // Offsets 0 on x and y, Scale 0.32, the turn 0, the tilt 0 and a height offset of -8 for sub-types 1 and 6.
         Script({8, 8, 0, 0, 0, 0});
         Particle& p = Spawn(32102, c.sub);
-        if (c.sub == 1 || c.sub == 6) EXPECT_NEAR(p.Position[2], origin[2] - 8.0f, 1e-4f);
+        if (c.sub == 1 || c.sub == 6) { EXPECT_NEAR(p.Position[2], origin[2] - 8.0f, 1e-4f); }
         const float y = p.Position[1];
         float z = p.Position[2];
         for (int t = 0; t < 5; ++t) {
             UpdateParticles();
-            if (t == 0 && c.slide >= 0.0f) EXPECT_NEAR(std::fabs(p.Position[1] - y), c.slide, 1e-3f) << c.sub;
+            if (t == 0 && c.slide >= 0.0f) { EXPECT_NEAR(std::fabs(p.Position[1] - y), c.slide, 1e-3f) << c.sub; }
             if (c.onGround) EXPECT_NEAR(p.Position[2], kGround, 1e-4f) << c.sub << " tick " << t;
             else EXPECT_NEAR(p.Position[2] - z, c.riseEach, 1e-4f) << c.sub << " tick " << t;
             z = p.Position[2];
@@ -176,7 +176,7 @@ TEST_F(MistTest, TheCloudTrailFliesThirteenATickAndEndsWhenItsLightIsGone) {
     while (p.Live) {
         UpdateParticles();
         ++updates;
-        if (updates == 1) EXPECT_NEAR(y - p.Position[1], 13.0f, 1e-3f);
+        if (updates == 1) { EXPECT_NEAR(y - p.Position[1], 13.0f, 1e-3f); }
     }
     EXPECT_EQ(updates, 13);
     EXPECT_EQ(LiveOf(32119), 0);

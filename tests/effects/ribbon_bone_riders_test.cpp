@@ -100,7 +100,7 @@ TEST_F(BoneRiderTest, EachRiderTakesItsBoneOnlyOnItsOwnModels) {
         Tick();
         const RibbonTrail& r = g_RibbonPool[0];
         EXPECT_EQ(r.Live != 0, c.rides) << c.type << " on " << c.model;
-        if (c.rides && c.bone >= 0) EXPECT_NEAR(r.Position[0], BoneX(c.bone), 1e-3f) << c.type;
+        if (c.rides && c.bone >= 0) { EXPECT_NEAR(r.Position[0], BoneX(c.bone), 1e-3f) << c.type; }
         t.Live = 0;
         Tick();
         EXPECT_EQ(r.Live, 0) << c.type << " outlived its effect";

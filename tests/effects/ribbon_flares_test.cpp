@@ -143,7 +143,7 @@ TEST_F(FlareTest, ASwirlSoundsOnceAtThirtyAndAHelixNever) {
             if (testwave::Heard(66)) ++heard, lifeHeard = life;
         }
         EXPECT_EQ(heard, c.heard) << c.subType;
-        if (c.heard) EXPECT_EQ(lifeHeard, 30) << c.subType;
+        if (c.heard) { EXPECT_EQ(lifeHeard, 30) << c.subType; }
     }
     ShutdownDirectSound();
     std::remove(wave.c_str());

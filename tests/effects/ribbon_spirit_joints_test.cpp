@@ -177,7 +177,7 @@ TEST_F(SpiritJointTest, TheRingCarrierStraysUpTo150AndEndsOnTheTickItsRingDoes) 
             UpdateEffects();
             UpdateRibbons();
             ++ticks;
-            if (!ring->Live) EXPECT_EQ(r.Live, 0) << "tick " << ticks;
+            if (!ring->Live) { EXPECT_EQ(r.Live, 0) << "tick " << ticks; }
         }
         EXPECT_LT(ticks, 400);
     }

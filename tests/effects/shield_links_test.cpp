@@ -91,7 +91,7 @@ TEST_F(ShieldLinkTest, ShieldRingDarkensOnlyForSubTypeOneFadesInAndOutAndEndsBel
             const float alpha = ring->Alpha;
             const int life = EffectLifeTime(ring);
             Tick(ring), ++ticks;
-            if (ring->Live) EXPECT_NEAR(ring->Alpha, alpha + (life < 21 ? -0.05f : 0.05f), 1e-5f) << life;
+            if (ring->Live) { EXPECT_NEAR(ring->Alpha, alpha + (life < 21 ? -0.05f : 0.05f), 1e-5f) << life; }
         }
         // Up to 0.7 over 14 ticks, then down again until below zero, well before its 34 ticks of life.
         EXPECT_GE(ticks, 28) << sub;

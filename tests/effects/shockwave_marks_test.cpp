@@ -119,7 +119,7 @@ TEST_F(ShockwaveTest, NSkillLauncherWithoutAnOwnerMakesNoRibbonAndEndsAfterOneTi
         EXPECT_FALSE(launcher->Live);
     }
     for (const RibbonTrail& r : g_RibbonPool)
-        if (r.Live && r.Type == 32230) EXPECT_FLOAT_EQ(r.Width, r.SubType == 0 ? 250.0f : 100.0f) << r.SubType;
+        if (r.Live && r.Type == 32230) { EXPECT_FLOAT_EQ(r.Width, r.SubType == 0 ? 250.0f : 100.0f) << r.SubType; }
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(SiegeDebrisTest, WallStonesFallTwiceAsFastAndBounceWithAFifthGatePartsWit
         const int life = EffectLifeTime(o);
         UpdateEffect(o, 0);
         EXPECT_NEAR(EffectGravity(o), (10.0f + c.fall) * c.damping, 1e-4f) << c.type;
-        if (o->Live) EXPECT_EQ(EffectLifeTime(o), life - 6) << c.type;
+        if (o->Live) { EXPECT_EQ(EffectLifeTime(o), life - 6) << c.type; }
     }
 }
 

@@ -141,10 +141,10 @@ TEST_F(SmokeTest, LightsThatMultiplyThemselvesFollowTheirProducts) {
         expected67 *= alpha;
         ASSERT_NEAR(swell.Light[0], expected26, 1e-4f) << t;
         ASSERT_NEAR(fade.Light[2], expected67, 1e-5f) << t;
-        if (swell.LifeTime == 20) EXPECT_NEAR(swell.Light[0], 1.59f, 0.01f);
-        if (swell.LifeTime == 15) EXPECT_NEAR(swell.Light[0], 0.70f, 0.01f);
-        if (swell.LifeTime == 10) EXPECT_NEAR(swell.Light[0], 0.05f, 0.01f);
-        if (t == 10) EXPECT_NEAR(fade.Light[0], 0.565f, 0.002f);
+        if (swell.LifeTime == 20) { EXPECT_NEAR(swell.Light[0], 1.59f, 0.01f); }
+        if (swell.LifeTime == 15) { EXPECT_NEAR(swell.Light[0], 0.70f, 0.01f); }
+        if (swell.LifeTime == 10) { EXPECT_NEAR(swell.Light[0], 0.05f, 0.01f); }
+        if (t == 10) { EXPECT_NEAR(fade.Light[0], 0.565f, 0.002f); }
     }
     EXPECT_NEAR(fade.Light[0], 0.104f, 0.002f);
 }
@@ -237,7 +237,7 @@ TEST_F(SmokeTest, TheFadingGlowHoldsHalfAlphaAndEndsWhenItFallsBelowATenth) {
     int freedAt = -1;
     for (int t = 1; t <= 20 && freedAt < 0; ++t) {
         UpdateParticles();
-        if (p.LifeTime >= 10 && t >= 4) ASSERT_FLOAT_EQ(p.Alpha, 0.5f) << t;
+        if (p.LifeTime >= 10 && t >= 4) { ASSERT_FLOAT_EQ(p.Alpha, 0.5f) << t; }
         if (!p.Live) freedAt = p.LifeTime;
         else
             for (int c = 0; c < 3; ++c) ASSERT_FLOAT_EQ(p.Light[c], p.Alpha * kLight[c]);

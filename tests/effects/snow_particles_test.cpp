@@ -50,7 +50,7 @@ TEST_F(SnowTest, SnowPuffRisesFourteenUpdatesThenSinksAndShrinksUntilTenTicksAre
     for (int update = 1; p.Live; ++update) {
         const float scale = p.Scale;
         Tick();
-        if (update == 1) EXPECT_FLOAT_EQ(p.Position[2] - z, 10.0f);
+        if (update == 1) { EXPECT_FLOAT_EQ(p.Position[2] - z, 10.0f); }
         if (update <= 14) EXPECT_GT(p.Position[2], z) << update;
         else EXPECT_LT(p.Position[2], z) << update;
         EXPECT_NEAR(p.Scale - scale, p.LifeTime >= 10 ? -0.01f : 0.01f, 1e-5f) << update;

@@ -146,7 +146,7 @@ TEST_F(SparkTest, BoneSparksKeepTheirPlaceWithoutAnOwnerOrABoneToFollow) {
         Particle& p = Spawn(c.type, c.sub, origin, 1.0f, c.owner);
         for (int t = 0; t < 5; ++t) UpdateParticles();
         for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(p.Position[k], origin[k]) << c.type << " " << c.sub;
-        if (c.type == 32050) EXPECT_EQ(p.Frame, c.owner ? (16 - p.LifeTime) / 4 : 0) << c.sub;
+        if (c.type == 32050) { EXPECT_EQ(p.Frame, c.owner ? (16 - p.LifeTime) / 4 : 0) << c.sub; }
     }
 }
 

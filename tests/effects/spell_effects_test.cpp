@@ -91,7 +91,7 @@ TEST_F(SpellAttackTest, HerosInfernoAsksAtCreationWithinFourHundredAndAnothersNe
         const float at[3] = {origin[0] + c.distance, origin[1], origin[2]};
         PlaceMonster(g_Characters[40], 0x0140, at);
         SpawnEffect(293, origin, zero, white, c.subType, c.caster, -1, 6, 0, 0, 0.0f, -1);
-        if (c.asks) EXPECT_FALSE(wire.Next(WireSize(12)).empty()) << c.subType << " " << c.distance;
+        if (c.asks) { EXPECT_FALSE(wire.Next(WireSize(12)).empty()) << c.subType << " " << c.distance; }
         EXPECT_TRUE(wire.Quiet()) << c.subType << " " << c.distance;
     }
     other->Live = 0;

@@ -188,7 +188,7 @@ TEST_F(StrikeTest, ThePoundingPuffFadesInHoldsThenFadesAndEndsBelowATenth) {
     while (p.Live) {
         UpdateParticles();
         alpha.push_back(p.Alpha);
-        if (p.LifeTime >= 15 && alpha.size() > 6) EXPECT_NEAR(p.Alpha, 1.0f, 1e-5f);
+        if (p.LifeTime >= 15 && alpha.size() > 6) { EXPECT_NEAR(p.Alpha, 1.0f, 1e-5f); }
     }
     EXPECT_NEAR(alpha[0], 0.2f, 1e-5f);
     EXPECT_NEAR(p.Light[0], 0.8f * p.Alpha, 1e-5f);

@@ -141,13 +141,13 @@ TEST_F(SummonEffectTest, CircleLayersTurnOrGrowAndPulseTheirLight) {
             const float before = layer->Angle[2];
             Tick(layer), ++runs;
             top = std::max(top, layer->BlendMeshLight);
-            if (layer->Live) EXPECT_NEAR(layer->Angle[2] - before, c.turn, 1e-4f);
-            if (layer->Live && c.type != 442) EXPECT_FLOAT_EQ(layer->Scale, c.lastScale);
+            if (layer->Live) { EXPECT_NEAR(layer->Angle[2] - before, c.turn, 1e-4f); }
+            if (layer->Live && c.type != 442) { EXPECT_FLOAT_EQ(layer->Scale, c.lastScale); }
         }
         EXPECT_EQ(runs, life);
         EXPECT_GE(top, c.topLight - 1e-5f) << c.type;
         EXPECT_LE(top, c.topLight + 0.05f + 1e-5f) << c.type;
-        if (c.type == 442) EXPECT_NEAR(layer->Scale, c.lastScale, 1e-3f);
+        if (c.type == 442) { EXPECT_NEAR(layer->Scale, c.lastScale, 1e-3f); }
     }
 }
 

@@ -96,7 +96,7 @@ TEST_F(WarpRelicTest, GroundStoneShattersIntoTwoOrThreePiecesThatFadeAsTheyBounc
             while (o.Live) {
                 const bool falling = EffectSecondAngle(&o)[2] - EffectGravity(&o) + o.Position[2] > 0.0f;
                 Tick(&o);
-                if (o.Live) EXPECT_FLOAT_EQ(o.Alpha, falling ? alpha : alpha - 0.15f);
+                if (o.Live) { EXPECT_FLOAT_EQ(o.Alpha, falling ? alpha : alpha - 0.15f); }
                 alpha = o.Alpha;
             }
         }
@@ -137,7 +137,7 @@ TEST_F(WarpRelicTest, TheRoofRidesItsOwnerAndTheShieldSendsItsWaveFromTheOwnerEv
         for (const OBJECT& o : g_EffectPool) {
             if (!o.Live || o.Type != 32278 || o.Owner != other) continue;
             ++waves;
-            if (waves == tick + 1) EXPECT_FLOAT_EQ(o.Position[0], other->Position[0]);
+            if (waves == tick + 1) { EXPECT_FLOAT_EQ(o.Position[0], other->Position[0]); }
         }
         EXPECT_EQ(waves, tick + 1);
     }

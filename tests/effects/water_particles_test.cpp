@@ -64,7 +64,7 @@ TEST_F(WaterTest, FallingSheetsBrightenForNineTicksHoldAndThenDim) {
             if (p.LifeTime > 20) expected *= 1.1f;
             else if (p.LifeTime < dimBelow) expected /= 1.2f;
             ASSERT_NEAR(p.Light[0], expected, 1e-5f) << type << " " << p.LifeTime;
-            if (p.LifeTime == 20) EXPECT_NEAR(p.Light[0], 0.2f * std::pow(1.1f, 9), 1e-4f);
+            if (p.LifeTime == 20) { EXPECT_NEAR(p.Light[0], 0.2f * std::pow(1.1f, 9), 1e-4f); }
         }
     }
 }

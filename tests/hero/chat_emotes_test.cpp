@@ -16,6 +16,7 @@
 #include "hero/chat_emotes.h"
 #include "hero/chat_send.h"
 #include "net/request_wire.h"
+#include "support/range_insert.h"
 #include "ui/windows/chat_input_window.h"
 
 namespace {
@@ -193,7 +194,9 @@ TEST_F(ChatEmotes, AMacroLineGesturesPassesTheGuardsAndBlocksTheKeys) {
     const std::vector<uint8_t> name = {'O', 'r', 'l', 'a', 0, 0, 0, 0, 0, 0};
     auto chat = [&](const std::string& text) {
         std::vector<uint8_t> f = {0xC1, static_cast<uint8_t>(14 + text.size()), 0x00};
+        VASK_RANGE_INSERT_BEGIN
         f.insert(f.end(), name.begin(), name.end());
+        VASK_RANGE_INSERT_END
         f.insert(f.end(), text.begin(), text.end());
         f.push_back(0);
         return f;

@@ -312,10 +312,10 @@ TEST_F(HeroClickTest, EachClickBranchSetsItsActionAndTarget) {
         g_bMouseLeftPressed = g_bMouseLeftHeld = row.click;
         g_iHeroClickRepeat = 100;
         ControlHero();
-        if (row.pending >= 0) EXPECT_EQ(hero.PendingAction, row.pending);
+        if (row.pending >= 0) { EXPECT_EQ(hero.PendingAction, row.pending); }
         EXPECT_EQ(g_TargetX, row.targetX);
         EXPECT_EQ(g_TargetY, row.targetY);
-        if (row.moving >= 0) EXPECT_EQ(hero.Moving, row.moving);
+        if (row.moving >= 0) { EXPECT_EQ(hero.Moving, row.moving); }
         if (row.check) row.check();
     }
 }

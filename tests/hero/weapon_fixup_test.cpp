@@ -249,7 +249,7 @@ TEST_F(WeaponFixupTest, OnlyALoneFittingOneHandedWeaponMoves) {
         CNewUIInventoryCtrl::DeletePickedItem();
         EXPECT_EQ(m_Hero->equipment[1].type, c.moves ? -1 : c.left) << c.why;
         EXPECT_EQ(g_bItemMovePending, c.moves) << c.why;
-        if (c.moves) EXPECT_EQ(wire.Next(EncryptedSize(19)).size(), 19u) << c.why;
+        if (c.moves) { EXPECT_EQ(wire.Next(EncryptedSize(19)).size(), 19u) << c.why; }
         g_ItemInfo[c.left].classGrade[1] = 1;
     }
     EXPECT_TRUE(wire.Quiet());

@@ -170,7 +170,7 @@ TEST_F(DarkSpiritTest, AnswersForTheWornPetsGoToTheHerosRecords) {
         answer.type = c.type;
         StorePetInfo(c.window, c.slot, answer);
         EXPECT_EQ(hero.PetItemInfo[c.type].type, c.heroRecord ? c.type : -1);
-        if (c.heroRecord) EXPECT_EQ(hero.PetItemInfo[c.type].nextExperience, 4 * 4 * 4 * 14 * 100);
+        if (c.heroRecord) { EXPECT_EQ(hero.PetItemInfo[c.type].nextExperience, 4 * 4 * 4 * 14 * 100); }
         EXPECT_EQ(g_RequestedPetInfo.type, c.lastAnswer ? c.type : -1);
         EXPECT_EQ(hero.Object.BurstFlag, c.burst);
     }

@@ -146,7 +146,7 @@ TEST_F(PetProcessTest, OnlyTheHerosCollectorAsksForTheMoneyOnceASecond) {
         platform::ManualClockAdvance(1001);
         pets.UpdatePets();  // the first request still waits for its answer
         EXPECT_EQ(fakes::Count("SendPickupRequest") - before, hero ? 1 : 0);
-        if (hero) EXPECT_EQ(fakes::Calls().back(), "SendPickupRequest 3");
+        if (hero) { EXPECT_EQ(fakes::Calls().back(), "SendPickupRequest 3"); }
         platform::ManualClockAdvance(1001);
         pets.UpdatePets();  // three seconds at the item: back to the owner
         EXPECT_EQ(s->state, PetActionCollecter::kReturning);

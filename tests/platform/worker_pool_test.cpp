@@ -71,8 +71,9 @@ TEST_F(WorkerPoolTest, EveryItemRunsExactlyOnceOnAsManyThreadsAsAsked) {
                 by[static_cast<size_t>(i)] = std::this_thread::get_id();
             });
             for (int i = 0; i < count; ++i) ASSERT_EQ(runs[static_cast<size_t>(i)].load(), 1) << workers << " " << i;
-            if (workers == 0)
+            if (workers == 0) {
                 for (const std::thread::id& id : by) EXPECT_EQ(id, std::this_thread::get_id());
+            }
         }
     }
 }

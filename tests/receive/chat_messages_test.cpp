@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/range_insert.h"
 #include "support/started_window_system.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
@@ -26,7 +27,9 @@ std::vector<uint8_t> ChatFrame(uint8_t opcode, const char* name, const std::stri
     f[0] = 0xC1;
     f[2] = opcode;
     std::memcpy(&f[3], name, std::strlen(name));
+    VASK_RANGE_INSERT_BEGIN
     f.insert(f.end(), text.begin(), text.end());
+    VASK_RANGE_INSERT_END
     f.push_back(0);
     f[1] = static_cast<uint8_t>(f.size());
     return f;
@@ -179,7 +182,7 @@ TEST_F(ChatMessagesTest, TheGuildMastersWordsOpenTheGuildCreationWhichHoldsTheKe
         ReceiveChatKey(f.data());
         EXPECT_EQ(ui()->IsVisible(21), c.opens);
         EXPECT_EQ(g_bGuildMakeDialog, c.opens);
-        if (c.opens) EXPECT_TRUE(CUIManager::IsInputBlocked());
+        if (c.opens) { EXPECT_TRUE(CUIManager::IsInputBlocked()); }
         EXPECT_EQ(fakes::Count("SetSpeechBalloon") - balloons, c.opens ? 0 : 1);
         EXPECT_EQ(hero.GuildIndex, c.opens ? 1999 : -1);
     }

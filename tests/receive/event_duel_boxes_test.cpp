@@ -88,7 +88,9 @@ TEST_F(EventDuelBoxes, TheEventNpcsTalkOpensTheirWindows) {
     for (const auto& c : cases) {
         ReceiveTalk(C1({0x30, c.function, 0, 0, 0, 0, 0, 0, 0, 0, 0}).data(), false);
         EXPECT_TRUE(ui->IsVisible(c.window)) << int(c.function);
-        if (c.window != 63) EXPECT_EQ(wire.Next(3), (Bytes{0xC1, 0x03, 0x31})) << "the entry windows end the talk on opening";
+        if (c.window != 63) {
+            EXPECT_EQ(wire.Next(3), (Bytes{0xC1, 0x03, 0x31})) << "the entry windows end the talk on opening";
+        }
         ui->Hide(c.window);
         EXPECT_EQ(wire.Next(3), (Bytes{0xC1, 0x03, 0x31})) << "and on closing";
     }

@@ -39,7 +39,7 @@ std::vector<uint8_t> Frame(uint8_t opcode, std::vector<uint8_t> body) {
 
 void Name(std::vector<uint8_t>& body, const char* name) {
     char field[10] = {};
-    std::strncpy(field, name, sizeof field);
+    std::memcpy(field, name, strnlen(name, sizeof field));
     body.insert(body.end(), field, field + 10);
 }
 
@@ -95,7 +95,7 @@ TEST_F(FriendMessagesTest, AnAddFriendAnswerAddsOnSuccessAndShowsANoticeForTheFa
         ReceiveAddFriend(Frame(0xC1, body).data());
         EXPECT_EQ(Notices(), c.notices) << int(c.result);
         ASSERT_EQ(static_cast<int>(GetFriendList()->GetFriends().size()), c.friends) << int(c.result);
-        if (c.friends) EXPECT_EQ(GetFriendList()->GetFriends()[0].Server, 3);
+        if (c.friends) { EXPECT_EQ(GetFriendList()->GetFriends()[0].Server, 3); }
         EXPECT_EQ(LogLines() - lines, c.logLines) << int(c.result);
     }
 }
@@ -379,7 +379,7 @@ TEST_F(FriendLetterMessagesTest, AFriendsStateTakesItsRoomOfflineAndBackAndTheSe
 TEST_F(FriendLetterMessagesTest, ALetterSendResultClosesTheWriterOrLetsItSendAgain) {
     CLanguageHelper language{"Eng"};
     const bool ownWindow = !platform::HasMainWindow();
-    if (ownWindow) ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+    if (ownWindow) { ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48)); }
     struct Case {
         uint8_t result;
         bool closed;
@@ -401,7 +401,7 @@ TEST_F(FriendLetterMessagesTest, ALetterSendResultClosesTheWriterOrLetsItSendAga
         m_pMgr->Update();
         EXPECT_EQ(!m_pMgr->IsWindow(id), c.closed) << int(c.result);
         EXPECT_EQ(Notices(), c.notices) << int(c.result);
-        if (!c.closed) EXPECT_EQ(writer->IsSending(), c.notices == 0) << int(c.result);
+        if (!c.closed) { EXPECT_EQ(writer->IsSending(), c.notices == 0) << int(c.result); }
     }
     m_pMgr->Reset();
     if (ownWindow) platform::DestroyMainWindow();

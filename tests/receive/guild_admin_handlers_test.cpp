@@ -146,8 +146,9 @@ TEST_F(GuildAdminHandlers, TheMemberListStoresWhatTheFrameAndTheTableHold) {
         ReceiveGuildMemberList(MemberList(c.declared, 10, "Foes", members).data());
         EXPECT_EQ(g_GuildMemberCount, c.expected) << c.what;
         EXPECT_EQ(Window()->GetMemberListBox().GetRowCount(), c.expected) << c.what;
-        if (c.expected > 0)
+        if (c.expected > 0) {
             EXPECT_STREQ(g_GuildMembers[c.expected - 1].Name, names[c.expected - 1].c_str()) << c.what;
+        }
     }
 }
 
@@ -190,7 +191,7 @@ TEST_F(GuildAdminHandlers, RemovalResultsEndTheHerosGuildOrAskForTheListAgain) {
         CNewUISystem::GetInstance()->Show(6);
         (void)wire.Next(3, 300);  // the opening's own list request
         ReceiveGuildMasterResult(C1({0x53, static_cast<uint8_t>(c.result)}).data());
-        if (*c.line) EXPECT_EQ(LastChatLine(), c.line) << c.result;
+        if (*c.line) { EXPECT_EQ(LastChatLine(), c.line) << c.result; }
         EXPECT_EQ(g_pHero->GuildStatus, c.out ? 0xFF : 0x80) << c.result;
         EXPECT_EQ(g_pHero->GuildRelationship, c.out ? 0 : 2) << c.result;
         EXPECT_EQ(g_GuildMemberCount, c.out ? -1 : 4) << c.result;

@@ -174,9 +174,9 @@ TEST_F(ItemHandlers, MoveAnswersClearThePendingFlagAndPlaceByWireSlot) {
         const std::vector<uint8_t> f = C1(body);
         EXPECT_TRUE(ReceiveEquipmentItem(f.data(), false));
         EXPECT_FALSE(g_bItemMovePending);
-        if (row.equipment >= 0) EXPECT_EQ(g_HeroAttributes->equipment[row.equipment].type, 7 * 512 + 2);
-        if (row.bag >= 0) ASSERT_NE(Inventory()->FindItemBySlot(row.bag, 0), nullptr);
-        if (row.shop >= 0) ASSERT_NE(GetNewUIMyShopInventory()->FindItem(row.shop), nullptr);
+        if (row.equipment >= 0) { EXPECT_EQ(g_HeroAttributes->equipment[row.equipment].type, 7 * 512 + 2); }
+        if (row.bag >= 0) { ASSERT_NE(Inventory()->FindItemBySlot(row.bag, 0), nullptr); }
+        if (row.shop >= 0) { ASSERT_NE(GetNewUIMyShopInventory()->FindItem(row.shop), nullptr); }
     }
 }
 
@@ -287,7 +287,7 @@ TEST_F(ItemHandlers, ADropAnswerTakesTheItemAwayOrPutsTheCursorItemBack) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.slot);
         g_HeroAttributes->equipment[3].type = 99;
-        if (!Inventory()->FindItemBySlot(5, 0)) ASSERT_TRUE(Inventory()->InsertItem(5, WireItem(7, 2).data()));
+        if (!Inventory()->FindItemBySlot(5, 0)) { ASSERT_TRUE(Inventory()->InsertItem(5, WireItem(7, 2).data())); }
         ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(nullptr, &held));
         g_DropRequest = row.slot;
         const std::vector<uint8_t> f = C1({0x23, static_cast<uint8_t>(row.result), static_cast<uint8_t>(row.slot)});
@@ -338,7 +338,7 @@ TEST_F(ItemHandlers, AModifiedItemReplacesItsBagSlotAndSlotsOutsideTheBagAreDrop
             ASSERT_NE(Inventory()->FindItemBySlot(row.bag, 0), nullptr);
             EXPECT_EQ(Inventory()->FindItemBySlot(row.bag, 0)->type, 3 * 512 + 9);
         }
-        if (row.taken) EXPECT_EQ(CNewUIInventoryCtrl::GetPickedItem(), nullptr);
+        if (row.taken) { EXPECT_EQ(CNewUIInventoryCtrl::GetPickedItem(), nullptr); }
     }
     EXPECT_EQ(Inventory()->GetTotalItemCount(), 3);
     EXPECT_EQ(g_HeroAttributes->equipment[11].type, -1);
@@ -507,7 +507,7 @@ TEST_F(ItemHandlers, AShopListTakesItsPricedItemsAndAPriceOfNoneClosesTheShopWin
             int price = 0;
             const bool kept = static_cast<int>(i) < l.items;
             EXPECT_EQ(GetPersonalShopPrices(2)->Find(l.entries[i].first, &price), kept) << i;
-            if (kept) EXPECT_EQ(price, l.entries[i].second) << i;
+            if (kept) { EXPECT_EQ(price, l.entries[i].second) << i; }
         }
     }
     ui->HideAll();
@@ -578,7 +578,7 @@ TEST_F(ItemHandlers, TheTalkAnswerOpensTheShopForFunctionsWithoutAWindowOfTheirO
         ASSERT_TRUE(ReceiveTalk(C1({0x30, static_cast<uint8_t>(row.function)}).data(), false));
         EXPECT_EQ(ui->IsVisible(12), row.shop);
         EXPECT_EQ(GetGambleSystem()->IsGambleShop(), row.gamble);
-        if (row.shop) EXPECT_TRUE(ui->IsVisible(13)) << "the inventory opens beside the shop";
+        if (row.shop) { EXPECT_TRUE(ui->IsVisible(13)) << "the inventory opens beside the shop"; }
         VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
     }
     ui->HideAll();

@@ -117,8 +117,10 @@ TEST_F(MixHandlers, TheTalkAnswerOpensTheMixWindowWithItsTypeAndTheMenuBoxes) {
         EXPECT_EQ(!Boxes()->IsEmpty(), row.box);
         Boxes()->DeleteAllMsgBoxes();
         ui->HideAll();
-        if (row.mixType != -1) EXPECT_EQ(wire.Next(3), (std::vector<uint8_t>{0xC1, 0x03, 0x87}));
-        if (row.function == 8) EXPECT_EQ(wire.Next(3), (std::vector<uint8_t>{0xC1, 0x03, 0x31})) << "the shop's close";
+        if (row.mixType != -1) { EXPECT_EQ(wire.Next(3), (std::vector<uint8_t>{0xC1, 0x03, 0x87})); }
+        if (row.function == 8) {
+            EXPECT_EQ(wire.Next(3), (std::vector<uint8_t>{0xC1, 0x03, 0x31})) << "the shop's close";
+        }
     }
     // The jewel NPC opens nothing while a jewel request waits; the castle function sends B2 00.
     g_bJewelMixWaiting = 1;
@@ -220,7 +222,7 @@ TEST_F(MixHandlers, TheCombiningResultReleasesTheWindowAndSaysWhatHappened) {
         EXPECT_EQ(ChatSaid(row.chat ? row.chat : "-"), true);
         EXPECT_EQ(LastSystemLine(), row.system ? row.system : "");
         EXPECT_EQ(mix->GetInventoryCtrl()->GetNumberOfItems(), row.items);
-        if (row.items == 1) EXPECT_NE(mix->GetInventoryCtrl()->FindItem(0), nullptr) << "the result lies in slot 0";
+        if (row.items == 1) { EXPECT_NE(mix->GetInventoryCtrl()->FindItem(0), nullptr) << "the result lies in slot 0"; }
     }
 }
 
@@ -239,7 +241,7 @@ TEST_F(MixHandlers, TheMixListsFillTheGridTheRateAndTaxAnswersReachTheWindow) {
         ReceiveTradeInventory(C2(body).data());
         EXPECT_EQ(mix->GetMixState(), CNewUIMixInventory::MIX_FINISHED);
         EXPECT_EQ(mix->GetInventoryCtrl()->GetNumberOfItems(), 2) << "slot 77 lies past the 32 cells";
-        if (kind == 5) EXPECT_TRUE(ChatSaid("t1208"));
+        if (kind == 5) { EXPECT_TRUE(ChatSaid("t1208")); }
     }
     ReceiveMixRate(C1({0x88, 0x00, 55, 0, 0, 0, 0x40, 0x42, 0x0F, 0x00, 0x10, 0x27, 0, 0}).data());
     EXPECT_EQ(mix->m_iServerRate, 55);

@@ -58,7 +58,7 @@ std::vector<uint8_t> SummonFrame(uint16_t key, bool appear, int type, uint8_t x,
     f.insert(f.end(), {static_cast<uint8_t>(k >> 8), static_cast<uint8_t>(k), static_cast<uint8_t>(type >> 8),
                        static_cast<uint8_t>(type), x, y, x, y, pkAndDirection});
     char name[10] = {};
-    std::strncpy(name, owner, sizeof name);
+    std::memcpy(name, owner, strnlen(owner, sizeof name));
     f.insert(f.end(), name, name + 10);
     f.push_back(0);
     FinishFrame(f);

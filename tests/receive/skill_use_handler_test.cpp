@@ -124,12 +124,12 @@ TEST_F(SkillUseHandler, RowsSetActionsBuffsAndEffects) {
         EXPECT_EQ(caster->SkillHit, row.hit ? 1 : 0);
         EXPECT_EQ(caster->TargetIndex, FindCharacterByKey(kTargetKey));
         EXPECT_EQ(g_LastAttackerIndex, FindCharacterByKey(kCasterKey));
-        if (row.action >= 0) EXPECT_EQ(caster->Object.CurrentAction, row.action);
-        else if (row.skill == 328 || row.skill == 55) EXPECT_EQ(caster->Object.CurrentAction, 1);
+        if (row.action >= 0) { EXPECT_EQ(caster->Object.CurrentAction, row.action); }
+        else if (row.skill == 328 || row.skill == 55) { EXPECT_EQ(caster->Object.CurrentAction, 1); }
         if (row.targetBuff) EXPECT_TRUE(target->Object.Buffs.IsBuffed(row.targetBuff));
         else EXPECT_FALSE(target->Object.Buffs.HasAnyBuff());
-        if (row.casterBuff) EXPECT_TRUE(caster->Object.Buffs.IsBuffed(row.casterBuff));
-        if (row.effect) EXPECT_EQ(Effects(row.effect), row.effectCount);
+        if (row.casterBuff) { EXPECT_TRUE(caster->Object.Buffs.IsBuffed(row.casterBuff)); }
+        if (row.effect) { EXPECT_EQ(Effects(row.effect), row.effectCount); }
         EXPECT_EQ(caster->AttackTime, row.attackFlag);
     }
     EXPECT_EQ(g_HeroAttributes->extraSkillCost, 10);  // from skill 77, whoever cast it

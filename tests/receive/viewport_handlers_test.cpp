@@ -70,7 +70,7 @@ std::vector<uint8_t> PlayerFrame(const std::vector<PlayerEntry>& entries) {
         f.push_back(e.classByte);
         f.insert(f.end(), EQUIPMENT_BYTES, 0xFF);
         char name[10] = {};
-        std::strncpy(name, e.name, sizeof(name));
+        std::memcpy(name, e.name, strnlen(e.name, sizeof name));
         f.insert(f.end(), name, name + 10);
         f.push_back(e.targetX);
         f.push_back(e.targetY);
@@ -102,7 +102,7 @@ std::vector<uint8_t> TransformFrame(const std::vector<TransformEntry>& entries) 
         f.insert(f.end(), {static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), e.x, e.y,
                            static_cast<uint8_t>(e.type >> 8), static_cast<uint8_t>(e.type)});
         char name[10] = {};
-        std::strncpy(name, e.name, sizeof(name));
+        std::memcpy(name, e.name, strnlen(e.name, sizeof name));
         f.insert(f.end(), name, name + 10);
         f.insert(f.end(), {e.targetX, e.targetY, static_cast<uint8_t>(3 << 4 | 4), e.classByte});
         f.insert(f.end(), EQUIPMENT_BYTES, 0xFF);
@@ -448,7 +448,7 @@ TEST_F(ViewportHandlers, HolidayGesturesPutAFigureBesideThePlayer) {
         EXPECT_EQ(f.Object.CurrentAction, g.action);
         EXPECT_FLOAT_EQ(f.Object.Position[2], 120.0f);
         EXPECT_STREQ(f.Name, g.name);
-        if (previous) EXPECT_EQ(FindCharacterByKey(previous), MAX_CHARACTERS);  // replaced
+        if (previous) { EXPECT_EQ(FindCharacterByKey(previous), MAX_CHARACTERS); }  // replaced
         previous = g.key;
     }
     int live = 0;
@@ -598,7 +598,7 @@ TEST_F(ViewportHandlers, TransformedPlayersStandOnTheirTilesAndKeepTheirFields) 
         EXPECT_EQ(t->PositionY, c.y);
         EXPECT_EQ(t->TargetX, c.x);  // its target is its own tile
         EXPECT_EQ(t->TargetY, c.y);
-        if (c.scale > 0) EXPECT_FLOAT_EQ(t->Object.Scale, c.scale);
+        if (c.scale > 0) { EXPECT_FLOAT_EQ(t->Object.Scale, c.scale); }
         if (c.appear) {
             EXPECT_FLOAT_EQ(t->Object.Alpha, 0.0f);
             EXPECT_FLOAT_EQ(t->Object.Position[0], (c.x + 0.5f) * 100.0f);

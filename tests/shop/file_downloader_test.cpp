@@ -66,8 +66,10 @@ TEST_F(FileDownloaderTest, HttpRepliesGiveTheirResults) {
         const std::string local = Local(("sub/deeper/f" + std::to_string(n++)).c_str());
         const ResultInfo r = Fetch(DOWNLOAD_PROTOCOL_HTTP, server.Port(), c.remote, local);
         EXPECT_EQ(c.code, r.m_iResultCode) << r.GetMessage();
-        if (c.code == 0x2000000f) EXPECT_EQ(0u, r.m_dwSystemError);
-        if (c.code != 0) EXPECT_TRUE(EndsWith(r.GetMessage(), std::string(", FileName = ") + c.remote)) << r.GetMessage();
+        if (c.code == 0x2000000f) { EXPECT_EQ(0u, r.m_dwSystemError); }
+        if (c.code != 0) {
+            EXPECT_TRUE(EndsWith(r.GetMessage(), std::string(", FileName = ") + c.remote)) << r.GetMessage();
+        }
         if (c.content) {
             EXPECT_EQ(c.content, ReadWholeFile(local));
         } else {

@@ -87,7 +87,7 @@ TEST_F(ShopBannersTest, OnlyAPlainFileNameOverAWebAddressIsFetched) {
         m_List.SetFirst();
         ASSERT_TRUE(m_List.GetNext(&b));
         EXPECT_EQ(c.path, b.m_szImagePath[0] != '\0');
-        if (c.path) EXPECT_FALSE(PathExists(b.m_szImagePath));
+        if (c.path) { EXPECT_FALSE(PathExists(b.m_szImagePath)); }
     }
     EXPECT_TRUE(m_Server.Requests().empty());
 }

@@ -496,7 +496,9 @@ TEST_F(DevServerFight, ADroppedItemLeavesTheStoreForTheGroundAndComesBack) {
     Drop(126, 126, 12);
     EXPECT_EQ(SentOf(0x23), (std::vector<std::vector<uint8_t>>{{0xC1, 5, 0x23, 1, 12}}));
     for (const SentFrame& f : s_Sent)
-        if (f.bytes[0] == 0xC1 && f.bytes[2] == 0x23) EXPECT_EQ(f.items.size(), 1u) << "answered before the store let go";
+        if (f.bytes[0] == 0xC1 && f.bytes[2] == 0x23) {
+            EXPECT_EQ(f.items.size(), 1u) << "answered before the store let go";
+        }
     uint16_t index = 0;
     int x = 0, y = 0;
     std::vector<uint8_t> item;
@@ -710,7 +712,7 @@ TEST_F(DevServerFight, WhatLiesOnTheGroundOutlastsARestartAndGoesOnlyOnce) {
     Attack(kDropper);
     Attack(kWeak);
     for (const SentFrame& f : s_Sent)
-        if (f.bytes[0] == 0xC2 && f.bytes[3] == 0x20) EXPECT_GE(f.ground, 1u) << "shown before the store held it";
+        if (f.bytes[0] == 0xC2 && f.bytes[3] == 0x20) { EXPECT_GE(f.ground, 1u) << "shown before the store held it"; }
     EXPECT_EQ(LoadDevGround().size(), 3u);
     EXPECT_TRUE(LoadDevItems("Fighter").empty());
     const std::vector<int> draught = {126, 126, kDraught, 0, 0}, blade = {124, 124, kBlade, 5, 0},

@@ -84,7 +84,7 @@ protected:
     void Give(int jewels, uint32_t zen, bool blade = false) {
         OnWorldConnectionClosed(0);
         for (int i = 0; i < jewels; ++i) ASSERT_TRUE(InsertDevItem("Fighter", {12 + i, kJewel, 0, 1}));
-        if (blade) ASSERT_TRUE(InsertDevItem("Fighter", {kBladePlace, kBlade, 0, 20}));
+        if (blade) { ASSERT_TRUE(InsertDevItem("Fighter", {kBladePlace, kBlade, 0, 20})); }
         DevProgress p;
         ASSERT_TRUE(LoadDevCharacterProgress("Fighter", &p));
         p.zen = zen;
@@ -191,7 +191,7 @@ TEST_F(DevServerJewels, PlacedItemsStayInTheBagUntilTheCombinationMakesTheFirstO
     EXPECT_EQ(results[0][5] >> 3 & 15, 1) << "one level higher";
     EXPECT_EQ(Carried(), (std::vector<std::vector<int>>{{12, kJewel, 1}}));
     for (const SentFrame& f : s_Sent)
-        if (f.bytes[2] == 0x86) EXPECT_EQ(f.items.size(), 1u) << "answered before the store";
+        if (f.bytes[2] == 0x86) { EXPECT_EQ(f.items.size(), 1u) << "answered before the store"; }
     // The result lies in the grid's first cell; leaving the NPC forgets the grid, the row stays.
     Request(OnMixExit, {});
     s_Sent.clear();
@@ -246,8 +246,8 @@ TEST_F(DevServerJewels, ACombinationSucceedsByTheSeededRollBelowTheRecipesRateAn
                 EXPECT_EQ(GetItemTypeFromBytes(&lists[0][7]), kBlade);
             }
         }
-        if (c.rate == 0) EXPECT_EQ(level, 0);
-        if (c.rate == 100) EXPECT_EQ(level, 8);
+        if (c.rate == 0) { EXPECT_EQ(level, 0); }
+        if (c.rate == 100) { EXPECT_EQ(level, 8); }
     }
 }
 

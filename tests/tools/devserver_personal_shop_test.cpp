@@ -94,8 +94,9 @@ TEST_F(DevServerPersonalShop, APricedItemIsViewedAndSoldOnceWithItsZenInOneTrans
     EXPECT_EQ(Zen("Trader"), 100u - 80u);
     EXPECT_EQ(To(0, 0x28).back()[3], 204) << "the seller's shop cell empties";
     for (const SentFrame& f : s_Sent)
-        if (f.slot == 1 && f.bytes[0] == 0xC1 && f.bytes[2] == 0x3F && f.bytes[3] == 0x06 && f.bytes[4] == 1)
+        if (f.slot == 1 && f.bytes[0] == 0xC1 && f.bytes[2] == 0x3F && f.bytes[3] == 0x06 && f.bytes[4] == 1) {
             EXPECT_TRUE(f.items.empty()) << "Fighter's blade left the store before the answer";
+        }
     On(1, OnShopBuy, Seller(204));
     EXPECT_EQ(Shop(1, 0x06).back()[4], 6) << "sold once; the empty shop closed";
     EXPECT_EQ(Carried("Trader").size(), 2u);

@@ -17,6 +17,7 @@
 #include "devserver/store.h"
 #include "devserver/world.h"
 #include "net/packet_builder.h"
+#include "support/range_insert.h"
 #include "support/test_files.h"
 
 namespace devserver_players {
@@ -127,7 +128,9 @@ protected:
     static std::vector<uint8_t> Fields(const std::string& name, const std::string& text) {
         std::vector<uint8_t> f(10, 0);
         std::memcpy(f.data(), name.data(), std::min<size_t>(name.size(), 10));
+        VASK_RANGE_INSERT_BEGIN
         f.insert(f.end(), text.begin(), text.end());
+        VASK_RANGE_INSERT_END
         f.push_back(0);
         return f;
     }

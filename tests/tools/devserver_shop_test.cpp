@@ -143,8 +143,9 @@ TEST_F(DevServerShop, ASaleTakesTheItemAndPaysItsPrice) {
     Request(OnSell, {0});
     EXPECT_EQ(LastDword(0x33, 4), 10u + 50u + 166u);
     for (const SentFrame& f : s_Sent)
-        if (f.bytes[0] == 0xC1 && f.bytes[2] == 0x33 && f.bytes[3] == 1)
+        if (f.bytes[0] == 0xC1 && f.bytes[2] == 0x33 && f.bytes[3] == 1) {
             EXPECT_EQ(f.stored.zen, Dword(f.bytes, 4)) << "answered before the zen was stored";
+        }
     EXPECT_TRUE(LoadDevItems("Fighter").empty());
     EXPECT_EQ(StoredZen(), 226u);
 }

@@ -74,7 +74,9 @@ TEST_F(DevServerStorage, ItemsGoInAndOutByTheGridRulesEachStoredBeforeItsAnswer)
         EXPECT_EQ(answers[0][3], step.answerWindow);
         EXPECT_EQ(answers[0][4], step.to);
         for (const SentFrame& f : s_Sent)
-            if (f.bytes[0] == 0xC1 && f.bytes[2] == 0x24) EXPECT_EQ(f.storage.size(), step.kept.size()) << "answered before the store";
+            if (f.bytes[0] == 0xC1 && f.bytes[2] == 0x24) {
+                EXPECT_EQ(f.storage.size(), step.kept.size()) << "answered before the store";
+            }
     }
     // The warehouse is the account's, there again after a restart; closed, it takes nothing.
     ASSERT_NO_FATAL_FAILURE(Restart());

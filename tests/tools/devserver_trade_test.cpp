@@ -51,7 +51,9 @@ TEST_F(DevServerTrade, BothAcceptancesExchangeItemsAndZenInOneStep) {
     EXPECT_EQ(Zen("Fighter"), 500u - 200u + 50u);
     EXPECT_EQ(Zen("Trader"), 100u - 50u + 200u);
     for (const SentFrame& f : s_Sent)
-        if (f.bytes[0] == 0xC1 && f.bytes[2] == 0x3D) EXPECT_EQ(f.items.front().type, kDraught) << "told before the store";
+        if (f.bytes[0] == 0xC1 && f.bytes[2] == 0x3D) {
+            EXPECT_EQ(f.items.front().type, kDraught) << "told before the store";
+        }
 }
 
 // A partner who leaves, a cancel or a refusal ends the trade with every item where it was; an offer taken

@@ -116,7 +116,7 @@ TEST_F(DevServerWanderers, NoStepEndsOnATileAnotherCharacterHolds) {
         const std::pair<int, int> to{f.bytes[5], f.bytes[6]};
         EXPECT_NE(to, player) << "moves: " << moves;
         for (const auto& other : at)
-            if (other.first != key) EXPECT_NE(to, other.second) << key << " onto " << other.first;
+            if (other.first != key) { EXPECT_NE(to, other.second) << key << " onto " << other.first; }
         at[key] = to;
         ++moves;
     }

@@ -229,7 +229,7 @@ TEST(SamplePictures, TheSkillAndBuffIconSheetsAreTilesOfTheirCellSize) {
         const uint8_t* b = At(pic, 30, 6);
         EXPECT_GT(std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]), 30);
         EXPECT_GT(Colours(pic, 0, 0, 20, 28), 4u);
-        if (sheet.columns * 20 + 8 < sheet.size) EXPECT_LE(Colours(pic, sheet.columns * 20 + 4, 4, 4, 4), 4u);
+        if (sheet.columns * 20 + 8 < sheet.size) { EXPECT_LE(Colours(pic, sheet.columns * 20 + 4, 4, 4, 4), 4u); }
     }
 }
 

@@ -281,8 +281,9 @@ TEST_F(WorldObjectBehaviour, ThePillarOfWorld3ThrowsRibbonsAndSparksFromBone58) 
             if (t.kind == 'S' || (t.type != 32222 && t.type != 32048)) continue;
             ++here;
             (t.type == 32222 ? ribbons : sparks) += 1;
-            if (t.kind == 'R')
+            if (t.kind == 'R') {
                 EXPECT_EQ(std::memcmp(t.position, t.target, sizeof(float) * 3), 0) << "from the point to the point";
+            }
             EXPECT_FLOAT_EQ(t.position[0], 5010.0f);
             EXPECT_FLOAT_EQ(t.position[1], 6020.0f);
             EXPECT_FLOAT_EQ(t.position[2], 330.0f);

@@ -252,7 +252,7 @@ TEST(WorldObjectFiles, ListEntriesByWorld) {
             EXPECT_EQ(l->buffers, c.buffers) << c.world << " " << c.slot;
             EXPECT_EQ(l->flag, c.flag) << c.world << " " << c.slot;
         }
-        if (std::string(c.kind) == "bitmap") EXPECT_EQ(l->flag, c.flag) << c.world << " " << c.slot;
+        if (std::string(c.kind) == "bitmap") { EXPECT_EQ(l->flag, c.flag) << c.world << " " << c.slot; }
     }
     // World 67 loads the frames twice: short names first, then the full names again.
     Recorder r67;

@@ -226,7 +226,7 @@ TEST_F(CastleEvents, TheClosingRingShakesSinksAndIsGoneAtTheEndOfItsSteps) {
         UpdateGateSwing(&piece);
         UpdateGateSwing(&inner);
         for (size_t i = before; i < fakes::Calls().size(); ++i) shakes += fakes::Calls()[i].rfind("SetCameraShake", 0) == 0;
-        if (g_iGateSwingSteps == 20) EXPECT_LT(piece.Position[2], 100.0f);
+        if (g_iGateSwingSteps == 20) { EXPECT_LT(piece.Position[2], 100.0f); }
         --g_iGateSwingSteps;
         ++passes;
     }

@@ -117,9 +117,9 @@ TEST_F(Director, TheHerosFallSpeedsUpToItsCapAndPitchesDown) {
     D().m_bHeroFalling = true;
     for (int tick = 1; tick <= 100; ++tick) {
         D().UpdateHeroFall();
-        if (tick == 44) EXPECT_FLOAT_EQ(o.Angle[0], -88.0f);
-        if (tick == 45) EXPECT_FLOAT_EQ(o.Angle[0], -90.0f);
-        if (tick == 99) EXPECT_FLOAT_EQ(o.FallSpeed, 148.5f);
+        if (tick == 44) { EXPECT_FLOAT_EQ(o.Angle[0], -88.0f); }
+        if (tick == 45) { EXPECT_FLOAT_EQ(o.Angle[0], -90.0f); }
+        if (tick == 99) { EXPECT_FLOAT_EQ(o.FallSpeed, 148.5f); }
     }
     EXPECT_FLOAT_EQ(o.FallSpeed, 150.0f);
     EXPECT_FLOAT_EQ(o.Angle[0], -90.0f);

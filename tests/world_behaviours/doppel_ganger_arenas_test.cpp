@@ -76,7 +76,7 @@ TEST_F(DoppelGangerArenas, TheSecondArenasWaterfallRunsInItsWindow) {
         OBJECT o = Object(0);
         EXPECT_EQ(GetMapProcess()->DrawWorldObjectEffects(&o, &m_Model), c.handled);
         EXPECT_EQ(fakes::EffectSpawnsOf('P', 32287).size(), c.drops);
-        if (c.handled) EXPECT_EQ(o.HiddenMesh, -2);
+        if (c.handled) { EXPECT_EQ(o.HiddenMesh, -2); }
     }
 }
 

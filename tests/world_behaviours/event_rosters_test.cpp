@@ -75,12 +75,12 @@ TEST_F(EventRosters, TheArenaRosterIsMadeInAnyWorld) {
         EXPECT_EQ(ch->Object.Type, c.model);
         EXPECT_FLOAT_EQ(ch->Object.Scale, c.scale);
         EXPECT_NE(ch->Name[0], 0);
-        if (c.classByte >= 0) EXPECT_EQ(ch->Class, c.classByte);
-        if (c.helm) EXPECT_EQ(ch->BodyPart[1].Type, c.helm);
-        if (c.weapon0) EXPECT_EQ(ch->Weapon[0].Type, c.weapon0);
-        if (c.weapon1) EXPECT_EQ(ch->Weapon[1].Type, c.weapon1);
-        if (c.helper) EXPECT_EQ(ch->Helper.Type, c.helper);
-        if (c.type == 533) EXPECT_EQ(ch->Object.CastShadow, 0);
+        if (c.classByte >= 0) { EXPECT_EQ(ch->Class, c.classByte); }
+        if (c.helm) { EXPECT_EQ(ch->BodyPart[1].Type, c.helm); }
+        if (c.weapon0) { EXPECT_EQ(ch->Weapon[0].Type, c.weapon0); }
+        if (c.weapon1) { EXPECT_EQ(ch->Weapon[1].Type, c.weapon1); }
+        if (c.helper) { EXPECT_EQ(ch->Helper.Type, c.helper); }
+        if (c.type == 533) { EXPECT_EQ(ch->Object.CastShadow, 0); }
     }
     EXPECT_EQ(GetDoppelGanger1Map(65)->SpawnMonster(528, 1, 1, 5), nullptr);
     EXPECT_EQ(GetDoppelGanger1Map(65)->SpawnMonster(540, 1, 1, 5), nullptr);

@@ -224,7 +224,7 @@ TEST_F(FortressWorlds, TheBossShowsItsSwordsRestingOrThrownAtACheckedTarget) {
             EXPECT_EQ(s.owner, &boss.Object);
             EXPECT_FLOAT_EQ(s.scale, 1.4f);
             // A thrown sword carries the target's place in its colour.
-            if (s.subType != 0) EXPECT_FLOAT_EQ(s.light[0], 5300.0f);
+            if (s.subType != 0) { EXPECT_FLOAT_EQ(s.light[0], 5300.0f); }
         }
     }
 }
@@ -260,8 +260,8 @@ TEST_F(FortressWorlds, GuardiansThrowTheirSlashesAndShockRingsInTheirFrames) {
         }
         const std::vector<fakes::EffectSpawn> made = fakes::EffectSpawnsOf('E', c.effect);
         ASSERT_EQ(made.size(), c.made ? 1u : 0u);
-        if (c.made) EXPECT_EQ(made[0].owner, &monster.Object);
-        if (c.made && c.effect != 553) EXPECT_FLOAT_EQ(made[0].light[0], 5300.0f);
+        if (c.made) { EXPECT_EQ(made[0].owner, &monster.Object); }
+        if (c.made && c.effect != 553) { EXPECT_FLOAT_EQ(made[0].light[0], 5300.0f); }
     }
 }
 
@@ -389,8 +389,8 @@ TEST_F(FortressWorlds, SampledPassesLeaveTrailsStreaksAndSparksInTheirFrames) {
             GetEmpireGuardian4Map(72)->UpdateMonsterVisuals(&monster, &monster.Object, &skeleton);
         }
         EXPECT_EQ(CallsLike(c.point) - before, c.points);
-        if (c.ribbon) EXPECT_EQ(fakes::EffectSpawnsOf('R', c.ribbon).size(), c.ribbons);
-        if (c.particle) EXPECT_EQ(fakes::EffectSpawnsOf('P', c.particle).size(), c.particles);
+        if (c.ribbon) { EXPECT_EQ(fakes::EffectSpawnsOf('R', c.ribbon).size(), c.ribbons); }
+        if (c.particle) { EXPECT_EQ(fakes::EffectSpawnsOf('P', c.particle).size(), c.particles); }
     }
     // The assassin's four streaks run along its blade, each 30 lower than the one before.
     g_MapManager.WorldActive = 71;

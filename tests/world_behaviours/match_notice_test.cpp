@@ -103,7 +103,7 @@ TEST_F(MatchNotice, RankResultKeepsAtMostElevenRecordsAndNoMoreThanItWasGiven) {
             EXPECT_EQ(last.value1, 1000 + c.kept - 1);
             EXPECT_EQ(last.value3, 30 + c.kept - 1);
         }
-        if (c.kept < CSBaseMatch::kMaxRecords) EXPECT_EQ(match().m_Records[c.kept].name[0], 0);
+        if (c.kept < CSBaseMatch::kMaxRecords) { EXPECT_EQ(match().m_Records[c.kept].name[0], 0); }
     }
     match().ReceiveMatchResult(200, 1, nullptr, 0, 1);
     EXPECT_EQ(match().m_iOwnRank, 5);  // 200 and above are no rank result

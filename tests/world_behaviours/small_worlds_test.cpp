@@ -675,7 +675,7 @@ TEST_F(SmallWorlds, TheFourthArenasEmittersMakeTheirParticlesOnlyInTheirWorld) {
         o.HiddenMesh = c.hidden;
         EXPECT_EQ(g_MapProcess->DrawWorldObjectEffects(&o, nullptr), c.handled);
         ExpectMade(o, c.made);
-        if (c.type == 37) EXPECT_EQ(o.HiddenMesh, -2);
+        if (c.type == 37) { EXPECT_EQ(o.HiddenMesh, -2); }
     }
 }
 

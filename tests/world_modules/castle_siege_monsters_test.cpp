@@ -221,10 +221,10 @@ TEST_F(CastleSiegeMonsterTest, TheSiegeCreaturesComeWithTheirModelsNamesAndSetUp
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->Object.Type, k.model);
         EXPECT_FLOAT_EQ(c->Object.Scale, k.scale);
-        if (*k.name) EXPECT_STREQ(c->Name, k.name);
+        if (*k.name) { EXPECT_STREQ(c->Name, k.name); }
         EXPECT_EQ(c->NoPushBack, 1) << "no skill pushes a siege creature";
         EXPECT_EQ(c->Weapon[0].Type, k.weapon);
-        if (k.shadow == 0) EXPECT_EQ(c->Object.CastShadow, 0);
+        if (k.shadow == 0) { EXPECT_EQ(c->Object.CastShadow, 0); }
         c->Reset();
     }
     CHARACTER* guard = CastleSiegeWorld::SpawnMonster(287, 20, 30, 0x0799);

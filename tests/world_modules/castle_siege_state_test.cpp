@@ -180,7 +180,7 @@ TEST_F(CastleSiegeStateTest, ASideFourteenFighterSparklesUpToTheSiegePointsRadiu
         CastleSiegeWorld::DrawCharacterZoneEffect(&c, &o);
         const auto sparkles = fakes::EffectSpawnsOf('P', 32242);
         ASSERT_EQ(sparkles.size(), k.sparkles) << k.dy << " tick " << k.tick;
-        if (k.sparkles) EXPECT_FLOAT_EQ(sparkles[0].position[1], o.Position[1]);
+        if (k.sparkles) { EXPECT_FLOAT_EQ(sparkles[0].position[1], o.Position[1]); }
     }
     o.Buffs.ClearBuffs();
 }

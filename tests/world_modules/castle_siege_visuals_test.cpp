@@ -166,7 +166,7 @@ TEST_F(CastleSiegeVisuals, TheTowerShootsOnItsFifthAttackTickAndTheMarkerOnEvery
         EXPECT_EQ(CastleSiegeWorld::TickMonsterEffects(&ch, &ch.Object, nullptr), c.handled);
         EXPECT_EQ(Made('E', 687), c.tower);
         EXPECT_EQ(Made('E', 32215), c.marker);
-        if (c.tower) EXPECT_FLOAT_EQ(fakes::EffectSpawnsOf('E', 687)[0].position[2], 600.0f);
+        if (c.tower) { EXPECT_FLOAT_EQ(fakes::EffectSpawnsOf('E', 687)[0].position[2], 600.0f); }
     }
 }
 

@@ -124,10 +124,11 @@ TEST_F(ModuleMonsters, AttackTicksMakeTheirEffectsAtTheirCounterInKorvathOnly) {
             EXPECT_FLOAT_EQ(spawns[0].position[0], 5000.0f);
             EXPECT_FLOAT_EQ(spawns[0].position[2], 250.0f);
         }
-        if (c.skill == 201) EXPECT_TRUE(m.Object.Buffs.IsBuffed(4));
-        if (c.skill == 1)
+        if (c.skill == 201) { EXPECT_TRUE(m.Object.Buffs.IsBuffed(4)); }
+        if (c.skill == 1) {
             for (const fakes::EffectSpawn& s : spawns)  // the poison ring: 300 units out round the monster
                 EXPECT_NEAR(std::hypot(s.position[0] - 1000.0f, s.position[1] - 2000.0f), 300.0f, 0.5f);
+        }
     }
 }
 

@@ -176,7 +176,7 @@ TEST_F(WaterSurfaceTest, WavesMoveOnlyInTheWindowAroundTheHero) {
     for (int row = 0; row < WATER_GRID; ++row)
         for (int col = 0; col < WATER_GRID; ++col) {
             const bool moved = m_Surface->waveA[Cell(col, row)] != 0 || m_Surface->waveB[Cell(col, row)] != 0;
-            if (row >= 50 || col >= 50) EXPECT_FALSE(moved) << col << "," << row;
+            if (row >= 50 || col >= 50) { EXPECT_FALSE(moved) << col << "," << row; }
             inside += moved;
         }
     EXPECT_GT(inside, 2000);

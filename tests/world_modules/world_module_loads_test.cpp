@@ -42,7 +42,7 @@ TEST(WorldModuleLoads, CastleSiegeLoadsItsGateLookAndObjectsOnlyInItsWorld) {
         bool monster = false;
         for (const std::string& r : g_Reads) monster = monster || r == "Data\\Monster\\Monster78.bmd";
         EXPECT_EQ(monster, siege) << world;
-        if (siege) EXPECT_EQ(wire.Next(4), (std::vector<uint8_t>{0xC1, 0x04, 0xB9, 0x02}));
+        if (siege) { EXPECT_EQ(wire.Next(4), (std::vector<uint8_t>{0xC1, 0x04, 0xB9, 0x02})); }
         EXPECT_TRUE(wire.Quiet()) << world;
     }
     DeleteAllWorldObjects();

@@ -58,9 +58,9 @@ TEST_F(ZedivezFirstWorld, EachTypeMakesItsMonsterAndTheSpareTypesMakeTheirTwins)
         EXPECT_FLOAT_EQ(made->Object.Scale, c.scale);
         EXPECT_EQ(made->Weapon[0].Type, -1);
         EXPECT_EQ(made->Weapon[1].Type, -1);
-        if (*c.bone) EXPECT_NE(CBoneManager::GetInstance().Find(&made->Object, c.bone), nullptr);
+        if (*c.bone) { EXPECT_NE(CBoneManager::GetInstance().Find(&made->Object, c.bone), nullptr); }
         // Its own display name (a double-byte text); the others take the name table's at the site.
-        if (c.named) EXPECT_GE(static_cast<uint8_t>(made->Name[0]), 0xB0);
+        if (c.named) { EXPECT_GE(static_cast<uint8_t>(made->Name[0]), 0xB0); }
     }
     // The wolf's two red eye trails follow its own object.
     const std::vector<fakes::EffectSpawn> eyes = fakes::EffectSpawnsOf('R', 32223);

@@ -113,7 +113,7 @@ TEST_F(ZedivezSecondWorld, TargetsOutsideTheCharacterTableAreNoOne) {
         EXPECT_TRUE(TickMonsterEffects(&beam, &beam.Object, &g_ModelTable[1078]));
         const std::vector<fakes::EffectSpawn> beams = fakes::EffectSpawnsOf('R', 32223);
         ASSERT_EQ(beams.size(), c.aimed ? 1u : 0u);
-        if (c.aimed) EXPECT_EQ(beams[0].owner, &g_Characters[c.index].Object);
+        if (c.aimed) { EXPECT_EQ(beams[0].owner, &g_Characters[c.index].Object); }
 
         // The twin tail's splash lands on the target, five and two here, two and one in the tower.
         for (int world : {38, 39}) {
@@ -160,7 +160,7 @@ TEST_F(ZedivezSecondWorld, ItsMonstersAreMadeInAnyWorldAndOnlyTheirFirstTypesCho
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->Object.Type, m.model);
         EXPECT_FLOAT_EQ(c->Object.Scale, m.scale);
-        if (*m.bone) EXPECT_NE(CBoneManager::GetInstance().Find(&c->Object, m.bone), nullptr);
+        if (*m.bone) { EXPECT_NE(CBoneManager::GetInstance().Find(&c->Object, m.bone), nullptr); }
         if (m.model == 725 || m.model == 726) {
             EXPECT_GE(c->Object.UserFloat4, 0.0f);
             EXPECT_LE(c->Object.UserFloat4, 1.9f);
@@ -201,7 +201,7 @@ TEST_F(ZedivezSecondWorld, World38sObjectsBurstOncePulseWithinBoundsAndDeferThei
         for (float t : {0.0f, 800.0f, 1600.0f, 2600.0f}) {
             g_fWorldTime = t;
             Zedivez2ndWorld::TickWorldObject(&gear);
-            if (here) EXPECT_TRUE(gear.BlendMeshLight >= 0.1f && gear.BlendMeshLight <= 0.9f) << t;
+            if (here) { EXPECT_TRUE(gear.BlendMeshLight >= 0.1f && gear.BlendMeshLight <= 0.9f) << t; }
         }
         OBJECT glass;
         glass.Type = 35;

@@ -18,7 +18,6 @@ namespace {
 
 using meshpass::Pass;
 
-constexpr int kOwn = ModuleMeshPassTest::kOwn;
 constexpr int kChrome = 32042;    // the chrome pass's picture when none is given
 constexpr int kChrome2 = 32216;   // the second chrome pass's picture when none is given
 

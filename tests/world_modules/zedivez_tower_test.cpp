@@ -272,7 +272,7 @@ TEST_F(ZedivezTower, TheBossesGlowAtTheirNamedBonesUnlessDying) {
             EXPECT_TRUE(Zedivez3rdWorld::DrawMonsterSkill(boss, &boss->Object, &model));
             EXPECT_EQ(fakes::EffectSpawnsOf('S', c.glow).size(), action == 6 ? 0u : c.glows) << action;
             EXPECT_EQ(fakes::EffectSpawnsOf('S', 32002).size(), action == 6 ? 0u : c.flares) << action;
-            if (c.type != 361) EXPECT_EQ(boss->Object.CastShadow, 0) << action;  // the hands cast none
+            if (c.type != 361) { EXPECT_EQ(boss->Object.CastShadow, 0) << action; }  // the hands cast none
         }
         boss->Object.BoneTransform = savedBones;
         model.BoneCount = savedCount;

@@ -184,7 +184,7 @@ TEST_F(AltarRings, TheRingsTakeTheColourAndTurnOfTheAltarsBuffs) {
             EXPECT_NEAR(rings[i].v, turns ? 1.0 - plainV[i] : plainV[i], 1e-3) << i;
         }
         EXPECT_EQ(fakes::EffectSpawnsOf('P', 32292).size(), static_cast<size_t>(c.sparks));
-        if (c.sparks) EXPECT_FLOAT_EQ(altar.Object.Light[2], 0.04f);
+        if (c.sparks) { EXPECT_FLOAT_EQ(altar.Object.Light[2], 0.04f); }
     }
 }
 

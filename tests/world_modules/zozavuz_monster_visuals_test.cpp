@@ -152,7 +152,7 @@ TEST_F(ZozAvuzMonsterVisuals, OnlyTheLargeBruteThrowsItsBallAsItsFramePassesTwoA
         DrawMonsterEffects(&m, &m.Object, &m_Model);
         const std::vector<fakes::EffectSpawn> balls = fakes::EffectSpawnsOf('E', 301);
         ASSERT_EQ(balls.size(), c.balls);
-        if (c.balls) EXPECT_EQ(balls[0].hitFlag, 1);
+        if (c.balls) { EXPECT_EQ(balls[0].hitFlag, 1); }
     }
     m_Model.Actions = nullptr;
     m_Model.ActionCount = 0;

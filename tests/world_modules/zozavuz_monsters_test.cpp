@@ -54,8 +54,8 @@ TEST_F(ZozAvuzMonsters, EachWorldMakesItsOwnMonsterOfAType) {
         EXPECT_FLOAT_EQ(made->Object.Angle[2], c.angle);
         EXPECT_EQ(made->Weapon[0].Type, -1);
         EXPECT_EQ(made->Weapon[1].Type, -1);
-        if (c.type == 313 || c.type == 315) EXPECT_EQ(made->Object.Skin, c.subType);
-        if (*c.bone) EXPECT_NE(CBoneManager::GetInstance().Find(&made->Object, c.bone), nullptr);
+        if (c.type == 313 || c.type == 315) { EXPECT_EQ(made->Object.Skin, c.subType); }
+        if (*c.bone) { EXPECT_NE(CBoneManager::GetInstance().Find(&made->Object, c.bone), nullptr); }
     }
 }
 

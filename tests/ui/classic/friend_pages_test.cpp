@@ -14,6 +14,7 @@
 #include "fakes/fake_calls.h"
 #include "net/request_wire.h"
 #include "platform/edit_field.h"
+#include "support/range_insert.h"
 #include "support/scoped_texts.h"
 #include "ui/classic/classic_fixture.h"
 #include "ui/classic/friend_list.h"
@@ -28,8 +29,10 @@ namespace {
 std::vector<uint8_t> NameFrame(uint8_t opcode, const char* name) {
     std::vector<uint8_t> f = {0xC1, 13, opcode};
     char field[10] = {};
-    std::strncpy(field, name, sizeof field);
+    std::memcpy(field, name, strnlen(name, sizeof field));
+    VASK_RANGE_INSERT_BEGIN
     f.insert(f.end(), field, field + 10);
+    VASK_RANGE_INSERT_END
     return f;
 }
 
@@ -143,10 +146,10 @@ TEST_F(FriendPagesTest, TheChatButtonIsRefusedForFarPendingOrBlockedFriendsAndWh
         m_pMgr->SetChatBlocked(c.blocked);
         if (c.modal) m_pMgr->AddWindow(WINDOW_TYPE_QUESTION, -1, -1, "sure?", 0, 0);
         Click(page, 3);
-        if (c.sends) EXPECT_EQ(m_Wire.Next(13), NameFrame(0xCA, "cid")) << int(c.server);
+        if (c.sends) { EXPECT_EQ(m_Wire.Next(13), NameFrame(0xCA, "cid")) << int(c.server); }
         Click(page, 1);
         EXPECT_TRUE(m_Wire.Quiet()) << int(c.server) << c.pending << c.blocked << c.modal;
-        if (c.modal) EXPECT_EQ(m_pMgr->GetAddFriendWindowId(), 0);
+        if (c.modal) { EXPECT_EQ(m_pMgr->GetAddFriendWindowId(), 0); }
     }
 }
 

@@ -394,8 +394,9 @@ TEST_F(SlideHelpTest, TheBandAndTextAreDrawnAsTheFadeAllows) {
         mgr.Render();
         ++frames;
         // At fade 25 the band's black has no alpha left: no rectangle at all, not one in another colour.
-        if (mgr.GetHelpTicker().GetFade() == 25)
+        if (mgr.GetHelpTicker().GetFade() == 25) {
             for (const auto& c : glrec::Calls()) EXPECT_NE(c.name, "Vertex2f");
+        }
     }
     // The seventh frame takes the help band to 0 and draws the notice in its place.
     EXPECT_EQ(frames, 7);

@@ -64,7 +64,7 @@ TEST_F(ResetPointBoxTest, TheButtonsAndEscapeAnswerAsTheirPurpose) {
         Boxes()->PostMsg(box, c.message);
         for (int i = 0; i < 3; ++i) Tick();
         EXPECT_TRUE(Boxes()->IsEmpty()) << c.what;
-        if (c.sent) EXPECT_EQ(wire.Next(5), (std::vector<uint8_t>{0xC1, 0x05, 0xF2, 0x00, 0x02})) << c.what;
+        if (c.sent) { EXPECT_EQ(wire.Next(5), (std::vector<uint8_t>{0xC1, 0x05, 0xF2, 0x00, 0x02})) << c.what; }
         EXPECT_TRUE(wire.Quiet(20)) << c.what;
         Boxes()->DeleteAllMsgBoxes();
     }

@@ -91,7 +91,7 @@ TEST_F(SiegeAltarLayoutsTest, TheSurrenderIsSentOnOkAndCancelSendsNothing) {
         EXPECT_EQ(Lines(box), std::vector<std::string>{"text 1498"});
         Answer(box, answer);
         EXPECT_TRUE(Boxes()->IsEmpty());
-        if (answer == MSGBOX_MSG_OK) EXPECT_EQ(wire.Next(5), (std::vector<uint8_t>{0xC1, 0x05, 0xB2, 0x02, 0x01}));
+        if (answer == MSGBOX_MSG_OK) { EXPECT_EQ(wire.Next(5), (std::vector<uint8_t>{0xC1, 0x05, 0xB2, 0x02, 0x01})); }
         EXPECT_TRUE(wire.Quiet(20));
     }
 }

@@ -108,7 +108,7 @@ protected:
         CInput::ResetSource();
         SetWindowSize(m_SavedW, m_SavedH);
         ResetRenderStateCache();
-        if (!m_SavedCwd.empty()) EXPECT_EQ(chdir(m_SavedCwd.c_str()), 0);
+        if (!m_SavedCwd.empty()) { EXPECT_EQ(chdir(m_SavedCwd.c_str()), 0); }
         platform::LoadRealGlApi();
     }
 

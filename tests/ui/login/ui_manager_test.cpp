@@ -175,7 +175,7 @@ TEST_F(Switchboard, TheKeyboardIsBlockedByTheTextFlagsAnInputPopupOrAnotherFocus
         g_bGuildMakeDialog = c.guild;
         m_popup.Hide();
         const char line[] = "code";
-        if (c.popupFlags >= 0) ASSERT_NE(m_popup.SetPopup(line, 1, 50, c.popupFlags, nullptr, 0), 0u);
+        if (c.popupFlags >= 0) { ASSERT_NE(m_popup.SetPopup(line, 1, 50, c.popupFlags, nullptr, 0), 0u); }
         EXPECT_EQ(CUIManager::IsInputBlocked(), c.blocked);
     }
     platform::SetFocusEditField(nullptr);

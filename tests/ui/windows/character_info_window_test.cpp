@@ -307,7 +307,7 @@ TEST_F(CharacterInfoTest, TheDamageDefenceAndClassLinesFollowTheValuesTheWornIte
         const DrawnLine line = LineAt(w->GetX() + c.x, w->GetY() + c.y);
         CUIRenderText::GetInstance()->Release();
         EXPECT_EQ(line.text, c.text) << c.what;
-        if (*c.text) EXPECT_EQ(line.colour, c.colour) << c.what;
+        if (*c.text) { EXPECT_EQ(line.colour, c.colour) << c.what; }
     }
     g_pHero->Object.Buffs.ClearBuffs();
     std::fill(std::begin(g_HeroDisplayValues), std::end(g_HeroDisplayValues), 0);

@@ -311,10 +311,10 @@ TEST_F(ChatInputTest, TheSenderDropsStaffDeadAndFilteredLinesAndSwitchesTheWhisp
         SendChatMessage(c.line);
         const std::vector<std::string> sent = Sent();
         EXPECT_EQ(sent.size() - before, c.sent ? 1u : 0u);
-        if (c.sent && sent.size() > before) EXPECT_EQ(sent.back(), c.sent);
+        if (c.sent && sent.size() > before) { EXPECT_EQ(sent.back(), c.sent); }
         EXPECT_EQ(Box()->IsWhisperBlocked(), c.blocked != 0);
         EXPECT_EQ(log->GetLineCount(), c.systemLog ? 1 : 0);
-        if (c.systemLog) EXPECT_TRUE(log->FindText(c.systemLog));
+        if (c.systemLog) { EXPECT_TRUE(log->FindText(c.systemLog)); }
         // Every line armed the guard, sent or not.
         EXPECT_EQ(g_ChatRepeatCounter, 70);
     }

@@ -111,7 +111,7 @@ TEST_F(CursedTempleSkill, EachRuleBeforeTheRequestInItsOrder) {
         }
         EXPECT_EQ(g_bMouseRightPressed, c.pressKept);
         EXPECT_EQ(Log()->GetLineCount(4) - lines, c.notice ? 1 : 0);
-        if (c.notice) EXPECT_TRUE(Log()->FindText("Not enough points", 1));
+        if (c.notice) { EXPECT_TRUE(Log()->FindText("Not enough points", 1)); }
     }
 }
 
@@ -183,7 +183,7 @@ TEST_F(CursedTempleSkill, OnlyAGainOfPointsIsToldInTheSystemLog) {
         CNewUICursedTempleSystem::SetSkillPoint(f.data());
         EXPECT_EQ(CNewUICursedTempleSystem::Match().skillPoints, c.points);
         ASSERT_EQ(log->GetLineCount(), before + (c.line ? 1 : 0));
-        if (c.line) EXPECT_EQ(log->GetLine(log->GetLineCount() - 1)->text, c.line);
+        if (c.line) { EXPECT_EQ(log->GetLine(log->GetLineCount() - 1)->text, c.line); }
     }
 }
 

@@ -102,7 +102,7 @@ TEST_F(CursedTempleWindows, TheTempleFollowsTheLevelBandsAndAnyThirdClassGetsThe
         Hero(c.level, c.classCode);
         int temple = 0;
         EXPECT_EQ(CNewUICursedTempleEnter::GetTempleLevel(&temple), c.temple != 0);
-        if (c.temple) EXPECT_EQ(temple, c.temple);
+        if (c.temple) { EXPECT_EQ(temple, c.temple); }
     }
 }
 
@@ -298,7 +298,7 @@ TEST_F(CursedTempleWindows, TheEventsNpcsAnswerBySideAndByWhatTheHeroCarries) {
         SCOPED_TRACE(c.what);
         VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
         Bag()->RemoveAllItems();
-        if (c.relic) ASSERT_TRUE(Bag()->InsertItem(0, ItemBytes(ITEM_TYPE_HOLY_ITEM, 0).data()));
+        if (c.relic) { ASSERT_TRUE(Bag()->InsertItem(0, ItemBytes(ITEM_TYPE_HOLY_ITEM, 0).data())); }
         if (c.boxBefore) VORN3B::CreateOkMessageBox("before");
         const size_t boxes = VORN3B::CNewUIMessageBoxMng::GetInstance()->GetMsgBoxes().size();
         CNewUICursedTempleSystem::Match().team = c.team;

@@ -91,7 +91,7 @@ TEST_F(DuelWindows, AChangedGaugeTrailsByItsStepAndRestartsAllFourFromWhereTheyS
         frame->Render();
         ++frames;
         const float now = frame->GetDisplayedValue(F::HP_1);
-        if (now > 0.4f + 1e-6f) EXPECT_NEAR(shown - now, step, 1e-5f) << frames;
+        if (now > 0.4f + 1e-6f) { EXPECT_NEAR(shown - now, step, 1e-5f) << frames; }
         shown = now;
     }
     EXPECT_EQ(frames, static_cast<int>(std::ceil(0.6f / step)));

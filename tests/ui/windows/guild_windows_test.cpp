@@ -339,7 +339,7 @@ TEST_F(GuildWindows, AHeroWithoutAGuildSeesNoTabsAndAMemberTheChosenOne) {
         }
         EXPECT_EQ(strips.size(), c.strips) << int(c.status);
         ASSERT_EQ(chosen.size(), c.strips) << int(c.status);
-        if (c.strips) EXPECT_NEAR(chosen[0].x, Info()->GetX() + 12 + 55 * c.tab, 0.01) << int(c.status);
+        if (c.strips) { EXPECT_NEAR(chosen[0].x, Info()->GetX() + 12 + 55 * c.tab, 0.01) << int(c.status); }
         CNewUISystem::GetInstance()->Hide(6);
     }
 }

@@ -256,7 +256,7 @@ TEST_F(ItemUse, AJewelOfBlessingStopsAtLevelSixAndOfSoulAtNine) {
         const bool handled = DropJewelOn(20);
         EXPECT_EQ(handled, c.applied) << "a refused jewel is an ordinary move onto a taken cell";
         EXPECT_EQ(fakes::Count("SendRequestUseItemOn") - before, c.applied ? 1 : 0);
-        if (c.applied) EXPECT_EQ(fakes::Calls().back(), "SendRequestUseItemOn 12 32");
+        if (c.applied) { EXPECT_EQ(fakes::Calls().back(), "SendRequestUseItemOn 12 32"); }
         CNewUIInventoryCtrl::DeletePickedItem();
         Bag()->RemoveAllItems();
     }

@@ -60,8 +60,9 @@ TEST_F(MasterSkillLearnTest, OkSendsThePendingSkillAndCancelSendsNothing) {
         Tick();
         EXPECT_TRUE(Boxes()->IsEmpty());
         EXPECT_FALSE(g_bMouseLeftPressed || g_bMouseLeftHeld);
-        if (answer == MSGBOX_MSG_OK)
+        if (answer == MSGBOX_MSG_OK) {
             EXPECT_EQ(wire.Next(8), (std::vector<uint8_t>{0xC1, 0x08, 0xF3, 0x52, 0x2C, 0x01, 0x00, 0x00}));
+        }
         EXPECT_TRUE(wire.Quiet(20));
     }
 }

@@ -149,7 +149,7 @@ TEST_F(MasterSkillTreeTest, ALearnClickRefusesOrOpensTheConfirmation) {
         Tree()->SetTreeClass(12);
         Tree()->ClearSkills();
         Tree()->ResetPoints();
-        if (c.level300) ASSERT_TRUE(Tree()->SetSkill(1, static_cast<uint8_t>(c.level300), 1.0f, 2.0f));
+        if (c.level300) { ASSERT_TRUE(Tree()->SetSkill(1, static_cast<uint8_t>(c.level300), 1.0f, 2.0f)); }
         m_Hero.skills[0] = static_cast<uint16_t>(c.knows75);
         g_wMasterPoint = static_cast<uint16_t>(c.points);
         Tree()->SetPendingSkill(0);

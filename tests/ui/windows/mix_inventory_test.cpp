@@ -160,7 +160,7 @@ TEST_F(MixWindow, TheMixButtonChecksZenRecipeAndLevelAndTheBoxSendsTheCombining)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Mix()->RemoveAllItems();
-        if (c.placed) ASSERT_TRUE(Mix()->InsertItem(5, hud_test::PotionBytes(kJewel, 0, 1).data()));
+        if (c.placed) { ASSERT_TRUE(Mix()->InsertItem(5, hud_test::PotionBytes(kJewel, 0, 1).data())); }
         g_HeroAttributes->money = c.money;
         g_HeroAttributes->level = static_cast<uint16_t>(c.level);
         g_MixTaxRate = c.tax;

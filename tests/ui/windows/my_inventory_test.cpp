@@ -570,7 +570,7 @@ TEST_F(GroundDrop, OpeningReportsTheFulfilledQuestStepOnce) {
         if (r.inList) g_QuestMng.SetCurrentQuest(kQuest);
         if (r.done) g_QuestMng.SetQuestRequestResult(kQuest, 1);
         CNewUISystem::GetInstance()->Show(13);
-        if (r.sent) EXPECT_EQ(m_Wire.Next(report.size()), report);
+        if (r.sent) { EXPECT_EQ(m_Wire.Next(report.size()), report); }
         EXPECT_TRUE(m_Wire.Quiet());
         EXPECT_EQ(g_QuestMng.IsQuestRequestDone(kQuest), r.done && !r.sent ? 1 : 0);
         // Opened again: the report went once.

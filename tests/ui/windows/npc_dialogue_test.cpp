@@ -171,7 +171,7 @@ TEST_F(NpcDialogue, EachAnswerResultSendsItsRequestOrMovesToItsDialogue) {
         Open();
         ClickAnswer(1);
         ReleaseKeys();
-        if (!c.sent.empty()) EXPECT_EQ(Next(c.sent.size()), c.sent) << c.result;
+        if (!c.sent.empty()) { EXPECT_EQ(Next(c.sent.size()), c.sent) << c.result; }
         CNewUISystem* ui = CNewUISystem::GetInstance();
         if (c.dialogue < 0) {
             EXPECT_FALSE(ui->IsVisible(INTERFACE_NPC_DIALOGUE)) << c.result;

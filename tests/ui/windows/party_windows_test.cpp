@@ -472,7 +472,7 @@ TEST_F(PartyWindows, AHoveredMemberBecomesTheTargetOfTheListedSkillsOfThreeBaseC
         const int before = fakes::Count("SetSelectedCharacter");
         EXPECT_EQ(hud->SelectSkillTarget(1), c.selects) << c.what;
         EXPECT_EQ(fakes::Count("SetSelectedCharacter") - before, c.selects ? 1 : 0) << c.what;
-        if (c.selects) EXPECT_EQ(fakes::Calls().back(), "SetSelectedCharacter 12") << c.what;
+        if (c.selects) { EXPECT_EQ(fakes::Calls().back(), "SetSelectedCharacter 12") << c.what; }
     }
     g_Characters[12].Reset();
 }

@@ -165,11 +165,11 @@ TEST_F(NpcQuestWindow, EachAnswerActionSendsClosesOrLeadsOn) {
         ClickAt(Window()->GetX() + 95, Window()->AnswerTop() + 4);
         Window()->UpdateMouseEvent();
         ReleaseKeys();
-        if (!c.sent.empty()) EXPECT_EQ(Next(c.action == 3 ? kEncryptedWire : c.sent.size()), c.sent) << c.action;
+        if (!c.sent.empty()) { EXPECT_EQ(Next(c.action == 3 ? kEncryptedWire : c.sent.size()), c.sent) << c.action; }
         EXPECT_EQ(CNewUISystem::GetInstance()->IsVisible(INTERFACE_NPC_QUEST), c.open) << c.action;
         EXPECT_EQ(g_csQuest.GetDialogNumber(), c.dialog) << c.link;
         CNewUISystem::GetInstance()->HideAll();
-        if (c.open) EXPECT_EQ(Next(3), (Frame{0xC1, 0x03, 0x31})) << c.link;
+        if (c.open) { EXPECT_EQ(Next(3), (Frame{0xC1, 0x03, 0x31})) << c.link; }
         EXPECT_TRUE(wire.Quiet()) << c.link;
     }
 }
@@ -371,7 +371,7 @@ TEST_F(QuestProgressWindows, TheCompleteButtonSendsOnlyWhenTheRequestsAreMet) {
         EXPECT_EQ(w->AreRequestsMet(), c.met) << c.current;
         EXPECT_EQ(w->GetCompleteButton().IsLocked(), !c.met) << c.current;
         Click(w, w->GetCompleteButton());
-        if (c.met) EXPECT_EQ(Next(8), (Frame{0xC1, 0x08, 0xF6, 0x0D, 0x01, 0x00, 0x03, 0x00})) << c.current;
+        if (c.met) { EXPECT_EQ(Next(8), (Frame{0xC1, 0x08, 0xF6, 0x0D, 0x01, 0x00, 0x03, 0x00})) << c.current; }
         EXPECT_TRUE(wire.Quiet()) << c.current;
         CNewUISystem::GetInstance()->HideAll();
         EXPECT_EQ(Next(3), (Frame{0xC1, 0x03, 0x31})) << c.current;

@@ -370,7 +370,7 @@ TEST_F(SiegeFrames, AnOrderMovesItsGroupsMarkerAndMakesItBlinkAndAGroupBeyondSev
     EXPECT_EQ(frame->GetMarker(3).command, 1);
     EXPECT_EQ(frame->GetMarker(3).blink, 100);
     for (int g = 0; g < VORN3B::SIEGE_GROUPS; ++g)
-        if (g != 3) EXPECT_EQ(frame->GetMarker(g).command, 3);
+        if (g != 3) { EXPECT_EQ(frame->GetMarker(g).command, 3); }
     frame->Update();
     frame->Render();  // a soldier's frame draws the markers: the blink runs down by one a frame
     EXPECT_EQ(frame->GetMarker(3).blink, 99);
