@@ -29,6 +29,7 @@ struct LineColour {
     bool tint;
     uint8_t bg[4];
     bool background;
+    uint8_t text[3] = {255, 255, 255};  // the renderer's own text colour
 };
 
 LineColour ColourOf(int code) {
@@ -42,8 +43,8 @@ LineColour ColourOf(int code) {
     case 6: return {1.0f, 0.1f, 1.0f, true, {}, false};
     case 7: return {1.0f, 1.0f, 1.0f, false, {0, 0, 160, 255}, true};
     case 8: return {1.0f, 1.0f, 1.0f, false, {160, 102, 0, 255}, true};
-    // Its text colour is the renderer's own: a tint would not outlast the background it draws.
-    case 9: return {1.0f, 1.0f, 1.0f, false, {60, 60, 200, 255}, true};
+    // Its green is the renderer's text colour: a tint would not outlast the background it draws.
+    case 9: return {1.0f, 1.0f, 1.0f, false, {60, 60, 200, 255}, true, {0, 255, 0}};
     case 10: return {0.4f, 0.4f, 0.4f, true, {}, false};
     case 11: return {0.8f, 0.5f, 0.8f, true, {}, false};
     case 12: return {0.7f, 0.4f, 1.0f, true, {}, false};
@@ -132,10 +133,7 @@ void RenderTooltipBox(int x, int y, int lineCount, int fixedWidth, int align, in
         }
         renderer->SetFont(g_TooltipBold[i] ? g_hFontBold : g_hFontNormal);
         const LineColour c = ColourOf(g_TooltipColor[i]);
-        if (g_TooltipColor[i] == 9)
-            renderer->SetTextColorRGBA(0, 255, 0, 255);
-        else
-            renderer->SetTextColorRGBA(255, 255, 255, 255);
+        renderer->SetTextColorRGBA(c.text[0], c.text[1], c.text[2], 255);
         if (c.tint) gl.Color3f(c.r, c.g, c.b);
         if (c.background)
             renderer->SetBgColorRGBA(c.bg[0], c.bg[1], c.bg[2], c.bg[3]);

@@ -351,10 +351,10 @@ private:
     std::vector<int> placed_;
 };
 
-// The pictures every world has alike, drawn once for all of them.
 // The standing grass picture; the client stands its strips twice its height tall.
 constexpr int kGrassWidth = 64, kGrassHeight = 16;
 
+// The pictures every world has alike, drawn once for all of them.
 struct SharedPictures {
     std::vector<unsigned char> light;
     std::vector<std::vector<unsigned char>> tiles;  // by kTiles
