@@ -53,7 +53,10 @@ setsid bash -c 'cmake --preset release >/dev/null && nice -n 19 cmake --build --
   >build/release-build.log 2>&1 &
 release_build=$!
 trap 'kill -- -"$release_build" 2>/dev/null || true' EXIT
+rm -rf build/test/e2e-reach
 run_tests e2e -L e2e
+step "what the end-to-end runs reached (the whole table: build/test/reach-table.txt)"
+python3 scripts/reach_report build/test/e2e-reach --table build/test/reach-table.txt
 
 step "fuzz targets (bounded)"
 shopt -s nullglob

@@ -254,7 +254,13 @@ int WinMain(const char* commandLine, int showCommand) {
 
     // The start-up scene's pictures decode on worker threads while the window and its context are made.
     PrefetchStartupPictures();
-    CreateMainWindow(showCommand);
+    if (!CreateMainWindow(showCommand)) {
+        // Without a display SDL would run on its off-screen driver, a client nobody can see.
+        g_ErrorReport.Write("> Start window failed.\r\n");
+        std::fprintf(stderr, "vask-client: no display to open the window on: set DISPLAY to a running X server "
+                             "(or run it under xvfb-run)\n");
+        return START_FAILED;
+    }
     g_ErrorReport.Write("> Start window success.\r\n");
 
     if (!CreateGLContext()) return START_FAILED;

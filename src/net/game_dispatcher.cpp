@@ -6,6 +6,7 @@
 
 #include "core/error_report.h"
 #include "net/frame_reader.h"
+#include "platform/reach_log.h"
 
 PacketHistory g_PacketHistory;
 
@@ -87,16 +88,21 @@ bool DispatchGamePacket(int opcode, const uint8_t* packet, int length, bool encr
     if (IsHistoryOpcode(opcode)) RecordPacketHistory(packet, length);
     const OpcodeEntry& entry = s_GameHandlers[opcode];
     GamePacketHandler handler = entry.handler;
+    int sub = -1;
     if (entry.subHandlers) {
-        const int sub = SubCode(packet, length, entry.at == SubCodeAt::Byte3);
+        sub = SubCode(packet, length, entry.at == SubCodeAt::Byte3);
         handler = sub < 0 ? nullptr : entry.subHandlers[sub];
     }
-    return handler ? handler(packet, length, encrypted) : true;
+    if (!handler) return true;
+    platform::NoteReach("game", opcode, sub);
+    return handler(packet, length, encrypted);
 }
 
 void DispatchChatPacket(int room, int opcode, const uint8_t* packet, int length, bool encrypted) {
     (void)encrypted;
     int header = FrameHeaderSize(packet);
     if (!header || length < header + 1 || FrameSize(packet) > length || FrameSize(packet) < header + 1) return;
-    if (IsByte(opcode) && s_ChatHandlers[opcode]) s_ChatHandlers[opcode](room, packet);
+    if (!IsByte(opcode) || !s_ChatHandlers[opcode]) return;
+    platform::NoteReach("chat", opcode);
+    s_ChatHandlers[opcode](room, packet);
 }

@@ -37,7 +37,14 @@ bool IsHeadless() {
 int ShowMessageBox(const char* text, const char* caption, uint32_t type) {
     const char* t = text ? text : "";
     const char* c = caption ? caption : "";
-    if (IsHeadless() || SDL_WasInit(SDL_INIT_VIDEO) == 0) return SayUnseen(c, t, type);
+    if (IsHeadless()) return SayUnseen(c, t, type);
+    // Before the window (a data file missing at start-up) the box stands alone, and the terminal and
+    // the log get its text too: a box SDL cannot show must not be the only place it was said.
+    SDL_Window* owner = SDL_WasInit(SDL_INIT_VIDEO) ? static_cast<SDL_Window*>(NativeMainWindow()) : nullptr;
+    if (!owner) {
+        std::fprintf(stderr, "[message box] %s: %s\n", c, t);
+        LogMessageBox(c, t);
+    }
     SDL_MessageBoxButtonData buttons[2];
     int count = 0;
     switch (type & 0x0F) {
@@ -62,14 +69,14 @@ int ShowMessageBox(const char* text, const char* caption, uint32_t type) {
     else if ((type & 0xF0) == MB_ICONWARNING) flags = SDL_MESSAGEBOX_WARNING;
     SDL_MessageBoxData data = {};
     data.flags = flags;
-    data.window = static_cast<SDL_Window*>(NativeMainWindow());
+    data.window = owner;
     data.title = c;
     data.message = t;
     data.numbuttons = count;
     data.buttons = buttons;
     int pressed = 0;
     // No window system to show it on (some remote sessions): the text is still said.
-    if (SDL_ShowMessageBox(&data, &pressed) != 0) return SayUnseen(c, t, type);
+    if (SDL_ShowMessageBox(&data, &pressed) != 0) return owner ? SayUnseen(c, t, type) : DefaultAnswer(type);
     // A box closed without a button counts as its escape answer.
     if (pressed <= 0) return count == 2 ? buttons[1].buttonid : ID_OK;
     return pressed;

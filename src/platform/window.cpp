@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/codepage.h"
@@ -41,6 +42,13 @@ bool EnsureVideo() {
     const bool up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (noSessionBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
     if (!up) return false;
+    // With no display SDL falls back to a driver that draws nowhere; only one asked for by name is taken.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool nowhere = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (nowhere && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     s_bVideoUp = true;
     return true;
 }

@@ -12,6 +12,7 @@
 #include "data/object_records.h"
 #include "net/game_session.h"
 #include "platform/gl_api.h"
+#include "platform/reach_log.h"
 #include "world/ambient_creatures.h"
 #include "world/ground_items.h"
 #include "world/terrain_grids.h"
@@ -79,6 +80,7 @@ static void LoadTileTextures(int world, const char* folder) {
 }
 
 void CMapManager::LoadWorld(int world) {
+    platform::NoteReach("world", world);
     if (world == 32 && WorldActive == 32) WorldActive = 9;
     const int current = WorldActive;
 

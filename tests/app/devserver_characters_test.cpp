@@ -203,6 +203,23 @@ TEST_F(DevServerCharacters, CreatedCharactersOutliveARestartAndOnlyTheRightCodeD
 
     // The store holds them, and the delete code is in no log.
     EXPECT_EQ(StoredNames("wren"), (std::vector<std::string>{"Ashgrove", "Cinderly", "Dovetail", "Emberly"}));
+    // Each starts with its class's own statistics, the figures the creation window showed.
+    struct Start {
+        const char* name;
+        uint32_t strength, agility, vitality, energy;
+    };
+    const Start starts[] = {{"Ashgrove", 18, 18, 15, 30}, {"Cinderly", 22, 25, 20, 15}, {"Dovetail", 26, 20, 20, 15},
+                            {"Emberly", 32, 27, 25, 20}};
+    std::string error;
+    ASSERT_TRUE(OpenDevStore(m_Dir + "/Data/Server/world.db", &error)) << error;
+    for (const Start& s : starts) {
+        DevProgress p;
+        EXPECT_TRUE(LoadDevCharacterProgress(s.name, &p)) << s.name;
+        EXPECT_EQ((std::vector<uint32_t>{p.strength, p.agility, p.vitality, p.energy}),
+                  (std::vector<uint32_t>{s.strength, s.agility, s.vitality, s.energy}))
+            << s.name;
+    }
+    CloseDevStore();
     const std::string firstRun = test_support::ReadWholeFile(m_Dir + "/devserver1.log");
     EXPECT_EQ(firstRun.find("4820613"), std::string::npos);
     EXPECT_EQ(firstRun.find("34 38 32 30 36 31 33"), std::string::npos);

@@ -46,14 +46,15 @@ DevProgress At(int world, int x, int y, int level, uint32_t zen) {
 }
 
 // The sample gates: 1 (world 0, 120..124 x 130..134) leads to 2 (world 1, 109..111); 3 (world 1,
-// 105..108 x 108..110, level 10) to 4 (world 0, 129..131). Move list: 1 (level 10, 1000 zen) arrives
+// 105..108 x 108..110, any level: the Dungeon's way home) to 4 (world 0, 129..131); 30 (world 0,
+// 159..163 x 130..132, level 40) to world 24. Move list: 1 (level 10, 1000 zen) arrives
 // at gate 4, 4 (level 30, 3000 zen) at gate 2, 2 (level 10, 1000 zen) has no arrival.
 const MoveCase kCases[] = {
     {"Walker", At(0, 122, 132, 1, 0), Ask::Gate, 1, 2, 0, ""},
     {"Straggler", At(0, 126, 136, 1, 0), Ask::Gate, 1, 2, 0, ""},  // the walk report trails by two tiles
     {"Stroller", At(0, 127, 127, 1, 0), Ask::Gate, 1, -1, 0, "You are not standing at that gate."},
-    {"Novice", At(1, 106, 109, 9, 0), Ask::Gate, 3, -1, 0, "Your level is too low to go there."},
-    {"Veteran", At(1, 106, 109, 10, 0), Ask::Gate, 3, 4, 0, ""},
+    {"Novice", At(0, 161, 131, 39, 0), Ask::Gate, 30, -1, 0, "Your level is too low to go there."},
+    {"Veteran", At(1, 106, 109, 1, 0), Ask::Gate, 3, 4, 0, ""},
     {"Dreamer", At(0, 122, 132, 1, 0), Ask::Gate, 300, -1, 0, "That gate leads nowhere."},
     {"Tourist", At(1, 60, 60, 10, 1500), Ask::List, 1, 4, 500, ""},
     {"Pilgrim", At(0, 125, 125, 30, 3000), Ask::List, 4, 2, 0, ""},

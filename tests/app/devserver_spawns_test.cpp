@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "characters/character_table.h"
 #include "characters/path_finder.h"
 #include "data/object_records.h"
+#include "devserver/store.h"
 #include "receive/viewport_handlers.h"
 #include "net/packet_cipher.h"
 #include "dev_accounts.h"
@@ -32,7 +34,8 @@ namespace {
 const std::string kHost = nettest::TestHost(87);
 constexpr uint16_t kConnectPort = 44487;
 constexpr uint16_t kGamePort = 55913;
-constexpr int kStartX = 125, kStartY = 125, kView = 15;
+// Where the player enters: the town safe zone's east side, in view of the weak wanderers just outside it.
+constexpr int kStartX = 138, kStartY = 127, kView = 15;
 
 struct SpawnRow {
     int world, type, x, y, direction, respawn, radius;
@@ -75,6 +78,16 @@ TEST(DevServerSpawns, EnteringPlayerSeesMonstersAndItemsInViewAndWanderersKeepTo
     const std::vector<SpawnRow> spawns = ReadSpawns(dir + "/Data/Server/spawns.txt");
     ASSERT_GE(spawns.size(), 3u);
     ASSERT_TRUE(nettest::WriteDevAccounts(dir, {{"wren", "tidal9moss", "4820613", {"Gamma"}}}));
+    {
+        std::string error;
+        ASSERT_TRUE(OpenDevStore(dir + "/Data/Server/world.db", &error)) << error;
+        DevProgress place;
+        ASSERT_TRUE(LoadDevCharacterProgress("Gamma", &place));
+        place.x = kStartX;
+        place.y = kStartY;
+        ASSERT_TRUE(SaveDevCharacterProgress("Gamma", place));
+        CloseDevStore();
+    }
     test_support::DevServerProcess server(kHost, kConnectPort, kGamePort);
     ASSERT_TRUE(server.Start(dir, dir + "/devserver.log", {"--wander-ms", "150"})) << server.Log();
     ASSERT_NO_FATAL_FAILURE(nettest::LoadRunFolderKeys(dir));
@@ -189,14 +202,23 @@ TEST(DevServerSpawns, EnteringPlayerSeesMonstersAndItemsInViewAndWanderersKeepTo
         player.Send(teleport, true);
         ASSERT_FALSE(player.Await(0x1C).empty()) << server.Log();
     }
-    size_t goneCount = 0;
-    for (std::vector<uint8_t> gone; goneCount < expected.size() && !(gone = player.Await(0x14, -1, 500)).empty();)
-        goneCount += gone[3];
-    ASSERT_EQ(goneCount, expected.size());
+    // Spawns met on the way come into the view and leave it too; each of the start's leaves it.
+    std::set<int> goneKeys;
+    for (std::vector<uint8_t> gone; goneKeys.size() < expected.size() && !(gone = player.Await(0x14, -1, 500)).empty();)
+        for (size_t k = 0; k < gone[3] && 5 + 2 * k < gone.size(); ++k) {
+            const int key = (gone[4 + 2 * k] << 8 | gone[5 + 2 * k]) & 0x7FFF;
+            if (expected.count(key)) goneKeys.insert(key);
+        }
+    ASSERT_EQ(goneKeys.size(), expected.size());
     std::vector<uint8_t> far;
-    for (int tries = 0; tries < 20; ++tries) {  // steps sent before the teleport may still be on the way
+    // Steps sent before the teleport may still be on the way, and spawns met on the way came into view.
+    const auto farOne = [&](const std::vector<uint8_t>& f) {
+        const size_t row = static_cast<size_t>((f[5] << 8 | f[6]) - 0x200);
+        return row < spawns.size() && Near(spawns[row].x, spawns[row].y, 200, 195);
+    };
+    for (int tries = 0; tries < 40; ++tries) {
         far = player.Await(0x13);
-        if (far.size() < 7 || !expected.count(far[5] << 8 | far[6])) break;
+        if (far.size() < 7 || farOne(far)) break;
     }
     ASSERT_EQ(far.size(), 15u);
     const SpawnRow& farRow = spawns[static_cast<size_t>((far[5] << 8 | far[6]) - 0x200)];

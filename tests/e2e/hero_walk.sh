@@ -126,4 +126,7 @@ echo "label-box pixels: $plain before Alt, $held while it is held, $on after the
 [ "$off" -lt $((plain + 500)) ] || { keep_logs; fail "the second Alt left the labels on ($off against $plain)"; }
 keep_logs
 close_client
+# The client noted the world it entered and the HUD it drew (the main frame is window 54).
+grep -qx "world 0 -1" "$VASK_REACH_LOG" || fail "the reach log has no world 0"
+grep -qx "window 54 -1" "$VASK_REACH_LOG" || fail "the reach log has no main frame (window 54)"
 echo "hero_walk: ok"

@@ -97,4 +97,6 @@ for f in "$WORK/run/VaskError.log" "$DEVLOG" "$WORK/stdout.txt" "$WORK/stderr.tx
     grep -q -- "$PASSWORD" "$f" && fail "the password reached $(basename "$f")"
 done
 [ "$(grep -c '^gs C3 F1 01 \[' "$DEVLOG")" -eq 2 ] || fail "not two login requests at the dev server"
+# The client noted what it reached: the login answer (F1 01).
+grep -qx "game 241 1" "$VASK_REACH_LOG" || fail "the reach log has no login answer (F1 01)"
 echo "login_road: ok (pictures in $KEEP)"

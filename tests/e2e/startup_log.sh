@@ -96,4 +96,14 @@ for variant in missing short; do
     grep -q $'Main.bmd read error\r' VaskError.log || fail "Main.bmd $variant: no read error in the log"
     grep -q 'Start window success' VaskError.log && fail "Main.bmd $variant: a window was made"
 done
+
+# ---- No display: the client says so and ends, instead of running on a driver that draws nowhere ----
+fresh_run
+cd "$WORK/run"
+RC=0
+env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 ./vask-client >/dev/null 2>"$WORK/stderr-nodisplay.txt" || RC=$?
+[ "$RC" -ne 0 ] || fail "no display: exit code 0"
+[ "$RC" -ne 124 ] || fail "no display: the client ran on without a window"
+grep -q 'DISPLAY' "$WORK/stderr-nodisplay.txt" || fail "no display: standard error does not name DISPLAY"
+grep -q 'Start window success' VaskError.log && fail "no display: the log says the window was made"
 echo "startup_log: ok"

@@ -67,7 +67,7 @@ TEST_F(DevServerChat, ALineLongerThanTheFieldIsCutAndStillEndsInItsZero) {
     const auto lines = SentTo(kNeighbour, 0x00);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(TextAt(lines[0], 13), std::string(DEV_CHAT_TEXT_BYTES, 'x'));
-    EXPECT_EQ(lines[0].size(), 13 + DEV_CHAT_TEXT_BYTES + 1);
+    EXPECT_EQ(lines[0].size(), 103u) << "the name's 10 bytes and the text's 90, zero-padded";
 }
 
 TEST_F(DevServerChat, KindsWithoutMembersAndUnknownCommandsAnswerTheSpeakerAlone) {
@@ -119,7 +119,7 @@ TEST_F(DevServerChat, AWhisperReachesOnlyItsTargetAndAnAbsentOneIsAnsweredNotHer
     EXPECT_NE(Log().find("# chat: Speaker whispers to Faraway\n"), std::string::npos) << Log();
     EXPECT_EQ(Log().find("psst"), std::string::npos);
 
-    for (const char* absent : {"Nobodyhere", "Speaker", "faraway"}) {
+    for (const char* absent : {"Nobodyhere", "faraway"}) {
         SCOPED_TRACE(absent);
         Sent().clear();
         Whisper(kSpeaker, absent, "psst");
@@ -128,6 +128,14 @@ TEST_F(DevServerChat, AWhisperReachesOnlyItsTargetAndAnAbsentOneIsAnsweredNotHer
         ASSERT_EQ(answers.size(), 1u);
         EXPECT_EQ(answers[0], (std::vector<uint8_t>{0xC1, 0x04, 0x0C, 0x00}));
     }
+    // To oneself: no "not online" about the speaker, a notice that says what happened.
+    Sent().clear();
+    Whisper(kSpeaker, "Speaker", "psst");
+    EXPECT_TRUE(Receivers(0x02).empty());
+    EXPECT_TRUE(Receivers(0x0C).empty());
+    const auto notices = SentTo(kSpeaker, 0x0D);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(TextAt(notices[0], 13), "You cannot whisper to yourself.");
 }
 
 TEST_F(DevServerChat, ANoticeOfTheOperatorReachesEveryPlayerInTheWorldInTheMiddleOfTheScreen) {

@@ -271,6 +271,35 @@ TEST(DevServerRequests, ARequestShortOfItsFieldsIsDroppedAndLogged) {
     CloseRequestLog();
 }
 
+// Keep-alives came every few seconds and made most of the log: a connection's first is logged, the
+// ones after it within the minute are not, and a new connection in the slot starts again.
+TEST(DevServerRequests, AConnectionsKeepAlivesAreLoggedOnceAMinuteAtMost) {
+    test_support::ScratchFolder folder;
+    ASSERT_TRUE(folder.Create("devserver_keep_alive"));
+    const std::string log = folder.Path() + "/requests.log";
+    ASSERT_TRUE(OpenRequestLog(log));
+    const auto keepAlives = [&] {
+        const std::string text = test_support::ReadWholeFile(log);
+        size_t n = 0;
+        for (size_t at = text.find("gs C1 0E "); at != std::string::npos; at = text.find("gs C1 0E ", at + 1)) ++n;
+        return n;
+    };
+    std::vector<uint8_t> frame = {0xC1, 0, 0x0E, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    frame[1] = static_cast<uint8_t>(frame.size());
+    ForgetDevRequestLogOf(3);
+    ForgetDevRequestLogOf(4);
+    for (int i = 0; i < 5; ++i) DispatchDevRequest(DevServerSide::Game, 3, 0xC1, true, frame.data(), int(frame.size()));
+    EXPECT_EQ(keepAlives(), 1u);
+    DispatchDevRequest(DevServerSide::Game, 4, 0xC1, true, frame.data(), int(frame.size()));
+    EXPECT_EQ(keepAlives(), 2u) << "another connection's first keep-alive";
+    ForgetDevRequestLogOf(3);
+    DispatchDevRequest(DevServerSide::Game, 3, 0xC1, true, frame.data(), int(frame.size()));
+    EXPECT_EQ(keepAlives(), 3u) << "the slot's next connection";
+    ForgetDevRequestLogOf(3);
+    ForgetDevRequestLogOf(4);
+    CloseRequestLog();
+}
+
 }  // namespace
 
 namespace {

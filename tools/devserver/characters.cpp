@@ -116,7 +116,8 @@ uint8_t BuildDevCreateAnswer(const std::string& account, PacketReader& fields, C
     c.flags = 0;
     c.guildStatus = kNoGuild;
     std::memcpy(c.equipment, DEV_NOTHING_WORN, sizeof(c.equipment));
-    if (!InsertDevCharacter(account, c, DevProgress(), DevStartingItems())) return answer(DEV_CREATE_FAILED, "cannot be stored", none);
+    if (!InsertDevCharacter(account, c, DevStartProgress(base), DevStartingItems()))
+        return answer(DEV_CREATE_FAILED, "cannot be stored", none);
     return answer(DEV_CREATE_DONE, "created " + name, c);
 }
 

@@ -25,6 +25,7 @@ const char kNoParty[] = "You are in no party.";
 const char kNoGuild[] = "You are in no guild.";
 const char kNoFaction[] = "You have joined no faction.";
 const char kUnknownCommand[] = "No such command on this server.";
+const char kWhisperToSelf[] = "You cannot whisper to yourself.";
 const char kPostWord[] = "/post";
 
 // The 10-byte name field and the text after it (at most 90 bytes), ended at its zero or the frame's end.
@@ -37,15 +38,15 @@ bool ReadChatFields(PacketReader& fields, char (&name)[NAME_BYTES + 1], char (&t
     return !fields.Overrun();
 }
 
-// C1 0x00 or 0x02 [the speaker's name, 10 bytes][the text and its zero].
+// C1 0x00 or 0x02 [the speaker's name, 10 bytes][the text, 90 bytes zero-padded]: the whole fixed
+// layout, the text cut so that its zero always stands inside the field.
 void SendChatLine(int to, uint8_t opcode, const char* speaker, const char* text) {
     CStreamPacketEngine e;
     e.Init(0xC1, opcode);
-    const size_t name = strnlen(speaker, NAME_BYTES);
-    for (size_t i = 0; i < NAME_BYTES; ++i) e.AddByte(i < name ? static_cast<uint8_t>(speaker[i]) : 0, false);
+    e.AddFixedText(speaker, NAME_BYTES, false);
     const size_t n = strnlen(text, DEV_CHAT_TEXT_BYTES);
-    for (size_t i = 0; i < n; ++i) e.AddByte(static_cast<uint8_t>(text[i]), false);
-    e.AddByte(0, false);
+    if (n) e.AddData(text, n, false);
+    e.AddZeros(TEXT_FIELD_BYTES - n, false);
     SendToDevPlayer(to, e);
 }
 
@@ -149,6 +150,11 @@ bool OnWhisper(int slot, PacketReader& fields) {
     char target[NAME_BYTES + 1] = {}, text[TEXT_FIELD_BYTES + 1] = {};
     if (!ReadChatFields(fields, target, text)) return false;
     if (!DevPlayerInWorld(slot)) return true;
+    // The client already shows the line it sent; "not online" would be untrue of the speaker.
+    if (DevPlayerName(slot) == target) {
+        SendDevNotice(slot, DEV_NOTICE_SYSTEM, kWhisperToSelf);
+        return true;
+    }
     for (int other = 0; other < DEV_MAX_SLOTS; ++other) {
         if (other == slot || !DevPlayerInWorld(other) || DevPlayerName(other) != target) continue;
         SendChatLine(other, 0x02, DevPlayerName(slot).c_str(), text);

@@ -102,6 +102,7 @@ void CloseConnection(Connection& c, const char* why) {
     CClientSocket* socket = c.socket;
     c.socket = nullptr;  // sends of what follows no longer reach it
     OnDevConnectionClosed(index);
+    ForgetDevRequestLogOf(index);
     if (c.game) OnWorldConnectionClosed(index);
     if (c.chat) OnDevChatConnectionClosed(index);
     socket->Close();

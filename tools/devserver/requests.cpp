@@ -2,6 +2,9 @@
 // and the dispatch of a plain request by it.
 #include "requests.h"
 
+#include <chrono>
+#include <map>
+
 #include "cash_shop.h"
 #include "castle_senate.h"
 #include "chat.h"
@@ -178,12 +181,33 @@ const DevRequest* FindDevRequest(DevServerSide side, const uint8_t* frame, int l
     return ReadEntry(side, r);
 }
 
+namespace {
+
+constexpr uint8_t kKeepAlive = 0x0E;
+constexpr auto kKeepAliveLogGap = std::chrono::seconds(60);
+// When each connection's keep-alive was last logged.
+std::map<int, std::chrono::steady_clock::time_point> s_KeepAliveLogged;
+
+// A connection's first keep-alive, then one a minute: they came every few seconds and made most of the log.
+bool KeepAliveLogDue(int connection) {
+    const auto now = std::chrono::steady_clock::now();
+    const auto it = s_KeepAliveLogged.find(connection);
+    if (it != s_KeepAliveLogged.end() && now - it->second < kKeepAliveLogGap) return false;
+    s_KeepAliveLogged[connection] = now;
+    return true;
+}
+
+}  // namespace
+
+void ForgetDevRequestLogOf(int connection) { s_KeepAliveLogged.erase(connection); }
+
 void DispatchDevRequest(DevServerSide side, int connection, uint8_t received, bool encrypted, const uint8_t* frame,
                         int length) {
     PacketReader head(frame, length > 0 ? static_cast<size_t>(length) : 0);
     const uint8_t opcode = ReadOpcode(head);
     if (head.Overrun()) return;
-    LogRequest(SideName(side), received, frame, length, DevOpcodeHasSubCode(opcode));
+    if (opcode != kKeepAlive || KeepAliveLogDue(connection))
+        LogRequest(SideName(side), received, frame, length, DevOpcodeHasSubCode(opcode));
     PacketReader fields(frame, static_cast<size_t>(length));
     const DevRequest* request = ReadEntry(side, fields);
     if (request && request->encryptedOnly && !encrypted) {

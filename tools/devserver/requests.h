@@ -31,3 +31,5 @@ const DevRequest* FindDevRequest(DevServerSide side, const uint8_t* frame, int l
 // byte as it arrived, encrypted whether it came enciphered with the serial expected.
 void DispatchDevRequest(DevServerSide side, int connection, uint8_t received, bool encrypted, const uint8_t* frame,
                         int length);
+// A connection closed: the next one in its slot logs its first keep-alive again.
+void ForgetDevRequestLogOf(int connection);

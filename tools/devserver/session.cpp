@@ -12,6 +12,7 @@
 #include "login.h"
 #include "net/packet_builder.h"
 #include "request_log.h"
+#include "world.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ bool OnLogOut(int connection, PacketReader& fields) {
     const uint8_t kind = fields.Byte();
     if (fields.Overrun()) return false;
     if (kind > 2) return true;
+    OnDevPlayerLoggedOut(connection);
     CStreamPacketEngine e;
     e.Init(0xC1, 0xF1);
     e.AddByte(0x02, false).AddByte(kind, false);

@@ -319,6 +319,19 @@ bool IsDevCharacterNameTaken(const std::string& name) {
     return q.Text(1, name).Row();
 }
 
+DevProgress DevStartProgress(int baseClass) {
+    static const uint32_t kStart[7][4] = {{18, 18, 15, 30}, {28, 20, 25, 10}, {22, 25, 20, 15}, {26, 26, 26, 26},
+                                          {26, 20, 20, 15}, {21, 21, 18, 23}, {32, 27, 25, 20}};
+    DevProgress p;
+    if (baseClass < 0 || baseClass > 6) return p;
+    const uint32_t* s = kStart[baseClass];
+    p.strength = s[0];
+    p.agility = s[1];
+    p.vitality = s[2];
+    p.energy = s[3];
+    return p;
+}
+
 bool InsertDevCharacter(const std::string& account, const DevCharacter& c, const DevProgress& p,
                         const std::vector<DevStoredItem>& items) {
     return InTransaction([&] {

@@ -26,6 +26,10 @@ struct DevProgress {
     uint32_t zen = 0;
 };
 
+// A fresh character of a base class (0-6): the strength, agility, vitality and energy the creation
+// window shows for it; another class number starts at DEV_START_STATISTIC in each.
+DevProgress DevStartProgress(int baseClass);
+
 // An item a character carries, in the wire slot it stands in: an equipment slot below 12, a bag cell
 // from 12 on.
 struct DevStoredItem {

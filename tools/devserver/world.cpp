@@ -942,8 +942,10 @@ uint16_t OnWorldConnectionOpened(int slot) {
     return p.key;
 }
 
-void OnWorldConnectionClosed(int slot) {
-    if (slot < 0 || slot >= MAX_SLOTS || !s_Players[slot].open) return;
+namespace {
+
+// The character leaves the world and whatever it had open; its connection may stay.
+void LeaveWorld(int slot) {
     Player& p = s_Players[slot];
     ForgetDevTalk(slot);
     ForgetDevQuestTalk(slot);
@@ -959,7 +961,21 @@ void OnWorldConnectionClosed(int slot) {
         p.inWorld = false;
         RefreshView(slot);
     }
-    p = Player();
+}
+
+}  // namespace
+
+void OnWorldConnectionClosed(int slot) {
+    if (slot < 0 || slot >= MAX_SLOTS || !s_Players[slot].open) return;
+    LeaveWorld(slot);
+    s_Players[slot] = Player();
+}
+
+void OnDevPlayerLoggedOut(int slot) {
+    if (slot < 0 || slot >= MAX_SLOTS || !s_Players[slot].open) return;
+    const bool wasIn = s_Players[slot].inWorld;
+    LeaveWorld(slot);
+    if (wasIn) LogEvent("world: slot %d logged out of the world", slot);
 }
 
 void FlushDevPlaces(uint32_t nowMs, bool now) {

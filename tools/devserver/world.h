@@ -18,6 +18,9 @@ void InitDevWorld(const std::string& dataDir, WorldSendFn send);
 uint16_t OnWorldConnectionOpened(int slot);
 // The player of the slot leaves: its progress is stored and the others lose it from their view.
 void OnWorldConnectionClosed(int slot);
+// A log-out granted on a connection that stays (to the character or server list): the character leaves
+// the world, stored, and those who saw it see it go.
+void OnDevPlayerLoggedOut(int slot);
 // Stores the places walked to, in one transaction, when a second has passed since the last timed one,
 // or at once when asked.
 void FlushDevPlaces(uint32_t nowMs, bool now);

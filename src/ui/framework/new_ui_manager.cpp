@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/edit_field.h"
+#include "platform/reach_log.h"
 
 namespace VORN3B {
 
@@ -129,6 +130,9 @@ bool CNewUIManager::Render() {
     const std::vector<CNewUIObj*> order = m_Windows;
     for (CNewUIObj* w : order)
         if (IsRegistered(w) && w->IsVisible()) w->Render();
+    if (platform::ReachLogOn())
+        for (const auto& [id, w] : m_Ids)
+            if (w->IsVisible()) platform::NoteReach("window", id);
     return true;
 }
 

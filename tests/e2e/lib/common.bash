@@ -15,6 +15,11 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$SUPP:print_suppressions=0}
 # block of Mesa's driver now and then after a clean close (exit code 1 with every check passed); the unit,
 # GL and app tests run the same code, the dev server included, with the scan.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# Every client a script starts notes the handlers, windows and worlds it reached in the script's own
+# reach log, which scripts/reach_report joins into the coverage table.
+REACH_DIR=${VASK_REACH_DIR:-$BUILD/e2e-reach}
+mkdir -p "$REACH_DIR"
+export VASK_REACH_LOG=$REACH_DIR/$(basename "$0" .sh).txt
 
 # A scratch folder for one script; the client and server it started are killed on exit.
 begin_work() {

@@ -1,0 +1,39 @@
+// The first reach of each handler, window and world, appended to the file VASK_REACH_LOG names.
+#include "platform/reach_log.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <tuple>
+
+namespace platform {
+
+namespace {
+
+const char* ReachLogPath() {
+    static const char* path = [] {
+        const char* env = std::getenv("VASK_REACH_LOG");
+        return env && *env ? env : nullptr;
+    }();
+    return path;
+}
+
+}  // namespace
+
+bool ReachLogOn() { return ReachLogPath() != nullptr; }
+
+void NoteReach(const char* kind, int a, int b) {
+    const char* path = ReachLogPath();
+    if (!path) return;
+    static std::set<std::tuple<std::string, int, int>> seen;
+    if (!seen.emplace(kind, a, b).second) return;
+    // Opened for each new line in append mode: several clients of one script share the file, and a
+    // client killed at the end of its script has lost nothing.
+    if (std::FILE* f = std::fopen(path, "a")) {
+        std::fprintf(f, "%s %d %d\n", kind, a, b);
+        std::fclose(f);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+// The first reach of each handler, window and world, appended to the file VASK_REACH_LOG names.
+#pragma once
+
+namespace platform {
+
+// True when VASK_REACH_LOG names a file (read once); every other call is then a no-op.
+bool ReachLogOn();
+// Appends "<kind> <a> <b>" the first time this process reaches (kind, a, b); kinds are short fixed
+// words ("game", "chat", "window", "world"), a and b small numbers (-1 where there is none).
+void NoteReach(const char* kind, int a, int b = -1);
+
+}  // namespace platform

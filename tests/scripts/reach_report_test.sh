@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The coverage report over small reach folders: entries count once whoever reached them, each row names
+# its scripts, an unknown line is ignored, and a folder without logs fails.
+set -u
+PYTHON=$1
+SCRIPT=$2
+DIR=$(mktemp -d)
+trap 'rm -rf "$DIR"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+mkdir -p "$DIR/none" "$DIR/runs"
+"$PYTHON" "$SCRIPT" "$DIR/none" >/dev/null 2>&1 && fail "a folder without reach logs passed"
+
+BASE=$("$PYTHON" "$SCRIPT" "$DIR/runs" 2>&1) && fail "an empty folder passed"
+printf 'game 241 1\nworld 0 -1\nnot a line\n' >"$DIR/runs/login_road.txt"
+printf 'game 241 1\nwindow 54 -1\ngame 250 250\n' >"$DIR/runs/hero_walk.txt"
+OUT=$("$PYTHON" "$SCRIPT" "$DIR/runs" 2>&1) || fail "the report failed: $OUT"
+echo "$OUT" | grep -q "^game: reached 1 of " || fail "F1 01 reached by two scripts is not one entry: $OUT"
+echo "$OUT" | grep -q "^window: reached 1 of " || fail "window 54 not counted"
+echo "$OUT" | grep -q "^world: reached 1 of " || fail "world 0 not counted"
+echo "$OUT" | grep -Eq "^reached 3 of [0-9]+$" || fail "an unregistered entry counted, or the total is wrong"
+echo "$OUT" | grep -E "^game +\| 0xF1 +\| 0x01 +\| ReceiveLoginResult" | grep -q "hero_walk, login_road" ||
+    fail "the login answer's row does not name both scripts"
+echo "$OUT" | grep -E "^game +\| 0xF1 +\| 0x00 +\| ReceiveJoinServer +\| -$" >/dev/null ||
+    fail "an unreached handler is not marked"
+[ "$failures" -eq 0 ] && echo "reach_report: ok"
+exit "$failures"

@@ -1,0 +1,101 @@
+// What a newcomer meets in the sample set: no gate strands anyone (every world a gate leads to has a way
+// back to the town open at any level), the town's fighting monsters stand outside its safe zone with the
+// weak ones nearest, and ready-made characters stand at the levels the features ask.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/small_tables.h"
+#include "devserver/fight_rules.h"
+#include "devserver/store.h"
+
+namespace {
+
+constexpr int kTown = 0;
+// The town's safe zone in the sample attributes.
+constexpr int kSafeX1 = 118, kSafeX2 = 142, kSafeY1 = 113, kSafeY2 = 137;
+
+class SampleGates : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_pSaved = g_GateInfo;
+        g_GateInfo = m_Gates.data();
+        ASSERT_TRUE(LoadGateTable((std::string(VASK_BINARY_DIR) + "/run/Data/Gate.bmd").c_str()));
+    }
+    void TearDown() override { g_GateInfo = m_pSaved; }
+    std::vector<GateInfo> m_Gates = std::vector<GateInfo>(MAX_GATES);
+    GateInfo* m_pSaved = nullptr;
+};
+
+TEST_F(SampleGates, EveryWorldAGateLeadsToHasAWayToTheTownOpenAtAnyLevel) {
+    std::set<int> reached, homeward;
+    for (const GateInfo& g : m_Gates) {
+        if (g.kind != 1 || g.target >= MAX_GATES) continue;
+        const GateInfo& to = m_Gates[g.target];
+        if (g.world == kTown && to.world != kTown) reached.insert(to.world);
+        if (g.world != kTown && to.world == kTown && g.minLevel == 0) homeward.insert(g.world);
+    }
+    ASSERT_FALSE(reached.empty());
+    for (int world : reached) EXPECT_TRUE(homeward.count(world)) << "world " << world << " has no way home";
+}
+
+TEST(SampleSpawns, TheTownsMonstersStandOutsideItsSafeZoneTheWeakOnesNearest) {
+    // Monster types and levels of the sample set, then the town's spawns of those types.
+    std::map<int, int> levels;
+    std::ifstream monsters(std::string(VASK_BINARY_DIR) + "/run/Data/Server/monsters.txt");
+    for (std::string line; std::getline(monsters, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream row(line);
+        int type = 0, level = 0;
+        if (row >> type >> level) levels[type] = level;
+    }
+    std::ifstream spawns(std::string(VASK_BINARY_DIR) + "/run/Data/Server/spawns.txt");
+    int fighters = 0, nearestWeak = 1000, nearestStrong = 1000;
+    for (std::string line; std::getline(spawns, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream row(line);
+        int world = 0, type = 0, x = 0, y = 0;
+        if (!(row >> world >> type >> x >> y) || world != kTown || !levels.count(type)) continue;
+        ++fighters;
+        EXPECT_FALSE(x >= kSafeX1 && x <= kSafeX2 && y >= kSafeY1 && y <= kSafeY2)
+            << "monster type " << type << " at " << x << "," << y << " stands where no one fights";
+        const int out = std::max({kSafeX1 - x, x - kSafeX2, kSafeY1 - y, y - kSafeY2});
+        int& nearest = levels[type] <= 5 ? nearestWeak : nearestStrong;
+        nearest = std::min(nearest, out);
+    }
+    EXPECT_GE(fighters, 3);
+    EXPECT_LE(nearestWeak, 4) << "no weak monster just outside the safe zone";
+    EXPECT_LT(nearestWeak, nearestStrong) << "a strong monster stands nearer the zone than the weak ones";
+}
+
+TEST(SampleCharacters, TheReadyMadeCharactersStandAtTheLevelsOfTradeDuelAndHelper) {
+    std::string error;
+    ASSERT_TRUE(OpenDevStore(std::string(VASK_BINARY_DIR) + "/run/Data/Server/world.db", &error)) << error;
+    struct Expected {
+        const char* account;
+        const char* name;
+        int level;
+    };
+    for (const Expected& e : {Expected{"sable", "Sablewind", 30}, Expected{"sable", "Keeneye", 80},
+                              Expected{"rook", "Rookwood", 30}}) {
+        SCOPED_TRACE(e.name);
+        int level = 0;
+        for (const DevCharacter& c : LoadDevCharacters(e.account))
+            if (c.name == e.name) level = c.level;
+        EXPECT_EQ(level, e.level);
+        DevProgress p;
+        ASSERT_TRUE(LoadDevCharacterProgress(e.name, &p));
+        EXPECT_GT(p.zen, 0u);
+        EXPECT_EQ(p.points, static_cast<uint32_t>((e.level - 1) * DEV_LEVEL_UP_POINTS)) << "the points of its levels, unspent";
+        EXPECT_GE(LoadDevItems(e.name).size(), 3u) << "a weapon and potions in the bag";
+    }
+    CloseDevStore();
+}
+
+}  // namespace
