@@ -1,4 +1,5 @@
-// The hooks of the per-world modules that world loading and the world-object passes ask (least form).
+// The hooks of the per-world modules, asked by the world passes' chains (module_hooks.cpp) and, for the
+// module-specific ones, by the sites that call them by name; the other modules' headers come in with it.
 #pragma once
 
 #include "world_modules/edrin_world.h"
