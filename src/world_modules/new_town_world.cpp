@@ -564,4 +564,8 @@ bool EmitMonsterSound(OBJECT* o) {
     return true;
 }
 
+bool DrawMonsterEffects(CHARACTER*, OBJECT*, BmdModel*) { return false; }
+bool TickMonsterEffects(CHARACTER*, OBJECT*, BmdModel*) { return false; }
+bool PickMonsterAction(CHARACTER*, OBJECT*) { return false; }
+
 }  // namespace GMNewTown
