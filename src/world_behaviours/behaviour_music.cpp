@@ -1,4 +1,5 @@
-// The tunes of the world behaviours, asked for every frame of the game scene (least form of their classes).
+// The world behaviour objects' tunes, started and stopped every frame of the game scene, and the typed
+// getters that reach one world's object in the registry.
 #include "world_behaviours/behaviour_music.h"
 
 #include "data/world_number.h"

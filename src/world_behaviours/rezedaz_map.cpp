@@ -81,6 +81,15 @@ void Sparkle(OBJECT* o, BmdModel* m) {
     const auto bones = [&at](int from, int to, int texture, int subType, float scale) {
         for (int b = from; b <= to; ++b) at(b, texture, subType, scale);
     };
+    // Crystal 20 draws its own meshes (never the body) in every action, resting or not.
+    if (o->Type == 20) {
+        m->RenderMesh(0, 0x2, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV);
+        m->RenderMesh(1, 0x2, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV);
+        m->RenderMesh(1, 0x280, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU,
+                      o->BlendMeshScrollV, 32273);
+        m->RenderMesh(1, 0x44, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU,
+                      o->BlendMeshScrollV, 32273);
+    }
     const int wake = o->Type == 19 ? 30 : o->Type == 20 ? 25 : 19;
     if (o->CurrentAction == 1) {
         if (Random() % 40 == wake) o->CurrentAction = 0;
@@ -98,12 +107,6 @@ void Sparkle(OBJECT* o, BmdModel* m) {
             if (f >= 19.5f) o->CurrentAction = 1;
             break;
         case 20:
-            m->RenderMesh(0, 0x2, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV);
-            m->RenderMesh(1, 0x2, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV);
-            m->RenderMesh(1, 0x280, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU,
-                          o->BlendMeshScrollV, 32273);
-            m->RenderMesh(1, 0x44, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU,
-                          o->BlendMeshScrollV, 32273);
             at(5, 32288, 8, 2.0f);
             if (f <= 8.0f) {
                 at(6, 32288, 8, 1.5f);

@@ -22,6 +22,7 @@
 #include "platform/clock.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
+#include "world/world_objects.h"
 #include "world_behaviours/emitters.h"
 #include "world_behaviours/upcalls.h"
 #include "world_modules/module_monster_sounds.h"
@@ -97,7 +98,7 @@ bool TickWorldObject(OBJECT* o) {
     }
     case 41: o->Alpha = 0.5f; break;
     case 56: case 57: case 58: case 59: case 62: case 63: case 67: case 70: o->HiddenMesh = -2; break;
-    case 64: o->AnimationSpeed = 0.05f; break;
+    case 64: ObjectAnimationSpeed(o) = 0.05f; break;
     default: break;
     }
     PlaySoundEffect(582);

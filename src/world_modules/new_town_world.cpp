@@ -292,7 +292,7 @@ bool TickWorldObject(OBJECT* o) {
         case 56:
             o->BlendMesh = 0;
             o->BlendMeshLight = std::sin(T() * 0.003f) * 0.3f + 0.5f;
-            o->AnimationSpeed = 0.05f;
+            ObjectAnimationSpeed(o) = 0.05f;
             break;
         case 62:
             o->HiddenMesh = -2;
@@ -563,5 +563,9 @@ bool EmitMonsterSound(OBJECT* o) {
     if (slot) PlaySoundEffect(slot);
     return true;
 }
+
+bool DrawMonsterEffects(CHARACTER*, OBJECT*, BmdModel*) { return false; }
+bool TickMonsterEffects(CHARACTER*, OBJECT*, BmdModel*) { return false; }
+bool PickMonsterAction(CHARACTER*, OBJECT*) { return false; }
 
 }  // namespace GMNewTown

@@ -483,4 +483,6 @@ bool EmitMonsterSound(OBJECT* o) {
     return true;
 }
 
+bool TickMonsterEffects(CHARACTER*, OBJECT*, BmdModel*) { return false; }
+
 }  // namespace GMSwampOfQuiet

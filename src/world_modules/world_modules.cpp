@@ -1,6 +1,6 @@
-// The hooks of the per-world modules that world loading and the world-object passes ask (least form).
-// The modules not built in files of their own yet: their object hooks decline; the castle-siege world's
-// load and the second Zedivez world's entrance NPC load what those worlds need.
+// Small services of the world modules that other floors ask by name: the siege camera area's fog, the
+// siege model 696's per-tick step, the ZozAvuz war state, the Zedivez direction's states, the Durizi Ridazi
+// holy-item carrier and the duellists' marks.
 #include "world_modules/world_modules.h"
 #include "world_behaviours/world_hooks.h"
 #include "ui/framework/upcalls.h"

@@ -1,4 +1,5 @@
-// The hooks of the per-world modules that world loading and the world-object passes ask (least form).
+// The hooks of the per-world modules, asked by the world passes' chains (module_hooks.cpp) and, for the
+// module-specific ones, by the sites that call them by name; the other modules' headers come in with it.
 #pragma once
 
 #include "world_modules/edrin_world.h"
@@ -67,6 +68,8 @@ bool DrawMonsterEffects(OBJECT* object, BmdModel* model);
 void DrawWeaponTrail(CHARACTER* character, OBJECT* object, BmdModel* model);
 // The attack effects of models 701 and 706 at their attack tick, in world 35.
 bool TickMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model);
+// Does nothing: the skill visuals of its models are world 34's module's.
+bool DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model);
 }  // namespace ZozAvuz35
 
 
@@ -110,6 +113,8 @@ CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 bool PickMonsterAction(CHARACTER* character, OBJECT* object);
 // World 37 only: the attack-tick glows and shots.
 bool TickMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model);
+// Does nothing: its models have no per-tick visuals.
+bool DrawMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model);
 // Every world: the weapon trails inside each model's swing window.
 void DrawWeaponTrail(CHARACTER* character, OBJECT* object, BmdModel* model);
 // Every world: action sounds, glows and smoke of its models.
@@ -179,6 +184,10 @@ CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key);
 void DrawWeaponTrail(CHARACTER* character, OBJECT* object, BmdModel* model);
 // Worlds 51, 73, 74: the NPCs' glows, the lich's fire and the golem's fall; never reports handled.
 bool DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model);
+// These three do nothing and never report handled, in every world.
+bool DrawMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model);
+bool TickMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model);
+bool PickMonsterAction(CHARACTER* character, OBJECT* object);
 // Worlds 51, 73, 74: its monsters' sounds; silent beyond 500 units of the hero.
 bool EmitMonsterSound(OBJECT* object);
 }  // namespace GMNewTown
@@ -200,6 +209,8 @@ bool DrawMonsterEffects(OBJECT* object, BmdModel* model);
 void DrawWeaponTrail(CHARACTER* character, OBJECT* object, BmdModel* model);
 // World 56: glows, auras and the Shadow pieces' break-apart; never reports the call handled.
 bool DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model);
+// Does nothing: the site's own attack-tick step runs for its monsters.
+bool TickMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* model);
 // World 56: Medusa by its skill, the queen, ice Naipin and master by their monster skill.
 bool PickMonsterAction(CHARACTER* character, OBJECT* object);
 // World 56: its monsters' sounds; silent beyond 500 units of the hero.

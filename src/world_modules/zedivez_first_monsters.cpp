@@ -388,4 +388,6 @@ bool DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel* m) {
     }
 }
 
+bool DrawMonsterEffects(CHARACTER*, OBJECT*, BmdModel*) { return false; }
+
 }  // namespace Zedivez1stWorld

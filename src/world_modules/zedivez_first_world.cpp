@@ -72,9 +72,9 @@ bool SetupWorldObject(OBJECT*) { return IsZedivez1stWorld(); }
 bool TickWorldObject(OBJECT* o) {
     if (!InItsWorlds()) return false;
     switch (o->Type) {
-        case 44: o->AnimationSpeed = 0.02f; break;
+        case 44: ObjectAnimationSpeed(o) = 0.02f; break;
         case 46:
-            o->AnimationSpeed = 0.01f;
+            ObjectAnimationSpeed(o) = 0.01f;
             o->BlendMeshLight = 1.0f + 0.8f * std::sin(0.0015f * T());
             PlaySoundEffect(616);
             break;
@@ -82,7 +82,7 @@ bool TickWorldObject(OBJECT* o) {
         case 60: FireLight(o, 0.9f, 0.2f, 0.1f); break;
         case 61: FireLight(o, 1.0f, 0.6f, 0.2f); break;
         case 70: {
-            o->AnimationSpeed = 0.04f;
+            ObjectAnimationSpeed(o) = 0.04f;
             const float c = 0.55f + 0.45f * std::sin(0.002f * T());
             const float light[3] = {1.4f * c, 0.7f * c, 0.4f * c};
             AddTerrainLight(o->Position[0], o->Position[1], light, 4, g_TerrainFrameLight);
@@ -93,7 +93,7 @@ bool TickWorldObject(OBJECT* o) {
             o->BlendMeshScrollV = NegatedClockMod(10000) * 0.0002f;
             PlaySoundEffect(614);
             break;
-        case 90: o->AnimationSpeed = 0.04f; break;
+        case 90: ObjectAnimationSpeed(o) = 0.04f; break;
         case 92: PlaySoundEffect(615); break;
         case 97:
             o->HiddenMesh = -2;

@@ -105,14 +105,14 @@ bool TickWorldObject(OBJECT* o) {
     PlayObjectSounds(o);
     switch (o->Type) {
         case 10: {
-            o->AnimationSpeed = 0.04f;
+            ObjectAnimationSpeed(o) = 0.04f;
             const float light = std::sin(T() * 0.0015f) + 1.0f;
             o->BlendMeshLight = light < 0.1f ? 0.1f : light > 0.9f ? 0.9f : light;
             break;
         }
         case 38: o->BlendMeshLight = std::sin(T() * 0.001f) + 1.0f; break;
         case 42: o->BlendMeshScrollU = o->BlendMeshScrollV = NegatedClockMod(10000) * 0.0002f; break;
-        case 44: o->AnimationSpeed = 0.02f; break;
+        case 44: ObjectAnimationSpeed(o) = 0.02f; break;
         default:
             // The invisible emitters; the mark also ends their one-time bursts.
             if ((o->Type >= 45 && o->Type <= 56) || o->Type == 65) o->HiddenMesh = -2;

@@ -321,6 +321,8 @@ bool TickMonsterEffects(CHARACTER* c, OBJECT* o, BmdModel*) {
     }
 }
 
+bool DrawMonsterSkill(CHARACTER*, OBJECT*, BmdModel*) { return false; }
+
 }  // namespace ZozAvuz35
 
 namespace ZozAvuz34 {

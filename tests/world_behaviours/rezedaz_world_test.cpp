@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/bmd_model.h"
@@ -491,6 +492,32 @@ TEST_F(RezedazRocks, IceRocksDrawEveryMeshAtAnEvenHalfOfTheBodyLight) {
         EXPECT_EQ(meshpass::Passes(), expected) << "every mesh, its own hidden mesh set aside";
         for (const meshpass::Pass& p : meshpass::Passes()) EXPECT_TRUE(p.uniform) << p;
         for (float ch : rock.Light) EXPECT_FLOAT_EQ(ch, 1.0f);
+    }
+}
+
+// Crystal 20 draws its two meshes, then the second twice more in texture 32273, whether it sparkles or
+// rests; the body (mesh 2 here) stays undrawn.
+TEST_F(RezedazRocks, IceCrystal20DrawsItsOwnMeshesInEveryAction) {
+    g_MapManager.WorldActive = 57;
+    for (int action : {0, 1}) {
+        SCOPED_TRACE("action " + std::to_string(action));
+        OBJECT crystal{};
+        crystal.Type = 20;
+        crystal.CurrentAction = static_cast<uint16_t>(action);
+        crystal.AnimationFrame = 10.0f;
+        crystal.Alpha = 1.0f;
+        crystal.BlendMesh = -1;
+        crystal.BlendMeshLight = 1.0f;
+        SetRandomScript({0});  // a resting crystal does not wake
+        meshpass::Passes().clear();
+        EXPECT_TRUE(GetMapProcess()->DrawWorldObjectMesh(&crystal, &m_Model, false));
+        std::vector<std::pair<int, int>> drawn;
+        for (const meshpass::Pass& p : meshpass::Passes()) drawn.push_back({p.mesh, p.texture});
+        const std::vector<std::pair<int, int>> expected = {{0, kOwn}, {1, kOwn}, {1, 32273}, {1, 32273}};
+        EXPECT_EQ(drawn, expected);
+        ASSERT_EQ(meshpass::Passes().size(), 4u);
+        EXPECT_NE(meshpass::Passes()[2].blend, meshpass::Passes()[3].blend) << "its two texture passes blend apart";
+        EXPECT_EQ(crystal.CurrentAction, action);
     }
 }
 

@@ -1,0 +1,190 @@
+// The world passes' chains of module hooks: each asks its modules in its site's order, and in a module's
+// world (or for its creatures) that module is the one that answers.
+#include <gtest/gtest.h>
+
+#include "world_modules/module_world_fixture.h"
+
+#include <string>
+#include <vector>
+
+#include "characters/upcalls.h"
+#include "data/object_records.h"
+#include "data/world_number.h"
+#include "world/upcalls.h"
+#include "world_modules/module_chains.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+template <class R, class... A>
+Names NamesOf(const Chain<R, A...>& chain) {
+    Names names;
+    for (const auto& link : chain) names.push_back(link.module);
+    return names;
+}
+
+std::string Answered(const char* module) { return module ? module : "none"; }
+
+// The order of asking of each site, as the world-behaviour contract lists it.
+TEST(ModuleChainOrder, EachChainAsksInItsSitesOrder) {
+    const struct {
+        const char* site;
+        Names chain, order;
+    } cases[] = {
+        {"CreateWorldObject", NamesOf(SetupWorldObjectChain()),
+         {"ChaosCastleWorld", "KorvathWorld", "CastleSiegeWorld", "HuntingGroundWorld", "ZozAvuz35", "EdrinWorld",
+          "ZozAvuz34", "Zedivez1stWorld", "Zedivez2ndWorld", "Zedivez3rdWorld", "CGM3rdChangeUp::SetupWorld41Object",
+          "CGM3rdChangeUp::SetupWorld42Object", "CursedTemple", "GMNewTown", "GMSwampOfQuiet", "registry"}},
+        {"MoveWorldObjectByType", NamesOf(TickWorldObjectChain()),
+         {"KorvathWorld", "CastleSiegeWorld", "HuntingGroundWorld", "ZozAvuz35", "EdrinWorld", "ZozAvuz34",
+          "Zedivez1stWorld", "Zedivez2ndWorld", "Zedivez3rdWorld", "CGM3rdChangeUp", "CursedTemple", "GMNewTown",
+          "GMSwampOfQuiet", "registry"}},
+        {"RenderWorldObjectByType", NamesOf(WorldObjectEffectsChain()),
+         {"ChaosCastleWorld", "KorvathWorld", "CastleSiegeWorld", "HuntingGroundWorld", "ZozAvuz35", "EdrinWorld",
+          "ZozAvuz34", "Zedivez1stWorld", "Zedivez2ndWorld", "Zedivez3rdWorld", "CGM3rdChangeUp", "CursedTemple",
+          "GMNewTown", "GMSwampOfQuiet", "registry"}},
+        {"RenderWorldObjectEffects", NamesOf(WorldObjectOverlayChain()),
+         {"Zedivez1stWorld", "Zedivez2ndWorld", "Zedivez3rdWorld", "CGM3rdChangeUp", "CursedTemple", "GMNewTown",
+          "GMSwampOfQuiet", "registry"}},
+        {"CreateMonsterByType", NamesOf(SpawnMonsterChain()),
+         {"CursedTemple", "KorvathWorld", "CastleSiegeWorld", "HuntingGroundWorld", "ZozAvuz35", "ZozAvuz34",
+          "EdrinWorld", "Zedivez1stWorld", "Zedivez2ndWorld", "Zedivez3rdWorld", "CGM3rdChangeUp", "CNewYearEvent",
+          "GMNewTown", "GMSwampOfQuiet", "CUmbrellaEvent", "registry"}},
+        {"UpdateCharacterVisuals", NamesOf(MonsterEffectsChain()),
+         {"KorvathWorld", "CastleSiegeWorld", "HuntingGroundWorld", "ZozAvuz35", "ZozAvuz34", "EdrinWorld",
+          "Zedivez1stWorld", "Zedivez2ndWorld", "Zedivez3rdWorld", "CGM3rdChangeUp", "CNewYearEvent", "CursedTemple",
+          "GMNewTown", "GMSwampOfQuiet", "CUmbrellaEvent", "GMEmpireGuardian1", "GMEmpireGuardian2",
+          "GMEmpireGuardian3", "GMEmpireGuardian4", "registry"}},
+        {"UpdateAttackSwingTrail", NamesOf(WeaponTrailChain()),
+         {"HuntingGroundWorld", "ZozAvuz35", "ZozAvuz34", "EdrinWorld", "Zedivez1stWorld", "Zedivez2ndWorld",
+          "Zedivez3rdWorld", "CGM3rdChangeUp", "CursedTemple", "GMNewTown", "GMSwampOfQuiet", "registry"}},
+        {"RenderCharacter", NamesOf(MonsterSkillChain()),
+         {"KorvathWorld", "CastleSiegeWorld", "HuntingGroundWorld", "ZozAvuz35", "ZozAvuz34", "EdrinWorld",
+          "Zedivez1stWorld", "Zedivez2ndWorld", "Zedivez3rdWorld", "CGM3rdChangeUp", "CursedTemple", "GMNewTown",
+          "GMSwampOfQuiet", "registry"}},
+        {"UpdateMonsterBehaviour", NamesOf(MonsterTickChain()),
+         {"KorvathWorld", "HuntingGroundWorld", "CastleSiegeWorld", "EdrinWorld", "ZozAvuz35", "Zedivez1stWorld",
+          "Zedivez2ndWorld", "Zedivez3rdWorld", "ZozAvuz34", "CGM3rdChangeUp", "CursedTemple", "GMNewTown",
+          "GMSwampOfQuiet", "registry"}},
+        {"SetCharacterAttackAction", NamesOf(MonsterActionChain()),
+         {"KorvathWorld", "CastleSiegeWorld", "HuntingGroundWorld", "EdrinWorld", "ZozAvuz34", "Zedivez1stWorld",
+          "Zedivez2ndWorld", "Zedivez3rdWorld", "CGM3rdChangeUp", "CursedTemple", "GMNewTown", "GMSwampOfQuiet",
+          "registry"}},
+        {"UpdateAmbientParticles", NamesOf(ModuleAmbientParticleChain()),
+         {"CastleSiegeWorld", "HuntingGroundWorld", "EdrinWorld", "ZozAvuz34", "CGM3rdChangeUp"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.chain, c.order) << c.site;
+}
+
+class ModuleChainAnswers : public ModuleWorldTest {
+protected:
+    ModuleChainAnswers() : ModuleWorldTest(0, kKey) {}
+    static constexpr int kKey = 5950;
+};
+
+// A world object in each module's world is answered by that module: the tick and the effects for every
+// type there, the set-up only by the two that end its chain; the registry's objects answer for their types.
+TEST_F(ModuleChainAnswers, AWorldObjectIsAnsweredByItsWorldsModule) {
+    const struct {
+        int world, type;
+        const char *setup, *tick, *effects;
+    } cases[] = {
+        {18, 150, "ChaosCastleWorld", "none", "ChaosCastleWorld"},
+        {53, 150, "ChaosCastleWorld", "none", "ChaosCastleWorld"},
+        {24, 150, "none", "KorvathWorld", "KorvathWorld"},
+        {36, 150, "none", "KorvathWorld", "KorvathWorld"},
+        {30, 150, "none", "CastleSiegeWorld", "CastleSiegeWorld"},
+        {31, 150, "none", "HuntingGroundWorld", "HuntingGroundWorld"},
+        {33, 150, "none", "EdrinWorld", "EdrinWorld"},
+        {54, 150, "none", "EdrinWorld", "EdrinWorld"},
+        {34, 150, "none", "ZozAvuz34", "ZozAvuz34"},
+        {35, 150, "none", "ZozAvuz35", "ZozAvuz35"},
+        {37, 150, "none", "Zedivez1stWorld", "Zedivez1stWorld"},
+        {40, 150, "none", "Zedivez1stWorld", "Zedivez1stWorld"},
+        {38, 150, "none", "Zedivez2ndWorld", "Zedivez2ndWorld"},
+        {39, 150, "none", "Zedivez3rdWorld", "Zedivez3rdWorld"},
+        {41, 150, "none", "CGM3rdChangeUp", "CGM3rdChangeUp"},
+        {42, 150, "none", "CGM3rdChangeUp", "CGM3rdChangeUp"},
+        {46, 150, "none", "CursedTemple", "CursedTemple"},
+        {51, 150, "none", "GMNewTown", "GMNewTown"},
+        {56, 150, "none", "GMSwampOfQuiet", "GMSwampOfQuiet"},
+        {57, 70, "none", "registry", "registry"},
+        {57, 150, "none", "none", "none"},
+        {44, 150, "none", "none", "none"},
+    };
+    BmdModel model;
+    for (const auto& c : cases) {
+        SCOPED_TRACE("world " + std::to_string(c.world) + ", type " + std::to_string(c.type));
+        g_MapManager.WorldActive = c.world;
+        OBJECT o;
+        o.Type = c.type;
+        o.Alpha = 1.0f;
+        EXPECT_EQ(Answered(AskFirst(SetupWorldObjectChain(), &o).module), c.setup);
+        EXPECT_EQ(Answered(AskFirst(TickWorldObjectChain(), &o).module), c.tick);
+        EXPECT_EQ(Answered(AskFirst(WorldObjectEffectsChain(), &o, &model).module), c.effects);
+        EXPECT_EQ(TickWorldObject(&o), std::string(c.tick) != "none");
+    }
+}
+
+// A monster is answered by the module of its type or model, in the worlds where that hook acts.
+TEST_F(ModuleChainAnswers, AMonsterIsAnsweredByItsModule) {
+    enum Hook { kSkill, kTick, kAction };
+    const struct {
+        Hook hook;
+        int world, type, model;
+        const char* answered;
+    } cases[] = {
+        {kSkill, 39, 0, 728, "Zedivez3rdWorld"},  {kSkill, 0, 0, 724, "Zedivez2ndWorld"},
+        {kSkill, 34, 0, 701, "ZozAvuz34"},        {kSkill, 41, 0, 736, "CGM3rdChangeUp"},
+        {kSkill, 44, 0, 700, "none"},             {kTick, 31, 291, 700, "HuntingGroundWorld"},
+        {kTick, 30, 288, 700, "CastleSiegeWorld"}, {kTick, 0, 0, 1078, "Zedivez2ndWorld"},
+        {kTick, 39, 354, 700, "Zedivez3rdWorld"}, {kTick, 44, 291, 700, "none"},
+        {kAction, 31, 291, 700, "HuntingGroundWorld"}, {kAction, 0, 0, 686, "CastleSiegeWorld"},
+        {kAction, 56, 0, 802, "GMSwampOfQuiet"},  {kAction, 44, 291, 700, "none"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("hook " + std::to_string(c.hook) + ", world " + std::to_string(c.world) + ", type " +
+                     std::to_string(c.type) + ", model " + std::to_string(c.model));
+        g_MapManager.WorldActive = c.world;
+        Rig(c.model, 30);
+        CHARACTER monster;
+        monster.MonsterType = static_cast<int16_t>(c.type);
+        monster.Object.Type = c.model;
+        OBJECT* o = &monster.Object;
+        BmdModel* model = &g_ModelTable[c.model];
+        const char* module = c.hook == kSkill ? AskFirst(MonsterSkillChain(), &monster, o, model).module
+                             : c.hook == kTick ? AskFirst(MonsterTickChain(), &monster, o, model).module
+                                               : AskEvery(MonsterActionChain(), &monster, o).module;
+        EXPECT_EQ(Answered(module), c.answered);
+    }
+    // Made by the module of the type, in any world.
+    g_MapManager.WorldActive = 0;
+    EXPECT_EQ(Answered(AskFirst(SpawnMonsterChain(), 290, 10, 10, Key(0)).module), "HuntingGroundWorld");
+    EXPECT_EQ(Answered(AskFirst(SpawnMonsterChain(), 350, 10, 10, Key(1)).module), "Zedivez1stWorld");
+}
+
+// The fortress objects' visuals come after every module, each through its getter and in its own worlds
+// (the world-72 object's also in the town worlds 73 and 74).
+TEST_F(ModuleChainAnswers, MonsterVisualsAreAnsweredByTheFirstThatHandlesThem) {
+    const struct {
+        int world, model;
+        const char* answered;
+    } cases[] = {
+        {69, 777, "GMEmpireGuardian1"}, {70, 779, "GMEmpireGuardian2"}, {71, 780, "GMEmpireGuardian3"},
+        {72, 774, "GMEmpireGuardian4"}, {73, 774, "GMEmpireGuardian4"}, {72, 780, "none"},
+        {0, 774, "none"},               {69, 779, "none"},              {44, 700, "none"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("world " + std::to_string(c.world) + ", model " + std::to_string(c.model));
+        g_MapManager.WorldActive = c.world;
+        Rig(c.model, 30);
+        CHARACTER monster;
+        monster.Object.Type = c.model;
+        BmdModel* model = &g_ModelTable[c.model];
+        EXPECT_EQ(Answered(AskFirst(MonsterEffectsChain(), &monster, &monster.Object, model).module), c.answered);
+        EXPECT_EQ(DrawMonsterEffects(&monster, &monster.Object, model), std::string(c.answered) != "none");
+    }
+}
+
+}  // namespace
