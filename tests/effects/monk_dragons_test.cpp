@@ -150,6 +150,7 @@ protected:
     void TearDown() override {
         other->BoneTransform = savedBones;
         g_ModelTable[kPosedBody].Release();
+        g_ModelTable[597].Release();  // the kick's own model, when a test gave it one
         MonkDragonTest::TearDown();
     }
     float drawn[kBones][3][4] = {};
@@ -179,6 +180,26 @@ TEST_F(PosedMonkTest, LavaRibbonsStartOnTheCastersLimbsAtEachSweptFrameAndLeaveI
         if (i > 0) { EXPECT_GT(Apart(g_RibbonPool[2 * i].Position, g_RibbonPool[2 * i - 2].Position), 1.0f); }
     }
     EXPECT_EQ(std::memcmp(before, drawn, sizeof before), 0) << "the caster is still drawn in its own frame's pose";
+}
+
+TEST_F(PosedMonkTest, KickRibbonsStartOnTheSweptFramesFirstBonePlacedOnTheKick) {
+    LoadPosedModel(kPosedBody, 254, 10, kBones, 12.0f, 30.0f);  // a root that turns far between frames
+    LoadPosedModel(597, 1, 2, 3);
+    g_ModelTable[kPosedBody].Actions[252].PlaySpeed = 0.25f;
+    g_ModelTable[kPosedBody].CurrentAction = 252;
+    other->PriorAction = 252;
+    other->PriorAnimationFrame = 3.0f;
+    Pose(252, 4.5f);
+    OBJECT* kick = Make(597, 0, other, 1.0f);
+    ASSERT_NE(kick, nullptr);
+    Tick(kick);
+    // Five poses a twentieth of a frame apart over the kick action's last quarter frame.
+    ASSERT_EQ(CountRibbons(32470), 5);
+    for (int i = 0; i < 5; ++i) {
+        const auto want = BoneAtFrame(*other, 4.25f + 0.05f * static_cast<float>(i), 1);
+        EXPECT_LT(Apart(g_RibbonPool[i].Position, want.data()), 0.05f) << "pose " << i;
+        if (i > 0) { EXPECT_GT(Apart(g_RibbonPool[i].Position, g_RibbonPool[i - 1].Position), 0.2f) << "pose " << i; }
+    }
 }
 
 TEST_F(MonkDragonTest, RisingDragonsFlareEndsAfterOneTick) {
