@@ -192,11 +192,13 @@ TEST_F(PosedMonkTest, KickRibbonsStartOnTheSweptFramesFirstBonePlacedOnTheKick) 
     Pose(252, 4.5f);
     OBJECT* kick = Make(597, 0, other, 1.0f);
     ASSERT_NE(kick, nullptr);
+    kick->Position[0] += 300.0f;  // the kick lags behind the caster until its tick ends
     Tick(kick);
     // Five poses a twentieth of a frame apart over the kick action's last quarter frame.
     ASSERT_EQ(CountRibbons(32470), 5);
     for (int i = 0; i < 5; ++i) {
-        const auto want = BoneAtFrame(*other, 4.25f + 0.05f * static_cast<float>(i), 1);
+        auto want = BoneAtFrame(*other, 4.25f + 0.05f * static_cast<float>(i), 1);
+        want[0] += 300.0f;
         EXPECT_LT(Apart(g_RibbonPool[i].Position, want.data()), 0.05f) << "pose " << i;
         if (i > 0) { EXPECT_GT(Apart(g_RibbonPool[i].Position, g_RibbonPool[i - 1].Position), 0.2f) << "pose " << i; }
     }

@@ -83,7 +83,9 @@ TEST_F(OwnerBoneTest, TheArrowRingAndItsLastArrowSitOnTheBackBoneAtTheOwnersScal
     for (const auto& c : cases) {
         OBJECT* arrow = Make(c.type, c.subType, other);
         ASSERT_NE(arrow, nullptr) << c.type;
-        for (int k = 0; k < 3; ++k) EffectVelocity(arrow)[k] = 0.0f;  // no common move after the step
+        // The velocity holds the base colour, by which the common frame shifts the arrow after its body
+        // placed it: left out here, to see the place itself.
+        for (int k = 0; k < 3; ++k) EffectVelocity(arrow)[k] = 0.0f;
         Tick(arrow);
         g_ModelTable[kBody].Scale = 1.0f;
         const auto b = Bone(29);
