@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
+#include "effects/bone_poses.h"
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
@@ -122,12 +123,16 @@ void BlossomAtBone(OBJECT* o, BmdModel* model, int bone, float turn) {
     }
 }
 
-// A burst of petals from the holder's hand.
+// A burst of petals from the holder's hand, its model posed at its own frame first (the shared matrices
+// hold the blossom's pose until then).
 void PetalBurst(OBJECT* o, OBJECT* owner) {
     BmdModel* model = GetModel(owner->Type);
     if (!model || model->BoneCount <= 20) return;
-    float p[3];
-    if (!BoneOf(owner, 20, p)) return;
+    float p[3], hand[3];
+    if (!PoseModelAt(*model, *owner, owner->AnimationFrame, EffectSecondAngle(owner)) ||
+        !PosedBonePoint(*model, *owner, 20, p))
+        return;
+    VectorCopy(p, hand);
     if (R(2) == 0)
         p[0] += static_cast<float>(R(40) + 10);
     else
@@ -140,11 +145,8 @@ void PetalBurst(OBJECT* o, OBJECT* owner) {
     }
     const float up[3] = {0.0f, 1.0f, 0.0f}, pink[3] = {1.0f, 0.6f, 0.8f};
     SpawnParticle(kShockWave, p, up, pink, 4, 0.005f);
-    float hand[3];
-    if (BoneOf(owner, 20, hand)) {
-        hand[2] += 70.0f;
-        CreateBillboardSprite(kShiny02, hand, 1.8f, o->Light, o, -g_fWorldTime * 0.08f, 0);
-    }
+    hand[2] += 70.0f;
+    CreateBillboardSprite(kShiny02, hand, 1.8f, o->Light, o, -g_fWorldTime * 0.08f, 0);
     StopSoundEffect(kBlossomSound, true);
     PlaySoundEffect(kBlossomSound, owner);
 }

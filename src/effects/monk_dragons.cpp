@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "assets/bmd_model.h"
-#include "assets/bone_animation.h"
 #include "assets/sound_effects.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
+#include "effects/bone_poses.h"
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
@@ -46,25 +46,23 @@ bool OutOfAction(const OBJECT* owner, int action) {
 using SweepEmit = void (*)(OBJECT* effect, BmdModel* pose, int i);
 
 // A fan of ribbons along a limb: the pose model is stepped through the last frame span of the owner's
-// action, speed x 10 poses in all, read on `on`; the step between two poses.
-float SweepRibbons(OBJECT* o, OBJECT* owner, BmdModel* pose, OBJECT* on, float span, SweepEmit emit) {
+// action, speed x 10 poses in all, each read by the emitter before the next; the step between two poses.
+// The poses go to the shared matrices, so the caster keeps the pose it is drawn with.
+float SweepRibbons(OBJECT* o, OBJECT* owner, BmdModel* pose, float span, SweepEmit emit) {
     const int n = static_cast<int>(EffectSpeed(o) * 10.0f);
     if (!pose || n <= 0) return 0.0f;
     const float step = span / static_cast<float>(n);
     float frame = owner->AnimationFrame - span;
     for (int i = 0; i < n; ++i) {
-        pose->AnimateBones(on->BoneTransform ? on->BoneTransform : g_SharedBoneMatrices, frame,
-                           owner->PriorAnimationFrame, owner->PriorAction, owner->Angle, EffectSecondAngle(owner),
-                           false, false);
-        emit(o, pose, i);
+        emit(o, PoseModelAt(*pose, *owner, frame, EffectSecondAngle(owner)) ? pose : nullptr, i);
         frame += step;
     }
     return step;
 }
 
-// Bone n of the pose model read on the object, else the object's position.
+// Bone n of the sweep's pose placed on the object, else (no pose or no such bone) the object's position.
 void PosedBone(BmdModel* pose, OBJECT* on, int bone, float out[3]) {
-    if (!pose->TransformByObjectBone(out, on, bone)) VectorCopy(on->Position, out);
+    if (!pose || !PosedBonePoint(*pose, *on, bone, out)) VectorCopy(on->Position, out);
 }
 
 void CreateDragonKick(OBJECT* o) {
@@ -108,7 +106,7 @@ bool UpdateDragonKick(OBJECT* o, int, const EffectTickLights&) {
     const float frame = owner->AnimationFrame;
     if (frame > 4.0f && frame < 5.0f) {
         const float s = ActionPlaySpeed(kDragonKick, o->CurrentAction);
-        const float step = SweepRibbons(o, owner, GetModel(owner->Type), o, s, KickRibbon);
+        const float step = SweepRibbons(o, owner, GetModel(owner->Type), s, KickRibbon);
         if (s > 0.0f) EffectExtraFloat(o) = EffectSpeed(o) / s * step;
     }
     OBJECT* target = EffectExtraWord(owner) >= 0 ? AttackTargetOf(owner) : nullptr;
@@ -165,7 +163,7 @@ bool UpdateLava(OBJECT* o, int, const EffectTickLights&) {
     const float frame = owner->AnimationFrame;
     if (frame > 2.0f && frame < 8.0f) {
         const float s = ActionPlaySpeed(owner->Type, owner->CurrentAction);
-        SweepRibbons(o, owner, GetModel(owner->Type), owner, s, LavaRibbons);
+        SweepRibbons(o, owner, GetModel(owner->Type), s, LavaRibbons);
     }
     if (frame <= 5.0f) return true;
     if (EffectLifeTime(o) >= 101) {

@@ -6,6 +6,7 @@
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"
+#include "effects/bone_poses.h"
 #include "effects/sprite_pool.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
@@ -56,13 +57,17 @@ bool RibbonBonePoint(OBJECT* target, int model, int bone, const float local[3], 
     return true;
 }
 
+OBJECT* LiveRibbonTarget(RibbonTrail& r) {
+    if (r.Target && !r.Target->Live) r.Target = nullptr;
+    return r.Target;
+}
+
 bool PutRibbonOnTargetBone(RibbonTrail& r, float frame, int bone) {
     OBJECT* t = r.Target;
     if (!t || t->Type < 0 || t->Type >= MAX_MODELS) return false;
     BmdModel& model = g_ModelTable[t->Type];
     if (bone < 0 || bone >= MAX_BONES || model.BoneCount < 1 || bone >= model.BoneCount) return false;
-    const float head[2] = {t->HeadAngle[0], t->HeadAngle[1]};
-    model.AnimateBones(g_SharedBoneMatrices, frame, t->PriorAnimationFrame, t->PriorAction, t->Angle, head, false,
-                       false);
-    return model.TransformByObjectBone(r.Position, t, bone);
+    // A model with nothing to play stands in the pose the target is drawn with.
+    if (!PoseModelAt(model, *t, frame, t->HeadAngle)) return model.TransformByObjectBone(r.Position, t, bone);
+    return PosedBonePoint(model, *t, bone, r.Position);
 }

@@ -19,7 +19,10 @@ bool TargetPointAbove(const RibbonTrail& r, float height, float out[3]);
 // The point of a bone of the model, local offset turned by the target's bone matrix; placed at the
 // target's position when place is set. False (out unchanged) for a bone or model the table lacks.
 bool RibbonBonePoint(OBJECT* target, int model, int bone, const float local[3], bool place, float out[3]);
+// The ribbon's target while its slot is live; a target whose slot was freed is let go, so the ribbon
+// never follows whatever takes the slot next (null then, as for a ribbon without one).
+OBJECT* LiveRibbonTarget(RibbonTrail& r);
 // The target's model posed at the frame (with its prior frame, prior action, angle and head angle)
-// into the shared bone matrices, and the ribbon's head put on the bone; false (head unchanged) for a
-// model or bone the table lacks.
+// and the ribbon's head put on the bone of that pose; the target's own matrices keep the pose it is
+// drawn with. False (head unchanged) for a model or bone the table lacks.
 bool PutRibbonOnTargetBone(RibbonTrail& r, float frame, int bone);

@@ -106,7 +106,7 @@ void Glow(RibbonTrail& r) {
 // The target's point a bolt homes on; a target whose slot was freed is let go, and the bolt goes on to
 // where it last saw it instead of following whatever takes the slot next.
 bool AimAtTarget(RibbonTrail& r, float height) {
-    if (r.Target && !r.Target->Live) r.Target = nullptr;
+    LiveRibbonTarget(r);
     return TargetPointAbove(r, height, r.TargetPosition);
 }
 
@@ -288,7 +288,7 @@ bool UpdateLaserJointRibbon(RibbonTrail* ribbon, int, const mat34_t, const Ribbo
         return true;
     }
     // Anchored: gone with the target, tail and all.
-    if (!r.Target || !r.Target->Live) {
+    if (!LiveRibbonTarget(r)) {
         r.Live = 0;
         return false;
     }

@@ -185,13 +185,14 @@ void Strike(RibbonTrail& r) {
     StrikeEnd(r);
 }
 
-// Without its target the bolt is freed.
+// Without its target, or once the target's slot is freed, the bolt is freed.
 bool FromTarget(RibbonTrail& r) {
-    if (!r.Target) {
+    const OBJECT* t = LiveRibbonTarget(r);
+    if (!t) {
         r.Live = 0;
         return true;
     }
-    VectorCopy(r.Target->Position, r.Position);
+    VectorCopy(t->Position, r.Position);
     mat34_t m;
     EulerToMatrix(r.Angle, m);
     float d[3];

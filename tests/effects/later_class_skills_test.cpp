@@ -3,12 +3,15 @@
 // ribbon's feather rider.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
 #include <vector>
 
 #include "effect_family_fixture.h"
+#include "effects/swing_trails.h"
+#include "posed_model.h"
 
 namespace fx {
 namespace {
@@ -235,6 +238,53 @@ TEST_F(LaterClassSkillTest, JointLaserStarterStartsItsRibbonOnItself) {
     EXPECT_EQ(EffectLifeTime(starter), 50);
     EXPECT_FLOAT_EQ(EffectSecondSpare(starter)[1], origin[1]);
     EXPECT_TRUE(HasRibbon(32223, starter, 17));
+}
+
+// The swinging caster's bones move between frames; the blade's bones all sit on the hand that holds it.
+class FlameBladeSwingTest : public LaterClassSkillTest {
+protected:
+    static constexpr int kBody = 1154, kBlade = 506;
+    void SetUp() override {
+        LaterClassSkillTest::SetUp();
+        LoadPosedModel(kBody, 185, 10, 34);
+        LoadPosedModel(kBlade, 1, 2, 10, 0.0f, 0.0f);
+        g_ModelTable[kBody].Actions[184].PlaySpeed = 0.5f;
+        other->Type = kBody;
+        other->Scale = 1.0f;
+        other->Angle[2] = 45.0f;
+        other->HeadAngle[0] = other->HeadAngle[1] = 0.0f;
+        other->CurrentAction = other->PriorAction = 184;
+        other->AnimationFrame = 7.55f;
+        other->PriorAnimationFrame = 6.0f;  // what the sampling takes for every sub-step of this tick
+    }
+    void TearDown() override {
+        g_ModelTable[kBody].Release();
+        g_ModelTable[kBlade].Release();
+        LaterClassSkillTest::TearDown();
+    }
+};
+
+TEST_F(FlameBladeSwingTest, ItsTrailsFollowTheWeaponHandThroughTheTenSampledFrames) {
+    OBJECT* blade = Make(kBlade, 0, other);
+    ASSERT_NE(blade, nullptr);
+    Tick(blade);
+    const int key = EffectStateCounter(blade);
+    for (int k = 1; k <= 3; ++k) {
+        const ObjectSwingTrail* trail = nullptr;
+        for (const ObjectSwingTrail& t : g_ObjectSwingTrails)
+            if (t.Live && t.Owner == blade && t.Key == key + k) trail = &t;
+        ASSERT_NE(trail, nullptr) << "key + " << k;
+        ASSERT_EQ(trail->Count, 10) << "key + " << k;
+        for (int i = 0; i < 10; ++i) {
+            g_ModelTable[kBody].Scale = 1.0f;
+            const auto hand = BoneAtFrame(*other, 7.05f + 0.05f * static_cast<float>(i), 33);
+            float want[3];
+            for (int c = 0; c < 3; ++c) want[c] = origin[c] + blade->Scale * (hand[c] - origin[c]);
+            float nearest = 1e9f;
+            for (int j = 0; j < trail->Count; ++j) nearest = std::min(nearest, Apart(trail->CurveA[j], want));
+            EXPECT_LT(nearest, 0.05f) << "key + " << k << ", sample " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "effect_family_fixture.h"
+#include "effects/sprite_pool.h"
+#include "posed_model.h"
 
 namespace fx {
 namespace {
@@ -74,6 +76,47 @@ TEST_F(LaterWorldAttackTest, PkMarksFadeOutInAHundredTicks) {
         EXPECT_LE(ticks, 101);
         EXPECT_LT(mark->Light[0], 1e-3f);
     }
+}
+
+// The holder's model moves its bones between frames and keeps no matrices of its own; the blossom's own
+// model is a smaller one, whose pose the shared matrices hold when a burst comes.
+class BlossomHolderTest : public LaterWorldAttackTest {
+protected:
+    static constexpr int kHolder = 1152, kBlossom = 489;
+    void SetUp() override {
+        LaterWorldAttackTest::SetUp();
+        LoadPosedModel(kHolder, 2, 3, 24);
+        LoadPosedModel(kBlossom, 1, 2, 3);
+        g_ModelTable[kHolder].CurrentAction = 1;
+        other->Type = kHolder;
+        other->BoneTransform = nullptr;
+        other->Angle[2] = 90.0f;
+        other->HeadAngle[0] = other->HeadAngle[1] = 0.0f;
+        other->PriorAction = 1;
+        other->PriorAnimationFrame = 0.0f;
+        other->AnimationFrame = 1.5f;
+        for (OBJECT& sprite : g_SpritePool) sprite.Live = 0;
+    }
+    void TearDown() override {
+        for (OBJECT& sprite : g_SpritePool) sprite.Live = 0;
+        g_ModelTable[kHolder].Release();
+        g_ModelTable[kBlossom].Release();
+        LaterWorldAttackTest::TearDown();
+    }
+};
+
+TEST_F(BlossomHolderTest, APetalBurstComesFromTheHoldersHandAtItsOwnFrame) {
+    OBJECT* blossom = Make(kBlossom, 0, other);
+    ASSERT_NE(blossom, nullptr);
+    EffectLifeTime(blossom) = 30;
+    Tick(blossom);
+    ASSERT_EQ(CountParticles(32354), 70);
+    const auto hand = BoneAtFrame(*other, 1.5f, 20);
+    const float over[3] = {hand[0], hand[1], hand[2] + 70.0f};
+    int glints = 0;
+    for (const OBJECT& sprite : g_SpritePool)
+        glints += sprite.Live && sprite.Type == 32114 && Apart(sprite.Position, over) < 0.05f ? 1 : 0;
+    EXPECT_EQ(glints, 1) << "a glint 70 over the hand's bone at " << hand[0] << ", " << hand[1] << ", " << hand[2];
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // action plays, sweep their ribbons in the action's window and run their one-time steps once.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "monk_fixture.h"
+#include "posed_model.h"
 
 namespace fx {
 namespace {
@@ -121,6 +124,84 @@ TEST_F(MonkDragonTest, LavaDropsItsShockwaveAndGroundWaveTogetherOnce) {
     EXPECT_EQ(Count(590, 1), 1);
     EXPECT_EQ(Count(596, 1), 1);
     EXPECT_EQ(CountParticles(32048), 16);
+}
+
+// The caster's body is a model whose bones move between frames, drawn in the pose of its own frame.
+class PosedMonkTest : public MonkDragonTest {
+protected:
+    static constexpr int kPosedBody = 1151, kBones = 40;
+    void SetUp() override {
+        MonkDragonTest::SetUp();
+        LoadPosedModel(kPosedBody, 254, 10, kBones);
+        BmdModel& m = g_ModelTable[kPosedBody];
+        m.Actions[253].PlaySpeed = 0.5f;
+        m.CurrentAction = 253;
+        other->Type = kPosedBody;
+        other->Angle[2] = 60.0f;
+        other->HeadAngle[0] = other->HeadAngle[1] = 0.0f;
+        other->PriorAction = 253;
+        other->PriorAnimationFrame = 2.0f;
+        Pose(253, 3.55f);
+        m.AnimateBones(drawn, other->AnimationFrame, other->PriorAnimationFrame, other->PriorAction, other->Angle,
+                       nullptr, false, false);
+        savedBones = other->BoneTransform;
+        other->BoneTransform = drawn;
+    }
+    void TearDown() override {
+        other->BoneTransform = savedBones;
+        g_ModelTable[kPosedBody].Release();
+        g_ModelTable[597].Release();  // the kick's own model, when a test gave it one
+        MonkDragonTest::TearDown();
+    }
+    float drawn[kBones][3][4] = {};
+    float (*savedBones)[3][4] = nullptr;
+};
+
+TEST_F(PosedMonkTest, LavaRibbonsStartOnTheCastersLimbsAtEachSweptFrameAndLeaveItsDrawnPose) {
+    OBJECT* lava = Make(32238, 0, other, 1.0f);
+    ASSERT_NE(lava, nullptr);
+    float before[kBones][3][4];
+    std::memcpy(before, drawn, sizeof before);
+    Tick(lava);
+    // Five poses a tenth of a frame apart over the last tick's half frame, a ribbon on each limb at each.
+    ASSERT_EQ(CountRibbons(32238), 10);
+    for (int i = 0; i < 5; ++i) {
+        const float frame = 3.05f + 0.1f * static_cast<float>(i);
+        const struct {
+            const RibbonTrail& ribbon;
+            int subType, bone;
+        } limbs[] = {{g_RibbonPool[2 * i], i, 36}, {g_RibbonPool[2 * i + 1], i + 7, 28}};
+        for (const auto& limb : limbs) {
+            EXPECT_EQ(limb.ribbon.SubType, limb.subType);
+            const auto want = BoneAtFrame(*other, frame, limb.bone);
+            for (int c = 0; c < 3; ++c)
+                EXPECT_NEAR(limb.ribbon.Position[c], want[c], 0.05f) << "pose " << i << " bone " << limb.bone;
+        }
+        if (i > 0) { EXPECT_GT(Apart(g_RibbonPool[2 * i].Position, g_RibbonPool[2 * i - 2].Position), 1.0f); }
+    }
+    EXPECT_EQ(std::memcmp(before, drawn, sizeof before), 0) << "the caster is still drawn in its own frame's pose";
+}
+
+TEST_F(PosedMonkTest, KickRibbonsStartOnTheSweptFramesFirstBonePlacedOnTheKick) {
+    LoadPosedModel(kPosedBody, 254, 10, kBones, 12.0f, 30.0f);  // a root that turns far between frames
+    LoadPosedModel(597, 1, 2, 3);
+    g_ModelTable[kPosedBody].Actions[252].PlaySpeed = 0.25f;
+    g_ModelTable[kPosedBody].CurrentAction = 252;
+    other->PriorAction = 252;
+    other->PriorAnimationFrame = 3.0f;
+    Pose(252, 4.5f);
+    OBJECT* kick = Make(597, 0, other, 1.0f);
+    ASSERT_NE(kick, nullptr);
+    kick->Position[0] += 300.0f;  // the kick lags behind the caster until its tick ends
+    Tick(kick);
+    // Five poses a twentieth of a frame apart over the kick action's last quarter frame.
+    ASSERT_EQ(CountRibbons(32470), 5);
+    for (int i = 0; i < 5; ++i) {
+        auto want = BoneAtFrame(*other, 4.25f + 0.05f * static_cast<float>(i), 1);
+        want[0] += 300.0f;
+        EXPECT_LT(Apart(g_RibbonPool[i].Position, want.data()), 0.05f) << "pose " << i;
+        if (i > 0) { EXPECT_GT(Apart(g_RibbonPool[i].Position, g_RibbonPool[i - 1].Position), 0.2f) << "pose " << i; }
+    }
 }
 
 TEST_F(MonkDragonTest, RisingDragonsFlareEndsAfterOneTick) {

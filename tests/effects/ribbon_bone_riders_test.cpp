@@ -1,4 +1,5 @@
 // Tests of the ribbons that ride bones of a model (lava, effect-bound) and of the other effect-bound trails.
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "effects/ribbon_effect_bound.h"
 #include "effects/ribbon_family_fixture.h"
 #include "effects/ribbon_lava.h"
+#include "posed_model.h"
 
 namespace fx {
 namespace {
@@ -125,6 +127,63 @@ TEST_F(BoneRiderTest, TheSwordRibbonPacesItsSwordsSwing) {
     EXPECT_FLOAT_EQ(t.AnimationFrame, 0.0f);
     EXPECT_EQ(g_RibbonPool[0].Extra, 9);
     EXPECT_EQ(g_RibbonPool[0].NumTails, -1);
+}
+
+// A rider half-way into its action, its bones moving between frames, drawn in the pose of its own frame.
+class PosedRiderTest : public RibbonFamilyTest {
+protected:
+    static constexpr int kModel = 9003, kBones = 53;
+    void SetUp() override {
+        RibbonFamilyTest::SetUp();
+        LoadPosedModel(kModel, 2, 3, kBones);
+        BmdModel& m = g_ModelTable[kModel];
+        m.CurrentAction = 1;
+        m.Actions[1].PlaySpeed = 0.5f;
+        rider.Reset();
+        rider.Live = 1;
+        rider.Type = kModel;
+        rider.CurrentAction = rider.PriorAction = 1;
+        rider.AnimationFrame = 1.6f;
+        VectorCopy(here, rider.Position);
+        rider.Angle[2] = 90.0f;
+        m.AnimateBones(drawn, rider.AnimationFrame, rider.PriorAnimationFrame, rider.PriorAction, rider.Angle, nullptr,
+                       false, false);
+        rider.BoneTransform = drawn;
+    }
+    void TearDown() override {
+        rider.Reset();
+        g_ModelTable[kModel].Release();
+        RibbonFamilyTest::TearDown();
+    }
+    float drawn[kBones][3][4] = {};
+    OBJECT rider;
+};
+
+TEST_F(PosedRiderTest, LavaRibbonsLandOnTheirBonesAtTheirOwnTenthsOfTheLastTick) {
+    for (int k = 0; k < 14; ++k) SpawnRibbon(32238, here, here, zero, k, &rider, 20.0f);
+    Tick();
+    for (int k = 0; k < 14; ++k) {
+        const RibbonTrail& r = g_RibbonPool[k];
+        // One tick of the action (0.5 a tick) back, plus k tenths.
+        const float frame = 1.6f - (0.5f * 10.0f - static_cast<float>(k % 7)) * 0.1f;
+        const auto want = BoneAtFrame(rider, frame, k < 7 ? LAVA_FIRST_BONE : LAVA_SECOND_BONE);
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(r.Position[c], want[c], 0.05f) << "sub-type " << k;
+        if (k % 7 > 0) { EXPECT_GT(Apart(r.Position, g_RibbonPool[k - 1].Position), 1.0f) << "sub-type " << k; }
+    }
+}
+
+TEST_F(PosedRiderTest, BoneTrailsSitOnTheirBonesAtTheTargetsFrame) {
+    const struct {
+        int subType, bone;
+    } trails[] = {{48, 24}, {49, 28}, {50, 32}, {51, 44}, {52, 48}, {53, 52}, {57, 40}};
+    for (const auto& t : trails)
+        SpawnRibbon(32223, here, here, zero, t.subType, &rider, 20.0f, static_cast<int16_t>(t.bone), 0, 0, 5);
+    Tick();
+    for (size_t i = 0; i < std::size(trails); ++i) {
+        const auto want = BoneAtFrame(rider, rider.AnimationFrame, trails[i].bone);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(g_RibbonPool[i].Position[c], want[c], 0.05f) << "sub-type " << trails[i].subType;
+    }
 }
 
 TEST_F(BoneRiderTest, ASpiritTrailWeavesInEightTickHalves) {

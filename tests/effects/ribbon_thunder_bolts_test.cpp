@@ -77,6 +77,24 @@ TEST_F(ThunderBoltTest, ABoltFromATargetEndsWhenItsTargetIsGone) {
     EXPECT_EQ(r.Live, 0);
 }
 
+TEST_F(ThunderBoltTest, ABoltFromATargetLetsGoOfATargetWhoseSlotWasFreed) {
+    other->Live = 1;
+    VectorCopy(here, other->Position);
+    SpawnRibbon(32135, here, end, zero, 4, other, 40.0f);
+    const RibbonTrail& r = g_RibbonPool[0];
+    Tick();
+    ASSERT_EQ(r.Live, 1);
+    other->Live = 0;
+    Tick();
+    EXPECT_EQ(r.Live, 0);
+    EXPECT_EQ(r.Target, nullptr);
+    // The slot taken by another character far away: nothing of the bolt goes after it.
+    other->Live = 1;
+    other->Position[0] = here[0] + 3000.0f;
+    Tick();
+    EXPECT_EQ(LiveRibbons(32135), 0);
+}
+
 TEST_F(ThunderBoltTest, ABoltFromATargetTurnsItsCreatorsHeadingToItsEnd) {
     struct Case {
         float dx, dy, yaw;
