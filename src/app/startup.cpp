@@ -8,7 +8,6 @@
 #include <cstring>
 #include <ctime>
 
-#include "core/crash_log.h"
 #include "app/client_hooks.h"
 #include "app/crash_report.h"
 #include "core/error_report.h"
@@ -121,10 +120,8 @@ int RunMessageLoop() {
     for (;;) {
         platform::Message msg;
         if (platform::PeekMessage(&msg, false)) {
-            if (!platform::GetMessage(&msg)) {
-                WriteCrashLog("while(1) break;");
-                return static_cast<int>(msg.wParam);
-            }
+            // The quit message ends the loop; a normal shutdown leaves the crash log alone.
+            if (!platform::GetMessage(&msg)) return static_cast<int>(msg.wParam);
             platform::DispatchMessage(msg);
         } else {
             RenderScene(g_hDC);

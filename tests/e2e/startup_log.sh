@@ -55,6 +55,9 @@ for i in "${!EXPECTED[@]}"; do
     [ "${P[$i]:-}" = "${EXPECTED[$i]}" ] || fail "progress line $((i + 1)): '${P[$i]:-}' instead of '${EXPECTED[$i]}'"
 done
 grep -q "^Destroy" <(tail -c 7 "$LOG") || fail "log does not end with Destroy"
+# A normal close is no crash: the crash log stays unwritten and the terminal quiet.
+[ -e "$WORK/run/Log/crash_log.txt" ] && fail "a normal close wrote $(cat "$WORK/run/Log/crash_log.txt") to the crash log"
+[ -s "$WORK/stdout.txt" ] && fail "a normal run printed: $(head -c 200 "$WORK/stdout.txt")"
 grep -q "$ACCOUNT" "$LOG" && fail "the account name reached the log"
 # The audio libraries keep quiet on the terminal; a missing sound device is one line of the log.
 grep -E '^(ALSA lib|AL lib)' "$WORK/stderr.txt" && fail "the audio libraries printed to the terminal"
