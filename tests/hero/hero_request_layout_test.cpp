@@ -92,7 +92,7 @@ TEST_F(HeroRequestLayout, AChatLineCarriesTenNameBytesAndAtMostNinetyTextBytes) 
     EXPECT_TRUE(wire.Quiet());
 }
 
-TEST_F(HeroRequestLayout, AUseWhoseAnswerIsLostHoldsTheNextBackOnlyForAWhile) {
+TEST_F(HeroRequestLayout, AnUnansweredUseHoldsTheNextBackHoweverLongUntilAnAnswer) {
     // The test's own clock, given back however the test ends.
     struct ManualClock {
         ManualClock() { platform::UseManualClock(50000); }
@@ -104,11 +104,13 @@ TEST_F(HeroRequestLayout, AUseWhoseAnswerIsLostHoldsTheNextBackOnlyForAWhile) {
     ASSERT_EQ(jewel.size(), 6u);
     EXPECT_EQ(jewel[3], 20);
     EXPECT_EQ(jewel[4], 33);
-    platform::ManualClockAdvance(3000);
-    EXPECT_FALSE(SendRequestUseItem(1)) << "the answer may still come";
-    EXPECT_TRUE(wire.Quiet());
-    platform::ManualClockAdvance(1000);
-    EXPECT_TRUE(SendRequestUseItem(1)) << "no answer this long: it was lost";
+    for (uint32_t wait : {3000u, 1000u, 600000u}) {
+        platform::ManualClockAdvance(wait);
+        EXPECT_FALSE(SendRequestUseItem(1)) << "no time frees the hold, after " << wait << " ms more";
+        EXPECT_TRUE(wire.Quiet());
+    }
+    g_PotionUseDelay = 0;  // what every answer to a use does
+    EXPECT_TRUE(SendRequestUseItem(1));
     EXPECT_EQ(Next(6, true)[3], 13);
 }
 
