@@ -84,9 +84,10 @@ void PlayArrowStorm(OBJECT& o) {
     PlaySoundEffect(835);
 }
 
-// The key of a bow shot: none when nothing was queued as the call began.
+// The key of a bow shot: none when nothing was queued as the call began, else that of the target
+// queued now (the queue step may have just named the selected character).
 int ShotKey(CHARACTER* hero, int queuedOnEntry) {
-    return queuedOnEntry == -1 ? 0xFFFF : GetAttackableTargetKey(hero, queuedOnEntry);
+    return queuedOnEntry == -1 ? 0xFFFF : GetAttackableTargetKey(hero, g_QueuedSkillTarget);
 }
 
 void ShootAtSelection(CHARACTER* hero, float range, int queuedOnEntry) {
