@@ -41,8 +41,7 @@ void UseAtPoint(CHARACTER* hero, int skill, float range) {
     OBJECT& o = hero->Object;
     FaceHeroTargetPoint(hero, &o);
     SendRequestAreaSkill(skill, hero->PositionX, hero->PositionY, HeadingByte(o.Angle[2], 256.0f),
-                         TargetPointOffsetByte(hero), TargetPointCellByte(hero), QueuedTargetKey(hero),
-                         GetNextMagicSerial(nullptr));
+                         TargetPointOffsetByte(hero), TargetPointCellByte(hero), QueuedTargetKey(hero), nullptr);
     UpdateAttackAnimationSpeeds();
     EndInCast(hero, skill);
 }

@@ -173,16 +173,14 @@ bool ExecuteChatCommand(const char* line, bool isMacro) {
     if (CvaskConsoleDebug::GetInstance()->CheckCommand(line)) return true;
     if (!isMacro && !g_bLogOutRequested) {
         if (Is(line, 688)) return false;
-        // A command that acted answers true: its line is not chat as well.
+        // The shop titles, the duel words and the filter act and still let the line go out as chat.
         if (Is(line, 1136)) {
             GetPersonalShopTitleMng()->EnableTitles();
             SystemLog(g_TextTable.GetText(1138), 3);
-            return true;
         }
         if (Is(line, 1137)) {
             GetPersonalShopTitleMng()->DisableTitles();
             SystemLog(g_TextTable.GetText(1139), 4);
-            return true;
         }
         if (Is(line, 908, "/duelstart")) {
             if (InChaosCastle()) return SystemLog(g_TextTable.GetText(1150), 3), false;
@@ -195,18 +193,12 @@ bool ExecuteChatCommand(const char* line, bool isMacro) {
                 return true;
             } else if (g_pHero) {
                 const int target = NearTarget();
-                if (target != -1) {
-                    SendRequestDuelStart(g_Characters[target]);
-                    return true;
-                }
+                if (target != -1) SendRequestDuelStart(g_Characters[target]);
             }
         }
         if (Is(line, 909, "/duelend")) {
             if (InChaosCastle()) return SystemLog(g_TextTable.GetText(1150), 3), false;
-            if (g_DuelMgr.IsDuelEnabled()) {
-                SendRequestDuelEnd();
-                return true;
-            }
+            if (g_DuelMgr.IsDuelEnabled()) SendRequestDuelEnd();
         }
         if (IsGuildRelationWord(line)) return GuildRelation(line);
         for (int n = 0; n < MACRO_COUNT; ++n) {
@@ -225,7 +217,6 @@ bool ExecuteChatCommand(const char* line, bool isMacro) {
         if ((filterWord[0] && std::strncmp(line, filterWord, std::strlen(filterWord)) == 0) ||
             std::strncmp(line, "/filter", 7) == 0) {
             if (CNewUIChatLogWindow* log = CNewUISystem::GetInstance()->GetNewUIChatLogWindow()) log->SetFilter(line);
-            return true;
         }
     }
     if (CheckMoveCommand(line)) return true;

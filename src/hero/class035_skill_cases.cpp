@@ -40,7 +40,7 @@ void UseChargeSkill(CHARACTER* hero, int skill) {
 
 // Sent at once with the current facing and no serial.
 void RequestAtHeroTileNow(CHARACTER* hero, int skill, int action) {
-    SendRequestAreaSkill(skill, hero->PositionX, hero->PositionY, Heading(hero), 0, 0, kNoTarget, 0);
+    SendRequestAreaSkill(skill, hero->PositionX, hero->PositionY, Heading(hero), 0, 0, kNoTarget, nullptr);
     UpdateAttackAnimationSpeeds();
     SetAction(&hero->Object, action, true);
     hero->Moving = 0;
@@ -83,8 +83,7 @@ void UseSelfCastSkill(CHARACTER* hero, int skill) {
 
 // After the default path has turned the hero to the target point; the request draws a serial.
 void RequestAtHeroTileAfterTurn(CHARACTER* hero, int skill) {
-    SendRequestAreaSkill(skill, hero->PositionX, hero->PositionY, Heading(hero), 0, 0, kNoTarget,
-                         GetNextMagicSerial(&g_HeroAreaSerial));
+    SendRequestAreaSkill(skill, hero->PositionX, hero->PositionY, Heading(hero), 0, 0, kNoTarget, &g_HeroAreaSerial);
     SetCharacterMagicAction(hero);
 }
 
@@ -97,7 +96,7 @@ void RequestAtTargetPoint(CHARACTER* hero, int skill) {
     if (at38 && g_QueuedSkillTarget != -1) key = GetAttackableTargetKey(hero, g_QueuedSkillTarget);
     const int x = at12 ? hero->PositionX : TargetPointTileX(hero);
     const int y = at12 ? hero->PositionY : TargetPointTileY(hero);
-    SendRequestAreaSkill(skill, x, y, Heading(hero), 0, 0, key, 0);
+    SendRequestAreaSkill(skill, x, y, Heading(hero), 0, 0, key, nullptr);
     if (at12) {
         UpdateAttackAnimationSpeeds();
         SetAction(&hero->Object, 152, true);

@@ -41,7 +41,7 @@ bool InRangeOrStop(CHARACTER* hero, int x, int y, float range) {
 
 void Send(CHARACTER* hero, int skill, int tileX, int tileY, uint8_t extra1, int key) {
     SendRequestAreaSkill(skill, tileX, tileY, HeadingByte(hero->Object.Angle[2], 256.0f), extra1,
-                         TargetPointCellByte(hero), key, 0);
+                         TargetPointCellByte(hero), key, nullptr);
 }
 
 // Groups 78 and 62: the range test on the target tile comes before the turn.

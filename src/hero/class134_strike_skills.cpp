@@ -45,7 +45,7 @@ uint8_t HeadingOf(Heading h, float angle) { return HeadingByte(angle, h == Headi
 
 // The request from the hero's tile; a name with the maker's word keeps only the request back.
 void SendStrike(CHARACTER* hero, int skill, uint8_t heading, uint8_t extra1, uint8_t extra2, int key) {
-    SendRequestAreaSkill(skill, hero->PositionX, hero->PositionY, heading, extra1, extra2, key, 0);
+    SendRequestAreaSkill(skill, hero->PositionX, hero->PositionY, heading, extra1, extra2, key, nullptr);
 }
 
 int MountedStrikeAction(const CHARACTER* hero) {

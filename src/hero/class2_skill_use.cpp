@@ -84,9 +84,10 @@ void PlayArrowStorm(OBJECT& o) {
     PlaySoundEffect(835);
 }
 
-// The key of a bow shot: none when nothing was queued as the call began.
+// The key of a bow shot: none when nothing was queued as the call began, else that of the target
+// queued now (the queue step may have just named the selected character).
 int ShotKey(CHARACTER* hero, int queuedOnEntry) {
-    return queuedOnEntry == -1 ? 0xFFFF : GetAttackableTargetKey(hero, queuedOnEntry);
+    return queuedOnEntry == -1 ? 0xFFFF : GetAttackableTargetKey(hero, g_QueuedSkillTarget);
 }
 
 void ShootAtSelection(CHARACTER* hero, float range, int queuedOnEntry) {
@@ -96,7 +97,7 @@ void ShootAtSelection(CHARACTER* hero, float range, int queuedOnEntry) {
         return;
     FaceHeroTargetPoint(hero, &o);
     SendRequestAreaSkill(52, hero->PositionX, hero->PositionY, HeadingByte(o.Angle[2], 256.0f), 0, 0,
-                         ShotKey(hero, queuedOnEntry), GetNextMagicSerial(nullptr));
+                         ShotKey(hero, queuedOnEntry), nullptr);
     SetCharacterAttackAction(hero);
 }
 
@@ -107,7 +108,7 @@ void ArrowStorm(CHARACTER* hero, float range, int queuedOnEntry) {
     if (!IsWithinRange(hero, g_TargetX, g_TargetY, range)) return;
     const float h = o.Angle[2];
     SendRequestAreaSkill(235, hero->PositionX, hero->PositionY, HeadingByte(h, 255.0f), TargetOffsetByte(hero),
-                         BackHeadingByte(h), ShotKey(hero, queuedOnEntry), GetNextMagicSerial(nullptr));
+                         BackHeadingByte(h), ShotKey(hero, queuedOnEntry), nullptr);
     UpdateAttackAnimationSpeeds();
     hero->Moving = 0;
     SetBowAttackAction(hero);
@@ -133,10 +134,8 @@ void AimedPointShot(CHARACTER* hero, float range) {
     FaceHeroTargetPoint(hero, &o);
     const int key = GetAttackableTargetKey(hero, g_QueuedSkillTarget);
     hero->SkillTargetIndex = g_QueuedSkillTarget;
-    // The serial is drawn only for a request that goes.
-    if (!HeroNameHasMakerWord())
-        SendRequestAreaSkill(76, hero->PositionX, hero->PositionY, HeadingByte(o.Angle[2], 256.0f), 0, b7, key,
-                             GetNextMagicSerial(&g_HeroAreaSerial));
+    SendRequestAreaSkill(76, hero->PositionX, hero->PositionY, HeadingByte(o.Angle[2], 256.0f), 0, b7, key,
+                         &g_HeroAreaSerial);
     hero->Moving = 0;
     if (o.Type == kPlayerBody) SetActionByWeaponsA(hero, &o);
 }

@@ -34,7 +34,7 @@ Shot FireWeaponSkill(CHARACTER* hero, int skill, float range) {
     const bool aimed = skill == kAimed;
     const float h = o.Angle[2];
     SendRequestAreaMagic(skill, hero->PositionX, hero->PositionY, HeadingByte(h, aimed ? 255.0f : 256.0f),
-                         aimed ? TargetOffsetByte(hero) : 0, aimed ? BackHeadingByte(h) : 0, key, 0, MAKER_WORD);
+                         aimed ? TargetOffsetByte(hero) : 0, aimed ? BackHeadingByte(h) : 0, key, nullptr, MAKER_WORD);
     SetCharacterAttackAction(hero);
     // A hero drawn without the player body shoots at once; the body's animation shoots otherwise.
     const bool shoots = aimed ? o.Type != kPlayerBody : o.Type != kPlayerBody && o.Kind != 1;

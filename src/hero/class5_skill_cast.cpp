@@ -31,7 +31,7 @@ void CastClass035Skill(CHARACTER* hero, OBJECT* o) {
         SendRequestMagicUnderRules(skill, g_HeroKey, MAKER_WORD);
     } else if (skill == 221 || skill == 222) {
         SendRequestAreaMagic(skill, hero->PositionX, hero->PositionY, HeadingByte(o->Angle[2], 256.0f), 0, 0, 0xFFFF,
-                             0);
+                             nullptr);
         SetAction(o, Class5CastPose(hero), true);
     }
 }

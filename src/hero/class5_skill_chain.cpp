@@ -61,7 +61,7 @@ void RequestAtPoint(CHARACTER* hero, int skill, float range) {
     if (!IsWithinRange(hero, g_TargetX, g_TargetY, range)) return;
     const int key = g_QueuedSkillTarget != -1 ? GetAttackableTargetKey(hero, g_QueuedSkillTarget) : 0xFFFF;
     SendRequestAreaSkill(skill, hero->PositionX, hero->PositionY, HeadingByte(o.Angle[2], 255.0f),
-                         TargetOffsetByte(hero), BackHeadingByte(o.Angle[2]), key, 0);
+                         TargetOffsetByte(hero), BackHeadingByte(o.Angle[2]), key, nullptr);
     UpdateAttackAnimationSpeeds();
     SetAction(&o, 185, true);
     hero->Moving = 0;

@@ -81,7 +81,7 @@ void StraightStrike(OBJECT* o, int skill, int key) {
 void AreaStrike(CHARACTER* hero, OBJECT* o, int skill, int key) {
     const float h = o->Angle[2];
     SendRequestAreaMagic(skill, hero->PositionX, hero->PositionY, HeadingByte(h, 255.0f), TargetOffsetByte(hero),
-                         BackHeadingByte(h), key, GetNextMagicSerial(nullptr), MAKER_WORD);
+                         BackHeadingByte(h), key, nullptr, MAKER_WORD);
 }
 
 void SelfBuff(OBJECT* o, int skill) {
@@ -99,10 +99,8 @@ void PointStrike(CHARACTER* hero, OBJECT* o, int skill) {
                                          static_cast<int>(hero->SkillTargetPosition[1]));
     const int key = GetAttackableTargetKey(hero, g_QueuedSkillTarget);
     hero->TargetIndex = static_cast<int16_t>(g_QueuedSkillTarget);
-    // The serial is drawn only for a request that goes.
-    if (!HeroNameHasCapitalMakerWord())
-        SendRequestAreaMagic(skill, hero->PositionX, hero->PositionY, HeadingByte(o->Angle[2], 256.0f), 0, b7, key,
-                             GetNextMagicSerial(&g_HeroAreaSerial), MAKER_WORD);
+    SendRequestAreaMagic(skill, hero->PositionX, hero->PositionY, HeadingByte(o->Angle[2], 256.0f), 0, b7, key,
+                         &g_HeroAreaSerial, MAKER_WORD);
     hero->Moving = 0;
     if (o->Type == kPlayerBody) SetActionByWeaponsA(hero, o);
 }

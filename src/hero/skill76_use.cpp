@@ -40,10 +40,8 @@ void UseSkill76(CHARACTER* hero, float range) {
     FaceHeroTargetPoint(hero, &o);
     const int key = QueuedTargetKey(hero);
     hero->TargetIndex = static_cast<int16_t>(g_QueuedSkillTarget);
-    // The serial is drawn only for a request that goes.
-    if (!HeroNameHasMakerWord())
-        SendRequestAreaSkill(kSkill, hero->PositionX, hero->PositionY, HeadingByte(o.Angle[2], 256.0f), 0, cell, key,
-                             GetNextMagicSerial(&g_HeroAreaSerial));
+    SendRequestAreaSkill(kSkill, hero->PositionX, hero->PositionY, HeadingByte(o.Angle[2], 256.0f), 0, cell, key,
+                         &g_HeroAreaSerial);
     hero->Moving = 0;
     if (o.Type == kPlayerBody) SetActionByWeaponsA(hero, &o);
 }

@@ -102,7 +102,7 @@ void CastMagicSkill(CHARACTER* hero, OBJECT* o) {
         const int key = GetAttackableTargetKey(hero, g_QueuedSkillTarget);
         const int x = static_cast<int>(hero->SkillTargetPosition[0] / 100.0f);
         const int y = static_cast<int>(hero->SkillTargetPosition[1] / 100.0f);
-        SendRequestAreaMagic(skill, x, y, HeadingByte(o->Angle[2], 256.0f), 0, 0, key, 0, MAKER_WORD);
+        SendRequestAreaMagic(skill, x, y, HeadingByte(o->Angle[2], 256.0f), 0, 0, key, nullptr, MAKER_WORD);
         SetCharacterMagicAction(hero);
     }
 }

@@ -8,7 +8,6 @@
 #include "characters/upcalls.h"
 #include "core/constants/maker_word.h"
 #include "data/upcalls.h"
-#include "effects/magic_serial.h"
 #include "pets/upcalls.h"
 #include "assets/sound_effects.h"
 #include "core/math_3d.h"
@@ -240,8 +239,7 @@ int CSummonSystem::CastSummonSkill(int skill, CHARACTER* hero, OBJECT* heroObjec
     const int y = targeted ? static_cast<int>(hero->SkillTargetPosition[1] / 100.0f) : tileY;
     const uint8_t heading = static_cast<uint8_t>(static_cast<int>(heroObject->Angle[2] / 360.0f * 256.0f));
     uint8_t serial = 0;
-    GetNextMagicSerial(&serial);
-    SendRequestAreaMagic(skill, x, y, heading, 0, 0, targeted ? targetKey : 0, serial, SUMMONER_HIDDEN_NAME);
+    SendRequestAreaMagic(skill, x, y, heading, 0, 0, targeted ? targetKey : 0, &serial, SUMMONER_HIDDEN_NAME);
     CreateSkillEffect(skill, hero, heroObject, tileX, tileY);
     return 0;
 }

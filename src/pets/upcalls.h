@@ -22,9 +22,10 @@ void GetHeroTargetTile(int* x, int* y);
 void SetHeroTargetTile(int x, int y);
 void QueueHeroSkill(bool isSlot, int skill, int target);
 bool IsHeroInSkillRange(CHARACTER* hero, int skill);
-// The C1 1E magic request at a tile, held back while the hero's name holds hiddenName.
+// The C1 1E magic request at a tile, held back while the hero's name holds hiddenName; the serial is
+// drawn into the slot only for a request that goes.
 bool SendRequestAreaMagic(int skill, int tileX, int tileY, uint8_t heading, uint8_t byte6, uint8_t byte7,
-                          int targetKey, uint8_t serial, const char* hiddenName);
+                          int targetKey, uint8_t* serialSlot, const char* hiddenName);
 // Whether the right button was pressed this tick or is held; the clearing of its flags and of the
 // skill charge after a pet command.
 bool IsRightButtonPushed();

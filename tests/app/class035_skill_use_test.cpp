@@ -2,6 +2,8 @@
 // cool-down of skills that then end, and skill 76 aimed only at a character the hero may attack.
 #include "skill_cast_fixture.h"
 
+#include <functional>
+
 #include "hero/class035_skill_use.h"
 #include "data/party_list.h"
 #include "effects/magic_serial.h"
@@ -9,6 +11,7 @@
 #include "hero/skill_dispatch.h"
 #include "characters/teleport_ranged_attacks.h"
 #include "net/map_server_change.h"
+#include "pets/summon_system.h"
 #include "receive/world_handlers.h"
 #include "ui/windows/skill_list_window.h"
 #include "world/terrain_grids.h"
@@ -235,6 +238,44 @@ TEST_F(Class035EntryTest, RequestsAtTheHerosTile) {
             EXPECT_EQ(Hero().Object.CurrentAction, c.action);
             EXPECT_EQ(Hero().Moving, 0);
         }
+    }
+}
+
+TEST_F(Class035EntryTest, AHeldBackRequestLeavesTheSerialForTheNextOneThatGoes) {
+    const struct {
+        const char* what;
+        const char* blockingName;
+        std::function<std::vector<Frame>()> use;  // what went out
+    } cases[] = {
+        {"8 after the turn", "xhalvorn", [this] { return UseSouthward(8, 2); }},
+        {"76 at a monster in reach", "xhalvorn",
+         [this] {
+             Learn(2, 76);
+             Target(102, 100, 0x0456).Object.Kind = 2;
+             g_SelectedCharacter = 3;
+             UseClass035Skill(&Hero(), 76, 3.0f);
+             return Requests();
+         }},
+        {"the summoner's 224", "Auemzbyd",
+         [this] {
+             Target(102, 100, 0x0456).Object.Kind = 2;
+             g_SelectedCharacter = 3;
+             g_SummonSystem.CastSummonSkill(224, &Hero(), &Hero().Object);
+             return Requests();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_MagicSerial = 0;
+        g_HeroAreaSerial = 0;
+        std::strcpy(Hero().Name, c.blockingName);
+        EXPECT_TRUE(c.use().empty());
+        EXPECT_EQ(g_MagicSerial, 0) << "no serial for a request that stayed home";
+        std::strcpy(Hero().Name, "Brannoc");
+        const std::vector<Frame> sent = c.use();
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.back().back(), 1) << "the next request takes the first serial";
+        EXPECT_EQ(g_MagicSerial, 1);
     }
 }
 

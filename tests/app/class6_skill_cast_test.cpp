@@ -117,14 +117,18 @@ using HeroSpecialActionTest = SkillCastTest;
 TEST_F(HeroSpecialActionTest, TheComboHitsEveryTwoAndAHalfOverThePlaySpeedTicks) {
     BmdModel& body = g_ModelTable[1129];
     BmdAction* savedActions = body.Actions;
+    const int16_t savedCount = body.ActionCount;
     std::vector<BmdAction> actions(300);
     body.Actions = actions.data();
+    constexpr int kNever = 0;  // no hit however long the attack runs
     const struct {
+        int16_t actionCount;
         float speed;
         int limit;
-    } cases[] = {{0.5f, 5}, {0.3f, 8}};
+    } cases[] = {{300, 0.5f, 5}, {300, 0.3f, 8}, {250, 0.5f, kNever}, {300, 0.0f, kNever}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.limit);
+        SCOPED_TRACE(testing::Message() << c.actionCount << " actions, speed " << c.speed);
+        body.ActionCount = c.actionCount;
         actions[250].PlaySpeed = c.speed;
         Target(101, 100, 0x0456);
         g_MonkSystem.ClearTargets();
@@ -132,15 +136,18 @@ TEST_F(HeroSpecialActionTest, TheComboHitsEveryTwoAndAHalfOverThePlaySpeedTicks)
                                   DASH_NO_TARGET_KEY};
         g_MonkSystem.SetSkillTargets(keys);
         Hero().Object.CurrentAction = 250;
-        Hero().AttackTime = static_cast<uint8_t>(c.limit - 1);
+        const int early = c.limit == kNever ? 255 : c.limit - 1;
+        Hero().AttackTime = static_cast<uint8_t>(early);
         UpdateHeroSpecialAction(&Hero());
         EXPECT_TRUE(wire.Quiet()) << "one tick early";
-        EXPECT_EQ(Hero().AttackTime, c.limit - 1);
+        EXPECT_EQ(Hero().AttackTime, early);
+        if (c.limit == kNever) continue;
         Hero().AttackTime = static_cast<uint8_t>(c.limit);
         UpdateHeroSpecialAction(&Hero());
         EXPECT_EQ(Requests(), (std::vector<Frame>{Magic(263, 0x0456)}));
         EXPECT_EQ(Hero().AttackTime, 1);
     }
+    body.ActionCount = savedCount;
     body.Actions = savedActions;
 }
 

@@ -181,6 +181,164 @@ TEST_F(Class2SkillUseTest, ASupportSkillOnAPlayerInSightIsCastOnIt) {
     EXPECT_EQ(Requests(), (std::vector<Frame>{Magic(26, 0x0777)}));
 }
 
+TEST_F(Class2SkillUseTest, TheSelfRequestsAskOnTheHeroAndKeepTheirBuffsAndMounts) {
+    Hero().Class = 2;
+    Target(102, 100, 0x0456).Object.Kind = 2;
+    constexpr int kUnchanged = 1;
+    const struct {
+        const char* what;
+        int skill, buff, mount;
+        bool sends;
+        int action, moving;
+    } cases[] = {
+        {"53 casts", 53, 0, 7830, true, 97, 0},
+        {"77 on foot swings", 77, 0, -1, true, 228, 0},
+        {"441 on a mount casts", 441, 0, 7830, true, 97, 0},
+        {"77 under buff 6: nothing", 77, 6, -1, false, kUnchanged, 1},
+        {"441 under buff 143: nothing", 441, 143, -1, false, kUnchanged, 1},
+        {"205 without an action", 205, 0, -1, true, kUnchanged, 0},
+        {"209 without an action", 209, 0, -1, true, kUnchanged, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::ManualClockAdvance(1000);
+        Learn(4, c.skill);
+        m_Attributes->coolDowns[4] = 0;
+        g_SelectedCharacter = 3;
+        Hero().Helper.Type = static_cast<int16_t>(c.mount);
+        Hero().Object.Buffs.ClearBuffs();
+        if (c.buff) Hero().Object.Buffs.RegisterBuff(c.buff);
+        Hero().Object.CurrentAction = kUnchanged;
+        Hero().Moving = 1;
+        UseClass2Skill(&Hero(), c.skill, 3.0f);
+        EXPECT_EQ(Requests(), c.sends ? std::vector<Frame>{Magic(c.skill, 0x0777)} : std::vector<Frame>{});
+        EXPECT_EQ(Hero().Object.CurrentAction, c.action);
+        EXPECT_EQ(Hero().Moving, c.moving);
+    }
+    Hero().Helper.Type = -1;
+    Hero().Object.Buffs.ClearBuffs();
+}
+
+TEST_F(Class2SkillUseTest, BeyondReachOnlyAPlayerIsWalkedToAndTheApproachSkillsOnlyQueue) {
+    Hero().Class = 2;
+    const struct {
+        const char* what;
+        int skill;
+        uint8_t kind;  // 1 a player, 2 a monster
+        int x;
+        bool walks;
+    } cases[] = {
+        {"26 to a player beyond reach", 26, 1, 110, true},
+        {"78 to a player beyond reach", 78, 1, 110, true},
+        {"518 to a monster beyond reach", 518, 2, 110, false},
+        {"520 at a player in reach", 520, 1, 102, false},
+        {"78 at a player in reach", 78, 1, 102, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Learn(4, c.skill);
+        m_Attributes->coolDowns[4] = 0;
+        Target(c.x, 100, 0x0456).Object.Kind = c.kind;
+        g_SelectedCharacter = 3;
+        g_QueuedSkillTarget = -1;
+        Hero().Moving = 0;
+        Hero().PendingAction = 0;
+        Hero().Object.CurrentAction = 1;
+        UseClass2Skill(&Hero(), c.skill, 3.0f);
+        EXPECT_TRUE(Requests().empty());
+        EXPECT_EQ(g_QueuedSkillIsSlot, 1);
+        EXPECT_EQ(g_QueuedSkill, 4);
+        EXPECT_EQ(g_QueuedSkillTarget, 3);
+        EXPECT_EQ(Hero().Moving, c.walks ? 1 : 0);
+        EXPECT_EQ(Hero().PendingAction, c.walks ? 5 : 0) << "the queued skill is cast when the walk ends";
+        if (!c.walks) { EXPECT_EQ(Hero().Object.CurrentAction, 1); }
+        Hero().Path = CharacterPath{};
+    }
+    Hero().Moving = 0;
+    Hero().PendingAction = 0;
+}
+
+TEST_F(Class2SkillUseTest, SkillSeventySixAimsOnlyAtACharacterTheHeroMayAttack) {
+    Hero().Class = 2;
+    Learn(2, 76);
+    const struct {
+        const char* what;
+        uint8_t kind;  // 2 a monster, 1 a player
+        uint8_t pkLevel;  // 6: a killer the hero may hit
+        int x;
+        int queued, skillTarget, held;
+        bool sends, walks;
+    } cases[] = {
+        {"a killer in reach", 1, 6, 102, 3, 3, 2, true, false},
+        {"a player in reach: nothing but the skill target", 1, 0, 102, -1, -1, 2, false, false},
+        {"a player beyond reach: the repetition ends", 1, 0, 110, -1, 7, -1, false, false},
+        {"a monster beyond reach: the walk", 2, 0, 110, 3, 7, 2, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_Attributes->coolDowns[2] = 0;
+        g_MagicSerial = 0;
+        CHARACTER& t = Target(c.x, 100, 0x0456);
+        t.Object.Kind = c.kind;
+        t.PKLevel = c.pkLevel;
+        g_SelectedCharacter = 3;
+        Hero().SkillTargetIndex = 7;
+        Hero().Moving = 0;
+        Hero().PendingAction = 0;
+        g_HeldAttackMode = 2;
+        UseClass2Skill(&Hero(), 76, 3.0f);
+        EXPECT_EQ(g_QueuedSkillTarget, c.queued);
+        EXPECT_EQ(Hero().SkillTargetIndex, c.skillTarget);
+        EXPECT_EQ(g_HeldAttackMode, c.held);
+        // Two cells east of the hero: the cell byte is (2 + 8) | 8 << 4.
+        const Frame shot = {0xC1, 13, 0x1E, 0, 76, 100, 100, HeadingByte(Hero().Object.Angle[2], 256.0f),
+                            0, 0x8A, 0x04, 0x56, 1};
+        EXPECT_EQ(Requests(), c.sends ? std::vector<Frame>{shot} : std::vector<Frame>{});
+        EXPECT_EQ(Hero().Moving, c.walks ? 1 : 0);
+        EXPECT_EQ(Hero().PendingAction, 0) << "the walk of 76 waits for no pending action";
+        Hero().Path = CharacterPath{};
+    }
+    Hero().Moving = 0;
+}
+
+TEST_F(Class2SkillUseTest, TheArrowStormNamesTheTargetQueuedNowAndStaysHomeForTheMakersWord) {
+    ClearEffectPools();
+    Hero().Class = 2;
+    HoldBow(true);
+    CHARACTER& killer = Target(100, 97, 0x0456);
+    killer.Object.Kind = 1;
+    killer.PKLevel = 6;
+    g_SelectedCharacter = 3;
+    Learn(5, 235);
+    const struct {
+        const char* what;
+        const char* name;
+        int queuedOnEntry;
+        std::vector<Frame> sent;
+    } cases[] = {
+        // Character 5 is nobody: the key is that of the selection the queue step has just named.
+        {"an earlier target queued", "Brannoc", 5, {{0xC1, 13, 0x1E, 0, 235, 100, 100, 0, 0x85, 127, 0x04, 0x56, 0}}},
+        {"nothing queued", "Brannoc", -1, {{0xC1, 13, 0x1E, 0, 235, 100, 100, 0, 0x85, 127, 0xFF, 0xFF, 0}}},
+        {"the maker's word", "xhalvorn", 3, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearEffectPools();
+        std::strcpy(Hero().Name, c.name);
+        m_Attributes->coolDowns[5] = 0;
+        g_QueuedSkillTarget = c.queuedOnEntry;
+        Hero().Object.CurrentAction = 1;
+        Hero().Moving = 1;
+        UseClass2Skill(&Hero(), 235, 3.0f);
+        EXPECT_EQ(Requests(), c.sent);
+        EXPECT_NE(Hero().Object.CurrentAction, 1) << "the bow action plays all the same";
+        EXPECT_EQ(Hero().Moving, 0);
+        EXPECT_EQ(EffectsOfType(402).size(), 1u);
+        EXPECT_EQ(EffectsOfType(9511).size(), 3u);
+    }
+    ClearEffectPools();
+}
+
 TEST_F(Class2SkillUseTest, TheWeaponDrinksWhileManaIsShortWithOneItemUseOutstanding) {
     Hero().Class = 2;
     Learn(3, 24);

@@ -1,8 +1,11 @@
 // The hero on open ground with the loopback wire (the arrival fixture), plus what the skill casts
 // read: the request time, the serials, the hero's key, the item-use option, the selection, a manual
-// clock and the frames read back whole by their size byte. The effects are read as the casts spawn
-// them, without the families' set-ups an earlier test may have installed.
+// clock and the frames read back whole by their size byte, each checked for the frame type its
+// request goes in. The effects are read as the casts spawn them, without the families' set-ups an
+// earlier test may have installed.
 #pragma once
+#include <map>
+
 #include "hero_arrival_fixture.h"
 
 #include "characters/dualweapon/monk_system.h"
@@ -61,14 +64,33 @@ protected:
         m_EffectBodies.Restore();
         arrival_test::HeroArrivalTest::TearDown();
     }
-    // The next request whole, by the size byte of its C1 or C3 frame; empty when none came.
+    // The next request whole, by the size byte of its C1 or C3 frame, in its plain form; empty when none
+    // came. The frame type it travelled in is checked against the one its request goes in.
     Frame NextRequest(int timeoutMs = 2000) {
         if (wire.pending.size() < 2) {
             const Frame more = wire.peer->Receive(2 - wire.pending.size(), timeoutMs);
             wire.pending.insert(wire.pending.end(), more.begin(), more.end());
         }
         if (wire.pending.size() < 2) return {};
-        return wire.Next(wire.pending[1], timeoutMs);
+        const uint8_t type = wire.pending[0];
+        Frame f = wire.Next(wire.pending[1], timeoutMs);
+        if (f.size() > 2) ExpectWireType(type, f[2]);
+        return f;
+    }
+    // The skill requests, the teleports and the item use go enciphered; the moves, the actions, the
+    // dual-weapon target list and the event skill plain.
+    static void ExpectWireType(uint8_t type, uint8_t opcode) {
+        static const std::map<uint8_t, uint8_t> kTypes = {
+            {0x15, 0xC1}, {0x18, 0xC1}, {0x19, 0xC3}, {0x1C, 0xC3}, {0x1E, 0xC3}, {0x26, 0xC3},
+            {0x4A, 0xC3}, {0x4B, 0xC1}, {0xB0, 0xC3}, {0xBF, 0xC1},
+        };
+        const auto it = kTypes.find(opcode);
+        if (it == kTypes.end()) {
+            ADD_FAILURE() << "no frame type known for opcode " << static_cast<int>(opcode);
+            return;
+        }
+        EXPECT_EQ(static_cast<int>(type), static_cast<int>(it->second))
+            << "the frame type of opcode " << static_cast<int>(opcode);
     }
     // Every request until the wire stays quiet.
     std::vector<Frame> Requests() {

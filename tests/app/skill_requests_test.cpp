@@ -110,7 +110,9 @@ protected:
 TEST_F(SkillRequestRules, TheThreeRequestsCarryTheirFieldsHighByteFirst) {
     SendRequestMagic(0x0129, 0x0A0B);
     EXPECT_EQ(Next(7), (std::vector<uint8_t>{0xC1, 7, 0x19, 0x01, 0x29, 0x0A, 0x0B}));
-    EXPECT_TRUE(SendRequestAreaSkill(0x0143, 17, 200, 0x40, 0x97, 0x2C, -1, 33));
+    g_MagicSerial = 32;
+    uint8_t slot = 0;
+    EXPECT_TRUE(SendRequestAreaSkill(0x0143, 17, 200, 0x40, 0x97, 0x2C, -1, &slot));
     EXPECT_EQ(Next(13), (std::vector<uint8_t>{0xC1, 13, 0x1E, 0x01, 0x43, 17, 200, 0x40, 0x97, 0x2C, 0xFF, 0xFF, 33}));
     EXPECT_EQ(g_AreaSkill, 0x0143);
     g_byUseItemOption = 1;
@@ -159,7 +161,7 @@ TEST_F(SkillRequestRules, TheGapIsCountedAcrossTheWrapOfTheTickCount) {
 TEST_F(SkillRequestRules, AnAreaSkillRequestNeitherWaitsNorStamps) {
     EXPECT_TRUE(CheckSkillRequestGap(1));
     platform::ManualClockAdvance(5);
-    EXPECT_TRUE(SendRequestAreaSkill(9, 1, 2, 3, 0, 0, -1, 0));
+    EXPECT_TRUE(SendRequestAreaSkill(9, 1, 2, 3, 0, 0, -1, nullptr));
     Next(13);
     EXPECT_EQ(g_SkillRequestTick, 100000u);
     platform::ManualClockAdvance(296);
@@ -186,7 +188,7 @@ TEST_F(SkillRequestRules, TheMakersWordInSmallLettersKeepsTheAreaSkillHome) {
         std::memset(g_pHero->Name, 0, sizeof g_pHero->Name);
         std::strcpy(g_pHero->Name, c.name);
         g_AreaSkill = 77;
-        EXPECT_EQ(SendRequestAreaSkill(12, 1, 2, 3, 0, 0, -1, 0), c.sent) << c.name;
+        EXPECT_EQ(SendRequestAreaSkill(12, 1, 2, 3, 0, 0, -1, nullptr), c.sent) << c.name;
         EXPECT_EQ(g_AreaSkill, c.sent ? 12 : 77) << c.name;
         if (c.sent) Next(13);
     }

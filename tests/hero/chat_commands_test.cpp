@@ -115,6 +115,7 @@ std::vector<uint8_t> Join(std::vector<uint8_t> head, const std::vector<uint8_t>&
     return head;
 }
 
+// Used: the client keeps the line; otherwise it also goes out as chat.
 TEST_F(ChatCommands, EachPlayerCommandSendsItsRequestAndAnswersWhetherTheLineIsUsed) {
     const struct {
         const char* name;
@@ -125,13 +126,14 @@ TEST_F(ChatCommands, EachPlayerCommandSendsItsRequestAndAnswersWhetherTheLineIsU
         std::vector<bool> encrypted;
         const char* systemLog;
     } cases[] = {
-        {"duel", [] {}, "/DuelStart", true, {Join({0xC1, 16, 0xAA, 0x01, 0x12, 0x34}, kBrin)}, {true}, ""},
+        {"duel", [] {}, "/DuelStart", false, {Join({0xC1, 16, 0xAA, 0x01, 0x12, 0x34}, kBrin)}, {true}, ""},
         {"duel far", [] { g_Characters[kTarget].PositionX = 102; }, "/duelstart", false, {}, {}, ""},
         {"duel low", [] { g_HeroAttributes->level = 29; }, "/duelstart", true, {}, {}, "level 30 first"},
         {"duel on", [] { g_DuelMgr.m_bDuelOn = true; }, "/duelstart", false, {}, {}, "a duel is on"},
-        {"duel end", [] { g_DuelMgr.m_bDuelOn = true; }, "/duelend", true, {{0xC1, 4, 0xAA, 0x03}}, {true}, ""},
+        {"duel end", [] { g_DuelMgr.m_bDuelOn = true; }, "/duelend", false, {{0xC1, 4, 0xAA, 0x03}}, {true}, ""},
         {"duel end off", [] {}, "/duelend", false, {}, {}, ""},
         {"chaos", [] { g_MapManager.WorldActive = 18; }, "/duelstart", false, {}, {}, "not here"},
+        {"filter", [] {}, "/filter gold", false, {}, {}, ""},
         {"union", [] {}, "/union", true, {{0xC1, 7, 0xE5, 1, 1, 0x12, 0x34}}, {false}, "allied with Brin"},
         {"rival", [] {}, "/RIVAL", true, {{0xC1, 7, 0xE5, 2, 1, 0x12, 0x34}}, {false}, "rivals with Brin"},
         {"rival off", [] {}, "/rivaloff", true, {{0xC1, 5, 0x18, 1, 0x92}, {0xC1, 7, 0xE5, 2, 2, 0x12, 0x34}},
@@ -186,17 +188,17 @@ TEST_F(ChatCommands, MacroWordsStoreFromTheFourthCharacterOnlyInTypedLines) {
     }
 }
 
-TEST_F(ChatCommands, TheShopTitleWordsSwitchTheTitlesAndUseTheLine) {
+TEST_F(ChatCommands, TheShopTitleWordsSwitchTheTitlesAndStillGoOutAsChat) {
     SetText(1136, "/titles on");
     SetText(1137, "/titles off");
     SetText(1138, "titles shown");
     SetText(1139, "titles hidden");
-    EXPECT_TRUE(ExecuteChatCommand("/titles off", false));
+    EXPECT_FALSE(ExecuteChatCommand("/titles off", false));
     EXPECT_FALSE(GetPersonalShopTitleMng()->AreTitlesShown());
     EXPECT_EQ(LastSystemLine(), "titles hidden");
     EXPECT_FALSE(ExecuteChatCommand("/Titles on", false));  // a text-table word matches with case
     EXPECT_FALSE(GetPersonalShopTitleMng()->AreTitlesShown());
-    EXPECT_TRUE(ExecuteChatCommand("/titles on", false));
+    EXPECT_FALSE(ExecuteChatCommand("/titles on", false));
     EXPECT_TRUE(GetPersonalShopTitleMng()->AreTitlesShown());
     EXPECT_EQ(GetNewUISystemLogWindow()->GetLine(GetNewUISystemLogWindow()->GetLineCount() - 1)->type, 3);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/object_records.h"
+#include "effects/magic_serial.h"
 #include "hero/hero_control.h"
 #include "hero/requests/hero_requests.h"
 #include "hero/requests/skill_requests.h"
@@ -53,7 +54,13 @@ TEST_F(HeroRequestLayout, EachRequestCarriesItsFieldsInOrder) {
         bool encrypted;
         std::vector<uint8_t> frame;
     } cases[] = {
-        {"area magic", [] { SendRequestAreaMagic(0x1234, 300, 7, 0xB4, 3, 0x41, -1, 9); }, true,
+        {"area magic", [] {
+             const uint16_t saved = g_MagicSerial;
+             g_MagicSerial = 8;
+             uint8_t slot = 0;
+             SendRequestAreaMagic(0x1234, 300, 7, 0xB4, 3, 0x41, -1, &slot);
+             g_MagicSerial = saved;
+         }, true,
          {0xC1, 13, 0x1E, 0x12, 0x34, 44, 7, 0xB4, 3, 0x41, 0xFF, 0xFF, 9}},
         {"straight attack", [] { SendRequestStraightAttack(0x0265, 0x0A0B); }, true,
          {0xC1, 8, 0x4A, 0x02, 0x65, 0, 0x0A, 0x0B}},
@@ -92,7 +99,7 @@ TEST_F(HeroRequestLayout, AChatLineCarriesTenNameBytesAndAtMostNinetyTextBytes) 
     EXPECT_TRUE(wire.Quiet());
 }
 
-TEST_F(HeroRequestLayout, AUseWhoseAnswerIsLostHoldsTheNextBackOnlyForAWhile) {
+TEST_F(HeroRequestLayout, AnUnansweredUseHoldsTheNextBackHoweverLongUntilAnAnswer) {
     // The test's own clock, given back however the test ends.
     struct ManualClock {
         ManualClock() { platform::UseManualClock(50000); }
@@ -104,11 +111,13 @@ TEST_F(HeroRequestLayout, AUseWhoseAnswerIsLostHoldsTheNextBackOnlyForAWhile) {
     ASSERT_EQ(jewel.size(), 6u);
     EXPECT_EQ(jewel[3], 20);
     EXPECT_EQ(jewel[4], 33);
-    platform::ManualClockAdvance(3000);
-    EXPECT_FALSE(SendRequestUseItem(1)) << "the answer may still come";
-    EXPECT_TRUE(wire.Quiet());
-    platform::ManualClockAdvance(1000);
-    EXPECT_TRUE(SendRequestUseItem(1)) << "no answer this long: it was lost";
+    for (uint32_t wait : {3000u, 1000u, 600000u}) {
+        platform::ManualClockAdvance(wait);
+        EXPECT_FALSE(SendRequestUseItem(1)) << "no time frees the hold, after " << wait << " ms more";
+        EXPECT_TRUE(wire.Quiet());
+    }
+    g_PotionUseDelay = 0;  // what every answer to a use does
+    EXPECT_TRUE(SendRequestUseItem(1));
     EXPECT_EQ(Next(6, true)[3], 13);
 }
 
@@ -125,7 +134,7 @@ TEST_F(HeroRequestLayout, TheMakersWordAndTheItemUseDelayHoldRequestsBack) {
 
     // The maker's word keeps the area and straight attacks home, not the monk's target list.
     std::strcpy(g_pHero->Name, "xHalvorn");
-    SendRequestAreaMagic(1, 2, 3, 4, 0, 0, 0, 0);
+    SendRequestAreaMagic(1, 2, 3, 4, 0, 0, 0, nullptr);
     SendRequestStraightAttack(1, 2);
     EXPECT_TRUE(wire.Quiet());
     SendRequestMonkSkillTargets(1, 2);

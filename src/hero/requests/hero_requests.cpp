@@ -8,7 +8,6 @@
 #include "data/object_records.h"
 #include "hero/hero_control.h"
 #include "net/packet_builder.h"
-#include "platform/clock.h"
 #include "ui/framework/item_msgbox.h"
 #include "ui/windows/upcalls.h"
 
@@ -58,17 +57,11 @@ void SendRequestAction(uint8_t direction, uint8_t actionCode) {
     SendPlain(0x18, body, 2);
 }
 
-namespace {
-// A use answer lost on the way would hold every later use back for the session: after this long
-// without one the next use goes out all the same.
-constexpr uint32_t kUseAnswerWaitMs = 3500;
-uint32_t s_dwUseSentAt = 0;
-}  // namespace
-
 bool SendRequestUseItemOn(int wireSlot, int targetWireSlot) {
-    if (g_PotionUseDelay > 0 && platform::GetTickCount() - s_dwUseSentAt < kUseAnswerWaitMs) return false;
+    // Held until an answer clears the delay, however long that takes: the server answers every use,
+    // and the log-out and the server change clear it as well.
+    if (g_PotionUseDelay > 0) return false;
     g_PotionUseDelay = 10;
-    s_dwUseSentAt = platform::GetTickCount();
     CStreamPacketEngine e;
     e.Init(0xC1, 0x26);
     e.AddByte(static_cast<uint8_t>(wireSlot)).AddByte(static_cast<uint8_t>(targetWireSlot)).AddByte(g_byUseItemOption);

@@ -2,6 +2,8 @@
 // when the animation reaches its window, the next combo hit, facing the target.
 #include "hero/requests/hero_special_action.h"
 
+#include <limits>
+
 #include "assets/bmd_model.h"
 #include "characters/dualweapon/monk_system.h"
 #include "core/math_3d.h"
@@ -14,14 +16,17 @@ namespace {
 constexpr int kComboSkillStart = 261;
 constexpr int kComboAction = 250;
 
-// 2.5 divided by the play speed of the combo action, truncated; 0 for a model without that action.
+// 2.5 divided by the play speed of the combo action, truncated. A model without that action, or
+// with no speed for it, never reaches the limit: the hit waits for ever rather than every tick.
 int ComboTickLimit(const OBJECT& o) {
-    if (o.Type < 0 || o.Type >= MAX_MODELS) return 0;
+    constexpr int kNever = std::numeric_limits<int>::max();
+    if (o.Type < 0 || o.Type >= MAX_MODELS) return kNever;
     const BmdModel& model = g_ModelTable[o.Type];
-    if (!model.Actions || model.ActionCount <= kComboAction) return 0;
+    if (!model.Actions || model.ActionCount <= kComboAction) return kNever;
     const float speed = model.Actions[kComboAction].PlaySpeed;
-    if (speed <= 0.0f) return 0;
-    return static_cast<int>(2.5f / speed);
+    if (!(speed > 0.0f)) return kNever;
+    const float ticks = 2.5f / speed;
+    return ticks >= static_cast<float>(kNever) ? kNever : static_cast<int>(ticks);
 }
 
 }  // namespace

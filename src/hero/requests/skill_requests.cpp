@@ -13,6 +13,7 @@
 #include "data/object_records.h"
 #include "data/skill_table.h"
 #include "data/world_number.h"
+#include "effects/magic_serial.h"
 #include "hero/requests/hero_requests.h"
 #include "net/packet_builder.h"
 #include "platform/clock.h"
@@ -98,16 +99,18 @@ void SendAreaRequest(int skill, int tileX, int tileY, uint8_t heading, uint8_t b
 }  // namespace
 
 bool SendRequestAreaMagic(int skill, int tileX, int tileY, uint8_t heading, uint8_t byte6, uint8_t byte7,
-                          int targetKey, uint8_t serial, const char* makerWord) {
+                          int targetKey, uint8_t* serialSlot, const char* makerWord) {
     if (HeroNameHas(makerWord)) return false;
     g_AreaSkill = skill;
+    // Drawn only for a request that goes: a held-back one leaves the rolling serial where it was.
+    const uint8_t serial = GetNextMagicSerial(serialSlot);
     SendAreaRequest(skill, tileX, tileY, heading, byte6, byte7, targetKey, serial);
     return true;
 }
 
 bool SendRequestAreaSkill(int skill, int tileX, int tileY, uint8_t angle, uint8_t byte6, uint8_t byte7, int targetKey,
-                          uint8_t serial) {
-    return SendRequestAreaMagic(skill, tileX, tileY, angle, byte6, byte7, targetKey, serial, MAKER_WORD_LOWER);
+                          uint8_t* serialSlot) {
+    return SendRequestAreaMagic(skill, tileX, tileY, angle, byte6, byte7, targetKey, serialSlot, MAKER_WORD_LOWER);
 }
 
 void SendRequestStraightAttack(int skill, int targetKey) {

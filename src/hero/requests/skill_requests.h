@@ -31,14 +31,15 @@ void SendRequestMagic(int skill, int targetKey);
 bool SendRequestMagicUnderRules(int skill, int targetKey, const char* makerWord);
 
 // C3 0x1E [skill BE][x][y][heading][b6][b7][target key BE][serial]; nothing while the hero's name holds
-// the maker's word in the given spelling, else g_AreaSkill takes the skill and the request goes. It
-// neither waits for nor renews the magic request's time. The heading scale, the two bytes, the
-// no-target key and the serial are the caller's. True when it went.
+// the maker's word in the given spelling, else g_AreaSkill takes the skill, the serial is drawn into
+// the slot (0 without one, and the rolling serial stays) and the request goes. It neither waits for nor
+// renews the magic request's time. The heading scale, the two bytes and the no-target key are the
+// caller's. True when it went.
 bool SendRequestAreaMagic(int skill, int tileX, int tileY, uint8_t heading, uint8_t byte6, uint8_t byte7,
-                          int targetKey, uint8_t serial, const char* makerWord = MAKER_WORD);
+                          int targetKey, uint8_t* serialSlot, const char* makerWord = MAKER_WORD);
 // The same with the maker's word in small letters.
 bool SendRequestAreaSkill(int skill, int tileX, int tileY, uint8_t angle, uint8_t byte6, uint8_t byte7, int targetKey,
-                          uint8_t serial);
+                          uint8_t* serialSlot);
 // C3 0x4A [skill BE][0][target key BE]; nothing while the hero's name holds the maker's word.
 void SendRequestStraightAttack(int skill, int targetKey);
 // C1 0x4B [skill BE][target key BE], no rule applied.

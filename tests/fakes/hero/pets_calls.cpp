@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fakes/character_text.h"
+#include "effects/magic_serial.h"
 #include "fakes/fake_calls.h"
 #include "pets/upcalls.h"
 
@@ -60,7 +61,9 @@ void QueueHeroSkill(bool isSlot, int skill, int target) {
 bool IsHeroInSkillRange(CHARACTER*, int) { return fakes::g_bHeroInSkillRange; }
 
 bool SendRequestAreaMagic(int skill, int tileX, int tileY, uint8_t heading, uint8_t byte6, uint8_t byte7,
-                          int targetKey, uint8_t serial, const char* hiddenName) {
+                          int targetKey, uint8_t* serialSlot, const char* hiddenName) {
+    // The hero's sender draws the serial into the slot as the request goes.
+    const uint8_t serial = GetNextMagicSerial(serialSlot);
     fakes::Record("SendRequestAreaMagic", std::to_string(skill) + " " + std::to_string(tileX) + "," +
                                               std::to_string(tileY) + " " + std::to_string(heading) + " " +
                                               std::to_string(byte6) + " " + std::to_string(byte7) + " key " +
