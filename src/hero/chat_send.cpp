@@ -1,6 +1,7 @@
 // The sender of chat macro lines and the chat counters.
 #include "hero/chat_send.h"
 
+#include "core/constants/maker_word.h"
 #include "data/object_records.h"
 #include "hero/chat_commands.h"
 #include "hero/chat_emotes.h"
@@ -20,6 +21,6 @@ void SendChatText(const char* text) {
         const int mount = g_pHero->Helper.Type;
         if (g_pHero->SafeZone || mount < 7795 || mount > 7797) PlayChatEmote(text);
     }
-    SendGuardedChatLine(FilterChatLine(text), "Halvorn");
+    SendGuardedChatLine(FilterChatLine(text), MAKER_WORD);
     g_ChatBlockTime = 100;
 }

@@ -86,6 +86,8 @@ void FormatPriceWithTax(uint32_t price, char* out, size_t size) {
 
 int ComputeRepairCost(int value, int durability, int maxDurability, int16_t type, char* out, size_t size) {
     if (value >= 400000000) value = 400000000;
+    // A negative value has no root to take: it costs as a value of none.
+    if (value < 0) value = 0;
     // A maximum of 0 leaves nothing worn to pay for.
     const float worn =
         maxDurability != 0 ? 1.0f - static_cast<float>(durability) / static_cast<float>(maxDurability) : 0.0f;

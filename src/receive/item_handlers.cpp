@@ -235,12 +235,13 @@ bool ReceiveEquipmentItem(const uint8_t* packet, bool encrypted) {
         g_ErrorReport.Write("[ReceiveEquipmentItem] short frame dropped\r\n");
         return true;
     }
+    // Whichever window took it, an item moved out of an own-shop cell takes its price along.
+    MoveShopPriceWithItem(slot);
     // A worn item that was moved leaves its slot now that the server has moved it.
     const int lifted = GetLiftedEquipmentSlot();
     if (lifted != -1 && Inventory() && (window == 0 || window == 1 || window == 2 || window == 3 || (window >= 5 && window <= 14)))
         Inventory()->UnequipItem(lifted);
     if (window == 0) {
-        MoveShopPriceWithItem(slot);
         CNewUIInventoryCtrl::DeletePickedItem();
         PutBySlot(slot, bytes);
         // Only a move into the bag ends a window's pending move out of its grid.

@@ -235,4 +235,26 @@ TEST_F(ChatEmotes, AMacroLineGesturesPassesTheGuardsAndBlocksTheKeys) {
     EXPECT_TRUE(wire_.Quiet());
 }
 
+// The maker's word is an exact run of bytes anywhere in the name: a capital counts, and a byte that
+// would lead a double-byte character does not hide the word behind it.
+TEST_F(ChatEmotes, TheMakersWordIsAnExactRunOfBytesAnywhereInTheName) {
+    const struct {
+        const char* name;
+        bool sent;
+    } cases[] = {{"Halvorn1", false}, {"halvorn1", true}, {"HALVORN", true}, {"\xB0Halvorn", false}, {"Halvor", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::memset(g_pHero->Name, 0, sizeof g_pHero->Name);
+        std::strcpy(g_pHero->Name, c.name);
+        g_ChatRepeatCounter = 0;
+        SendChatText("hello");
+        if (c.sent) {
+            const std::vector<uint8_t> f = wire_.Next(3 + 10 + 6);
+            ASSERT_EQ(f.size(), 19u);
+            EXPECT_EQ(std::string(f.begin() + 13, f.end() - 1), "hello");
+        }
+        EXPECT_TRUE(wire_.Quiet());
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Wide amounts with separators and the repair cost of one item by where it is repaired.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "fakes/ui_framework/data_calls.h"
@@ -64,6 +65,8 @@ TEST(RepairCost, WearValueAndPlaceOfRepair) {
         {900000000, 5, 10, 0, AT_REPAIRING_NPC, 4242600, "4,242,600"},  // costs as 400,000,000
         {10, 5, 10, 0, AT_REPAIRING_NPC, 9, "9"},                       // below 100: not rounded
         {400, 5, 10, 0, AT_REPAIRING_NPC, 130, "130"},                // 100 to 999: by tens
+        {-1, 5, 10, 0, AT_REPAIRING_NPC, 1, "1"},                     // a negative value counts as none
+        {INT32_MIN, 0, 10, 0, FROM_INVENTORY, 3, "3"},                // 1 x 1.4 x 2.5
     };
     for (const auto& c : cases) {
         RepairAt(c.place);

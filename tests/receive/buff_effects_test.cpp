@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "assets/upcalls.h"
 #include "data/buff_changes.h"
 #include "data/buff_changes_fixture.h"
 #include "data/object_records.h"
@@ -98,6 +99,25 @@ TEST_F(BuffEffects, EffectsComeOnceAndGoWithTheirBuff) {
     Register(4, &monster);
     EXPECT_EQ(Ribbons(322, 0, &monster), 0);
     EXPECT_TRUE(monster.Buffs.IsBuffed(4));
+}
+
+// The shield of buff 114 comes once: a second report replaces the shield (effect 554) of the first, of
+// whatever sub-type, and leaves another bearer's shield alone; the buff's end takes it away.
+TEST_F(BuffEffects, ASecondShieldBuffReplacesTheFirstShield) {
+    OBJECT bearer;
+    bearer.Type = PLAYER_MODEL;
+    CreateBuffEffect(114, &m_other);
+    CreateBuffEffect(114, &bearer);
+    const float at[3] = {0, 0, 0};
+    SpawnEffect(554, at, at, at, 3, &m_other, -1, 0, 0, 0, 0.0f, -1);  // a stray shield of another sub-type
+    CreateBuffEffect(114, &m_other);
+    EXPECT_EQ(Effects(554, 0, &m_other), 1);
+    EXPECT_EQ(Effects(554, 3, &m_other), 0);
+    EXPECT_EQ(Effects(554, 0, &bearer), 1);
+    DeleteBuffEffect(114, &m_other);
+    EXPECT_EQ(Effects(554, 0, &m_other), 0);
+    EXPECT_EQ(Effects(554, 0, &bearer), 1);
+    DeleteBuffEffect(114, &bearer);
 }
 
 TEST_F(BuffEffects, ClearBuffsRemovesEffectsAndEmptiesTheSet) {

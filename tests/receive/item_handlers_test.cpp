@@ -180,6 +180,40 @@ TEST_F(ItemHandlers, MoveAnswersClearThePendingFlagAndPlaceByWireSlot) {
     }
 }
 
+// An item moved out of an own-shop cell takes its price along whichever window takes it: to its new
+// cell inside the shop, out of the map anywhere else; no price stays behind on the old cell.
+TEST_F(ItemHandlers, AShopItemsPriceLeavesItsOldCellWhateverWindowTakesTheItem) {
+    constexpr int kOldCell = 204 + 5, kPrice = 4500;
+    CNewUISystem::GetInstance()->Show(14);  // the own shop's prices are the current ones
+    const struct {
+        int window, slot;
+        int pricedSlot;  // where the price is afterwards, -1 nowhere
+    } rows[] = {{0, 204 + 7, 204 + 7}, {0, 12 + 3, -1}, {1, 3, -1}, {2, 3, -1}, {3, 3, -1}, {5, 3, -1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "window " << row.window << " slot " << row.slot);
+        ClearPersonalShopPrices(1);
+        SetPersonalShopItemPrice(kOldCell, kPrice, 1);
+        GetNewUIMyShopInventory()->SetSourceSlot(kOldCell);
+        g_bItemMovePending = true;
+        std::vector<uint8_t> body = {0x24, static_cast<uint8_t>(row.window), static_cast<uint8_t>(row.slot)};
+        const std::vector<uint8_t> item = WireItem(7, 2);
+        body.insert(body.end(), item.begin(), item.end());
+        const std::vector<uint8_t> f = C1(body);
+        EXPECT_TRUE(ReceiveEquipmentItem(f.data(), false));
+        int price = 0;
+        EXPECT_FALSE(GetPersonalShopPrices(1)->Find(kOldCell, &price)) << "a stale price on the old cell";
+        if (row.pricedSlot != -1) {
+            EXPECT_TRUE(GetPersonalShopPrices(1)->Find(row.pricedSlot, &price));
+            EXPECT_EQ(price, kPrice);
+        }
+        GetNewUIMyShopInventory()->RemoveAllItems();
+        Inventory()->RemoveAllItems();
+    }
+    GetNewUIMyShopInventory()->SetSourceSlot(-1);
+    ClearPersonalShopPrices(1);
+    CNewUISystem::GetInstance()->Hide(14);
+}
+
 TEST_F(ItemHandlers, AWornItemLeavesItsSlotOnlyWhenItsMoveIsAnswered) {
     const std::vector<uint8_t> ring = WireItem(7, 2);
     const struct {

@@ -219,6 +219,7 @@ TEST(SamplePictures, TheSkillAndBuffIconSheetsAreTilesOfTheirCellSize) {
         {"Data\\Interface\\newui_skill.jpg", 256, 8},
         {"Data\\Interface\\newui_non_skill3.jpg", 256, 12},
         {"Data\\Interface\\newui_statusicon2.jpg", 255, 10},
+        {"Data\\Interface\\newui_statusicon4.jpg", 255, 10},  // the buff ids from 241
     };
     for (const Sheet& sheet : sheets) {
         SCOPED_TRACE(sheet.picture);

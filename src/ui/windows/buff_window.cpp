@@ -23,10 +23,11 @@
 namespace {
 constexpr int GL_LINEAR_FILTER = 0x2601;
 constexpr int GL_CLAMP_TO_EDGE_WRAP = 0x812F;
-constexpr int TEX_STATUS_ICONS = 31751;  // three sheets of 80 icons each
-constexpr int kSheets = 3;
+constexpr int TEX_STATUS_ICONS = 31751;  // sheets of 80 icons each, by buff id
+// The fourth sheet holds the buff ids 241 and above, which the row draws from it like the others.
+constexpr int kSheets = 4;
 const char* const kSheetFiles[kSheets] = {"Interface\\newui_statusicon.jpg", "Interface\\newui_statusicon2.jpg",
-                                          "Interface\\newui_statusicon3.jpg"};
+                                          "Interface\\newui_statusicon3.jpg", "Interface\\newui_statusicon4.jpg"};
 constexpr int kSlotStepMs = 1;
 constexpr int kPassWaitMs = 979;
 std::atomic<int> s_CountdownSpeed{1};
@@ -278,7 +279,8 @@ void CNewUIBuffWindow::RenderBuffTooltip(const BuffTimerSlot& slot, float tx, fl
         renderer->SetTextColor(textColour);
         renderer->SetBgColor(backColour);
     };
-    line(ty + 1, slot.name, 50, 40, 255, 0);
+    // The name's colour carries an alpha of its own; opaque, so that the blended pass shows it.
+    line(ty + 1, slot.name, 50, 40, 255, 255);
     float y = ty + 10;
     for (const std::string& text : lines) line(y, text.c_str(), 255, 255, 255, 255), y += 10;
     if (!time.empty()) line(y, time.c_str(), 153, 102, 204, 255);

@@ -5,6 +5,7 @@
 
 #include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
+#include "core/constants/maker_word.h"
 #include "core/mouse_state.h"
 #include "core/draw_2d.h"
 #include "core/language_helper.h"
@@ -105,6 +106,9 @@ bool RidesEmoteFreeMount(const CHARACTER& hero) {
     return !hero.SafeZone && (model == 7795 || model == 7796 || model == 7797 || model == 7830);
 }
 
+// The word as an exact run of bytes at any place of the name, double-byte characters or not.
+bool HeroHasMakerWord(const char* word) { return g_pHero && NameHasWord(g_pHero->Name, sizeof g_pHero->Name, word); }
+
 }  // namespace
 
 bool PassChatRepeatGuard(const char* line) {
@@ -120,7 +124,7 @@ const char* FilterChatLine(const char* line) { return CheckNameCharacters(line, 
 
 void SendGuardedChatLine(const char* line, const char* makerWord) {
     if (!line || !PassChatRepeatGuard(line) || !g_pHero) return;
-    if (ContainsText(g_pHero->Name, makerWord, 0) && line[0] != '/' && line[0] != '!') return;
+    if (HeroHasMakerWord(makerWord) && line[0] != '/' && line[0] != '!') return;
     if (g_pHero->Dying != 0) {
         if (StartsWith(line, g_TextTable.GetText(260))) return;
     } else if (line[0] == '/') {
@@ -134,7 +138,7 @@ void SendGuardedChatLine(const char* line, const char* makerWord) {
     SendRequestChat(line);
 }
 
-void SendChatMessage(const char* text) { SendGuardedChatLine(text, "halvorn"); }
+void SendChatMessage(const char* text) { SendGuardedChatLine(text, MAKER_WORD_LOWER); }
 
 bool IsSendableChatLine(const char* line, const char* commandWord) {
     if (!line) return false;
@@ -439,7 +443,7 @@ void CNewUIChatInputBox::SendTypedLine() {
         }
         char wire[kWireText] = {};
         platform::Utf16ToMultiByteBounded(kCodePageUtf8, wide.data(), wide.size(), wire, sizeof(wire));
-        const bool staff = g_pHero && ContainsText(g_pHero->Name, "halvorn", 0);
+        const bool staff = HeroHasMakerWord(MAKER_WORD_LOWER);
         if (m_WhisperBox.GetState() == 0 && name[0]) {
             if (!staff) {
                 SendRequestWhisper(name, wire);

@@ -293,10 +293,11 @@ int JewelAllowed(const ITEM* jewel, const ITEM* target) {
     if (t == 2055 || t == 2063) allowed = false;
     if ((j == 7181 && ItemLevelOf(target) >= 6) || (j == 7182 && ItemLevelOf(target) >= 9)) allowed = false;
     if (j == 7181 && t == 6693 && target->durability != 255) return 2;
-    if (j == 7210)
-        allowed = !(g_SocketItemMgr.IsSocketItem(target) || target->harmonyKind != 0 ||
-                    JewelHarmonyInfo::GetItemKind(t) == 3);
-    if (j == 7211 || j == 7212) allowed = !(g_SocketItemMgr.IsSocketItem(target) || target->harmonyKind == 0);
+    // The harmony jewels only refuse more: a refusal above stands.
+    if (j == 7210 && (g_SocketItemMgr.IsSocketItem(target) || target->harmonyKind != 0 ||
+                      JewelHarmonyInfo::GetItemKind(t) == 3))
+        allowed = false;
+    if ((j == 7211 || j == 7212) && (g_SocketItemMgr.IsSocketItem(target) || target->harmonyKind == 0)) allowed = false;
     return allowed ? 1 : 0;
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "assets/bmd_model.h"
+#include "assets/upcalls.h"
 #include "characters/character_cloth.h"
 #include "characters/decoration_parts.h"
 #include "characters/dualweapon/monk_system.h"
@@ -35,7 +36,9 @@
 #include "ui/windows/item_use.h"
 #include "ui/windows/my_inventory.h"
 #include "ui/windows/npc_shop.h"
+#include "ui/windows/upcalls.h"
 #include "world/followers.h"
+#include "world/upcalls.h"
 
 namespace {
 constexpr int kWorldWithoutMounts = 7;
@@ -43,6 +46,8 @@ constexpr int kSkyWorld = 10;
 constexpr int kSlotHelper = 8, kSlotWings = 7;
 constexpr int kHorseItem = 6660, kSpiritItem = 6661;
 constexpr int kNpcShop = 12;
+constexpr int kBattleBuff = 26;
+constexpr int kMountEffect = 32141;
 
 // Slot: x, y, width, height relative to the window, and its background picture.
 constexpr int kSlotLayout[12][5] = {
@@ -57,6 +62,15 @@ bool IsCapeType(int t) {
 }
 
 int StatOf(int32_t base, int32_t added) { return base + added; }
+
+// The kind names the lowest grade of each base class that may wear it (0: none); the third base class
+// may also wear what the first two both may.
+bool ClassMayWear(const ItemInfo& info, uint8_t classByte) {
+    const int base = CCharacterManager::GetBaseClass(classByte);
+    if (base < 0 || base >= static_cast<int>(sizeof info.classGrade)) return false;
+    const bool allowed = info.classGrade[base] != 0 || (base == 3 && info.classGrade[0] && info.classGrade[1]);
+    return allowed && info.classGrade[base] <= CCharacterManager::GetClassGrade(classByte);
+}
 
 // In the sky world the helper slot needs wings on and the wings need a flying helper.
 bool SkyWorldAllows(int slot) {
@@ -119,9 +133,18 @@ bool CNewUIMyInventory::IsEquipable(int slot, const ITEM* item) {
         if (slot == 5) fits = false;
         if (info.equipSlot == 0 && !g_MonkSystem.CanEquipInHand(slot, item->type)) fits = false;
     }
-    // Class, grade and the statistic requirements are the item-use rule.
-    if (!fits || !CanHeroUseItem(item)) return false;
+    if (!fits || !ClassMayWear(info, classByte)) return false;
     const HeroAttributes& h = *g_HeroAttributes;
+    // The tooltip's reductions (harmony, then the strength and agility sockets), so that a requirement
+    // it shows as met is met here too.
+    int strengthReduction = 0, agilityReduction = 0;
+    ItemTooltipTables::GetRequirementReductions(&strengthReduction, &agilityReduction, ItemLevelOf(item), item);
+    if (item->requiredStrength - strengthReduction > StatOf(h.strength, h.addedStrength) ||
+        item->requiredAgility - agilityReduction > StatOf(h.agility, h.addedAgility) ||
+        item->requiredEnergy > StatOf(h.energy, h.addedEnergy) ||
+        item->requiredVitality > StatOf(h.vitality, h.addedVitality) ||
+        item->requiredCommand > StatOf(h.command, h.addedCommand) || item->requiredLevel > h.level)
+        return false;
     const int petLevel = [&] {
         const PetInfoRecord* pet = GetPetInfoOfItem(item);
         return pet ? static_cast<int>(pet->level) : 0;
@@ -131,10 +154,13 @@ bool CNewUIMyInventory::IsEquipable(int slot, const ITEM* item) {
     const int world = g_MapManager.WorldActive;
     const int t = item->type;
     if ((t == 6658 || t == 6659) && world == kWorldWithoutMounts) return false;
-    if (t == 6658 && world == kSkyWorld) return false;
-    if (CMapManager::IsChaosCastle(world) && ((t >= 6658 && t <= 6661) || t == 6693)) return false;
-    if (g_pHero && !CMapManager::IsChaosCastle(world) && ((t >= 6658 && t <= 6660) || t == 6693) &&
-        g_pHero->Object.CurrentAction >= 233 && g_pHero->Object.CurrentAction <= 236)
+    if (t == 6658 && (world == kSkyWorld || IsZedivezEarlyState())) return false;
+    // No mount in the chaos castle, nor for a hero under the battle's buff while the ZozAvuz battle runs.
+    const bool mountsBarred = CMapManager::IsChaosCastle(world) ||
+                              (ZozAvuz34::IsWarState() && g_pHero && g_pHero->Object.Buffs.IsBuffed(kBattleBuff));
+    if (mountsBarred) return !((t >= 6658 && t <= 6661) || t == 6693);
+    if (g_pHero && ((t >= 6658 && t <= 6660) || t == 6693) && g_pHero->Object.CurrentAction >= 233 &&
+        g_pHero->Object.CurrentAction <= 236)
         return false;
     return true;
 }
@@ -166,14 +192,26 @@ void CNewUIMyInventory::OnEquipItem(ITEM* item) {
     const int t = item->type;
     if (!CMapManager::IsChaosCastle(g_MapManager.WorldActive)) {
         const float* at = hero->Object.Position;
-        if (t == 6656) CreateFollowers(7793, at, &hero->Object);
-        else if (t == 6658) CreateFollowers(233, at, &hero->Object);
-        else if (t == 6659) CreateFollowers(323, at, &hero->Object);
-        else if (t == 6660) CreateFollowers(226, at, &hero->Object);
-        else if (t == 6693) {
+        bool mounted = true;
+        if (t == 6656) {
+            CreateFollowers(7793, at, &hero->Object);
+            mounted = false;
+        } else if (t == 6658) {
+            CreateFollowers(233, at, &hero->Object);
+        } else if (t == 6659) {
+            CreateFollowers(323, at, &hero->Object);
+        } else if (t == 6660) {
+            CreateFollowers(226, at, &hero->Object);
+        } else if (t == 6693) {
             const int ex = item->excellent & 0x3F;
             CreateFollowers(ex == 1 ? 384 : ex == 2 ? 386 : ex == 4 ? 387 : 385, at, &hero->Object);
+        } else {
+            mounted = false;
         }
+        // Mounting shows its flash, though not inside a safe zone.
+        if (mounted && hero->SafeZone == 0)
+            SpawnEffect(kMountEffect, at, hero->Object.Angle, hero->Object.Light, 1, &hero->Object, -1, 0, 0, 0, 0.0f,
+                        -1);
         // A pet item worn in the helper slot brings its pet (the registry knows which items are pets).
         if (g_HeroAttributes && item == &g_HeroAttributes->equipment[kSlotHelper]) {
             DeletePets(hero);

@@ -1,4 +1,4 @@
-// The viewed personal shop's window: its grid of listed items and its title.
+// The viewed personal shop's window: its grid of listed items, its title and the notes to the buyer.
 #include "ui/windows/purchase_shop_inventory.h"
 
 #include "assets/sound_effects.h"
@@ -23,7 +23,14 @@
 
 namespace {
 constexpr int kTopPicture = 31350;
+constexpr int kTitleFramePicture = 31372;
 constexpr int kExitPicture = 31367;
+const WindowImage kShopImages[] = {
+    {31322, "Interface\\newui_msgbox_back.jpg"},   {kTopPicture, "Interface\\newui_item_back01.tga"},
+    {31352, "Interface\\newui_item_back02-L.tga"}, {31353, "Interface\\newui_item_back02-R.tga"},
+    {31354, "Interface\\newui_item_back03.tga"},   {kTitleFramePicture, "Interface\\newui_Box_openTitle.tga"},
+    {kExitPicture, "Interface\\newui_exit_00.tga"},
+};
 constexpr int kShopWindow = 15;
 constexpr int kWidth = 190, kHeight = 429;
 constexpr int kFirstWireSlot = 204;
@@ -34,6 +41,7 @@ CNewUIPurchaseShopInventory::~CNewUIPurchaseShopInventory() { Release(); }
 bool CNewUIPurchaseShopInventory::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIItemMng::GetInstance()) return false;
     if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
+    m_Images.Load(kShopImages);
     m_pNewInventoryCtrl = MakeInventoryCtrl(this, x + 16, y + 90, COLUMNS, ROWS);
     if (!m_pNewInventoryCtrl) return false;
     m_pNewInventoryCtrl->SetToolTipType(5);
@@ -47,6 +55,7 @@ bool CNewUIPurchaseShopInventory::Create(VORN3B::CNewUIManager* manager, int x, 
 
 void CNewUIPurchaseShopInventory::Release() {
     ReleaseInventoryCtrl(m_pNewInventoryCtrl);
+    m_Images.Unload();
     CNewUIEmptyWindow::Release();
 }
 
@@ -110,20 +119,30 @@ bool CNewUIPurchaseShopInventory::UpdateMouseEvent() {
 bool CNewUIPurchaseShopInventory::Update() { return !m_pNewInventoryCtrl || m_pNewInventoryCtrl->Update(); }
 
 
+void CNewUIPurchaseShopInventory::RenderTexts() const {
+    const int x = GetX(), y = GetY();
+    const auto line = [](int number, int tx, int ty, int width, uint32_t colour, platform::Font* font, int align) {
+        RenderTextColored(g_TextTable.GetText(number), tx, ty, width, 0, font, colour, 0, align);
+    };
+    constexpr int kLeft = 1, kCentred = 3;
+    line(1102, x, y + 15, kWidth, MakeColorRGBA(255, 176, 73, 255), g_hFontNormal, kCentred);
+    RenderTextColored(m_strShopTitle.c_str(), x, y + 58, kWidth, 0, g_hFontBold, MakeColorRGBA(0, 255, 0, 255), 0,
+                      kCentred);
+    const uint32_t red = MakeColorRGBA(255, 45, 47, 255), gold = MakeColorRGBA(247, 206, 77, 255);
+    line(370, x + 30, y + 230, 0, red, g_hFontBold, kLeft);
+    const int notes[] = {1109, 1111, 1112, 1114, 1115};
+    for (int i = 0; i < 5; ++i) line(notes[i], x + 30, y + 250 + 12 * i, 0, gold, g_hFontNormal, kLeft);
+    line(1134, x + 30, y + 320, 0, red, g_hFontBold, kLeft);
+    line(1135, x + 30, y + 332, 0, red, g_hFontBold, kLeft);
+}
+
 bool CNewUIPurchaseShopInventory::Render() {
     const float x = static_cast<float>(GetX()), y = static_cast<float>(GetY());
     EnableAlphaBlend(true);
     gl.Color4f(1, 1, 1, 1);
     RenderWindowFrame(x, y, kTopPicture);
-    CUIRenderText* text = CUIRenderText::GetInstance();
-    text->SetFont(g_hFontBold);
-    text->SetBgColor(0);
-    text->SetFont(g_hFontNormal);
-    text->SetTextColorRGBA(255, 176, 73, 255);
-    text->RenderText(GetX(), GetY() + 15, g_TextTable.GetText(1102), 190, 0, 3);
-    text->SetFont(g_hFontBold);
-    text->SetTextColorRGBA(0, 255, 0, 255);
-    text->RenderText(GetX(), GetY() + 58, m_strShopTitle.c_str(), 190, 0, 3);
+    RenderImage(kTitleFramePicture, x + 12, y + 49, 169, 26);
+    RenderTexts();
     if (m_pNewInventoryCtrl) m_pNewInventoryCtrl->Render(true);
     m_CloseButton.Render();
     DisableAlphaBlend();

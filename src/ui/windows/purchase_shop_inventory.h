@@ -51,6 +51,10 @@ public:
     int m_iShopCharacterIndex = -1;
 
 private:
+    // The caption, the seller's title and the notes on buying.
+    void RenderTexts() const;
+
+    VORN3B::CWindowImageSet m_Images;
     VORN3B::CNewUIButton m_CloseButton;
     CNewUIInventoryCtrl* m_pNewInventoryCtrl = nullptr;
     int m_iSelectedCell = -1;

@@ -109,6 +109,8 @@ std::string GetServerInUseLine();
 bool IsZozAvuzWorld();
 namespace ZozAvuz34 {
 void RenderBattleInfo();
+// While the battle runs a hero under its buff may not put a mount on.
+bool IsWarState();
 }  // namespace ZozAvuz34
 // The Zedivez tower's information window shows the last D1 07 counts in world 39 only.
 bool IsZedivez3rdWorld();

@@ -9,7 +9,10 @@
 #include <thread>
 #include <unistd.h>
 
+#include "assets/texture_registry.h"
 #include "data/mem_script.h"
+#include "support/text_recorder.h"
+#include "ui/classic/ui_render_text.h"
 #include "ui/framework/new_ui_manager.h"
 #include "ui/windows/buff_window.h"
 #include "ui/windows/hud_fixture.h"
@@ -197,6 +200,45 @@ TEST_F(BuffWindowTest, IconsTakeColumnsOnlyForSlotsInUseAndTheirSheetCell) {
     EXPECT_NEAR(icons[0].v, 7 * 11.2 / 102, 1e-4);
     EXPECT_EQ(icons[1].texture, framework_test::TextureName(31752));
     EXPECT_NEAR(icons[1].u, 0, 1e-4);
+}
+
+// Buff ids 241 and above are drawn from the fourth sheet, which the window loads with the other three.
+TEST_F(BuffWindowTest, TheFourthSheetIsLoadedAndDrawsBuffsFromTwoHundredFortyOne) {
+    ASSERT_NE(g_GlobalBitmap.FindTexture(31754), nullptr) << "the fourth sheet is not loaded";
+    m_pWindow->SetPos(220, 15);
+    m_pWindow->SetTimer(242, 10);
+    glrec::Clear();
+    m_pWindow->Render();
+    std::vector<framework_test::Quad> icons;
+    for (const framework_test::Quad& q : framework_test::RecordedQuads())
+        if (q.w > 7.9 && q.w < 8.1 && q.h > 11) icons.push_back(q);
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_EQ(icons[0].texture, framework_test::TextureName(31754));
+    EXPECT_NEAR(icons[0].u, 1 * 8.0 / 102, 1e-4);  // cell 1 of the sheet
+}
+
+// The tooltip under the cursor: the name in its blue, opaque so that the blended pass shows it, over the
+// description in white and the time left in violet.
+TEST_F(BuffWindowTest, TheTooltipShowsTheNameOpaqueAboveTheDescriptionAndTheTimeLeft) {
+    auto window = WindowWithIcons("3 \"Life boost\" 0 255 255 255 255 \"Life +%d\"\n");
+    window->SetPos(220, 15);
+    window->SetTimer(3, 90);
+    const int32_t values[1] = {40};
+    window->SetTimerText(3, values, 1);
+    g_iMouseX = 222;
+    g_iMouseY = 20;
+    textrec::Install();
+    window->Render();
+    const std::vector<textrec::Text> texts = textrec::Texts();
+    CUIRenderText::GetInstance()->Release();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, "Life boost");
+    EXPECT_EQ(texts[0].colour, textrec::Rgba(50, 40, 255, 255));
+    EXPECT_EQ(texts[0].y, 15 + 33 + 1);
+    EXPECT_EQ(texts[1].text, "Life +40");
+    EXPECT_EQ(texts[1].colour, textrec::Rgba(255, 255, 255, 255));
+    EXPECT_EQ(texts[2].text, "Minutes: 1 Seconds:30");
+    EXPECT_EQ(texts[2].colour, textrec::Rgba(153, 102, 204, 255));
 }
 
 }  // namespace

@@ -299,6 +299,8 @@ TEST_F(ChatInputTest, TheSenderDropsStaffDeadAndFilteredLinesAndSwitchesTheWhisp
         {"xhalvorn", 0, "hi", nullptr, 0, nullptr},
         {"xhalvorn", 0, "!hi", "!hi", 0, nullptr},
         {"xHalvorn", 0, "hi", "hi", 0, nullptr},  // a byte comparison: the capital is another word
+        {"\xB0halvorn", 0, "hi", nullptr, 0, nullptr},  // found past a lead byte: the bytes, not the characters
+        {"\xB0halvorn", 0, "!hi", "!hi", 0, nullptr},
     };
     CNewUISystemLogWindow* log = GetNewUISystemLogWindow();
     for (const auto& c : cases) {

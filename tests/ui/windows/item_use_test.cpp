@@ -262,6 +262,34 @@ TEST_F(ItemUse, AJewelOfBlessingStopsAtLevelSixAndOfSoulAtNine) {
     }
 }
 
+// The harmony jewels only add refusals: never on arrows or bolts, nor on a socket item; the first only on
+// an item without harmony of a kind that takes it, the refining ones only on an item with harmony.
+TEST_F(ItemUse, TheHarmonyJewelsKeepTheRefusalsOfArrowsBoltsAndSocketItems) {
+    constexpr int kBolts = 2055, kArrows = 2063, kSocketStaff = 26, kJewellery = 6664;
+    struct Case {
+        int jewel, target, harmony;
+        bool applied;
+    } cases[] = {
+        {7210, kSword, 0, true},        {7210, kArrows, 0, false},      {7210, kBolts, 0, false},
+        {7210, kSocketStaff, 0, false}, {7210, kSword, 3, false},       {7210, kJewellery, 0, false},
+        {7211, kSword, 3, true},        {7211, kSword, 0, false},       {7211, kArrows, 3, false},
+        {7212, kBolts, 3, false},       {7212, kSocketStaff, 3, false}, {7212, kSword, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.jewel) + " on " + std::to_string(c.target) + " harmony " +
+                     std::to_string(c.harmony));
+        fakes::g_iPotionUseDelay = 0;
+        const int before = fakes::Count("SendRequestUseItemOn");
+        ASSERT_TRUE(Bag()->InsertItem(0, Wire(c.jewel, 0).data()));
+        ASSERT_TRUE(Bag()->InsertItem(20, Wire(c.target, 0, 20).data()));
+        Bag()->FindItemBySlot(20)->harmonyKind = static_cast<uint16_t>(c.harmony);
+        EXPECT_EQ(DropJewelOn(20), c.applied);
+        EXPECT_EQ(fakes::Count("SendRequestUseItemOn") - before, c.applied ? 1 : 0);
+        CNewUIInventoryCtrl::DeletePickedItem();
+        Bag()->RemoveAllItems();
+    }
+}
+
 TEST_F(ItemUse, TheFruitQuestionUsesTheFruitOnceAndForgetsItsChoice) {
     ASSERT_TRUE(Bag()->InsertItem(7, Wire(6671, 1 << 3).data()));
     const korrim::xstreambuf none;

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "characters/equipment_parts.h"
+#include "core/constants/data_keys.h"
 #include "core/camera.h"
+#include "fakes/effects/assets_calls.h"
 #include "fakes/fake_calls.h"
+#include "fakes/world_modules/ui_windows_calls.h"
 #include "core/mouse_state.h"
 #include "data/item_record.h"
 #include "data/mix_recipes.h"
@@ -16,6 +19,8 @@
 #include "data/item_table.h"
 #include "data/quest_manager.h"
 #include "data/set_item_options.h"
+#include "data/socket_items.h"
+#include "data/tooltip_tables.h"
 #include "data/upcalls.h"
 #include "data/world_number.h"
 #include "net/request_wire.h"
@@ -30,6 +35,7 @@
 #include "ui/windows/mix_inventory.h"
 #include "ui/windows/my_shop_inventory.h"
 #include "ui/windows/storage_inventory.h"
+#include "world_behaviours/direction.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_render.h"
 #include "world/view_frustum.h"
@@ -55,7 +61,8 @@ TEST(BagSlots, PagesCellsAndSlotsOfTheBag) {
 constexpr int kSword = 1, kTall = 3, kRing = 6 * 512 + 8, kPendant = 6 * 512 + 9;
 
 // The window system's windows with a private item table of a few sizes and slot kinds; the key table,
-// the move flag, the world and the mouse are put back afterwards.
+// the move flag, the world, the tower event's state, the socket table and the mouse are put back
+// afterwards.
 class InventoryWindow : public hud_test::HudTest {
 protected:
     void SetUp() override {
@@ -71,6 +78,7 @@ protected:
         m_SavedPending = g_bItemMovePending;
         m_SavedWorld = g_MapManager.WorldActive;
         m_SavedActive = g_bWindowActive;
+        m_SavedTowerState = CDirection::GetInstance()->m_ZedivezDirection.m_iState;
         g_bItemMovePending = false;
         g_MapManager.WorldActive = 0;
         g_bWindowActive = true;
@@ -85,6 +93,8 @@ protected:
         g_bItemMovePending = m_SavedPending;
         g_MapManager.WorldActive = m_SavedWorld;
         g_bWindowActive = m_SavedActive;
+        CDirection::GetInstance()->m_ZedivezDirection.m_iState = m_SavedTowerState;
+        g_SocketItemMgr.LoadFromBytes(nullptr, 0);  // the program loads no socket table of its own
         hud_test::HudTest::TearDown();
     }
     void Kind(int type, int w, int h, int slot) {
@@ -118,6 +128,7 @@ protected:
     bool m_SavedPending = false;
     int m_SavedWorld = 0;
     bool m_SavedActive = false;
+    int32_t m_SavedTowerState = 0;
 };
 
 TEST_F(InventoryWindow, OnlyThePagesInUseTakeItemsOrAnswerQueries) {
@@ -167,6 +178,107 @@ TEST_F(InventoryWindow, RingsFitBothRingSlotsAndAPendantOnlyItsOwn) {
     } rows[] = {{&ring, 10, true}, {&ring, 11, true}, {&ring, 9, false},
                 {&pendant, 9, true}, {&pendant, 10, false}, {&pendant, 11, false}};
     for (const auto& r : rows) EXPECT_EQ(CNewUIMyInventory::IsEquipable(r.slot, r.item), r.fits) << r.slot;
+}
+
+// Sockets of strength (38) and agility (39) lower the matching requirement, for the slot's rule as for
+// the tooltip's "met": both read one computation.
+TEST_F(InventoryWindow, StrengthAndAgilitySocketsLowerTheRequirementsTheSlotChecks) {
+    std::vector<uint8_t> file(SOCKET_FILE_SIZE, 0);
+    for (int option : {38, 39}) {
+        SocketOptionRecord r{};
+        r.valueKind = 1;
+        r.values[0] = 20;
+        WriteSocketRecord(r, &file[option * SOCKET_RECORD_FILE_SIZE]);
+    }
+    for (size_t i = 0; i < file.size(); ++i) file[i] ^= RECORD_KEY[i % SOCKET_RECORD_FILE_SIZE % 3];
+    g_SocketItemMgr.LoadFromBytes(file.data(), file.size());
+    g_HeroAttributes->strength = 80;
+    g_HeroAttributes->agility = 80;
+    const struct {
+        int socket;  // 255: none
+        int strength, agility;  // required
+        bool fits;
+    } rows[] = {{255, 100, 0, false}, {38, 100, 0, true}, {38, 101, 0, false}, {38, 0, 100, false},
+                {39, 0, 100, true},  {39, 100, 0, false}, {255, 80, 80, true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(::testing::Message() << "socket " << r.socket << " needs " << r.strength << "/" << r.agility);
+        ITEM sword{};
+        sword.type = kSword;
+        sword.socketCount = 1;
+        sword.socketOption[0] = static_cast<uint8_t>(r.socket);
+        sword.socketLevel[0] = 1;
+        sword.requiredStrength = static_cast<uint16_t>(r.strength);
+        sword.requiredAgility = static_cast<uint16_t>(r.agility);
+        EXPECT_EQ(CNewUIMyInventory::IsEquipable(0, &sword), r.fits);
+        const bool met = FormatTooltipValue("%d", nullptr, nullptr, 202, &sword, nullptr, 0).empty() &&
+                         FormatTooltipValue("%d", nullptr, nullptr, 203, &sword, nullptr, 0).empty();
+        EXPECT_EQ(met, r.fits) << "the tooltip agrees";
+    }
+}
+
+// The mounts by world and event: none in world 7, the first one neither in world 10 nor in the tower
+// world before its event, and none for a hero under the battle's buff while the ZozAvuz battle runs.
+TEST_F(InventoryWindow, TheMountsFollowTheWorldAndTheEventState) {
+    for (int t : {6658, 6659, 6693}) Kind(t, 1, 1, 8);
+    Kind(6661, 1, 1, 1);
+    g_HeroAttributes->command = 200;  // the spirit at pet level 0 needs 185
+    CZedivezDirection& tower = CDirection::GetInstance()->m_ZedivezDirection;
+    const struct {
+        int world, towerState;
+        bool war, battleBuff;
+        int type;
+        bool fits;
+    } rows[] = {
+        {0, 0, false, false, 6658, true},    {7, 0, false, false, 6659, false}, {10, 0, false, false, 6658, false},
+        {39, 0, false, false, 6658, false},  {39, 0, false, false, 6659, true}, {39, 3, false, false, 6658, true},
+        {0, 0, true, true, 6658, false},     {0, 0, true, true, 6661, false},   {0, 0, true, true, 6693, false},
+        {0, 0, true, false, 6661, true},     {0, 0, false, true, 6661, true},   {0, 0, true, true, kRing, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(::testing::Message() << "world " << r.world << " state " << r.towerState << " war " << r.war
+                                          << " buff " << r.battleBuff << " item " << r.type);
+        g_MapManager.WorldActive = r.world;
+        tower.m_iState = r.towerState;
+        fakes::g_bZozAvuzWarState = r.war;
+        g_pHero->Object.Buffs.ClearBuffs();
+        if (r.battleBuff) g_pHero->Object.Buffs.RegisterBuff(26);
+        ITEM item{};
+        item.type = r.type;
+        EXPECT_EQ(CNewUIMyInventory::IsEquipable(g_ItemInfo[r.type].equipSlot, &item), r.fits);
+    }
+}
+
+// A mount that goes on flashes at the hero, outside a safe zone and the chaos castle only; the other
+// helpers do not.
+TEST_F(InventoryWindow, PuttingAMountOnFlashesAtTheHeroOutsideTheSafeZone) {
+    for (int t : {6656, 6658, 6659, 6693}) Kind(t, 1, 1, 8);
+    int castle = 0;
+    while (!CMapManager::IsChaosCastle(castle)) ++castle;
+    const float at[3] = {1200, 3400, 50};
+    std::memcpy(g_pHero->Object.Position, at, sizeof at);
+    const struct {
+        int type, world;
+        uint8_t safeZone;
+        bool flash;
+    } rows[] = {{6658, 0, 0, true}, {6659, 0, 0, true}, {6693, 0, 0, true},
+                {6658, 0, 1, false}, {6656, 0, 0, false}, {6658, castle, 0, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(::testing::Message() << "item " << r.type << " world " << r.world << " safe " << +r.safeZone);
+        g_MapManager.WorldActive = r.world;
+        g_pHero->SafeZone = r.safeZone;
+        const size_t before = fakes::EffectSpawnsOf('E', 32141).size();
+        Bag()->EquipItem(8, Wire(r.type).data());
+        const std::vector<fakes::EffectSpawn> made = fakes::EffectSpawnsOf('E', 32141);
+        ASSERT_EQ(made.size() - before, r.flash ? 1u : 0u);
+        if (r.flash) {
+            const fakes::EffectSpawn& e = made.back();
+            EXPECT_EQ(e.subType, 1);
+            EXPECT_EQ(e.owner, &g_pHero->Object);
+            EXPECT_EQ(e.targetKey, -1);
+            EXPECT_EQ(std::vector<float>(e.position, e.position + 3), std::vector<float>(at, at + 3));
+        }
+        Bag()->UnequipItem(8);
+    }
 }
 
 // The lists that hovering shows are drawn after the item models: the socket bonus while its label is
