@@ -72,7 +72,10 @@ void CreateFlash(OBJECT* o) {
         for (float& c : o->Position) c += Rand(spread, -spread / 2);
     }
     EffectStateCounter(o) = 0;
-    SetVector(o->Angle, Rand(360), Rand(360), Rand(360));
+    const float x = Rand(360);
+    const float y = Rand(360);
+    const float z = Rand(360);
+    SetVector(o->Angle, x, y, z);
     const float dim[3] = {o->Light[0] - 0.3f, o->Light[1] - 0.3f, o->Light[2] - 0.3f};
     CreateBillboardSprite(kFlare01, o->Position, 2.0f, dim, o, 0.0f, 0);
 }

@@ -52,6 +52,18 @@ TEST_F(CharacterFlashTest, FlashDrawingNineOrTenNeverShowsButQueuesItsSprite) {
     }
 }
 
+TEST_F(CharacterFlashTest, FlashTakesItsAngleDrawsInTheOrderOfItsAxes) {
+    // Grain, three offsets of 0, then the angle's x, y and z.
+    SetRandomScript({0, 20, 20, 20, 11, 22, 33});
+    OBJECT* flash = Make(388, 1, other);
+    SetRandomScript({});
+    ASSERT_NE(flash, nullptr);
+    EXPECT_FLOAT_EQ(flash->Position[0], origin[0]);
+    EXPECT_FLOAT_EQ(flash->Angle[0], 11.0f);
+    EXPECT_FLOAT_EQ(flash->Angle[1], 22.0f);
+    EXPECT_FLOAT_EQ(flash->Angle[2], 33.0f);
+}
+
 TEST_F(GlintClockTest, GlintLivesFiveStepsOfTheClockOrUntilItsAlphaRunsOut) {
     struct Case {
         uint32_t msPerTick;
