@@ -134,10 +134,12 @@ void CreateBoneSparks(OBJECT* o) {
     }
 }
 
-// A point of the owner's bone turned by its matrix, times the owner's scale, plus the owner's position.
+// A point of the owner's bone turned by its matrix, times the owner's scale, plus the owner's position;
+// false when the owner's model lacks the bone (its own matrices hold only its model's bones).
 bool OnOwnerBone(OBJECT* o, int bone, const float local[3], float out[3]) {
     OBJECT* owner = o->Owner;
-    if (!owner || bone >= MAX_BONES) return false;
+    const BmdModel* model = owner ? GetModel(owner->Type) : nullptr;
+    if (!model || bone < 0 || bone >= model->BoneCount || bone >= MAX_BONES) return false;
     const float(*matrix)[4] = owner->BoneTransform ? owner->BoneTransform[bone] : g_SharedBoneMatrices[bone];
     TransformVector(local, matrix, out);
     for (int c = 0; c < 3; ++c) out[c] = out[c] * owner->Scale + owner->Position[c];
