@@ -17,6 +17,7 @@ step() { echo "== $* (at $((SECONDS / 60)) min $((SECONDS % 60)) s)"; }
 
 step "layers (every include runs down the folder table)"
 python3 scripts/check_layers --graph
+python3 scripts/check_random_order  # and never two random draws in one call or expression: their order is the compiler's
 
 step "build (test preset: clang, ASan + UBSan)"
 cmake --preset test >/dev/null

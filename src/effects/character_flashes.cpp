@@ -72,7 +72,10 @@ void CreateFlash(OBJECT* o) {
         for (float& c : o->Position) c += Rand(spread, -spread / 2);
     }
     EffectStateCounter(o) = 0;
-    SetVector(o->Angle, Rand(360), Rand(360), Rand(360));
+    const float x = Rand(360);
+    const float y = Rand(360);
+    const float z = Rand(360);
+    SetVector(o->Angle, x, y, z);
     const float dim[3] = {o->Light[0] - 0.3f, o->Light[1] - 0.3f, o->Light[2] - 0.3f};
     CreateBillboardSprite(kFlare01, o->Position, 2.0f, dim, o, 0.0f, 0);
 }
@@ -131,10 +134,12 @@ void CreateBoneSparks(OBJECT* o) {
     }
 }
 
-// A point of the owner's bone turned by its matrix, times the owner's scale, plus the owner's position.
+// A point of the owner's bone turned by its matrix, times the owner's scale, plus the owner's position;
+// false when the owner's model lacks the bone (its own matrices hold only its model's bones).
 bool OnOwnerBone(OBJECT* o, int bone, const float local[3], float out[3]) {
     OBJECT* owner = o->Owner;
-    if (!owner || bone >= MAX_BONES) return false;
+    const BmdModel* model = owner ? GetModel(owner->Type) : nullptr;
+    if (!model || bone < 0 || bone >= model->BoneCount || bone >= MAX_BONES) return false;
     const float(*matrix)[4] = owner->BoneTransform ? owner->BoneTransform[bone] : g_SharedBoneMatrices[bone];
     TransformVector(local, matrix, out);
     for (int c = 0; c < 3; ++c) out[c] = out[c] * owner->Scale + owner->Position[c];

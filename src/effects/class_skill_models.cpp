@@ -333,8 +333,12 @@ void ArrowVolley(OBJECT* o) {
     const float blue[3] = {0.2f, 0.3f, 1.0f};
     for (int i = 0; i < 3; ++i) {
         const float at[3] = {o->Position[0], o->Position[1] + Rand(200, -100), o->Position[2] + Rand(200, -100)};
-        CreateBillboardSprite(kShiny02, at, Rand(8, 8) * 0.2f, blue, owner, Rand(360), 0);
-        CreateBillboardSprite(kShiny02, at, Rand(8, 8) * 0.07f, kWhite, owner, Rand(360), 0);
+        const float blueScale = Rand(8, 8) * 0.2f;
+        const float blueTurn = Rand(360);
+        CreateBillboardSprite(kShiny02, at, blueScale, blue, owner, blueTurn, 0);
+        const float whiteScale = Rand(8, 8) * 0.07f;
+        const float whiteTurn = Rand(360);
+        CreateBillboardSprite(kShiny02, at, whiteScale, kWhite, owner, whiteTurn, 0);
         const float above[3] = {owner->Position[0], owner->Position[1], owner->Position[2] + Rand(80, 160)};
         Ribbon(kSpark03, above, owner->Angle, 1, owner, 18.7f);
     }

@@ -12,6 +12,7 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_types.h"
+#include "effects/monk_winds.h"
 #include "effects/ribbon_pool.h"
 #include "effects/shattered_bodies.h"
 #include "world/terrain_queries.h"
@@ -175,8 +176,8 @@ bool UpdateWolfHead(OBJECT* o, int, const EffectTickLights&) {
         o->Alpha = o->BlendMeshLight;
         if (EffectLifeTime(o) > 2) HowlBurst(o, owner);
         return true;
-    case 1: EffectSpeed(owner) += 2.5f; return true;
-    case 2: EffectSpeed(owner) += 5.5f; return true;
+    case 1: HurryCasterAnimation(owner, 2.5f); return true;
+    case 2: HurryCasterAnimation(owner, 5.5f); return true;
     default: return true;
     }
 }

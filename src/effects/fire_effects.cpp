@@ -210,8 +210,9 @@ bool UpdateFallingFire(OBJECT* o, int, const EffectTickLights&) {
     SpawnParticle(kFire03, o->Position, o->Angle, kWhite, big ? 11 : 7, o->Scale);
     o->Light[0] += 0.1f;
     o->Light[1] = o->Light[2] = o->Light[0];
-    CreateBillboardSprite(kShiny02, o->Position, static_cast<float>(4 + Random() % 4) * 0.2f, o->Light, o,
-                          RandomHeading(), 0);
+    const float scale = static_cast<float>(4 + Random() % 4) * 0.2f;
+    const float turn = RandomHeading();
+    CreateBillboardSprite(kShiny02, o->Position, scale, o->Light, o, turn, 0);
     CreateBillboardSprite(kFlare01, o->Position, 1.0f, o->Light, o, RandomHeading(), 0);
     if (big && GetTerrainHeight(o->Position[0], o->Position[1]) > o->Position[2]) {
         const float smoke[3] = {0.24f, 0.28f, 0.8f};

@@ -174,10 +174,14 @@ bool SparkBall(OBJECT* o) {
         if (sub == 1 || sub == 2) {
             if (even) SpawnRibbon(kThunderJoint, p, o->Position, a, 3, nullptr, 10.0f, 10, 10, 0, -1, nullptr, -1);
             else if (sub == 1) SpawnParticle(kSpark03, p, a, kWhite, 2, Rand(50, 10) / 100.0f, o);
-            CreateBillboardSprite(kShiny02, o->Position, Rand(8, 8) * 0.2f, o->Light, o, Rand(360), 0);
+            const float scale = Rand(8, 8) * 0.2f;
+            const float turn = Rand(360);
+            CreateBillboardSprite(kShiny02, o->Position, scale, o->Light, o, turn, 0);
             continue;
         }
-        CreateBillboardSprite(kShiny02, o->Position, Rand(8, 8) * 0.3f, o->Light, o, Rand(360), 0);
+        const float scale = Rand(8, 8) * 0.3f;
+        const float turn = Rand(360);
+        CreateBillboardSprite(kShiny02, o->Position, scale, o->Light, o, turn, 0);
         SpawnParticle(kSpark03, p, a, kWhite, 2, Rand(50, 10) / 100.0f, o);
     }
     return true;

@@ -101,13 +101,15 @@ bool UpdateMagicGround1(OBJECT* o, int, const EffectTickLights&) {
     return true;
 }
 
+// Only the wide circles draw their scale: a draw for every sub-type would shift all later draws.
+float WideCircleScale() { return 4.0f * static_cast<float>(50 + Random() % 50) / 100.0f; }
+
 void CreateMagicGround2(OBJECT* o) {
-    const float bigScale = 4.0f * static_cast<float>(50 + Random() % 50) / 100.0f;
     switch (o->Skin) {
     case 4:
-    case 10: EffectLifeTime(o) = 40, o->Scale = bigScale; return;
+    case 10: EffectLifeTime(o) = 40, o->Scale = WideCircleScale(); return;
     case 6:
-        EffectLifeTime(o) = 60, o->Scale = bigScale;
+        EffectLifeTime(o) = 60, o->Scale = WideCircleScale();
         VectorCopy(o->Position, EffectStartPosition(o));
         return;
     case 7: EffectLifeTime(o) = 40, o->Angle[2] = RandomHeading(); return;

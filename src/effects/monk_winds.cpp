@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "assets/bmd_model.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
@@ -142,7 +143,7 @@ bool UpdateWolfHeads(OBJECT* o, int, const EffectTickLights&) {
     if (!owner) return true;
     switch (o->Skin) {
     case 4:
-    case 6: EffectSpeed(owner) += 2.5f; break;
+    case 6: HurryCasterAnimation(owner, 2.5f); break;
     case 5:
         BoneOf(owner, kChestBone, o->Position);
         VectorCopy(owner->Angle, o->Angle);
@@ -210,6 +211,13 @@ bool UpdateRedFlare(OBJECT* o, int, const EffectTickLights&) {
 }
 
 }  // namespace
+
+void HurryCasterAnimation(OBJECT* caster, float step) {
+    BmdModel* model = GetModel(caster->Type);
+    if (!model) return;
+    model->CurrentAction = caster->CurrentAction;
+    model->PlayAnimation(&caster->AnimationFrame, &caster->PriorAnimationFrame, &caster->PriorAction, step);
+}
 
 void RegisterMonkWinds() {
     RegisterEffectTypeBody(kWindWhirl, CreateWindWhirl, UpdateWindWhirl);

@@ -356,8 +356,9 @@ void FallAlongColumn(OBJECT* o, float tremble) {
 void BrightenWithSprites(OBJECT* o) {
     o->Light[0] += 0.1f;
     o->Light[1] = o->Light[2] = o->Light[0];
-    CreateBillboardSprite(kShiny02, o->Position, static_cast<float>(Random() % 4 + 4) * 0.2f, o->Light, o,
-                          RandomHeading(), 0);
+    const float scale = static_cast<float>(Random() % 4 + 4) * 0.2f;
+    const float turn = RandomHeading();
+    CreateBillboardSprite(kShiny02, o->Position, scale, o->Light, o, turn, 0);
     CreateBillboardSprite(kFlare01, o->Position, 1.0f, o->Light, o, RandomHeading(), 0);
 }
 

@@ -201,7 +201,8 @@ void UpdateStreak(Particle& p) {
     }
     if (p.SubType == 8 && o) {
         BmdModel* model = OwnerModel(o);
-        if (model && (model->BoneCount <= 0 || model->BoneCount > 20)) {
+        // An owner whose model lacks bone 20 would put the streak on matrices another model left.
+        if (model && model->BoneCount > 20) {
             for (int c = 0; c < 3; ++c) model->Origin[c] = o->Position[c];
             const float local[3] = {6.0f, 6.0f, 0.0f};
             float at[3];

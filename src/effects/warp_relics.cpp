@@ -29,7 +29,12 @@ void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2]
 
 float Rand(int n, int lo = 0) { return static_cast<float>(Random() % n + lo); }
 
-void RandomAngles(OBJECT* o) { SetVector(o->Angle, RandomHeading(), RandomHeading(), RandomHeading()); }
+void RandomAngles(OBJECT* o) {
+    const float x = RandomHeading();
+    const float y = RandomHeading();
+    const float z = RandomHeading();
+    SetVector(o->Angle, x, y, z);
+}
 
 void CreateWarp(OBJECT* o) {
     EffectLifeTime(o) = kForever;

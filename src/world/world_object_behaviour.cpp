@@ -433,8 +433,9 @@ void MoveWorldObjectByType(OBJECT* o) {
         if (T() % 4000 < 1000 && Chance(100)) {
             const float a = static_cast<float>(std::rand() % 12 + 4) * 0.1f;
             const float rgb[3] = {0.2f * a, 0.3f * a, 0.5f * a};
-            AddTerrainLight(HeroPosition(0) + std::rand() % 1200 - 600, HeroPosition(1) + std::rand() % 1200 - 600,
-                            rgb, 12, g_TerrainFrameLight);
+            const float x = HeroPosition(0) + std::rand() % 1200 - 600;
+            const float y = HeroPosition(1) + std::rand() % 1200 - 600;
+            AddTerrainLight(x, y, rgb, 12, g_TerrainFrameLight);
         }
         PlaySoundEffect(1, nullptr, 1);
     }

@@ -93,6 +93,9 @@ static void SpawnWarpEffects(OBJECT* o, const float (*offsets)[3], const int* ty
         vec3_t p;
         VectorAdd(o->Position, offsets[i], p);
         SpawnEffect(types[i], p, o->Angle, o->Light, subType, nullptr, -1, 0, 0, 0, 0.0f, -1);
+        // The turning portals take the object's light for their own: the object goes dark, and the
+        // portals made after them are handed that dark light.
+        if (types[i] == 373 || types[i] == 374) SetVector(o->Light, 0, 0, 0);
     }
 }
 

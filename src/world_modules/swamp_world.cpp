@@ -334,8 +334,9 @@ void NaipinGlows(OBJECT* o, BmdModel* m) {
                 CreateBillboardSprite(32002, p, 2.2f, blue, o, 0.0f, 0);
                 if (!OneIn(3)) continue;
                 const float at[3] = {p[0] + Jitter(30), p[1] + Jitter(30), p[2] + Jitter(30)};
-                SpawnParticle(32387 + Random() % 3, at, o->Angle, pale, 0, static_cast<float>(Random() % 80 + 32) * 0.01f,
-                              nullptr);
+                const int flash = 32387 + Random() % 3;
+                const float scale = static_cast<float>(Random() % 80 + 32) * 0.01f;
+                SpawnParticle(flash, at, o->Angle, pale, 0, scale, nullptr);
             }
             break;
         }

@@ -2,8 +2,10 @@
 // the shield's peak, the quiver's glows and the arrow ring's children that follow their parent.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
+#include "assets/bmd_model.h"
 #include "core/random.h"
 #include "effects/sprite_pool.h"
 #include "effect_family_fixture.h"
@@ -24,6 +26,40 @@ protected:
         platform::ResetClockHooks();
         EffectFamilyTest::TearDown();
     }
+};
+
+// An owner whose own bone matrices hold as many bones as its model has (as the dark spirit's do), each
+// bone b lifted by 10 b.
+class OwnerBoneTest : public EffectFamilyTest {
+protected:
+    static constexpr int kModel = 703;
+    void SetUp() override {
+        EffectFamilyTest::SetUp();
+        m_SavedBones = g_ModelTable[kModel].BoneCount;
+        owner.Live = 1;
+        owner.Type = kModel;
+        owner.Scale = 1.0f;
+        owner.Position[0] = 500.0f, owner.Position[1] = 600.0f, owner.Position[2] = 0.0f;
+    }
+    void TearDown() override {
+        owner.BoneTransform = nullptr;
+        g_ModelTable[kModel].BoneCount = m_SavedBones;
+        EffectFamilyTest::TearDown();
+    }
+    void GiveBones(int count) {
+        m_Bones.reset(new float[count][3][4]());
+        for (int b = 0; b < count; ++b) {
+            m_Bones[b][0][0] = m_Bones[b][1][1] = m_Bones[b][2][2] = 1.0f;
+            m_Bones[b][2][3] = 10.0f * b;
+        }
+        owner.BoneTransform = m_Bones.get();
+        g_ModelTable[kModel].BoneCount = static_cast<int16_t>(count);
+    }
+    OBJECT owner;
+
+private:
+    std::unique_ptr<float[][3][4]> m_Bones;
+    int16_t m_SavedBones = 0;
 };
 
 TEST_F(CharacterFlashTest, FlashesReachFullAlphaOnTheirFirstTickAndAreGoneFourTicksLater) {
@@ -49,6 +85,42 @@ TEST_F(CharacterFlashTest, FlashDrawingNineOrTenNeverShowsButQueuesItsSprite) {
         int sprites = 0;
         for (const OBJECT& s : g_SpritePool) sprites += s.Live && s.Type == 32002;
         EXPECT_EQ(sprites, 1) << k;
+    }
+}
+
+TEST_F(CharacterFlashTest, FlashTakesItsAngleDrawsInTheOrderOfItsAxes) {
+    // Grain, three offsets of 0, then the angle's x, y and z.
+    SetRandomScript({0, 20, 20, 20, 11, 22, 33});
+    OBJECT* flash = Make(388, 1, other);
+    SetRandomScript({});
+    ASSERT_NE(flash, nullptr);
+    EXPECT_FLOAT_EQ(flash->Position[0], origin[0]);
+    EXPECT_FLOAT_EQ(flash->Angle[0], 11.0f);
+    EXPECT_FLOAT_EQ(flash->Angle[1], 22.0f);
+    EXPECT_FLOAT_EQ(flash->Angle[2], 33.0f);
+}
+
+// The quiver's glow rides bone 47 and the arrow ring's arrow bone 29; an owner whose model has fewer
+// bones leaves them where they are.
+TEST_F(OwnerBoneTest, GlowAndArrowRideTheirBoneOnlyWhenTheOwnersModelHasIt) {
+    struct Case {
+        int type, bone;
+        float local[3];
+    } cases[] = {{392, 47, {-10.0f, 5.0f, 10.0f}}, {395, 29, {0.0f, 0.0f, 0.0f}}};
+    for (const Case& c : cases) {
+        for (int bones : {c.bone + 1, c.bone}) {
+            GiveBones(bones);
+            OBJECT* o = Make(c.type, 1, &owner);
+            ASSERT_NE(o, nullptr) << c.type;
+            for (int k = 0; k < 3; ++k) EffectVelocity(o)[k] = 0.0f;  // no drift by the base colour kept there
+            Tick(o);
+            const bool rides = bones > c.bone;
+            const float expected[3] = {rides ? owner.Position[0] + c.local[0] : origin[0],
+                                       rides ? owner.Position[1] + c.local[1] : origin[1],
+                                       rides ? owner.Position[2] + c.local[2] + 10.0f * c.bone : origin[2]};
+            for (int k = 0; k < 3; ++k) EXPECT_NEAR(o->Position[k], expected[k], 1e-3f) << c.type << " " << bones;
+            RemoveEffect(o);
+        }
     }
 }
 

@@ -56,6 +56,26 @@ TEST_F(FollowAuraTest, HaloNeverGrowsBeyondTwoPointFourAndIsDrawnBetweenTwoAndTw
     other->Live = 0;
 }
 
+TEST_F(FollowAuraTest, SparkBallDrawsItsSpriteScaleBeforeItsRotation) {
+    OBJECT* ball = Make(32217, 0);
+    ASSERT_NE(ball, nullptr);
+    for (OBJECT& s : g_SpritePool) s.Live = 0;
+    // The frame's flicker, the first arm's direction (0, 0), then the sprite's scale draw and its rotation.
+    SetRandomScript({0, 0, 0, 3, 77});
+    Tick(ball);
+    SetRandomScript({});
+    const OBJECT* sprite = nullptr;
+    for (const OBJECT& s : g_SpritePool)
+        if (s.Live && s.Type == 32114) {
+            sprite = &s;
+            break;
+        }
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_NEAR(sprite->Scale, (3 + 8) * 0.3f, 1e-5f);
+    EXPECT_FLOAT_EQ(sprite->Angle[2], 77.0f);
+    for (OBJECT& s : g_SpritePool) s.Live = 0;
+}
+
 TEST_F(FollowAuraTest, GlowHandsOverToAFreshOneWithANewParticleWhenItsLifeRunsLow) {
     other->Live = 1;
     struct Case {

@@ -59,6 +59,28 @@ TEST_F(GroundCircleTest, SetUpsTakeTheirLifeAndScale) {
     }
 }
 
+// Only the wide circles draw a scale and the turned one its heading: any other draw would shift
+// every draw after it.
+TEST_F(GroundCircleTest, ViewCirclesDrawOnlyWhatTheirSubTypeTakes) {
+    struct Case {
+        int type, subType, draws;
+        float scale, heading;
+    } cases[] = {
+        {32141, 4, 1, 3.2f, 0.0f}, {32142, 6, 1, 3.2f, 0.0f},  {32141, 10, 1, 3.2f, 0.0f},
+        {32142, 7, 1, 2.0f, 30.0f}, {32141, 9, 0, 0.1f, 0.0f}, {32142, 0, 0, 2.0f, 0.0f},
+        {32141, 13, 0, 2.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SetRandomScript({30, 7, 8});
+        OBJECT* o = Make(c.type, c.subType, other, 2.0f);
+        ASSERT_NE(o, nullptr) << c.type << " " << c.subType;
+        EXPECT_NEAR(o->Scale, c.scale, 1e-5f) << c.type << " " << c.subType;
+        EXPECT_FLOAT_EQ(o->Angle[2], c.heading) << c.type << " " << c.subType;
+        EXPECT_EQ(Random(), c.draws ? 7 : 30) << c.type << " " << c.subType;  // the next draw is still the script's
+        RemoveEffect(o);
+    }
+}
+
 TEST_F(GroundCircleTest, GuildRingFollowsItsOwnerPulsesAndEndsWhenTheOwnerGoes) {
     other->Live = 1;
     other->Position[0] = 700.0f;

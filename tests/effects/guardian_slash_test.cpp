@@ -59,6 +59,33 @@ TEST_F(GuardianSlashTest, CrackLineRunsTowardTheTargetByItsDistance) {
     }
 }
 
+// Each crack turns away from the monster's heading by 10 to 29 degrees, to the left at the even places
+// of the line (0, 110, 220 ...) and to the right at the odd ones.
+TEST_F(GuardianSlashTest, CracksTurnLeftAndRightInTurnAlongTheLine) {
+    other->Angle[2] = 30.0f;
+    OBJECT* slash = Slash(1000.0f);
+    ASSERT_NE(slash, nullptr);
+    while (EffectLifeTime(slash) > 22) Tick(slash);
+    bool seen[11] = {};
+    for (const OBJECT& o : g_EffectPool) {
+        if (!o.Live || o.Type != 501) continue;
+        const float along = std::hypot(o.Position[0] - slash->Position[0], o.Position[1] - slash->Position[1]);
+        const int place = static_cast<int>(std::lround(along / 55.0f));
+        ASSERT_LT(place, 11);
+        EXPECT_NEAR(along, 55.0f * place, 1e-2f);
+        seen[place] = true;
+        const float turn = o.Angle[2] - 90.0f - 30.0f;  // a crack's own set-up lays it across (+90)
+        if (place % 2 == 0) {
+            EXPECT_GE(turn, 10.0f) << place;
+            EXPECT_LE(turn, 29.0f) << place;
+        } else {
+            EXPECT_LE(turn, -10.0f) << place;
+            EXPECT_GE(turn, -29.0f) << place;
+        }
+    }
+    for (int place = 0; place < 11; ++place) EXPECT_TRUE(seen[place]) << place;
+}
+
 TEST_F(GuardianSlashTest, CameraShakesOnlyFromLifeTime24To15) {
     OBJECT* slash = Slash(500.0f);
     ASSERT_NE(slash, nullptr);

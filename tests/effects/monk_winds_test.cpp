@@ -172,7 +172,10 @@ TEST_F(MonkWindTest, FallingHeadsDropAndSpeedUpTheirOwner) {
     for (const Case& c : {Case{4, 5, 6, -40.0f, 0.7f, 0.9f}, Case{6, 2, 3, -50.0f, 1.2f, 1.6f}}) {
         ClearEffectState();
         RegisterEffectFamilies();
-        EffectSpeed(other) = 0.0f;
+        // The caster in the 20 frames of its action 249; its death fall's flight speed is 12.
+        other->CurrentAction = 249;
+        other->AnimationFrame = 1.0f;
+        EffectSpeed(other) = 12.0f;
         OBJECT* head = Make(595, c.subType, other);
         ASSERT_NE(head, nullptr);
         EXPECT_GE(EffectLifeTime(head), c.lifeLow);
@@ -182,7 +185,8 @@ TEST_F(MonkWindTest, FallingHeadsDropAndSpeedUpTheirOwner) {
         const float z = head->Position[2];
         Tick(head);
         EXPECT_FLOAT_EQ(head->Position[2], z + c.fall) << c.subType;
-        EXPECT_FLOAT_EQ(EffectSpeed(other), 2.5f) << c.subType;
+        EXPECT_FLOAT_EQ(other->AnimationFrame, 1.0f + 2.5f) << c.subType;
+        EXPECT_FLOAT_EQ(EffectSpeed(other), 12.0f) << c.subType;
     }
 }
 

@@ -1,6 +1,7 @@
 // Impact glows and bone chips, the action glow, the six-frame flash, streaks, the pounding ball and blood.
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "assets/bmd_model.h"
@@ -174,6 +175,35 @@ TEST_F(StrikeTest, StreaksShrinkToZeroAndTheQuickOnesBurnOutInEightTicks) {
         int updates = 0;
         while (q.Live) UpdateParticles(), ++updates;
         EXPECT_EQ(updates, c.updates) << c.sub << " " << c.action;
+    }
+}
+
+// The bone-20 streak rides its owner's bone only when the owner's model has that bone; the owner's own
+// matrices hold no more bones than its model.
+TEST_F(StrikeTest, TheBoneStreakFollowsBoneTwentyOnlyOfAnOwnerWhoseModelHasIt) {
+    struct Case {
+        int bones;
+        bool follows;
+    } cases[] = {{21, true}, {20, false}, {0, false}};
+    owner.Position[0] = origin[0] + 300.0f, owner.Position[1] = origin[1] + 400.0f;
+    for (const Case& c : cases) {
+        fx::ClearPools();
+        std::unique_ptr<float[][3][4]> bones(c.bones > 0 ? new float[c.bones][3][4]() : nullptr);
+        for (int b = 0; b < c.bones; ++b) {
+            bones[b][0][0] = bones[b][1][1] = bones[b][2][2] = 1.0f;
+            bones[b][0][3] = 5.0f * b, bones[b][1][3] = -5.0f * b;
+        }
+        owner.BoneTransform = bones.get();
+        g_ModelTable[kModel].BoneCount = static_cast<int16_t>(c.bones);
+        ScriptDraws(2, 2);  // no sideways drift
+        Particle& p = Spawn(32282, 8, 1.0f, &owner);
+        UpdateParticles();
+        owner.BoneTransform = nullptr;
+        // Bone 20 carries (6, 6, 0) to (106, -94, 0), twice that at the model's scale of 2.
+        const float x = c.follows ? owner.Position[0] + 212.0f : origin[0];
+        const float y = c.follows ? owner.Position[1] - 188.0f : origin[1];
+        EXPECT_NEAR(p.Position[0], x, 1e-3f) << c.bones;
+        EXPECT_NEAR(p.Position[1], y, 1e-3f) << c.bones;
     }
 }
 
