@@ -110,7 +110,8 @@ TEST_F(DatakitRoundTrip, LoadersReadTheWrittenTables) {
     EXPECT_EQ(items[7189].fixedPrice, 250000u);
     EXPECT_STREQ(skills[38].name, "Shatter");
     EXPECT_EQ(skills[38].skillType, 3);
-    EXPECT_EQ(gates[3].minLevel, 10);
+    EXPECT_EQ(gates[30].minLevel, 40);
+    EXPECT_EQ(gates[30].target, 31);
     EXPECT_EQ(g_FilterNameWordCount, 3);
     VORN3A::CMixRecipeMgr mix;
     ASSERT_TRUE(mix.OpenRecipeFile(Data("Local/Mix.bmd").c_str()));
