@@ -3,6 +3,13 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
+# --quick: the layer checks, the build and the unit label only (no end-to-end scripts, fuzzing or benchmarks).
+QUICK=0
+case "${1:-}" in
+  --quick) QUICK=1 ;;
+  "") ;;
+  *) echo "usage: ./test.sh [--quick]"; exit 2 ;;
+esac
 
 ./scripts/deps.sh
 export CCACHE_BASEDIR="$ROOT"
@@ -46,6 +53,10 @@ run_tests() {
 }
 step "tests (each program whole, in one process; ctest writes the sample run folder itself, as a fixture)"
 run_tests unit -LE "case|e2e"
+if [ "$QUICK" -eq 1 ]; then
+  step "quick run passed (the end-to-end scripts, fuzz targets and benchmarks were left out)"
+  exit 0
+fi
 # Each script has an X server of its own; ctest runs as many side by side as the processors allow.
 step "end-to-end tests (the client and the dev server as a player drives them)"
 # The benchmarks' release build runs meanwhile at the lowest priority: the scripts wait on pictures
