@@ -1,6 +1,7 @@
 // The event timer window: the schedule request and answer, the countdowns by the calendar, the panel.
 #include "helper/event_timer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "assets/sound_effects.h"
@@ -84,6 +85,7 @@ void SendRequestEventTimes() {
 
 void CNewUIEventTimer::ReceiveEventTimes(const uint8_t* packet, int length) {
     m_Schedule.clear();
+    m_Ids.clear();
     m_iHighestId = -1;
     if (!packet || length <= kCountOffset) return;
     PacketReader reader(packet, static_cast<size_t>(length));
@@ -101,7 +103,11 @@ void CNewUIEventTimer::ReceiveEventTimes(const uint8_t* packet, int length) {
         r.text = reader.Int();
         m_Schedule.push_back(r);
         if (r.id > m_iHighestId) m_iHighestId = r.id;
+        if (r.id >= 0) m_Ids.push_back(r.id);
     }
+    // The rows go by id from 0 up; only the ids sent are visited, however large.
+    std::sort(m_Ids.begin(), m_Ids.end());
+    m_Ids.erase(std::unique(m_Ids.begin(), m_Ids.end()), m_Ids.end());
 }
 
 bool CNewUIEventTimer::FindNextStart(int id, std::time_t now, std::time_t* start, int* record) const {
@@ -146,7 +152,8 @@ bool CNewUIEventTimer::FindNextStart(int id, std::time_t now, std::time_t* start
 
 int CNewUIEventTimer::BuildRows(std::time_t now, Row* rows) const {
     int count = 0;
-    for (int id = 0; id <= m_iHighestId && count < EVENT_TIMER_MAX_ROWS; ++id) {
+    for (size_t i = 0; i < m_Ids.size() && count < EVENT_TIMER_MAX_ROWS; ++i) {
+        const int id = m_Ids[i];
         std::time_t start;
         int record;
         if (!FindNextStart(id, now, &start, &record)) continue;

@@ -54,6 +54,7 @@ public:
 private:
     VORN3B::CNewUIButton m_CloseButton;
     std::vector<EventTimeRecord> m_Schedule;
+    std::vector<int32_t> m_Ids;  // the ids of the schedule from 0 up, each once
     int m_iHighestId = -1;
     VORN3B::CWindowImageSet m_Images;
 };

@@ -85,8 +85,9 @@ void RenderSpeechBalloon(int x, int y, const SpeechBalloon* balloon) {
         text->SetBgColorRGBA(60, 100, 0, 150);
         text->SetTextColorRGBA(200, 255, 0, 255);
     } else {
-        const unsigned char kind =
-            !owner ? 0 : g_pHero && owner->GuildIndex == g_pHero->GuildIndex ? 1 : owner->GuildRelationship;
+        // Two players without a guild share none.
+        const bool sameGuild = owner && g_pHero && owner->GuildIndex != -1 && owner->GuildIndex == g_pHero->GuildIndex;
+        const unsigned char kind = !owner ? 0 : sameGuild ? 1 : owner->GuildRelationship;
         text->SetBgColor(GetNameBackColorByType(kind));
         text->SetTextColor(GetNameColorByType(kind));
     }

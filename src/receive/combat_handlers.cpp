@@ -299,7 +299,7 @@ void ReceiveDie(const uint8_t* packet, int length) {
     ClearBuffs(&o);
     c.Dying = 1;
     c.Moving = 0;
-    c.KillSkill = static_cast<uint8_t>(skill);
+    c.DeathStyle = skill;  // the killing blow, all sixteen bits; the siege's battle skill is KillSkill
     const int world = g_MapManager.WorldActive;
     if (CMapManager::IsBloodCastle(world) || CMapManager::IsChaosCastle(world)) {
         ApplyDeathFall(&c, &o);

@@ -26,16 +26,18 @@ std::string TextWith(int number, int64_t value) { return FormatTextNumber(g_Text
 }  // namespace
 
 // A granted entry (result 0) primes the timer and brings the fortress weather; a refusal is a box.
+// Only the grant and the wait (result 1) carry the fields past the result; the others may come short.
 void ReceiveEmpireGuardianEnter(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveEmpireGuardianEnter");
     PacketReader r = FrameReader(packet);
     r.Seek(4);
     const uint8_t result = r.Byte();
+    if (r.Overrun()) return;
     const uint8_t first = r.Byte();
     const uint8_t second = r.Byte();
     const uint8_t weather = r.Byte();
     const uint32_t timeLeft = r.Dword();
-    if (r.Overrun()) return;
+    if (r.Overrun() && result <= 1) return;
     switch (result) {
     case 0:
         if (CNewUIEmpireGuardianTimer* timer = Timer()) {
@@ -78,9 +80,11 @@ void ReceiveEmpireGuardianState(const uint8_t* packet) {
     PacketReader r = FrameReader(packet);
     r.Seek(4);
     const uint8_t result = r.Byte();
+    if (r.Overrun()) return;
+    // Only the outcome 2 carries the number.
     r.Seek(8);
     const uint32_t number = r.Dword();
-    if (r.Overrun()) return;
+    if (r.Overrun() && result == 2) return;
     CNewUIEmpireGuardianTimer* timer = Timer();
     const int first = timer ? timer->m_iFirstNumber : 0;
     const int second = timer ? timer->m_iSecondNumber : 0;

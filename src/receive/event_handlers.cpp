@@ -146,17 +146,19 @@ void ReceiveEventEntryResult(const uint8_t* packet) {
                 ReplaceText(1154, FormatTextNumber(g_TextTable.GetText(1164), seconds / 60) +
                                       FormatTextNameNumber(g_TextTable.GetText(851), g_TextTable.GetText(1147),
                                                            seconds % 60));
-                CLayoutHolder<VORN3B::CChaosCastleTimeCheckMsgBoxLayout> holder;
-                VORN3B::CNewUICommonMessageBox* box = nullptr;
-                if (OpenMsgBox(&holder, &box) && box) box->AddText(g_TextTable.GetText(1154));
             } else {
                 const int64_t outOf[2] = {count, 100};
                 ReplaceText(1154, FormatTextName(g_TextTable.GetText(850), g_TextTable.GetText(1147)));
                 ReplaceText(1155, FormatTextNumbers(
                                       FormatTextName(g_TextTable.GetText(1156), g_TextTable.GetText(1147)).c_str(),
                                       outOf, 2));
-                ShowEntryBox(std::string(g_TextTable.GetText(1154)) + "\n" + g_TextTable.GetText(1155));
             }
+            // Either way the wait box, whose OK asks to enter.
+            CLayoutHolder<VORN3B::CChaosCastleTimeCheckMsgBoxLayout> holder;
+            VORN3B::CNewUICommonMessageBox* box = nullptr;
+            if (!OpenMsgBox(&holder, &box) || !box) return;
+            box->AddText(g_TextTable.GetText(1154));
+            if (seconds == 0) box->AddText(g_TextTable.GetText(1155));
             return;
         }
         default:

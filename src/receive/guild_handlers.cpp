@@ -11,6 +11,7 @@
 #include "receive/hero_handlers.h"
 #include "receive/upcalls.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/login/ui_manager.h"
 #include "data/guild_mark_cache.h"
 #include "net/packet_builder.h"
 #include "receive/guild_war_marks.h"
@@ -154,6 +155,10 @@ void ReceiveCreateGuildResult(const uint8_t* packet) {
     const int result = ResultByte(packet, "ReceiveCreateGuildResult");
     if (result == 1) {
         ClearGuildNameInputLine();
+        // The classic input state lets the keyboard go back to the game: the text-field flag and the
+        // guild-creation dialogue's hold are both cleared.
+        g_bOldWinTextInput = false;
+        EndGuildMakeDialog();
         HideWindow(kGuildMakeWindow);
         g_iHeroClickRepeat = 0;
         g_iHeroClickDelay = 6;

@@ -321,6 +321,7 @@ void ReceiveOption(const uint8_t* packet) {
     const uint8_t flags = r.Byte();
     uint8_t itemBytes[5];
     r.Bytes(itemBytes, sizeof(itemBytes));
+    // The server hands back the block the option save wrote: the levels in key order 0 to 3.
     uint8_t levels[ITEM_HOT_KEYS];
     r.Bytes(levels, sizeof(levels));
     if (r.Overrun()) return;

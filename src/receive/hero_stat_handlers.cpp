@@ -223,26 +223,24 @@ void ReceiveMagicList(const uint8_t* packet) {
     r.Seek(4);
     const uint8_t count = r.Byte();
     const uint8_t kind = r.Byte();
-    const uint8_t slot = r.Byte();
     if (r.Overrun() || !g_HeroAttributes) return;
     HeroAttributes& h = *g_HeroAttributes;
-    if (count == 0xFF) {
-        h.skills[slot] = 0;
-    } else if (count == 0xFE) {
-        const uint16_t skill = r.Word();
-        if (r.Overrun()) return;
+    // The one-slot forms name their slot at byte 6; a whole list may hold no entry at all.
+    const bool oneSlot = count == 0xFF || count == 0xFE || kind == 2;
+    const uint8_t slot = oneSlot ? r.Byte() : 0;
+    const uint16_t skill = count == 0xFE ? r.Word() : 0;
+    if (r.Overrun()) return;
+    if (oneSlot) {
         h.skills[slot] = skill;
-    } else if (kind == 2) {
-        h.skills[slot] = 0;
     } else {
         if (kind == 0)
             for (uint16_t& s : h.skills) s = 0;
         for (int i = 0; i < count; ++i) {
             r.Seek(6 + i * 4);
             const uint8_t at = r.Byte();
-            const uint16_t skill = r.Word();
+            const uint16_t number = r.Word();
             if (r.Overrun()) break;
-            h.skills[at] = skill;
+            h.skills[at] = number;
         }
         if ((h.classCode & 7) == 4)
             for (int s = 150; s <= 153; ++s) h.skills[s] = static_cast<uint16_t>(s);

@@ -78,8 +78,9 @@ void ReceiveHelperSettings(const uint8_t* packet) {
     PacketReader r = FrameReader(packet);
     r.Seek(4);
     const int result = r.Byte();
-    uint8_t record[kRecordSize];
-    r.Bytes(record, sizeof(record));
+    // A refusal carries no record: it only brings the defaults back.
+    uint8_t record[kRecordSize] = {};
+    if (result == 0) r.Bytes(record, sizeof(record));
     if (r.Overrun()) {
         g_ErrorReport.Write("[ReceiveHelperSettings] short frame dropped\r\n");
         return;

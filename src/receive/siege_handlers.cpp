@@ -117,8 +117,6 @@ void ReceiveCrownSwitchState(const uint8_t* packet) {
     const uint16_t pusherKey = r.WordBE();
     const uint8_t state = r.Byte();
     if (r.Overrun()) return;
-    const int switchIndex = FindCharacterByKey(switchKey);
-    if (switchIndex < 0 || switchIndex >= MAX_CHARACTERS) return;
     if (state == 0) {
         if (g_pCrownSwitches) g_pCrownSwitches[switchKey == 322 ? 0 : 1].Clear();
         OpenSiegeBox<VORN3B::CCrownSwitchPopLayout>();
@@ -127,12 +125,11 @@ void ReceiveCrownSwitchState(const uint8_t* packet) {
     } else if (state == 2) {
         VORN3B::CProgressMsgBox* box = OpenSiegeBox<VORN3B::CCrownSwitchOtherPushLayout>();
         if (!box) return;
-        const int pusher = FindCharacterByKey(pusherKey);
-        if (pusher >= 0 && pusher < MAX_CHARACTERS)
-            box->AddText(FormatTextName(g_TextTable.GetText(1486), g_Characters[pusher].Name).c_str());
-        else
-            box->AddText(g_TextTable.GetText(1487));
-        box->AddText(FormatTextName(g_TextTable.GetText(1488), g_Characters[switchIndex].Name).c_str());
+        // A key out of view names the spare record, as every lookup does.
+        const CHARACTER& pusher = g_Characters[FindCharacterByKey(pusherKey)];
+        const CHARACTER& crownSwitch = g_Characters[FindCharacterByKey(switchKey)];
+        box->AddText(FormatTextName(g_TextTable.GetText(1486), pusher.Name).c_str());
+        box->AddText(FormatTextName(g_TextTable.GetText(1488), crownSwitch.Name).c_str());
     }
 }
 

@@ -2,6 +2,7 @@
 // hunting log's minute counters, dragging and moving aside.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -149,6 +150,28 @@ TEST(EventTimer, RowsArePackedInIdOrderAndStopAtTwenty) {
     timer.ReceiveEventTimes(frame.data(), static_cast<int>(frame.size()));
     ASSERT_EQ(timer.BuildRows(Local(2027, 3, 10, 0, 0), rows), EVENT_TIMER_MAX_ROWS);
     EXPECT_EQ(rows[EVENT_TIMER_MAX_ROWS - 1].text, 1019);
+}
+
+// Only the ids the server sent are visited, in increasing order: a huge id costs one step, not one per
+// id below it, and a negative one never shows.
+TEST(EventTimer, RowsVisitOnlyTheIdsReceived) {
+    CNewUIEventTimer timer;
+    const std::vector<EventTimeRecord> records = {
+        {INT32_MAX, -1, 4, 0, 904}, {2000000000, -1, 2, 0, 902}, {-7, -1, 1, 0, 907}, {3, -1, 3, 0, 903},
+        {2000000000, -1, 1, 0, 912}};
+    std::vector<uint8_t> frame = Schedule(static_cast<int32_t>(records.size()), records);
+    timer.ReceiveEventTimes(frame.data(), static_cast<int>(frame.size()));
+    EXPECT_EQ(timer.GetHighestId(), INT32_MAX);
+    CNewUIEventTimer::Row rows[EVENT_TIMER_MAX_ROWS];
+    ASSERT_EQ(timer.BuildRows(Local(2027, 3, 10, 0, 0), rows), 3);
+    const struct {
+        int text;
+        const char* countdown;
+    } expected[] = {{903, "0d 03:00:00"}, {912, "0d 01:00:00"}, {904, "0d 04:00:00"}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(rows[i].text, expected[i].text) << i;
+        EXPECT_STREQ(rows[i].countdown, expected[i].countdown) << i;
+    }
 }
 
 class HuntingLog : public ::testing::Test {

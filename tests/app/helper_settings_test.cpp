@@ -147,6 +147,19 @@ TEST_F(HelperSettings, AnswerRestoresDefaultsAndUnpacksOnlyOnStatusZero) {
     frame[4] = 0;
     ReceiveHelperSettings(frame.data());
     EXPECT_EQ(helper.m_iHuntingRange, 2);
+
+    // A status with no record after it: a refusal still restores the defaults; status 0 without the
+    // record it announces is dropped.
+    const struct {
+        uint8_t status;
+        int range;
+    } bare[] = {{1, 6}, {0, 7}};
+    for (const auto& c : bare) {
+        helper.m_iHuntingRange = 7;
+        const std::vector<uint8_t> answer = {0xC2, 0x00, 0x05, 0xAE, c.status};
+        ReceiveHelperSettings(answer.data());
+        EXPECT_EQ(helper.m_iHuntingRange, c.range) << int(c.status);
+    }
 }
 
 TEST(HelperSettingsWire, SendGoesOutAsAPlainC2FrameWithTheRecord) {

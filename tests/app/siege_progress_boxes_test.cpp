@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/event_records.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
 #include "platform/clock.h"
@@ -23,6 +24,8 @@ namespace {
 class SiegeProgressBoxes : public ::testing::Test {
 protected:
     void SetUp() override {
+        m_pSavedSwitches = g_pCrownSwitches;
+        g_pCrownSwitches = nullptr;
         SKIP_WITHOUT_DISPLAY();
         ASSERT_FALSE(SampleRunDir().empty());
         ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
@@ -41,7 +44,9 @@ protected:
     }
     void TearDown() override {
         // A reset keeps what the record owns (its bone matrices); a new record over it would leak them.
-        for (int i : {5, 6, 7}) g_Characters[i].Reset();
+        for (int i : {5, 6, 7, MAX_CHARACTERS}) g_Characters[i].Reset();
+        FreeCrownSwitches();
+        g_pCrownSwitches = m_pSavedSwitches;
         if (!m_made) return;
         platform::ResetClockHooks();
         Boxes()->DeleteAllMsgBoxes();
@@ -65,26 +70,41 @@ protected:
         return dynamic_cast<VORN3B::CProgressMsgBox*>(Boxes()->GetCurrentMsgBox());
     }
     bool m_made = false;
+    CrownSwitchRecord* m_pSavedSwitches = nullptr;
 };
 
 TEST_F(SiegeProgressBoxes, TheCrownSwitchStateOpensTheBoxOfItsState) {
     Place(5, 322, "Switch");
     Place(6, 0x0456, "Tavrek");
+    // A key no live character has names the spare record, as every lookup of a key does.
+    g_Characters[MAX_CHARACTERS].Name[0] = 0;
     const struct {
+        uint16_t switchKey;
         uint8_t state;
         uint16_t pusher;
         std::vector<std::string> lines;  // empty: no box
     } cases[] = {
-        {0, 0x0456, {"released"}},
-        {1, 0x0456, {"pushed"}},
-        {2, 0x0456, {"Tavrek pushes", "at Switch"}},
-        {2, 0x0999, {"someone pushes", "at Switch"}},
-        {3, 0x0456, {}},
+        {322, 0, 0x0456, {"released"}},
+        {322, 1, 0x0456, {"pushed"}},
+        {322, 2, 0x0456, {"Tavrek pushes", "at Switch"}},
+        {322, 2, 0x0999, {" pushes", "at Switch"}},
+        {322, 3, 0x0456, {}},
+        // The switch out of view: its release and push still show.
+        {0x0999, 0, 0x0456, {"released"}},
+        {0x0999, 1, 0x0456, {"pushed"}},
+        {0x0999, 2, 0x0456, {"Tavrek pushes", "at "}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.state) * 10000 + c.pusher);
-        const uint8_t f[] = {0xC1, 9, 0xB2, 0x14, 0x01, 0x42, static_cast<uint8_t>(c.pusher >> 8),
-                             static_cast<uint8_t>(c.pusher), c.state};
+        SCOPED_TRACE(testing::Message() << c.switchKey << " state " << int(c.state) << " by " << c.pusher);
+        const uint8_t f[] = {0xC1,
+                             9,
+                             0xB2,
+                             0x14,
+                             static_cast<uint8_t>(c.switchKey >> 8),
+                             static_cast<uint8_t>(c.switchKey),
+                             static_cast<uint8_t>(c.pusher >> 8),
+                             static_cast<uint8_t>(c.pusher),
+                             c.state};
         ReceiveCrownSwitchState(f);
         if (c.lines.empty()) {
             EXPECT_TRUE(Boxes()->IsEmpty());
@@ -96,10 +116,38 @@ TEST_F(SiegeProgressBoxes, TheCrownSwitchStateOpensTheBoxOfItsState) {
         EXPECT_EQ(Current()->GetDuration(), 3000u);
         Boxes()->DeleteAllMsgBoxes();
     }
-    // A switch not in view opens nothing.
-    const uint8_t unknown[] = {0xC1, 9, 0xB2, 0x14, 0x02, 0x00, 0x04, 0x56, 1};
-    ReceiveCrownSwitchState(unknown);
-    EXPECT_TRUE(Boxes()->IsEmpty());
+}
+
+// A release clears the record of its switch (322 the first, any other the second), in view or not.
+TEST_F(SiegeProgressBoxes, AReleaseClearsTheRecordOfItsSwitchOnly) {
+    Place(5, 322, "Switch");
+    const struct {
+        uint16_t switchKey;
+        bool firstCleared, secondCleared;
+    } cases[] = {{322, true, false}, {0x0999, false, true}, {0x0141, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.switchKey);
+        FreeCrownSwitches();
+        g_pCrownSwitches = new CrownSwitchRecord[2];
+        for (int i = 0; i < 2; ++i) {
+            g_pCrownSwitches[i].state1 = 1;
+            std::snprintf(g_pCrownSwitches[i].playerName, sizeof g_pCrownSwitches[i].playerName, "Holder%d", i);
+        }
+        const uint8_t f[] = {0xC1, 9, 0xB2, 0x14, static_cast<uint8_t>(c.switchKey >> 8),
+                             static_cast<uint8_t>(c.switchKey), 0x04, 0x56, 0};
+        ReceiveCrownSwitchState(f);
+        EXPECT_EQ(g_pCrownSwitches[0].state1 == 0 && !g_pCrownSwitches[0].playerName[0], c.firstCleared);
+        EXPECT_EQ(g_pCrownSwitches[1].state1 == 0 && !g_pCrownSwitches[1].playerName[0], c.secondCleared);
+        EXPECT_STREQ(g_pCrownSwitches[c.firstCleared ? 1 : 0].playerName, c.firstCleared ? "Holder1" : "Holder0");
+        EXPECT_FALSE(Boxes()->IsEmpty()) << "the release box opens";
+        Boxes()->DeleteAllMsgBoxes();
+    }
+    // Without the records the release only opens its box.
+    FreeCrownSwitches();
+    const uint8_t release[] = {0xC1, 9, 0xB2, 0x14, 0x01, 0x42, 0x04, 0x56, 0};
+    ReceiveCrownSwitchState(release);
+    EXPECT_EQ(g_pCrownSwitches, nullptr);
+    EXPECT_FALSE(Boxes()->IsEmpty());
 }
 
 TEST_F(SiegeProgressBoxes, TheSealRegistrationStartRunsForTheRestOfItsMinute) {

@@ -429,4 +429,34 @@ TEST_F(BalloonRows, AnObjectBalloonFloatsOverAVisibleObjectWithoutOwner) {
     EXPECT_EQ(g_SpeechBalloons[1].lineLife[0], 0);
 }
 
+// The name row keeps the labels' background: the allied one only for a guild the hero shares, never
+// for two players without a guild.
+TEST_F(BalloonRows, OnlyASharedGuildGivesTheAlliedNameColours) {
+    const struct {
+        const char* what;
+        int heroGuild, ownerGuild;
+        uint8_t relation;
+        uint32_t background;
+    } cases[] = {
+        {"both without a guild", -1, -1, 0, textrec::Rgba(10, 30, 50, 150)},
+        {"the same guild", kSlot, kSlot, 0, textrec::Rgba(20, 50, 80, 150)},
+        {"only the player in a guild", -1, kSlot, 0, textrec::Rgba(10, 30, 50, 150)},
+        {"a hostile guild", kSlot, kSlot + 1, 2, textrec::Rgba(0, 0, 0, 150)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_pHero->GuildIndex = static_cast<int16_t>(c.heroGuild);
+        C(0)->GuildIndex = static_cast<int16_t>(c.ownerGuild);
+        C(0)->GuildRelationship = c.relation;
+        ClearSpeechBalloons();
+        SetSpeechBalloon("Ash", "", C(0), 0, -1);
+        textrec::Texts().clear();
+        RenderSpeechBalloon(100, 50, &g_SpeechBalloons[0]);
+        const std::vector<textrec::Text>& drawn = textrec::Texts();
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_EQ(drawn.back().text, "Ash");
+        EXPECT_EQ(drawn.back().background, c.background);
+    }
+}
+
 }  // namespace

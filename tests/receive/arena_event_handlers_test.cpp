@@ -168,6 +168,37 @@ TEST_F(ArenaEventHandlers, TheFortressTimerIsPrimedShownAndClosed) {
     }
 }
 
+// A refusal is read by the fields of its result: the short answers the server sends are not dropped.
+TEST_F(ArenaEventHandlers, ShortFortressAnswersAreReadByTheFieldsOfTheirResult) {
+    const struct {
+        const char* what;
+        void (*handler)(const uint8_t*);
+        std::vector<uint8_t> frame;
+        bool box, timerClosed;
+    } cases[] = {
+        {"entry refused", ReceiveEmpireGuardianEnter, C1({0xF7, 0x02, 2}), true, false},
+        {"entry refused, last text", ReceiveEmpireGuardianEnter, C1({0xF7, 0x02, 5}), true, false},
+        {"entry later, no time: dropped", ReceiveEmpireGuardianEnter, C1({0xF7, 0x02, 1, 0, 0, 0}), false, false},
+        {"granted, no time: dropped", ReceiveEmpireGuardianEnter, C1({0xF7, 0x02, 0, 9, 9, 1}), false, false},
+        {"outcome 0", ReceiveEmpireGuardianState, C1({0xF7, 0x06, 0}), true, true},
+        {"outcome 1", ReceiveEmpireGuardianState, C1({0xF7, 0x06, 1}), true, true},
+        {"outcome unknown", ReceiveEmpireGuardianState, C1({0xF7, 0x06, 7}), false, true},
+        {"outcome 2, no number: dropped", ReceiveEmpireGuardianState, C1({0xF7, 0x06, 2, 0, 0, 0}), false, false},
+        {"no result: dropped", ReceiveEmpireGuardianState, C1({0xF7, 0x06}), false, false},
+    };
+    ASSERT_NE(Timer(), nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CloseBoxes();
+        Ui()->Show(72);
+        Timer()->m_iFirstNumber = 4;
+        c.handler(c.frame.data());
+        EXPECT_EQ(BoxOpen(), c.box);
+        EXPECT_EQ(Ui()->IsVisible(72), !c.timerClosed);
+        EXPECT_EQ(Timer()->m_iFirstNumber, 4) << "a dropped grant primes nothing";
+    }
+}
+
 // The tower's entry NPC takes the state unless a box is open and opens; its answer's box closes it.
 TEST_F(ArenaEventHandlers, TheTowerEntryNpcShowsTheStateAndItsAnswerClosesIt) {
     auto* npc = dynamic_cast<CNewUIZedivez2ndEnterNpc*>(Ui()->GetNewUIWindow(29));

@@ -74,7 +74,8 @@ protected:
         const char* text;
     };
     static constexpr Text kTexts[] = {{2692, "cannot duel"}, {2706, "cannot watch"}, {1164, "%d min "},
-                                      {851, "%d s to %s"},  {1147, "Arena"}};
+                                      {851, "%d s to %s"},  {1147, "Arena"}, {850, "%s is open"},
+                                      {1156, "%s: %d of %d"}};
     nettest::RequestWire wire;
     test_support::StartedWindowSystem windows;
 };
@@ -155,6 +156,7 @@ TEST_F(EventDuelBoxes, RefusedDuelsAndWatchesShowTheirBoxes) {
     }
 }
 
+// Both time answers open the wait box; its OK is the plain C1 AF 01 entry request with the ticket.
 TEST_F(EventDuelBoxes, TheArenasWaitBoxAsksAgainWithTheTicketTheBagHolds) {
     CNewUIMyInventory* bag = CNewUISystem::GetInstance()->GetNewUIMyInventory();
     Bytes ticket(12, 0);
@@ -165,13 +167,29 @@ TEST_F(EventDuelBoxes, TheArenasWaitBoxAsksAgainWithTheTicketTheBagHolds) {
     ticket[6] = 0xFF;
     ASSERT_TRUE(bag->InsertItem(7, ticket.data()));
     bag->SetStandbyItemKey(bag->FindItemBySlot(7)->key);
-    ReceiveEventEntryResult(C1({0x91, 4, 1, 9, 44}).data());
-    auto* box = dynamic_cast<VORN3B::CNewUICommonMessageBox*>(Boxes()->GetCurrentMsgBox());
-    ASSERT_NE(box, nullptr);
-    ASSERT_FALSE(box->GetLines().empty());
-    EXPECT_EQ(box->GetLines().front()->text, "5 min 0 s to Arena");
-    EXPECT_EQ(Answer(VORN3B::MSGBOX_MSG_OK), 1);
-    EXPECT_EQ(wire.Next(6), (Bytes{0xC1, 0x06, 0xAF, 0x01, 3, 19})) << "the ticket's level and slot + 12";
+    const struct {
+        const char* what;
+        Bytes frame;  // kind 4: time high byte, count, time low byte
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"300 s to wait", C1({0x91, 4, 1, 9, 44}), {"5 min 0 s to Arena"}},
+        {"open now", C1({0x91, 4, 0, 9, 0}), {"Arena is open", "Arena: 9 of 100"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReceiveEventEntryResult(c.frame.data());
+        auto* box = dynamic_cast<VORN3B::CNewUICommonMessageBox*>(Boxes()->GetCurrentMsgBox());
+        ASSERT_NE(box, nullptr);
+        std::vector<std::string> lines;
+        for (const auto* line : box->GetLines()) lines.push_back(line->text);
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(Answer(VORN3B::MSGBOX_MSG_OK), 1);
+        const Bytes request = wire.Next(6);
+        ASSERT_EQ(request.size(), 6u);
+        EXPECT_EQ(request[0], 0xC1) << "sent plain, not as C3";
+        EXPECT_EQ(request, (Bytes{0xC1, 0x06, 0xAF, 0x01, 3, 19})) << "the ticket's level and slot + 12";
+        EXPECT_TRUE(wire.Quiet());
+    }
     bag->RemoveAllItems();
 }
 

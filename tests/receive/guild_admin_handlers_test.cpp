@@ -22,6 +22,7 @@
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/login/ui_manager.h"
 #include "ui/windows/chat_log_window.h"
 #include "ui/windows/command_window.h"
 #include "ui/windows/guild_info_window.h"
@@ -67,6 +68,8 @@ protected:
         m_pSavedHero = g_pHero;
         m_wSavedKey = g_HeroKey;
         m_SavedSlot = g_GuildMarks[kSlot];
+        m_bSavedOldInput = g_bOldWinTextInput;
+        m_bSavedGuildMake = g_bGuildMakeDialog;
         ASSERT_TRUE(m_Windows.Start());
         for (CHARACTER& c : g_Characters) c.Reset();
         g_pHero = &g_Characters[3];
@@ -97,6 +100,8 @@ protected:
         g_GuildScore = m_iSavedScore;
         g_pHero = m_pSavedHero;
         g_HeroKey = m_wSavedKey;
+        g_bOldWinTextInput = m_bSavedOldInput;
+        g_bGuildMakeDialog = m_bSavedGuildMake;
     }
     void SetText(int number, const char* text) {
         g_TextTable.RemoveText(number);
@@ -123,6 +128,7 @@ protected:
     CHARACTER* m_pSavedHero = nullptr;
     uint16_t m_wSavedKey = 0;
     GuildMarkSlot m_SavedSlot{};
+    bool m_bSavedOldInput = false, m_bSavedGuildMake = false;
     std::vector<int> m_Texts;
 };
 
@@ -334,12 +340,18 @@ TEST_F(GuildAdminHandlers, CreationAnswersOpenAndCloseTheCreationWindow) {
     CNewUISystem* ui = CNewUISystem::GetInstance();
     ReceiveCreateGuildMaster(C1({0x54}).data());
     EXPECT_TRUE(ui->IsVisible(21));
+    // The talk's dialogue holds the keyboard, over the classic input flag a text field left.
+    g_bOldWinTextInput = true;
+    g_bGuildMakeDialog = true;
     ReceiveCreateGuildResult(C1({0x56, 6}).data());
     EXPECT_EQ(LastChatLine(), "t942");
     EXPECT_TRUE(ui->IsVisible(21));
+    EXPECT_TRUE(g_bOldWinTextInput && g_bGuildMakeDialog) << "a refusal keeps the dialogue's input";
     ReceiveCreateGuildResult(C1({0x56, 1}).data());
     EXPECT_FALSE(ui->IsVisible(21));
     EXPECT_EQ(fakes::Count("ClearGuildNameInputLine"), 1);
+    EXPECT_FALSE(g_bOldWinTextInput) << "the input state is reset";
+    EXPECT_FALSE(g_bGuildMakeDialog);
 }
 
 TEST_F(GuildAdminHandlers, WarAnswersKeepOrClearTheWarStateAndScoresAreStored) {

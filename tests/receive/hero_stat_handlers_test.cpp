@@ -224,6 +224,21 @@ TEST_F(HeroStatHandlers, TheSkillListIsRebuiltCountedAndItsSelectionCorrected) {
     EXPECT_EQ(0, h.skills[2]);
     EXPECT_EQ(67, h.skills[0]);
 
+    // An empty whole list is six bytes: it empties every slot.
+    std::vector<uint8_t> none = Frame(0xF3, 0x11, 6);
+    h.skills[0] = 67;
+    h.skills[649] = 9;
+    ReceiveMagicList(none.data());
+    EXPECT_EQ(0, h.skills[0]);
+    EXPECT_EQ(0, h.skills[649]);
+    EXPECT_EQ(0, h.skillCount);
+    // The one-slot forms need their slot byte.
+    h.skills[0] = 67;
+    std::vector<uint8_t> noSlot = Frame(0xF3, 0x11, 6);
+    noSlot[4] = 0xFF;
+    ReceiveMagicList(noSlot.data());
+    EXPECT_EQ(67, h.skills[0]);
+
     // A list that claims more entries than the frame holds reads only what is there.
     h.classCode = 4;
     std::vector<uint8_t> lying = Frame(0xF3, 0x11, 10);
@@ -363,20 +378,26 @@ TEST_F(HeroStatHandlers, ABlowOfSkill40ThrowsTheBodyAwayFromItsKiller) {
     Put16BE(f, 5, 40);
     Put16BE(f, 7, 7);
     victim.Moving = 1;
+    victim.KillSkill = 67;  // the siege's battle skill is another field
     ReceiveDie(f.data(), 9);
     EXPECT_EQ(1, victim.Dying);
     EXPECT_EQ(0, victim.Moving);
-    EXPECT_EQ(40, victim.KillSkill);
+    EXPECT_EQ(40, victim.DeathStyle);
+    EXPECT_EQ(67, victim.KillSkill);
     EXPECT_EQ(1, victim.Object.FallFlag);
     EXPECT_GE(victim.Object.Motion[1], 40.0f);
     EXPECT_LT(victim.Object.Motion[1], 55.0f);
     EXPECT_EQ(victim.Object.FlightStart[1], 1000.0f);
     EXPECT_EQ(victim.Object.FlightAngle[2], victim.Object.Angle[2]);
 
-    // Another skill: no flight.
-    Put16BE(f, 5, 12);
-    ReceiveDie(f.data(), 9);
-    EXPECT_EQ(0, victim.Object.FallFlag);
+    // Other skills: no flight; all sixteen bits are kept (296 is not 40).
+    for (uint16_t skill : {12, 296}) {
+        Put16BE(f, 5, skill);
+        ReceiveDie(f.data(), 9);
+        EXPECT_EQ(0, victim.Object.FallFlag) << skill;
+        EXPECT_EQ(skill, victim.DeathStyle);
+        EXPECT_EQ(67, victim.KillSkill);
+    }
 }
 
 TEST_F(HeroStatHandlers, PkLevelsEventSoundsAndTheSiegeCounter) {

@@ -88,6 +88,31 @@ TEST_F(SavedOptions, HotKeysAndSwitchesComeBackAsTheyWereSaved) {
     EXPECT_TRUE(options->IsSlideHelp());
 }
 
+// The block as the save lays it out, byte by byte: the item types of keys 0, 1, 2 at 25 to 27 and of
+// key 3 at 29, the chat log's byte between, then the four levels in key order 0 to 3.
+TEST_F(SavedOptions, TheItemKeysTakeTheLevelsSavedInKeyOrder) {
+    std::vector<uint8_t> f(34, 0xFF);
+    f[0] = 0xC1;
+    f[1] = 34;
+    f[2] = 0xF3;
+    f[3] = 0x30;
+    f[24] = 0x02 | 0x08;
+    const uint8_t types[ITEM_HOT_KEYS] = {1, 2, 3, 4};  // 7169 .. 7172
+    f[25] = types[0];
+    f[26] = types[1];
+    f[27] = types[2];
+    f[28] = 0x35;
+    f[29] = types[3];
+    const uint8_t levels[ITEM_HOT_KEYS] = {5, 6, 7, 8};
+    for (int k = 0; k < ITEM_HOT_KEYS; ++k) f[30 + k] = levels[k];
+    ReceiveOption(f.data());
+    const CNewUIMainFrameWindow* frame = GetNewUIMainFrameWindow();
+    for (int k = 0; k < ITEM_HOT_KEYS; ++k) {
+        EXPECT_EQ(frame->GetItemHotKey(k), 7168 + types[k]) << k;
+        EXPECT_EQ(frame->GetItemHotKeyLevel(k), levels[k]) << k;
+    }
+}
+
 TEST_F(SavedOptions, AShortMessageChangesNothing) {
     OptionSettings s{};
     for (int& n : s.skillNumbers) n = -1;

@@ -241,6 +241,32 @@ TEST_F(EventWindows, ThePanelDrawsTheTimeRedUnderFiveMinutesAndNoTallyLineWithou
     }
 }
 
+// The Zivad Ivodov panel draws without a match in its world, its time turning red below five minutes.
+TEST_F(EventWindows, TheArenaPanelDrawsItsTimeRedFrom299Seconds) {
+    g_MapManager.WorldActive = 19;
+    CNewUISystem::GetInstance()->Show(kChaosTimer);
+    CNewUIEventTimerPanel* panel = Timer(kChaosTimer);
+    ASSERT_NE(panel, nullptr);
+    textrec::Install();
+    const struct {
+        int seconds;
+        uint32_t timeColour;
+    } cases[] = {{300, textrec::Rgba(255, 150, 0)}, {299, textrec::Rgba(255, 32, 32)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        panel->SetTime(c.seconds);
+        panel->SetKillMonsterStatus(4, 30);
+        textrec::Texts().clear();
+        panel->Render();
+        const std::vector<textrec::Text>& texts = textrec::Texts();
+        ASSERT_EQ(texts.size(), 3u);
+        EXPECT_EQ(texts[0].text, "4 / 30");
+        EXPECT_EQ(texts[0].colour, textrec::Rgba(255, 150, 0));
+        EXPECT_EQ(texts[2].text, panel->GetTimeText());
+        EXPECT_EQ(texts[2].colour, c.timeColour);
+    }
+}
+
 TEST_F(EventWindows, TheTallyLineHidesAtTheNoTallyTotalAndTheCastlesSecondStageHasItsOwnText) {
     CreateMatchEvent(11);
     ASSERT_NE(g_pCurrentMatch, nullptr);
