@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "data/small_tables.h"
+#include "data/world_number.h"
+#include "platform/paths.h"
+#include "world_behaviours/map_process.h"
 #include "devserver/fight_rules.h"
 #include "devserver/store.h"
 
@@ -43,6 +46,24 @@ TEST_F(SampleGates, EveryWorldAGateLeadsToHasAWayToTheTownOpenAtAnyLevel) {
     }
     ASSERT_FALSE(reached.empty());
     for (int world : reached) EXPECT_TRUE(homeward.count(world)) << "world " << world << " has no way home";
+}
+
+// The worlds a player can be led to: by a gate, the behaviour registry, or a world module of the client
+// (the modules' own worlds, as their code names them).
+TEST_F(SampleGates, EveryWorldAGateTheRegistryOrAModuleLeadsToHasData) {
+    std::set<int> worlds = {30, 31, 33, 34, 35, 37, 38, 39, 40, 41, 42, 51, 54, 56, 64, 73, 74};
+    for (const GateInfo& g : m_Gates)
+        if (g.kind == 2) worlds.insert(g.world);
+    MapProcess registry;
+    registry.RegisterMaps();
+    for (int world = 0; world < 256; ++world)
+        if (registry.HasWorld(world)) worlds.insert(world);
+    for (int world : worlds) {
+        const int folder = CMapManager::GetFolderNumber(world);
+        const std::string terrain = std::string(VASK_BINARY_DIR) + "/run/Data/World" + std::to_string(folder) +
+                                    "/EncTerrain" + std::to_string(folder) + ".map";
+        EXPECT_TRUE(platform::FileExists(terrain.c_str())) << "world " << world << " has no data";
+    }
 }
 
 TEST(SampleSpawns, TheTownsMonstersStandOutsideItsSafeZoneTheWeakOnesNearest) {
