@@ -171,11 +171,12 @@ void CNewUIMacroSub::ResetPage() {
     }
 }
 
-void CNewUIMacroSub::Close() { Show(false); }
+// Closed through the system, so the windows that follow the free width are placed again.
+void CNewUIMacroSub::Close() { CNewUISystem::GetInstance()->Hide(GetInterfaceId()); }
 
 void CNewUIMacroSub::SaveAndClose() {
     SaveToHelper();
-    Show(false);
+    Close();
 }
 
 bool CNewUIMacroSub::GetCheck(int i) const {
