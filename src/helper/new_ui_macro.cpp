@@ -171,8 +171,12 @@ void CNewUIMacroSub::ResetPage() {
     }
 }
 
-// Closed through the system, so the windows that follow the free width are placed again.
-void CNewUIMacroSub::Close() { CNewUISystem::GetInstance()->Hide(GetInterfaceId()); }
+// Closed through the system, so the windows that follow the free width are placed again; hidden
+// also when it is not the system's own window.
+void CNewUIMacroSub::Close() {
+    CNewUISystem::GetInstance()->Hide(GetInterfaceId());
+    Show(false);
+}
 
 void CNewUIMacroSub::SaveAndClose() {
     SaveToHelper();
