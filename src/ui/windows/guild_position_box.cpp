@@ -110,7 +110,7 @@ bool CGuild_ToPerson_Position::Update() {
 }
 
 bool CGuild_ToPerson_Position::Render() {
-    // The frame is that of a box 75 lower than the rectangle that takes the mouse.
+    // The frame is that of a box 75 shorter than the rectangle that takes the mouse.
     RenderMsgBoxFrame(GetX(), GetY(), GetWidth(), GetHeight() - 75, 5, TEXTURE_MSGBOX_TOP);
     CUIRenderText* r = CUIRenderText::GetInstance();
     r->SetBgColorRGBA(0, 0, 0, 0);
