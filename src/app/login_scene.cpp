@@ -33,6 +33,7 @@
 #include "core/debug_console.h"
 #include "core/error_report.h"
 #include "core/language_helper.h"
+#include "app/main_scene.h"
 #include "app/music_control.h"
 #include "core/render_state.h"
 #include "app/scene_camera.h"
@@ -233,7 +234,7 @@ bool RenderLoginScene(void* /*dc*/) {
     if (tour->m_iTourMode != 0) RenderLoginLogo();
     RenderLoginFooter();
     EnableAlphaBlend(true);
-    GetUIMng().Render();
+    RenderInterfaceTop();
     End2DMode();
     EndCamera3D();
     return true;
@@ -414,7 +415,7 @@ bool RenderCharacterScene(void* /*dc*/) {
     PopMatrix();
     Begin2DMode();
     EnableAlphaBlend(true);
-    GetUIMng().Render();
+    RenderInterfaceTop();
     End2DMode();
     EndCamera3D();
     return true;

@@ -171,11 +171,16 @@ void CNewUIMacroSub::ResetPage() {
     }
 }
 
-void CNewUIMacroSub::Close() { Show(false); }
+// Closed through the system, so the windows that follow the free width are placed again; hidden
+// also when it is not the system's own window.
+void CNewUIMacroSub::Close() {
+    CNewUISystem::GetInstance()->Hide(GetInterfaceId());
+    Show(false);
+}
 
 void CNewUIMacroSub::SaveAndClose() {
     SaveToHelper();
-    Show(false);
+    Close();
 }
 
 bool CNewUIMacroSub::GetCheck(int i) const {

@@ -77,7 +77,9 @@ void CDuelMgr::SetChannelInfo(int c, int inUse, int open, const char* player1, c
     CopyName(ch.player2, player2);
 }
 
-void CDuelMgr::AddWatcher(const char* name) { m_Watchers.push_back(NameOf(name)); }
+void CDuelMgr::AddWatcher(const char* name) {
+    if (m_Watchers.size() < kMaxWatchers) m_Watchers.push_back(NameOf(name));
+}
 
 void CDuelMgr::RemoveWatcher(const char* name) {
     const std::string wanted = NameOf(name);

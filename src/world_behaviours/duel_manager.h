@@ -26,6 +26,8 @@ struct DuelChannel {
 class CDuelMgr {
 public:
     static constexpr int kChannels = 4;
+    // The most names a spectator list carries (its count is one byte); joins past it are not kept.
+    static constexpr size_t kMaxWatchers = 255;
 
     CDuelMgr() { Reset(); }
     virtual ~CDuelMgr() = default;

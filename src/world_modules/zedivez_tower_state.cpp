@@ -16,6 +16,7 @@
 #include "data/world_number.h"
 #include "world/terrain_grids.h"
 #include "world/upcalls.h"
+#include "world_modules/upcalls.h"
 #include "world_behaviours/direction.h"
 #include "world_behaviours/emitters.h"
 
@@ -185,6 +186,8 @@ void ClearState() {
     g_iZedivezResult = -1;
     g_fZedivezResultAlpha = 0.1f;
     g_iZedivezMonsterCount = g_iZedivezUserCount = 0;
+    // The second world's entrance device was a character of the old world.
+    LinkZedivezEntranceDevice(nullptr);
 }
 
 bool IsTowerOpen() { return g_bTowerOpen; }

@@ -24,7 +24,8 @@ bool IsZedivez3rdWorld();
 void SetZedivez3rdState(uint8_t value);
 
 namespace Zedivez3rdWorld {
-// Every value of the tower's state back to its start; each world load.
+// Every value of the tower's state back to its start, and the entrance window's device forgotten;
+// each world load.
 void ClearState();
 bool IsTowerOpen();
 // To the cut-scene director.

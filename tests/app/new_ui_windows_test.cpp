@@ -2,15 +2,19 @@
 // orders, the helper's and the in-game shop's windows among the windows' own.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "helper/new_ui_macro.h"
+#include "platform/window.h"
+#include "ui/framework/key_state_table.h"
 #include "ui/framework/framework_fixture.h"
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/new_ui_manager.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/buff_window.h"
 
 namespace {
 
@@ -102,6 +106,41 @@ TEST_F(FrameworkTest, TheHelperSubWindowsFourSlidersFollowTheWindow) {
     sub->SetSliderValue(4, 9);
     EXPECT_EQ(sub->GetSliderValue(2), 7);
     EXPECT_EQ(sub->GetSliderValue(4), 0);
+    ui->ReleaseMainSceneWindows();
+}
+
+// The helper's sub window closed by Esc, by its close button or by its save button leaves the
+// buff row where the free width puts it without the sub window.
+TEST_F(FrameworkTest, TheHelperSubWindowClosedAnyWayGivesTheBuffRowItsPlaceBack) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    ASSERT_TRUE(ui->CreateMainSceneWindows());
+    CNewUIMacroSub* sub = ui->GetNewUIMacroSub();
+    CNewUIBuffWindow* buffs = GetNewUIBuffWindow();
+    ASSERT_NE(sub, nullptr);
+    ASSERT_NE(buffs, nullptr);
+    ui->Show(80);
+    const int besideHelper = buffs->GetX();
+    const struct {
+        const char* how;
+        std::function<void()> close;
+    } cases[] = {
+        {"Esc", [sub] {
+             CKeyStateTable::GetInstance().StepKey(platform::VK_ESCAPE, true);
+             EXPECT_FALSE(sub->UpdateKeyEvent());
+             CKeyStateTable::GetInstance().Clear();
+         }},
+        {"close button", [sub] { sub->Close(); }},
+        {"save button", [sub] { sub->SaveAndClose(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ui->Show(81);
+        ASSERT_NE(buffs->GetX(), besideHelper) << "the sub window takes more room";
+        c.close();
+        EXPECT_FALSE(ui->IsVisible(81));
+        EXPECT_EQ(buffs->GetX(), besideHelper);
+    }
+    ui->HideAll();
     ui->ReleaseMainSceneWindows();
 }
 

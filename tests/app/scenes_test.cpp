@@ -22,6 +22,7 @@
 #include "core/mouse_state.h"
 #include "ui/classic/old_dialog_kind.h"
 #include "hero/chat_input.h"
+#include "hero/notices.h"
 #include "data/hero_attributes.h"
 #include "platform/ime.h"
 #include "ui/classic/ime_control.h"
@@ -400,6 +401,35 @@ TEST_F(LoginScene, BothScenesStartWithEmptyInputLinesAndTheCharacterSceneWithout
     g_dwSavedIMEConversion = 0;
     g_bCharacterSceneInit = false;
     g_HeroAttributes = savedHero;
+}
+
+// A notice drawn over the login and the character scene, as over the game: each frame of either
+// scene draws the notice lines (their blink counter steps once a frame).
+TEST_F(LoginScene, NoticeLinesShowInTheLoginAndCharacterScenes) {
+    nettest::TestLog log("login_scene_notices.log");
+    nettest::LoopbackPeer peer(nettest::TestHost(24));
+    ASSERT_TRUE(peer.Listening());
+    g_ClientInfo.SetServer(peer.Host(), peer.Port());
+    UpdateLoginScene();
+    ASSERT_TRUE(peer.Accept());
+    ClearNoticeLines();
+    AddNoticeLine("server going down", 1);
+
+    int frame = g_iNoticeBlinkFrame;
+    ASSERT_TRUE(RenderLoginScene(nullptr));
+    EXPECT_EQ(g_iNoticeBlinkFrame, frame + 1);
+
+    g_iSceneStep = 20;
+    UpdateLoginScene();
+    ASSERT_EQ(g_iSceneState, 4);
+    g_bCharacterSceneInit = false;
+    g_iSceneStep = 51;
+    UpdateCharacterScene();
+    frame = g_iNoticeBlinkFrame;
+    ASSERT_TRUE(RenderCharacterScene(nullptr));
+    EXPECT_EQ(g_iNoticeBlinkFrame, frame + 1);
+    ClearNoticeLines();
+    g_bCharacterSceneInit = false;
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "support/started_window_system.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/zedivez2nd_enter_npc.h"
+#include "world/sample_world.h"
+#include "world/world_loading.h"
 #include "world_modules/world_modules.h"
 
 namespace {
@@ -77,6 +79,22 @@ TEST_F(ZedivezEntrance, EachRunOfTheDeviceSendsOneEnterRequestAndNoneForADeadHer
         EXPECT_FALSE(Window()->IsGesturePending());
         EXPECT_FALSE(Window()->IsRequestSent());
     }
+}
+
+// The device is a character of the old world: a world load leaves the window without it, so the enter
+// button no longer works a record that another character may take.
+TEST_F(ZedivezEntrance, AWorldLoadForgetsTheDevice) {
+    ASSERT_FALSE(SampleRunDir().empty());  // the world's files
+    CHARACTER* device = Zedivez2ndWorld::SpawnMonster(367, 100, 120, kKey);
+    ASSERT_NE(device, nullptr);
+    ASSERT_NE(Window(), nullptr);
+    ASSERT_EQ(Window()->GetNpcObject(), &device->Object);
+    // The load frees the NPC models: the fixture's actions are not the model's to free.
+    g_ModelTable[1077].Actions = nullptr;
+    g_ModelTable[1077].ActionCount = 0;
+    g_MapManager.LoadWorld(g_MapManager.WorldActive);
+    EXPECT_EQ(Window()->GetNpcObject(), nullptr);
+    UnloadWorld();
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ bool CCursedTempleProgressMsgBox::Create(uint32_t duration, float depth) {
     m_Body.kind = -1;
     m_Timer.Start(duration);
     SetMouseThrough(true);
+    // A completion and a cancel of one tick both run: the talk goes, then the pending use is given up.
+    SetAnswersOutliveClose(true);
     return true;
 }
 

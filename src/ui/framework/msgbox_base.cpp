@@ -25,6 +25,7 @@ void CNewUIMessageBoxBase::Release() {
     m_iX = m_iY = m_iWidth = m_iHeight = 0;
     m_fDepth = 0;
     m_bMouseThrough = false;
+    m_bAnswersOutliveClose = false;
     m_Handlers.clear();
 }
 

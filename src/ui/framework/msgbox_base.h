@@ -48,6 +48,10 @@ public:
     float GetDepth() const { return m_fDepth; }
     void SetMouseThrough(bool through) { m_bMouseThrough = through; }
     bool IsMouseThrough() const { return m_bMouseThrough; }
+    // Answers queued for the box before one of them posted its close still run (the manager drops
+    // them for every other box).
+    void SetAnswersOutliveClose(bool outlive) { m_bAnswersOutliveClose = outlive; }
+    bool AnswersOutliveClose() const { return m_bAnswersOutliveClose; }
 
     // One handler per id; binding an id again replaces its handler.
     void AddMsgHandler(int id, MsgBoxCallback handler) { m_Handlers[id] = handler; }
@@ -64,6 +68,7 @@ private:
     int m_iX = 0, m_iY = 0, m_iWidth = 0, m_iHeight = 0;
     float m_fDepth = 0;
     bool m_bMouseThrough = false;
+    bool m_bAnswersOutliveClose = false;
     std::map<int, MsgBoxCallback> m_Handlers;
     float m_fDimAlpha = 0.5f;
 };

@@ -191,8 +191,10 @@ bool CNewUIMessageBoxMng::Update() {
         MsgBoxMessage* m = m_Msgs.front();
         box = GetCurrentMsgBox();
         // Messages for a waiting or deleted box are lost; so is every answer to a box after it has
-        // posted its close, or a refused invitation would be accepted too in the next tick.
-        if (!box || m->GetMsgBox() != box || (m->GetMsg() != MSGBOX_MSG_CLOSE && IsClosePosted(box))) {
+        // posted its close, or a refused invitation would be accepted too in the next tick, unless
+        // the box lets its queued answers run.
+        if (!box || m->GetMsgBox() != box ||
+            (m->GetMsg() != MSGBOX_MSG_CLOSE && !box->AnswersOutliveClose() && IsClosePosted(box))) {
             PopMsg();
             continue;
         }

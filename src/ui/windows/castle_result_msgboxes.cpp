@@ -7,6 +7,7 @@
 #include "platform/gl_api.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/classic/ui_render_text.h"
+#include "ui/framework/common_msgbox.h"
 #include "ui/framework/msgbox_mng.h"
 #include "world_behaviours/match_event.h"
 #include "world_behaviours/upcalls.h"
@@ -15,19 +16,39 @@ namespace VORN3B {
 
 namespace {
 
-// Room in the frame for the five result lines the match draws.
-constexpr int kBlankLines = 6;
-
-bool MakeResultBox(CCastleResultMsgBox* box) {
-    if (!box || !box->CreateEmpty(MSGBOX_COMMON_TYPE_OK, 3.0f)) return false;
-    for (int i = 0; i < kBlankLines; ++i) box->AddText("");
-    return true;
+// A click on the box's OK button is its OK; a click elsewhere, or on a box of another class, is not.
+template <class Box>
+int ClickOnOk(CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {
+    const auto* result = dynamic_cast<const Box*>(box);
+    if (!result || !result->GetOkButton().IsMouseIn()) return MSGBOX_RESULT_NEXT;
+    CNewUIMessageBoxMng::GetInstance()->PostMsg(box, MSGBOX_MSG_OK);
+    return MSGBOX_RESULT_STOP;
 }
+
+int CloseOnOk(CNewUIMessageBoxBase* box, const korrim::xstreambuf&) { return CloseMsgBoxWithSound(box); }
 
 }  // namespace
 
+bool CCastleResultMsgBox::Create(float depth) {
+    AddMsgHandler(MSGBOX_MSG_LEFT_CLICK, ClickOnOk<CCastleResultMsgBox>);
+    AddMsgHandler(MSGBOX_MSG_OK, CloseOnOk);
+    m_OkButton.SetInfo(TEXTURE_MSGBOX_BUTTON_OK, 0, 0, 54, 30, MSGBOX_BUTTON_KIND_SMALL);
+    return CNewUIMessageBoxBase::Create(X, Y, WIDTH, HEIGHT, depth);
+}
+
+void CCastleResultMsgBox::SetPos(int x, int y) {
+    CNewUIMessageBoxBase::SetPos(x, y);
+    m_OkButton.SetPos(static_cast<float>(x + WIDTH / 2 - 27), static_cast<float>(y + HEIGHT - 50));
+}
+
+bool CCastleResultMsgBox::Update() {
+    m_OkButton.UpdateMouseEvent();
+    return true;
+}
+
 bool CCastleResultMsgBox::Render() {
-    CNewUICommonMessageBox::Render();
+    RenderMsgBoxFrame(*this, MIDDLES);
+    m_OkButton.Render();
     // The match's result lines glow over the frame.
     EnableAdditiveBlend();
     if (g_pCurrentMatch) g_pCurrentMatch->RenderMatchResult();
@@ -35,12 +56,18 @@ bool CCastleResultMsgBox::Render() {
     return true;
 }
 
-bool CBloodCastleResultMsgBoxLayout::SetLayout() { return MakeResultBox(GetMsgBox()); }
-bool CChaosCastleResultMsgBoxLayout::SetLayout() { return MakeResultBox(GetMsgBox()); }
+bool CBloodCastleResultMsgBoxLayout::SetLayout() {
+    CBloodCastleResultMsgBox* box = GetMsgBox();
+    return box && box->Create(3.0f);
+}
+bool CChaosCastleResultMsgBoxLayout::SetLayout() {
+    CChaosCastleResultMsgBox* box = GetMsgBox();
+    return box && box->Create(3.0f);
+}
 
 bool CDevilSquareRankMsgBox::Create(float depth) {
-    AddMsgHandler(MSGBOX_MSG_LEFT_CLICK, Click);
-    AddMsgHandler(MSGBOX_MSG_OK, Ok);
+    AddMsgHandler(MSGBOX_MSG_LEFT_CLICK, ClickOnOk<CDevilSquareRankMsgBox>);
+    AddMsgHandler(MSGBOX_MSG_OK, CloseOnOk);
     m_OkButton.SetInfo(TEXTURE_MSGBOX_BUTTON_OK, 0, 0, 54, 30, 0);
     return CNewUIMessageBoxBase::Create(X, Y, WIDTH, HEIGHT, depth);
 }
@@ -48,18 +75,6 @@ bool CDevilSquareRankMsgBox::Create(float depth) {
 void CDevilSquareRankMsgBox::SetPos(int x, int y) {
     CNewUIMessageBoxBase::SetPos(x, y);
     m_OkButton.SetPos(static_cast<float>(x + WIDTH / 2 - 27), static_cast<float>(y + HEIGHT - 50));
-}
-
-int CDevilSquareRankMsgBox::Click(CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {
-    auto* rank = dynamic_cast<CDevilSquareRankMsgBox*>(box);
-    if (!rank || !rank->m_OkButton.IsMouseIn()) return MSGBOX_RESULT_NEXT;
-    CNewUIMessageBoxMng::GetInstance()->PostMsg(box, MSGBOX_MSG_OK);
-    return MSGBOX_RESULT_STOP;
-}
-
-int CDevilSquareRankMsgBox::Ok(CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {
-    CloseMsgBoxWithSound(box);
-    return MSGBOX_RESULT_STOP;
 }
 
 bool CDevilSquareRankMsgBox::Update() {

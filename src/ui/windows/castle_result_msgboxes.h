@@ -2,16 +2,28 @@
 // and the Dovid Izured ranking box, whose rows the match draws at the box's place.
 #pragma once
 
-#include "ui/framework/common_msgbox.h"
+#include "ui/framework/msgbox_base.h"
 #include "ui/framework/msgbox_button.h"
 #include "ui/framework/msgbox_layout.h"
 
 namespace VORN3B {
 
-// The common OK frame; inside it the current match draws its result every frame.
-class CCastleResultMsgBox : public CNewUICommonMessageBox {
+// 230 x 207 at (205, 100): the frame with six middle strips, an OK button, and inside it the current
+// match's result, drawn every frame.
+class CCastleResultMsgBox : public CNewUIMessageBoxBase {
 public:
+    static constexpr int X = 205, Y = 100, WIDTH = 230, HEIGHT = 207, MIDDLES = 6;
+
+    bool Create(float depth);
+    void SetPos(int x, int y) override;
+    bool Update() override;
     bool Render() override;
+    const CNewUIMessageBoxButton& GetOkButton() const { return m_OkButton; }
+
+    using CNewUIMessageBoxBase::Create;
+
+private:
+    CNewUIMessageBoxButton m_OkButton;
 };
 class CBloodCastleResultMsgBox : public CCastleResultMsgBox {};
 class CChaosCastleResultMsgBox : public CCastleResultMsgBox {};
@@ -40,9 +52,6 @@ public:
     using CNewUIMessageBoxBase::Create;
 
 private:
-    static int Click(CNewUIMessageBoxBase* box, const korrim::xstreambuf& param);
-    static int Ok(CNewUIMessageBoxBase* box, const korrim::xstreambuf& param);
-
     CNewUIMessageBoxButton m_OkButton;
 };
 class CDevilSquareRankMsgBoxLayout : public TMsgBoxLayout<CDevilSquareRankMsgBox> {

@@ -163,9 +163,10 @@ void CNewUICursedTempleSystem::ReceiveSkillResult(const uint8_t* frame) {
     CHARACTER* caster = GetCharacterByIndex(FindCharacterByKey(static_cast<int16_t>(casterKey)));
     const int targetIndex = FindCharacterByKey(static_cast<int16_t>(targetKey));
     CHARACTER* target = GetCharacterByIndex(targetIndex);
-    if (!caster || !target) return;
-    const bool heroCast = caster == g_pHero;
+    const bool heroCast = caster && caster == g_pHero;
+    // The hero's request is answered even when its target has left the view.
     if (heroCast) g_pHero->EventSkillPending = 0;
+    if (!caster || !target) return;
     if (result == 0) return;
     if (!heroCast && skill != 6 && skill != 15 && target->Object.Live)
         caster->Object.Angle[2] = CalcAngle(caster->Object.Position[0], caster->Object.Position[1],

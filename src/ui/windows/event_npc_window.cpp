@@ -62,7 +62,7 @@ bool CEventNpcWindow::UpdateKeyEvent() { return HideWindowOnEscape(GetInterfaceI
 void CEventNpcWindow::Render3D() {
     if (!CNewUIObj::IsVisible()) return;
     RenderItemInSlot(static_cast<float>(GetX() + 85), static_cast<float>(GetY() + m_Layout.modelTop), 20, 27,
-                     m_Layout.modelType, 0, 0, 0, true);
+                     m_Layout.modelType, 0, 0, 0, false);
 }
 
 void CEventNpcWindow::RenderFrame() const { RenderNpcWindowFrame(GetX(), GetY()); }

@@ -227,6 +227,6 @@ void CNewUIGoldBowmanLena::RenderItems() const {
     VORN3B::Begin3DItemView();
     for (int dy : {200, 242})
         RenderItemInSlot(static_cast<float>(GetX() + 70), static_cast<float>(GetY() + dy), width, height,
-                         ITEM_TYPE_GOLD_BOWMAN_EVENT_ITEM, 0, 0, 0, true);
+                         ITEM_TYPE_GOLD_BOWMAN_EVENT_ITEM, 0, 0, 0, false);
     VORN3B::End3DItemView();
 }

@@ -110,7 +110,8 @@ bool CGuild_ToPerson_Position::Update() {
 }
 
 bool CGuild_ToPerson_Position::Render() {
-    RenderMsgBoxFrame(*this, 5);
+    // The frame is that of a box 75 shorter than the rectangle that takes the mouse.
+    RenderMsgBoxFrame(GetX(), GetY(), GetWidth(), GetHeight() - 75, 5, TEXTURE_MSGBOX_TOP);
     CUIRenderText* r = CUIRenderText::GetInstance();
     r->SetBgColorRGBA(0, 0, 0, 0);
     int lineY = GetY() + 97;

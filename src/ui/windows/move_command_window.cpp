@@ -288,7 +288,8 @@ bool CNewUIMoveCommandWindow::UpdateMouseEvent() {
 
 bool CNewUIMoveCommandWindow::UpdateKeyEvent() {
     if (!IsVisible() || !IsKeyPressed(platform::VK_ESCAPE)) return true;
-    Show(false);
+    // Closed through the system, so the position strip its panel hid comes back.
+    CNewUISystem::GetInstance()->Hide(kWindowId);
     PlaySoundEffect(25);
     return false;
 }

@@ -202,7 +202,7 @@ std::vector<QuestItemModelRow> CNewUINPCQuest::GetItemModelRows() const {
 
 void CNewUINPCQuest::Render3D() {
     for (const QuestItemModelRow& r : GetItemModelRows())
-        RenderItemInSlot(static_cast<float>(r.x), static_cast<float>(r.y), 20, 27, r.type, r.levelWord, 0, 0, true);
+        RenderItemInSlot(static_cast<float>(r.x), static_cast<float>(r.y), 20, 27, r.type, r.levelWord, 0, 0, false);
 }
 
 bool CNewUINPCQuest::ShowsSecondQuestNpc() const {

@@ -1,6 +1,7 @@
 // The observer, soldier and commander layers of the siege battle frame, and the commander's orders.
 #include "ui/windows/siege_war_frames.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/draw_2d.h"
@@ -64,6 +65,16 @@ bool CNewUISiegeWarSoldier::OnRender() {
     EnableAlphaBlend(true);
     RenderMarkers();
     return true;
+}
+
+void CNewUISiegeWarCommander::AddMember(uint8_t kind, uint8_t x, uint8_t y) {
+    if (m_Members.size() >= MEMBERS_RESERVED) {
+        const auto isMember = [](const SiegeMember& m) { return m.kind != 0; };
+        const auto oldest = std::find_if(m_Members.begin(), m_Members.end(), isMember);
+        if (oldest == m_Members.end()) return;
+        m_Members.erase(oldest);
+    }
+    m_Members.push_back(SiegeMember{kind, x, y});
 }
 
 void CNewUISiegeWarCommander::OnLoadImages() { LoadWindowImages(kCommanderImages); }

@@ -47,10 +47,9 @@ public:
 
     CNewUISiegeWarCommander() { m_Members.reserve(MEMBERS_RESERVED); }
     void ClearMembers() { m_Members.clear(); }
-    // Past the reserved room further positions are dropped, so the list stays bounded.
-    void AddMember(uint8_t kind, uint8_t x, uint8_t y) {
-        if (m_Members.size() < MEMBERS_RESERVED) m_Members.push_back(SiegeMember{kind, x, y});
-    }
+    // The list stays within the reserved room: a full one lets its oldest member position go (the
+    // NPC positions of kind 0 stay while a member one is left), so the newest positions show.
+    void AddMember(uint8_t kind, uint8_t x, uint8_t y);
     const std::vector<SiegeMember>& GetMembers() const { return m_Members; }
     int GetSelectedGroup() const { return m_iSelectedGroup; }
     int GetSelectedCommand() const { return m_iSelectedCommand; }

@@ -249,7 +249,9 @@ TEST_F(CursedTempleBoxTest, AHinderedHeroOrAHiddenEventWindowCancelsWithoutARequ
     }
 }
 
-TEST_F(CursedTempleBoxTest, CompletionAndCancelInOneTickSendOnceAndKeepThePendingUse) {
+// Both answers of one tick run, the completion first: the talk request goes once, then the cancel
+// gives the pending use up.
+TEST_F(CursedTempleBoxTest, CompletionAndCancelInOneTickBothRunAndSendOnce) {
     CCursedTempleProgressMsgBox* box = OpenStatue(0x0A0B);
     ASSERT_NE(box, nullptr);
     platform::ManualClockAdvance(10000);
@@ -260,7 +262,9 @@ TEST_F(CursedTempleBoxTest, CompletionAndCancelInOneTickSendOnceAndKeepThePendin
     EXPECT_EQ(wire.Next(kTalkWire), (std::vector<uint8_t>{0xC1, 0x05, 0x30, 0x0A, 0x0B}));
     EXPECT_TRUE(wire.Quiet());
     EXPECT_EQ(fakes::Count("MarkCursedTempleTime"), 1);
-    EXPECT_EQ(fakes::Count("SetCursedTemplePendingState"), 0) << "the request went: the use is not given up";
+    EXPECT_EQ(fakes::Count("SetCursedTemplePendingState"), 1);
+    ASSERT_FALSE(fakes::Calls().empty());
+    EXPECT_EQ(fakes::Calls().back(), "SetCursedTemplePendingState 0") << "after the completion's time mark";
 }
 
 TEST_F(CursedTempleBoxTest, TheHandlersDoNothingForABoxOfAnotherClass) {

@@ -355,14 +355,19 @@ TEST_F(CursedTempleWindows, ASkillAnswerEndsTheWaitAndASuccessShowsTheSkill) {
     }
     EXPECT_EQ(target.Moving, 0);
     EXPECT_EQ(caster.TargetIndex, 2);
-    // The hero's own answer, even a refusal, lets the next request go.
+    // The hero's own answer, even a refusal or one whose target has left the view, lets the next
+    // request go.
     CHARACTER* const savedHero = g_pHero;
     g_pHero = &g_Characters[0];
     g_pHero->Key = 0x0303;
     g_pHero->Object.Live = 1;
-    g_pHero->EventSkillPending = 1;
-    CNewUICursedTempleSystem::ReceiveSkillResult(C1({0xBF, 0x02, 0, 0, 210, 0, 0x03, 0x03, 0x02, 0x02}).data());
-    EXPECT_EQ(g_pHero->EventSkillPending, 0);
+    for (const uint8_t target : {uint8_t{0x02}, uint8_t{0x09}}) {
+        SCOPED_TRACE(static_cast<int>(target));
+        g_pHero->EventSkillPending = 1;
+        CNewUICursedTempleSystem::ReceiveSkillResult(
+            C1({0xBF, 0x02, 0, 0, 210, 0, 0x03, 0x03, target, target}).data());
+        EXPECT_EQ(g_pHero->EventSkillPending, 0);
+    }
     g_pHero = savedHero;
 }
 

@@ -2,6 +2,7 @@
 // boxes they open, the creation window's checks, mark and requests, and the sworn ranking window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -202,6 +203,43 @@ TEST_F(GuildWindows, AppointingSendsTheKindByTheMembersPositionAndTheChosenCode)
         EXPECT_EQ(Next(3), (Bytes{0xC1, 3, 0x52})) << c.name;
         VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
     }
+}
+
+// The position box's frame is 192 high, its back 222 x 182 under the top, five strips and the
+// bottom, inside the 230 x 267 rectangle that takes the mouse.
+TEST_F(GuildWindows, ThePositionBoxFrameIsShorterThanItsRectangle) {
+    OpenInfo();
+    Info()->GetMemberListBox().SetSelectLine(2);
+    ClickButton(Info()->GetButton(1));
+    Info()->UpdateMouseEvent();
+    auto* box = dynamic_cast<VORN3B::CGuild_ToPerson_Position*>(CurrentBox());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetHeight(), 267);
+    glrec::Clear();
+    box->Render();
+    const int x = box->GetX(), y = box->GetY();
+    const struct {
+        int texture;
+        double x, y, w, h;
+    } expected[] = {{31322, x + 0.0, y + 2.0, 222, 182}, {31319, x + 0.0, y + 0.0, 230, 67},
+                    {31321, x + 0.0, y + 142.0, 230, 50}};
+    const std::vector<framework_test::Quad> quads = framework_test::RecordedQuads();
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.texture);
+        const double name = framework_test::TextureName(e.texture);
+        const auto q = std::find_if(quads.begin(), quads.end(),
+                                    [name](const framework_test::Quad& d) { return d.texture == name; });
+        ASSERT_NE(q, quads.end());
+        EXPECT_NEAR(q->x, e.x, 0.01);
+        EXPECT_NEAR(q->y, e.y, 0.01);
+        EXPECT_NEAR(q->w, e.w, 0.01);
+        EXPECT_NEAR(q->h, e.h, 0.01);
+    }
+    const double middle = framework_test::TextureName(31320);
+    EXPECT_EQ(std::count_if(quads.begin(), quads.end(),
+                            [middle](const framework_test::Quad& d) { return d.texture == middle; }),
+              5);
+    VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
 }
 
 TEST_F(GuildWindows, CancellingAPositionSendsKindThreeAndOnlyHoldersQualify) {

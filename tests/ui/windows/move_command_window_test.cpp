@@ -9,6 +9,7 @@
 #include "data/move_command_data.h"
 #include "fakes/ui_login/ui_windows_calls.h"
 #include "net/request_wire.h"
+#include "platform/clock.h"
 #include "platform/window.h"
 #include "support/gl_recorder.h"
 #include "support/move_list_file.h"
@@ -23,6 +24,7 @@ namespace {
 using test_support::MoveRow;
 
 constexpr int kNone = -1;
+constexpr int kPositionStrip = 48;
 constexpr int Item(int group, int index) { return group * 512 + index; }
 
 class MoveWindowTest : public hud_test::HudTest {
@@ -156,6 +158,29 @@ TEST_F(MoveWindowTest, AClickOnAnEnabledRowSendsTheTeleportAndClosesTheWindow) {
     ReleaseKeys();
     EXPECT_FALSE(CNewUISystem::GetInstance()->IsVisible(2));
     EXPECT_TRUE(wire.Quiet());
+}
+
+// Closed by Esc as by its close bar, the list gives the position strip back, and the strip's ping
+// runs again.
+TEST_F(MoveWindowTest, EscGivesThePositionStripBackWithItsPing) {
+    ASSERT_TRUE(wire.Open(237));
+    platform::UseManualClock(70000);
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    ASSERT_TRUE(ui->IsVisible(kPositionStrip));
+    Open({MoveRow(1, "Kaldun", 1, 0)});
+    EXPECT_FALSE(ui->IsVisible(kPositionStrip));
+    platform::ManualClockAdvance(1000);
+    Tick();
+    EXPECT_TRUE(wire.Quiet()) << "no ping while the strip is hidden";
+
+    PressKeys({platform::VK_ESCAPE});
+    EXPECT_FALSE(Window()->UpdateKeyEvent());
+    ReleaseKeys();
+    EXPECT_FALSE(ui->IsVisible(2));
+    EXPECT_TRUE(ui->IsVisible(kPositionStrip));
+    Tick();
+    EXPECT_EQ(wire.Next(3), (std::vector<uint8_t>{0xC1, 0x03, 0x71}));
+    platform::ResetClockHooks();
 }
 
 TEST_F(MoveWindowTest, TheWheelStepsOneRowAtATimeOnlyWhenTheListIsLongerThanTheWindow) {

@@ -5,16 +5,27 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "assets/bmd_model.h"
+#include "core/camera.h"
 #include "data/class_change_quests.h"
 #include "data/data_fixture.h"
+#include "data/item_table.h"
 #include "data/quest_manager.h"
 #include "data/quest_records.h"
 #include "data/small_tables.h"
 #include "hud_fixture.h"
+#include "items/item_slot_model.h"
 #include "net/request_wire.h"
+#include "support/gl_recorder.h"
+#include "ui/framework/new_ui_3d_render.h"
+#include "ui/windows/doppel_ganger_window.h"
+#include "ui/windows/gold_bowman_window.h"
+#include "ui/windows/item_slot_drawing.h"
 #include "support/text_recorder.h"
 #include "ui/windows/npc_quest.h"
 #include "ui/windows/quest_progress.h"
@@ -272,6 +283,67 @@ TEST_F(NpcQuestWindow, ItemModelsStandInTheirOwnColumnInListOrderWithTheirLevels
     const uint8_t done[1] = {0x02};  // quest 0 finished
     g_csQuest.SetQuestStates(done, 1, 1, 1);
     EXPECT_TRUE(Window()->GetItemModelRows().empty());
+}
+
+// The models of the quest window, the hand-in window and the event entry windows stand in their
+// slots as grid items do, a tenth of the way to the slot's world point 2000 deep, not nearer the
+// camera as the cursor's own item.
+TEST_F(NpcQuestWindow, WindowItemModelsStandAtTheSlotDepth) {
+    QuestStep jewel = {};
+    jewel.kind = 1;
+    jewel.type = 14;
+    jewel.index = 13;
+    jewel.level = 255;
+    jewel.count = 1;
+    RunQuestZero({jewel});
+    // The item table and the camera the drawing reads, given back however the test ends.
+    struct Saved {
+        ItemInfo* items = g_ItemInfo;
+        mat34_t matrix;
+        vec3_t eye;
+        Saved() {
+            std::memcpy(matrix, g_mCameraMatrix, sizeof matrix);
+            VectorCopy(g_vCameraEye, eye);
+        }
+        ~Saved() {
+            g_ItemInfo = items;
+            std::memcpy(g_mCameraMatrix, matrix, sizeof matrix);
+            VectorCopy(eye, g_vCameraEye);
+            platform::LoadNullGlApi();
+        }
+    } saved;
+    std::unique_ptr<ItemInfo[]> items(new ItemInfo[MAX_ITEM_TYPES]());
+    g_ItemInfo = items.get();
+    glrec::Install();
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    const auto inItemView = [ui](int id) {
+        auto* object = dynamic_cast<VORN3B::INewUI3DRenderObj*>(ui->GetNewUIWindow(id));
+        ASSERT_NE(object, nullptr);
+        VORN3B::Begin3DItemView();
+        object->Render3D();
+        VORN3B::End3DItemView();
+    };
+    const struct {
+        int window, itemType;
+        std::function<void()> draw;
+    } cases[] = {
+        {INTERFACE_NPC_QUEST, 14 * 512 + 13, [&] { inItemView(INTERFACE_NPC_QUEST); }},
+        {60, ITEM_TYPE_GOLD_BOWMAN_EVENT_ITEM, [ui] { ui->GetNewUIWindow(60)->Render(); }},
+        {67, ITEM_TYPE_DOPPEL_GANGER_TICKET, [&] { inItemView(67); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        ui->HideAll();
+        ui->Show(c.window);
+        ASSERT_TRUE(ui->IsVisible(c.window));
+        ItemSlotModel chosen{};
+        ASSERT_TRUE(ChooseItemSlotModel(c.itemType, 0, &chosen));
+        BmdModel* model = GetModel(chosen.model);
+        ASSERT_NE(model, nullptr);
+        model->Origin[2] = 0.0f;
+        c.draw();
+        EXPECT_NEAR(model->Origin[2] - GetItemSlotPlacement(chosen.model).offset[2], -200.0f, 0.01f);
+    }
 }
 
 class QuestProgressWindows : public QuestWindowTest {

@@ -326,6 +326,29 @@ TEST_F(SiegeFrames, TheHeroesPlaceInTheSiegeChoosesTheFrame) {
     EXPECT_EQ(w->GetPanelKind(), W::PANEL_NONE);
 }
 
+// Member positions beyond the commander's room push the oldest member out, so the newest always
+// show; the NPC positions of the last NPC list stay.
+TEST_F(SiegeFrames, AFullMemberListKeepsTheNewestPositions) {
+    g_pHero->GuildStatus = 0x80;
+    auto* commander = dynamic_cast<CNewUISiegeWarCommander*>(Frame());
+    ASSERT_NE(commander, nullptr);
+    W* w = GetNewUISiegeWarfare();
+    w->ClearMarkers();
+    w->AddMarker(0, 10, 20);
+    const int room = static_cast<int>(CNewUISiegeWarCommander::MEMBERS_RESERVED);
+    for (int i = 1; i < room; ++i) w->AddMarker(1, i % 256, i / 256);
+    ASSERT_EQ(commander->GetMembers().size(), CNewUISiegeWarCommander::MEMBERS_RESERVED);
+    w->AddMarker(2, 77, 88);
+    const std::vector<VORN3B::SiegeMember>& m = commander->GetMembers();
+    ASSERT_EQ(m.size(), CNewUISiegeWarCommander::MEMBERS_RESERVED);
+    EXPECT_EQ(m.front().kind, 0);
+    EXPECT_EQ(m.front().x, 10);
+    EXPECT_EQ(m[1].x, 2) << "the oldest member gave way";
+    EXPECT_EQ(m.back().kind, 2);
+    EXPECT_EQ(m.back().x, 77);
+    EXPECT_EQ(m.back().y, 88);
+}
+
 TEST_F(SiegeFrames, TheTimeLeftCountsDownByTheMinuteOnlyInTheRunningSiegeOfTheSiegeWorld) {
     W* w = GetNewUISiegeWarfare();
     ASSERT_NE(Frame(), nullptr);

@@ -9,6 +9,11 @@
 #include "data/item_table.h"
 #include "data/pet_info.h"
 #include "net/request_wire.h"
+#include "ui/framework/key_state_table.h"
+#include "ui/framework/msgbox_mng.h"
+#include "ui/framework/new_ui_system.h"
+#include "ui/windows/gate_switch_window.h"
+#include "ui/windows/npc_menu_msgbox.h"
 #include "ui/windows/hud_fixture.h"
 #include "ui/windows/trainer_gate_switch.h"
 
@@ -102,6 +107,89 @@ TEST_F(Trainer, TheLeverOpensAClosedGateAndASecondPullSendsKeyZero) {
     EXPECT_EQ(wire.Next(7), (std::vector<uint8_t>{0xC1, 0x07, 0xB2, 0x12, 1, 0x12, 0x34}));
     SendRequestGateSwitch();
     EXPECT_EQ(wire.Next(7), (std::vector<uint8_t>{0xC1, 0x07, 0xB2, 0x12, 1, 0x00, 0x00}));
+}
+
+// A pet's button in the recovery box recovers that pet, then ends the trainer's talk and closes the
+// box; Esc in either trainer box only ends the talk.
+TEST_F(Trainer, TheTrainerBoxesRecoverBeforeEndingTheTalkAndEscOnlyEndsIt) {
+    Wear(8, 6660, 255);
+    Wear(1, 6661, 255);
+    constexpr int kEsc = -1;
+    struct Frame {
+        std::vector<uint8_t> bytes;
+        bool encrypted;
+    };
+    const std::vector<uint8_t> endTalk = {0xC1, 0x03, 0x31};
+    const struct {
+        const char* how;
+        bool menu;
+        int option;
+        std::vector<Frame> sent;
+    } cases[] = {
+        {"the horse's button", false, 1, {{{0xC1, 0x05, 0x34, 8, 0}, true}, {endTalk, false}}},
+        {"the spirit's button", false, 0, {{{0xC1, 0x05, 0x34, 1, 0}, true}, {endTalk, false}}},
+        {"Esc in the recovery box", false, kEsc, {{endTalk, false}}},
+        {"Esc in the menu", true, kEsc, {{endTalk, false}}},
+    };
+    VORN3B::CNewUIMessageBoxMng* boxes = VORN3B::CNewUIMessageBoxMng::GetInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        VORN3B::CNpcMenuMsgBox* box = nullptr;
+        if (c.menu) box = OpenLayoutMsgBox<VORN3B::CTrainerMenuMsgBoxLayout>();
+        else box = OpenLayoutMsgBox<VORN3B::CTrainerRecoverMsgBoxLayout>();
+        ASSERT_NE(box, nullptr);
+        CKeyStateTable& keys = CKeyStateTable::GetInstance();
+        keys.Clear();
+        if (c.option == kEsc) {
+            keys.StepKey(platform::VK_ESCAPE, true);
+            boxes->UpdateKeyEvent();
+        } else {
+            const VORN3B::CNewUIMessageBoxButton& b = box->GetOption(c.option);
+            g_iMouseX = static_cast<int>(b.GetX()) + 5;
+            g_iMouseY = static_cast<int>(b.GetY()) + 5;
+            boxes->PostMsg(box, VORN3B::MSGBOX_MSG_LEFT_CLICK);
+        }
+        keys.Clear();
+        for (int tick = 0; tick < 3; ++tick) boxes->Update();  // the click, its answer, the close
+        for (const Frame& f : c.sent)
+            EXPECT_EQ(wire.Next(f.encrypted ? EncryptedSize(f.bytes.size()) : f.bytes.size()), f.bytes);
+        EXPECT_TRUE(wire.Quiet());
+        EXPECT_TRUE(boxes->IsEmpty());
+        boxes->DeleteAllMsgBoxes();
+    }
+}
+
+// The lever asks for the gate, then the window closes and ends the talk; Esc only ends the talk.
+TEST_F(Trainer, TheLeverWindowAsksForTheGateBeforeClosingAndEscOnlyCloses) {
+    constexpr int kLeverWindow = 25;
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    auto* window = Window<CNewUIGateSwitchWindow>(kLeverWindow);
+    ASSERT_NE(window, nullptr);
+    const std::vector<uint8_t> endTalk = {0xC1, 0x03, 0x31};
+    const struct {
+        const char* how;
+        std::vector<std::vector<uint8_t>> sent;
+    } cases[] = {
+        {"the lever", {{0xC1, 0x07, 0xB2, 0x12, 1, 0x12, 0x34}, endTalk}},
+        {"Esc", {endTalk}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        SetGateSwitchTarget(0x1234);
+        ui->Show(kLeverWindow);
+        ASSERT_TRUE(ui->IsVisible(kLeverWindow));
+        if (c.sent.size() > 1) {
+            VORN3B::CNewUIButton& lever = window->GetLeverButton();
+            Click(window, lever.GetX() + 30, lever.GetY() + 10);
+        } else {
+            PressKeys({platform::VK_ESCAPE});
+            EXPECT_FALSE(window->UpdateKeyEvent());
+            ReleaseKeys();
+        }
+        for (const std::vector<uint8_t>& frame : c.sent) EXPECT_EQ(wire.Next(frame.size()), frame);
+        EXPECT_TRUE(wire.Quiet());
+        EXPECT_FALSE(ui->IsVisible(kLeverWindow));
+    }
 }
 
 }  // namespace
