@@ -18,6 +18,9 @@ step() { echo "== $* (at $((SECONDS / 60)) min $((SECONDS % 60)) s)"; }
 step "layers (every include runs down the folder table)"
 python3 scripts/check_layers --graph
 
+step "table texts (none reaches a printf format: data/text_format.h formats them)"
+python3 scripts/check_text_formats
+
 step "build (test preset: clang, ASan + UBSan)"
 cmake --preset test >/dev/null
 cmake --build --preset test
