@@ -48,9 +48,9 @@ run_tests() {
 }
 step "tests (each program whole, in one process; ctest writes the sample run folder itself, as a fixture)"
 run_tests unit -LE "case|e2e"
-# Every case alone takes some 6.5 min at -j8 here; the programs a branch changed are the ones whose
-# cases may newly lean on what an earlier case left (scripts/check_lone_cases --all runs every case).
-step "lone cases (each case of the test programs changed since the fork from main, alone)"
+# Every case alone takes some 6.5 min at -j8 here; the programs whose tests or tested folders a branch
+# changed are the ones whose cases may newly lean on what an earlier case left (--all runs every case).
+step "lone cases (each case of the test programs a change touched since the fork from main, alone)"
 xvfb-run -a -s "-screen 0 1920x1080x24" python3 scripts/check_lone_cases -j"$(nproc)"
 # Each script has an X server of its own; ctest runs as many side by side as the processors allow.
 step "end-to-end tests (the client and the dev server as a player drives them)"
