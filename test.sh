@@ -26,6 +26,9 @@ step "layers (every include runs down the folder table)"
 python3 scripts/check_layers --graph
 python3 scripts/check_random_order  # and never two random draws in one call or expression: their order is the compiler's
 
+step "table texts (none reaches a printf format: data/text_format.h formats them)"
+python3 scripts/check_text_formats
+
 step "build (test preset: clang, ASan + UBSan)"
 cmake --preset test >/dev/null
 cmake --build --preset test
@@ -57,6 +60,10 @@ if [ "$QUICK" -eq 1 ]; then
   step "quick run passed (the end-to-end scripts, fuzz targets and benchmarks were left out)"
   exit 0
 fi
+# Every case alone takes some 6.5 min at -j8 here; the programs whose tests or tested folders a branch
+# changed are the ones whose cases may newly lean on what an earlier case left (--all runs every case).
+step "lone cases (each case of the test programs a change touched since the fork from main, alone)"
+xvfb-run -a -s "-screen 0 1920x1080x24" python3 scripts/check_lone_cases -j"$(nproc)"
 # Each script has an X server of its own; ctest runs as many side by side as the processors allow.
 step "end-to-end tests (the client and the dev server as a player drives them)"
 # The benchmarks' release build runs meanwhile at the lowest priority: the scripts wait on pictures

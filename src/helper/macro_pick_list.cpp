@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/mouse_state.h"
+#include "data/text_format.h"
 #include "data/text_table.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/classic/ui_render_text.h"
@@ -45,7 +46,7 @@ bool CMacroPickList::AddName(const std::string& name) {
         return true;
     }
     char text[256];
-    std::snprintf(text, sizeof text, g_TextTable.GetText(kFullText), m_iMaxCount);
+    std::snprintf(text, sizeof text, "%s", FormatTextNumber(g_TextTable.GetText(kFullText), m_iMaxCount).c_str());
     VORN3B::CreateOkMessageBox(text);
     return true;
 }

@@ -13,6 +13,7 @@
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
 #include "data/party_list.h"
+#include "data/text_format.h"
 #include "data/text_table.h"
 #include "data/world_number.h"
 #include "effects/effect_pool.h"
@@ -70,7 +71,7 @@ bool CNewUIHelper::CanStart() {
     // The start check once asked for level 1 while its refusal named 80; 80 is what it asks.
     if (!g_HeroAttributes || g_HeroAttributes->level < HELPER_REQUIRED_LEVEL) {
         char text[256];
-        std::snprintf(text, sizeof(text), g_TextTable.GetText(3573), HELPER_REQUIRED_LEVEL);
+        std::snprintf(text, sizeof(text), "%s", FormatTextNumber(g_TextTable.GetText(3573), HELPER_REQUIRED_LEVEL).c_str());
         VORN3B::CreateOkMessageBox(text);
         return false;
     }

@@ -17,6 +17,7 @@
 #include "data/item_table.h"
 #include "data/object_records.h"
 #include "data/set_item_options.h"
+#include "data/text_format.h"
 #include "data/text_table.h"
 #include "data/world_number.h"
 #include "hero/hero_control.h"
@@ -134,7 +135,7 @@ bool GuildRelation(const char* line) {
     const int found = FindCharacterByKey(t.Key);
     const char* name = found >= 0 && found < MAX_CHARACTERS ? g_Characters[found].Name : t.Name;
     char text[256];
-    std::snprintf(text, sizeof text, g_TextTable.GetText(message), name);
+    std::snprintf(text, sizeof text, "%s", FormatTextName(g_TextTable.GetText(message), name).c_str());
     SystemLog(text, 3);
     return true;
 }
@@ -188,7 +189,7 @@ bool ExecuteChatCommand(const char* line, bool isMacro) {
                 SystemLog(g_TextTable.GetText(915), 3);
             } else if (g_HeroAttributes && g_HeroAttributes->level < 30) {
                 char text[256];
-                std::snprintf(text, sizeof text, g_TextTable.GetText(2704), 30);
+                std::snprintf(text, sizeof text, "%s", FormatTextNumber(g_TextTable.GetText(2704), 30).c_str());
                 SystemLog(text, 4);
                 return true;
             } else if (g_pHero) {

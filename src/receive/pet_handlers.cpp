@@ -11,6 +11,7 @@
 #include "pets/dark_spirit_pet.h"
 #include "receive/handler_trace.h"
 #include "receive/upcalls.h"
+#include "data/text_format.h"
 #include "data/text_table.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/chat_log_window.h"
@@ -104,7 +105,7 @@ void ReceiveHelperStartResult(const uint8_t* packet) {
         HelperStart();
     } else if (kind == 0) {
         char line[256];
-        std::snprintf(line, sizeof(line), g_TextTable.GetText(3586), value);
+        std::snprintf(line, sizeof(line), "%s", FormatTextNumber(g_TextTable.GetText(3586), value).c_str());
         GetNewUISystemLogWindow()->AddText(line, 3);
     } else if (kind == 1) {
         HelperStop();

@@ -54,11 +54,17 @@ protected:
         Place(npc, 100, 100);  // no walk before the talk
         // As created records, never due for deletion while the characters move.
         Hero().DeleteCountdown = npc.DeleteCountdown = -128;
+        // Shown and staying so: a hero still fading in is busy and takes no click.
+        Hero().Object.AlphaTarget = 1.0f;
+        // The standing ticks towards the next body-turn check start afresh: these frames send no turn.
+        m_SavedTurnFrames = g_TurnRequestFrames;
+        g_TurnRequestFrames = 0;
         g_iHeroClickRepeat = g_iHeroClickDelay = 6;
         g_iMouseX = 320;
         g_iMouseY = 200;
     }
     void TearDown() override {
+        g_TurnRequestFrames = m_SavedTurnFrames;
         g_Characters[kNpc].Reset();
         g_TalkNpc = -1;
         ClearHeroSelections();
@@ -92,6 +98,7 @@ protected:
     }
     std::vector<std::vector<uint8_t>> Requests() { return nettest::ReadRequestFrames(wire, 200); }
     const std::vector<uint8_t> kTalk = {0xC1, 0x05, 0x30, 0x03, 0x21};
+    int32_t m_SavedTurnFrames = 0;
 };
 
 TEST_F(FrameClickTest, AShortClickBeforeASlowFrameTalksOnce) {
@@ -110,9 +117,8 @@ TEST_F(FrameClickTest, AButtonStillDownHoldsThroughTheTicksAndClicksAgain) {
     Pump();
     SlowFrame(kSlowFrameTicks);
     EXPECT_TRUE(g_bMouseLeftHeld);
-    const std::vector<std::vector<uint8_t>> held = Requests();
-    ASSERT_GE(held.size(), 2u) << "the press, then the hold once the talk's delay ran out";
-    EXPECT_EQ(held[0], kTalk);
+    EXPECT_EQ(Requests(), (std::vector<std::vector<uint8_t>>{kTalk, kTalk}))
+        << "the press, then the hold once the talk's delay ran out";
     platform::PostMessage(platform::MSG_LBUTTONUP, 0, 0);
     Pump();
     SlowFrame(kSlowFrameTicks);

@@ -10,6 +10,7 @@
 #include "core/render_state.h"
 #include "core/screen_size.h"
 #include "data/item_record.h"
+#include "data/text_format.h"
 #include "data/text_table.h"
 #include "platform/gl_api.h"
 #include "platform/window.h"
@@ -97,7 +98,7 @@ void CNewUIInvenExpansion::SetButtonInfo() {
     m_BtnExit.SetImageStates(true, TEX_EXIT, false, false, false);
     m_BtnExit.SetButtonRect(GetX() + 13, GetY() + 391, 36, 29, 36, 29, 0);
     char tip[256];
-    std::snprintf(tip, sizeof tip, g_TextTable.GetText(927), "K");
+    std::snprintf(tip, sizeof tip, "%s", FormatTextName(g_TextTable.GetText(927), "K").c_str());
     m_BtnExit.SetToolTipText(tip, true);
 }
 

@@ -11,6 +11,7 @@
 #include "core/screen_size.h"
 #include "data/item_record.h"
 #include "data/item_table.h"
+#include "data/text_format.h"
 #include "data/text_table.h"
 #include "data/world_number.h"
 #include "items/item_predicates.h"
@@ -404,7 +405,7 @@ bool CPersonalShopItemValueCheckMsgBoxLayout::SetLayout() {
     box->SetItem(held && held->GetItem() ? held->GetItem() : shop->FindItem(shop->GetSourceSlot()));
     box->SetParam(shop->GetPendingPrice());
     char line[128];
-    std::snprintf(line, sizeof line, g_TextTable.GetText(1132), box->GetParam());
+    std::snprintf(line, sizeof line, "%s", FormatTextNumber(g_TextTable.GetText(1132), box->GetParam()).c_str());
     box->AddText(line, MakeColorRGBA(255, 0, 0, 255), true);
     box->AddText(g_TextTable.GetText(1133));
     box->AddMsgHandler(VORN3B::MSGBOX_MSG_OK, [](VORN3B::CNewUIMessageBoxBase* b, const korrim::xstreambuf&) {

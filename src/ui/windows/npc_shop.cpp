@@ -188,7 +188,7 @@ bool CNewUINPCShop::Render() {
     text->SetBgColor(0);
     text->RenderText(x, y + 11, g_TextTable.GetText(230), kWidth, 0, 3);
     char line[256];
-    std::snprintf(line, sizeof line, g_TextTable.GetText(1623), m_iTaxRate);
+    std::snprintf(line, sizeof line, "%s", FormatTextNumber(g_TextTable.GetText(1623), m_iTaxRate).c_str());
     text->RenderText(x, y + 28, line, kWidth, 0, 3);
     if (m_bRepairShop) {
         m_BtnRepair.Render();

@@ -19,6 +19,7 @@
 #include "data/item_table.h"
 #include "data/object_records.h"
 #include "data/money_color.h"
+#include "data/text_format.h"
 #include "data/text_table.h"
 #include "items/guild_mark.h"
 #include "items/item_predicates.h"
@@ -507,7 +508,7 @@ void CNewUITrade::RenderTexts() {
     const int band = GetPartnerLevelBand(m_iPartnerLevel, &bandColor);
     char line[64];
     if (band == 400) std::snprintf(line, sizeof line, "%d", band);
-    else std::snprintf(line, sizeof line, g_TextTable.GetText(369), band);
+    else std::snprintf(line, sizeof line, "%s", FormatTextNumber(g_TextTable.GetText(369), band).c_str());
     text->SetTextColor(bandColor);
     text->RenderText(x + 134, y + 48, "Lv.", 0, 0, 1);
     text->RenderText(x + 148, y + 48, line, 0, 0, 1);

@@ -12,6 +12,7 @@
 #include "data/item_table.h"
 #include "data/object_records.h"
 #include "data/pet_info.h"
+#include "data/text_format.h"
 #include "data/text_table.h"
 #include "items/number_format.h"
 #include "net/packet_builder.h"
@@ -55,9 +56,9 @@ int ComputeTrainerRecoverCost(int pet, char* text, size_t size) {
     char line[100];
     if (g_HeroAttributes->money < cost) {
         FormatDecimalNumber(static_cast<double>(cost - g_HeroAttributes->money), work, sizeof work, 0);
-        std::snprintf(line, sizeof line, g_TextTable.GetText(1231), work);
+        std::snprintf(line, sizeof line, "%s", FormatTextName(g_TextTable.GetText(1231), work).c_str());
     } else {
-        std::snprintf(line, sizeof line, g_TextTable.GetText(1232), work);
+        std::snprintf(line, sizeof line, "%s", FormatTextName(g_TextTable.GetText(1232), work).c_str());
     }
     Put(text, size, line);
     return cost;
