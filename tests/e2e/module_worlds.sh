@@ -75,7 +75,9 @@ for place in "33 115 135 edrin" "42 95 155 refuge" "31 121 121 hunting" "56 141 
     [ "$white" -gt 30 ] || { keep_logs; fail "the banner of world $world shows no name ($white pixels)"; }
     water=$(water_pixels "$picture")
     echo "water pixels of the view in world $world: $water"
-    [ "$water" -lt 100000 ] || { keep_logs; fail "world $world is drawn as water ($water pixels)"; }
+    # The Korvath surface covers more than 150,000 pixels of the view; the Rezedaz worlds' pale, bluish
+    # ice light and crystals alone give some 85,000-105,000 that the test counts as water.
+    [ "$water" -lt 150000 ] || { keep_logs; fail "world $world is drawn as water ($water pixels)"; }
 done
 keep_logs
 close_client

@@ -14,6 +14,8 @@
 #include "data/small_tables.h"
 #include "data/world_number.h"
 #include "platform/paths.h"
+#include "world/terrain_queries.h"
+#include "world/world_fatal.h"
 #include "world_behaviours/map_process.h"
 #include "devserver/fight_rules.h"
 #include "devserver/store.h"
@@ -46,6 +48,21 @@ TEST_F(SampleGates, EveryWorldAGateLeadsToHasAWayToTheTownOpenAtAnyLevel) {
     }
     ASSERT_FALSE(reached.empty());
     for (int world : reached) EXPECT_TRUE(homeward.count(world)) << "world " << world << " has no way home";
+}
+
+// A gate's entrance is marked on the ground: its tiles are rock (layer value 7), the grass round it not.
+TEST_F(SampleGates, AGatesEntranceIsMarkedOnTheGround) {
+    const GateInfo& gate = m_Gates[1];
+    ASSERT_EQ(gate.kind, 1);
+    ASSERT_EQ(gate.world, kTown);
+    std::vector<uint8_t> map;
+    ASSERT_TRUE(ReadEncodedWorldFile((std::string(VASK_BINARY_DIR) + "/run/Data/World1/EncTerrain1.map").c_str(), map));
+    ASSERT_GE(map.size(), 2u + 256u * 256u);
+    const auto layer1 = [&](int x, int y) { return map[2 + static_cast<size_t>(GetTerrainIndex(x, y))]; };
+    for (int y = gate.y1; y <= gate.y2; ++y)
+        for (int x = gate.x1; x <= gate.x2; ++x) EXPECT_EQ(layer1(x, y), 7) << x << "," << y;
+    EXPECT_NE(layer1(gate.x1 - 2, gate.y1 - 2), 7);
+    EXPECT_NE(layer1(gate.x2 + 2, gate.y2 + 2), 7);
 }
 
 // The worlds a player can be led to: by a gate, the behaviour registry, or a world module of the client

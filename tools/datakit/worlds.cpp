@@ -1,5 +1,6 @@
 // datakit family "worlds": sample worlds (heights, tile layers, attributes, objects, light, tiles) and their dump.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -48,6 +49,7 @@ struct SampleWorld {
     float hills;  // height amplitude in 8-bit height units
     int pondX, pondY, pondRadius;
     std::string modelFolder;  // object models, "Data\ObjectF\"
+    std::vector<std::array<int, 4>> gates;  // the gate entrances in it: x1, y1, x2, y2
 };
 
 // Layer values: 0 grass, 2 ground, 5 water, 7 rock.
@@ -70,6 +72,16 @@ void MakeLayers(const SampleWorld& w, std::vector<uint8_t>& layer1, std::vector<
             if (x % 32 == 0) layer1[k] = 7;        // rock lines every 32 columns
             if ((y / 8) % 8 == 3) layer1[k] = 2;   // a road of ground every 64 rows
         }
+    // A gate's entrance is a patch of rock, so a player sees where a step leads away.
+    for (const auto& g : w.gates)
+        for (int y = g[1]; y <= g[3]; ++y)
+            for (int x = g[0]; x <= g[2]; ++x)
+                if (x >= 0 && x < 256 && y >= 0 && y < 256) {
+                    const int k = GetTerrainIndex(x, y);
+                    layer1[k] = 7;
+                    layer2[k] = 255;
+                    alpha[k] = 0;
+                }
 }
 
 Bytes MapBody(const SampleWorld& w, int folder) {
@@ -467,6 +479,12 @@ bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w, const Sh
 bool BuildWorlds(const datakit::BuildContext& ctx) {
     bool ok = true;
     const SharedPictures shared = DrawSharedPictures();
+    // The gate entrances (kind 1) of the sample gate table, by world.
+    std::vector<std::pair<int, std::array<int, 4>>> entrances;
+    for (const auto& row : datakit::ReadSampleTable(ctx.sampleDir + "/gates.txt"))
+        if (row.size() >= 9 && std::atoi(row[1].c_str()) == 1)
+            entrances.push_back({std::atoi(row[2].c_str()), {std::atoi(row[3].c_str()), std::atoi(row[4].c_str()),
+                                                             std::atoi(row[5].c_str()), std::atoi(row[6].c_str())}});
     for (const auto& row : datakit::ReadSampleTable(ctx.sampleDir + "/worlds.txt")) {
         if (row.size() < 5) continue;
         SampleWorld w;
@@ -478,6 +496,8 @@ bool BuildWorlds(const datakit::BuildContext& ctx) {
         char folder[32];
         std::snprintf(folder, sizeof(folder), "Data\\Object%d\\", CMapManager::GetFolderNumber(w.world));
         w.modelFolder = folder;
+        for (const auto& e : entrances)
+            if (e.first == w.world) w.gates.push_back(e.second);
         ok &= BuildWorld(ctx, w, shared);
     }
     return ok;
