@@ -12,7 +12,7 @@
 namespace fx {
 namespace {
 
-class OwnerBoneTest : public EffectFamilyTest {
+class OwnerBoneEffectsTest : public EffectFamilyTest {
 protected:
     static constexpr int kBody = 1153, kBones = 30;
     void SetUp() override {
@@ -46,7 +46,7 @@ protected:
     OBJECT savedOther;
 };
 
-TEST_F(OwnerBoneTest, WaterRingsCircleTheBoneTheirKeyNames) {
+TEST_F(OwnerBoneEffectsTest, WaterRingsCircleTheBoneTheirKeyNames) {
     OBJECT* rings = Make(32289, 0, other, 0.0f, 17);
     ASSERT_NE(rings, nullptr);
     Tick(rings);
@@ -65,7 +65,7 @@ TEST_F(OwnerBoneTest, WaterRingsCircleTheBoneTheirKeyNames) {
     EXPECT_EQ(n, 3);
 }
 
-TEST_F(OwnerBoneTest, AFirePieceRidesTheBoneItsSkillNames) {
+TEST_F(OwnerBoneEffectsTest, AFirePieceRidesTheBoneItsSkillNames) {
     SpawnEffect(32369, origin, zero, white, 0, other, -1, 12, 0, 0, 0.0f, -1);
     OBJECT* piece = First(32369, 0);
     ASSERT_NE(piece, nullptr);
@@ -75,7 +75,7 @@ TEST_F(OwnerBoneTest, AFirePieceRidesTheBoneItsSkillNames) {
     EXPECT_GT(Apart(b.data(), origin), 100.0f);  // the bone stands well off the body's origin
 }
 
-TEST_F(OwnerBoneTest, TheArrowRingAndItsLastArrowSitOnTheBackBoneAtTheOwnersScale) {
+TEST_F(OwnerBoneEffectsTest, TheArrowRingAndItsLastArrowSitOnTheBackBoneAtTheOwnersScale) {
     other->Scale = 1.3f;  // the model record's scale (1.5) is not the one
     const struct {
         int type, subType;
