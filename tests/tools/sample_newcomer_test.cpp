@@ -1,6 +1,7 @@
 // What a newcomer meets in the sample set: no gate strands anyone (every world a gate leads to has a way
 // back to the town open at any level), the town's fighting monsters stand outside its safe zone with the
-// weak ones nearest, and ready-made characters stand at the levels the features ask.
+// weak ones nearest, ready-made characters stand at the levels the features ask, and every item a newcomer
+// starts with or can buy has a tooltip with the shop's price line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "data/small_tables.h"
+#include "data/tooltip_tables.h"
 #include "data/world_number.h"
 #include "platform/paths.h"
 #include "world/terrain_queries.h"
@@ -134,6 +136,34 @@ TEST(SampleCharacters, TheReadyMadeCharactersStandAtTheLevelsOfTradeDuelAndHelpe
         EXPECT_GE(LoadDevItems(e.name).size(), 3u) << "a weapon and potions in the bag";
     }
     CloseDevStore();
+}
+
+// The client draws no tooltip, and so no price, for an item without a tooltip record.
+TEST(SampleItems, EveryItemCarriedFromTheStartOrSoldInAShopHasATooltipWithAPrice) {
+    ItemTooltipTables tables;
+    ASSERT_TRUE(tables.LoadItemTable((std::string(VASK_BINARY_DIR) + "/run/Data/Local/TooltipItem.bmd").c_str()));
+    tables.BuildItemMap();
+    const struct {
+        const char* file;
+        int skipped;  // columns before the item group
+    } lists[] = {{"shops.txt", 1}, {"starting_items.txt", 0}};
+    int items = 0;
+    for (const auto& list : lists) {
+        std::ifstream in(std::string(VASK_SOURCE_DIR) + "/tools/datakit/sample/" + list.file);
+        ASSERT_TRUE(in.good()) << list.file;
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream row(line);
+            int skipped = 0, group = -1, index = -1;
+            for (int i = 0; i < list.skipped; ++i) row >> skipped;
+            if (!(row >> group >> index)) continue;
+            ++items;
+            const TooltipItemRecord* record = tables.FindItem(group * 512 + index);
+            ASSERT_NE(record, nullptr) << list.file << ": item " << group << "/" << index << " has no tooltip";
+            EXPECT_EQ(record->noPrice, 0) << list.file << ": item " << group << "/" << index << " shows no price";
+        }
+    }
+    EXPECT_GE(items, 5);
 }
 
 }  // namespace

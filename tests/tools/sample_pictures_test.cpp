@@ -386,6 +386,43 @@ TEST(SamplePictures, TheInventoryButtonsAndEquipmentSlotsSayWhatTheyAre) {
     EXPECT_EQ(CountColour(money, 0, 0, 170, 26, 110, 120, 150), 0);
 }
 
+// The buttons of the shop, storage, trade, combining and personal-shop windows carry their caption's
+// ink whole in each state row the window shows: inside the row, clear of its top and bottom edges, so
+// neither row shows a caption cut in two.
+TEST(SamplePictures, TheItemWindowsButtonsCarryTheirWholeCaptionInEachRow) {
+    const LabelCase faces[] = {
+        {"Data\\Interface\\newui_exit_00.tga", 36, 29, 2},     {"Data\\Interface\\newui_repair_00.tga", 36, 29, 2},
+        {"Data\\Interface\\newui_Bt_money01.tga", 36, 29, 2},  {"Data\\Interface\\newui_Bt_money02.tga", 36, 29, 2},
+        {"Data\\Interface\\newui_Bt_lock.tga", 36, 29, 2},     {"Data\\Interface\\newui_Bt_lock02.tga", 36, 29, 2},
+        {"Data\\Interface\\newui_Bt_accept.tga", 36, 29, 2},   {"Data\\Interface\\newui_bt_mix.tga", 44, 35, 2},
+        {"Data\\Interface\\newui_Bt_openshop.tga", 36, 29, 2}, {"Data\\Interface\\newui_Bt_closeshop.tga", 36, 29, 2},
+        {"Data\\Interface\\InGameShop\\IGS_Storage_Page_Left.tga", 20, 22, 4},
+        {"Data\\Interface\\InGameShop\\IGS_Storage_Page_Right.tga", 20, 22, 4},
+    };
+    for (const LabelCase& c : faces) {
+        SCOPED_TRACE(c.picture);
+        DecodedPicture pic;
+        ASSERT_TRUE(ReadPicture(c.picture, pic));
+        ASSERT_EQ(pic.Width, c.width);
+        ASSERT_EQ(pic.Height, c.height * c.states);
+        // The disabled row of a four-row face is greyed, its ink with it.
+        for (int s = 0; s < std::min(c.states, 3); ++s) {
+            SCOPED_TRACE(s);
+            int top = c.height, bottom = -1, ink = 0;
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x) {
+                    const uint8_t* p = At(pic, x, s * c.height + y);
+                    if (std::abs(p[0] - 255) >= 8 || std::abs(p[1] - 236) >= 8 || std::abs(p[2] - 64) >= 8) continue;
+                    ++ink;
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+            EXPECT_GT(ink, 3) << "no caption";
+            EXPECT_GE(top, 2) << "the caption runs over the row's top";
+            EXPECT_LE(bottom, c.height - 3) << "the caption runs over the row's foot";
+        }
+    }
+}
+
 // The necklace and ring wells the window draws over the corners of the weapon, armour, gloves, pants
 // and boots wells: those corners are clear, and each big well's name stands whole (its ink off the
 // well's border) below them.
