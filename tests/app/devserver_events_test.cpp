@@ -267,7 +267,7 @@ TEST(DevServerEvents, ACastleRoundFromItsTimetableToItsResultAndItsRules) {
     ASSERT_NE(monster, 0) << server.Log();
     ASSERT_TRUE(Kill(alpha, monster)) << server.Log();
     const Frame zen = alpha.Await(0x22);
-    ASSERT_EQ(zen.size(), 8u);
+    ASSERT_EQ(zen.size(), 16u);
     EXPECT_EQ(zen[3], 0xFE);
     EXPECT_EQ(static_cast<uint32_t>(zen[4] << 24 | zen[5] << 16 | zen[6] << 8 | zen[7]), kReward);
     ASSERT_NO_FATAL_FAILURE(ExpectMatch(alpha.Await(0x9B, 2), 2, 1, 1));
@@ -440,7 +440,7 @@ TEST(DevServerEvents, ASquareRoundRanksItsEntrantsByKillsAndPaysThoseWithTheKill
     EXPECT_TRUE(alpha.Quiet(0x93)) << "ended before its time";
     ASSERT_NO_FATAL_FAILURE(events.Step(1));
     const Frame paid = alpha.Await(0x22, -1, 5000);
-    ASSERT_EQ(paid.size(), 8u) << server.Log();
+    ASSERT_EQ(paid.size(), 16u) << server.Log();
     EXPECT_EQ(paid[3], 0xFE);
     const RankRow a{"Alpha", 1, 10, kReward}, b{"Beta", 0, 0, 0};
     int rank = 0;

@@ -128,7 +128,7 @@ TEST(DevServerMoves, GatesAndTheMoveListLeadToTheirArrivalAreaOrAreRefusedAndTol
         }
         if (c.ask == Ask::List && c.arrivalGate > 0) {
             const std::vector<uint8_t> zen = player.Await(0x22);
-            ASSERT_EQ(zen.size(), 8u);
+            ASSERT_EQ(zen.size(), 16u);
             EXPECT_EQ(zen[3], 0xFE);
             EXPECT_EQ(static_cast<uint32_t>(zen[4] << 24 | zen[5] << 16 | zen[6] << 8 | zen[7]), c.zenAfter);
         }

@@ -277,7 +277,7 @@ TEST_F(DevServerFight, APickedUpHeapAddsItsZenAndLeavesTheView) {
         PickUp(index);
         const auto answers = SentOf(0x22);
         ASSERT_EQ(answers.size(), 1u);
-        ASSERT_EQ(answers[0].size(), 8u);
+        ASSERT_EQ(answers[0].size(), 16u);
         EXPECT_EQ(answers[0][3], 0xFE) << "not money";
         carried += amount;
         EXPECT_EQ(static_cast<uint32_t>(answers[0][4] << 24 | answers[0][5] << 16 | answers[0][6] << 8 | answers[0][7]),
@@ -531,7 +531,7 @@ TEST_F(DevServerFight, ADrunkPotionRaisesLifeAndIsUsedUp) {
     for (uint8_t where : {14, 40}) {
         s_Sent.clear();
         Use(where);
-        EXPECT_EQ(SentOf(0x26), (std::vector<std::vector<uint8_t>>{{0xC1, 4, 0x26, 0xFD}})) << int(where);
+        EXPECT_EQ(SentOf(0x26), std::vector<std::vector<uint8_t>>{PaddedAnswer(0x26, {0xFD}, 20)}) << int(where);
     }
     EXPECT_NE(Log().find("refused: not a potion"), std::string::npos);
     uint32_t life = 10;

@@ -22,6 +22,7 @@
 #include "devserver/spawns.h"
 #include "devserver/store.h"
 #include "devserver/world.h"
+#include "devserver_layout_check.h"
 #include "net/packet_builder.h"
 #include "support/test_files.h"
 #include "world/terrain_grids.h"
@@ -44,6 +45,7 @@ inline std::vector<SentFrame> s_Sent;
 inline void Capture(int slot, CStreamPacketEngine& frame, bool, bool) {
     frame.WriteSize();
     const uint8_t* b = frame.GetBuffer();
+    ExpectDevAnswerLayout(b, frame.GetLength());
     s_Sent.push_back({slot, std::vector<uint8_t>(b, b + frame.GetLength()), DevProgress(), {}, 0, {}, 0});
     LoadDevCharacterProgress("Fighter", &s_Sent.back().stored);
     s_Sent.back().items = LoadDevItems("Fighter");

@@ -162,7 +162,7 @@ TEST_F(DevServerJewels, TenJewelsBecomeABundleForTheirZenAndTheBundleSplitsBack)
 TEST_F(DevServerJewels, PlacedItemsStayInTheBagUntilTheCombinationMakesTheFirstOneLevelHigher) {
     ASSERT_NO_FATAL_FAILURE(Give(2, 0));
     Move(0, 12, kChaosGrid, 0);
-    EXPECT_EQ(SentOf(0x24).back(), (std::vector<uint8_t>{0xC1, 4, 0x24, 0xFF})) << "no combining window open";
+    EXPECT_EQ(SentOf(0x24).back(), PaddedAnswer(0x24, {0xFF}, 17)) << "no combining window open";
     TalkTo(kMixer);
     s_Sent.clear();
     Move(0, 12, kChaosGrid, 0);
@@ -172,7 +172,7 @@ TEST_F(DevServerJewels, PlacedItemsStayInTheBagUntilTheCombinationMakesTheFirstO
     const auto moves = SentOf(0x24);
     ASSERT_EQ(moves.size(), 4u);
     EXPECT_EQ(std::vector<int>(moves[0].begin() + 3, moves[0].begin() + 5), (std::vector<int>{kChaosGrid, 0}));
-    EXPECT_EQ(moves[1], (std::vector<uint8_t>{0xC1, 4, 0x24, 0xFF}));
+    EXPECT_EQ(moves[1], PaddedAnswer(0x24, {0xFF}, 17));
     EXPECT_EQ(std::vector<int>(moves[3].begin() + 3, moves[3].begin() + 5), (std::vector<int>{kChaosGrid, 10}));
     EXPECT_EQ(Carried().size(), 2u) << "placed items keep their bag rows";
     // Taken back to another bag cell, the row moves there; placed again, both are combined.

@@ -16,6 +16,7 @@
 #include "devserver/request_log.h"
 #include "devserver/store.h"
 #include "devserver/world.h"
+#include "devserver_layout_check.h"
 #include "net/packet_builder.h"
 #include "support/range_insert.h"
 #include "support/test_files.h"
@@ -35,6 +36,7 @@ inline std::vector<SentFrame>& Sent() {
 inline void Capture(int slot, CStreamPacketEngine& frame, bool, bool) {
     frame.WriteSize();
     const uint8_t* b = frame.GetBuffer();
+    ExpectDevAnswerLayout(b, frame.GetLength());
     Sent().push_back({slot, std::vector<uint8_t>(b, b + frame.GetLength())});
 }
 

@@ -99,7 +99,7 @@ TEST_F(DevServerShop, APurchaseIsStoredWithItsPriceBeforeItsAnswer) {
         EXPECT_EQ(answers[0][3], step.answer);
         EXPECT_EQ(StoredZen(), step.zen);
         if (step.why) {
-            EXPECT_EQ(answers[0].size(), 4u);
+            EXPECT_EQ(answers[0].size(), 16u);
             EXPECT_NE(Log().find(std::string("refused: ") + step.why), std::string::npos);
             continue;
         }
@@ -117,7 +117,7 @@ TEST_F(DevServerShop, APurchaseIsStoredWithItsPriceBeforeItsAnswer) {
     s_Sent.clear();
     ASSERT_NO_FATAL_FAILURE(EnterWithZen(5000));
     Request(OnBuy, {3});
-    EXPECT_EQ(SentOf(0x32), (std::vector<std::vector<uint8_t>>{{0xC1, 4, 0x32, 0xFF}}));
+    EXPECT_EQ(SentOf(0x32), std::vector<std::vector<uint8_t>>{PaddedAnswer(0x32, {0xFF}, 16)});
     EXPECT_EQ(LoadDevItems("Fighter").size(), 3u);
 }
 

@@ -38,7 +38,7 @@ TEST_F(DevServerStorage, ItemsGoInAndOutByTheGridRulesEachStoredBeforeItsAnswer)
     ASSERT_NO_FATAL_FAILURE(Reconnect());
     s_Sent.clear();
     Move(0, 12, 2, 0);
-    EXPECT_EQ(SentOf(0x24).back(), (std::vector<uint8_t>{0xC1, 4, 0x24, 0xFF})) << "moved with no warehouse open";
+    EXPECT_EQ(SentOf(0x24).back(), PaddedAnswer(0x24, {0xFF}, 17)) << "moved with no warehouse open";
     Open();
     EXPECT_EQ(SentOf(0x30).back(), (std::vector<uint8_t>{0xC1, 6, 0x30, 2, 0, 0}));
     struct Step {
@@ -67,7 +67,7 @@ TEST_F(DevServerStorage, ItemsGoInAndOutByTheGridRulesEachStoredBeforeItsAnswer)
         EXPECT_EQ(Kept(), step.kept);
         EXPECT_EQ(StoredPlaces(), step.carried);
         if (step.answerWindow < 0) {
-            EXPECT_EQ(answers[0], (std::vector<uint8_t>{0xC1, 4, 0x24, 0xFF}));
+            EXPECT_EQ(answers[0], PaddedAnswer(0x24, {0xFF}, 17));
             continue;
         }
         ASSERT_EQ(answers[0].size(), 5u + 12u);
@@ -91,7 +91,7 @@ TEST_F(DevServerStorage, ItemsGoInAndOutByTheGridRulesEachStoredBeforeItsAnswer)
     Request(OnStorageClose, {});
     s_Sent.clear();
     Move(0, 20, 2, 30);
-    EXPECT_EQ(SentOf(0x24).back(), (std::vector<uint8_t>{0xC1, 4, 0x24, 0xFF}));
+    EXPECT_EQ(SentOf(0x24).back(), PaddedAnswer(0x24, {0xFF}, 17));
     EXPECT_EQ(StoredPlaces(), (std::vector<std::vector<int>>{{20, kShortBlade}}));
 }
 

@@ -61,7 +61,7 @@ TEST_F(DevServerTrade, BothAcceptancesExchangeItemsAndZenInOneStep) {
 TEST_F(DevServerTrade, ATradeThatEndsOtherwiseMovesNothing) {
     On(0, OnTradeRequest, {static_cast<uint8_t>(m_OtherKey >> 8), static_cast<uint8_t>(m_OtherKey)});
     On(1, OnTradeAnswer, {0});
-    EXPECT_EQ(To(0, 0x37).back(), (std::vector<uint8_t>{0xC1, 4, 0x37, 0}));
+    EXPECT_EQ(To(0, 0x37).back(), PaddedAnswer(0x37, {0}, 20));
     s_Sent.clear();
     ASSERT_NO_FATAL_FAILURE(Open());
     Move(0, 0, 12, 1, 0);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "devserver/movement.h"
+#include "devserver_layout_check.h"
 #include "net/packet_builder.h"
 #include "support/test_files.h"
 
@@ -27,6 +28,7 @@ std::vector<SentFrame> s_Sent;
 void Capture(int slot, CStreamPacketEngine& frame, bool, bool) {
     frame.WriteSize();
     const uint8_t* b = frame.GetBuffer();
+    ExpectDevAnswerLayout(b, frame.GetLength());
     s_Sent.push_back({slot, std::vector<uint8_t>(b, b + frame.GetLength())});
 }
 

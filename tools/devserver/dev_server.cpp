@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/socket.h"
+#include "answer_layouts.h"
 #include "cash_shop.h"
 #include "characters.h"
 #include "chat_rooms.h"
@@ -289,6 +290,8 @@ void SendDevFrame(int connection, CStreamPacketEngine& frame, bool encrypt, bool
     Connection& c = s_Connections[connection];
     if (!c.socket || SocketGone(c)) return;
     frame.WriteSize();
+    const std::string fault = DevAnswerLayoutFault(c.chat, frame.GetBuffer(), static_cast<size_t>(frame.GetLength()));
+    if (!fault.empty()) LogEvent("layout: %s", fault.c_str());
     SendFrameOn(*c.socket, s_EncryptKey, c.sendSerial, frame.GetBuffer(), frame.GetLength(), encrypt, forceC4);
     if (SocketGone(c)) c.fault = "a send to it failed or overflowed its send buffer";
 }

@@ -194,6 +194,7 @@ void SendBuyAnswer(int slot, uint8_t result, const DevStoredItem* bought = nullp
         PutWire(body, *bought);
         body.push_back(static_cast<uint8_t>(bought->place));
     }
+    body.resize(3 + DEV_ITEM_BYTES + 1, 0);  // a refusal carries no item and no slot
     Send(slot, 0xC1, kBuy, body);
 }
 
@@ -370,6 +371,7 @@ bool OnShopView(int slot, PacketReader& fields) {
         CStreamPacketEngine e;
         e.Init(0xC2, 0x3F);
         e.AddByte(kView, false).AddByte(kNotOpen, false);
+        e.AddZeros(2 + kNameBytes + kTitleBytes + 1, false);  // no seller, title or items
         SendToDevPlayer(slot, e);
         return true;
     }

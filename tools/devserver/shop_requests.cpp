@@ -129,12 +129,12 @@ void Talk(int slot, uint16_t key) {
     SendStock(slot, *stock);
 }
 
-// C1 0x32: the bag slot of the bought item with its bytes, or [255].
+// C1 0x32: the bag slot of the bought item with its bytes, or [255] and zeros.
 void SendBuyAnswer(int slot, const DevStoredItem* bought) {
     CStreamPacketEngine e;
     e.Init(0xC1, 0x32);
     if (!bought) {
-        e.AddByte(kRefused, false);
+        e.AddByte(kRefused, false).AddZeros(DEV_ITEM_BYTES, false);
     } else {
         uint8_t bytes[DEV_ITEM_BYTES];
         BuildDevWireItem(bought->type, bought->level, bytes, bought->durability);

@@ -51,6 +51,9 @@ void Send(int slot, uint8_t opcode, const std::vector<uint8_t>& body) {
     SendToDevPlayer(slot, e);
 }
 
+// C1 0x37 [0] and the partner's fields zero: no trade opens.
+void SendNotOpened(int slot) { Send(slot, 0x37, std::vector<uint8_t>(1 + kNameBytes + 2 + 4, 0)); }
+
 std::vector<uint8_t> DwordLE(uint32_t v) {
     return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
             static_cast<uint8_t>(v >> 24)};
@@ -164,7 +167,7 @@ void Request(int slot, uint16_t key) {
                                                                          : nullptr;
     if (refusal) {
         LogEvent("trade: request of slot %d to %04X refused: %s", slot, key, refusal);
-        Send(slot, 0x37, {0});
+        SendNotOpened(slot);
         return;
     }
     s_Trades[slot] = Trade();
@@ -200,7 +203,7 @@ void Answer(int slot, bool accept) {
     const int asker = t.partner;
     if (!accept || !DevPlayerCanAct(slot) || !DevPlayerCanAct(asker)) {
         LogEvent("trade: %s refuses", DevPlayerName(slot).c_str());
-        Send(asker, 0x37, {0});
+        SendNotOpened(asker);
         Clear(slot);
         Clear(asker);
         return;

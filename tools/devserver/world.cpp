@@ -620,12 +620,13 @@ void Regenerate(int slot) {
     }
 }
 
-// C1 0x22 [slot]: the answer to a pick-up; 255 refuses it.
+// C1 0x22 [slot][item or zen, zero-padded to 12]: the answer to a pick-up; 255 refuses it.
 void SendPickUpAnswer(int slot, uint8_t where, const uint8_t* bytes, size_t length) {
     CStreamPacketEngine e;
     e.Init(0xC1, 0x22);
     e.AddByte(where, false);
     if (length) e.AddData(bytes, length, false);
+    e.AddZeros(DEV_ITEM_BYTES - length, false);
     Send(slot, e);
 }
 
@@ -856,11 +857,12 @@ void SendUsedUp(int slot, const DevStoredItem& item) {
     Send(slot, e);
 }
 
-// C1 0x26 0xFD: a use that did nothing, so the client may use again.
+// C1 0x26 0xFD, the life frame's other fields zero: a use that did nothing, so the client may use again.
 void SendUseRefused(int slot) {
     CStreamPacketEngine e;
     e.Init(0xC1, 0x26);
     e.AddByte(0xFD, false);
+    e.AddZeros(16, false);
     Send(slot, e);
 }
 
@@ -1107,7 +1109,7 @@ void SendDevMoveAnswer(int slot, uint8_t window, int place, const DevStoredItem*
     CStreamPacketEngine e;
     e.Init(0xC1, 0x24);
     if (!moved) {
-        e.AddByte(0xFF, false);
+        e.AddByte(0xFF, false).AddZeros(1 + DEV_ITEM_BYTES, false);
     } else {
         uint8_t bytes[DEV_ITEM_BYTES];
         BuildDevWireItem(moved->type, moved->level, bytes, moved->durability);

@@ -33,7 +33,12 @@ end_work() {
     [ -n "$CLIENT" ] && kill -KILL "$CLIENT" 2>/dev/null || true
     [ -n "${CLIENT2:-}" ] && kill -KILL "$CLIENT2" 2>/dev/null || true
     [ -n "$SERVER" ] && kill -KILL "$SERVER" 2>/dev/null || true
+    # An answer the dev server sent short or long of its layout fails the script, whatever else it saw:
+    # every log of every server the script started, rotated ones too.
+    local faults
+    faults=$(cat "$WORK"/devserver*.log* 2>/dev/null | grep '^# layout:' | sort | uniq -c | head -20 || true)
     rm -rf "$WORK"
+    [ -z "$faults" ] || { echo "FAIL: the dev server sent answers off their layout:" >&2; echo "$faults" >&2; exit 1; }
 }
 
 # A fresh copy of the run folder and a fresh settings store for one start.

@@ -1,0 +1,253 @@
+// The answers' layouts, one row per message the dev server sends.
+#include "answer_layouts.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr bool GAME = false, CHAT = true;
+constexpr int NONE = -1;
+constexpr DevAnswerCount FIXED{0, 0, false};
+constexpr int8_t NO_TAIL = -1;
+
+constexpr DevAnswerCount Byte(uint8_t at) { return {at, 1, false}; }
+constexpr DevAnswerCount Word(uint8_t at) { return {at, 2, false}; }
+constexpr DevAnswerCount WordHighFirst(uint8_t at) { return {at, 2, true}; }
+constexpr DevAnswerCount Dword(uint8_t at) { return {at, 4, false}; }
+
+// The notice: 13 bytes, then its text up to and with its zero, which ends the frame.
+size_t NoticeSize(const uint8_t* frame, size_t length) {
+    constexpr size_t TEXT_AT = 13;
+    if (length <= TEXT_AT) return 0;
+    const void* zero = std::memchr(frame + TEXT_AT, 0, length - TEXT_AT);
+    return zero ? static_cast<size_t>(static_cast<const uint8_t*>(zero) - frame) + 1 : 0;
+}
+
+// The class-change quests' states: for a count n at byte 3, n / 4 + 1 state bytes from byte 4.
+size_t QuestStatesSize(const uint8_t* frame, size_t length) { return length > 3 ? 4 + frame[3] / 4 + 1 : 0; }
+
+// The event match's result: byte 4 below 200 counts the 24-byte records from byte 5; a kind of 200 or more
+// carries one.
+size_t MatchResultSize(const uint8_t* frame, size_t length) {
+    if (length <= 4) return 0;
+    return 5 + 24 * static_cast<size_t>(frame[4] < 200 ? frame[4] : 1);
+}
+
+constexpr DevAnswerLayout Fixed(uint8_t type, uint8_t opcode, int subCode, uint16_t size, bool chatRoom = GAME) {
+    return {chatRoom, type, opcode, subCode, size, 0, FIXED, NO_TAIL, nullptr};
+}
+constexpr DevAnswerLayout Counted(uint8_t type, uint8_t opcode, int subCode, uint16_t head, uint16_t entry,
+                                  DevAnswerCount count, int8_t entryTail = NO_TAIL, bool chatRoom = GAME) {
+    return {chatRoom, type, opcode, subCode, head, entry, count, entryTail, nullptr};
+}
+constexpr DevAnswerLayout Ruled(uint8_t type, uint8_t opcode, uint16_t head, size_t (*rule)(const uint8_t*, size_t)) {
+    return {GAME, type, opcode, NONE, head, 0, FIXED, NO_TAIL, rule};
+}
+
+// Byte 1 (or 1 and 2) holds the size; the opcode follows.
+size_t OpcodeAt(uint8_t type) { return type == 0xC2 ? 3 : 2; }
+
+}  // namespace
+
+const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
+    Fixed(0xC1, 0x00, NONE, 103),                      // chat line: name 10, text 90
+    Fixed(0xC1, 0x02, NONE, 103),                      // whisper
+    Fixed(0xC1, 0x0C, NONE, 4),                        // whisper result
+    Ruled(0xC1, 0x0D, 13, NoticeSize),                 // notice
+    Fixed(0xC1, 0x11, NONE, 28),                       // damage
+    Counted(0xC2, 0x12, NONE, 5, 36, Byte(4), 35),     // players in view, each with its buffs
+    Counted(0xC2, 0x13, NONE, 5, 10, Byte(4), 9),      // monsters in view, each with its buffs
+    Counted(0xC1, 0x14, NONE, 4, 2, Byte(3)),          // characters out of view
+    Fixed(0xC1, 0x16, NONE, 16),                       // a kill with its experience
+    Fixed(0xC1, 0x17, NONE, 9),                        // a death
+    Fixed(0xC1, 0x18, NONE, 9),                        // an action
+    Fixed(0xC1, 0x1C, NONE, 10),                       // teleport
+    Counted(0xC2, 0x20, NONE, 5, 16, Byte(4)),         // ground items in view
+    Counted(0xC2, 0x21, NONE, 5, 2, Byte(4)),          // ground items gone
+    Fixed(0xC1, 0x22, NONE, 16),                       // pick-up: slot, item or zen
+    Fixed(0xC1, 0x23, NONE, 5),                        // drop
+    Fixed(0xC1, 0x24, NONE, 17),                       // item move: window, slot, item
+    Fixed(0xC1, 0x25, NONE, 17),                       // equipment change in view
+    Fixed(0xC1, 0x26, NONE, 20),                       // life
+    Fixed(0xC1, 0x27, NONE, 14),                       // mana
+    Fixed(0xC1, 0x28, NONE, 5),                        // item deleted
+    Fixed(0xC1, 0x2A, NONE, 6),                        // durability
+    Fixed(0xC1, 0x30, NONE, 6),                        // NPC talk
+    Counted(0xC2, 0x31, NONE, 6, 13, Byte(5)),         // an NPC window's items
+    Fixed(0xC1, 0x32, NONE, 16),                       // purchase: slot, item
+    Fixed(0xC1, 0x33, NONE, 8),                        // sale
+    Fixed(0xC1, 0x34, NONE, 8),                        // repair
+    Fixed(0xC1, 0x36, NONE, 13),                       // trade asked
+    Fixed(0xC1, 0x37, NONE, 20),                       // trade answer: result, name, level, guild key
+    Fixed(0xC1, 0x38, NONE, 4),                        // partner's item gone
+    Fixed(0xC1, 0x39, NONE, 16),                       // partner's item
+    Fixed(0xC1, 0x3A, NONE, 4),                        // own zen result
+    Fixed(0xC1, 0x3B, NONE, 8),                        // partner's zen
+    Fixed(0xC1, 0x3C, NONE, 4),                        // partner's accept
+    Fixed(0xC1, 0x3D, NONE, 4),                        // trade end
+    Counted(0xC2, 0x3F, 0x00, 6, 38, Byte(5)),         // shop titles in view
+    Fixed(0xC1, 0x3F, 0x01, 5),                        // price set
+    Fixed(0xC1, 0x3F, 0x02, 5),                        // own shop opened
+    Fixed(0xC1, 0x3F, 0x03, 7),                        // a shop closed
+    Counted(0xC2, 0x3F, 0x05, 55, 20, Byte(54)),       // a shop's items
+    Fixed(0xC1, 0x3F, 0x06, 20),                       // bought from a shop
+    Fixed(0xC1, 0x3F, 0x10, 52),                       // a shop's title
+    Fixed(0xC1, 0x40, NONE, 5),                        // party invitation
+    Fixed(0xC1, 0x41, NONE, 4),                        // party result
+    Counted(0xC1, 0x42, NONE, 5, 24, Byte(4)),         // party list
+    Fixed(0xC1, 0x43, NONE, 3),                        // out of the party
+    Counted(0xC1, 0x44, NONE, 4, 1, Byte(3)),          // party life levels
+    Fixed(0xC1, 0x50, NONE, 5),                        // guild application
+    Fixed(0xC1, 0x51, NONE, 4),                        // guild result
+    Counted(0xC2, 0x52, NONE, 24, 13, Byte(5)),        // guild members
+    Fixed(0xC1, 0x53, NONE, 4),                        // member removal result
+    Fixed(0xC1, 0x54, NONE, 3),                        // guild creation window
+    Fixed(0xC1, 0x56, NONE, 4),                        // guild creation result
+    Fixed(0xC1, 0x5D, NONE, 5),                        // out of a guild in view
+    Fixed(0xC1, 0x60, NONE, 4),                        // war declaration result
+    Fixed(0xC1, 0x61, NONE, 12),                       // war declared
+    Fixed(0xC1, 0x62, NONE, 13),                       // war begins
+    Fixed(0xC1, 0x63, NONE, 4),                        // war ends
+    Fixed(0xC1, 0x64, NONE, 5),                        // war score
+    Counted(0xC2, 0x65, NONE, 5, 12, Byte(4)),         // guilds of players in view
+    Fixed(0xC1, 0x66, NONE, 57),                       // guild mark
+    Fixed(0xC1, 0x71, NONE, 3),                        // ping
+    Fixed(0xC1, 0x81, NONE, 12),                       // storage zen
+    Fixed(0xC1, 0x86, NONE, 16),                       // mix result
+    Fixed(0xC1, 0x88, NONE, 16),                       // mix rate
+    Fixed(0xC1, 0x90, NONE, 4),                        // square entry
+    Fixed(0xC1, 0x92, NONE, 4),                        // match time
+    Ruled(0xC1, 0x93, 5, MatchResultSize),             // match result
+    Fixed(0xC1, 0x9A, NONE, 4),                        // castle entry
+    Fixed(0xC1, 0x9B, NONE, 13),                       // match state
+    Ruled(0xC1, 0xA0, 4, QuestStatesSize),             // quest states
+    Fixed(0xC1, 0xA1, NONE, 5),                        // quest state
+    Fixed(0xC1, 0xA2, NONE, 6),                        // quest answer
+    Fixed(0xC1, 0xA3, NONE, 7),                        // quest reward
+    Fixed(0xC1, 0xA4, NONE, 48),                       // quest kill counts
+    Fixed(0xC1, 0xA7, NONE, 7),                        // pet command
+    Fixed(0xC1, 0xA8, NONE, 9),                        // pet attack
+    Fixed(0xC1, 0xA9, NONE, 13),                       // pet info
+    Fixed(0xC1, 0xAA, 0x01, 17),                       // duel start
+    Fixed(0xC1, 0xAA, 0x02, 16),                       // duel invitation
+    Fixed(0xC1, 0xAA, 0x03, 17),                       // duel end
+    Fixed(0xC1, 0xAA, 0x04, 10),                       // duel score
+    Fixed(0xC1, 0xAA, 0x0C, 24),                       // duel result
+    Fixed(0xC2, 0xAE, NONE, 261),                      // helper settings
+    Fixed(0xC1, 0xB2, 0x08, 15),                       // senate rates and treasury
+    Counted(0xC1, 0xB3, NONE, 12, 28, Dword(8)),       // castle NPCs
+    Fixed(0xC1, 0xBC, 0x00, 5),                        // jewel bundle
+    Fixed(0xC1, 0xBC, 0x01, 5),                        // jewel unbundle
+    Fixed(0xC1, 0xBD, 0x09, 5),                        // event benefit
+    Fixed(0xC1, 0xBF, 0x51, 13),                       // helper start
+    Counted(0xC2, 0xC0, NONE, 7, 11, Byte(6)),         // friend list
+    Fixed(0xC1, 0xC1, NONE, 15),                       // friend added
+    Fixed(0xC1, 0xC3, NONE, 14),                       // friend deleted
+    Fixed(0xC1, 0xC4, NONE, 14),                       // friend state
+    Fixed(0xC1, 0xC5, NONE, 8),                        // letter sent
+    Fixed(0xC1, 0xC6, NONE, 107),                      // letter header
+    Counted(0xC2, 0xC7, NONE, 28, 1, Word(6)),         // letter text
+    Fixed(0xC1, 0xC8, NONE, 6),                        // letter deleted
+    Fixed(0xC1, 0xCA, NONE, 36),                       // chat room
+    Fixed(0xC1, 0xCB, NONE, 8),                        // chat room invitation
+    Fixed(0xC1, 0xD2, 0x01, 45),                       // cash
+    Fixed(0xC1, 0xD2, 0x02, 5),                        // shop open
+    Fixed(0xC1, 0xD2, 0x03, 5),                        // purchase
+    Fixed(0xC1, 0xD2, 0x04, 5),                        // gift
+    Fixed(0xC1, 0xD2, 0x06, 12),                       // storage list head
+    Fixed(0xC1, 0xD2, 0x0B, 5),                        // use
+    Fixed(0xC1, 0xD2, 0x0C, 10),                       // script version
+    Fixed(0xC1, 0xD2, 0x0D, 33),                       // storage entry
+    Fixed(0xC1, 0xD2, 0x0E, 244),                      // gift entry
+    Fixed(0xC1, 0xD2, 0x15, 10),                       // banner version
+    Fixed(0xC1, 0xD4, NONE, 8),                        // a move
+    Fixed(0xC1, 0xDE, 0x00, 14),                       // class cards
+    Fixed(0xC1, 0xE1, NONE, 5),                        // guild rank
+    Fixed(0xC1, 0xE5, NONE, 7),                        // union request
+    Fixed(0xC1, 0xE6, NONE, 8),                        // union result
+    Counted(0xC2, 0xE9, NONE, 8, 41, Byte(4)),         // union list
+    Fixed(0xC1, 0xEB, 0x01, 5),                        // union changed
+    Fixed(0xC1, 0xF1, 0x00, 12),                       // join
+    Fixed(0xC1, 0xF1, 0x01, 5),                        // login
+    Fixed(0xC1, 0xF1, 0x02, 5),                        // log-out
+    Counted(0xC1, 0xF3, 0x00, 8, 34, Byte(6)),         // character list
+    Fixed(0xC1, 0xF3, 0x01, 19),                       // character created
+    Fixed(0xC1, 0xF3, 0x02, 5),                        // character deleted
+    Fixed(0xC1, 0xF3, 0x03, 132),                      // world entry
+    Fixed(0xC1, 0xF3, 0x04, 44),                       // revival
+    Fixed(0xC1, 0xF3, 0x05, 52),                       // level up
+    Counted(0xC2, 0xF3, 0x10, 6, 13, Byte(5)),         // inventory
+    Counted(0xC1, 0xF3, 0x11, 6, 4, Byte(4)),          // skill list
+    Counted(0xC2, 0xF3, 0xE2, 6, 12, Byte(5)),         // monster life bars
+    Fixed(0xC1, 0xF4, 0x03, 22),                       // game server address
+    Fixed(0xC1, 0xF4, 0x05, 4),                        // connect server hello
+    Counted(0xC2, 0xF4, 0x06, 7, 4, WordHighFirst(5)), // server list
+    Fixed(0xC1, 0xF8, 0x07, 24),                       // faction
+    Fixed(0xC1, 0xFB, 0x00, 28),                       // server time
+    Counted(0xC2, 0xFB, 0x0B, 12, 20, Dword(8)),       // event times
+    Fixed(0xC1, 0x00, NONE, 4, CHAT),                  // room joined
+    Fixed(0xC1, 0x01, NONE, 15, CHAT),                 // member came or went
+    Counted(0xC1, 0x02, NONE, 8, 11, Byte(6), NO_TAIL, CHAT),  // members
+    Counted(0xC1, 0x04, NONE, 5, 1, Byte(4), NO_TAIL, CHAT),   // a line
+};
+const size_t DEV_ANSWER_LAYOUT_COUNT = sizeof(DEV_ANSWER_LAYOUTS) / sizeof(DEV_ANSWER_LAYOUTS[0]);
+
+const DevAnswerLayout* FindDevAnswerLayout(bool chatRoom, uint8_t type, uint8_t opcode, int subCode) {
+    const DevAnswerLayout* any = nullptr;
+    for (const DevAnswerLayout& l : DEV_ANSWER_LAYOUTS) {
+        if (l.chatRoom != chatRoom || l.type != type || l.opcode != opcode) continue;
+        if (l.subCode == NONE) any = &l;
+        else if (l.subCode == subCode) return &l;
+    }
+    return any;
+}
+
+size_t DevAnswerExpectedSize(const DevAnswerLayout& layout, const uint8_t* frame, size_t length) {
+    if (layout.rule) return layout.rule(frame, length);
+    if (layout.count.width == 0) return layout.head;
+    if (layout.count.at + layout.count.width > length) return 0;
+    size_t count = 0;
+    for (int i = 0; i < layout.count.width; ++i) {
+        const int b = layout.count.highFirst ? i : layout.count.width - 1 - i;
+        count = count << 8 | frame[layout.count.at + b];
+    }
+    if (layout.entryTail < 0) return layout.head + layout.entry * count;
+    size_t at = layout.head;
+    for (size_t i = 0; i < count; ++i) {
+        if (at + layout.entry > length) return 0;
+        at += layout.entry + frame[at + static_cast<size_t>(layout.entryTail)];
+    }
+    return at;
+}
+
+std::string DevAnswerLayoutFault(bool chatRoom, const uint8_t* frame, size_t length) {
+    char text[160];
+    if (length < 3 || (frame[0] != 0xC1 && frame[0] != 0xC2) || length < OpcodeAt(frame[0]) + 1) {
+        std::snprintf(text, sizeof text, "a frame of %zu bytes that is no C1 or C2 frame", length);
+        return text;
+    }
+    const uint8_t type = frame[0];
+    const size_t opcodeAt = OpcodeAt(type);
+    const uint8_t opcode = frame[opcodeAt];
+    const int subCode = opcodeAt + 1 < length ? frame[opcodeAt + 1] : NONE;
+    const DevAnswerLayout* layout = FindDevAnswerLayout(chatRoom, type, opcode, subCode);
+    if (!layout) {
+        std::snprintf(text, sizeof text, "%s%02X %02X sub-code %02X: %zu bytes sent, no layout known",
+                      chatRoom ? "chat room " : "", type, opcode, subCode < 0 ? 0 : subCode, length);
+        return text;
+    }
+    const size_t expected = DevAnswerExpectedSize(*layout, frame, length);
+    if (expected == length) return std::string();
+    char name[48];
+    if (layout->subCode == NONE)
+        std::snprintf(name, sizeof name, "%s%02X %02X", chatRoom ? "chat room " : "", type, opcode);
+    else
+        std::snprintf(name, sizeof name, "%s%02X %02X sub-code %02X", chatRoom ? "chat room " : "", type, opcode,
+                      layout->subCode);
+    if (expected == 0)
+        std::snprintf(text, sizeof text, "%s: %zu bytes sent, too short to hold its counts", name, length);
+    else
+        std::snprintf(text, sizeof text, "%s: %zu bytes sent, %zu expected", name, length, expected);
+    return text;
+}
