@@ -204,10 +204,12 @@ bool CheckOpened(const std::string& path, int* version, std::string* error) {
     return true;
 }
 
-// A new item row, within the caller's transaction.
+// A new item row, within the caller's transaction; an item given away keeps its row's key.
 bool PutItem(const std::string& owner, const DevStoredItem& item) {
-    Statement put("INSERT INTO items (owner, place, type, level, durability) VALUES (?1, ?2, ?3, ?4, ?5)");
-    return put.Text(1, owner).Int(2, item.place).Int(3, item.type).Int(4, item.level).Int(5, item.durability).Run();
+    Statement put(
+        "INSERT INTO items (id, owner, place, type, level, durability) VALUES (NULLIF(?6, 0), ?1, ?2, ?3, ?4, ?5)");
+    put.Text(1, owner).Int(2, item.place).Int(3, item.type).Int(4, item.level).Int(5, item.durability);
+    return put.Int(6, item.id).Run();
 }
 
 }  // namespace
@@ -411,11 +413,11 @@ bool SaveDevCharacterPlaces(const std::vector<DevStoredPlace>& places) {
 
 std::vector<DevStoredItem> LoadDevItems(const std::string& name) {
     std::vector<DevStoredItem> out;
-    Statement q("SELECT place, type, level, durability FROM items WHERE owner = ?1 ORDER BY place");
+    Statement q("SELECT place, type, level, durability, id FROM items WHERE owner = ?1 ORDER BY place");
     q.Text(1, name);
     while (q.Row())
         out.push_back({static_cast<int>(q.ColumnInt(0)), static_cast<int>(q.ColumnInt(1)),
-                       static_cast<int>(q.ColumnInt(2)), static_cast<int>(q.ColumnInt(3))});
+                       static_cast<int>(q.ColumnInt(2)), static_cast<int>(q.ColumnInt(3)), q.ColumnInt(4)});
     return out;
 }
 
@@ -521,6 +523,10 @@ bool ApplyChange(const std::string& name, const DevItemChange& change, const Dev
             Statement del("DELETE FROM items WHERE owner = ?1 AND place = ?2");
             if (!del.Text(1, name).Int(2, place).Run() || sqlite3_changes(s_Db) != 1) return false;
         }
+        for (int64_t id : change.takeRows) {
+            Statement del("DELETE FROM items WHERE owner = ?1 AND id = ?2");
+            if (!del.Text(1, name).Int(2, id).Run() || sqlite3_changes(s_Db) != 1) return false;
+        }
         for (const DevStoredItem& item : change.mend) {
             Statement mend("UPDATE items SET durability = ?3 WHERE owner = ?1 AND place = ?2");
             if (!mend.Text(1, name).Int(2, item.place).Int(3, item.durability).Run() || sqlite3_changes(s_Db) != 1)
@@ -556,6 +562,8 @@ bool CommitDevTrade(const DevTradeSide& a, const DevTradeSide& b) {
     DevItemChange aTakes, bTakes, aPuts, bPuts;
     aTakes.take = a.change.take;
     bTakes.take = b.change.take;
+    aTakes.takeRows = a.change.takeRows;
+    bTakes.takeRows = b.change.takeRows;
     aPuts.put = a.change.put;
     bPuts.put = b.change.put;
     return InTransaction([&] {

@@ -754,9 +754,11 @@ void MoveItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWindow, uint
         toTaken = toTaken || i.place == to;
     }
     const int bagCells = DEV_BAG_COLUMNS * DEV_BAG_ROWS;
+    const char* hold = held ? DevItemHoldRefusal(slot, *held) : nullptr;  // an item offered or laid out stays
     const char* refusal = !p.inWorld || p.vitals.dead          ? "the hero cannot act"
                           : fromWindow != 0 || toWindow != 0   ? "a window the dev server does not keep"
                           : !held                              ? "nothing stored there"
+                          : hold                               ? hold
                           : to >= DEV_FIRST_BAG_SLOT + bagCells ? "past the bag"
                           : to == from                         ? "the same place"
                           : nullptr;
@@ -803,8 +805,10 @@ void DropItem(int slot, int x, int y, uint8_t where) {
     const std::vector<DevStoredItem> items = p.inWorld ? LoadDevItems(p.name) : std::vector<DevStoredItem>();
     for (const DevStoredItem& i : items)
         if (i.place == where) held = &i;
+    const char* hold = held ? DevItemHoldRefusal(slot, *held) : nullptr;  // an item offered or laid out stays
     const char* refusal = !p.inWorld || p.vitals.dead      ? "the hero cannot act"
                           : !held                          ? "nothing stored there"
+                          : hold                           ? hold
                           : StepsTo(p.place, x, y) > REACH ? "the tile is out of reach"
                           : !IsWalkableTile(p.place.world, x, y) ? "the tile is not walkable"
                           : !DevGroundHasRoom()            ? "the ground has no room"
