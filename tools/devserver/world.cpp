@@ -279,6 +279,8 @@ bool SaveProgress(int slot) {
     return false;
 }
 
+void LeaveWorld(int slot);
+
 // The character of that name, one of the logged-in account's, enters the world where it last stood.
 void Join(int slot, const std::string& name) {
     Player& p = s_Players[slot];
@@ -286,14 +288,8 @@ void Join(int slot, const std::string& name) {
         LogEvent("world: join of \"%.10s\" refused: not a character of the account logged in", name.c_str());
         return;
     }
-    if (p.inWorld) {
-        OnDevGuildMemberLeaving(slot);
-        OnDevFriendLeaving(slot);
-        LeaveDevParty(slot);
-        SaveProgress(slot);
-        p.inWorld = false;
-        RefreshView(slot);
-    }
+    // A join as another character ends all the last one had open, as a closed connection does.
+    LeaveWorld(slot);
     FlushDevPlaces(0, true);
     DevProgress stored;
     if (!LoadDevCharacterProgress(name, &stored)) {
