@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr int kSchemaVersion = 8;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
+constexpr int kSchemaVersion = 9;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
                                    // 5: guild unions and rivalries; 6: the helper's settings; 7: the cash shop;
-                                   // 8: the guild notice
+                                   // 8: the guild notice; 9: letters numbered in their recipient's box
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kHashBytes = 32;
 constexpr unsigned kHashRounds = 5300;
@@ -80,6 +80,28 @@ const char* const kTogetherSchema =
     " action INTEGER NOT NULL CHECK (action BETWEEN 0 AND 255),"
     " sent_at INTEGER NOT NULL,"
     " read INTEGER NOT NULL CHECK (read IN (0, 1)));";
+
+// A letter's number is its recipient's box's own, so one box that took many letters leaves every other
+// box's numbers as they were; the rows keep their order of arrival.
+const char* const kLetterBoxSchema =
+    "CREATE TABLE letters_by_box ("
+    " recipient TEXT NOT NULL COLLATE NOCASE REFERENCES characters(name) ON DELETE CASCADE,"
+    " id INTEGER NOT NULL CHECK (id BETWEEN 1 AND 65535),"
+    " sender TEXT NOT NULL CHECK (length(sender) BETWEEN 1 AND 10),"
+    " subject TEXT NOT NULL CHECK (length(subject) <= 60),"
+    " text BLOB NOT NULL CHECK (length(text) <= 1000),"
+    " sender_class INTEGER NOT NULL CHECK (sender_class BETWEEN 0 AND 255),"
+    " sender_equipment BLOB NOT NULL CHECK (length(sender_equipment) = 17),"
+    " view INTEGER NOT NULL CHECK (view BETWEEN 0 AND 255),"
+    " action INTEGER NOT NULL CHECK (action BETWEEN 0 AND 255),"
+    " sent_at INTEGER NOT NULL,"
+    " read INTEGER NOT NULL CHECK (read IN (0, 1)),"
+    " PRIMARY KEY (recipient, id));"
+    "INSERT INTO letters_by_box (recipient, id, sender, subject, text, sender_class, sender_equipment, view, action,"
+    " sent_at, read) SELECT recipient, id, sender, subject, text, sender_class, sender_equipment, view, action,"
+    " sent_at, read FROM letters ORDER BY id;"
+    "DROP TABLE letters;"
+    "ALTER TABLE letters_by_box RENAME TO letters;";
 
 // Each character's auto-play helper settings, the 256-byte record the client sends.
 const char* const kHelperSchema =
@@ -241,7 +263,7 @@ bool OpenDevStore(const std::string& path, std::string* error) {
         ok = InTransaction([&] {
             return Exec(kSchema) && Exec(kItemsSchema) && Exec(kGroundSchema) && Exec(kStorageSchema) &&
                    Exec(kTogetherSchema) && Exec(kRelationsSchema) && Exec(kHelperSchema) && Exec(kDevCashShopSchema) &&
-                   Exec(kGuildNoticeSchema) && Exec(setVersion.c_str());
+                   Exec(kGuildNoticeSchema) && Exec(kLetterBoxSchema) && Exec(setVersion.c_str());
         });
     else if (ok && version < kSchemaVersion)
         ok = InTransaction([&] {
@@ -249,7 +271,8 @@ bool OpenDevStore(const std::string& path, std::string* error) {
                    (version >= 3 || (Exec(kGroundSchema) && Exec(kStorageSchema))) &&
                    (version >= 4 || Exec(kTogetherSchema)) && (version >= 5 || Exec(kRelationsSchema)) &&
                    (version >= 6 || Exec(kHelperSchema)) && (version >= 7 || Exec(kDevCashShopSchema)) &&
-                   (version >= 8 || Exec(kGuildNoticeSchema)) && Exec(setVersion.c_str());
+                   (version >= 8 || Exec(kGuildNoticeSchema)) && (version >= 9 || Exec(kLetterBoxSchema)) &&
+                   Exec(setVersion.c_str());
         });
     if (!ok) {
         *error = path + ": not a database, or damaged (" + sqlite3_errmsg(s_Db) + ")";
