@@ -1019,6 +1019,8 @@ void StrikeDevPlayer(int slot, uint16_t monsterKey, int damage) {
     }
 }
 
+uint32_t DevWorldNowMs() { return s_Now; }
+
 void TickDevPlayers(uint32_t nowMs) {
     s_Now = nowMs;
     const bool regen = nowMs - s_RegenAt >= DEV_REGEN_MS;
