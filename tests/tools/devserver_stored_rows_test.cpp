@@ -306,6 +306,20 @@ TEST_F(DevServerStoredRows, TheDeleteAnswerSaysAWrongCodeAndAnUnknownName) {
     EXPECT_TRUE(LoadDevCharacters("wren").empty());
 }
 
+// A chat line's and a whisper's text is masked as a password is; the name before it is shown.
+TEST_F(DevServerStoredRows, TheRequestLogMasksWhatPlayersSay) {
+    const std::string log = m_Folder.Path() + "/requests.log";
+    ASSERT_TRUE(OpenRequestLog(log));
+    for (const uint8_t opcode : {0x00, 0x02}) {
+        std::vector<uint8_t> frame = {0xC1, 0, opcode, 'W', 'r', 'e', 'n', 0, 0, 0, 0, 0, 0, 'm', 'y', ' ', 'p', 'i', 'n', 0};
+        frame[1] = static_cast<uint8_t>(frame.size());
+        LogRequest("gs", 0xC1, frame.data(), static_cast<int>(frame.size()), false);
+    }
+    CloseRequestLog();
+    const std::string name = "57 72 65 6E 00 00 00 00 00 00", said = " ** ** ** ** ** ** **]\n";
+    EXPECT_EQ(test_support::ReadWholeFile(log), "gs C1 00 -- [" + name + said + "gs C1 02 -- [" + name + said);
+}
+
 // A request's body beyond its shown bytes is counted, not written; past its cap the log moves aside.
 TEST_F(DevServerStoredRows, TheRequestLogCutsLongBodiesAndRotatesPastItsCap) {
     const std::string log = m_Folder.Path() + "/requests.log";
