@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -186,6 +188,62 @@ bool ExecOnFile(const std::string& path, const char* sql) {
     const bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return ok;
+}
+
+// A store that lost a table or a column, or a file the server cannot write to, stops the start with the
+// reason: started, it would refuse every change.
+TEST_F(DevServerStoredRows, AStoreMissingATableOrThatCannotBeWrittenStopsTheStart) {
+    const auto fresh = [this] {
+        for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(StorePath() + end);
+        ASSERT_NO_FATAL_FAILURE(MakeStore());
+        CloseDevStore();
+    };
+    struct Case {
+        const char* undo;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"DROP TABLE items;", "damaged (its table items is missing)"},
+        {"ALTER TABLE guilds DROP COLUMN notice;", "damaged (the column notice of its table guilds is missing)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.undo);
+        ASSERT_NO_FATAL_FAILURE(fresh());
+        ASSERT_TRUE(ExecOnFile(StorePath(), c.undo));
+        std::string said;
+        EXPECT_EQ(Run(&said), 1);
+        EXPECT_NE(said.find(std::string("world.db: ") + c.reason), std::string::npos) << said;
+    }
+    // A read-only file, opened by a process that may not write it (root may write any file, so the child
+    // runs as nobody then); the folder stays open to it.
+    ASSERT_NO_FATAL_FAILURE(fresh());
+    ASSERT_EQ(::chmod(StorePath().c_str(), 0444), 0);
+    for (const std::string& dir : {m_Folder.Path(), m_Folder.Path() + "/Data", m_Folder.Path() + "/Data/Server"})
+        ASSERT_EQ(::chmod(dir.c_str(), 0777), 0);
+    int said[2];
+    ASSERT_EQ(::pipe(said), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(said[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        std::string error;
+        const bool opened = OpenDevStore(StorePath(), &error);
+        CloseDevStore();
+        const ssize_t written = ::write(said[1], error.data(), error.size());
+        ::_exit(opened ? 0 : written >= 0 ? 1 : 4);
+    }
+    ::close(said[1]);
+    std::string error;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(said[0], buffer, sizeof buffer)) > 0;) error.append(buffer, static_cast<size_t>(n));
+    ::close(said[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "opened a store it cannot write";
+    EXPECT_NE(error.find("world.db: read-only"), std::string::npos) << error;
+    ::chmod(StorePath().c_str(), 0644);
 }
 
 std::vector<int> Places(const std::vector<DevStoredItem>& items) {

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <set>
 
 #include "cash_shop_store.h"
 #include "request_log.h"
@@ -226,6 +228,54 @@ bool CheckOpened(const std::string& path, int* version, std::string* error) {
     return true;
 }
 
+// Every part of a fresh store's schema, in order, then its version.
+bool CreateSchema(const std::string& setVersion) {
+    for (const char* part : {kSchema, kItemsSchema, kGroundSchema, kStorageSchema, kTogetherSchema, kRelationsSchema,
+                             kHelperSchema, kDevCashShopSchema, kGuildNoticeSchema, kLetterBoxSchema, setVersion.c_str()})
+        if (!Exec(part)) return false;
+    return true;
+}
+
+using Columns = std::map<std::string, std::set<std::string>>;  // by table
+
+// The tables of the open database with their columns.
+Columns TablesOf() {
+    Columns out;
+    Statement tables("SELECT name FROM sqlite_master WHERE type = 'table'");
+    while (tables.Row()) {
+        Statement columns("SELECT name FROM pragma_table_info(?1)");
+        const std::string table = tables.ColumnText(0);
+        columns.Text(1, table);
+        while (columns.Row()) out[table].insert(columns.ColumnText(0));
+    }
+    return out;
+}
+
+// The file holds every table and column a fresh store has, as one made in memory by the same schema shows
+// them: a store that lost one would start and then refuse every change.
+bool CheckTables(const std::string& path, std::string* error) {
+    const Columns found = TablesOf();
+    sqlite3* const opened = s_Db;
+    Columns fresh;
+    if (sqlite3_open(":memory:", &s_Db) == SQLITE_OK && CreateSchema("")) fresh = TablesOf();
+    sqlite3_close(s_Db);
+    s_Db = opened;
+    for (const auto& [table, columns] : fresh) {
+        const auto there = found.find(table);
+        if (there == found.end()) {
+            *error = path + ": damaged (its table " + table + " is missing)";
+            return false;
+        }
+        for (const std::string& column : columns)
+            if (!there->second.count(column)) {
+                *error = path + ": damaged (the column " + column + " of its table " + table + " is missing)";
+                return false;
+            }
+    }
+    if (fresh.empty()) *error = path + ": the store's schema could not be made to check it against";
+    return !fresh.empty();
+}
+
 // A new item row, within the caller's transaction; an item given away keeps its row's key.
 bool PutItem(const std::string& owner, const DevStoredItem& item) {
     Statement put(
@@ -260,11 +310,7 @@ bool OpenDevStore(const std::string& path, std::string* error) {
     bool ok = Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL") && Exec("PRAGMA foreign_keys=ON");
     const std::string setVersion = "PRAGMA user_version=" + std::to_string(kSchemaVersion);
     if (ok && fresh)
-        ok = InTransaction([&] {
-            return Exec(kSchema) && Exec(kItemsSchema) && Exec(kGroundSchema) && Exec(kStorageSchema) &&
-                   Exec(kTogetherSchema) && Exec(kRelationsSchema) && Exec(kHelperSchema) && Exec(kDevCashShopSchema) &&
-                   Exec(kGuildNoticeSchema) && Exec(kLetterBoxSchema) && Exec(setVersion.c_str());
-        });
+        ok = InTransaction([&] { return CreateSchema(setVersion); });
     else if (ok && version < kSchemaVersion)
         ok = InTransaction([&] {
             return (version >= 2 || Exec(kItemsSchema)) &&
@@ -276,6 +322,18 @@ bool OpenDevStore(const std::string& path, std::string* error) {
         });
     if (!ok) {
         *error = path + ": not a database, or damaged (" + sqlite3_errmsg(s_Db) + ")";
+        CloseDevStore();
+        return false;
+    }
+    // A store the server cannot write to would start and then refuse every change: a write of the version
+    // it holds proves it can.
+    const bool readOnly = sqlite3_db_readonly(s_Db, "main") == 1;
+    if (readOnly || !InTransaction([&] { return Exec(setVersion.c_str()); })) {
+        *error = path + (readOnly ? ": read-only" : ": cannot be written") + ": the server could keep no change";
+        CloseDevStore();
+        return false;
+    }
+    if (!CheckTables(path, error)) {
         CloseDevStore();
         return false;
     }
