@@ -107,38 +107,44 @@ TEST_F(DevServerTrade, ATradeThatEndsOtherwiseMovesNothing) {
     EXPECT_EQ(Carried("Fighter"), (std::vector<std::vector<int>>{{12, kBlade, 20}}));
 }
 
-// An offer is the item's own row: while offered it is not moved, dropped, stored or sold, and the exchange
-// gives the partner that row, never what stands in its cell later (here a draught put where the blade stood).
+// An offer is the item's own row: while offered it is not moved, dropped, stored, sold or used, and the
+// exchange gives the partner that row, never what stands in its cell later (here a draught put where the
+// blade stood).
 TEST_F(DevServerTrade, AnOfferedItemIsHeldAndTheExchangeMovesExactlyItsRow) {
     ASSERT_NO_FATAL_FAILURE(Open());
     Move(0, 0, 12, 1, 0);
+    Move(1, 0, 12, 1, 0);
     struct Attempt {
         const char* what;
+        int slot;
         std::function<void()> act;
         std::vector<uint8_t> refused;  // the last answer of its opcode
     };
     const Attempt attempts[] = {
-        {"a bag move", [] { Move(0, 0, 12, 0, 20); }, {0xC1, 4, 0x24, 0xFF}},
-        {"a drop", [] { Drop(125, 126, 12); }, {0xC1, 5, 0x23, 0, 12}},
-        {"a move into the warehouse",
+        {"a bag move", 0, [] { Move(0, 0, 12, 0, 20); }, {0xC1, 4, 0x24, 0xFF}},
+        {"a drop", 0, [] { Drop(125, 126, 12); }, {0xC1, 5, 0x23, 0, 12}},
+        {"a move into the warehouse", 0,
          [] {
              On(0, OnTalk, {kKeeper >> 8, kKeeper & 0xFF});
              Move(0, 0, 12, DEV_STORAGE_WINDOW, 0);
          },
          {0xC1, 4, 0x24, 0xFF}},
-        {"a sale",
+        {"a sale", 0,
          [] {
              On(0, OnTalk, {kNpc >> 8, kNpc & 0xFF});
              On(0, OnSell, {12});
          },
          {0xC1, 8, 0x33, 0, 0, 0, 0, 0}},
+        {"a drink of the offered draught", 1, [] { On(1, OnUseItem, {12, 0, 0}); }, {0xC1, 4, 0x26, 0xFD}},
     };
+    const std::vector<std::vector<int>> carried[2] = {Carried("Fighter"), Carried("Trader")};
     size_t refusals = 0;
     for (const Attempt& a : attempts) {
         a.act();
-        ASSERT_FALSE(To(0, a.refused[2]).empty()) << a.what;
-        EXPECT_EQ(To(0, a.refused[2]).back(), a.refused) << a.what;
-        EXPECT_EQ(Carried("Fighter"), (std::vector<std::vector<int>>{{12, kBlade, 20}})) << a.what;
+        ASSERT_FALSE(To(a.slot, a.refused[2]).empty()) << a.what;
+        EXPECT_EQ(To(a.slot, a.refused[2]).back(), a.refused) << a.what;
+        EXPECT_EQ(Carried("Fighter"), carried[0]) << a.what;
+        EXPECT_EQ(Carried("Trader"), carried[1]) << a.what;
         EXPECT_EQ(Refusals("offered in a trade"), ++refusals) << a.what << " not logged";
         On(0, OnCloseTalk, {});
     }
@@ -150,7 +156,8 @@ TEST_F(DevServerTrade, AnOfferedItemIsHeldAndTheExchangeMovesExactlyItsRow) {
     EXPECT_EQ(To(0, 0x3D).back()[3], 1);
     EXPECT_EQ(Count(kBlade), blades) << "a blade made";
     EXPECT_EQ(Count(kDraught), draughts) << "a draught lost";
-    EXPECT_EQ(Carried("Trader"), (std::vector<std::vector<int>>{{12, kDraught, 3}, {13, kBlade, 20}}));
+    EXPECT_EQ(Carried("Fighter"), (std::vector<std::vector<int>>{{12, kDraught, 3}}));
+    EXPECT_EQ(Carried("Trader"), (std::vector<std::vector<int>>{{12, kBlade, 20}}));
     EXPECT_FALSE(draughtIn) << "the blade's cell was free";
 }
 

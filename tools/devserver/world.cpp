@@ -875,9 +875,11 @@ void UseItem(int slot, uint8_t where) {
     for (const DevStoredItem& i : items)
         if (i.place == where) held = &i;
     int life = 0, mana = 0;
+    const char* hold = held ? DevItemHoldRefusal(slot, *held) : nullptr;  // an item offered or laid out stays whole
     const char* refusal =
         !p.inWorld || v.dead ? "the hero cannot act"
         : !held              ? "nothing stored there"
+        : hold               ? hold
         : !DevPotionRestores(held->type, static_cast<int>(v.maxLife), static_cast<int>(v.maxMana), &life, &mana)
             ? "not a potion"
             : nullptr;
