@@ -369,7 +369,8 @@ TEST_F(DevServerStoredRows, TheRequestLogMasksWhatPlayersSay) {
     const std::string log = m_Folder.Path() + "/requests.log";
     ASSERT_TRUE(OpenRequestLog(log));
     for (const uint8_t opcode : {0x00, 0x02}) {
-        std::vector<uint8_t> frame = {0xC1, 0, opcode, 'W', 'r', 'e', 'n', 0, 0, 0, 0, 0, 0, 'm', 'y', ' ', 'p', 'i', 'n', 0};
+        std::vector<uint8_t> frame = {0xC1, 0,   opcode, 'W', 'r', 'e', 'n', 0,   0,   0,
+                                      0,    0,   0,      'm', 'y', ' ', 'p', 'i', 'n', 0};
         frame[1] = static_cast<uint8_t>(frame.size());
         LogRequest("gs", 0xC1, frame.data(), static_cast<int>(frame.size()), false);
     }

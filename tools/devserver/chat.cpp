@@ -44,7 +44,8 @@ bool ReadChatFields(PacketReader& fields, char (&name)[NAME_BYTES + 1], char (&t
 size_t WholeCharacters(const char* text, size_t n) {
     size_t kept = 0;
     while (kept < n) {
-        const size_t width = platform::IsLeadByteEx(platform::kCodePageKorean, static_cast<uint8_t>(text[kept])) ? 2 : 1;
+        const uint8_t byte = static_cast<uint8_t>(text[kept]);
+        const size_t width = platform::IsLeadByteEx(platform::kCodePageKorean, byte) ? 2 : 1;
         if (kept + width > n) break;
         kept += width;
     }

@@ -42,7 +42,9 @@ int s_AppliedBy[DEV_MAX_SLOTS];  // the applicant's key + 1 of the master slot's
 uint32_t s_AppliedAt[DEV_MAX_SLOTS];  // when it came, by the world's clock
 
 // Whether the master slot's application waits still: one unanswered lapses after DEV_GUILD_APPLICATION_MS.
-bool Pending(int master) { return s_AppliedBy[master] && DevWorldNowMs() - s_AppliedAt[master] < DEV_GUILD_APPLICATION_MS; }
+bool Pending(int master) {
+    return s_AppliedBy[master] && DevWorldNowMs() - s_AppliedAt[master] < DEV_GUILD_APPLICATION_MS;
+}
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < DEV_MAX_SLOTS; }
 

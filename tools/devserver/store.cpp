@@ -231,7 +231,8 @@ bool CheckOpened(const std::string& path, int* version, std::string* error) {
 // Every part of a fresh store's schema, in order, then its version.
 bool CreateSchema(const std::string& setVersion) {
     for (const char* part : {kSchema, kItemsSchema, kGroundSchema, kStorageSchema, kTogetherSchema, kRelationsSchema,
-                             kHelperSchema, kDevCashShopSchema, kGuildNoticeSchema, kLetterBoxSchema, setVersion.c_str()})
+                             kHelperSchema, kDevCashShopSchema, kGuildNoticeSchema, kLetterBoxSchema,
+                             setVersion.c_str()})
         if (!Exec(part)) return false;
     return true;
 }
