@@ -2,7 +2,8 @@
 # A player chats: in the world, Enter opens the chat box, the typed line goes out with Enter as the
 # chat request under the hero's name, and the dev server's answer shows it over the hero. Then a
 # whisper to a name nobody has (Tab to the name box) goes out as the whisper request and the server
-# answers that no such character is on. Pictures in the build folder's e2e_output/chat_line.
+# answers that no such character is on. The request log shows each name and masks each text byte (and
+# its zero). Pictures in the build folder's e2e_output/chat_line.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -26,6 +27,14 @@ name_field() {
     while [ "$n" -lt 10 ]; do h="$h 00"; n=$((n + 1)); done
     echo "$h"
 }
+# A text as the request log shows it: a mask for each byte and for its zero.
+masked() {
+    local m="**" n=0
+    while [ "$n" -lt ${#1} ]; do m="$m **"; n=$((n + 1)); done
+    echo "$m"
+}
+# The log line as a pattern of itself.
+pattern() { printf '%s' "$1" | sed 's/\[/\\[/; s/\]/\\]/; s/\*/\\*/g'; }
 # Above the hero: the balloon over its head.
 BALLOON=300x140+250+90
 shot quiet
@@ -34,8 +43,8 @@ open_chat_input
 xdotool type --delay 60 "hello there"
 shot typing
 xdotool key Return
-LINE="gs C1 00 -- [$(name_field "$NAME") $(hex "hello there") 00]"
-wait_dev "^$(printf '%s' "$LINE" | sed 's/\[/\\[/; s/\]/\\]/')\$"
+LINE="gs C1 00 -- [$(name_field "$NAME") $(masked "hello there")]"
+wait_dev "^$(pattern "$LINE")\$"
 echo "the dev server heard: $LINE"
 shot_until said '[ "$(region_change quiet said "$BALLOON")" -gt 150 ]' 10 || true
 changed=$(region_change quiet said "$BALLOON")
@@ -50,8 +59,8 @@ xdotool key Tab
 xdotool type --delay 60 "psst"
 sleep 0.3
 xdotool key Return
-WHISPER="gs C1 02 -- [$(name_field Nobodyhere) $(hex psst) 00]"
-wait_dev "^$(printf '%s' "$WHISPER" | sed 's/\[/\\[/; s/\]/\\]/')\$"
+WHISPER="gs C1 02 -- [$(name_field Nobodyhere) $(masked psst)]"
+wait_dev "^$(pattern "$WHISPER")\$"
 echo "the dev server heard: $WHISPER"
 keep_logs
 close_client

@@ -70,6 +70,26 @@ TEST_F(DevServerChat, ALineLongerThanTheFieldIsCutAndStillEndsInItsZero) {
     EXPECT_EQ(lines[0].size(), 103u) << "the name's 10 bytes and the text's 90, zero-padded";
 }
 
+// The cut falls on a character's edge: a two-byte character (lead byte 0x81 to 0xFE) that would straddle
+// it goes whole, one that fits stays whole.
+TEST_F(DevServerChat, ALineIsCutBeforeATwoByteCharacterThatWouldBeSplit) {
+    const std::string wide = "\xB0\xA1";
+    struct Case {
+        std::string said, heard;
+    };
+    const Case cases[] = {
+        {std::string(DEV_CHAT_TEXT_BYTES - 1, 'x') + wide, std::string(DEV_CHAT_TEXT_BYTES - 1, 'x')},
+        {std::string(DEV_CHAT_TEXT_BYTES - 2, 'x') + wide + "y", std::string(DEV_CHAT_TEXT_BYTES - 2, 'x') + wide},
+    };
+    for (const Case& c : cases) {
+        Sent().clear();
+        Say(kSpeaker, c.said);
+        const auto lines = SentTo(kNeighbour, 0x00);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(TextAt(lines[0], 13), c.heard) << c.heard.size();
+    }
+}
+
 TEST_F(DevServerChat, KindsWithoutMembersAndUnknownCommandsAnswerTheSpeakerAlone) {
     struct Case {
         const char* line;

@@ -10,6 +10,7 @@
 
 #include "core/packet_reader.h"
 #include "devserver/friend_store.h"
+#include "devserver/store_sql.h"
 #include "devserver/world.h"
 #include "devserver_players.h"
 
@@ -169,6 +170,26 @@ TEST_F(DevServerFriends, ALetterToAnAbsentPlayerWaitsIsReadAtItsEntryAndDeleted)
     const uint16_t theirs = static_cast<uint16_t>(LoadDevLetters("Faraway")[0].id);
     Call(OnDeleteLetter, 3, {0, static_cast<uint8_t>(theirs), static_cast<uint8_t>(theirs >> 8)});
     EXPECT_EQ(LoadDevLetters("Faraway").size(), 1u);
+}
+
+// Letters are numbered in their recipient's box, the lowest number free: a box that kept only its newest
+// of 65535 letters leaves every other box (and its own next letter) a number, and a full box takes no more.
+TEST_F(DevServerFriends, ALetterTakesTheLowestNumberFreeInItsBoxAndAFullBoxTakesNoMore) {
+    ASSERT_TRUE(devstore::Exec(
+        "INSERT INTO letters (id, recipient, sender, subject, text, sender_class, sender_equipment, view, action,"
+        " sent_at, read) VALUES (65535, 'Second', 'Leader', '', '', 0, zeroblob(17), 0, 0, 0, 0)"));
+    DevLetter l;
+    l.sender = "Faraway";
+    EXPECT_EQ(InsertDevLetter("Leader", l), 1) << "another box";
+    EXPECT_EQ(InsertDevLetter("Second", l), 1) << "the box of the 65535th";
+    for (int64_t id = 2; id < DEV_LETTER_BOX_SIZE; ++id) ASSERT_EQ(InsertDevLetter("Leader", l), id);
+    ASSERT_EQ(InsertDevLetter("Leader", l), DEV_LETTER_BOX_SIZE);
+    EXPECT_EQ(InsertDevLetter("Leader", l), 0) << "a full box";
+    ASSERT_TRUE(DeleteDevLetter("Leader", 7));
+    EXPECT_EQ(InsertDevLetter("Leader", l), 7);
+    const std::vector<DevLetter> box = LoadDevLetters("Leader");
+    ASSERT_EQ(box.size(), static_cast<size_t>(DEV_LETTER_BOX_SIZE));
+    EXPECT_EQ(box.back().id, 7) << "the newest last";
 }
 
 }  // namespace

@@ -247,6 +247,27 @@ TEST_F(DevServerGuilds, TheApplicantIsToldWhyItDidNotJoin) {
     EXPECT_EQ(SentTo(0, 0x50).size(), 2u);
 }
 
+// An application the master leaves unanswered lapses in time: the next applicant is asked about, and an
+// answer to the lapsed one joins no one.
+TEST_F(DevServerGuilds, AnUnansweredApplicationLapsesAndHoldsTheGuildNoLonger) {
+    Create(0, "Oakhold");
+    TickDevPlayers(1000);
+    Sent().clear();
+    Call(OnGuildApply, 1, Key(KeyOf(0)));
+    TickDevPlayers(1000 + DEV_GUILD_APPLICATION_MS - 1);
+    Call(OnGuildApply, 3, Key(KeyOf(0)));
+    EXPECT_EQ(SentTo(3, 0x51), (Frames{{0xC1, 0x04, 0x51, 6}})) << "the first one waits still";
+    TickDevPlayers(1000 + DEV_GUILD_APPLICATION_MS);
+    Call(OnGuildApplyAnswer, 0, {1, static_cast<uint8_t>(KeyOf(1) >> 8), static_cast<uint8_t>(KeyOf(1))});
+    EXPECT_EQ(GuildNameOf("Second"), "none") << "an answer to a lapsed application";
+    Call(OnGuildApply, 3, Key(KeyOf(0)));
+    ASSERT_EQ(SentTo(0, 0x50).size(), 2u);
+    EXPECT_EQ(SentTo(0, 0x50).back(), (Frames::value_type{0xC1, 0x05, 0x50, static_cast<uint8_t>(KeyOf(3) >> 8),
+                                                         static_cast<uint8_t>(KeyOf(3))}));
+    Call(OnGuildApplyAnswer, 0, {1, static_cast<uint8_t>(KeyOf(3) >> 8), static_cast<uint8_t>(KeyOf(3))});
+    EXPECT_EQ(GuildNameOf("Fourth"), "Oakhold 0");
+}
+
 TEST_F(DevServerGuilds, LeavingPuttingOutAndDisbandingEachNeedTheCodeAndTheirRank) {
     Create(0, "Oakhold");
     Join(1, 0);

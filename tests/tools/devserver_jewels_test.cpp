@@ -251,6 +251,23 @@ TEST_F(DevServerJewels, ACombinationSucceedsByTheSeededRollBelowTheRecipesRateAn
     }
 }
 
+// A placed item is its own row: it stays in its cell while placed, so the combination raises it and takes
+// nothing that was moved into its cell (here the other jewel).
+TEST_F(DevServerJewels, APlacedItemStaysInItsCellAndTheCombinationTakesOnlyPlacedRows) {
+    ASSERT_NO_FATAL_FAILURE(Give(2, 0));
+    TalkTo(kMixer);
+    Move(0, 12, kChaosGrid, 0);
+    s_Sent.clear();
+    Move(0, 12, 0, 20);
+    Move(0, 13, 0, 12);
+    for (const std::vector<uint8_t>& answer : SentOf(0x24))
+        EXPECT_EQ(answer, (std::vector<uint8_t>{0xC1, 4, 0x24, 0xFF}));
+    EXPECT_NE(Log().find("placed in the combining grid"), std::string::npos);
+    Request(OnMix, {3, 0});
+    EXPECT_EQ(SentOf(0x86).back()[3], 1);
+    EXPECT_EQ(Carried(), (std::vector<std::vector<int>>{{12, kJewel, 1}, {13, kJewel, 0}}));
+}
+
 TEST_F(DevServerJewels, ACombinationTheHeroCannotPayOrIsTooLowForOrNoRecipeMatchesTakesNothing) {
     ASSERT_NO_FATAL_FAILURE(Give(3, 999, true));
     TalkTo(kMixer);

@@ -143,4 +143,24 @@ TEST_F(DevServerPersonalShop, AnOpenShopKeepsItsItemsTellsNewcomersItsTitleAndGi
     EXPECT_EQ(Carried("Trader").size(), 1u);
 }
 
+// A laid-out item is its own row: it stays where it was laid out from, and a purchase gives the buyer that
+// row, never what stands in its cell later (here a draught put where the blade stood).
+TEST_F(DevServerPersonalShop, APurchaseTakesTheRowLaidOutAndNoOther) {
+    ASSERT_NO_FATAL_FAILURE(OpenBladeShop(80));
+    Move(0, 0, 12, 0, 20);
+    EXPECT_EQ(To(0, 0x24).back(), (std::vector<uint8_t>{0xC1, 4, 0x24, 0xFF})) << "a laid-out item moved in the bag";
+    Drop(125, 126, 12);
+    EXPECT_EQ(To(0, 0x23).back(), (std::vector<uint8_t>{0xC1, 5, 0x23, 0, 12})) << "a laid-out item dropped";
+    EXPECT_NE(Log().find("laid out in the personal shop"), std::string::npos);
+    // A pick-up into the blade's cell, had the blade left it.
+    const bool draughtIn = InsertDevItem("Fighter", {12, kDraught, 0, 3});
+    EXPECT_FALSE(draughtIn) << "the blade's cell was free";
+    On(1, OnShopBuy, Seller(204));
+    EXPECT_EQ(Shop(1, 0x06).back()[4], 1);
+    const std::vector<std::vector<int>> fighter = draughtIn ? std::vector<std::vector<int>>{{12, kDraught, 3}}
+                                                            : std::vector<std::vector<int>>{};
+    EXPECT_EQ(Carried("Fighter"), fighter);
+    EXPECT_EQ(Carried("Trader"), (std::vector<std::vector<int>>{{12, kDraught, 3}, {13, kBlade, 20}}));
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -188,6 +190,62 @@ bool ExecOnFile(const std::string& path, const char* sql) {
     return ok;
 }
 
+// A store that lost a table or a column, or a file the server cannot write to, stops the start with the
+// reason: started, it would refuse every change.
+TEST_F(DevServerStoredRows, AStoreMissingATableOrThatCannotBeWrittenStopsTheStart) {
+    const auto fresh = [this] {
+        for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(StorePath() + end);
+        ASSERT_NO_FATAL_FAILURE(MakeStore());
+        CloseDevStore();
+    };
+    struct Case {
+        const char* undo;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"DROP TABLE items;", "damaged (its table items is missing)"},
+        {"ALTER TABLE guilds DROP COLUMN notice;", "damaged (the column notice of its table guilds is missing)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.undo);
+        ASSERT_NO_FATAL_FAILURE(fresh());
+        ASSERT_TRUE(ExecOnFile(StorePath(), c.undo));
+        std::string said;
+        EXPECT_EQ(Run(&said), 1);
+        EXPECT_NE(said.find(std::string("world.db: ") + c.reason), std::string::npos) << said;
+    }
+    // A read-only file, opened by a process that may not write it (root may write any file, so the child
+    // runs as nobody then); the folder stays open to it.
+    ASSERT_NO_FATAL_FAILURE(fresh());
+    ASSERT_EQ(::chmod(StorePath().c_str(), 0444), 0);
+    for (const std::string& dir : {m_Folder.Path(), m_Folder.Path() + "/Data", m_Folder.Path() + "/Data/Server"})
+        ASSERT_EQ(::chmod(dir.c_str(), 0777), 0);
+    int said[2];
+    ASSERT_EQ(::pipe(said), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(said[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        std::string error;
+        const bool opened = OpenDevStore(StorePath(), &error);
+        CloseDevStore();
+        const ssize_t written = ::write(said[1], error.data(), error.size());
+        ::_exit(opened ? 0 : written >= 0 ? 1 : 4);
+    }
+    ::close(said[1]);
+    std::string error;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(said[0], buffer, sizeof buffer)) > 0;) error.append(buffer, static_cast<size_t>(n));
+    ::close(said[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "opened a store it cannot write";
+    EXPECT_NE(error.find("world.db: read-only"), std::string::npos) << error;
+    ::chmod(StorePath().c_str(), 0644);
+}
+
 std::vector<int> Places(const std::vector<DevStoredItem>& items) {
     std::vector<int> out;
     for (const DevStoredItem& i : items) out.push_back(i.place);
@@ -304,6 +362,21 @@ TEST_F(DevServerStoredRows, TheDeleteAnswerSaysAWrongCodeAndAnUnknownName) {
         EXPECT_EQ(answer.GetBuffer()[4], c.result);
     }
     EXPECT_TRUE(LoadDevCharacters("wren").empty());
+}
+
+// A chat line's and a whisper's text is masked as a password is; the name before it is shown.
+TEST_F(DevServerStoredRows, TheRequestLogMasksWhatPlayersSay) {
+    const std::string log = m_Folder.Path() + "/requests.log";
+    ASSERT_TRUE(OpenRequestLog(log));
+    for (const uint8_t opcode : {0x00, 0x02}) {
+        std::vector<uint8_t> frame = {0xC1, 0,   opcode, 'W', 'r', 'e', 'n', 0,   0,   0,
+                                      0,    0,   0,      'm', 'y', ' ', 'p', 'i', 'n', 0};
+        frame[1] = static_cast<uint8_t>(frame.size());
+        LogRequest("gs", 0xC1, frame.data(), static_cast<int>(frame.size()), false);
+    }
+    CloseRequestLog();
+    const std::string name = "57 72 65 6E 00 00 00 00 00 00", said = " ** ** ** ** ** ** **]\n";
+    EXPECT_EQ(test_support::ReadWholeFile(log), "gs C1 00 -- [" + name + said + "gs C1 02 -- [" + name + said);
 }
 
 // A request's body beyond its shown bytes is counted, not written; past its cap the log moves aside.

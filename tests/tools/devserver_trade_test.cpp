@@ -2,6 +2,10 @@
 // acceptances and the exchange in one transaction; a trade that ends otherwise moves nothing.
 #include "devserver_two_heroes.h"
 
+#include <functional>
+
+#include "devserver/shop_requests.h"
+#include "devserver/storage_requests.h"
 #include "devserver/trade_requests.h"
 
 namespace {
@@ -17,6 +21,20 @@ protected:
         EXPECT_EQ(To(0, 0x37)[0][3], 1);
         EXPECT_EQ(To(0, 0x37)[0][14], 7) << "the partner's level";
         ASSERT_EQ(To(1, 0x37).size(), 1u);
+    }
+    // The rows of the type both heroes carry.
+    static size_t Count(int type) {
+        size_t n = 0;
+        for (const char* name : {"Fighter", "Trader"})
+            for (const DevStoredItem& i : LoadDevItems(name)) n += i.type == type;
+        return n;
+    }
+    // The times the log tells a refusal for the reason.
+    size_t Refusals(const std::string& reason) const {
+        const std::string log = Log();
+        size_t n = 0;
+        for (size_t at = log.find(reason); at != std::string::npos; at = log.find(reason, at + 1)) ++n;
+        return n;
     }
 };
 
@@ -87,6 +105,60 @@ TEST_F(DevServerTrade, ATradeThatEndsOtherwiseMovesNothing) {
     Move(0, 0, 20, 0, 12);
     EXPECT_EQ(To(0, 0x24).back()[3], 0);
     EXPECT_EQ(Carried("Fighter"), (std::vector<std::vector<int>>{{12, kBlade, 20}}));
+}
+
+// An offer is the item's own row: while offered it is not moved, dropped, stored, sold or used, and the
+// exchange gives the partner that row, never what stands in its cell later (here a draught put where the
+// blade stood).
+TEST_F(DevServerTrade, AnOfferedItemIsHeldAndTheExchangeMovesExactlyItsRow) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Move(0, 0, 12, 1, 0);
+    Move(1, 0, 12, 1, 0);
+    struct Attempt {
+        const char* what;
+        int slot;
+        std::function<void()> act;
+        std::vector<uint8_t> refused;  // the last answer of its opcode
+    };
+    const Attempt attempts[] = {
+        {"a bag move", 0, [] { Move(0, 0, 12, 0, 20); }, {0xC1, 4, 0x24, 0xFF}},
+        {"a drop", 0, [] { Drop(125, 126, 12); }, {0xC1, 5, 0x23, 0, 12}},
+        {"a move into the warehouse", 0,
+         [] {
+             On(0, OnTalk, {kKeeper >> 8, kKeeper & 0xFF});
+             Move(0, 0, 12, DEV_STORAGE_WINDOW, 0);
+         },
+         {0xC1, 4, 0x24, 0xFF}},
+        {"a sale", 0,
+         [] {
+             On(0, OnTalk, {kNpc >> 8, kNpc & 0xFF});
+             On(0, OnSell, {12});
+         },
+         {0xC1, 8, 0x33, 0, 0, 0, 0, 0}},
+        {"a drink of the offered draught", 1, [] { On(1, OnUseItem, {12, 0, 0}); }, {0xC1, 4, 0x26, 0xFD}},
+    };
+    const std::vector<std::vector<int>> carried[2] = {Carried("Fighter"), Carried("Trader")};
+    size_t refusals = 0;
+    for (const Attempt& a : attempts) {
+        a.act();
+        ASSERT_FALSE(To(a.slot, a.refused[2]).empty()) << a.what;
+        EXPECT_EQ(To(a.slot, a.refused[2]).back(), a.refused) << a.what;
+        EXPECT_EQ(Carried("Fighter"), carried[0]) << a.what;
+        EXPECT_EQ(Carried("Trader"), carried[1]) << a.what;
+        EXPECT_EQ(Refusals("offered in a trade"), ++refusals) << a.what << " not logged";
+        On(0, OnCloseTalk, {});
+    }
+    // A pick-up into the blade's cell, had the blade left it.
+    const bool draughtIn = InsertDevItem("Fighter", {12, kDraught, 0, 3});
+    const size_t blades = Count(kBlade), draughts = Count(kDraught);
+    On(0, OnTradeAccept, {1});
+    On(1, OnTradeAccept, {1});
+    EXPECT_EQ(To(0, 0x3D).back()[3], 1);
+    EXPECT_EQ(Count(kBlade), blades) << "a blade made";
+    EXPECT_EQ(Count(kDraught), draughts) << "a draught lost";
+    EXPECT_EQ(Carried("Fighter"), (std::vector<std::vector<int>>{{12, kDraught, 3}}));
+    EXPECT_EQ(Carried("Trader"), (std::vector<std::vector<int>>{{12, kBlade, 20}}));
+    EXPECT_FALSE(draughtIn) << "the blade's cell was free";
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "data/item_table.h"
+#include "mix_requests.h"
+#include "personal_shops.h"
 #include "platform/paths.h"
 #include "request_log.h"
 #include "slots.h"
+#include "trade_requests.h"
 
 namespace {
 
@@ -144,6 +147,14 @@ bool PutInDevBagAt(int slot, int cell, int type) {
         return false;
     Cover(BagOf(slot), cell, SizeOf(type), true);
     return true;
+}
+
+const char* DevItemHoldRefusal(int slot, const DevStoredItem& item) {
+    if (item.id == 0) return nullptr;
+    return IsDevItemOffered(slot, item.id)   ? "offered in a trade"
+           : IsDevItemLaidOut(slot, item.id) ? "laid out in the personal shop"
+           : IsDevItemPlaced(slot, item.id)  ? "placed in the combining grid"
+                                             : nullptr;
 }
 
 const char* DevWearRefusal(int type, int equipmentSlot, int level, int baseClass) {

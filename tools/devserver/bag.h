@@ -33,6 +33,9 @@ bool PutInDevBagAt(int slot, int cell, int type);
 // The character's bag item of the type goes from its wire slot to another (or the same) one whose cells
 // are free: its cells and its store row move together. Why not, with nothing changed, or null.
 const char* MoveDevBagRow(int slot, const std::string& name, int from, int to, int type);
+// Why the slot's item cannot go elsewhere: offered in a trade, laid out in its shop or placed in the
+// combining grid, each by the item's own row; null when it is free.
+const char* DevItemHoldRefusal(int slot, const DevStoredItem& item);
 // Why a hero of the level and base class cannot wear an item of the type in the equipment slot; null when
 // it can.
 const char* DevWearRefusal(int type, int equipmentSlot, int level, int baseClass);

@@ -11,6 +11,7 @@
 #include "guilds.h"
 #include "net/packet_builder.h"
 #include "parties.h"
+#include "platform/codepage.h"
 #include "request_log.h"
 #include "slots.h"
 #include "world.h"
@@ -38,13 +39,26 @@ bool ReadChatFields(PacketReader& fields, char (&name)[NAME_BYTES + 1], char (&t
     return !fields.Overrun();
 }
 
+// The bytes of the text's first n that hold whole characters: a cut never keeps a lead byte (code page
+// 949) without the byte after it.
+size_t WholeCharacters(const char* text, size_t n) {
+    size_t kept = 0;
+    while (kept < n) {
+        const uint8_t byte = static_cast<uint8_t>(text[kept]);
+        const size_t width = platform::IsLeadByteEx(platform::kCodePageKorean, byte) ? 2 : 1;
+        if (kept + width > n) break;
+        kept += width;
+    }
+    return kept;
+}
+
 // C1 0x00 or 0x02 [the speaker's name, 10 bytes][the text, 90 bytes zero-padded]: the whole fixed
-// layout, the text cut so that its zero always stands inside the field.
+// layout, the text cut on a character's edge so that its zero always stands inside the field.
 void SendChatLine(int to, uint8_t opcode, const char* speaker, const char* text) {
     CStreamPacketEngine e;
     e.Init(0xC1, opcode);
     e.AddFixedText(speaker, NAME_BYTES, false);
-    const size_t n = strnlen(text, DEV_CHAT_TEXT_BYTES);
+    const size_t n = WholeCharacters(text, strnlen(text, DEV_CHAT_TEXT_BYTES));
     if (n) e.AddData(text, n, false);
     e.AddZeros(TEXT_FIELD_BYTES - n, false);
     SendToDevPlayer(to, e);

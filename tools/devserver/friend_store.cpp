@@ -48,7 +48,7 @@ std::vector<DevLetter> LoadDevLetters(const std::string& recipient) {
     std::vector<DevLetter> out;
     Statement q(
         "SELECT id, sender, subject, text, sender_class, sender_equipment, view, action, sent_at, read FROM letters"
-        " WHERE recipient = ?1 ORDER BY id");
+        " WHERE recipient = ?1 ORDER BY rowid");
     q.Text(1, recipient);
     while (q.Row()) {
         DevLetter l;
@@ -71,15 +71,24 @@ std::vector<DevLetter> LoadDevLetters(const std::string& recipient) {
 int64_t InsertDevLetter(const std::string& recipient, const DevLetter& l) {
     int64_t id = 0;
     const bool ok = InTransaction([&] {
+        // The lowest number free in the recipient's box, which holds the client's box size at most: numbers
+        // never run out however many letters came and went.
+        Statement box("SELECT id FROM letters WHERE recipient = ?1 ORDER BY id");
+        box.Text(1, recipient);
+        int kept = 0;
+        id = 1;
+        while (box.Row()) {
+            ++kept;
+            if (box.ColumnInt(0) == id) ++id;
+        }
+        if (kept >= DEV_LETTER_BOX_SIZE) return false;
         Statement put(
-            "INSERT INTO letters (recipient, sender, subject, text, sender_class, sender_equipment, view, action, sent_at,"
-            " read) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, 0)");
+            "INSERT INTO letters (recipient, id, sender, subject, text, sender_class, sender_equipment, view, action,"
+            " sent_at, read) VALUES (?1, ?10, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, 0)");
         put.Text(1, recipient).Text(2, l.sender).Text(3, l.subject);
         put.Text(4, std::string(l.text.begin(), l.text.end())).Int(5, l.senderClass);
         put.Blob(6, l.senderEquipment, sizeof l.senderEquipment).Int(7, l.view).Int(8, l.action).Int(9, l.sentAt);
-        if (!put.Run()) return false;
-        id = sqlite3_last_insert_rowid(devstore::Db());
-        return true;
+        return put.Int(10, id).Run();
     });
     return ok ? id : 0;
 }

@@ -31,7 +31,8 @@ bool RemoveDevFriend(const std::string& owner, const std::string& name);
 
 // The recipient's letters, oldest first.
 std::vector<DevLetter> LoadDevLetters(const std::string& recipient);
-// A new letter for the recipient: its index, 0 when the recipient is no character.
+// A new letter for the recipient: its index, the lowest free in its box; 0 when the recipient is no
+// character or its box holds DEV_LETTER_BOX_SIZE letters.
 int64_t InsertDevLetter(const std::string& recipient, const DevLetter& letter);
 // The letter becomes read; false when the recipient holds no letter of the index.
 bool MarkDevLetterRead(const std::string& recipient, int64_t id);

@@ -39,6 +39,12 @@ constexpr uint8_t CREATE_NAME_TAKEN = 0, CREATE_DONE = 1, CREATE_BAD_NAME = 2, C
                   CREATE_NO_MARK = 4;
 
 int s_AppliedBy[DEV_MAX_SLOTS];  // the applicant's key + 1 of the master slot's pending application; 0: none
+uint32_t s_AppliedAt[DEV_MAX_SLOTS];  // when it came, by the world's clock
+
+// Whether the master slot's application waits still: one unanswered lapses after DEV_GUILD_APPLICATION_MS.
+bool Pending(int master) {
+    return s_AppliedBy[master] && DevWorldNowMs() - s_AppliedAt[master] < DEV_GUILD_APPLICATION_MS;
+}
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < DEV_MAX_SLOTS; }
 
@@ -221,8 +227,9 @@ bool OnGuildApply(int slot, PacketReader& fields) {
     if (!DevGuildOfPlayer(master, &guild, &status) || status != DEV_GUILD_MASTER)
         return SendDevGuildResult(slot, 0x51, APPLY_NOT_MASTER), true;
     if (LoadDevGuildMembers(guild.id).size() >= DEV_GUILD_SIZE) return SendDevGuildResult(slot, 0x51, APPLY_FULL), true;
-    if (s_AppliedBy[master]) return SendDevGuildResult(slot, 0x51, APPLY_BUSY), true;
+    if (Pending(master)) return SendDevGuildResult(slot, 0x51, APPLY_BUSY), true;
     s_AppliedBy[master] = DevPlayerKey(slot) + 1;
+    s_AppliedAt[master] = DevWorldNowMs();
     CStreamPacketEngine e;
     e.Init(0xC1, 0x50);
     e.AddWordBE(DevPlayerKey(slot), false);
@@ -236,7 +243,7 @@ bool OnGuildApplyAnswer(int slot, PacketReader& fields) {
     const bool accepted = fields.Byte() == 1;
     const uint16_t key = fields.WordBE();
     if (fields.Overrun()) return false;
-    if (!ValidSlot(slot) || s_AppliedBy[slot] != key + 1) {
+    if (!ValidSlot(slot) || !Pending(slot) || s_AppliedBy[slot] != key + 1) {
         LogEvent("guild: an answer to no application");
         return true;
     }

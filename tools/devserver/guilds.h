@@ -10,6 +10,8 @@ struct DevGuild;
 constexpr int DEV_GUILD_KEEPER = 241;  // the NPC type at which guilds are made
 constexpr int DEV_GUILD_SIZE = 80;     // members of one guild at most
 constexpr int DEV_GUILD_BATTLE_MASTERS = 3;  // battle masters of one guild at most
+// An application the master leaves unanswered this long lapses, so it holds the guild's next one back no longer.
+constexpr uint32_t DEV_GUILD_APPLICATION_MS = 60000;
 
 // C1 [opcode][result]: a guild request's one-byte answer to the player of the slot.
 void SendDevGuildResult(int slot, uint8_t opcode, uint8_t result);

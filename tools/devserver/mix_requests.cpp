@@ -2,6 +2,8 @@
 // offer does, so a player who leaves loses nothing. A combination is judged by the client's own recipe
 // file: the recipe the placed items make, its success rate and its zen; a seeded roll decides it, and
 // what it takes and gives is one transaction before the answer.
+// A placed item is its own row, by its key: it cannot be moved, dropped, stored or sold elsewhere, and a
+// combination takes exactly the placed rows, or nothing.
 #include "mix_requests.h"
 
 #include <algorithm>
@@ -143,9 +145,9 @@ void Combine(int slot, int mixId) {
     Placed kept = (*grid)[judged.kept];
     DevItemChange change;
     for (const Placed& p : *grid)
-        if (p.item.place != kept.item.place) change.take.push_back(p.item.place);
+        if (p.item.id != kept.item.id) change.takeRows.push_back(p.item.id);
     if (success) {
-        change.take.push_back(kept.item.place);
+        change.takeRows.push_back(kept.item.id);
         kept.item.level = std::min(kept.item.level + 1, DEV_MIX_MAX_LEVEL);
         change.put.push_back(kept.item);
     }
@@ -158,7 +160,7 @@ void Combine(int slot, int mixId) {
     SetDevPlayerZen(slot, progress.zen);
     if (judged.zen) SendDevZen(slot, progress.zen);
     for (const Placed& p : *grid)
-        if (p.item.place != kept.item.place) ReleaseDevBagCells(slot, p.item.place - DEV_FIRST_BAG_SLOT, p.item.type);
+        if (p.item.id != kept.item.id) ReleaseDevBagCells(slot, p.item.place - DEV_FIRST_BAG_SLOT, p.item.type);
     LogEvent("mix: %s combines %zu items by recipe %d at %d%% for %u zen: roll %u, %s", name.c_str(), grid->size(),
              mixId, judged.rate, judged.zen, roll, success ? "done" : "failed");
     // The result stands in the grid's first cell; a failure leaves the raised item where it lay.
@@ -189,6 +191,12 @@ void SeedDevMixRolls(uint32_t seed) { s_Rolls.seed(seed); }
 
 bool IsDevMixWindow(uint8_t window) { return window == 3 || (window >= 5 && window <= 14); }
 
+bool IsDevItemPlaced(int slot, int64_t id) {
+    if (!IsSlot(slot)) return false;
+    const std::vector<Placed>& grid = s_Grids[slot];
+    return std::any_of(grid.begin(), grid.end(), [&](const Placed& p) { return p.item.id == id; });
+}
+
 void ForgetDevMixGrid(int slot) {
     if (IsSlot(slot)) s_Grids[slot].clear();
 }
@@ -206,14 +214,13 @@ void MoveDevMixItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWindow
         if (i.place == from) held = &i;
     auto placed = open ? std::find_if(grid->begin(), grid->end(), [&](const Placed& p) { return p.cell == from; })
                        : std::vector<Placed>::iterator();
-    const bool already = placing && open && std::any_of(grid->begin(), grid->end(), [&](const Placed& p) {
-                             return p.item.place == from;
-                         });
+    const char* hold = placing && open && held ? DevItemHoldRefusal(slot, *held) : nullptr;
     const int cells = DEV_MIX_COLUMNS * DEV_MIX_ROWS;
     const char* refusal =
         !open                                                  ? "no combining window open"
         : !placing && !moving && !taking                       ? "not between the bag and the combining grid"
-        : placing && (from < DEV_FIRST_BAG_SLOT || !held || already) ? "nothing in the bag there"
+        : placing && (from < DEV_FIRST_BAG_SLOT || !held) ? "nothing in the bag there"
+        : hold                                                 ? hold
         : placing && !FitsInDevGrid(GridItems(*grid, -1), DEV_MIX_COLUMNS, DEV_MIX_ROWS, to, held->type)
             ? "no room there"
         : !placing && placed == grid->end()                    ? "nothing placed there"

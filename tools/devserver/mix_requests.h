@@ -18,6 +18,8 @@ void SeedDevMixRolls(uint32_t seed);
 bool IsDevMixWindow(uint8_t window);
 // A move with the combining grid on either side, answered with where the item stands now or refused.
 void MoveDevMixItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWindow, uint8_t to);
+// Whether the slot's combining grid holds the item row of the key.
+bool IsDevItemPlaced(int slot, int64_t id);
 // The grid of the slot is empty again; its items never left their bag rows.
 void ForgetDevMixGrid(int slot);
 // The request handlers of the table (see requests.h).

@@ -1,6 +1,8 @@
 // The dev server's personal shops. A laid-out item stays in its owner's bag row, its cells held, until it
 // is sold: a shop that closes, or a player who leaves, gives back nothing because nothing moved; a
 // purchase moves the row and the zen between both characters in one transaction.
+// A laid-out item is its own row, by its key: it cannot be moved, dropped, stored or sold elsewhere, and a
+// purchase takes that row as the store holds it, or is refused.
 #include "personal_shops.h"
 
 #include <algorithm>
@@ -109,10 +111,10 @@ void LayOut(int slot, uint8_t from, int cell) {
     const std::string name = DevPlayerName(slot);
     const std::vector<DevStoredItem> carried = LoadDevItems(name);
     const auto held = std::find_if(carried.begin(), carried.end(), [&](const DevStoredItem& i) { return i.place == from; });
-    const bool already = std::any_of(shop.offers.begin(), shop.offers.end(),
-                                     [&](const Offer& o) { return o.item.place == from; });
+    const char* hold = held != carried.end() ? DevItemHoldRefusal(slot, *held) : nullptr;
     const char* refusal = from < DEV_FIRST_BAG_SLOT || from >= kBagEnd    ? "only bag items are sold"
-                          : held == carried.end() || already              ? "nothing to lay out there"
+                          : held == carried.end()                         ? "nothing to lay out there"
+                          : hold                                          ? hold
                           : !FitsInDevGrid(Grid(shop), kColumns, kRows, cell, held->type) ? "no room there"
                                                                           : nullptr;
     if (refusal) {
@@ -208,18 +210,27 @@ void Buy(int buyer, int seller, int cell) {
     sides[1].name = DevPlayerName(buyer);
     const bool both = DevPlayerProgressNow(seller, &sides[0].progress) && DevPlayerProgressNow(buyer, &sides[1].progress);
     uint8_t result = offer == shop.offers.end() || !both ? kShopGone : kBought;
+    // The laid-out row as the store holds it now, by its key: gone, the purchase is refused.
+    DevStoredItem row;
+    if (result == kBought) {
+        const std::vector<DevStoredItem> carried = LoadDevItems(sides[0].name);
+        const auto stored = std::find_if(carried.begin(), carried.end(),
+                                         [&](const DevStoredItem& i) { return i.id == offer->item.id; });
+        if (stored == carried.end()) result = kShopGone;
+        else row = *stored;
+    }
     std::vector<int> places;
     if (result == kBought) {
         const uint32_t price = static_cast<uint32_t>(offer->price);
-        places = PlaceInDevBag(LoadDevItems(sides[1].name), {offer->item});
+        places = PlaceInDevBag(LoadDevItems(sides[1].name), {row});
         if (offer->price <= 0 || price > sides[1].progress.zen) result = kNoZen;
         else if (uint64_t(sides[0].progress.zen) + price > DEV_ZEN_LIMIT) result = kShopGone;
         else if (places.size() != 1) result = kNoRoom;
     }
     if (result == kBought) {
         const uint32_t price = static_cast<uint32_t>(offer->price);
-        DevStoredItem item = offer->item;
-        sides[0].change.take.push_back(item.place);
+        DevStoredItem item = row;
+        sides[0].change.takeRows.push_back(item.id);
         sides[0].progress.zen += price;
         item.place = places[0];
         sides[1].change.put.push_back(item);
@@ -234,12 +245,12 @@ void Buy(int buyer, int seller, int cell) {
     }
     const Offer sold = *offer;
     shop.offers.erase(offer);
-    ReleaseDevBagCells(seller, sold.item.place - DEV_FIRST_BAG_SLOT, sold.item.type);
+    ReleaseDevBagCells(seller, row.place - DEV_FIRST_BAG_SLOT, row.type);
     PutInDevBagAt(buyer, places[0] - DEV_FIRST_BAG_SLOT, sold.item.type);
     for (int i = 0; i < 2; ++i) SetDevPlayerZen(i == 0 ? seller : buyer, sides[i].progress.zen);
     LogEvent("personal shop: %s buys item %d of %s for %d zen", sides[1].name.c_str(), sold.item.type,
              sides[0].name.c_str(), sold.price);
-    DevStoredItem bought = sold.item;
+    DevStoredItem bought = row;
     bought.place = places[0];
     SendBuyAnswer(buyer, kBought, &bought);
     SendDevZen(buyer, sides[1].progress.zen);
@@ -286,6 +297,12 @@ void TellDevShopTitle(int viewer, int owner) {
     PutText(body, s_Shops[owner].title, kTitleBytes);
     e.AddData(body.data(), body.size(), false);
     SendToDevPlayer(viewer, e);
+}
+
+bool IsDevItemLaidOut(int slot, int64_t id) {
+    if (!IsSlot(slot)) return false;
+    const std::vector<Offer>& offers = s_Shops[slot].offers;
+    return std::any_of(offers.begin(), offers.end(), [&](const Offer& o) { return o.item.id == id; });
 }
 
 void ResetDevShops() { std::fill(std::begin(s_Shops), std::end(s_Shops), Shop()); }

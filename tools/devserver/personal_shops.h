@@ -15,6 +15,8 @@ void MoveDevShopItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWindo
 void TellDevShopTitle(int viewer, int owner);
 // The player of the slot left: its shop closes for those who see it, its items never left its bag.
 void EndDevShop(int slot);
+// Whether the slot's shop has the item row of the key laid out.
+bool IsDevItemLaidOut(int slot, int64_t id);
 // No shop set up on any slot, as at a start.
 void ResetDevShops();
 // The request handlers of the table (see requests.h).

@@ -1,4 +1,4 @@
-// The dev server's request log: one line per request received, passwords masked.
+// The dev server's request log: one line per request received, passwords and what players say masked.
 #include "request_log.h"
 
 #include <algorithm>
@@ -28,20 +28,25 @@ void RotateWhenFull() {
 // are masked in C1 and C2 frames alike.
 struct SecretField {
     uint8_t opcode;
-    uint8_t subCode;
+    int subCode;  // -1: a request without one, whose first field byte stands at -1
     int from;
     int count;
 };
+constexpr int kToTheEnd = 1 << 20;
 const SecretField kSecretFields[] = {
     {0xF1, 0x01, 10, 20},  // login: account (10), password (20)
     {0xFF, 0x05, 12, 20},  // party join: leader name (11), flag (1), password (20)
     {0xF3, 0x02, 10, 20},  // character deletion: name (10), delete code (20)
+    // A chat line and a whisper are a player's words, kept from the log as passwords are: name (10), text.
+    {0x00, -1, 9, kToTheEnd},
+    {0x02, -1, 9, kToTheEnd},
 };
 
 // at: the byte's place counted from the byte after the sub-code.
 bool IsMaskedByte(uint8_t opcode, uint8_t subCode, long at) {
     for (const SecretField& f : kSecretFields)
-        if (opcode == f.opcode && subCode == f.subCode && at >= f.from && at < f.from + f.count) return true;
+        if (opcode == f.opcode && (f.subCode < 0 || subCode == f.subCode) && at >= f.from && at < f.from + f.count)
+            return true;
     return false;
 }
 }  // namespace

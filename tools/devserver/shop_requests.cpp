@@ -195,9 +195,11 @@ void Sell(int slot, int place) {
     DevStoredItem item;
     const bool held = acting && place <= kLastBagSlot && StoredAt(name, place, &item);
     const uint32_t price = held ? DevSellPrice(item) : 0;
+    const char* hold = held ? DevItemHoldRefusal(slot, item) : nullptr;  // an item offered or laid out is not sold
     const char* refusal = !acting                                     ? "the hero cannot act"
                           : !OpenStock(slot)                          ? "no shop open"
                           : !held                                     ? "nothing stored there"
+                          : hold                                      ? hold
                           : price > DEV_ZEN_LIMIT - std::min(progress.zen, DEV_ZEN_LIMIT) ? "more zen than a hero carries"
                                                                       : nullptr;
     progress.zen += refusal ? 0 : price;

@@ -102,10 +102,13 @@ void MoveDevStorageItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWi
     const std::vector<DevStoredItem> kept = acting ? LoadDevStorage(account) : std::vector<DevStoredItem>();
     const std::vector<DevStoredItem> carried = acting ? LoadDevItems(name) : std::vector<DevStoredItem>();
     const DevStoredItem* held = fromStorage ? Find(kept, from) : Find(carried, from);
+    // A bag item offered in a trade, laid out or placed in the combining grid stays in the bag.
+    const char* hold = held && !fromStorage ? DevItemHoldRefusal(slot, *held) : nullptr;
     const char* refusal = !acting                                            ? "no warehouse open"
                           : (!fromStorage && fromWindow != kBagWindow) ||
                                     (!toStorage && toWindow != kBagWindow)   ? "a window the dev server does not keep"
                           : !held                                            ? "nothing stored there"
+                          : hold                                             ? hold
                           : toStorage && to >= kStorageCells                 ? "past the warehouse"
                           : !toStorage && (to < DEV_FIRST_BAG_SLOT || to >= kBagEnd) ? "not a bag cell"
                           : fromStorage == toStorage && from == to           ? "the same place"

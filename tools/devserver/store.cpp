@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <set>
 
 #include "cash_shop_store.h"
 #include "request_log.h"
@@ -19,9 +21,9 @@
 
 namespace {
 
-constexpr int kSchemaVersion = 8;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
+constexpr int kSchemaVersion = 9;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
                                    // 5: guild unions and rivalries; 6: the helper's settings; 7: the cash shop;
-                                   // 8: the guild notice
+                                   // 8: the guild notice; 9: letters numbered in their recipient's box
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kHashBytes = 32;
 constexpr unsigned kHashRounds = 5300;
@@ -80,6 +82,28 @@ const char* const kTogetherSchema =
     " action INTEGER NOT NULL CHECK (action BETWEEN 0 AND 255),"
     " sent_at INTEGER NOT NULL,"
     " read INTEGER NOT NULL CHECK (read IN (0, 1)));";
+
+// A letter's number is its recipient's box's own, so one box that took many letters leaves every other
+// box's numbers as they were; the rows keep their order of arrival.
+const char* const kLetterBoxSchema =
+    "CREATE TABLE letters_by_box ("
+    " recipient TEXT NOT NULL COLLATE NOCASE REFERENCES characters(name) ON DELETE CASCADE,"
+    " id INTEGER NOT NULL CHECK (id BETWEEN 1 AND 65535),"
+    " sender TEXT NOT NULL CHECK (length(sender) BETWEEN 1 AND 10),"
+    " subject TEXT NOT NULL CHECK (length(subject) <= 60),"
+    " text BLOB NOT NULL CHECK (length(text) <= 1000),"
+    " sender_class INTEGER NOT NULL CHECK (sender_class BETWEEN 0 AND 255),"
+    " sender_equipment BLOB NOT NULL CHECK (length(sender_equipment) = 17),"
+    " view INTEGER NOT NULL CHECK (view BETWEEN 0 AND 255),"
+    " action INTEGER NOT NULL CHECK (action BETWEEN 0 AND 255),"
+    " sent_at INTEGER NOT NULL,"
+    " read INTEGER NOT NULL CHECK (read IN (0, 1)),"
+    " PRIMARY KEY (recipient, id));"
+    "INSERT INTO letters_by_box (recipient, id, sender, subject, text, sender_class, sender_equipment, view, action,"
+    " sent_at, read) SELECT recipient, id, sender, subject, text, sender_class, sender_equipment, view, action,"
+    " sent_at, read FROM letters ORDER BY id;"
+    "DROP TABLE letters;"
+    "ALTER TABLE letters_by_box RENAME TO letters;";
 
 // Each character's auto-play helper settings, the 256-byte record the client sends.
 const char* const kHelperSchema =
@@ -204,10 +228,61 @@ bool CheckOpened(const std::string& path, int* version, std::string* error) {
     return true;
 }
 
-// A new item row, within the caller's transaction.
+// Every part of a fresh store's schema, in order, then its version.
+bool CreateSchema(const std::string& setVersion) {
+    for (const char* part : {kSchema, kItemsSchema, kGroundSchema, kStorageSchema, kTogetherSchema, kRelationsSchema,
+                             kHelperSchema, kDevCashShopSchema, kGuildNoticeSchema, kLetterBoxSchema,
+                             setVersion.c_str()})
+        if (!Exec(part)) return false;
+    return true;
+}
+
+using Columns = std::map<std::string, std::set<std::string>>;  // by table
+
+// The tables of the open database with their columns.
+Columns TablesOf() {
+    Columns out;
+    Statement tables("SELECT name FROM sqlite_master WHERE type = 'table'");
+    while (tables.Row()) {
+        Statement columns("SELECT name FROM pragma_table_info(?1)");
+        const std::string table = tables.ColumnText(0);
+        columns.Text(1, table);
+        while (columns.Row()) out[table].insert(columns.ColumnText(0));
+    }
+    return out;
+}
+
+// The file holds every table and column a fresh store has, as one made in memory by the same schema shows
+// them: a store that lost one would start and then refuse every change.
+bool CheckTables(const std::string& path, std::string* error) {
+    const Columns found = TablesOf();
+    sqlite3* const opened = s_Db;
+    Columns fresh;
+    if (sqlite3_open(":memory:", &s_Db) == SQLITE_OK && CreateSchema("")) fresh = TablesOf();
+    sqlite3_close(s_Db);
+    s_Db = opened;
+    for (const auto& [table, columns] : fresh) {
+        const auto there = found.find(table);
+        if (there == found.end()) {
+            *error = path + ": damaged (its table " + table + " is missing)";
+            return false;
+        }
+        for (const std::string& column : columns)
+            if (!there->second.count(column)) {
+                *error = path + ": damaged (the column " + column + " of its table " + table + " is missing)";
+                return false;
+            }
+    }
+    if (fresh.empty()) *error = path + ": the store's schema could not be made to check it against";
+    return !fresh.empty();
+}
+
+// A new item row, within the caller's transaction; an item given away keeps its row's key.
 bool PutItem(const std::string& owner, const DevStoredItem& item) {
-    Statement put("INSERT INTO items (owner, place, type, level, durability) VALUES (?1, ?2, ?3, ?4, ?5)");
-    return put.Text(1, owner).Int(2, item.place).Int(3, item.type).Int(4, item.level).Int(5, item.durability).Run();
+    Statement put(
+        "INSERT INTO items (id, owner, place, type, level, durability) VALUES (NULLIF(?6, 0), ?1, ?2, ?3, ?4, ?5)");
+    put.Text(1, owner).Int(2, item.place).Int(3, item.type).Int(4, item.level).Int(5, item.durability);
+    return put.Int(6, item.id).Run();
 }
 
 }  // namespace
@@ -236,21 +311,30 @@ bool OpenDevStore(const std::string& path, std::string* error) {
     bool ok = Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL") && Exec("PRAGMA foreign_keys=ON");
     const std::string setVersion = "PRAGMA user_version=" + std::to_string(kSchemaVersion);
     if (ok && fresh)
-        ok = InTransaction([&] {
-            return Exec(kSchema) && Exec(kItemsSchema) && Exec(kGroundSchema) && Exec(kStorageSchema) &&
-                   Exec(kTogetherSchema) && Exec(kRelationsSchema) && Exec(kHelperSchema) && Exec(kDevCashShopSchema) &&
-                   Exec(kGuildNoticeSchema) && Exec(setVersion.c_str());
-        });
+        ok = InTransaction([&] { return CreateSchema(setVersion); });
     else if (ok && version < kSchemaVersion)
         ok = InTransaction([&] {
             return (version >= 2 || Exec(kItemsSchema)) &&
                    (version >= 3 || (Exec(kGroundSchema) && Exec(kStorageSchema))) &&
                    (version >= 4 || Exec(kTogetherSchema)) && (version >= 5 || Exec(kRelationsSchema)) &&
                    (version >= 6 || Exec(kHelperSchema)) && (version >= 7 || Exec(kDevCashShopSchema)) &&
-                   (version >= 8 || Exec(kGuildNoticeSchema)) && Exec(setVersion.c_str());
+                   (version >= 8 || Exec(kGuildNoticeSchema)) && (version >= 9 || Exec(kLetterBoxSchema)) &&
+                   Exec(setVersion.c_str());
         });
     if (!ok) {
         *error = path + ": not a database, or damaged (" + sqlite3_errmsg(s_Db) + ")";
+        CloseDevStore();
+        return false;
+    }
+    // A store the server cannot write to would start and then refuse every change: a write of the version
+    // it holds proves it can.
+    const bool readOnly = sqlite3_db_readonly(s_Db, "main") == 1;
+    if (readOnly || !InTransaction([&] { return Exec(setVersion.c_str()); })) {
+        *error = path + (readOnly ? ": read-only" : ": cannot be written") + ": the server could keep no change";
+        CloseDevStore();
+        return false;
+    }
+    if (!CheckTables(path, error)) {
         CloseDevStore();
         return false;
     }
@@ -411,11 +495,11 @@ bool SaveDevCharacterPlaces(const std::vector<DevStoredPlace>& places) {
 
 std::vector<DevStoredItem> LoadDevItems(const std::string& name) {
     std::vector<DevStoredItem> out;
-    Statement q("SELECT place, type, level, durability FROM items WHERE owner = ?1 ORDER BY place");
+    Statement q("SELECT place, type, level, durability, id FROM items WHERE owner = ?1 ORDER BY place");
     q.Text(1, name);
     while (q.Row())
         out.push_back({static_cast<int>(q.ColumnInt(0)), static_cast<int>(q.ColumnInt(1)),
-                       static_cast<int>(q.ColumnInt(2)), static_cast<int>(q.ColumnInt(3))});
+                       static_cast<int>(q.ColumnInt(2)), static_cast<int>(q.ColumnInt(3)), q.ColumnInt(4)});
     return out;
 }
 
@@ -521,6 +605,10 @@ bool ApplyChange(const std::string& name, const DevItemChange& change, const Dev
             Statement del("DELETE FROM items WHERE owner = ?1 AND place = ?2");
             if (!del.Text(1, name).Int(2, place).Run() || sqlite3_changes(s_Db) != 1) return false;
         }
+        for (int64_t id : change.takeRows) {
+            Statement del("DELETE FROM items WHERE owner = ?1 AND id = ?2");
+            if (!del.Text(1, name).Int(2, id).Run() || sqlite3_changes(s_Db) != 1) return false;
+        }
         for (const DevStoredItem& item : change.mend) {
             Statement mend("UPDATE items SET durability = ?3 WHERE owner = ?1 AND place = ?2");
             if (!mend.Text(1, name).Int(2, item.place).Int(3, item.durability).Run() || sqlite3_changes(s_Db) != 1)
@@ -556,6 +644,8 @@ bool CommitDevTrade(const DevTradeSide& a, const DevTradeSide& b) {
     DevItemChange aTakes, bTakes, aPuts, bPuts;
     aTakes.take = a.change.take;
     bTakes.take = b.change.take;
+    aTakes.takeRows = a.change.takeRows;
+    bTakes.takeRows = b.change.takeRows;
     aPuts.put = a.change.put;
     bPuts.put = b.change.put;
     return InTransaction([&] {

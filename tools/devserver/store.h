@@ -37,6 +37,7 @@ struct DevStoredItem {
     int type = 0;  // group * 512 + index
     int level = 0;
     int durability = 0;
+    int64_t id = 0;  // its row's key, which moves keep; 0 for an item not in the store yet
 };
 
 constexpr int DEV_ITEM_DURABILITY = 20;  // what a dropped item lasts
@@ -124,6 +125,7 @@ bool PickUpDevGroundZen(int64_t id, const std::string& name, const DevProgress& 
 struct DevItemChange {
     std::vector<DevStoredItem> put;      // new rows
     std::vector<int> take;               // places whose rows go; each must hold one
+    std::vector<int64_t> takeRows;       // rows by their key whose rows go; each must be the character's
     std::vector<DevStoredItem> mend;     // rows whose durability becomes this; each must be there
     std::string account;                 // the storage's, for the three below
     std::vector<int> storageTake;        // storage cells whose rows go; each must hold one
@@ -137,10 +139,11 @@ bool CommitDevItemChange(const std::string& name, const DevItemChange& change, c
 uint32_t LoadDevStorageZen(const std::string& account);
 // The account's storage items, each at its cell (its place).
 std::vector<DevStoredItem> LoadDevStorage(const std::string& account);
-// One side of a trade: the character, the places it gives away, the items it gets and its progress after.
+// One side of a trade: the character, the rows it gives away, the items it gets (their rows' keys kept)
+// and its progress after.
 struct DevTradeSide {
     std::string name;
-    DevItemChange change;  // its take and put only
+    DevItemChange change;  // its take, takeRows and put only
     DevProgress progress;
 };
 // The whole exchange in one transaction; false, nothing changed, when any part fails.

@@ -1,6 +1,8 @@
 // The dev server's trade requests. An offered item stays in its owner's bag row, its cells held, until
 // the exchange: a trade that ends any other way, or a player who leaves, gives back nothing because
 // nothing moved; the exchange moves every offered row and both zens in one transaction.
+// An offer is the item's own row, by its key: while offered it cannot be moved, dropped, stored or sold,
+// and the exchange moves exactly the offered rows as the store holds them, or nothing.
 #include "trade_requests.h"
 
 #include <algorithm>
@@ -29,7 +31,7 @@ enum class Stage { None, Asking, Asked, Open };
 
 struct Offer {
     int cell;             // in the trade grid
-    DevStoredItem item;   // its place the bag slot its row stands in
+    DevStoredItem item;   // its place the bag slot its row stands in, its id the row's key
 };
 
 struct Trade {
@@ -121,26 +123,31 @@ void Exchange(int a) {
     DevTradeSide sides[2];
     const int slots[2] = {a, b};
     const char* refusal = nullptr;
+    // Each side's offered rows as the store holds them now, found by their keys.
+    std::vector<DevStoredItem> kept[2], given[2];
+    for (int i = 0; i < 2; ++i) {
+        sides[i].name = DevPlayerName(slots[i]);
+        const std::vector<Offer>& offers = s_Trades[slots[i]].offers;
+        for (const DevStoredItem& item : LoadDevItems(sides[i].name)) {
+            const bool offered =
+                std::any_of(offers.begin(), offers.end(), [&](const Offer& o) { return o.item.id == item.id; });
+            (offered ? given[i] : kept[i]).push_back(item);
+        }
+        if (given[i].size() != offers.size()) refusal = "an offered item is no longer there";
+    }
     for (int i = 0; i < 2 && !refusal; ++i) {
         const Trade& mine = s_Trades[slots[i]];
         const Trade& theirs = s_Trades[slots[1 - i]];
         DevTradeSide& side = sides[i];
-        side.name = DevPlayerName(slots[i]);
         if (!DevPlayerProgressNow(slots[i], &side.progress)) refusal = "a side left";
-        std::vector<DevStoredItem> kept, incoming;
-        for (const DevStoredItem& item : LoadDevItems(side.name)) {
-            const bool offered = std::any_of(mine.offers.begin(), mine.offers.end(),
-                                             [&](const Offer& o) { return o.item.place == item.place; });
-            if (!offered) kept.push_back(item);
-        }
-        for (const Offer& o : theirs.offers) incoming.push_back(o.item);
-        const std::vector<int> places = PlaceInDevBag(kept, incoming);
+        std::vector<DevStoredItem> incoming = given[1 - i];
+        const std::vector<int> places = PlaceInDevBag(kept[i], incoming);
         if (places.size() != incoming.size()) refusal = "a bag has no room";
         for (size_t j = 0; j < places.size(); ++j) {
             incoming[j].place = places[j];
             side.change.put.push_back(incoming[j]);
         }
-        for (const Offer& o : mine.offers) side.change.take.push_back(o.item.place);
+        for (const DevStoredItem& item : given[i]) side.change.takeRows.push_back(item.id);
         const uint64_t zen = static_cast<uint64_t>(side.progress.zen) - mine.zen + theirs.zen;
         if (mine.zen > side.progress.zen || zen > DEV_ZEN_LIMIT) refusal = "the zen does not add up";
         side.progress.zen = static_cast<uint32_t>(zen);
@@ -233,12 +240,12 @@ void MoveDevTradeItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWind
     std::vector<DevStoredItem> grid;
     if (open)
         for (const Offer& o : t->offers) grid.push_back({o.cell, o.item.type, o.item.level, o.item.durability});
-    const bool already = offering && open &&
-                         std::any_of(t->offers.begin(), t->offers.end(), [&](const Offer& o) { return o.item.place == from; });
+    const char* hold = offering && open && held ? DevItemHoldRefusal(slot, *held) : nullptr;
     const char* refusal = !open                                   ? "no trade open"
                           : !offering && !taking                  ? "not between the bag and the trade"
                           : offering && from < DEV_FIRST_BAG_SLOT ? "a worn item is not traded"
-                          : offering && (!held || already)        ? "nothing to offer there"
+                          : offering && !held                     ? "nothing to offer there"
+                          : hold                                  ? hold
                           : offering && !FitsInDevGrid(grid, kColumns, kRows, to, held->type) ? "no room there"
                           : taking && offered == t->offers.end()  ? "nothing offered there"
                           : taking && (to < DEV_FIRST_BAG_SLOT || to >= kBagEnd) ? "not a bag cell"
@@ -273,6 +280,12 @@ void MoveDevTradeItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWind
     }
     LogEvent("trade: move of slot %d from %d:%d to %d:%d refused: %s", slot, fromWindow, from, toWindow, to, refusal);
     SendDevMoveAnswer(slot, 0, 0, nullptr);
+}
+
+bool IsDevItemOffered(int slot, int64_t id) {
+    if (!IsSlot(slot) || s_Trades[slot].stage != Stage::Open) return false;
+    const std::vector<Offer>& offers = s_Trades[slot].offers;
+    return std::any_of(offers.begin(), offers.end(), [&](const Offer& o) { return o.item.id == id; });
 }
 
 void ResetDevTrades() { std::fill(std::begin(s_Trades), std::end(s_Trades), Trade()); }

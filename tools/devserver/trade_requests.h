@@ -12,6 +12,8 @@ constexpr uint8_t DEV_TRADE_WINDOW = 1;  // the move request's window code of th
 void MoveDevTradeItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWindow, uint8_t to);
 // The player of the slot trades no more (it left): the partner's trade ends, each keeps what it had.
 void EndDevTrade(int slot);
+// Whether the slot's open trade offers the item row of the key.
+bool IsDevItemOffered(int slot, int64_t id);
 // No trade open on any slot, as at a start.
 void ResetDevTrades();
 // The request handlers of the table (see requests.h).

@@ -279,6 +279,8 @@ bool SaveProgress(int slot) {
     return false;
 }
 
+void LeaveWorld(int slot);
+
 // The character of that name, one of the logged-in account's, enters the world where it last stood.
 void Join(int slot, const std::string& name) {
     Player& p = s_Players[slot];
@@ -286,14 +288,8 @@ void Join(int slot, const std::string& name) {
         LogEvent("world: join of \"%.10s\" refused: not a character of the account logged in", name.c_str());
         return;
     }
-    if (p.inWorld) {
-        OnDevGuildMemberLeaving(slot);
-        OnDevFriendLeaving(slot);
-        LeaveDevParty(slot);
-        SaveProgress(slot);
-        p.inWorld = false;
-        RefreshView(slot);
-    }
+    // A join as another character ends all the last one had open, as a closed connection does.
+    LeaveWorld(slot);
     FlushDevPlaces(0, true);
     DevProgress stored;
     if (!LoadDevCharacterProgress(name, &stored)) {
@@ -755,9 +751,11 @@ void MoveItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWindow, uint
         toTaken = toTaken || i.place == to;
     }
     const int bagCells = DEV_BAG_COLUMNS * DEV_BAG_ROWS;
+    const char* hold = held ? DevItemHoldRefusal(slot, *held) : nullptr;  // an item offered or laid out stays
     const char* refusal = !p.inWorld || p.vitals.dead          ? "the hero cannot act"
                           : fromWindow != 0 || toWindow != 0   ? "a window the dev server does not keep"
                           : !held                              ? "nothing stored there"
+                          : hold                               ? hold
                           : to >= DEV_FIRST_BAG_SLOT + bagCells ? "past the bag"
                           : to == from                         ? "the same place"
                           : nullptr;
@@ -804,8 +802,10 @@ void DropItem(int slot, int x, int y, uint8_t where) {
     const std::vector<DevStoredItem> items = p.inWorld ? LoadDevItems(p.name) : std::vector<DevStoredItem>();
     for (const DevStoredItem& i : items)
         if (i.place == where) held = &i;
+    const char* hold = held ? DevItemHoldRefusal(slot, *held) : nullptr;  // an item offered or laid out stays
     const char* refusal = !p.inWorld || p.vitals.dead      ? "the hero cannot act"
                           : !held                          ? "nothing stored there"
+                          : hold                           ? hold
                           : StepsTo(p.place, x, y) > REACH ? "the tile is out of reach"
                           : !IsWalkableTile(p.place.world, x, y) ? "the tile is not walkable"
                           : !DevGroundHasRoom()            ? "the ground has no room"
@@ -877,9 +877,11 @@ void UseItem(int slot, uint8_t where) {
     for (const DevStoredItem& i : items)
         if (i.place == where) held = &i;
     int life = 0, mana = 0;
+    const char* hold = held ? DevItemHoldRefusal(slot, *held) : nullptr;  // an item offered or laid out stays whole
     const char* refusal =
         !p.inWorld || v.dead ? "the hero cannot act"
         : !held              ? "nothing stored there"
+        : hold               ? hold
         : !DevPotionRestores(held->type, static_cast<int>(v.maxLife), static_cast<int>(v.maxMana), &life, &mana)
             ? "not a potion"
             : nullptr;
@@ -1020,6 +1022,8 @@ void StrikeDevPlayer(int slot, uint16_t monsterKey, int damage) {
         EndDevDuelOf(slot, "one died");
     }
 }
+
+uint32_t DevWorldNowMs() { return s_Now; }
 
 void TickDevPlayers(uint32_t nowMs) {
     s_Now = nowMs;

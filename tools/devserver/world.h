@@ -37,6 +37,8 @@ void StrikeDevPlayer(int slot, uint16_t monsterKey, int damage);
 bool StrikeDevMonsterFor(int slot, uint16_t key, uint16_t skill, int minDamage, int maxDamage);
 // Life and mana come back over time, and the dead whose time has come revive.
 void TickDevPlayers(uint32_t nowMs);
+// The time of the last TickDevPlayers.
+uint32_t DevWorldNowMs();
 // The level and experience of the character in the world on the slot; false when none.
 bool DevPlayerProgress(int slot, int* level, uint64_t* experience, int* points);
 // The server key of the player of the slot; 0 for a slot not open.
