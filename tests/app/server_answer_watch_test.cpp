@@ -145,4 +145,53 @@ TEST_F(ServerAnswerWatch, WhileReconnectingTheKeepersOwnTimeOutsRule) {
     EXPECT_EQ(GetUIMng().GetMsgWinKind(), 0);
 }
 
+// In the world nothing is waited for, yet a server that says nothing for as long as an answer is
+// waited for is taken as lost: the connection drops without the login box and the reconnection runs,
+// back to the same server. Each frame from it restarts the count; before the world it does not run.
+TEST_F(ServerAnswerWatch, AServerSilentInTheWorldIsTakenAsLostAndReconnected) {
+    SKIP_WITHOUT_DISPLAY();
+    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+    nettest::TestLog log("silent_world.log");
+    nettest::LoopbackPeer server(nettest::TestHost(65), RECONNECT_PORT_LOW + 6);
+    ASSERT_TRUE(server.Listening());
+    ASSERT_TRUE(ConnectToServer(server.Host(), server.Port()));
+    ASSERT_TRUE(server.Accept());
+    ForgetAnswerWait();  // the road's answers came
+    WatchServerAnswer();
+    platform::ManualClockAdvance(2 * ANSWER_WAIT_TIMEOUT_MS);  // a long stay in the character scene
+    WatchServerAnswer();
+    ASSERT_NE(g_SocketClient.GetSocket(), platform::INVALID_SOCKET_HANDLE);
+
+    g_iSceneState = 5;
+    const uint8_t frame[] = {0xC1, 0x03, 0x71};
+    struct Step {
+        uint32_t advance;
+        bool frameArrives;
+        bool open;
+    } steps[] = {{ANSWER_WAIT_TIMEOUT_MS - 1, false, true},
+                 {0, true, true},  // the last word before the silence
+                 {ANSWER_WAIT_TIMEOUT_MS - 1, false, true},
+                 {1, false, false}};
+    for (const Step& step : steps) {
+        platform::ManualClockAdvance(step.advance);
+        if (step.frameArrives) {
+            ASSERT_EQ(g_SocketClient.ReceiveBytes(frame, sizeof frame), 3);
+            ProcessReceivedPackets(0);
+        }
+        WatchServerAnswer();
+        EXPECT_EQ(g_SocketClient.GetSocket() != platform::INVALID_SOCKET_HANDLE, step.open);
+    }
+    EXPECT_TRUE(server.PeerClosed());
+    EXPECT_TRUE(log.Contains("[No Answer] nothing from the server in the world in 20 s. "));
+    EXPECT_EQ(GetUIMng().GetMsgWinKind(), 0);
+    CReconnectManager* reconnect = CReconnectManager::GetInstance();
+    EXPECT_EQ(reconnect->GetState(), CReconnectManager::STATE_RECONNECTING);
+    EXPECT_EQ(reconnect->GetStage(), CReconnectManager::STAGE_CONNECT);
+
+    platform::ManualClockAdvance(reconnect->GetInterval());
+    reconnect->Update();
+    EXPECT_TRUE(server.Accept());
+    EXPECT_EQ(reconnect->GetStage(), CReconnectManager::STAGE_LOGIN);
+}
+
 }  // namespace
