@@ -143,11 +143,7 @@ bool LoadPacketKeys() {
     } files[] = {{"Data\\Enc1.dat", LoadSendKeyFile}, {"Data\\Dec2.dat", LoadReceiveKeyFile}};
     for (const auto& f : files) {
         if (f.load(f.path)) continue;
-        char text[128];
-        std::snprintf(text, sizeof text, platform::FileExists(f.path) ? TABLE_FILE_CORRUPTED : TABLE_FILE_NOT_EXIST,
-                      f.path);
-        g_ErrorReport.Write("%s\r\n", text);
-        platform::ShowMessageBox(text, nullptr, platform::MB_OK);
+        ReportTableFileFailure(platform::FileExists(f.path) ? TABLE_FILE_CORRUPTED : TABLE_FILE_NOT_EXIST, f.path);
         return false;
     }
     return true;
@@ -255,8 +251,6 @@ int WinMain(const char* commandLine, int showCommand) {
         return START_FAILED;
     }
 
-    // Without its keys the client could speak to no server.
-    if (!LoadPacketKeys()) return START_FAILED;
 
     g_ErrorReport.Write("> To read config.ini.\r\n");
     ReadClientConfig();
@@ -277,6 +271,9 @@ int WinMain(const char* commandLine, int showCommand) {
         return START_FAILED;
     }
     g_ErrorReport.Write("> Start window success.\r\n");
+    // Without its keys the client could speak to no server: the damaged-file box, and the run ends as the
+    // window's destroy asks (the window exists only from here).
+    LoadPacketKeys();
 
     if (!CreateGLContext()) return START_FAILED;
     g_ErrorReport.Write("> OpenGL init success.\r\n");

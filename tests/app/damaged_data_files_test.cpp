@@ -20,6 +20,7 @@
 #include "core/scene_state.h"
 #include "data/class_change_quests.h"
 #include "data/item_table.h"
+#include "data/mix_recipes.h"
 #include "data/move_command_data.h"
 #include "data/quest_manager.h"
 #include "data/set_item_options.h"
@@ -145,6 +146,7 @@ TEST_F(DamagedDataFiles, EveryStartupFileSaysWhichFileIsMissingOrDamagedAndHowBa
         {"Data\\Local\\MasterSkillTooltip.bmd", [] { LoadMasterSkillTooltip("Data\\Local\\MasterSkillTooltip.bmd"); },
          BOX, BOX, true},
         {"Data\\Local\\ServerList.bmd", [] { GetServerListManager()->LoadServerList(); }, BOX, BOX, false},
+        {"Data\\Local\\Mix.bmd", [] { g_MixRecipeMgr.OpenRecipeFile("Data\\Local\\Mix.bmd"); }, BOX, BOX, false},
         {"Data\\Enc1.dat", [] { LoadPacketKeys(); }, BOX, BOX, false},
         {"Data\\Dec2.dat", [] { LoadPacketKeys(); }, BOX, BOX, false},
     };
