@@ -6,7 +6,6 @@
 
 #include "core/constants/data_keys.h"
 #include "core/error_report.h"
-#include "core/packet_reader.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
