@@ -36,6 +36,7 @@
 #include "data/item_table.h"
 #include "data/skill_table.h"
 #include "data/small_tables.h"
+#include "data/table_file.h"
 #include "data/tooltip_tables.h"
 #include "net/client_info.h"
 #include "net/client_socket.h"
@@ -134,6 +135,19 @@ int RunMessageLoop() {
 }
 
 }  // namespace
+
+bool LoadPacketKeys() {
+    const struct {
+        const char* path;
+        bool (*load)(const char*);
+    } files[] = {{"Data\\Enc1.dat", LoadSendKeyFile}, {"Data\\Dec2.dat", LoadReceiveKeyFile}};
+    for (const auto& f : files) {
+        if (f.load(f.path)) continue;
+        ReportTableFileFailure(platform::FileExists(f.path) ? TABLE_FILE_CORRUPTED : TABLE_FILE_NOT_EXIST, f.path);
+        return false;
+    }
+    return true;
+}
 
 void LogMessageBox(const char* caption, const char* text) {
     g_ErrorReport.Write("[MessageBox] %s : %s\r\n", caption, text);
@@ -237,8 +251,6 @@ int WinMain(const char* commandLine, int showCommand) {
         return START_FAILED;
     }
 
-    LoadSendKeyFile("Data\\Enc1.dat");
-    LoadReceiveKeyFile("Data\\Dec2.dat");
 
     g_ErrorReport.Write("> To read config.ini.\r\n");
     ReadClientConfig();
@@ -259,6 +271,9 @@ int WinMain(const char* commandLine, int showCommand) {
         return START_FAILED;
     }
     g_ErrorReport.Write("> Start window success.\r\n");
+    // Without its keys the client could speak to no server: the damaged-file box, and the run ends as the
+    // window's destroy asks (the window exists only from here).
+    LoadPacketKeys();
 
     if (!CreateGLContext()) return START_FAILED;
     g_ErrorReport.Write("> OpenGL init success.\r\n");

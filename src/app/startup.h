@@ -27,6 +27,9 @@ void ShutdownClient();
 // The first half of the sound teardown: every sound slot, the sound device, then the music player.
 void DestroySound();
 bool OpenOwnExecutable(const char* name);
+// The packet keys from Data\Enc1.dat and Data\Dec2.dat; a missing or refused file fails as a damaged
+// table does (line, box naming it, the window's destroy) and gives false.
+bool LoadPacketKeys();
 void CloseOwnExecutable();
 // The run header: banner, version line, time and the system-information block.
 void WriteRunHeader(const char* versionText, const uint16_t version[4]);

@@ -106,18 +106,17 @@ static bool LoadWordFile(const char* fileName, int records, bool checked, uint16
     std::vector<uint8_t> file;
     if (!ReadTableFile(fileName, file)) return false;
     const size_t blockSize = static_cast<size_t>(records) * FILTER_WORD_LENGTH;
-    std::vector<uint8_t> block(blockSize, 0);
-    PacketReader r(file.data(), file.size());
-    const size_t got = r.Remaining() < blockSize ? r.Remaining() : blockSize;
-    r.Bytes(block.data(), blockSize);
-    uint32_t stored = r.Dword();
-    if (checked && ComputeFileChecksum(block.data(), static_cast<uint32_t>(blockSize), key) != stored) {
+    // A file cut short, checked or not, is damaged: table and count stay as they were.
+    if (file.size() < blockSize + 4) {
         ReportTableFileFailure(TABLE_FILE_CORRUPTED, fileName);
         return false;
     }
-    ReportShortDataFile(fileName, file.size(), blockSize + 4);
-    // Only records the file held take part; a short file ends the table where it ends.
-    FillWordTable(block.data(), static_cast<int>(got / FILTER_WORD_LENGTH), words, count);
+    const uint32_t stored = RecordDword(file.data() + blockSize);
+    if (checked && ComputeFileChecksum(file.data(), static_cast<uint32_t>(blockSize), key) != stored) {
+        ReportTableFileFailure(TABLE_FILE_CORRUPTED, fileName);
+        return false;
+    }
+    FillWordTable(file.data(), records, words, count);
     return true;
 }
 
@@ -154,7 +153,11 @@ bool LoadMonsterSkillTable(const char* fileName) {
 
 bool LoadNpcNames(const char* fileName) {
     g_TokenFile = platform::OpenFile(fileName, "rb");
-    if (!g_TokenFile) return false;
+    if (!g_TokenFile) {
+        // The names are the client's to live without: no box, one line.
+        ReportUnreadDataFile(fileName, "no NPC names");
+        return false;
+    }
     while (g_NpcNameCount < MAX_NPC_NAMES) {
         int kind = ReadScriptToken();
         if (kind == TOKEN_END) break;

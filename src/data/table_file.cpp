@@ -6,7 +6,6 @@
 
 #include "core/constants/data_keys.h"
 #include "core/error_report.h"
-#include "core/packet_reader.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -155,13 +154,16 @@ bool LoadScrambledRecords(const char* fileName, int count, size_t size, void (*d
                           const std::function<void(int, const uint8_t*)>& store, size_t trailer) {
     std::vector<uint8_t> file;
     if (!ReadTableFile(fileName, file)) return false;
-    ReportShortDataFile(fileName, file.size(), static_cast<size_t>(count) * size + trailer);
-    PacketReader reader(file.data(), file.size());
+    // A table cut short is damaged: none of it is taken.
+    if (file.size() < static_cast<size_t>(count) * size + trailer) {
+        ReportTableFileFailure(TABLE_FILE_CORRUPTED, fileName);
+        return false;
+    }
+    const uint8_t* at = file.data();
     std::vector<uint8_t> record(size);
-    for (int i = 0; i < count; ++i) {
-        const size_t got = reader.Remaining() < size ? reader.Remaining() : size;
-        reader.Bytes(record.data(), size);
-        descramble(record.data(), static_cast<int>(got));
+    for (int i = 0; i < count; ++i, at += size) {
+        std::memcpy(record.data(), at, size);
+        descramble(record.data(), static_cast<int>(size));
         store(i, record.data());
     }
     return true;

@@ -47,9 +47,9 @@ extern const char* const TABLE_FILE_NOT_EXIST;
 extern const char* const TABLE_FILE_CORRUPTED;
 
 // Reads `count` records of `size` bytes from a table file, descrambles each on its own and hands it
-// to `store` with its index, in file order; only the bytes the file held are descrambled, the rest of
-// a short file's records stay zero, and the log says so (`trailer`: the bytes after the records).
-// A missing file is reported as "%s - File not exist." and gives false.
+// to `store` with its index, in file order (`trailer`: the bytes after the records). A missing file is
+// reported as "%s - File not exist.", one shorter than its records and trailer as "%s - File corrupted.";
+// both give false and store nothing.
 bool LoadScrambledRecords(const char* fileName, int count, size_t size, void (*descramble)(uint8_t*, int),
                           const std::function<void(int, const uint8_t*)>& store, size_t trailer = 0);
 

@@ -8,6 +8,7 @@
 namespace {
 AnswerWait s_Wait = ANSWER_NONE;
 uint32_t s_dwSince = 0;
+uint32_t s_dwLastHeard = 0;
 }  // namespace
 
 void ExpectAnswer(AnswerWait wait) {
@@ -44,6 +45,17 @@ bool GiveUpUnansweredWait() {
                         ANSWER_WAIT_TIMEOUT_MS / 1000);
     WriteCurrentTime(true);
     s_Wait = ANSWER_NONE;
+    g_SocketClient.CloseForFault();
+    return true;
+}
+
+void NoteServerHeard() { s_dwLastHeard = platform::GetTickCount(); }
+
+bool GiveUpSilentServer() {
+    if (platform::GetTickCount() - s_dwLastHeard < ANSWER_WAIT_TIMEOUT_MS) return false;
+    g_ErrorReport.Write("[No Answer] nothing from the server in the world in %u s. ", ANSWER_WAIT_TIMEOUT_MS / 1000);
+    WriteCurrentTime(true);
+    NoteServerHeard();
     g_SocketClient.CloseForFault();
     return true;
 }

@@ -29,3 +29,9 @@ const char* AnswerWaitName(AnswerWait wait);
 // Once the wait has lasted its time: logs which answer never came and drops the game connection as a fault,
 // so the player is told. True when it did.
 bool GiveUpUnansweredWait();
+
+// Any frame from the game server, and every pass while its silence is not watched, restarts the count.
+void NoteServerHeard();
+// In the world a server that has said nothing for as long as an answer is waited for is taken as lost:
+// logs it and drops the game connection, which starts the reconnection. True when it did.
+bool GiveUpSilentServer();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/error_report.h"
+#include "net/answer_wait.h"
 #include "net/client_socket.h"
 #include "net/game_dispatcher.h"
 #include "net/packet_builder.h"
@@ -75,6 +76,7 @@ void ProcessReceivedPackets(int mode, CClientSocket* socket, int room) {
     uint8_t working[PACKET_BUFFER_SIZE];
     uint32_t frameLength = 0;
     while (const uint8_t* frame = socket->PopPacket(&frameLength)) {
+        if (socket == &g_SocketClient) NoteServerHeard();
         const uint8_t type = frame[0];
         if (type == 0xC1 || type == 0xC2) {
             int header = type == 0xC1 ? 2 : 3;

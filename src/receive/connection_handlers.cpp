@@ -371,11 +371,17 @@ void ReceiveServerList(const uint8_t* packet) {
         g_ErrorReport.Write("[ReceiveServerList] short frame dropped\r\n");
         return;
     }
+    // A list that announces more servers than it holds is no list: the groups shown stay, and the wait
+    // for the list goes on to its end.
+    if (r.Remaining() / 4 < static_cast<size_t>(count)) {
+        g_ErrorReport.Write("[ReceiveServerList] %d servers announced, %zu held: list dropped\r\n", count,
+                            r.Remaining() / 4);
+        return;
+    }
     AnswerArrived(ANSWER_SERVER_LIST);
     CServerListManager* servers = GetServerListManager();
     servers->ClearGroups();
-    // Never more entries than the frame holds.
-    servers->SetListCount(static_cast<int>(r.ClampCount(static_cast<size_t>(count), 4, 0xFFFF)));
+    servers->SetListCount(count);
     for (int i = 0; i < servers->GetListCount(); ++i) {
         uint16_t code = r.Word();
         uint8_t load = r.Byte();

@@ -141,16 +141,35 @@ void SendEmptyRequest(uint8_t opcode, uint8_t subCode) {
     e.Send(false, false);
 }
 
+// The terrain file that tells whether the client has a world's data.
+void WorldTerrainPath(int world, char (&path)[64]) {
+    const int folder = CMapManager::GetFolderNumber(world);
+    std::snprintf(path, sizeof(path), "Data\\World%d\\EncTerrain%d.map", folder, folder);
+}
+
 // A world the client has no terrain for ends the run as every other missing data file does: the box
 // that names the file, then the window's end (exit code 1); the message is not carried out.
 bool WorldDataExists(int world, const char* handler) {
-    const int folder = CMapManager::GetFolderNumber(world);
     char path[64];
-    std::snprintf(path, sizeof(path), "Data\\World%d\\EncTerrain%d.map", folder, folder);
+    WorldTerrainPath(world, path);
     if (platform::FileExists(path)) return true;
     g_ErrorReport.Write("[%s] world %d has no data\r\n", handler, world);
     ReportWorldFileFailure("%s file not found.", path);
     return false;
+}
+
+// A gate into a world without data is refused: the hero stays where it is, the box names the missing
+// file and the client plays on. True when it was refused.
+bool RefuseGateWithoutWorldData(int world) {
+    char path[64];
+    WorldTerrainPath(world, path);
+    if (platform::FileExists(path)) return false;
+    g_ErrorReport.Write("[ReceiveTeleport] world %d has no data: the gate is refused\r\n", world);
+    char text[128];
+    std::snprintf(text, sizeof(text), "%s file not found.", path);
+    VORN3B::CreateOkMessageBox(text);
+    g_bTeleportPending = 0;
+    return true;
 }
 
 void LoadWorldOf(int world) {
@@ -322,7 +341,7 @@ bool ReceiveTeleport(const uint8_t* packet, bool encrypted) {
         g_ErrorReport.Write("[ReceiveTeleport] short frame dropped\r\n");
         return true;
     }
-    if (gate != 0 && world != g_MapManager.WorldActive && !WorldDataExists(world, "ReceiveTeleport")) return true;
+    if (gate != 0 && world != g_MapManager.WorldActive && RefuseGateWithoutWorldData(world)) return true;
     CNewUIInventoryCtrl::ReturnPickedItem();
     CHARACTER* hero = g_pHero;
     OBJECT& o = hero->Object;

@@ -10,6 +10,7 @@
 
 #include "app/music_control.h"
 #include "app/settings.h"
+#include "app/startup.h"
 #include "assets/bmd_model.h"
 #include "assets/load_data.h"
 #include "assets/macro_file.h"
@@ -19,6 +20,7 @@
 #include "core/scene_state.h"
 #include "data/class_change_quests.h"
 #include "data/item_table.h"
+#include "data/mix_recipes.h"
 #include "data/move_command_data.h"
 #include "data/quest_manager.h"
 #include "data/set_item_options.h"
@@ -42,9 +44,15 @@
 
 namespace {
 
+// What the client does with a file it cannot use: a file it needs ends the run with a box that names it,
+// one it can live without writes a line and shows nothing.
+enum Say { BOX, LINE, NOTHING_TO_FIND };
+
 struct Loader {
     const char* file;  // as the client names it
     std::function<void()> load;
+    Say missing;
+    Say cut;       // cut to half or by one byte
     bool checked;  // the file carries a checksum the client compares, so a flipped byte is found
 };
 
@@ -83,9 +91,14 @@ protected:
         g_TextTable.Clear();
         for (const auto& [number, text] : m_SavedTexts) g_TextTable.AddText(number, text.c_str());
     }
+    // Puts the file Spoil damaged back.
+    void Restore() {
+        if (!m_Path.empty()) WriteWholeFile(m_Path, m_Saved);
+        m_Path.clear();
+    }
     // Damages the file in place; TearDown puts it back.
     void Spoil(const char* file, Damage d) {
-        if (!m_Path.empty()) WriteWholeFile(m_Path, m_Saved);
+        Restore();
         m_Path = platform::ResolvePath(file);
         ASSERT_TRUE(platform::ReadFileBytes(file, m_Saved)) << file;
         ASSERT_GT(m_Saved.size(), 8u) << file;
@@ -104,30 +117,41 @@ protected:
     std::map<int, std::string> m_SavedTexts;
 };
 
-TEST_F(DamagedDataFiles, EveryStartupTableSaysWhichFileIsMissingOrDamaged) {
+// A flipped byte of a file without a compared checksum is data to the client, so it is not looked for:
+// Dialog, movereq, Quest, SocketItem, Text, the quest texts, Gate, MonsterSkill and ServerList carry no
+// checksum, Skill and Filter carry one that is not compared, the key files and NpcName.txt none; a text
+// file cut short (NpcName.txt) is a shorter list.
+TEST_F(DamagedDataFiles, EveryStartupFileSaysWhichFileIsMissingOrDamagedAndHowBadItIs) {
     const Loader loaders[] = {
-        {"Data\\Local\\Dialog.bmd", [] { LoadDialogTable("Data\\Local\\Dialog.bmd"); }, false},
-        {"Data\\Local\\Item.bmd", [] { LoadItemTable("Data\\Local\\Item.bmd"); }, true},
-        {"Data\\Local\\movereq.bmd", [] { OpenMoveCommandData("Data\\Local\\movereq.bmd"); }, false},
-        {"Data\\Local\\Quest.bmd", [] { g_csQuest.LoadQuestFile("Data\\Local\\Quest.bmd"); }, false},
-        {"Data\\Local\\Skill.bmd", [] { LoadSkillTable("Data\\Local\\Skill.bmd"); }, false},
-        {"Data\\Local\\SocketItem.bmd", [] { g_SocketItemMgr.Load("Data\\Local\\SocketItem.bmd"); }, false},
-        {"Data\\Local\\Text.bmd", [] { g_TextTable.Load("Data\\Local\\Text.bmd", TEXT_COUNTRY_MASK_STARTUP); }, false},
-        {"Data\\Local\\ItemSetType.bmd", [] { CSItemOption::GetInstance()->Load(); }, true},
-        {"Data\\Local\\NPCDialogue.bmd", [] { g_QuestMng.LoadQuestData(); }, false},
-        {"Data\\Local\\QuestProgress.bmd", [] { g_QuestMng.LoadQuestData(); }, false},
-        {"Data\\Local\\QuestWords.bmd", [] { g_QuestMng.LoadQuestData(); }, false},
-        {"Data\\Gate.bmd", [] { LoadGateTable("Data\\Gate.bmd"); }, false},
-        {"Data\\Local\\Filter.bmd", [] { LoadFilterTable("Data\\Local\\Filter.bmd"); }, false},
-        {"Data\\Local\\FilterName.bmd", [] { LoadFilterNameTable("Data\\Local\\FilterName.bmd"); }, true},
-        {"Data\\Local\\MonsterSkill.bmd", [] { LoadMonsterSkillTable("Data\\Local\\MonsterSkill.bmd"); }, false},
+        {"Data\\Local\\Dialog.bmd", [] { LoadDialogTable("Data\\Local\\Dialog.bmd"); }, BOX, BOX, false},
+        {"Data\\Local\\Item.bmd", [] { LoadItemTable("Data\\Local\\Item.bmd"); }, BOX, BOX, true},
+        {"Data\\Local\\movereq.bmd", [] { OpenMoveCommandData("Data\\Local\\movereq.bmd"); }, LINE, LINE, false},
+        {"Data\\Local\\NpcName.txt", [] { LoadNpcNames("Data\\Local\\NpcName.txt"); }, LINE, NOTHING_TO_FIND, false},
+        {"Data\\Local\\Quest.bmd", [] { g_csQuest.LoadQuestFile("Data\\Local\\Quest.bmd"); }, LINE, LINE, false},
+        {"Data\\Local\\Skill.bmd", [] { LoadSkillTable("Data\\Local\\Skill.bmd"); }, BOX, BOX, false},
+        {"Data\\Local\\SocketItem.bmd", [] { g_SocketItemMgr.Load("Data\\Local\\SocketItem.bmd"); }, BOX, LINE, false},
+        {"Data\\Local\\Text.bmd", [] { g_TextTable.Load("Data\\Local\\Text.bmd", TEXT_COUNTRY_MASK_STARTUP); }, LINE,
+         LINE, false},
+        {"Data\\Local\\ItemSetType.bmd", [] { CSItemOption::GetInstance()->Load(); }, BOX, BOX, true},
+        {"Data\\Local\\NPCDialogue.bmd", [] { g_QuestMng.LoadQuestData(); }, BOX, LINE, false},
+        {"Data\\Local\\QuestProgress.bmd", [] { g_QuestMng.LoadQuestData(); }, BOX, LINE, false},
+        {"Data\\Local\\QuestWords.bmd", [] { g_QuestMng.LoadQuestData(); }, BOX, LINE, false},
+        {"Data\\Gate.bmd", [] { LoadGateTable("Data\\Gate.bmd"); }, BOX, BOX, false},
+        {"Data\\Local\\Filter.bmd", [] { LoadFilterTable("Data\\Local\\Filter.bmd"); }, BOX, BOX, false},
+        {"Data\\Local\\FilterName.bmd", [] { LoadFilterNameTable("Data\\Local\\FilterName.bmd"); }, BOX, BOX, true},
+        {"Data\\Local\\MonsterSkill.bmd", [] { LoadMonsterSkillTable("Data\\Local\\MonsterSkill.bmd"); }, BOX, LINE,
+         false},  // its count is trusted: the rows a short file lacks stay as they were
         {"Data\\Local\\MasterSkillTreeData.bmd", [] { LoadMasterSkillTreeData("Data\\Local\\MasterSkillTreeData.bmd"); },
-         true},
+         BOX, BOX, true},
         {"Data\\Local\\MasterSkillTooltip.bmd", [] { LoadMasterSkillTooltip("Data\\Local\\MasterSkillTooltip.bmd"); },
-         true},
-        {"Data\\Local\\ServerList.bmd", [] { GetServerListManager()->LoadServerList(); }, false},
+         BOX, BOX, true},
+        {"Data\\Local\\ServerList.bmd", [] { GetServerListManager()->LoadServerList(); }, BOX, BOX, false},
+        {"Data\\Local\\Mix.bmd", [] { g_MixRecipeMgr.OpenRecipeFile("Data\\Local\\Mix.bmd"); }, BOX, BOX, false},
+        {"Data\\Enc1.dat", [] { LoadPacketKeys(); }, BOX, BOX, false},
+        {"Data\\Dec2.dat", [] { LoadPacketKeys(); }, BOX, BOX, false},
     };
     for (const Loader& l : loaders) {
+        Restore();  // the key files are read together
         {
             // The sample file as datakit wrote it: nothing to say.
             SCOPED_TRACE(std::string(l.file) + " intact");
@@ -141,7 +165,8 @@ TEST_F(DamagedDataFiles, EveryStartupTableSaysWhichFileIsMissingOrDamaged) {
             platform::ResetMessageQueue();
         }
         for (Damage d : {MISSING, HALF, ONE_BYTE_SHORT, FLIPPED}) {
-            if (d == FLIPPED && !l.checked) continue;  // without a checksum a changed byte is data
+            const Say say = d == MISSING ? l.missing : d == FLIPPED ? (l.checked ? BOX : NOTHING_TO_FIND) : l.cut;
+            if (say == NOTHING_TO_FIND) continue;
             SCOPED_TRACE(std::string(l.file) + " " + DamageName(d));
             Spoil(l.file, d);
             nettest::TestLog log("damaged_data_files.log");
@@ -149,9 +174,16 @@ TEST_F(DamagedDataFiles, EveryStartupTableSaysWhichFileIsMissingOrDamaged) {
             said.Start();
             l.load();
             said.Stop();
-            bool named = log.Contains(l.file);
-            for (const std::string& text : said.Texts()) named = named || text.find(l.file) != std::string::npos;
-            EXPECT_TRUE(named) << "nothing names the file; the log holds:\n" << log.Text();
+            if (say == BOX) {
+                ASSERT_EQ(said.Texts().size(), 1u) << log.Text();
+                EXPECT_NE(said.Texts()[0].find(l.file), std::string::npos) << said.Texts()[0];
+            } else {
+                EXPECT_TRUE(said.Texts().empty()) << said.Texts()[0];
+                const std::string text = log.Text();
+                const size_t first = text.find(l.file);
+                EXPECT_NE(first, std::string::npos) << "nothing names the file; the log holds:\n" << text;
+                EXPECT_EQ(first, text.rfind(l.file)) << "one line:\n" << text;
+            }
             platform::ResetMessageQueue();
         }
     }

@@ -45,4 +45,34 @@ TEST_F(FrameworkTest, ThePingIsAskedOnceASecondWhileShownAndItsAnswerTimed) {
     platform::ResetClockHooks();
 }
 
+// A server that stops answering: the ping shown grows with the time waited since the first
+// unanswered request, however many went out since, and a late answer gives the measured time back.
+TEST_F(FrameworkTest, AnUnansweredPingShowsTheTimeWaited) {
+    nettest::RequestWire wire;
+    ASSERT_TRUE(wire.Open(62));
+    platform::UseManualClock(80000);
+    ASSERT_TRUE(CNewUISystem::GetInstance()->CreateMainSceneWindows());
+    CNewUIHeroPositionInfo* info = GetNewUIHeroPositionInfo();
+    ASSERT_NE(info, nullptr);
+    const uint8_t answer[] = {0xC1, 0x03, 0x71};
+    Tick();
+    platform::ManualClockAdvance(40);
+    ReceivePing(answer);  // measured 40 ms
+    platform::ManualClockAdvance(960);
+    Tick();  // the first request left unanswered
+    struct Step {
+        uint32_t advance;
+        uint32_t shown;
+    } steps[] = {{30, 40}, {170, 200}, {800, 1000}, {2500, 3500}};
+    for (const Step& step : steps) {
+        platform::ManualClockAdvance(step.advance);
+        Tick();  // a request a second goes on
+        EXPECT_EQ(info->GetShownPingTime(), step.shown);
+    }
+    platform::ManualClockAdvance(25);
+    ReceivePing(answer);
+    EXPECT_EQ(info->GetShownPingTime(), 25u);
+    platform::ResetClockHooks();
+}
+
 }  // namespace

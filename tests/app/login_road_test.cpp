@@ -366,16 +366,19 @@ TEST_F(LoginRoadTest, AnOpenServerIsAskedForAFullOneGivesItsMessageAndTheWindowH
     EXPECT_STREQ(w.GetServerButton(15).GetText(), "Harbor-16 (Open)");
 }
 
-TEST_F(LoginRoadTest, ServerListCountsAreBoundedByTheFrame) {
+TEST_F(LoginRoadTest, AServerListCountPastTheFrameDropsTheList) {
     GetServerListManager()->AddGroupDescription(0, Group("Harbor", 0, 0));
-    // A count of 600 in a frame that holds two entries.
+    Deliver({{0x0003, 9}});
+    // A count of 600 in a frame that holds two entries: nothing of it is read, the shown list stays.
     const std::vector<uint8_t> f = {0xC2, 0x00, 0x0F, 0xF4, 0x06, 0x02, 0x58, 0, 0, 9, 0, 1, 0, 9, 0};
     EXPECT_TRUE(DispatchGamePacket(0xF4, f.data(), static_cast<int>(f.size()), false));
-    EXPECT_EQ(GetServerListManager()->GetListCount(), 2);
+    EXPECT_EQ(GetServerListManager()->GetListCount(), 1);
     CServerGroup* g = nullptr;
     GetServerListManager()->ResetGroupIterator();
     ASSERT_TRUE(GetServerListManager()->NextGroup(&g));
-    EXPECT_EQ(g->GetServerCount(), 2);
+    EXPECT_EQ(g->GetServerCount(), 1);
+    ASSERT_NE(g->FindServerByPosition(0), nullptr);
+    EXPECT_EQ(g->FindServerByPosition(0)->m_iCode, 3);
 }
 
 TEST_F(LoginRoadTest, TheLoginWindowSendsTheWholeAccountAndPasswordAndKeepsThePasswordOutOfTheLog) {

@@ -2,6 +2,7 @@
 // and a wait without answer ends in the connection-lost message, except while the reconnection keeper runs.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -23,6 +24,7 @@
 #include "ui/login/char_make_win.h"
 #include "ui/login/delete_code_input.h"
 #include "ui/login/login_win.h"
+#include "ui/login/server_list_manager.h"
 #include "ui/login/ui_mng.h"
 
 namespace {
@@ -143,6 +145,99 @@ TEST_F(ServerAnswerWatch, WhileReconnectingTheKeepersOwnTimeOutsRule) {
     EXPECT_EQ(GetAnswerWait(), ANSWER_NONE);
     EXPECT_NE(g_SocketClient.GetSocket(), platform::INVALID_SOCKET_HANDLE);
     EXPECT_EQ(GetUIMng().GetMsgWinKind(), 0);
+}
+
+// In the world nothing is waited for, yet a server that says nothing for as long as an answer is
+// waited for is taken as lost: the connection drops without the login box and the reconnection runs,
+// back to the same server. Each frame from it restarts the count; before the world it does not run.
+TEST_F(ServerAnswerWatch, AServerSilentInTheWorldIsTakenAsLostAndReconnected) {
+    SKIP_WITHOUT_DISPLAY();
+    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+    nettest::TestLog log("silent_world.log");
+    nettest::LoopbackPeer server(nettest::TestHost(65), RECONNECT_PORT_LOW + 6);
+    ASSERT_TRUE(server.Listening());
+    ASSERT_TRUE(ConnectToServer(server.Host(), server.Port()));
+    ASSERT_TRUE(server.Accept());
+    ForgetAnswerWait();  // the road's answers came
+    WatchServerAnswer();
+    platform::ManualClockAdvance(2 * ANSWER_WAIT_TIMEOUT_MS);  // a long stay in the character scene
+    WatchServerAnswer();
+    ASSERT_NE(g_SocketClient.GetSocket(), platform::INVALID_SOCKET_HANDLE);
+
+    g_iSceneState = 5;
+    const uint8_t frame[] = {0xC1, 0x03, 0x71};
+    struct Step {
+        uint32_t advance;
+        bool frameArrives;
+        bool open;
+    } steps[] = {{ANSWER_WAIT_TIMEOUT_MS - 1, false, true},
+                 {0, true, true},  // the last word before the silence
+                 {ANSWER_WAIT_TIMEOUT_MS - 1, false, true},
+                 {1, false, false}};
+    for (const Step& step : steps) {
+        platform::ManualClockAdvance(step.advance);
+        if (step.frameArrives) {
+            ASSERT_EQ(g_SocketClient.ReceiveBytes(frame, sizeof frame), 3);
+            ProcessReceivedPackets(0);
+        }
+        WatchServerAnswer();
+        EXPECT_EQ(g_SocketClient.GetSocket() != platform::INVALID_SOCKET_HANDLE, step.open);
+    }
+    EXPECT_TRUE(server.PeerClosed());
+    EXPECT_TRUE(log.Contains("[No Answer] nothing from the server in the world in 20 s. "));
+    EXPECT_EQ(GetUIMng().GetMsgWinKind(), 0);
+    CReconnectManager* reconnect = CReconnectManager::GetInstance();
+    EXPECT_EQ(reconnect->GetState(), CReconnectManager::STATE_RECONNECTING);
+    EXPECT_EQ(reconnect->GetStage(), CReconnectManager::STAGE_CONNECT);
+
+    platform::ManualClockAdvance(reconnect->GetInterval());
+    reconnect->Update();
+    EXPECT_TRUE(server.Accept());
+    EXPECT_EQ(reconnect->GetStage(), CReconnectManager::STAGE_LOGIN);
+}
+
+// A list that announces more servers than the frame holds is dropped as a whole with a line: the groups
+// shown stay as they were and the wait for a list goes on, so a broken answer ends as no answer does.
+TEST_F(ServerAnswerWatch, AListAnnouncingMoreServersThanItHoldsIsDroppedAndTheShownGroupsStay) {
+    SKIP_WITHOUT_DISPLAY();
+    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+    nettest::TestLog log("short_server_list.log");
+    CServerListManager* servers = GetServerListManager();
+    for (uint16_t group : {3000, 3001}) {
+        ServerGroupDescription d = {};
+        std::snprintf(d.name, sizeof d.name, "Group%u", group);
+        d.order = static_cast<uint8_t>(group - 2990);
+        servers->AddGroupDescription(group, d);
+    }
+    nettest::LoopbackPeer server(nettest::TestHost(66));
+    ASSERT_TRUE(server.Listening());
+    ASSERT_TRUE(ConnectToServer(server.Host(), server.Port()));
+    ASSERT_TRUE(server.Accept());
+    const uint8_t hello[] = {0xC1, 0x04, 0xF4, 0x05};
+    // Servers 60000 and 60021: groups 3000 and 3001.
+    const uint8_t whole[] = {0xC2, 0x00, 0x0F, 0xF4, 0x06, 0x00, 0x02, 0x60, 0xEA, 10, 0, 0x75, 0xEA, 20, 0};
+    ReceiveServerHello(hello);
+    ReceiveServerList(whole);
+    ASSERT_EQ(servers->GetGroupCount(), 2);
+    ASSERT_EQ(GetAnswerWait(), ANSWER_NONE);
+
+    const uint8_t shortLists[][15] = {
+        {0xC2, 0x00, 0x0B, 0xF4, 0x06, 0x00, 0x02, 0x60, 0xEA, 10, 0},  // two announced, one held
+        {0xC2, 0x00, 0x07, 0xF4, 0x06, 0x01, 0x00},                     // 256 announced, none held
+    };
+    for (const auto& list : shortLists) {
+        SCOPED_TRACE(list[6] + 256 * list[5]);
+        ReceiveServerHello(hello);  // the list asked for again
+        ReceiveServerList(list);
+        EXPECT_EQ(servers->GetGroupCount(), 2);
+        EXPECT_EQ(servers->GetListCount(), 2);
+        EXPECT_EQ(GetAnswerWait(), ANSWER_SERVER_LIST);
+    }
+    EXPECT_TRUE(log.Contains("[ReceiveServerList] 2 servers announced, 1 held: list dropped"));
+    EXPECT_TRUE(log.Contains("[ReceiveServerList] 256 servers announced, 0 held: list dropped"));
+    const std::string text = log.Text();
+    EXPECT_EQ(text.find("Success Receive Server List."), text.rfind("Success Receive Server List."));
+    servers->ClearGroups();
 }
 
 }  // namespace

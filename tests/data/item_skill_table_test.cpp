@@ -207,13 +207,14 @@ TEST(SkillTable, LoadsRecordsByOffsetWithoutCheckingTheTrailingField) {
     EXPECT_EQ(GetSkillEnergyRequirement(223, 0), 200 * 10 * 3 / 100 + 20);
     EXPECT_EQ(GetSkillEnergyRequirement(223, 1), 200 * 10 * 4 / 100 + 10);
 
-    // A short file loads what it holds; the rest stays zero rather than key bytes.
+    // A short file is damaged: the corrupted-file failure, and the table stays as it was.
     file.resize(2 * R + 10);
     WriteFile(dir + "/Short.bmd", file);
     std::memset(skills.data(), 0xCC, skills.size() * sizeof(SkillInfo));
-    EXPECT_TRUE(LoadSkillTable((dir + "/Short.bmd").c_str()));
-    EXPECT_EQ(g_SkillInfo[38].name[0], 0);
-    EXPECT_EQ(g_SkillInfo[5].damage, 0);
+    EXPECT_FALSE(LoadSkillTable((dir + "/Short.bmd").c_str()));
+    EXPECT_EQ(static_cast<uint8_t>(g_SkillInfo[0].name[0]), 0xCC);
+    EXPECT_EQ(static_cast<uint8_t>(g_SkillInfo[38].name[0]), 0xCC);
     g_SkillInfo = saved;
-    EXPECT_EQ(rec.SentDestroys(), 0);
+    EXPECT_EQ(rec.SentDestroys(), 1);
+    EXPECT_NE(rec.Log().find("/Short.bmd - File corrupted."), std::string::npos) << rec.Log();
 }

@@ -153,31 +153,32 @@ TEST(NpcNames, TokensUpToEndAndLookups) {
     ASSERT_NE(FindNpcName(0), nullptr);
     EXPECT_STREQ(FindNpcName(0), "");
 
-    // A name longer than its field is cut to 51 bytes; a missing file loads nothing and says nothing.
+    // A name longer than its field is cut to 51 bytes; a missing file loads nothing, shows no box and
+    // writes one line.
     WriteText(dir + "/Long.txt", "7 0 \"" + std::string(80, 'n') + "\"");
     EXPECT_TRUE(LoadNpcNames((dir + "/Long.txt").c_str()));
     EXPECT_EQ(std::strlen(FindNpcName(7)), 51u);
-    EXPECT_FALSE(LoadNpcNames((dir + "/Missing.txt").c_str()));
     EXPECT_EQ(rec.Log(), "");
+    EXPECT_FALSE(LoadNpcNames((dir + "/Missing.txt").c_str()));
+    EXPECT_EQ(rec.Log(), dir + "/Missing.txt - File not read; no NPC names.\r\n");
     EXPECT_EQ(rec.SentDestroys(), 0);
 }
 
-TEST(SmallTables, ShortFilesLoadWhatTheyHoldAndNothingBeyond) {
+TEST(SmallTables, ShortFilesAreCorruptedAndLeaveTheirTablesAsTheyWere) {
     const std::string dir = TempDir();
     FailureRecorder rec(dir);
-    // Two and a half filter records and no empty one: the count stays as it was.
+    // Two and a half filter records: the count and the words stay as they were.
     Bytes words = WordFile({"alpha", "beta", "gamma"}, 3);
     words.resize(2 * FILTER_WORD_LENGTH + 10);
     WriteFile(dir + "/Filter.bmd", words);
     g_FilterWordCount = 7;
     std::memset(g_FilterWords, 0, sizeof g_FilterWords);
-    EXPECT_TRUE(LoadFilterTable((dir + "/Filter.bmd").c_str()));
+    EXPECT_FALSE(LoadFilterTable((dir + "/Filter.bmd").c_str()));
     EXPECT_EQ(g_FilterWordCount, 7);
-    EXPECT_STREQ(g_FilterWords[1], "beta");
-    EXPECT_STREQ(g_FilterWords[2], "");
+    EXPECT_STREQ(g_FilterWords[0], "");
     g_FilterWordCount = 0;
 
-    // A dialogue file cut inside its second record: the first is whole, the rest zero.
+    // A dialogue file cut inside its second record: not even the first is taken.
     Bytes dialogs(DIALOG_INFO_FILE_SIZE + 100, 0);
     PutText(dialogs, 0, "first");
     PutText(dialogs, DIALOG_INFO_FILE_SIZE, "second");
@@ -185,10 +186,10 @@ TEST(SmallTables, ShortFilesLoadWhatTheyHoldAndNothingBeyond) {
     Xor(dialogs.data() + DIALOG_INFO_FILE_SIZE, 100, RECORD_KEY);
     WriteFile(dir + "/Dialog.bmd", dialogs);
     std::memset(g_DialogTable, 0x41, sizeof g_DialogTable);
-    EXPECT_TRUE(LoadDialogTable((dir + "/Dialog.bmd").c_str()));
-    EXPECT_STREQ(g_DialogTable[0].text, "first");
-    EXPECT_STREQ(g_DialogTable[1].text, "second");
-    EXPECT_EQ(g_DialogTable[1].answerCount, 0);
-    EXPECT_EQ(g_DialogTable[2].text[0], 0);
-    EXPECT_EQ(rec.SentDestroys(), 0);
+    EXPECT_FALSE(LoadDialogTable((dir + "/Dialog.bmd").c_str()));
+    EXPECT_EQ(g_DialogTable[0].text[0], 0x41);
+    EXPECT_EQ(g_DialogTable[2].text[0], 0x41);
+    std::memset(g_DialogTable, 0, sizeof g_DialogTable);
+    EXPECT_EQ(rec.SentDestroys(), 2);
+    EXPECT_EQ(rec.Log(), dir + "/Filter.bmd - File corrupted.\r\n" + dir + "/Dialog.bmd - File corrupted.\r\n");
 }

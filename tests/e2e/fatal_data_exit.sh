@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A damaged data file ends the client with one message box and exit code 1: a table read at start-up
-# (Item.bmd) and a terrain file of the login world (its attributes), each with one byte changed, and
-# a player skeleton that carries meshes (the start-up loading still runs to its end).
+# (Item.bmd) and a terrain file of the login world (its attributes), each with one byte changed, a packet
+# key file missing or refused, and a player skeleton that carries meshes (the start-up loading still runs
+# to its end).
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -32,12 +33,16 @@ SKELETON=$("$BUILD/datakit" dump "$WORK/skeleton_run/Data/Player/SFarmor1.bmd")
 meshed_skeleton() { cp "$WORK/skeleton_run/Data/Player/SFarmor1.bmd" "$WORK/run/Data/Player/SFarmor1.bmd"; }
 # Flips every bit of the byte at an offset of a file of the run folder.
 damage() { flip_byte "$WORK/run/$1" "$2"; }
+# Takes a file of the run folder away.
+remove() { rm "$WORK/run/$1"; }
 
 # how to spoil the run folder, the one message box expected, the log line when it differs from the box
 CASES=(
     "damage Data/Local/Item.bmd 1000|Data\\Local\\Item.bmd - File corrupted."
     "damage Data/World74/EncTerrain74.att 0|$(sample_text 11)"
     "meshed_skeleton|Player.bmd file error!!!|Player.bmd file error."
+    "remove Data/Enc1.dat|Data\\Enc1.dat - File not exist."
+    "damage Data/Dec2.dat 0|Data\\Dec2.dat - File corrupted."
 )
 
 for entry in "${CASES[@]}"; do

@@ -22,15 +22,19 @@
 #include "effects/ribbon_pool.h"
 #include "effects/weather.h"
 #include "net/game_session.h"
+#include "net/map_server_change.h"
 #include "receive/chat_handlers.h"
 #include "receive/combat_handlers.h"
 #include "receive/viewport_handlers.h"
 #include "receive/world_handlers.h"
 #include "net/net_test_support.h"
 #include "net/request_wire.h"
+#include "platform/messages.h"
 #include "platform/window.h"
 #include "support/display.h"
 #include "support/map_name_pictures.h"
+#include "support/said_boxes.h"
+#include "support/started_window_system.h"
 #include "world/terrain_grids.h"
 #include "world_behaviours/world_hooks.h"
 #include "data/text_table.h"
@@ -38,6 +42,8 @@
 #include "effects/effect_pool.h"
 #include "effects/ribbon_pool.h"
 #include "ui/login/ui_map_name.h"
+#include "ui/framework/common_msgbox.h"
+#include "ui/framework/msgbox_mng.h"
 #include "receive/guild_handlers.h"
 #include "ui/windows/guild_info_window.h"
 #include "data/hero_attributes.h"
@@ -693,6 +699,50 @@ TEST_F(Relocation, GateMoveInTheSameWorldEmptiesTheViewAndTellsTheServer) {
     EXPECT_TRUE(banner.IsShowing());
     EXPECT_EQ(banner.GetShownWorld(), 0);
     g_pUIMapName = nullptr;
+    platform::DestroyMainWindow();
+}
+
+// A gate into a world the client has no data for is refused with a box naming the missing terrain file:
+// the hero, its view and its world stay, the server is not told of an arrival and the client plays on.
+TEST_F(Relocation, AGateIntoAWorldWithoutDataIsRefusedAndTheHeroStays) {
+    SKIP_WITHOUT_DISPLAY();
+    nettest::RequestWire wire;
+    ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+    ASSERT_TRUE(wire.Open(86));
+    test_support::StartedWindowSystem windows;
+    ASSERT_TRUE(windows.Start());
+    platform::ResetMessageQueue();
+    g_HeroKey = 0x172;
+    g_pHero = CreateCharacter(0x172, kPlayerModel, 5, 5, 0);
+    CreateCharacter(0x173, kPlayerModel, 6, 6, 0);
+    g_bTeleportPending = 1;
+    const int world = 200;  // no folder of the run folder holds it
+    const int folder = CMapManager::GetFolderNumber(world);
+    const std::string file =
+        "Data\\World" + std::to_string(folder) + "\\EncTerrain" + std::to_string(folder) + ".map file not found.";
+    const uint8_t gate[] = {0xC1, 10, 0x1C, 0, 5, 0, world, 30, 31, 1};
+    test_support::SaidBoxes said;
+    said.Start();
+    EXPECT_TRUE(ReceiveTeleport(gate, false));
+    said.Stop();
+    EXPECT_TRUE(said.Texts().empty()) << "no box of the client's end";
+    EXPECT_EQ(g_MapManager.WorldActive, 0);
+    EXPECT_EQ(g_pHero->PositionX, 5);
+    EXPECT_EQ(g_pHero->PositionY, 5);
+    EXPECT_NE(Find(0x173), nullptr);
+    EXPECT_EQ(g_bTeleportPending, 0);
+    EXPECT_TRUE(wire.Quiet());
+    auto* box =
+        dynamic_cast<VORN3B::CNewUICommonMessageBox*>(VORN3B::CNewUIMessageBoxMng::GetInstance()->GetCurrentMsgBox());
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->GetLines().size(), 1u);
+    EXPECT_EQ(box->GetLines()[0]->text, file);
+    platform::Message m;
+    bool destroyed = false;
+    while (platform::PeekMessage(&m, true)) destroyed = destroyed || m.message == platform::MSG_DESTROY;
+    EXPECT_FALSE(destroyed) << "the client plays on";
+    platform::ResetMessageQueue();
+    VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
     platform::DestroyMainWindow();
 }
 

@@ -96,8 +96,11 @@ void CServerListManager::LoadServerList() {
         return;
     }
     std::map<uint16_t, ServerGroupDescription> read;
-    ReportShortDataFile(kServerListFile, ReadServerListRecords(file.data(), file.size(), read), file.size(),
-                        "bytes read");
+    // A file that ends inside a record is damaged: no group of it is taken.
+    if (ReadServerListRecords(file.data(), file.size(), read) < file.size()) {
+        ReportTableFileFailure(TABLE_FILE_CORRUPTED, kServerListFile);
+        return;
+    }
     for (const auto& d : read) AddGroupDescription(d.first, d.second);
 }
 

@@ -71,10 +71,21 @@ bool CNewUIHeroPositionInfo::Update() {
     e.Send(false, false);
     m_dwLastPingTick = now;
     m_bPingSent = true;
+    if (!m_bPingUnanswered) m_dwUnansweredSince = now;
+    m_bPingUnanswered = true;
     return true;
 }
 
-void CNewUIHeroPositionInfo::OnPingAnswer() { m_dwPingTime = platform::GetTickCount() - m_dwLastPingTick; }
+void CNewUIHeroPositionInfo::OnPingAnswer() {
+    m_dwPingTime = platform::GetTickCount() - m_dwLastPingTick;
+    m_bPingUnanswered = false;
+}
+
+uint32_t CNewUIHeroPositionInfo::GetShownPingTime() const {
+    if (!m_bPingUnanswered) return m_dwPingTime;
+    const uint32_t waited = platform::GetTickCount() - m_dwUnansweredSince;
+    return waited > m_dwPingTime ? waited : m_dwPingTime;
+}
 
 std::string CNewUIHeroPositionInfo::LocationText() const {
     const int world = g_MapManager.WorldActive;
@@ -89,7 +100,8 @@ std::string CNewUIHeroPositionInfo::LocationText() const {
 }
 
 std::string CNewUIHeroPositionInfo::PingText() const {
-    return FormatTextNumber(g_TextTable.GetText(3245), m_dwPingTime < kMaxShownPing ? m_dwPingTime : kMaxShownPing);
+    const uint32_t ping = GetShownPingTime();
+    return FormatTextNumber(g_TextTable.GetText(3245), ping < kMaxShownPing ? ping : kMaxShownPing);
 }
 
 bool CNewUIHeroPositionInfo::Render() {

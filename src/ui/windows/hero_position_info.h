@@ -25,6 +25,9 @@ public:
     // The server's ping answer: milliseconds since the last request.
     void OnPingAnswer();
     uint32_t GetPingTime() const { return m_dwPingTime; }
+    // The ping shown: while a request is unanswered, the time waited since the first unanswered one
+    // once it passes the last measured ping, so a silent server shows it.
+    uint32_t GetShownPingTime() const;
     // The strip's location line: the world's name, in world 4 its zone, and the hero's tile.
     std::string LocationText() const;
     // The ping line, the time capped at 999.
@@ -44,6 +47,8 @@ private:
     uint32_t m_dwLastPingTick = 0;
     uint32_t m_dwPingTime = 0;
     bool m_bPingSent = false;
+    bool m_bPingUnanswered = false;
+    uint32_t m_dwUnansweredSince = 0;
     VORN3B::CWindowImageSet m_Images;
 };
 

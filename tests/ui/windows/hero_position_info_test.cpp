@@ -5,6 +5,7 @@
 #include "data/world_number.h"
 #include "fakes/fake_calls.h"
 #include "fakes/helper/ui_windows_calls.h"
+#include "platform/clock.h"
 #include "platform/window.h"
 #include "support/scoped_texts.h"
 #include "ui/framework/common_msgbox.h"
@@ -20,6 +21,7 @@ protected:
         hud_test::HudTest::SetUp();
         if (HasFatalFailure()) return;
         m_iSavedWorld = g_MapManager.WorldActive;
+        platform::UseManualClock(90000);  // an unanswered ping shows the time waited
         texts.Set(30, "Dedizuve");
         texts.Set(34, "Ashfall");
         texts.Set(3245, "Ping %d ms");
@@ -31,6 +33,7 @@ protected:
         Boxes()->DeleteAllMsgBoxes();
         g_MapManager.WorldActive = m_iSavedWorld;
         CKeyStateTable::GetInstance().Clear();
+        platform::ResetClockHooks();
         hud_test::HudTest::TearDown();
     }
     static CNewUIHeroPositionInfo* Strip() { return GetNewUIHeroPositionInfo(); }
