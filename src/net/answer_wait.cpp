@@ -9,6 +9,8 @@ namespace {
 AnswerWait s_Wait = ANSWER_NONE;
 uint32_t s_dwSince = 0;
 uint32_t s_dwLastHeard = 0;
+uint32_t s_dwAskedAt = 0;
+bool s_bAsked = false;  // something the server answers went out since it was last heard
 }  // namespace
 
 void ExpectAnswer(AnswerWait wait) {
@@ -49,10 +51,20 @@ bool GiveUpUnansweredWait() {
     return true;
 }
 
-void NoteServerHeard() { s_dwLastHeard = platform::GetTickCount(); }
+void NoteServerHeard() {
+    s_dwLastHeard = platform::GetTickCount();
+    s_bAsked = false;
+}
+
+void NoteServerAsked() {
+    if (s_bAsked) return;
+    s_bAsked = true;
+    s_dwAskedAt = platform::GetTickCount();
+}
 
 bool GiveUpSilentServer() {
-    if (platform::GetTickCount() - s_dwLastHeard < ANSWER_WAIT_TIMEOUT_MS) return false;
+    // Silence alone is no fault (a quiet corner of the world sends nothing); an ask left unanswered is.
+    if (!s_bAsked || platform::GetTickCount() - s_dwAskedAt < ANSWER_WAIT_TIMEOUT_MS) return false;
     g_ErrorReport.Write("[No Answer] nothing from the server in the world in %u s. ", ANSWER_WAIT_TIMEOUT_MS / 1000);
     WriteCurrentTime(true);
     NoteServerHeard();

@@ -32,6 +32,8 @@ bool GiveUpUnansweredWait();
 
 // Any frame from the game server, and every pass while its silence is not watched, restarts the count.
 void NoteServerHeard();
-// In the world a server that has said nothing for as long as an answer is waited for is taken as lost:
-// logs it and drops the game connection, which starts the reconnection. True when it did.
+// A request the server answers (the ping) went out: the count of its silence runs from the first one.
+void NoteServerAsked();
+// In the world a server that has left an ask unanswered for as long as an answer is waited for is taken
+// as lost: logs it and drops the game connection, which starts the reconnection. True when it did.
 bool GiveUpSilentServer();

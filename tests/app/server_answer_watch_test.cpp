@@ -167,14 +167,18 @@ TEST_F(ServerAnswerWatch, AServerSilentInTheWorldIsTakenAsLostAndReconnected) {
     g_iSceneState = 5;
     const uint8_t frame[] = {0xC1, 0x03, 0x71};
     struct Step {
+        bool ask;  // a ping goes out first
         uint32_t advance;
         bool frameArrives;
         bool open;
-    } steps[] = {{ANSWER_WAIT_TIMEOUT_MS - 1, false, true},
-                 {0, true, true},  // the last word before the silence
-                 {ANSWER_WAIT_TIMEOUT_MS - 1, false, true},
-                 {1, false, false}};
+    } steps[] = {{false, 3 * ANSWER_WAIT_TIMEOUT_MS, false, true},  // silence with nothing asked is no fault
+                 {true, ANSWER_WAIT_TIMEOUT_MS - 1, false, true},
+                 {false, 0, true, true},  // the last word before the silence
+                 {true, ANSWER_WAIT_TIMEOUT_MS / 2, false, true},
+                 {true, ANSWER_WAIT_TIMEOUT_MS / 2 - 1, false, true},  // counted from the first unanswered ask
+                 {false, 1, false, false}};
     for (const Step& step : steps) {
+        if (step.ask) NoteServerAsked();
         platform::ManualClockAdvance(step.advance);
         if (step.frameArrives) {
             ASSERT_EQ(g_SocketClient.ReceiveBytes(frame, sizeof frame), 3);

@@ -261,7 +261,7 @@ TEST_F(DevServerJewels, APlacedItemStaysInItsCellAndTheCombinationTakesOnlyPlace
     Move(0, 12, 0, 20);
     Move(0, 13, 0, 12);
     for (const std::vector<uint8_t>& answer : SentOf(0x24))
-        EXPECT_EQ(answer, (std::vector<uint8_t>{0xC1, 4, 0x24, 0xFF}));
+        EXPECT_EQ(answer, PaddedAnswer(0x24, {0xFF}, 17));
     EXPECT_NE(Log().find("placed in the combining grid"), std::string::npos);
     Request(OnMix, {3, 0});
     EXPECT_EQ(SentOf(0x86).back()[3], 1);

@@ -148,7 +148,7 @@ TEST_F(DevServerPersonalShop, AnOpenShopKeepsItsItemsTellsNewcomersItsTitleAndGi
 TEST_F(DevServerPersonalShop, APurchaseTakesTheRowLaidOutAndNoOther) {
     ASSERT_NO_FATAL_FAILURE(OpenBladeShop(80));
     Move(0, 0, 12, 0, 20);
-    EXPECT_EQ(To(0, 0x24).back(), (std::vector<uint8_t>{0xC1, 4, 0x24, 0xFF})) << "a laid-out item moved in the bag";
+    EXPECT_EQ(To(0, 0x24).back(), PaddedAnswer(0x24, {0xFF}, 17)) << "a laid-out item moved in the bag";
     Drop(125, 126, 12);
     EXPECT_EQ(To(0, 0x23).back(), (std::vector<uint8_t>{0xC1, 5, 0x23, 0, 12})) << "a laid-out item dropped";
     EXPECT_NE(Log().find("laid out in the personal shop"), std::string::npos);

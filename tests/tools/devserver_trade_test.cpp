@@ -121,21 +121,21 @@ TEST_F(DevServerTrade, AnOfferedItemIsHeldAndTheExchangeMovesExactlyItsRow) {
         std::vector<uint8_t> refused;  // the last answer of its opcode
     };
     const Attempt attempts[] = {
-        {"a bag move", 0, [] { Move(0, 0, 12, 0, 20); }, {0xC1, 4, 0x24, 0xFF}},
+        {"a bag move", 0, [] { Move(0, 0, 12, 0, 20); }, PaddedAnswer(0x24, {0xFF}, 17)},
         {"a drop", 0, [] { Drop(125, 126, 12); }, {0xC1, 5, 0x23, 0, 12}},
         {"a move into the warehouse", 0,
          [] {
              On(0, OnTalk, {kKeeper >> 8, kKeeper & 0xFF});
              Move(0, 0, 12, DEV_STORAGE_WINDOW, 0);
          },
-         {0xC1, 4, 0x24, 0xFF}},
+         PaddedAnswer(0x24, {0xFF}, 17)},
         {"a sale", 0,
          [] {
              On(0, OnTalk, {kNpc >> 8, kNpc & 0xFF});
              On(0, OnSell, {12});
          },
          {0xC1, 8, 0x33, 0, 0, 0, 0, 0}},
-        {"a drink of the offered draught", 1, [] { On(1, OnUseItem, {12, 0, 0}); }, {0xC1, 4, 0x26, 0xFD}},
+        {"a drink of the offered draught", 1, [] { On(1, OnUseItem, {12, 0, 0}); }, PaddedAnswer(0x26, {0xFD}, 20)},
     };
     const std::vector<std::vector<int>> carried[2] = {Carried("Fighter"), Carried("Trader")};
     size_t refusals = 0;

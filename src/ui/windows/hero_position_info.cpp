@@ -12,6 +12,7 @@
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "data/world_number.h"
+#include "net/answer_wait.h"
 #include "net/client_info.h"
 #include "net/packet_builder.h"
 #include "platform/clock.h"
@@ -73,6 +74,7 @@ bool CNewUIHeroPositionInfo::Update() {
     m_bPingSent = true;
     if (!m_bPingUnanswered) m_dwUnansweredSince = now;
     m_bPingUnanswered = true;
+    NoteServerAsked();
     return true;
 }
 
