@@ -333,6 +333,9 @@ void UpdateCharacterScene() {
         g_bCharacterSceneInit = true;
         InitCharacterScene();
     }
+    // The flag is this tick's: a classic text box sets it while the cursor is over it, and the creation
+    // window's name box is gone once the window closes. Left set, it kept every later pick off the stage.
+    g_bMouseOverInterface = false;
     UpdateTerrainLight();
     MoveWorldObjects();
     MoveFollowers();

@@ -175,33 +175,52 @@ TEST_F(CharacterSceneTest, TheCursorRayPicksTheCharacterUnderItTheHeroAmongThem)
         o.Alpha = 1.0f;
         o.Position[0] = stage[i][0];
         o.Position[1] = stage[i][1];
-        const float box[4][3] = {{stage[i][0] - 50, stage[i][1] - 50, 169.5f}, {100, 0, 0}, {0, 100, 0}, {0, 0, 250}};
-        for (int e = 0; e < 4; ++e)
-            for (int k = 0; k < 3; ++k) o.CollisionBox[e][k] = box[e][k];
     }
+    // A scene tick makes the boxes from the records' (here empty) models: they are laid again after one.
+    const auto placeBoxes = [&] {
+        for (int i = 0; i < 3; ++i) {
+            const float box[4][3] = {
+                {stage[i][0] - 50, stage[i][1] - 50, 169.5f}, {100, 0, 0}, {0, 100, 0}, {0, 0, 250}};
+            std::memcpy(g_Characters[i].Object.CollisionBox, box, sizeof box);
+        }
+    };
+    placeBoxes();
     CHARACTER* savedHero = g_pHero;
     g_pHero = &g_Characters[1];
-    EXPECT_TRUE(RenderCharacterScene(nullptr));  // places the scene's camera
-    const vec3_t middle = {stage[1][0], stage[1][1], 169.5f + 125.0f};
-    ProjectPosition(middle, &g_iMouseX, &g_iMouseY);
-    MoveTo(static_cast<int>(g_iMouseX * g_fScreenRateX), static_cast<int>(g_iMouseY * g_fScreenRateY));
-    Step();
+    // The cursor on the middle of the second place, as the scene's camera (which a tick moves) shows it.
+    const auto aim = [&] {
+        EXPECT_TRUE(RenderCharacterScene(nullptr));
+        const vec3_t middle = {stage[1][0], stage[1][1], 169.5f + 125.0f};
+        ProjectPosition(middle, &g_iMouseX, &g_iMouseY);
+        MoveTo(static_cast<int>(g_iMouseX * g_fScreenRateX), static_cast<int>(g_iMouseY * g_fScreenRateY));
+        Step();
+    };
+    aim();
     CHARACTER& hero = g_Characters[1];
     const struct {
         const char* name;
         uint8_t dying, pickable;
-        bool buff27;
+        bool buff27, leftOverInterface;
         int picked;
     } cases[] = {
-        {"the hero under the cursor", 0, 1, false, 1},
-        {"a dying character", 1, 1, false, -1},
-        {"a character a world made unpickable", 0, 0, false, -1},
-        {"a character with buff 27", 0, 1, true, -1},
+        {"the hero under the cursor", 0, 1, false, false, 1},
+        {"a dying character", 1, 1, false, false, -1},
+        {"a character a world made unpickable", 0, 0, false, false, -1},
+        {"a character with buff 27", 0, 1, true, false, -1},
+        // The creation window's name box held the cursor, then the window closed: a tick later the
+        // stage picks again.
+        {"the hero after a closed window's text box held the cursor", 0, 1, false, true, 1},
     };
     for (const auto& c : cases) {
         hero.Dying = c.dying;
         hero.Pickable = c.pickable;
         if (c.buff27) hero.Object.Buffs.RegisterBuff(27);
+        if (c.leftOverInterface) {
+            g_bMouseOverInterface = true;
+            SceneTick();
+            placeBoxes();
+            aim();
+        }
         g_SelectedCharacter = 7;
         EXPECT_TRUE(RenderCharacterScene(nullptr));
         EXPECT_EQ(g_SelectedCharacter, c.picked) << c.name;
@@ -209,6 +228,7 @@ TEST_F(CharacterSceneTest, TheCursorRayPicksTheCharacterUnderItTheHeroAmongThem)
     }
     hero.Dying = 0;
     hero.Pickable = 1;
+    g_bMouseOverInterface = false;
     g_pHero = savedHero;
     for (int i = 0; i < 3; ++i) {
         OBJECT& o = g_Characters[i].Object;

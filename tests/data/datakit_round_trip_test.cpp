@@ -173,6 +173,10 @@ TEST_F(DatakitRoundTrip, GeneratedModelsDumpTheirShape) {
         {"Skill/DarkHorse.bmd", "1 meshes, 1 bones, 1 actions"},
         {"Logo/NewFace07.bmd", "7 meshes, 8 bones, 2 actions"},
         {"Object12/Crow01.bmd", "1 meshes, 1 bones, 1 actions"},
+        // The first town's birds fly on wings, not as boxes over the heroes.
+        {"Object1/Bird01.bmd", "7 meshes, 8 bones, 1 actions"},
+        // Zen is no row of the item table, yet its heaps lie on the ground.
+        {"Item/Gold01.bmd", "1 meshes, 1 bones, 1 actions"},
     };
     for (const auto& m : models) {
         const std::string dump = Dump(m.file);

@@ -76,7 +76,14 @@ bar_pixels() { convert "$KEEP/$1.png" -crop 800x6+0+594 +repage -colorspace Gray
 
 # Pixels of the hero's damage numbers over a monster, white digits in its full orange (hue 36
 # degrees, saturated as no body of the sample is), in the game view of picture $1.
-number_pixels() { hue_pixels "$1" 'u.r > 0.08 && u.r < 0.12 && u.g > 0.9 && u.b > 0.35 && u.b < 0.65 ? 1 : 0' ""; }
+NUMBER_HUE='u.r > 0.08 && u.r < 0.12 && u.g > 0.9 && u.b > 0.35 && u.b < 0.65 ? 1 : 0'
+number_pixels() { hue_pixels "$1" "$NUMBER_HUE" ""; }
+# The height in pixels of the tallest patch of the numbers' orange in picture $1: a digit, 0 when none.
+number_height() {
+    search_view "$1" "" -colorspace HSL -channel R -fx "$NUMBER_HUE" -separate \
+        -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
+        awk '$NF == "gray(255)" { split($2, b, /[x+]/); if (b[2] > best) best = b[2] } END { print best + 0 }'
+}
 # Pixels of a monster's body (BODY_HUE) in the region $2 (WxH+X+Y) of picture $1.
 body_in() {
     convert "$KEEP/$1.png" -crop "$2" +repage -colorspace HSL -channel R -fx "$BODY_HUE" -separate \
@@ -199,9 +206,12 @@ echo "the monster was down in $fell; its body lying: ${lying:-not seen}"
 # from the blend's noise). The damage numbers over it too.
 MX=$((SX + SW / 2)) MY=$((SY + SH / 2))
 bars=0 backs=""
+digit=0
 for k in $(seq "$first" "$alive"); do
     px=$(number_pixels "look_$k")
     [ "$px" -gt "$numbers" ] && numbers=$px
+    high=$(number_height "look_$k")
+    [ "$high" -gt "$digit" ] && digit=$high
     if bar_over "look_$k" "$MX" "$MY"; then
         bars=$((bars + 1))
         backs="$backs $BW"
@@ -211,6 +221,9 @@ echo "pictures of a blow with the monster's life bar over its head: $bars; its b
 [ "$bars" -ge 1 ] || { keep_logs; fail "no life bar over the monster's head"; }
 echo "damage number pixels: $(number_pixels before) before the fight, at most $numbers after a blow"
 [ "$(number_pixels before)" -lt 5 ] && [ "$numbers" -gt 6 ] || { keep_logs; fail "no damage number over the monster"; }
+# A resting digit is 15 units high: some 6 pixels here, where a digit the third of its sprite was 3.
+echo "the tallest damage digit: $digit pixels high"
+[ "$digit" -ge 5 ] || { keep_logs; fail "the damage digits are $digit pixels high, too small to read"; }
 gain=$(grep "^# fight: $NAME gains " "$DEVLOG" | tail -1)
 echo "$gain"
 echo "$gain" | grep -q ' gains [1-9][0-9]* experience' || { keep_logs; fail "no experience for the kill"; }

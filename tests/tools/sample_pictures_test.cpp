@@ -533,6 +533,28 @@ TEST(SamplePictures, TheClassicTitleButtonsAreFourGlyphsInTheirCells) {
         for (size_t b = a + 1; b < 4; ++b) EXPECT_NE(glyphs[a], glyphs[b]) << a << " and " << b;
 }
 
+// A floating number's digit is drawn as a whole cell of the strip (a sixteenth of its width by the upper
+// half of its height) squeezed to a square: each digit's ink fills most of its cell, or a resting
+// number of 15 units showed as a few pixels.
+TEST(SamplePictures, TheFloatingDigitsFillTheirCells) {
+    DecodedPicture pic;
+    ASSERT_TRUE(ReadPicture("Data\\Interface\\FontTest.tga", pic));
+    ASSERT_EQ(pic.Width, 256);
+    ASSERT_EQ(pic.Height, 64);
+    for (int d = 0; d < 10; ++d) {
+        int top = 64, bottom = -1;
+        for (int y = 0; y < 64; ++y)
+            for (int x = d * 16; x < d * 16 + 16; ++x) {
+                const uint8_t* p = At(pic, x, y);
+                if (p[0] < 128 || (pic.Components == 4 && p[3] < 128)) continue;
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        ASSERT_GE(bottom, 0) << "digit " << d << " has no ink";
+        EXPECT_LT(bottom, 32) << "digit " << d << " reaches below the strip's upper half";
+        EXPECT_GE(bottom - top + 1, 20) << "digit " << d << " of its 32-row cell";
+    }
+}
+
 // The stand-in texture table is written after the interface pictures and would cover any of them it
 // also names, so no picture is in both.
 TEST(SamplePictures, NoInterfacePictureIsAlsoAStandInTexture) {

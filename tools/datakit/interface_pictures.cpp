@@ -148,8 +148,12 @@ std::vector<unsigned char> CellsPicture(int w, int h, const std::vector<long>& l
                 Bevel(rgb, w, h, c * cw, r * ch, cw, ch, tile, false);
             }
             const int inset = plain ? 0 : 2;
-            *inked &= DrawLabel(rgb, w, h, c * cw + inset / 2, r * ch + inset, cw - inset, ch - 2 * inset,
-                                std::to_string(layout[3] + n), ink.c);
+            // A fifth and sixth number blow the glyphs up across and down to fill their cells (a sprite
+            // shows the whole cell, squeezed to a square).
+            const int scaleX = layout.size() > 5 ? static_cast<int>(layout[4]) : 1;
+            const int scaleY = layout.size() > 5 ? static_cast<int>(layout[5]) : 1;
+            *inked &= DrawLabelStretched(rgb, w, h, c * cw + inset / 2, r * ch + inset, cw - inset, ch - 2 * inset,
+                                         std::to_string(layout[3] + n), ink.c, scaleX, scaleY);
         }
     return rgb;
 }

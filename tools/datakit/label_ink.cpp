@@ -85,8 +85,14 @@ bool DrawLabel(std::vector<unsigned char>& rgb, int w, int h, int x, int y, int 
 bool DrawLabelScaled(std::vector<unsigned char>& rgb, int w, int h, int x, int y, int rw, int rh,
                      const std::string& text, const int ink[3], int scale) {
     if (scale <= 1) return DrawLabel(rgb, w, h, x, y, rw, rh, text, ink);
-    // Drawn small on black with white ink, then each inked pixel copied up as a square.
-    const int sw = rw / scale, sh = rh / scale;
+    return DrawLabelStretched(rgb, w, h, x, y, rw, rh, text, ink, scale, scale);
+}
+
+bool DrawLabelStretched(std::vector<unsigned char>& rgb, int w, int h, int x, int y, int rw, int rh,
+                        const std::string& text, const int ink[3], int scaleX, int scaleY) {
+    if (scaleX < 1 || scaleY < 1) return false;
+    // Drawn small on black with white ink, then each inked pixel copied up as a block.
+    const int sw = rw / scaleX, sh = rh / scaleY;
     if (sw <= 0 || sh <= 0) return false;
     std::vector<unsigned char> small(static_cast<size_t>(sw) * sh * 3, 0);
     static const int kWhite[3] = {255, 255, 255};
@@ -94,8 +100,8 @@ bool DrawLabelScaled(std::vector<unsigned char>& rgb, int w, int h, int x, int y
     for (int sy = 0; sy < sh; ++sy)
         for (int sx = 0; sx < sw; ++sx) {
             if (!small[(static_cast<size_t>(sy) * sw + sx) * 3]) continue;
-            for (int py = y + sy * scale; py < y + (sy + 1) * scale; ++py)
-                for (int px = x + sx * scale; px < x + (sx + 1) * scale; ++px) {
+            for (int py = y + sy * scaleY; py < y + (sy + 1) * scaleY; ++py)
+                for (int px = x + sx * scaleX; px < x + (sx + 1) * scaleX; ++px) {
                     if (px < 0 || py < 0 || px >= w || py >= h) continue;
                     unsigned char* p = &rgb[(static_cast<size_t>(py) * w + px) * 3];
                     for (int i = 0; i < 3; ++i) p[i] = static_cast<unsigned char>(ink[i]);

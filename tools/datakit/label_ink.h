@@ -13,5 +13,8 @@ bool DrawLabel(std::vector<unsigned char>& rgb, int w, int h, int x, int y, int 
 // The same, the glyphs drawn `scale` times their size (each pixel a square), for titles on large pictures.
 bool DrawLabelScaled(std::vector<unsigned char>& rgb, int w, int h, int x, int y, int rw, int rh,
                      const std::string& text, const int ink[3], int scale);
+// The same with a scale of its own across and down (each pixel a scaleX x scaleY block).
+bool DrawLabelStretched(std::vector<unsigned char>& rgb, int w, int h, int x, int y, int rw, int rh,
+                        const std::string& text, const int ink[3], int scaleX, int scaleY);
 
 }  // namespace datakit

@@ -417,7 +417,12 @@ ModelSource ItemModel(const std::string& name, int group, const std::string& tex
             Box(mesh, 0, 0, 6, 6 + 3 * a, 1.5f, 1.5f, 0);
             Box(mesh, 0, 0, 12, 1.5f, 1.5f, 6 + 3 * b, 0);
             break;
-        case 14:  // potions, jewels and boxes: a bottle, a stone or a chest
+        case 14:  // potions, jewels and boxes: a bottle, a stone or a chest; zen a low heap of coins
+            if (name.rfind("Gold", 0) == 0) {
+                Box(mesh, 0, 0, 4, 14, 14, 4, 0);
+                Box(mesh, 0, 0, 11, 9, 9, 3, 0);
+                break;
+            }
             Box(mesh, 0, 0, 8, 6 + 4 * a, 6 + 4 * b, 8 + 4 * c, 0);
             Box(mesh, 0, 0, 19 + 4 * c, 2.5f, 2.5f, 3, 0);
             break;

@@ -23,6 +23,7 @@
 #include "characters/events/holiday_events.h"
 #include "datakit/asset_writer.h"
 #include "datakit/datakit.h"
+#include "world/ground_items.h"
 
 namespace datakit {
 
@@ -65,6 +66,8 @@ bool BuildStartupAssets(const BuildContext& ctx) {
     std::set<int> sampleItems;
     for (const auto& row : ReadSampleTable(ctx.sampleDir + "/items.txt"))
         if (row.size() >= 2) sampleItems.insert(MODEL_ITEM + std::atoi(row[0].c_str()) * 512 + std::atoi(row[1].c_str()));
+    // Zen is no row of the item table, but it lies on the ground as heaps of its own model.
+    sampleItems.insert(MODEL_MONEY);
     AssetWriter writer(ctx);
     VisitStartup(writer, sampleItems);
     return writer.Write();
