@@ -3,10 +3,12 @@
 // running duels and answers a watch; the point-reset NPC opens its box and takes the reset there only.
 #include "devserver_two_heroes.h"
 
+#include "data/class_change_quests.h"
 #include "data/quest_manager.h"
 #include "data/table_file.h"
 #include "devserver/duels.h"
 #include "devserver/npc_dialogues.h"
+#include "devserver/quest_store.h"
 #include "devserver/shop_requests.h"
 #include "devserver/sworn.h"
 
@@ -40,6 +42,19 @@ protected:
             progress.append(reinterpret_cast<const char*>(bytes), sizeof bytes);
         }
         std::ofstream(data + "/Local/QuestProgress.bmd", std::ios::binary) << progress;
+        // A class-change quest of the dialogue NPC: one kill for every class.
+        QuestRecord quest;
+        std::memset(static_cast<void*>(&quest), 0, sizeof quest);
+        quest.npc = kDialogueType;
+        quest.stepCount = 1;
+        quest.steps[0].kind = 2;
+        quest.steps[0].count = 1;
+        for (uint8_t& c : quest.steps[0].classFlags) c = 1;
+        std::vector<uint8_t> quests(static_cast<size_t>(MAX_QUESTS) * QUEST_RECORD_SIZE, 0);
+        WriteQuestRecord(quest, quests.data());
+        for (int i = 0; i < MAX_QUESTS; ++i) DescrambleRecord(quests.data() + i * QUEST_RECORD_SIZE, QUEST_RECORD_SIZE);
+        std::ofstream(data + "/Local/Quest.bmd", std::ios::binary)
+            .write(reinterpret_cast<const char*>(quests.data()), static_cast<std::streamsize>(quests.size()));
         ASSERT_NO_FATAL_FAILURE(Restart());  // the other hero is gone with the restart: back in
         ASSERT_NO_FATAL_FAILURE(TearDownOther());
         ASSERT_NO_FATAL_FAILURE(EnterOther());
@@ -87,7 +102,20 @@ protected:
     }
 };
 
+// The NPC's class-change quest answers its talk until the hero has finished it; then its dialogue does.
+TEST_F(DevServerNpcTalks, AQuestLeftAtTheNpcComesBeforeItsDialogue) {
+    TalkTo(0, kDialogueNpc);
+    EXPECT_EQ(SentOf(0xA1).size(), 1u) << "the quest window";
+    EXPECT_TRUE(Of(0xF9, 0x01).empty());
+    ASSERT_TRUE(SaveDevQuestState("Fighter", {0, DEV_QUEST_DONE, 0}));
+    s_Sent.clear();
+    TalkTo(0, kDialogueNpc);
+    EXPECT_TRUE(SentOf(0xA1).empty());
+    EXPECT_EQ(Of(0xF9, 0x01).size(), 1u) << "the dialogue";
+}
+
 TEST_F(DevServerNpcTalks, TheDialogueOpensAndItsAnswersAreTakenWhileItIsOpen) {
+    ASSERT_TRUE(SaveDevQuestState("Fighter", {0, DEV_QUEST_DONE, 0}));
     TalkTo(0, kDialogueNpc);
     EXPECT_EQ(Of(0xF9, 0x01), (Frames{{kDialogueType, 0, 0, 0, 0, 0, 0, 0}})) << "the type at 4, no points at 8";
     EXPECT_TRUE(SentOf(0x30).empty()) << "no shop window";
