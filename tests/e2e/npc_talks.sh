@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The NPC windows that are no shop, opened by a real client, each NPC alone a tile east of the hero's
 # start tile in a session of its own: the smith, its class-change quests behind the hero, opens its
-# dialogue window (F9 01, window 74); the duel channel NPC opens the duel channel window with the channel
-# list (C1 30 kind 33, AA 06, window 63); the point-reset NPC opens the reset box (kind 25), whose reset
-# button sends the reset (F2 00). Pictures in the build folder's e2e_output/npc_talks.
+# dialogue window (F9 01, window 74), whose answers get the quest list (F6 0A), choose a quest (F6 0B),
+# swear the hero to a faction (F8 02) and release it (F8 04); the duel channel NPC opens the duel channel
+# window with the channel list (C1 30 kind 33, AA 06, window 63); the point-reset NPC opens the reset box
+# (kind 25), whose reset button sends the reset (F2 00). Pictures in the build folder's e2e_output/npc_talks.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -47,6 +48,43 @@ wait_reach "window 74 -1" "the dialogue window"
 xdotool mousemove --window "$WID" 400 20
 shot_until dialogue '[ "$(npc_window_exit_red dialogue)" -gt 500 ]' 10 ||
     { keep_logs; fail "the dialogue window is not drawn"; }
+# Its answers, one row each, 15 a row from 203 of the window at (450, 0), across 11 to 179: the second
+# asks for the quest list, whose first quest is chosen; talked to again, the third swears the hero to
+# the first faction, the answer of that dialogue leads back, and the fourth releases it.
+choose() {
+    local n at
+    n=$(dev_count "$2")
+    for _ in 1 2 3; do
+        at=$(layout_point 545 $((210 + 15 * ($1 - 1))))
+        click_at $at
+        for _ in $(seq 1 20); do
+            [ "$(dev_count "$2")" -gt "$n" ] && return 0
+            sleep 0.25
+        done
+    done
+    keep_logs
+    fail "answer $1 of the dialogue was not taken ($2)"
+}
+choose 2 "^# npc: $NAME asks NPC 229 for its quests: 2\$"
+wait_reach "game 246 10" "the quest list, F6 0A"
+shot quest_list
+choose 1 "^# npc: $NAME chooses quest 00010001\$"
+wait_reach "game 246 11" "the current quest, F6 0B"
+shot quest_chosen
+# The quest's window took the dialogue's place; Esc closes it (a second Esc would open the game menu).
+xdotool key Escape
+sleep 1
+open_npc_window "^# npc: $NAME opens the dialogue of NPC 229\$" dialogue_again npc_centre ||
+    { keep_logs; fail "the dialogue did not open again"; }
+choose 3 "^# npc: slot [0-9]* joins faction 1: result 0\$"
+wait_reach "game 248 2" "the Sworn join answer, F8 02"
+shot sworn
+at=$(layout_point 545 210)
+click_at $at
+sleep 1
+choose 4 "^# npc: slot [0-9]* leaves its faction: result 0\$"
+wait_reach "game 248 4" "the Sworn leave answer, F8 04"
+shot left
 closes=$(dev_count '^gs C[13] 31')
 xdotool key Escape
 wait_dev_more '^gs C[13] 31' "$closes"
