@@ -109,6 +109,17 @@ void EndDevDuelOf(int slot, const char* why) {
     s_Duels[slot] = Duel();
 }
 
+int RunningDevDuels(int (*pairs)[2], int most) {
+    int n = 0;
+    for (int a = 0; a < MAX_SLOTS && n < most; ++a)
+        if (s_Duels[a].opponent > a) {
+            pairs[n][0] = a;
+            pairs[n][1] = s_Duels[a].opponent;
+            ++n;
+        }
+    return n;
+}
+
 bool DevDuelBlow(int slot, uint16_t key) {
     if (!IsSlot(slot)) return false;
     const int target = DevPlayerSlotOfKey(key);

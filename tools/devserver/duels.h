@@ -15,6 +15,9 @@ void EndDevDuelOf(int slot, const char* why);
 // opponent, whose blow is scored (the last one ends the duel with its result); false for anyone else.
 bool DevDuelBlow(int slot, uint16_t key);
 
+// The slots of each running duel, once each, at most `most` of them; the number written.
+int RunningDevDuels(int (*pairs)[2], int most);
+
 // The request handlers of the table (see requests.h).
 bool OnDuelRequest(int slot, PacketReader& fields);
 bool OnDuelAnswer(int slot, PacketReader& fields);

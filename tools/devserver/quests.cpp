@@ -189,6 +189,14 @@ bool IsDevQuestNpc(int npcType) {
     return false;
 }
 
+bool DevQuestLeftAt(int slot, int npcType) {
+    if (!IsSlot(slot) || !DevPlayerInWorld(slot)) return false;
+    const std::vector<DevQuestState> states = StatesOf(DevPlayerName(slot));
+    for (int q = 0; q < s_QuestCount; ++q)
+        if (Record(q)->npc == npcType && states[q].state != DEV_QUEST_DONE) return true;
+    return false;
+}
+
 void TalkToDevQuestNpc(int slot, uint16_t key) {
     const int npcType = SeenDevNpcType(slot, key);
     if (!IsSlot(slot) || !DevPlayerInWorld(slot) || npcType < 0) return;

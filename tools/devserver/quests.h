@@ -12,6 +12,8 @@ constexpr int DEV_QUEST_REWARD_POINTS = 5;  // the level-up points a finished qu
 void InitDevQuests(const std::string& dataDir);
 // Whether an NPC of the type gives a quest.
 bool IsDevQuestNpc(int npcType);
+// Whether the hero of the slot has a quest of NPCs of the type not finished yet.
+bool DevQuestLeftAt(int slot, int npcType);
 // The hero talks to the quest NPC of the key: the NPC's quest the hero has not finished opens with its
 // state. Its answers are taken while the hero still sees that NPC.
 void TalkToDevQuestNpc(int slot, uint16_t key);

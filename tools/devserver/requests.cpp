@@ -19,6 +19,7 @@
 #include "helper.h"
 #include "jewel_requests.h"
 #include "mix_requests.h"
+#include "npc_dialogues.h"
 #include "core/packet_reader.h"
 #include "parties.h"
 #include "quests.h"
@@ -100,6 +101,12 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xAE, -1, OnHelperSettings),
     DEV_REQUEST(Game, 0xBF, 0x51, OnHelperStartStop),
     DEV_REQUEST(Game, 0xF8, 0x0B, OnSwornRanking),
+    DEV_REQUEST(Game, 0xF8, 0x01, OnSwornJoin),
+    DEV_REQUEST(Game, 0xF8, 0x03, OnSwornLeave),
+    DEV_REQUEST(Game, 0xF6, 0x30, OnNpcQuestList),
+    DEV_REQUEST(Game, 0xF6, 0x31, OnNpcDialogueEnd),
+    DEV_REQUEST(Game, 0xF6, 0x0A, OnNpcQuestChoice),
+    DEV_REQUEST(Game, 0xF2, 0x00, OnPointReset),
     DEV_REQUEST(Game, 0xFF, 0x0B, OnEventTimes),
     DEV_REQUEST(Game, 0x9A, -1, OnCastleEntry),
     DEV_REQUEST(Game, 0x90, -1, OnSquareEntry),
@@ -120,6 +127,7 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xAA, 0x01, OnDuelRequest),
     DEV_REQUEST(Game, 0xAA, 0x02, OnDuelAnswer),
     DEV_REQUEST(Game, 0xAA, 0x03, OnDuelEnd),
+    DEV_REQUEST(Game, 0xAA, 0x07, OnDuelWatch),
     DEV_REQUEST(Game, 0xC0, -1, OnFriendList),
     DEV_REQUEST(Game, 0xC1, -1, OnAddFriend),
     DEV_REQUEST(Game, 0xC3, -1, OnRemoveFriend),

@@ -14,6 +14,7 @@
 #include "mix_requests.h"
 #include "net/packet_builder.h"
 #include "login.h"
+#include "npc_dialogues.h"
 #include "quests.h"
 #include "request_log.h"
 #include "shops.h"
@@ -81,6 +82,11 @@ void Talk(int slot, uint16_t key) {
     if (npc == DEV_CASTLE_SENATE && DevPlayerCanAct(slot)) {
         TalkingTo(slot) = key;
         TalkToDevCastleSenate(slot);
+        return;
+    }
+    if (DevPlayerCanAct(slot) && OpensDevNpcWindow(slot, npc)) {
+        TalkingTo(slot) = key;
+        TalkToDevNpcWindow(slot, npc);
         return;
     }
     if (IsDevEventNpc(npc) && DevPlayerCanAct(slot)) {

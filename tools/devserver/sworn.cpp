@@ -58,6 +58,8 @@ bool SwearDevHero(const std::string& name, int faction) {
     return false;
 }
 
+int DevSwornFaction(int slot) { return slot >= 0 && slot < DEV_MAX_SLOTS && DevPlayerInWorld(slot) ? FactionOf(slot) : 0; }
+
 void ResetDevSworn() {
     for (Sworn& s : s_Sworn) s = Sworn();
 }

@@ -8,6 +8,8 @@ class PacketReader;
 // Swears the hero in the world under the name to faction 1 or 2 (0 releases it) and tells its client;
 // false when no such hero is in the world or the faction is none of those.
 bool SwearDevHero(const std::string& name, int faction);
+// The faction (1 or 2) the hero of the slot is sworn to; 0: none.
+int DevSwornFaction(int slot);
 // Nobody sworn, as at a start.
 void ResetDevSworn();
 // The request handler of the table (see requests.h): C1 F8 0B, the ranking window opened.

@@ -29,6 +29,7 @@
 #include "moves.h"
 #include "parties.h"
 #include "quests.h"
+#include "npc_dialogues.h"
 #include "sworn.h"
 #include "net/packet_builder.h"
 #include "platform/paths.h"
@@ -930,6 +931,7 @@ void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
     InitDevShops(dataDir);
     InitDevMix(dataDir);
     InitDevQuests(dataDir);
+    InitDevNpcDialogues(dataDir);
     for (int slot = 0; slot < MAX_SLOTS; ++slot) ForgetDevTalk(slot);
     InitDevStartingItems(dataDir);
     InitDevClassSkills(dataDir);
