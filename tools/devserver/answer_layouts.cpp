@@ -133,6 +133,8 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xAA, 0x02, 16),                       // duel invitation
     Fixed(0xC1, 0xAA, 0x03, 17),                       // duel end
     Fixed(0xC1, 0xAA, 0x04, 10),                       // duel score
+    Fixed(0xC1, 0xAA, 0x06, 92),                       // duel channels: four of two names, in use, open
+    Fixed(0xC1, 0xAA, 0x07, 30),                       // duel watch answer: result, channel, names, keys
     Fixed(0xC1, 0xAA, 0x0C, 24),                       // duel result
     Fixed(0xC2, 0xAE, NONE, 261),                      // helper settings
     Fixed(0xC1, 0xB2, 0x08, 15),                       // senate rates and treasury
@@ -183,7 +185,12 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xF4, 0x03, 22),                       // game server address
     Fixed(0xC1, 0xF4, 0x05, 4),                        // connect server hello
     Counted(0xC2, 0xF4, 0x06, 7, 4, WordHighFirst(5)), // server list
+    Counted(0xC1, 0xF6, 0x0A, 8, 4, Word(6)),          // a dialogue NPC's quests
+    Fixed(0xC1, 0xF6, 0x0B, 8),                        // the quest chosen
+    Fixed(0xC1, 0xF8, 0x02, 6),                        // faction joined: result, faction
+    Fixed(0xC1, 0xF8, 0x04, 5),                        // faction left: result
     Fixed(0xC1, 0xF8, 0x07, 24),                       // faction
+    Fixed(0xC1, 0xF9, 0x01, 12),                       // dialogue NPC: its type, the hero's faction points
     Fixed(0xC1, 0xFB, 0x00, 28),                       // server time
     Counted(0xC2, 0xFB, 0x0B, 12, 20, Dword(8)),       // event times
     Fixed(0xC1, 0x00, NONE, 4, CHAT),                  // room joined
