@@ -459,13 +459,14 @@ click_ground() {
     wait_dev_more "^# world: $name stands at " "$stands"
 }
 
-# The walk of character $1 is over when no new tile came for two seconds (looked at four times a
-# second, with the limit 40 of wait_until).
+# The walk of character $1 is over when no new tile came for two seconds (the limit 2 of wait_until: a
+# starved client reports its tiles further apart); at most 160 tiles are waited for.
 wait_walk_over() {
-    local n last=-1 still=0
-    WAIT_STEP=0.25 wait_until 'n=$(dev_count "^# world: $1 stands at ")
-        if [ "$n" -eq "$last" ]; then still=$((still + 1)); else still=0 last=$n; fi
-        [ "$still" -ge 8 ]' 40 "" "$1" || true
+    local n tiles=0
+    n=$(dev_count "^# world: $1 stands at ")
+    while [ "$tiles" -lt 160 ] && wait_until '[ "$(dev_count "^# world: $1 stands at ")" -ne "$n" ]' 2 "" "$1"; do
+        n=$(dev_count "^# world: $1 stands at ") tiles=$((tiles + 1))
+    done
 }
 
 # The menu's buttons, 108 x 29 in the 640 x 480 layout, centred under the box at 205,100 (230 wide);
