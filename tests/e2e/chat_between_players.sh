@@ -17,7 +17,22 @@ start_devserver
 # the heroes, where a balloon stands; the middle rows where the notices are written.
 CHAT_LOG=280x150+0+330
 BALLOON=300x140+250+90
-NOTICE=400x50+200+360
+NOTICE=400x110+200+360
+# What each check counts is drawn only by the text it looks for: the ink of a line said aloud in the chat
+# log (a 21-letter line has some 300 pixels of it) and in a balloon (some 120), counted exactly; the band
+# behind a whisper's row (its orange at 150 of 255 over whatever lies behind: red above 150, blue below
+# 135; some 1,400 pixels); the notice's orange ink in the frames it is bright (it blinks: every other
+# few frames it is dim, blended with what lies behind; some 350 pixels), counted exactly. The grass and
+# road, their shading and the figures moving over them had none of these in those rows, in runs on a
+# busy machine.
+said_ink() { colour_in "$1" "$CHAT_LOG" 205,220,239; }
+balloon_ink() { colour_in "$1" "$BALLOON" 230,220,200; }
+whisper_band() {
+    convert "$KEEP/$1.png" -crop "$CHAT_LOG" +repage \
+        -fx 'u.r > 0.58 && u.g > 0.46 && u.g < 0.88 && u.b < 0.53 && u.r - u.b > 0.39 ? 1 : 0' \
+        -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+}
+notice_ink() { colour_in "$1" "$NOTICE" 255,200,80; }
 
 # The speaker enters where the listener stands: both where the store has them.
 two_players_enter - - listener_enters speaker_enters
@@ -31,11 +46,13 @@ open_chat_input
 xdotool type --delay 60 "well met"
 xdotool key Return
 wait_dev "^# chat: $SPEAKER says a line to 2 players\$"
-log_n=$(changed_until "$LISTENER_WID" heard heard_before "$CHAT_LOG" 300)
-balloon_n=$(region_change heard_before heard "$BALLOON")
-echo "the listener's chat log changed by $log_n pixels, the space above the heroes by $balloon_n"
-[ "$log_n" -gt 300 ] || { keep_logs; fail "the line does not show in the chat log of $LISTENER"; }
-[ "$balloon_n" -gt 150 ] || { keep_logs; fail "the line does not show over $SPEAKER in the view of $LISTENER"; }
+WID=$LISTENER_WID shot_until heard '[ $(($(said_ink heard) - $(said_ink heard_before))) -gt 150 ] &&
+    [ $(($(balloon_ink heard) - $(balloon_ink heard_before))) -gt 60 ]' || true
+log_n=$(($(said_ink heard) - $(said_ink heard_before)))
+balloon_n=$(($(balloon_ink heard) - $(balloon_ink heard_before)))
+echo "the listener's chat log has $log_n pixels more of a said line's ink, the space above the heroes $balloon_n more of a balloon's"
+[ "$log_n" -gt 150 ] || { keep_logs; fail "the line does not show in the chat log of $LISTENER"; }
+[ "$balloon_n" -gt 60 ] || { keep_logs; fail "the line does not show over $SPEAKER in the view of $LISTENER"; }
 
 # A whisper: Tab to the name box, the listener's name, Tab back to the line. It reaches the listener's
 # chat log; the dev server sends it to the listener alone and says no line aloud.
@@ -50,9 +67,10 @@ xdotool type --delay 60 "a secret"
 sleep 0.3
 xdotool key Return
 wait_dev "^# chat: $SPEAKER whispers to $LISTENER\$"
-whisper_n=$(changed_until "$LISTENER_WID" whispered whisper_before "$CHAT_LOG" 300)
-echo "the listener's chat log changed by $whisper_n pixels with the whisper"
-[ "$whisper_n" -gt 300 ] || { keep_logs; fail "the whisper does not show in the chat log of $LISTENER"; }
+WID=$LISTENER_WID shot_until whispered '[ $(($(whisper_band whispered) - $(whisper_band whisper_before))) -gt 700 ]' || true
+whisper_n=$(($(whisper_band whispered) - $(whisper_band whisper_before)))
+echo "the listener's chat log has $whisper_n pixels more of a whisper's band"
+[ "$whisper_n" -gt 700 ] || { keep_logs; fail "the whisper does not show in the chat log of $LISTENER"; }
 [ "$(dev_count '^# chat: .* says a line ')" -eq 1 ] || { keep_logs; fail "the whisper went out as a line said aloud"; }
 
 # A notice of the operator reaches both.
@@ -60,11 +78,14 @@ shot_of "$WID" notice_before_speaker
 shot_of "$LISTENER_WID" notice_before_listener
 echo "notice The gates close at dusk" >"$DEVCONTROL"
 wait_dev "^# control: a notice to 2 players\$"
-speaker_n=$(changed_until "$WID" notice_speaker notice_before_speaker "$NOTICE" 1000)
-listener_n=$(changed_until "$LISTENER_WID" notice_listener notice_before_listener "$NOTICE" 1000)
-echo "the notice rows changed by $speaker_n pixels for $SPEAKER, $listener_n for $LISTENER"
-[ "$speaker_n" -gt 1000 ] || { keep_logs; fail "the notice does not show for $SPEAKER"; }
-[ "$listener_n" -gt 1000 ] || { keep_logs; fail "the notice does not show for $LISTENER"; }
+shot_until notice_speaker '[ $(($(notice_ink notice_speaker) - $(notice_ink notice_before_speaker))) -gt 150 ]' || true
+WID=$LISTENER_WID shot_until notice_listener \
+    '[ $(($(notice_ink notice_listener) - $(notice_ink notice_before_listener))) -gt 150 ]' || true
+speaker_n=$(($(notice_ink notice_speaker) - $(notice_ink notice_before_speaker)))
+listener_n=$(($(notice_ink notice_listener) - $(notice_ink notice_before_listener)))
+echo "the notice rows have $speaker_n pixels more of the notice's ink for $SPEAKER, $listener_n for $LISTENER"
+[ "$speaker_n" -gt 150 ] || { keep_logs; fail "the notice does not show for $SPEAKER"; }
+[ "$listener_n" -gt 150 ] || { keep_logs; fail "the notice does not show for $LISTENER"; }
 
 # Neither client met a frame it could not read.
 keep_both_logs || fail "a client logged a strange packet"

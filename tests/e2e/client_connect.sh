@@ -15,28 +15,18 @@ cd "$WORK/run"
 CLIENT=$!
 
 # The connect server's hello is answered with the plain server list request C1 F4 06.
-for _ in $(seq 1 300); do
-    grep -q '^cs C1 F4 06 \[\]$' "$DEVLOG" && break
-    kill -0 "$CLIENT" 2>/dev/null || { cat "$WORK/stderr.txt" >&2; fail "client ended before asking for the server list"; }
-    sleep 0.2
-done
-grep -q '^cs C1 F4 06 \[\]$' "$DEVLOG" || fail "no server list request within 60 s"
+wait_until 'dev_has "^cs C1 F4 06 \[\]\$" || ! kill -0 "$CLIENT" 2>/dev/null' 60 "no server list request"
+dev_has '^cs C1 F4 06 \[\]$' || { cat "$WORK/stderr.txt" >&2; fail "client ended before asking for the server list"; }
 grep -q '^# cs: connection from' "$DEVLOG" || fail "no connection to the connect server"
 # The list's answer is logged by the client.
-for _ in $(seq 1 50); do
-    log_has '^Success Receive Server List\.$' && break
-    sleep 0.1
-done
+WAIT_STEP=0.1 wait_until 'log_has "^Success Receive Server List\.\$"' 5 || true
 
 # The login scene draws its world: the picture is not all black (polled: the first frames may be).
 find_window
 [ -n "$WID" ] || fail "no client window"
-for _ in $(seq 1 30); do
-    import -window "$WID" -define png:compression-level=1 "$WORK/shot.png"
-    MEAN=$(convert "$WORK/shot.png" -colorspace Gray -format '%[fx:mean]' info:)
-    awk -v m="$MEAN" 'BEGIN { exit !(m > 0.05) }' && break
-    sleep 0.5
-done
+WAIT_STEP=0.5 wait_until 'import -window "$WID" -define png:compression-level=1 "$WORK/shot.png"
+    MEAN=$(convert "$WORK/shot.png" -colorspace Gray -format "%[fx:mean]" info:)
+    awk -v m="$MEAN" "BEGIN { exit !(m > 0.05) }"' 15 || true
 echo "login scene picture: mean brightness $MEAN"
 awk -v m="$MEAN" 'BEGIN { exit !(m > 0.05) }' || fail "the login scene drew nothing (mean brightness $MEAN)"
 

@@ -42,7 +42,7 @@ shot_until fighting '[ "$(hue_pixels fighting "$SPIRIT_HUE" "")" -gt 40 ]' 15 ||
 spirit=$(hue_pixels fighting "$SPIRIT_HUE" "")
 echo "spirit pixels in the game view: $spirit"
 [ "$spirit" -gt 40 ] || { keep_logs; fail "no spirit in the picture ($spirit pixels)"; }
-for _ in $(seq 1 60); do dev_has '^# fight: monster 0200 killed by slot ' && break; sleep 0.5; done
+wait_until 'dev_has "^# fight: monster 0200 killed by slot "' 30 || true
 dev_has '^# fight: monster 0200 killed by slot ' || { keep_logs; fail "the spirit did not kill the monster"; }
 strikes=$(dev_count "^# pets: the spirit of $NAME strikes monster 0200\$")
 echo "spirit strikes at the monster: $strikes"

@@ -15,10 +15,11 @@ rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
 # The herald a tile east of the start; one weak monster beside the square's arrival tiles; nothing on
-# the ground. The square opens 45 s (its notice 30 s before the start), runs 40 s, shows its ranking
-# 15 s; a kill earns 3,000 zen.
+# the ground. The square opens 75 s (its notice 30 s before the start, so the hero that is told of it
+# has 45 s to enter: the talk and the walk take that long on a loaded machine), runs 40 s, shows its
+# ranking 15 s; a kill earns 3,000 zen.
 event_sample $'0\t245\t126\t125\t3\t0\t0' $'9\t0\t117\t122\t3\t3\t0' \
-    $'ashen\t6\t9\t1\t15\t130\t245\t47\t4\t10\t45\t40\t15\t1\t3000'
+    $'ashen\t6\t9\t1\t15\t130\t245\t47\t4\t10\t75\t40\t15\t1\t3000'
 # The square's monster drops nothing, so that the hero's zen is the bonus alone.
 MONSTERS=$WORK/run/Data/Server/monsters.txt
 awk -F'\t' -v OFS='\t' '!/^#/ && $1 == 0 { $10 = 0; $14 = 0 } { print }' "$MONSTERS" >"$WORK/monsters.txt"
@@ -32,7 +33,7 @@ hero_with_entry_item Ashgrove 7187 0
 
 # The first stage's button (levels 15 to 130), 180 x 29 at (456, 155).
 enter_event_round ashen 169 47 9 square 7187
-see_start_notice ashen 45 square
+see_start_notice ashen 75 square
 sleep 2
 shot notice_later
 ticked=$(region_change notice notice_later 520x30+140+497)

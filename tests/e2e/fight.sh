@@ -116,7 +116,7 @@ fall_pictures() {
         dev_has "$BODY_LEAVES" && state=removed
         echo "fall_$n $((($(date +%s%N) - start) / 1000000)) $state" >>"$KEEP/fall_times.txt"
     done
-    for _ in $(seq 1 100); do dev_has "$BODY_LEAVES" && break; sleep 0.1; done
+    WAIT_STEP=0.1 wait_until 'dev_has "$BODY_LEAVES"' 10 || true
     sleep 1
     import -window "$WID" -define png:compression-level=1 "$KEEP/fall_gone.png" || true
 }
@@ -152,7 +152,7 @@ while [ "$looks" -lt 40 ]; do
     sleep 0.4
     xdotool mouseup 1
     xdotool mousemove --window "$WID" 700 120
-    for _ in $(seq 1 10); do killed || [ "$(blows_now)" -gt "$struck" ] && break; sleep 0.2; done
+    wait_until 'killed || [ "$(blows_now)" -gt "$struck" ]' 2 || true
     killed && break
     sleep 0.3
 done

@@ -83,7 +83,7 @@ shot_until room_line '[ "$(bright_in room_line "$ROOM_LINE")" -gt 40 ]' 10 ||
 SYSTEM_LINES=420x60+0+95
 heard() { [ "$(region_change friend_before_line friend_line "$SYSTEM_LINES")" -gt 150 ]; }
 shot_of "$FRIEND_WID" friend_line
-for _ in $(seq 1 10); do heard && break; shot_of "$FRIEND_WID" friend_line; done
+WAIT_STEP=0 wait_until 'heard || { shot_of "$FRIEND_WID" friend_line; false; }' 10 || true
 heard || { keep_logs; fail "the friend's client did not tell of the room's line"; }
 
 # The friend leaves the world; a letter to it waits on the dev server.

@@ -28,7 +28,7 @@ dev_has "^# world: $NAME enters world 0 at 122,137\$" || { keep_logs; fail "$NAM
 # that crosses the gate's lower edge.
 gates=$(dev_count '^gs C[13] 1C ')
 click_ground "$WID" 240 335 "$NAME"
-for _ in $(seq 1 50); do dev_has "^# world: $NAME goes through gate 1 to world 1 at " && break; sleep 0.2; done
+wait_until 'dev_has "^# world: $NAME goes through gate 1 to world 1 at "' 10 || true
 dev_has "^# world: $NAME goes through gate 1 to world 1 at " ||
     { keep_logs; fail "$NAME did not go through gate 1 (last: $(grep "^# world: $NAME " "$DEVLOG" | tail -1))"; }
 [ "$(dev_count '^gs C[13] 1C ')" -gt "$gates" ] || { keep_logs; fail "no gate request in the request log"; }

@@ -34,7 +34,7 @@ press_at() {
 }
 # Waits for the dev server's line; the logs are kept when it does not come.
 must_dev() {
-    for _ in $(seq 1 100); do dev_has "$1" && return; sleep 0.2; done
+    wait_until 'dev_has "$1"' 20 "" "$1" && return
     keep_logs
     shot failed
     fail "the dev server did not log: $1"
@@ -128,7 +128,7 @@ for d in "0 0" "0 -20" "0 20" "-10 -10" "10 10" "0 -40" "0 40"; do
     xdotool mousedown 3
     sleep 0.4
     xdotool mouseup 3
-    for _ in $(seq 1 10); do dev_has "^# guild: $APPLICANT asks to join Oakhold\$" && break; sleep 0.2; done
+    wait_until 'dev_has "^# guild: $APPLICANT asks to join Oakhold\$"' 2 || true
     dev_has "^# guild: $APPLICANT asks to join Oakhold\$" && { applied=1; break; }
     echo "no application with the pointer at $X,$Y"
 done
@@ -174,7 +174,7 @@ for who in master applicant; do
     press_at "$w" 480 80
     xdotool mousemove --window "$w" 100 500
     shot_of "$w" "${who}_mark"
-    for _ in $(seq 1 10); do [ "$(mark_pink "${who}_mark")" -gt 1200 ] && break; shot_of "$w" "${who}_mark"; done
+    WAIT_STEP=0 wait_until '[ "$(mark_pink "${who}_mark")" -gt 1200 ] || { shot_of "$w" "${who}_mark"; false; }' 10 || true
 done
 echo "the mark's pink in the guild tab: $(mark_pink master_mark) for $MASTER, $(mark_pink applicant_mark) for $APPLICANT; $(mark_pink master_list) on the member tab"
 [ "$(mark_pink master_list)" -lt 100 ] || fail "the member tab shows the mark's pink where the guild tab draws the mark"
@@ -200,7 +200,7 @@ for who in master applicant; do
     xdotool mousemove --window "$w" 100 500
     xdotool key g
     shot_of "$w" "${who}_heads"
-    for _ in $(seq 1 10); do [ "$(marks_over_figures "${who}_heads")" -ge 2 ] && break; shot_of "$w" "${who}_heads"; done
+    WAIT_STEP=0 wait_until '[ "$(marks_over_figures "${who}_heads")" -ge 2 ] || { shot_of "$w" "${who}_heads"; false; }' 10 || true
 done
 echo "marks over figures: $(marks_over_figures master_heads) in the view of $MASTER, $(marks_over_figures applicant_heads) in the view of $APPLICANT"
 [ "$(marks_over_figures master_heads)" -ge 2 ] || { keep_logs; fail "$MASTER does not see the mark over both heads"; }

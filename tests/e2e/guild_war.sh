@@ -35,8 +35,11 @@ two_players_enter 151,125 150,125 enemy_enters master_enters
 [ "$OTHER_NAME" = "$ENEMY" ] && [ "$NAME" = "$MASTER" ] || fail "the two did not enter as $MASTER and $ENEMY"
 ENEMY_WID=$OTHER_WID
 
-# The war board, 131 x 70 at 509,359 of the layout.
+# The war board, 131 x 70 at 509,359 of the layout. Its face's dark green, drawn flat, fills some
+# 10,000 of the region's pixels; the lit grass and the figures over it had none of it in runs on a busy
+# machine.
 BOARD=164x88+636+449
+board_face() { colour_in "$1" "$BOARD" 34,62,44; }
 shot board_before
 shot_of "$ENEMY_WID" enemy_board_before
 
@@ -50,11 +53,13 @@ shot_of "$ENEMY_WID" war_question
 xdotool windowfocus --sync "$ENEMY_WID"
 xdotool key Return
 wait_dev "^# guild: Oakhold and Ashgrove are at war\$"
-master_n=$(changed_until "$WID" board_war board_before "$BOARD" 500)
-enemy_n=$(changed_until "$ENEMY_WID" enemy_board_war enemy_board_before "$BOARD" 500)
-echo "the war board: $master_n pixels for $MASTER, $enemy_n for $ENEMY"
-[ "$master_n" -gt 500 ] || { keep_both_logs || true; fail "$MASTER sees no war board"; }
-[ "$enemy_n" -gt 500 ] || { keep_both_logs || true; fail "$ENEMY sees no war board"; }
+shot_until board_war '[ "$(board_face board_war)" -gt 5000 ]' || true
+WID=$ENEMY_WID shot_until enemy_board_war '[ "$(board_face enemy_board_war)" -gt 5000 ]' || true
+master_n=$(($(board_face board_war) - $(board_face board_before)))
+enemy_n=$(($(board_face enemy_board_war) - $(board_face enemy_board_before)))
+echo "the war board's face: $master_n pixels more for $MASTER, $enemy_n for $ENEMY"
+[ "$master_n" -gt 5000 ] || { keep_both_logs || true; fail "$MASTER sees no war board"; }
+[ "$enemy_n" -gt 5000 ] || { keep_both_logs || true; fail "$ENEMY sees no war board"; }
 
 # The other master is an enemy now: a click on his figure strikes, until five blows win the war. The
 # search finds the top of the figure; points below it are tried until one strikes, then kept.
@@ -78,19 +83,27 @@ wait_dev "$WON"
 [ "$(dev_count "^# guild: $MASTER scores for Oakhold against Ashgrove")" -eq 5 ] || fail "not five blows scored"
 dev_has '^gs C[13] 11 -- ' || fail "the request log holds no attack"
 [ "$(store_sql "SELECT score FROM guilds WHERE name = ?" Oakhold)" = 1 ] || fail "the store does not hold the point won"
-shot_until board_gone '[ "$(region_change board_war board_gone "$BOARD")" -gt 500 ]' 10 ||
+shot_until board_gone '[ "$(board_face board_gone)" -lt 100 ]' 10 ||
     fail "the war board stays after the war"
 
-# The notice: shown on the master's own screen, kept in the store.
-NOTICE=400x50+200+360
+# The notice: shown on the master's own screen, kept in the store. The rows in the middle where the
+# notices are written; a guild's are in a sea green (the war's own lines above it are too) that the
+# grass and the figures had none of in runs on a busy machine; its line has some 430 pixels of it.
+NOTICE=400x110+200+360
+notice_ink() {
+    convert "$KEEP/$1.png" -crop "$NOTICE" +repage -colorspace HSL \
+        -fx 'u.r > 0.40 && u.r < 0.47 && u.g > 0.5 && u.b > 0.3 ? 1 : 0' -channel R -separate \
+        -format '%[fx:int(mean*w*h)]' info:
+}
 shot notice_before
 open_chat_input
 xdotool type --delay 60 "/guildnotice Meet at the gate"
 xdotool key Return
 wait_dev "^# guild: $MASTER sets the notice of Oakhold\$"
-notice_n=$(changed_until "$WID" notice_shown notice_before "$NOTICE" 500)
-echo "the notice rows changed by $notice_n pixels"
-[ "$notice_n" -gt 500 ] || { keep_both_logs || true; fail "the guild notice does not show for $MASTER"; }
+shot_until notice_shown '[ $(($(notice_ink notice_shown) - $(notice_ink notice_before))) -gt 200 ]' || true
+notice_n=$(($(notice_ink notice_shown) - $(notice_ink notice_before)))
+echo "the notice rows have $notice_n pixels more of a guild notice's ink"
+[ "$notice_n" -gt 200 ] || { keep_both_logs || true; fail "the guild notice does not show for $MASTER"; }
 [ "$(store_sql "SELECT notice FROM guilds WHERE name = ?" Oakhold)" = "Meet at the gate" ] ||
     fail "the store does not hold the notice"
 

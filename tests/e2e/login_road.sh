@@ -25,8 +25,7 @@ mean_of() { convert "$KEEP/$1.png" -crop "$2" +repage -colorspace Gray -format '
 # Pixels of a region brighter than 85 %: the captions and texts, white on the darker scene.
 white_of() { convert "$KEEP/$1.png" -crop "$2" +repage -colorspace Gray -threshold 85% -format '%[fx:int(mean*w*h)]' info:; }
 wait_devlog() {
-    for _ in $(seq 1 100); do grep -q "$1" "$DEVLOG" && return 0; sleep 0.1; done
-    fail "the dev server's log has no '$1'"
+    WAIT_STEP=0.1 wait_until 'grep -q "$1" "$DEVLOG"' 10 "the dev server's log has no '$1'" "$1"
 }
 click_at() {
     xdotool mousemove --window "$WID" "$1" "$2"
@@ -58,7 +57,7 @@ click_at $((SEL_X + 136 + 96)) $((SEL_Y + 156 + 26 + 13))
 wait_devlog '^cs C1 F4 03 \[01 00\]$'
 PORT=$(sed -n 's/^# game server 1 (load [0-9]*) on .*:\([0-9]*\)$/\1/p' "$DEVLOG")
 [ -n "$PORT" ] || fail "the dev server names no port for server 1"
-for _ in $(seq 1 100); do log_has "port = $PORT\$" && break; sleep 0.1; done
+WAIT_STEP=0.1 wait_until 'log_has "port = $PORT\$"' 10 || true
 log_has "^\[Connect to Server\] ip address = $HOST, port = $PORT\$" || fail "the client did not connect to port $PORT"
 wait_devlog '^gs C1 F3 09 '
 
@@ -84,7 +83,7 @@ sleep 0.6
 xdotool type --delay 80 "$PASSWORD"
 xdotool key Return
 wait_devlog "^# gs: login \"$ACCOUNT\": accepted\$"
-for _ in $(seq 1 50); do log_has '^> Request Character list$' && break; sleep 0.2; done
+wait_until 'log_has "^> Request Character list\$"' 10 || true
 log_has '^> Request Character list$' || fail "the accepted login did not move on to the character list"
 log_has "^> Try to Login \"$ACCOUNT\"\$" || fail "no login line in the client's log"
 [ "$(tr -d '\r' <VaskError.log | grep -c "^> Try to Login \"$ACCOUNT\"\$")" -eq 2 ] || fail "not two login requests"

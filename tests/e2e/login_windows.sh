@@ -103,10 +103,7 @@ WHITE=$(countdown_white)
 echo "white text pixels in the message box: $WHITE"
 [ "$WHITE" -gt 20 ] || fail "no countdown text in the message box"
 
-for _ in $(seq 1 60); do
-    kill -0 "$CLIENT" 2>/dev/null || break
-    sleep 0.2
-done
+wait_until '! kill -0 "$CLIENT" 2>/dev/null' 12 || true
 kill -0 "$CLIENT" 2>/dev/null && fail "the client did not close after the countdown"
 rc=0
 wait "$CLIENT" || rc=$?

@@ -37,7 +37,7 @@ dev_has "^# world: $NAME enters world 0 at 161,135\$" || { keep_logs; fail "$NAM
 
 # The same walk as through the town's first gate: about four tiles towards lower tile y.
 click_ground "$WID" 240 335 "$NAME"
-for _ in $(seq 1 50); do dev_has "^# world: $NAME goes through gate 30 to world 24 at " && break; sleep 0.2; done
+wait_until 'dev_has "^# world: $NAME goes through gate 30 to world 24 at "' 10 || true
 dev_has "^# world: $NAME goes through gate 30 to world 24 at " ||
     { keep_logs; fail "$NAME did not go through gate 30 (last: $(grep "^# world: $NAME " "$DEVLOG" | tail -1))"; }
 wait_dev '^gs C1 F3 12'
@@ -46,7 +46,11 @@ water_pixels() {
     convert "$KEEP/$1.png" -crop 800x380+0+60 +repage -fx 'u.b > u.r + 0.15 && u.b > 0.3 ? 1 : 0' \
         -channel R -separate -format '%[fx:int(mean*w*h)]' info:
 }
-shot_until korvath '[ "$(water_pixels korvath)" -gt 150000 ]' 10 || true
+# Half the view's 304,000 pixels: the town has some 13,000 of the blue, the other worlds at most some
+# 85,000, the water surface close to 190,000 once drawn. Drawn late (the world's files load for seconds
+# on a loaded machine) it is waited for: the count passes half only when the surface is drawn, however
+# late that is, and no earlier frame of the world gets there.
+shot_until korvath '[ "$(water_pixels korvath)" -gt 150000 ]' 30 || true
 water=$(water_pixels korvath)
 town=$(water_pixels town)
 echo "water pixels of the view: $water of 304000 in Korvath, $town in the town"

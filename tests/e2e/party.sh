@@ -70,7 +70,7 @@ for d in "0 0" "0 -20" "0 20" "-10 -10" "10 10" "0 -40" "0 40"; do
     xdotool mousedown 3
     sleep 0.4
     xdotool mouseup 3
-    for _ in $(seq 1 10); do dev_has "^# party: $LEADER invites $INVITED\$" && break; sleep 0.2; done
+    wait_until 'dev_has "^# party: $LEADER invites $INVITED\$"' 2 || true
     dev_has "^# party: $LEADER invites $INVITED\$" && { invited=1; break; }
     echo "no invitation with the pointer at $X,$Y"
 done
@@ -109,7 +109,7 @@ full_bars() { [ "$(bar_red "$1" 0)" -gt 180 ] && [ "$(bar_red "$1" 1)" -gt 180 ]
 xdotool windowfocus --sync "$WID"
 shot_until leader_party 'full_bars leader_party' 10 || true
 shot_of "$INVITED_WID" invited_party
-for _ in $(seq 1 10); do full_bars invited_party && break; shot_of "$INVITED_WID" invited_party; done
+WAIT_STEP=0 wait_until 'full_bars invited_party || { shot_of "$INVITED_WID" invited_party; false; }' 10 || true
 for pic in leader_sees invited_alone leader_party invited_party; do echo "life bars in $pic: $(bar_red $pic 0) $(bar_red $pic 1)"; done
 full_bars leader_party || { keep_logs; fail "$LEADER does not see both members' life bars"; }
 full_bars invited_party || { keep_logs; fail "$INVITED does not see both members' life bars"; }

@@ -22,8 +22,7 @@ start_devserver
 
 # The dev server logs a line matching $1 within 20 s.
 await_dev() {
-    for _ in $(seq 1 100); do dev_has "$1" && return 0; sleep 0.2; done
-    return 1
+    wait_until 'dev_has "$1"' 20 "" "$1"
 }
 
 # The seller: the second account's character, of a level that may keep a shop.

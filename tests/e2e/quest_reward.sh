@@ -48,11 +48,13 @@ ANSWER=$(layout_point 545 259)
 wait_banner_gone
 talk_to_npc "^# quest: $NAME talks about quest $QUEST, state 3" "old smith"
 xdotool mousemove --window "$WID" 400 20
-shot offer
+# The window (190 x 429 at 450, 0) drawn before its answer is clicked: a loaded machine draws it
+# seconds after the talk, and a click that comes first lands on the ground and walks the hero off.
+shot_until offer '[ "$(region_change aim offer 237x536+562+0)" -gt 20000 ]' || true
 for _ in 1 2 3 4; do
     dev_has "^# quest: $NAME takes quest $QUEST\$" && break
     click_at $ANSWER
-    sleep 1
+    wait_until 'dev_has "^# quest: $NAME takes quest $QUEST\$"' 3 || true
 done
 wait_dev "^# quest: $NAME takes quest $QUEST\$"
 shot taken
@@ -70,10 +72,7 @@ BEFORE=$(($(dev_count '^# fight: monster 0201 killed by slot ') - $(kills_since_
 echo "kills before the quest was taken: $BEFORE"
 for kill in 1 2 3 4 5; do
     # A kill before the quest: wait for its monster to stand again too.
-    for _ in $(seq 1 60); do
-        [ "$(dev_count '^# spawns: monster 0201 respawns ')" -ge $((BEFORE + kill - 1)) ] && break
-        sleep 0.25
-    done
+    WAIT_STEP=0.25 wait_until '[ "$(dev_count "^# spawns: monster 0201 respawns ")" -ge $((BEFORE + kill - 1)) ]' 15 || true
     for _ in $(seq 1 20); do
         [ "$(kills_since_taken)" -ge "$kill" ] && break
         xdotool mousemove --window "$WID" 400 580
@@ -86,19 +85,13 @@ for kill in 1 2 3 4 5; do
     [ "$(kills_since_taken)" -ge "$kill" ] || { keep_logs; fail "kill $kill did not happen"; }
 done
 # The dev server logs the kill before it stores the count.
-for _ in $(seq 1 20); do
-    KILLS=$(store_sql 'SELECT kills FROM quest_states WHERE name = ? AND quest = ?' "$NAME" "$QUEST")
-    [ "$KILLS" = 5 ] && break
-    sleep 0.5
-done
+WAIT_STEP=0.5 wait_until 'KILLS=$(store_sql "SELECT kills FROM quest_states WHERE name = ? AND quest = ?" "$NAME" "$QUEST")
+    [ "$KILLS" = 5 ]' 10 || true
 echo "kills stored for quest $QUEST: $KILLS"
 [ "$KILLS" = 5 ] || { keep_logs; fail "the store counts $KILLS kills, not 5"; }
 # The monster stands again before the pictures of the reward, so its return is not taken for the burst;
 # a step on the ground ends the hero's attack, which would go on at the monster come back.
-for _ in $(seq 1 40); do
-    [ "$(dev_count '^# spawns: monster 0201 respawns ')" -ge $((BEFORE + 5)) ] && break
-    sleep 0.25
-done
+WAIT_STEP=0.25 wait_until '[ "$(dev_count "^# spawns: monster 0201 respawns ")" -ge $((BEFORE + 5)) ]' 10 || true
 click_ground "$WID" 330 300 "$NAME"
 wait_walk_over "$NAME"
 # The character window (C, at (450, 0)) shows no free points yet.
@@ -122,10 +115,7 @@ for _ in 1 2 3 4 5 6; do
     click_at "$MX" "$MY"
     # The hero may walk to the smith first (on a loaded machine for seconds); a click beside it is
     # tried again.
-    for _ in $(seq 1 75); do
-        [ "$(dev_count "^# quest: $NAME talks about quest $QUEST, state 1")" -gt "$talks" ] && break
-        sleep 0.2
-    done
+    wait_until '[ "$(dev_count "^# quest: $NAME talks about quest $QUEST, state 1")" -gt "$talks" ]' 15 || true
     [ "$(dev_count "^# quest: $NAME talks about quest $QUEST, state 1")" -gt "$talks" ] || continue
     # The window (190 x 429 at 450, 0) drawn before its accept is clicked: a click that comes first
     # lands on the ground and walks the hero off, which closes the window.

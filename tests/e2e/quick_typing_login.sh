@@ -30,10 +30,7 @@ xdotool mousemove --window "$WID" $(((WIDTH - 329) / 2 + 109 + 78)) $(((HEIGHT -
 sleep 0.3
 # shellcheck disable=SC2046
 xdotool click 1 key --delay 10 $(keys_of "$ACCOUNT") Tab $(keys_of "$PASSWORD") Return
-for _ in $(seq 1 100); do
-    dev_has "^# gs: login " && break
-    sleep 0.2
-done
+wait_until 'dev_has "^# gs: login "' 20 || true
 shot after_typing
 dev_has "^# gs: login \"$ACCOUNT\": accepted\$" ||
     fail "the login was not accepted: $(grep '^# gs: login ' "$DEVLOG" | head -3)"

@@ -14,12 +14,8 @@ cd "$WORK/run"
     >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" &
 CLIENT=$!
 
-for _ in $(seq 1 300); do
-    log_has '^> Login Scene init success\.$' && break
-    kill -0 "$CLIENT" 2>/dev/null || { cat "$WORK/stderr.txt" >&2; fail "client ended before the login scene"; }
-    sleep 0.2
-done
-log_has '^> Login Scene init success\.$' || fail "no login scene within 60 s"
+wait_until 'log_has "^> Login Scene init success\.\$" || ! kill -0 "$CLIENT" 2>/dev/null' 60 "no login scene"
+log_has '^> Login Scene init success\.$' || { cat "$WORK/stderr.txt" >&2; fail "client ended before the login scene"; }
 find_window
 [ -n "$WID" ] || fail "no client window"
 # What the window shows just before the press: the written frame is the same scene, no darker than
@@ -34,11 +30,7 @@ for attempt in 1 2 3; do
     xdotool keydown Print
     sleep 1
     xdotool keyup Print
-    for _ in $(seq 1 20); do
-        SHOT=$(ls ScreenShots/Screen\(*\).jpg 2>/dev/null | head -1 || true)
-        [ -n "$SHOT" ] && break 2
-        sleep 0.1
-    done
+    WAIT_STEP=0.1 wait_until 'SHOT=$(ls ScreenShots/Screen\(*\).jpg 2>/dev/null | head -1 || true); [ -n "$SHOT" ]' 2 && break
     echo "screenshot: no picture after press $attempt"
 done
 [ -n "$SHOT" ] || fail "no screenshot written"
@@ -56,10 +48,7 @@ awk -v m="$MEAN" -v w="$WINDOW_MEAN" 'BEGIN { exit !(w > 0.02 && m > w * 0.8) }'
 
 xdotool windowfocus --sync "$WID"
 xdotool key F12
-for _ in $(seq 1 50); do
-    log_has -x '\[Tray\] Orvex: Game has been minimized\.' && break
-    sleep 0.1
-done
+WAIT_STEP=0.1 wait_until 'log_has -x "\[Tray\] Orvex: Game has been minimized\."' 5 || true
 log_has -x '\[Tray\] Orvex: Game has been minimized\.' || fail "F12 gave no tray balloon"
 
 close_client

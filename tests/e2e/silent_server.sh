@@ -20,7 +20,7 @@ while True:
     c, _ = s.accept(); held.append(c)
 ' "$HOST" "$PORTFILE" &
 SERVER=$!
-for _ in $(seq 1 50); do [ -s "$PORTFILE" ] && break; sleep 0.1; done
+WAIT_STEP=0.1 wait_until '[ -s "$PORTFILE" ]' 5 || true
 [ -s "$PORTFILE" ] || fail "the silent server did not listen"
 PORT=$(cat "$PORTFILE")
 
@@ -28,20 +28,13 @@ cd "$WORK/run"
 ./vask-client "/u$HOST" "/p$PORT" >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" &
 CLIENT=$!
 wait_for_window
-for _ in $(seq 1 150); do
-    log_has "^\[Connect to Server\] ip address = $HOST, port = $PORT$" && break
-    sleep 0.2
-done
+wait_until 'log_has "^\[Connect to Server\] ip address = $HOST, port = $PORT\$"' 30 || true
 log_has "^\[Connect to Server\] ip address = $HOST, port = $PORT$" || fail "the client did not connect"
 # Well before the wait is over the client still waits, its connection open.
 sleep 5
 log_has '^\[No Answer\]' && fail "the wait ended within 5 s"
-for _ in $(seq 1 150); do
-    log_has '^\[No Answer\] no greeting from the server in 20 s\. ' && break
-    kill -0 "$CLIENT" 2>/dev/null || { cat "$WORK/stderr.txt" >&2; fail "client ended while it waited"; }
-    sleep 0.2
-done
-log_has '^\[No Answer\] no greeting from the server in 20 s\. ' || fail "no time-out line within 35 s"
+wait_until 'log_has "^\[No Answer\] no greeting from the server in 20 s\. " || ! kill -0 "$CLIENT" 2>/dev/null' 30 "no time-out line"
+log_has '^\[No Answer\] no greeting from the server in 20 s\. ' || { cat "$WORK/stderr.txt" >&2; fail "client ended while it waited"; }
 log_has '^\[Socket Closed\]\[Clear PacketQueue\]$' || fail "the connection was not closed"
 kill -0 "$CLIENT" 2>/dev/null || fail "the client ended without showing the message"
 
@@ -49,7 +42,7 @@ kill -0 "$CLIENT" 2>/dev/null || fail "the client ended without showing the mess
 xdotool windowfocus --sync "$WID"
 sleep 0.5
 xdotool key Return
-for _ in $(seq 1 100); do kill -0 "$CLIENT" 2>/dev/null || break; sleep 0.2; done
+wait_until '! kill -0 "$CLIENT" 2>/dev/null' 20 || true
 kill -0 "$CLIENT" 2>/dev/null && fail "the client did not end on the message's OK"
 RC=0
 wait "$CLIENT" || RC=$?

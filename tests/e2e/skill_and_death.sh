@@ -46,7 +46,7 @@ for try in $(seq 1 12); do
     sleep 0.4
     xdotool mouseup 1
     xdotool mousemove --window "$WID" 400 20
-    for _ in $(seq 1 15); do first_killed || [ "$(blows_at_first)" -gt "$blows" ] && break; sleep 0.2; done
+    wait_until 'first_killed || [ "$(blows_at_first)" -gt "$blows" ]' 3 || true
 done
 first_killed || { keep_logs; fail "the monster east of $NAME was not killed by clicks"; }
 echo "blows at the first monster: $(blows_at_first)"
@@ -67,7 +67,7 @@ for try in $(seq 1 8); do
     MX=$((x + w / 2)) MY=$((y + h / 2))
     right_click_at "$MX" "$MY"
     xdotool mousemove --window "$WID" 400 20
-    for _ in $(seq 1 15); do dev_has "$SKILL_HIT" && break; sleep 0.2; done
+    wait_until 'dev_has "$SKILL_HIT"' 3 || true
 done
 hit_at=$(grep -n "$SKILL_HIT" "$DEVLOG" | head -1 | cut -d: -f1)
 [ -n "$hit_at" ] || { keep_logs; fail "no skill hit on the monster west of $NAME: $(grep '^gs C[13] 19 \|^# fight: skill ' "$DEVLOG")"; }
@@ -93,7 +93,7 @@ wait_dev '^# control: monsters strike again$'
 
 # Killed, the hero lies a while and comes back at the revival place.
 reports=$(dev_count "^# world: $NAME stands at $REVIVE_AT\$")
-for _ in $(seq 1 150); do dev_has "^# fight: $NAME is killed by monster 0201\$" && break; sleep 0.2; done
+wait_until 'dev_has "^# fight: $NAME is killed by monster 0201\$"' 30 || true
 dev_has "^# fight: $NAME is killed by monster 0201\$" || { keep_logs; fail "the monster did not kill $NAME"; }
 shot dead
 wait_dev "^# world: $NAME revives at $REVIVE_AT\$"

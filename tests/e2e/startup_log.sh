@@ -73,10 +73,10 @@ fresh_run
 cd "$WORK/run"
 ./vask-client /u127.0.0.2 /p44405 >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" &
 FIRST=$!
-for _ in $(seq 1 100); do grep -q "Start window success" VaskError.log 2>/dev/null && break; sleep 0.2; done
+CLIENT=$FIRST wait_until 'grep -q "Start window success" VaskError.log 2>/dev/null' 20 || true
 ./vask-client /u127.0.0.2 /p44405 >"$WORK/stdout2.txt" 2>"$WORK/stderr2.txt" &
 SECOND=$!
-for _ in $(seq 1 100); do grep -q "Start window success" VaskError-2.log 2>/dev/null && break; sleep 0.2; done
+CLIENT=$FIRST CLIENT2=$SECOND wait_until 'grep -q "Start window success" VaskError-2.log 2>/dev/null' 20 || true
 kill -TERM "$FIRST" "$SECOND"
 wait "$FIRST" || fail "the first of two clients ended with $?"
 wait "$SECOND" || fail "the second of two clients ended with $?"

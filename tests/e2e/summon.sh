@@ -45,7 +45,7 @@ grep '^gs C[13] 1E ' "$DEVLOG" | tail -1 || true
 [ "$(dev_count '^gs C[13] 1E -- \[00 DF ')" -gt "$casts" ] || { keep_logs; fail "a right click on the monster cast no summon"; }
 wait_dev "^# pets: $NAME calls summon 223 at "
 xdotool mousemove --window "$WID" 400 20
-for _ in $(seq 1 40); do dev_has '^# fight: monster 0200 killed by slot ' && break; sleep 0.25; done
+WAIT_STEP=0.25 wait_until 'dev_has "^# fight: monster 0200 killed by slot "' 10 || true
 dev_has '^# fight: monster 0200 killed by slot ' || { keep_logs; fail "the summon did not kill the monster"; }
 grep "^# pets: the summon 223 of $NAME" "$DEVLOG"
 [ "$(dev_count "^# pets: the summon 223 of $NAME strikes monster 0200")" -ge 1 ] || { keep_logs; fail "the kill was not the summon's"; }

@@ -4,6 +4,57 @@
 BUILD=$(cd "$1" && pwd)
 RUN=$BUILD/run
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# Waits until the command line $1 holds, looking again every WAIT_STEP seconds (0.2). The limit $2
+# (seconds, 60 by default) counts the time in which the programs the script drives could work, not the
+# wall clock: the wait gives up once $2 seconds have passed and those programs (the clients, the dev
+# server, the X server) have used $2 seconds of processor time since it began, or when none of them
+# moved at all (no processor time, no log line) for $2 seconds. A sanitizer client draws without pause
+# and takes a processor whenever it gets one, so on an idle machine that is $2 seconds; where other
+# work leaves it a tenth of a processor it is ten times as long; a hang still ends after $2 seconds,
+# and the test's ctest timeout bounds the whole. Without $3 a wait that gave up is false; with it the
+# script fails naming $3, the window's picture and both logs kept. $4... are the condition's $1...
+wait_until() {
+    local _wu_cond=$1 _wu_limit=${2:-60} _wu_what=${3:-} _wu_start=$SECONDS _wu_moved=$SECONDS
+    local _wu_ticks0 _wu_seen _wu_size
+    shift $(($# < 3 ? $# : 3))
+    progress_now
+    _wu_ticks0=$PROGRESS_TICKS _wu_seen=$PROGRESS_TICKS _wu_size=$PROGRESS_SIZE
+    while :; do
+        eval "$_wu_cond" && return 0
+        progress_now
+        if [ "$PROGRESS_TICKS" -ne "$_wu_seen" ] || [ "$PROGRESS_SIZE" -ne "$_wu_size" ]; then
+            _wu_moved=$SECONDS _wu_seen=$PROGRESS_TICKS _wu_size=$PROGRESS_SIZE
+        fi
+        if [ $((SECONDS - _wu_start)) -ge "$_wu_limit" ]; then
+            [ $((SECONDS - _wu_moved)) -ge "$_wu_limit" ] && break
+            [ $((PROGRESS_TICKS - _wu_ticks0)) -ge $((_wu_limit * CLOCK_TICKS)) ] && break
+        fi
+        sleep "${WAIT_STEP:-0.2}"
+    done
+    [ -n "$_wu_what" ] || return 1
+    if [ -n "${KEEP:-}" ]; then
+        [ -n "${WID:-}" ] && { import -window "$WID" -define png:compression-level=1 "$KEEP/failed.png" || true; }
+        keep_logs
+    fi
+    fail "$_wu_what (waited $((SECONDS - _wu_start)) s; the programs used $(((PROGRESS_TICKS - _wu_ticks0) / CLOCK_TICKS)) s of processor time)"
+}
+CLOCK_TICKS=$(getconf CLK_TCK)
+# PROGRESS_TICKS: the processor time (clock ticks) the script's clients, dev server and X server have
+# used so far; PROGRESS_SIZE: the bytes of their logs.
+progress_now() {
+    local pid stat f utime stime
+    PROGRESS_TICKS=0 PROGRESS_SIZE=0
+    for pid in ${CLIENT:-} ${CLIENT2:-} ${SERVER:-} ${E2E_XSERVER:-}; do
+        { read -r stat </proc/"$pid"/stat; } 2>/dev/null || continue
+        # utime and stime, the 14th and 15th fields: the 12th and 13th after the name's closing bracket.
+        stat=${stat##*) }
+        read -r _ _ _ _ _ _ _ _ _ _ _ utime stime _ <<<"$stat"
+        PROGRESS_TICKS=$((PROGRESS_TICKS + utime + stime))
+    done
+    for f in "${DEVLOG:-}" "${WORK:-/nonexistent}/run/VaskError.log" "${WORK:-/nonexistent}/run2/VaskError.log"; do
+        [ ! -f "$f" ] || PROGRESS_SIZE=$((PROGRESS_SIZE + $(stat -c %s "$f" 2>/dev/null || echo 0)))
+    done
+}
 # Without a display there is nothing to drive: ctest reports the test as skipped, not passed.
 if [ -z "${DISPLAY:-}" ]; then echo "SKIP: no DISPLAY (run under xvfb-run)"; exit 0; fi
 export VASK_HEADLESS=1
@@ -68,23 +119,21 @@ start_devserver() {
             --control "$DEVCONTROL" \
             >"$WORK/devserver.out" 2>&1 &
         SERVER=$!
-        for _ in $(seq 1 50); do
-            if grep -q '^# listening' "$DEVLOG" 2>/dev/null; then
-                # The chat and shop servers are optional to the dev server, not to the scripts, and their
-                # ports are the client's own: one whose address another script's server holds starts
-                # again on another address.
-                grep -q '^# no .*cannot listen' "$DEVLOG" || return 0
-                kill "$SERVER" 2>/dev/null || true
-                wait "$SERVER" 2>/dev/null || true
-                SERVER=""
-                break
-            fi
-            kill -0 "$SERVER" 2>/dev/null || break
-            sleep 0.1
-        done
-        [ -z "$SERVER" ] && continue
-        kill -0 "$SERVER" 2>/dev/null || { wait "$SERVER" || true; SERVER=""; cat "$WORK/devserver.out" >&2; continue; }
-        fail "dev server not listening within 5 s"
+        WAIT_STEP=0.1 wait_until 'grep -q "^# listening" "$DEVLOG" 2>/dev/null || ! kill -0 "$SERVER" 2>/dev/null' 10 \
+            "dev server not listening"
+        if grep -q '^# listening' "$DEVLOG" 2>/dev/null; then
+            # The chat and shop servers are optional to the dev server, not to the scripts, and their
+            # ports are the client's own: one whose address another script's server holds starts
+            # again on another address.
+            grep -q '^# no .*cannot listen' "$DEVLOG" || return 0
+            kill "$SERVER" 2>/dev/null || true
+            wait "$SERVER" 2>/dev/null || true
+            SERVER=""
+            continue
+        fi
+        wait "$SERVER" || true
+        SERVER=""
+        cat "$WORK/devserver.out" >&2
     done
     fail "dev server did not start"
 }
@@ -98,24 +147,18 @@ find_window() {
     WID=$(xdotool search --onlyvisible --name 'orvex' 2>/dev/null | grep -vx "${OTHER_WID:-none}" | head -1 || true)
 }
 
-# Waits up to 60 s for the window of $CLIENT: a sanitizer client's start took more than 20 s while
-# the machine ran three times as many processes as it has processors.
+# Waits for the window of $CLIENT: a sanitizer client's start took more than 20 s while the machine
+# ran three times as many processes as it has processors.
 wait_for_window() {
     WID=""
-    for _ in $(seq 1 300); do
-        find_window
-        [ -n "$WID" ] && return
-        kill -0 "$CLIENT" 2>/dev/null || { cat "$WORK/stderr.txt" >&2; fail "client ended before its window appeared"; }
-        sleep 0.2
-    done
-    fail "no window within 60 s"
+    wait_until 'find_window; [ -n "$WID" ] || ! kill -0 "$CLIENT" 2>/dev/null' 60 "no window"
+    [ -n "$WID" ] || { cat "$WORK/stderr.txt" >&2; fail "client ended before its window appeared"; }
 }
 
 # Closes $CLIENT in order (it maps SIGTERM to a close request) and expects exit code 0.
 close_client() {
     kill -TERM "$CLIENT"
-    for _ in $(seq 1 100); do kill -0 "$CLIENT" 2>/dev/null || break; sleep 0.2; done
-    kill -0 "$CLIENT" 2>/dev/null && fail "client did not close within 20 s"
+    wait_until '! kill -0 "$CLIENT" 2>/dev/null' 20 "client did not close"
     local rc=0
     wait "$CLIENT" || rc=$?
     CLIENT=""
@@ -176,24 +219,22 @@ for (name,) in db.execute("SELECT name FROM characters WHERE account = ? ORDER B
 # Driving the client's window $WID as a player; the pictures go to the script's folder $KEEP. Each
 # picture's window is noted, so that a search that finds nothing in it can take it again.
 shot() { shot_of "$WID" "$1"; }
-# Waits up to 90 s until the login scene's logo (256 x 128 at 272,31 of the 800 x 600 window $WID) has
-# faded in: the same in two pictures between which the client drew a frame, its ground below changed.
-# The fade steps once a frame, so on a loaded machine that draws a few frames a second it lasts half a
-# minute, and a brightness that hardly changed in a second could still be fading.
+# Waits until the login scene's logo (256 x 128 at 272,31 of the 800 x 600 window $WID) has faded in:
+# the same in two pictures between which the client drew a frame, its ground below changed. The fade
+# steps once a frame, so on a loaded machine that draws a few frames a second it lasts half a minute,
+# and a brightness that hardly changed in a second could still be fading.
 wait_logo_faded_in() {
-    local end=$((SECONDS + 90)) ground logo
     import -window "$WID" -define png:compression-level=1 "$WORK/logo_a.png"
-    while [ "$SECONDS" -lt "$end" ]; do
-        sleep 0.5
-        import -window "$WID" -define png:compression-level=1 "$WORK/logo_b.png"
-        ground=$(pixels_changed "$WORK/logo_a.png" "$WORK/logo_b.png" 700x25+100+560)
-        if [ "$ground" -gt 500 ]; then
-            logo=$(pixels_changed "$WORK/logo_a.png" "$WORK/logo_b.png" 256x128+272+31)
-            [ "$logo" -lt 100 ] && return 0
-            mv "$WORK/logo_b.png" "$WORK/logo_a.png"
-        fi
-    done
-    echo "the logo was still fading in after 90 s" >&2
+    WAIT_STEP=0.5 wait_until logo_same_after_a_frame 90 || echo "the logo was still fading in" >&2
+}
+logo_same_after_a_frame() {
+    local ground
+    import -window "$WID" -define png:compression-level=1 "$WORK/logo_b.png"
+    ground=$(pixels_changed "$WORK/logo_a.png" "$WORK/logo_b.png" 700x25+100+560)
+    [ "$ground" -gt 500 ] || return 1
+    [ "$(pixels_changed "$WORK/logo_a.png" "$WORK/logo_b.png" 256x128+272+31)" -lt 100 ] && return 0
+    mv "$WORK/logo_b.png" "$WORK/logo_a.png"
+    return 1
 }
 # Pixels of the region $3 (WxH+X+Y) that differ at all between the pictures $1 and $2.
 pixels_changed() {
@@ -203,42 +244,28 @@ pixels_changed() {
     n=$(compare -metric AE "$WORK/changed_a.png" "$WORK/changed_b.png" null: 2>&1 || true)
     echo "${n%%.*}"
 }
-# Waits until the login scene's logo has faded in, then up to 30 s until the region $1 (WxH+X+Y) of the
-# window $WID is about as bright in two pictures a second apart.
+# Waits until the login scene's logo has faded in, then (for up to 30 s) until the region $1 (WxH+X+Y)
+# of the window $WID is about as bright in two pictures a second apart.
 wait_brightness_settles() {
     local before=-1 now
     wait_logo_faded_in
-    for _ in $(seq 1 30); do
-        sleep 1
-        import -window "$WID" -define png:compression-level=1 "$WORK/settling.png"
-        now=$(convert "$WORK/settling.png" -crop "$1" +repage -colorspace Gray -format '%[fx:mean]' info:)
-        awk -v a="$before" -v b="$now" 'BEGIN { exit !(a > 0 && b < a * 1.05 && b > a * 0.95) }' && return
-        before=$now
-    done
+    sleep 1
+    WAIT_STEP=1 wait_until 'import -window "$WID" -define png:compression-level=1 "$WORK/settling.png"
+        now=$(convert "$WORK/settling.png" -crop "$1" +repage -colorspace Gray -format "%[fx:mean]" info:)
+        awk -v a="$before" -v b="$now" "BEGIN { exit !(a > 0 && b < a * 1.05 && b > a * 0.95) }" && return
+        before=$now; false' 30 "" "$1" || true
 }
-# Takes the picture $1 again and again until the check $2 (a command line reading the picture) holds,
-# up to $3 seconds (20 by default): a loaded machine draws a change frames late, a fixed sleep before a
-# picture is a race. False when the time ran out; the last picture stays for the check that follows.
+# Takes the picture $1 again and again until the check $2 (a command line reading the picture, its $1
+# the picture's name) holds, with the limit $3 of wait_until (20 by default): a loaded machine draws a
+# change frames late, a fixed sleep before a picture is a race. False when the wait gave up; the last
+# picture stays for the check that follows.
 shot_until() {
-    local end=$((SECONDS + ${3:-20}))
-    while :; do
-        shot "$1"
-        eval "$2" && return 0
-        [ "$SECONDS" -lt "$end" ] || return 1
-    done
+    WAIT_STEP=0 wait_until 'shot "$1"; eval "$2"' "${3:-20}" "" "$1" "$2"
 }
 at() { xdotool mousemove --window "$WID" "$1" "$2"; sleep 0.25; xdotool click 1; sleep 0.4; }
 dev_has() { grep -q "$@" "$DEVLOG"; }
-wait_dev() {
-    for _ in $(seq 1 100); do dev_has "$1" && return; sleep 0.2; done
-    [ -n "${KEEP:-}" ] && [ -n "${WID:-}" ] && { import -window "$WID" -define png:compression-level=1 "$KEEP/failed.png" || true; keep_logs; }
-    fail "the dev server did not log: $1"
-}
-wait_log() {
-    for _ in $(seq 1 150); do log_has "$1" && return; sleep 0.2; done
-    import -window "$WID" -define png:compression-level=1 "$KEEP/failed.png" || true
-    fail "the client did not log: $1"
-}
+wait_dev() { wait_until 'dev_has "$1"' 20 "the dev server did not log: $1" "$1"; }
+wait_log() { wait_until 'log_has "$1"' 30 "the client did not log: $1" "$1"; }
 # Changed pixels of a region (WxH+X+Y) between pictures $1 and $2.
 region_change() {
     convert "$KEEP/$1.png" -crop "$3" +repage "$WORK/a.png"
@@ -253,6 +280,16 @@ ink_in() {
         -channel R -fx 'u.r > 0.12 && u.r < 0.19 && u.g > 0.6 && u.b > 0.5 ? 1 : 0' -separate \
         -format '%[fx:int(mean*w*h)]' info:
 }
+# Pixels of a region $2 (WxH+X+Y) of picture $1 within 3 of 255 in each channel of the colour $3
+# (r,g,b): an interface picture's flat face or a text's ink, drawn as it is. The lit, shaded and
+# swaying scenery behind them never meets such a colour but by a rare pixel, at any frame.
+colour_in() {
+    local r g b
+    IFS=, read -r r g b <<<"$3"
+    convert "$KEEP/$1.png" -crop "$2" +repage \
+        -fx "abs(u.r * 255 - $r) <= 3 && abs(u.g * 255 - $g) <= 3 && abs(u.b * 255 - $b) <= 3 ? 1 : 0" \
+        -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+}
 # White pixels on the map-name banner's band in picture $1: the band is 20 pixels in from the plate's
 # sides and 16 high across its middle (the plate is 166 x 90 at 317, 275 of the 800 x 600 window), and
 # the name's ink shows there once the banner has faded in (frame by frame: slowly on a loaded machine).
@@ -264,35 +301,24 @@ banner_white() {
 # up to 12 s for it to show at all), so that a search for the blue of an NPC does not take the plate, or
 # the arrival's glow before it, for one.
 wait_banner_gone() {
-    local end=$((SECONDS + 40)) shown=0 white
-    while [ "$SECONDS" -lt "$end" ]; do
-        shot banner_wait
-        white=$(banner_white banner_wait)
-        [ "$white" -gt 30 ] && shown=1
-        [ "$shown" -eq 1 ] && [ "$white" -lt 3 ] && return 0
-        [ "$shown" -eq 0 ] && [ "$SECONDS" -ge $((end - 28)) ] && return 0
-        sleep 0.3
-    done
+    WAIT_STEP=0.3 wait_until 'shot banner_wait; [ "$(banner_white banner_wait)" -gt 30 ]' 12 || return 0
+    WAIT_STEP=0.3 wait_until 'shot banner_wait; [ "$(banner_white banner_wait)" -lt 3 ]' 28 || true
 }
 # Bright pixels (any channel above 200) in a region of a screenshot.
 bright_in() { convert "$KEEP/$1.png" -crop "$2" +repage -colorspace Gray -threshold 78% -format '%[fx:int(mean*w*h)]' info:; }
 
 # The client started on the run folder, the first server of the first group chosen and the account
 # logged in: the character scene is up.
-# Starts the client in its run folder against the dev server and waits up to 60 s for the server
-# list; the window gets the focus, WIDTH and HEIGHT its size.
+# Starts the client in its run folder against the dev server and waits for the server list; the
+# window gets the focus, WIDTH and HEIGHT its size.
 start_to_server_list() {
     cd "${RUNDIR:-$WORK/run}"
     rm -f VaskError.log
     ./vask-client "/u$HOST" "/p$CPORT" >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" &
     CLIENT=$!
     wait_for_window
-    for _ in $(seq 1 300); do
-        log_has '^Success Receive Server List\.$' && break
-        kill -0 "$CLIENT" 2>/dev/null || { cat "$WORK/stderr.txt" >&2; fail "client ended before the server list"; }
-        sleep 0.2
-    done
-    log_has '^Success Receive Server List\.$' || fail "no server list within 60 s"
+    wait_until 'log_has "^Success Receive Server List\.\$" || ! kill -0 "$CLIENT" 2>/dev/null' 60 "no server list"
+    log_has '^Success Receive Server List\.$' || { cat "$WORK/stderr.txt" >&2; fail "client ended before the server list"; }
     xdotool windowfocus --sync "$WID"
     eval "$(xdotool getwindowgeometry --shell "$WID")"
 }
@@ -312,17 +338,12 @@ choose_first_server() {
     lists=$(log_count '^Success Receive Server List\.$')
     for _ in 1 2 3; do
         at $((sel_x + 54)) $((sel_y + 169))
-        for _ in $(seq 1 50); do
-            [ "$(log_count '^Success Receive Server List\.$')" -gt "$lists" ] && break
-            sleep 0.2
-        done
-        [ "$(log_count '^Success Receive Server List\.$')" -gt "$lists" ] && break
+        wait_until '[ "$(log_count "^Success Receive Server List\.\$")" -gt "$lists" ]' 10 && break
         echo "no answer to the click on the server group"
     done
     for _ in 1 2 3; do
         at $((sel_x + 136 + 96)) $((sel_y + 156 + 13))
-        for _ in $(seq 1 50); do log_has "port = $GPORT\$" && break; sleep 0.2; done
-        log_has "port = $GPORT\$" && break
+        wait_until 'log_has "port = $GPORT\$"' 10 && break
         echo "no answer to the click on the server"
     done
     wait_log "port = $GPORT\$"
@@ -372,20 +393,10 @@ dev_last() {
     echo "${n:-0}"
 }
 # Waits until the dev server holds more than $2 lines matching the pattern $1.
-wait_dev_more() {
-    for _ in $(seq 1 100); do [ "$(dev_count "$1")" -gt "$2" ] && return; sleep 0.2; done
-    import -window "$WID" -define png:compression-level=1 "$KEEP/failed.png" || true
-    keep_logs
-    fail "the dev server did not log another: $1"
-}
+wait_dev_more() { wait_until '[ "$(dev_count "$1")" -gt "$2" ]' 20 "the dev server did not log another: $1" "$1" "$2"; }
 # The client's log lines matching the pattern.
 log_count() { tr -d '\r' <VaskError.log | grep -c "$1" || true; }
-wait_log_more() {
-    for _ in $(seq 1 150); do [ "$(log_count "$1")" -gt "$2" ] && return; sleep 0.2; done
-    import -window "$WID" -define png:compression-level=1 "$KEEP/failed.png" || true
-    keep_logs
-    fail "the client did not log another: $1"
-}
+wait_log_more() { wait_until '[ "$(log_count "$1")" -gt "$2" ]' 30 "the client did not log another: $1" "$1" "$2"; }
 
 # The chosen character enters the world: the choice reaches the dev server, which places the hero, and
 # the client has made its game scene; the picture $1 shows the hero on the terrain.
@@ -453,19 +464,13 @@ click_ground() {
     wait_dev_more "^# world: $name stands at " "$stands"
 }
 
-# The walk of character $1 is over when no new tile came for two seconds (looked at four times a
-# second, up to 40 s).
+# The walk of character $1 is over when no new tile came for two seconds (the limit 2 of wait_until: a
+# starved client reports its tiles further apart); at most 160 tiles are waited for.
 wait_walk_over() {
-    local n last=-1 still=0
-    for _ in $(seq 1 160); do
-        n=$(dev_count "^# world: $1 stands at ")
-        if [ "$n" -eq "$last" ]; then
-            still=$((still + 1))
-            [ "$still" -ge 8 ] && return 0
-        else
-            still=0 last=$n
-        fi
-        sleep 0.25
+    local n tiles=0
+    n=$(dev_count "^# world: $1 stands at ")
+    while [ "$tiles" -lt 160 ] && wait_until '[ "$(dev_count "^# world: $1 stands at ")" -ne "$n" ]' 2 "" "$1"; do
+        n=$(dev_count "^# world: $1 stands at ") tiles=$((tiles + 1))
     done
 }
 
@@ -706,29 +711,24 @@ shot_of() {
     echo "$1" >"$WORK/windows/$2"
 }
 # What the search $1 (a function taking the picture's name first, then $3...) prints for the picture
-# $2. While it finds nothing (prints nothing or "none") the picture is taken again from its window, up
-# to FIND_WITHIN seconds (15): on a loaded machine a figure comes into view frames after the world is
-# drawn. The picture it was found in, or the last one, stays for the checks that follow.
+# $2. While it finds nothing (prints nothing or "none") the picture is taken again from its window,
+# with the limit FIND_WITHIN (15) of wait_until: on a loaded machine a figure comes into view frames
+# after the world is drawn. The picture it was found in, or the last one, stays for the checks that
+# follow.
 found_in_view() {
-    local search=$1 pic=$2 end=$((SECONDS + ${FIND_WITHIN:-15})) found wid
-    shift 2
-    while :; do
-        found=$("$search" "$pic" "$@")
-        [ -n "$found" ] && [ "$found" != none ] && break
-        [ "$SECONDS" -lt "$end" ] && wid=$(cat "$WORK/windows/$pic" 2>/dev/null) || break
-        shot_of "$wid" "$pic"
-    done
+    local found wid
+    found=$("$@")
+    if { [ -z "$found" ] || [ "$found" = none ]; } && wid=$(cat "$WORK/windows/$2" 2>/dev/null); then
+        WAIT_STEP=0 wait_until 'shot_of "$wid" "$2"; found=$("$@"); [ -n "$found" ] && [ "$found" != none ]' \
+            "${FIND_WITHIN:-15}" "" "$@" || true
+    fi
     echo "$found"
 }
-# Retakes the picture $2 of window $1 until the region $4 differs from picture $3 by more than $5 pixels,
-# for up to 10 s; the count of the last picture.
+# Retakes the picture $2 of window $1 until the region $4 differs from picture $3 by more than $5 pixels
+# (with the limit 10 of wait_until); the count of the last picture.
 changed_until() {
-    local end=$((SECONDS + 10)) n
-    while :; do
-        shot_of "$1" "$2"
-        n=$(region_change "$3" "$2" "$4")
-        { [ "$n" -gt "$5" ] || [ "$SECONDS" -ge "$end" ]; } && break
-    done
+    local n
+    WAIT_STEP=0 wait_until 'shot_of "$1" "$2"; n=$(region_change "$3" "$2" "$4"); [ "$n" -gt "$5" ]' 10 "" "$@" || true
     echo "$n"
 }
 # Clicks on the NPC in view until the dev server logs the pattern $1 of its talk; $2 names the NPC in
@@ -773,11 +773,7 @@ open_npc_window() {
         [ "$MX" != none ] || { sleep 1; continue; }
         click_at "$MX" "$MY"
         # The hero may walk to the NPC first (on a loaded machine for seconds).
-        for _ in $(seq 1 75); do
-            [ "$(dev_count "$pattern")" -gt "$talks" ] && break
-            sleep 0.2
-        done
-        [ "$(dev_count "$pattern")" -gt "$talks" ] || { echo "no talk after a click at $MX,$MY"; continue; }
+        wait_until '[ "$(dev_count "$pattern")" -gt "$talks" ]' 15 || { echo "no talk after a click at $MX,$MY"; continue; }
         xdotool mousemove --window "$WID" 400 20
         shot_until "$pic" '[ "$(npc_window_exit_red "$pic")" -gt 500 ]' 10 && return 0
         echo "no NPC window after the talk"
@@ -879,8 +875,7 @@ command_on_player() {
         xdotool mousedown 3
         sleep 0.15
         xdotool mouseup 3
-        for _ in $(seq 1 10); do dev_has "$pattern" && break; sleep 0.2; done
-        dev_has "$pattern" && { xdotool key Escape; return 0; }
+        wait_until 'dev_has "$pattern"' 2 && { xdotool key Escape; return 0; }
         echo "no request with the pointer at $((px - 119 + $1)),$((py + $2))"
     done
     xdotool key Escape

@@ -13,4 +13,5 @@ server=$!
 read -r -t 20 number <"$fifo" || { rm -f "$fifo"; kill "$server" 2>/dev/null; echo "own_display: Xvfb did not start"; exit 1; }
 rm -f "$fifo"
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null' EXIT
-DISPLAY=":$number" "$@"
+# The scripts' waits count the X server's work as progress too.
+DISPLAY=":$number" E2E_XSERVER=$server "$@"
