@@ -5,8 +5,10 @@
 #include <cstdio>
 
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "app/client_hooks.h"
 #include "app/crash_report.h"
@@ -265,9 +267,15 @@ int WinMain(const char* commandLine, int showCommand) {
     PrefetchStartupPictures();
     if (!CreateMainWindow(showCommand)) {
         // Without a display SDL would run on its off-screen driver, a client nobody can see.
-        g_ErrorReport.Write("> Start window failed.\r\n");
-        std::fprintf(stderr, "vask-client: no display to open the window on: set DISPLAY to a running X server "
-                             "(or run it under xvfb-run)\n");
+        const std::string& why = platform::WindowFailure();
+        const char* display = std::getenv("DISPLAY");
+        g_ErrorReport.Write("> Start window failed: %s.\r\n", why.c_str());
+        if (why == "no display" || !display || !*display)
+            std::fprintf(stderr, "vask-client: no display to open the window on: set DISPLAY to a running X server "
+                                 "(or run it under xvfb-run)\n");
+        else
+            std::fprintf(stderr, "vask-client: the window could not be opened on display %s: %s\n",
+                         display, why.c_str());
         return START_FAILED;
     }
     g_ErrorReport.Write("> Start window success.\r\n");

@@ -29,6 +29,9 @@ int s_iLastMouseY = 0;
 // double-click detection (the double-click messages) is told the same gap as the input state.
 constexpr uint32_t kDoubleClickTimeMs = 500;
 
+// Why the last CreateMainWindow failed, for the start-up's message.
+std::string s_WindowFailure;
+
 bool EnsureVideo() {
     if (s_bVideoUp) return true;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -41,12 +44,16 @@ bool EnsureVideo() {
     if (noSessionBus) setenv("DBUS_SESSION_BUS_ADDRESS", "none:", 1);
     const bool up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (noSessionBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    if (!up) return false;
+    if (!up) {
+        s_WindowFailure = std::string("the video system did not start: ") + SDL_GetError();
+        return false;
+    }
     // With no display SDL falls back to a driver that draws nowhere; only one asked for by name is taken.
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool nowhere = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
     if (nowhere && std::getenv("SDL_VIDEODRIVER") == nullptr) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        s_WindowFailure = "no display";
         return false;
     }
     s_bVideoUp = true;
@@ -247,11 +254,17 @@ bool CreateMainWindow(const char* title, int clientWidth, int clientHeight) {
         s_pWindow = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth,
                                      clientHeight, flags);
     }
+    if (!s_pWindow) {
+        s_WindowFailure = std::string("the window could not be made: ") + SDL_GetError();
+        return false;
+    }
     s_bBorderless = false;
     // A cursor hidden before the window existed stays hidden.
     SDL_ShowCursor(s_iCursorCount >= 0 ? SDL_ENABLE : SDL_DISABLE);
-    return s_pWindow != nullptr;
+    return true;
 }
+
+const std::string& WindowFailure() { return s_WindowFailure; }
 
 bool HasMainWindow() { return s_pWindow != nullptr; }
 

@@ -9,6 +9,8 @@ namespace platform {
 // ready for an OpenGL context (gl_context.h). False when the window system is not available.
 bool CreateMainWindow(const char* title, int clientWidth, int clientHeight);
 bool HasMainWindow();
+// Why the last CreateMainWindow failed: "no display", or what the video system or the window said.
+const std::string& WindowFailure();
 // Shows the window, raises it and asks for the input focus.
 void ShowMainWindow();
 void HideMainWindow();

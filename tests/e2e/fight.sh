@@ -217,6 +217,13 @@ for k in $(seq "$first" "$alive"); do
         backs="$backs $BW"
     fi
 done
+# The killing blow's number floats on over the fallen body: on a loaded machine the loop above may
+# catch a blow's number in one picture only, the fall's pictures are taken as fast as the machine can.
+while read -r pic _; do
+    [ -f "$KEEP/$pic.png" ] || continue
+    high=$(number_height "$pic")
+    [ "$high" -gt "$digit" ] && digit=$high
+done <"$KEEP/fall_times.txt"
 echo "pictures of a blow with the monster's life bar over its head: $bars; its background's widths:$backs"
 [ "$bars" -ge 1 ] || { keep_logs; fail "no life bar over the monster's head"; }
 echo "damage number pixels: $(number_pixels before) before the fight, at most $numbers after a blow"
