@@ -217,6 +217,7 @@ void DestroySound() {
 int WinMain(const char* commandLine, int showCommand) {
     // The lower layers call up through what is registered here, the fatal path from the first load on.
     InstallClientHooks();
+    platform::PrepareVideoEnvironment();
     // The sound devices are listed for the log's sound-card block while the window and its context are made.
     platform::StartAudioDeviceListing();
     // Stands in for the global initialisers that loaded these before the entry point: no log and

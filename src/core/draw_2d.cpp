@@ -196,9 +196,8 @@ void RenderSprite(int texture, const vec3_t position, float width, float height,
             pos[i][2] = eye[2];
         }
     } else {
-        vec3_t angles = {0, 0, rotation};
         mat34_t m;
-        EulerToMatrix(angles, m);
+        EulerZToMatrix(rotation, m);
         for (int i = 0; i < 4; ++i) {
             vec3_t c = {corners[i][0], corners[i][1], 0}, r;
             RotateVector(c, m, r);

@@ -113,6 +113,25 @@ void EulerToMatrix(const vec3_t anglesDeg, mat34_t out) {
     out[2][3] = 0.0f;
 }
 
+void EulerZToMatrix(float angleZDeg, mat34_t out) {
+    // The sines and cosines of 0 as EulerToMatrix gets them, so every product and sum is the same.
+    const float sx = 0.0f, cx = 1.0f, sy = 0.0f, cy = 1.0f;
+    const float az = angleZDeg * DEG_TO_RAD;
+    const float sz = Sinf(az), cz = Cosf(az);
+    out[0][0] = cy * cz;
+    out[0][1] = sx * sy * cz - cx * sz;
+    out[0][2] = cx * sy * cz + sx * sz;
+    out[0][3] = 0.0f;
+    out[1][0] = cy * sz;
+    out[1][1] = sx * sy * sz + cx * cz;
+    out[1][2] = cx * sy * sz - sx * cz;
+    out[1][3] = 0.0f;
+    out[2][0] = -sy;
+    out[2][1] = sx * cy;
+    out[2][2] = cx * cy;
+    out[2][3] = 0.0f;
+}
+
 void EulerToInverseMatrix(const vec3_t anglesDeg, mat34_t out) {
     mat34_t m;
     EulerToMatrix(anglesDeg, m);

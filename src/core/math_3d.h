@@ -48,6 +48,8 @@ void TriangleNormal(const vec3_t a, const vec3_t b, const vec3_t c, vec3_t out);
 
 // Matrices and quaternions. An output may not share storage with an input.
 void EulerToMatrix(const vec3_t anglesDeg, mat34_t out);
+// The same matrix for angles (0, 0, angleZDeg), without working out the sines of the two zero angles.
+void EulerZToMatrix(float angleZDeg, mat34_t out);
 void EulerToInverseMatrix(const vec3_t anglesDeg, mat34_t out);
 void ConcatTransforms(const mat34_t a, const mat34_t b, mat34_t out);
 void RotateVector(const vec3_t v, const mat34_t m, vec3_t out);

@@ -16,12 +16,25 @@ Particle g_ParticlePool[MAX_PARTICLES];
 float g_ParticleWindVelocity[3] = {0.0f, 0.0f, 0.0f};
 float g_ParticleWind[3] = {0.0f, 0.0f, 0.0f};
 
+namespace {
+// Every slot below it is live: a creation searches from here, as a full pool would otherwise be
+// walked from the start for each new particle. Every end of a particle in the pool's own loops lowers
+// it to that slot, so the search still takes the first free slot.
+int s_iFirstFreeParticle = 0;
+
+void NoteParticleSlotFree(int slot) {
+    if (slot < s_iFirstFreeParticle) s_iFirstFreeParticle = slot;
+}
+}  // namespace
+
 int SpawnParticle(int type, const float position[3], const float angle[3], const float light[3], int subType,
                   float scale, OBJECT* owner) {
-    for (int i = 0; i < MAX_PARTICLES; ++i) {
+    for (int i = s_iFirstFreeParticle; i < MAX_PARTICLES; ++i) {
         Particle& p = g_ParticlePool[i];
         if (p.Live) continue;
         p.Live = 1;
+        // A creation the type makes in turn searches from here: this slot may end before it.
+        s_iFirstFreeParticle = i;
         p.Type = p.TexType = type;
         p.SubType = subType;
         for (int c = 0; c < 3; ++c) {
@@ -41,8 +54,11 @@ int SpawnParticle(int type, const float position[3], const float angle[3], const
             p.Velocity[c] = 0.0f;
         }
         CreateParticleOfType(p, scale, light ? light : p.Light);
+        if (!p.Live) NoteParticleSlotFree(i);
+        else if (s_iFirstFreeParticle == i) s_iFirstFreeParticle = i + 1;
         return i;
     }
+    s_iFirstFreeParticle = MAX_PARTICLES;
     return 0;
 }
 
@@ -56,11 +72,19 @@ void UpdateParticles() {
 
     for (int i = 0; i < MAX_PARTICLES; ++i) {
         Particle& p = g_ParticlePool[i];
-        if (!p.Live) continue;
+        if (!p.Live) {
+            NoteParticleSlotFree(i);  // also a slot ended outside the pool's own loops
+            continue;
+        }
         p.LifeTime -= 1;
         if (p.LifeTime <= 0) p.Live = 0;
         if (p.EnableMove) MoveByAngle(p.Position, p.Angle, p.Velocity);
+        // The type's step may end this slot and create in its place.
+        const int firstFree = s_iFirstFreeParticle;
+        NoteParticleSlotFree(i);
         UpdateParticleOfType(p);
+        if (!p.Live) NoteParticleSlotFree(i);
+        else if (s_iFirstFreeParticle == i && firstFree > i) s_iFirstFreeParticle = firstFree;
     }
 }
 
@@ -77,10 +101,12 @@ void UpdateParticleBonePosition(Particle& particle) {
 }
 
 bool RemoveParticleOfType(int type) {
-    for (Particle& p : g_ParticlePool) {
+    for (int i = 0; i < MAX_PARTICLES; ++i) {
+        Particle& p = g_ParticlePool[i];
         if (!p.Live || p.Type != type) continue;
         p.Live = 0;
         p.Target = nullptr;
+        NoteParticleSlotFree(i);
         return true;
     }
     return false;
@@ -88,4 +114,5 @@ bool RemoveParticleOfType(int type) {
 
 void ClearParticles() {
     for (Particle& p : g_ParticlePool) p.Live = 0;
+    s_iFirstFreeParticle = 0;
 }

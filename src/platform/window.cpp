@@ -37,13 +37,8 @@ bool EnsureVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, std::to_string(kDoubleClickTimeMs).c_str());
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // Without a session bus the video start-up asks the bus library for one, which forks a bus
-    // launcher: an address it cannot parse makes it give up at once. A bus started for us would
-    // serve no input method and outlive the client.
-    const bool noSessionBus = std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr;
-    if (noSessionBus) setenv("DBUS_SESSION_BUS_ADDRESS", "none:", 1);
+    PrepareVideoEnvironment();  // the client did so before its threads; a test program may not have
     const bool up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (noSessionBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
     if (!up) {
         s_WindowFailure = std::string("the video system did not start: ") + SDL_GetError();
         return false;
@@ -240,6 +235,15 @@ void PostWindowEvent(const SDL_WindowEvent& e) {
 }
 
 }  // namespace
+
+void PrepareVideoEnvironment() {
+    // Without a session bus the video start-up asks the bus library for one, which forks a bus
+    // launcher: an address it cannot parse makes it give up at once. A bus started for us would
+    // serve no input method and outlive the client. Set for the whole run, before any thread starts:
+    // a change of the environment beside a thread that reads it (the picture decoder, the sound
+    // library) is a race.
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr) setenv("DBUS_SESSION_BUS_ADDRESS", "none:", 1);
+}
 
 bool CreateMainWindow(const char* title, int clientWidth, int clientHeight) {
     IgnoreBrokenPipes();

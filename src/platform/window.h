@@ -8,6 +8,8 @@ namespace platform {
 // Opens the window hidden, with a client area of width x height centred on the primary screen,
 // ready for an OpenGL context (gl_context.h). False when the window system is not available.
 bool CreateMainWindow(const char* title, int clientWidth, int clientHeight);
+// What the window system's start needs of the environment; called once, before any other thread starts.
+void PrepareVideoEnvironment();
 bool HasMainWindow();
 // Why the last CreateMainWindow failed: "no display", or what the video system or the window said.
 const std::string& WindowFailure();

@@ -253,3 +253,15 @@ TEST(Math3d, FaceTargetAndDirectionByte) {
     for (const Case& c : cases) EXPECT_EQ(CalcDirectionByte(c.x1, c.y1, c.x2, c.y2), c.expected);
 }
 
+
+// A sprite's turn takes the turn-only matrix: it must be the full one's, bit for bit (a zero's sign
+// included), for any angle.
+TEST(Math3d, TheTurnOnlyMatrixIsTheFullMatrixOfATurnBitForBit) {
+    for (float z : {0.0f, -0.0f, 1.0f, -37.5f, 90.0f, 180.0f, 270.0f, 359.99f, 720.25f, -1234.5f, 1e6f}) {
+        const vec3_t angles = {0.0f, 0.0f, z};
+        mat34_t full, turn;
+        EulerToMatrix(angles, full);
+        EulerZToMatrix(z, turn);
+        EXPECT_EQ(std::memcmp(full, turn, sizeof full), 0) << z;
+    }
+}

@@ -95,7 +95,7 @@ TEST_F(ParticleTest, PuffsDrawSmokeInTheirShare) {
     for (const Case& c : cases) {
         int smoke = 0;
         for (int n = 0; n < 2000; ++n) {
-            g_ParticlePool[0].Live = 0;
+            ClearParticles();
             SpawnParticle(32260, origin, zero, white, c.sub, 1.0f, nullptr);
             smoke += g_ParticlePool[0].TexType == 32101;
         }

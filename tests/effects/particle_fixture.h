@@ -23,6 +23,7 @@ struct Lcg {
 
 inline void ClearPools() {
     for (Particle& p : g_ParticlePool) p = Particle{};
+    ClearParticles();  // and the pool's own search starts from its first slot again
     for (Particle& p : g_SmallParticles) p = Particle{};
     for (Particle& p : g_AmbientParticles) p = Particle{};
     for (float& c : g_ParticleWind) c = 0.0f;
