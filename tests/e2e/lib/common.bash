@@ -893,3 +893,18 @@ raise_and_enter() {
     enter_world "$7"
     ENTERED=$(entered_name)
 }
+# The processor time (clock ticks) $CLIENT has used so far.
+client_ticks() {
+    local stat
+    read -r stat </proc/"$CLIENT"/stat
+    stat=${stat##*) }
+    set -- $stat
+    echo $(($12 + $13))
+}
+# Waits until $CLIENT has drawn on for a while, $1 clock ticks of processor time more: what it was sent
+# by then has been read, whatever it did with it.
+client_worked() {
+    local from
+    from=$(client_ticks)
+    wait_until '[ $(($(client_ticks) - from)) -ge "$1" ]' 30 "the client did not go on" "$1"
+}

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The buff window of a real client: the operator gives the hero two buffs, 35 (of the first icon sheet)
+# and 241 (of the fourth); their icons stand in the row at the top, each in its sheet's colour, and the
+# pointer on the first shows its tooltip: the buff's name in blue above its description in white and the
+# time left in violet below. Pictures in the build folder's e2e_output/buff_window.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/buff_window
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+start_devserver
+read_sample_account
+start_and_log_in
+if log_has '^\[ReceiveList Count 0 '; then make_character Larkspur 0; fi
+enter_world world
+NAME=$(entered_name)
+xdotool mousemove --window "$WID" 400 500
+
+# The row stands at (220, 15) of the 640 x 480 interface, an icon 8 x 11.2 every 14.2 across; the window
+# scales it by 1.25. The sample sheets' faces: the first teal (40, 120, 120), the fourth brown (120, 80, 40).
+FIRST=10x14+275+19 SECOND=10x14+293+19
+TEAL='u.g > u.r + 0.15 && u.b > u.r + 0.15 ? 1 : 0'
+BROWN='u.r > u.g + 0.08 && u.g > u.b + 0.08 ? 1 : 0'
+hue_count() {
+    convert "$KEEP/$1.png" -crop "$2" +repage -channel R -fx "$3" -separate -format '%[fx:int(mean*w*h)]' info:
+}
+icons_drawn() { [ "$(hue_count "$1" "$FIRST" "$TEAL")" -gt 30 ] && [ "$(hue_count "$1" "$SECOND" "$BROWN")" -gt 30 ]; }
+icon_counts() {
+    echo "$(hue_count "$1" "$FIRST" "$TEAL") teal in the first, $(hue_count "$1" "$SECOND" "$BROWN") brown in the second"
+}
+shot no_buffs
+echo "before the buffs: $(icon_counts no_buffs)"
+icons_drawn no_buffs && fail "buff icons before any buff"
+
+echo "buff $NAME 35 600" >"$DEVCONTROL"
+wait_dev "^# buff: $NAME gets buff 35 for 600 s"
+echo "buff $NAME 241 600" >"$DEVCONTROL"
+wait_dev "^# buff: $NAME gets buff 241 for 600 s"
+shot_until buffs 'icons_drawn buffs' || true
+echo "with the buffs: $(icon_counts buffs)"
+icons_drawn buffs || { keep_logs; fail "the two buffs' icons are not drawn from their sheets"; }
+
+# The tooltip hangs 33 units below the icon: the name at its top, the description 10 below, the time 10
+# below that. "COUNT Y": the pixels of the colour r,g,b in the region and their mean row.
+colour_rows() {
+    local r g b
+    IFS=, read -r r g b <<<"$3"
+    convert "$KEEP/$1.png" -crop "$2" +repage \
+        -fx "abs(u.r * 255 - $r) <= 3 && abs(u.g * 255 - $g) <= 3 && abs(u.b * 255 - $b) <= 3 ? 1 : 0" \
+        -channel R -separate -transparent black sparse-color:- |
+        tr ' ' '\n' | awk -F, 'NF >= 3 { y += $2; n++ } END { printf "%d %d\n", n, n ? y / n : -1 }'
+}
+TIP=340x70+110+52
+tooltip_ordered() {
+    read -r NAME_N NAME_Y < <(colour_rows "$1" "$TIP" 50,40,255)
+    read -r TEXT_N TEXT_Y < <(colour_rows "$1" "$TIP" 255,255,255)
+    read -r TIME_N TIME_Y < <(colour_rows "$1" "$TIP" 153,102,204)
+    [ "$NAME_N" -gt 20 ] && [ "$TEXT_N" -gt 20 ] && [ "$TIME_N" -gt 20 ] && [ "$NAME_Y" -lt "$TEXT_Y" ] &&
+        [ "$TEXT_Y" -lt "$TIME_Y" ]
+}
+xdotool mousemove --window "$WID" 280 27
+shot_until tooltip 'tooltip_ordered tooltip' || true
+tooltip_ordered tooltip || true
+echo "tooltip: name $NAME_N pixels at row $NAME_Y, description $TEXT_N at $TEXT_Y, time $TIME_N at $TIME_Y"
+tooltip_ordered tooltip || { keep_logs; fail "the tooltip does not show the name above the description and the time"; }
+keep_logs
+close_client
+echo "buff_window: ok"
