@@ -20,19 +20,26 @@ NAME=$(entered_name)
 xdotool mousemove --window "$WID" 400 500
 
 # The row stands at (220, 15) of the 640 x 480 interface, an icon 8 x 11.2 every 14.2 across; the window
-# scales it by 1.25. The sample sheets' faces: the first teal (40, 120, 120), the fourth brown (120, 80, 40).
+# scales it by 1.25. Each cell of the sample sheets has a colour of its own: buff 35's on the first sheet
+# pink (228, 160, 197), 241's, the fourth sheet's first cell, grey (160, 157, 154); the first sheet's
+# first cell, where a row that took the id past its sheets would reach, is sky blue.
 FIRST=10x14+275+19 SECOND=10x14+293+19
-TEAL='u.g > u.r + 0.15 && u.b > u.r + 0.15 ? 1 : 0'
-BROWN='u.r > u.g + 0.08 && u.g > u.b + 0.08 ? 1 : 0'
-hue_count() {
-    convert "$KEEP/$1.png" -crop "$2" +repage -channel R -fx "$3" -separate -format '%[fx:int(mean*w*h)]' info:
+# Pixels of a region $2 of picture $1 within 8 of the colour $3 in each channel: an icon's face, scaled.
+near_in() {
+    local r g b
+    IFS=, read -r r g b <<<"$3"
+    convert "$KEEP/$1.png" -crop "$2" +repage \
+        -fx "abs(u.r * 255 - $r) <= 8 && abs(u.g * 255 - $g) <= 8 && abs(u.b * 255 - $b) <= 8 ? 1 : 0" \
+        -channel R -separate -format '%[fx:int(mean*w*h)]' info:
 }
-icons_drawn() { [ "$(hue_count "$1" "$FIRST" "$TEAL")" -gt 30 ] && [ "$(hue_count "$1" "$SECOND" "$BROWN")" -gt 30 ]; }
-icon_counts() {
-    echo "$(hue_count "$1" "$FIRST" "$TEAL") teal in the first, $(hue_count "$1" "$SECOND" "$BROWN") brown in the second"
+icon_counts() { echo "$(near_in "$1" "$FIRST" 228,160,197) $(near_in "$1" "$SECOND" 160,157,154)"; }
+icons_drawn() {
+    local first second
+    read -r first second < <(icon_counts "$1")
+    [ "$first" -gt 20 ] && [ "$second" -gt 20 ]
 }
 shot no_buffs
-echo "before the buffs: $(icon_counts no_buffs)"
+echo "the icons' colours before the buffs: $(icon_counts no_buffs)"
 icons_drawn no_buffs && fail "buff icons before any buff"
 
 echo "buff $NAME 35 600" >"$DEVCONTROL"
@@ -40,7 +47,7 @@ wait_dev "^# buff: $NAME gets buff 35 for 600 s"
 echo "buff $NAME 241 600" >"$DEVCONTROL"
 wait_dev "^# buff: $NAME gets buff 241 for 600 s"
 shot_until buffs 'icons_drawn buffs' || true
-echo "with the buffs: $(icon_counts buffs)"
+echo "the icons' colours with the buffs: $(icon_counts buffs)"
 icons_drawn buffs || { keep_logs; fail "the two buffs' icons are not drawn from their sheets"; }
 
 # The tooltip hangs 33 units below the icon: the name at its top, the description 10 below, the time 10

@@ -128,7 +128,7 @@ viewed_counts() {
 }
 viewed_drawn() {
     read -r FRAME TITLE MARK NOTES WARNING < <(viewed_counts "$1")
-    [ "$FRAME" -gt 150 ] && [ "$TITLE" -gt 20 ] && [ "$MARK" -gt 5 ] && [ "$NOTES" -gt 200 ] && [ "$WARNING" -gt 60 ]
+    [ "$FRAME" -gt 400 ] && [ "$TITLE" -gt 40 ] && [ "$MARK" -gt 15 ] && [ "$NOTES" -gt 600 ] && [ "$WARNING" -gt 250 ]
 }
 shot_until viewed_shop 'viewed_drawn viewed_shop' || true
 echo "the viewed shop's frame, title, mark, notes and warning pixels: $(viewed_counts viewed_shop)"

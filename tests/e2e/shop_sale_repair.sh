@@ -59,7 +59,10 @@ sleep 2
 REPAIR_BUTTON=$(layout_point $((260 + 54 + 18)) $((390 + 14)))
 BLADE_SLOT=$(layout_point $((450 + 15 + 23)) $((87 + 33)))
 TIP=240x110+490+40  # above the slot, where the price box stands
+# The pointer stays on the button until the client has drawn on: a release it reads in the frame that
+# also moves the pointer away is a release off the button.
 click_at $REPAIR_BUTTON
+client_worked "$CLOCK_TICKS"
 xdotool mousemove --window "$WID" 100 500
 shot repair_mode
 xdotool mousemove --window "$WID" $BLADE_SLOT
@@ -79,6 +82,7 @@ COST=$(echo "$REPAIRED" | sed 's/.* for \([0-9]*\) zen$/\1/')
 [ "$(zen)" = $((BEFORE - COST)) ] || { keep_logs; fail "zen $(zen) after the repair, not $BEFORE - $COST"; }
 # The button again ends the repair mode, so the bag's clicks below take items.
 click_at $REPAIR_BUTTON
+client_worked "$CLOCK_TICKS"
 
 # Shift+L at the shop: the request to repair everything.
 repairs=$(dev_count "^# shop: $NAME repairs ")

@@ -899,7 +899,7 @@ client_ticks() {
     read -r stat </proc/"$CLIENT"/stat
     stat=${stat##*) }
     set -- $stat
-    echo $(($12 + $13))
+    echo $((${12} + ${13}))
 }
 # Waits until $CLIENT has drawn on for a while, $1 clock ticks of processor time more: what it was sent
 # by then has been read, whatever it did with it.
