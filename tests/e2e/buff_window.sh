@@ -12,9 +12,7 @@ KEEP=$BUILD/e2e_output/buff_window
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
 start_devserver
-read_sample_account
-start_and_log_in
-if log_has '^\[ReceiveList Count 0 '; then make_character Larkspur 0; fi
+log_in_with_character Larkspur
 enter_world world
 NAME=$(entered_name)
 xdotool mousemove --window "$WID" 400 500
@@ -24,15 +22,8 @@ xdotool mousemove --window "$WID" 400 500
 # pink (228, 160, 197), 241's, the fourth sheet's first cell, grey (160, 157, 154); the first sheet's
 # first cell, where a row that took the id past its sheets would reach, is sky blue.
 FIRST=10x14+275+19 SECOND=10x14+293+19
-# Pixels of a region $2 of picture $1 within 8 of the colour $3 in each channel: an icon's face, scaled.
-near_in() {
-    local r g b
-    IFS=, read -r r g b <<<"$3"
-    convert "$KEEP/$1.png" -crop "$2" +repage \
-        -fx "abs(u.r * 255 - $r) <= 8 && abs(u.g * 255 - $g) <= 8 && abs(u.b * 255 - $b) <= 8 ? 1 : 0" \
-        -channel R -separate -format '%[fx:int(mean*w*h)]' info:
-}
-icon_counts() { echo "$(near_in "$1" "$FIRST" 228,160,197) $(near_in "$1" "$SECOND" 160,157,154)"; }
+# The icons are drawn at half their pictures' size: their faces within 8 of those colours.
+icon_counts() { echo "$(colour_in "$1" "$FIRST" 228,160,197 8) $(colour_in "$1" "$SECOND" 160,157,154 8)"; }
 icons_drawn() {
     local first second
     read -r first second < <(icon_counts "$1")

@@ -12,9 +12,7 @@ KEEP=$BUILD/e2e_output/equipment_rules
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
 start_devserver
-read_sample_account
-start_and_log_in
-if log_has '^\[ReceiveList Count 0 '; then make_character Larkspur 0; fi
+log_in_with_character Larkspur
 # The bag: the blade (1 x 3) in cell 0 (wire slot 12), the arrow case (1 x 2) in cell 2 (14), the jewel
 # in cell 4 (16).
 store_sql 'DELETE FROM items WHERE place >= 12 AND place < 76'

@@ -58,7 +58,8 @@ sleep 2
 # the blade alone and pays that price.
 REPAIR_BUTTON=$(layout_point $((260 + 54 + 18)) $((390 + 14)))
 BLADE_SLOT=$(layout_point $((450 + 15 + 23)) $((87 + 33)))
-TIP=240x110+490+40  # above the slot, where the price box stands
+TIP=240x110+490+40     # above the slot, where the price box stands
+BELOW=150x120+530+250  # below it, where the item's whole tooltip would reach
 # The pointer stays on the button until the client has drawn on: a release it reads in the frame that
 # also moves the pointer away is a release off the button.
 click_at $REPAIR_BUTTON
@@ -67,9 +68,9 @@ xdotool mousemove --window "$WID" 100 500
 shot repair_mode
 xdotool mousemove --window "$WID" $BLADE_SLOT
 shot_until repair_price '[ "$(region_change repair_mode repair_price "$TIP")" -gt 2000 ]' || true
-n=$(region_change repair_mode repair_price "$TIP")
-echo "the repair price box over the blade changed $n pixels"
-[ "$n" -gt 2000 ] || { keep_logs; fail "no repair price over the worn blade in repair mode"; }
+n=$(region_change repair_mode repair_price "$TIP") below=$(region_change repair_mode repair_price "$BELOW")
+echo "the repair price box over the blade changed $n pixels, $below below the slot"
+[ "$n" -gt 2000 ] && [ "$below" -lt 300 ] || { keep_logs; fail "no repair price over the worn blade in repair mode"; }
 repairs=$(dev_count "^# shop: $NAME repairs ")
 BEFORE=$(zen)
 click_at $BLADE_SLOT
