@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Jewels bundled by a real client: the hero carries ten single jewels and talks to the jewel NPC beside
-# it; the jewel menu's combine button, the first jewel and the ten-jewel size are clicked, Enter confirms;
-# the dev server stores one bundle in place of the ten and takes the zen, and the result box's Enter
-# ends the talk. Pictures in the build folder's e2e_output/jewel_bundle.
+# Jewels bundled by a real client: the hero carries eleven single jewels, lays the first out in its
+# personal shop and talks to the jewel NPC beside it; the jewel menu's combine button, the first jewel
+# and the ten-jewel size are clicked, Enter confirms; the dev server stores one bundle in place of the ten
+# jewels the bag holds free, the one in the shop stays, the zen is taken, and the result box's Enter ends
+# the talk. Pictures in the build folder's e2e_output/jewel_bundle.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -14,17 +15,20 @@ mkdir -p "$KEEP"
 
 # The jewel NPC alone, a tile east of the town's start tile.
 start_beside_npc 236
-# Every character of the store carries the zen and, in bag cells 50 to 59 (wire slots 62 to 71), ten
-# single jewels of the first kind (group 14, index 13).
+# Every character of the store, of a level that may keep a shop, carries the zen and, in bag cells 50 to
+# 60 (wire slots 62 to 72), eleven single jewels of the first kind (group 14, index 13).
 python3 -c 'import sqlite3, sys
 db = sqlite3.connect(sys.argv[1], timeout=5)
 with db:
-    db.execute("UPDATE characters SET zen = 600000, x = 125, y = 125")
+    db.execute("UPDATE characters SET zen = 600000, x = 125, y = 125, level = 10")
     for (name,) in db.execute("SELECT name FROM characters").fetchall():
         db.execute("DELETE FROM items WHERE owner = ? AND place >= 62", (name,))
-        for place in range(62, 72):
+        for place in range(62, 73):
             db.execute("INSERT INTO items (owner, place, type, level, durability) VALUES (?, ?, 7181, 0, 1)",
                        (name, place))' "$SERVER_DATA/world.db"
+# The character list brings the level: the client comes back once the store holds the new one.
+close_client
+start_and_log_in
 enter_world world
 NAME=$(entered_name)
 stored() {
@@ -33,7 +37,30 @@ db = sqlite3.connect("file:" + sys.argv[1] + "?mode=ro", uri=True)
 print(db.execute("SELECT count(*) FROM items WHERE owner = ? AND type = ?", (sys.argv[2], int(sys.argv[3]))).fetchone()[0])' \
         "$SERVER_DATA/world.db" "$NAME" "$1"
 }
-[ "$(stored 7181)" = 10 ] || { keep_logs; fail "the hero does not carry the ten jewels"; }
+[ "$(stored 7181)" = 11 ] || { keep_logs; fail "the hero does not carry the eleven jewels"; }
+
+# The first jewel (bag cell 50) laid out in shop cell 0 for 150 zen: the inventory at (450, 0) with its
+# grid at (15, 200), the shop at (260, 0) with its grid at (16, 90), 20 a cell; the price box's OK, then
+# Enter on the question that repeats the price.
+EXIT=45x36+572+486  # the inventory's exit button
+xdotool mousemove --window "$WID" 100 560
+xdotool key i
+shot_until inventory '[ "$(ink_in inventory "$EXIT")" -gt 15 ]' || { keep_logs; fail "the inventory did not open"; }
+xdotool key s
+client_worked "$CLOCK_TICKS"
+click_at $(layout_point $((450 + 15 + 20 * 2 + 10)) $((200 + 20 * 6 + 10)))
+client_worked "$CLOCK_TICKS"
+click_at $(layout_point $((260 + 16 + 10)) $((90 + 10)))
+client_worked "$CLOCK_TICKS"
+xdotool type --delay 60 150
+click_at 326 247
+client_worked "$CLOCK_TICKS"
+xdotool key Return
+wait_dev "^# personal shop: $NAME lays out item 7181 at 0 for 150 zen"
+shot laid_out
+xdotool mousemove --window "$WID" 100 560
+xdotool key i
+shot_until closed_bag '[ "$(ink_in closed_bag "$EXIT")" -lt 5 ]' || { keep_logs; fail "the inventory did not close"; }
 
 talk_to_npc "^# jewels: $NAME talks to the NPC of function 9" "jewel NPC" skin_centre
 shot menu
@@ -54,7 +81,9 @@ xdotool windowfocus --sync "$WID"
 xdotool key Return
 wait_dev "^# jewels: $NAME bundles 10 jewels for 500000 zen"
 shot result
-[ "$(stored 7181)" = 0 ] || { keep_logs; fail "the store still holds single jewels"; }
+[ "$(stored 7181)" = 1 ] || { keep_logs; fail "the store holds $(stored 7181) single jewels, not the one in the shop"; }
+[ "$(store_sql 'SELECT count(*) FROM items WHERE owner = ? AND type = 7181 AND place = 62' "$NAME")" = 1 ] ||
+    { keep_logs; fail "the jewel laid out in the shop was bundled"; }
 [ "$(stored 6174)" = 1 ] || { keep_logs; fail "the store holds no bundle"; }
 ZEN=$(python3 -c 'import sqlite3, sys
 db = sqlite3.connect("file:" + sys.argv[1] + "?mode=ro", uri=True)

@@ -116,8 +116,23 @@ sleep 0.4
 xdotool type --delay 60 "/purchase $SELLER"
 xdotool key Return
 await_dev "^# personal shop: $BUYER views the shop of $SELLER\$" || { keep_logs; fail "the view was not asked"; }
-sleep 1
-shot viewed_shop
+# The viewed shop at (260, 0): its title frame (169 x 26 at 12, 49, the top rows of its brown) with the
+# title's green in it, the red warning mark (370, at 30, 230), the five notes in gold below it and the
+# two red lines at 30, 320 and 332; each region in window points (x 1.25).
+VIEW_FRAME=211x6+340+61 VIEW_TITLE=211x20+340+64 VIEW_MARK=150x18+360+285 VIEW_NOTES=200x80+360+310
+VIEW_WARNING=200x35+360+398
+viewed_counts() {
+    echo "$(colour_in "$1" "$VIEW_FRAME" 40,34,30) $(colour_in "$1" "$VIEW_TITLE" 0,255,0)" \
+        "$(colour_in "$1" "$VIEW_MARK" 255,45,47) $(colour_in "$1" "$VIEW_NOTES" 247,206,77)" \
+        "$(colour_in "$1" "$VIEW_WARNING" 255,45,47)"
+}
+viewed_drawn() {
+    read -r FRAME TITLE MARK NOTES WARNING < <(viewed_counts "$1")
+    [ "$FRAME" -gt 400 ] && [ "$TITLE" -gt 40 ] && [ "$MARK" -gt 15 ] && [ "$NOTES" -gt 600 ] && [ "$WARNING" -gt 250 ]
+}
+shot_until viewed_shop 'viewed_drawn viewed_shop' || true
+echo "the viewed shop's frame, title, mark, notes and warning pixels: $(viewed_counts viewed_shop)"
+viewed_drawn viewed_shop || { keep_logs; fail "the viewed shop lacks its title frame, title or notes"; }
 click_at $(layout_point $((260 + 16 + 20 * (SHOP_CELL % 8) + 10)) $((90 + 20 * (SHOP_CELL / 8) + 10)))
 sleep 0.8
 shot buy_question

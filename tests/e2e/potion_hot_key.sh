@@ -60,6 +60,28 @@ echo "red of the life gauge after the draught: $drank_red"
 count_n=$(region_change bound drank "$R_SLOT")
 echo "the R slot changed by $count_n pixels with the use"
 [ "$count_n" -gt 5 ] || { keep_logs; fail "the R slot's count did not fall with the use"; }
+
+# Held back: while the dev server is stopped no answer can come, so the second R waits on the first use's
+# answer and sends nothing; the server goes on and drinks once. Then R is pressed until a use goes again
+# (the answer has cleared the hold): the server, reading in order, has seen every earlier request by
+# then. The healing draughts and apples left (four) outlast the three uses a client without the hold sends.
+uses=$(dev_count '^gs C[13] 26 ')
+drinks=$(dev_count "^# world: $NAME drinks ")
+kill -STOP "$SERVER"
+xdotool key r
+client_worked "$CLOCK_TICKS"
+xdotool key r
+client_worked "$CLOCK_TICKS"
+kill -CONT "$SERVER"
+wait_dev_more "^# world: $NAME drinks " "$drinks"
+for _ in 1 2 3 4 5 6; do
+    xdotool key r
+    wait_until '[ "$(dev_count "^# world: $NAME drinks ")" -gt $((drinks + 1)) ]' 5 && break
+done
+held_uses=$(($(dev_count '^gs C[13] 26 ') - uses)) held_drinks=$(($(dev_count "^# world: $NAME drinks ") - drinks))
+echo "R twice before the answer, then once after it: $held_uses use requests, $held_drinks drinks"
+[ "$held_uses" = 2 ] && [ "$held_drinks" = 2 ] ||
+    { keep_logs; fail "the second R before the answer was not held back ($held_uses uses, $held_drinks drinks)"; }
 log_has 'Strange packet' && { keep_logs; fail "the client logged a strange packet"; }
 keep_logs
 close_client

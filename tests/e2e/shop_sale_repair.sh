@@ -4,7 +4,8 @@
 # at the merchant (who repairs) the same right click uses nothing while the shop is open, Shift+L
 # repairs everything and the store holds the blade whole again; then bag items dropped onto the shop's
 # grid are sold one after the other, the store no longer holds them and the hero's zen grew by their
-# price. Pictures in the build folder's e2e_output/shop_sale_repair.
+# price. Before Shift+L the shop's repair button and a click on the worn blade repair the blade alone, its
+# price shown over it and paid; Shift+L then mends the worn helm. Pictures in the build folder's e2e_output/shop_sale_repair.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -15,15 +16,19 @@ rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
 start_beside_npc 251
-# The starting blade worn in the right hand at a few points of durability; zen for the repair.
+# The starting blade worn in the right hand and a helm (7 1) on the head, each at a few points of
+# durability; zen for the repairs.
 python3 -c 'import sqlite3, sys
 db = sqlite3.connect(sys.argv[1], timeout=5)
 with db:
     db.execute("UPDATE characters SET zen = 50000, x = 125, y = 125")
-    db.execute("UPDATE items SET place = 0, durability = 3 WHERE type = 0 AND place = 12")' "$SERVER_DATA/world.db"
+    db.execute("UPDATE items SET place = 0, durability = 3 WHERE type = 0 AND place = 12")
+    db.execute("INSERT INTO items (owner, place, type, level, durability) SELECT name, 2, 3585, 0, 4 FROM characters")' \
+    "$SERVER_DATA/world.db"
 enter_world world
 NAME=$(entered_name)
 worn() { store_sql "SELECT durability FROM items WHERE owner = ? AND place = 0 AND type = 0" "$NAME"; }
+helm() { store_sql "SELECT durability FROM items WHERE owner = ? AND place = 2 AND type = 3585" "$NAME"; }
 zen() { store_sql "SELECT zen FROM characters WHERE name = ?" "$NAME"; }
 [ "$(worn)" = 3 ] || { keep_logs; fail "the blade is not worn out in the right hand: '$(worn)'"; }
 
@@ -48,6 +53,38 @@ right_click_at $(bag_cell $((PLACE - 12)))
 sleep 2
 [ "$(dev_count "^# world: .*\(drinks\|use of slot\)")" = "$uses" ] || { keep_logs; fail "a right click used an item with the shop open"; }
 
+# The shop's repair button (36 x 29 at 54, 390 of the shop at 260, 0), then the pointer on the blade's
+# slot (46 x 66 at 15, 87 of the inventory at 450, 0): its repair price stands above it; a click repairs
+# the blade alone and pays that price.
+REPAIR_BUTTON=$(layout_point $((260 + 54 + 18)) $((390 + 14)))
+BLADE_SLOT=$(layout_point $((450 + 15 + 23)) $((87 + 33)))
+TIP=240x110+490+40     # above the slot, where the price box stands
+BELOW=150x120+530+250  # below it, where the item's whole tooltip would reach
+# The pointer stays on the button until the client has drawn on: a release it reads in the frame that
+# also moves the pointer away is a release off the button.
+click_at $REPAIR_BUTTON
+client_worked "$CLOCK_TICKS"
+xdotool mousemove --window "$WID" 100 500
+shot repair_mode
+xdotool mousemove --window "$WID" $BLADE_SLOT
+shot_until repair_price '[ "$(region_change repair_mode repair_price "$TIP")" -gt 2000 ]' || true
+n=$(region_change repair_mode repair_price "$TIP") below=$(region_change repair_mode repair_price "$BELOW")
+echo "the repair price box over the blade changed $n pixels, $below below the slot"
+[ "$n" -gt 2000 ] && [ "$below" -lt 300 ] || { keep_logs; fail "no repair price over the worn blade in repair mode"; }
+repairs=$(dev_count "^# shop: $NAME repairs ")
+BEFORE=$(zen)
+click_at $BLADE_SLOT
+wait_dev_more "^# shop: $NAME repairs " "$repairs"
+REPAIRED=$(grep "^# shop: $NAME repairs " "$DEVLOG" | tail -1)
+echo "$REPAIRED"
+echo "$REPAIRED" | grep -q ' repairs 1 items for [1-9][0-9]* zen$' || { keep_logs; fail "the click did not repair the blade alone"; }
+COST=$(echo "$REPAIRED" | sed 's/.* for \([0-9]*\) zen$/\1/')
+[ "$(worn)" -gt 3 ] && [ "$(helm)" = 4 ] || { keep_logs; fail "blade $(worn), helm $(helm) after the blade's repair"; }
+[ "$(zen)" = $((BEFORE - COST)) ] || { keep_logs; fail "zen $(zen) after the repair, not $BEFORE - $COST"; }
+# The button again ends the repair mode, so the bag's clicks below take items.
+click_at $REPAIR_BUTTON
+client_worked "$CLOCK_TICKS"
+
 # Shift+L at the shop: the request to repair everything.
 repairs=$(dev_count "^# shop: $NAME repairs ")
 xdotool mousemove --window "$WID" 100 500
@@ -59,8 +96,8 @@ xdotool keyup l
 xdotool keyup shift
 wait_dev_more "^# shop: $NAME repairs " "$repairs"
 grep "^# shop: $NAME repairs " "$DEVLOG" | tail -1
-WHOLE=$(worn)
-[ "$WHOLE" -gt 3 ] || { keep_logs; fail "the store's blade was not repaired: durability $WHOLE"; }
+WHOLE=$(helm)
+[ "$WHOLE" -gt 4 ] || { keep_logs; fail "the store's helm was not repaired: durability $WHOLE"; }
 shot repaired
 
 # The first bag item is taken onto the cursor and dropped on the shop's last stock row.

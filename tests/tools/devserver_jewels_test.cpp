@@ -9,6 +9,7 @@
 #include "data/mix_recipes.h"
 #include "devserver/jewel_requests.h"
 #include "devserver/mix_requests.h"
+#include "devserver/personal_shops.h"
 #include "devserver/shop_requests.h"
 
 namespace {
@@ -157,6 +158,29 @@ TEST_F(DevServerJewels, TenJewelsBecomeABundleForTheirZenAndTheBundleSplitsBack)
     Request(OnJewelCombine, {0, 0});
     EXPECT_EQ(SentOf(0xBC, 0x00).back(), (std::vector<uint8_t>{0xC1, 5, 0xBC, 0, 0})) << "no zen left";
     EXPECT_EQ(Carried(), jewels);
+}
+
+// A jewel or a bundle laid out in the personal shop is held there: the bundling counts only the jewels the
+// bag holds free, and a laid-out bundle does not split.
+TEST_F(DevServerJewels, JewelsAndBundlesLaidOutInThePersonalShopAreNeitherBundledNorSplit) {
+    ASSERT_NO_FATAL_FAILURE(Give(10, 1500000));
+    Move(0, 12, DEV_SHOP_WINDOW, DEV_FIRST_SHOP_SLOT);
+    ASSERT_EQ(SentOf(0x24).back()[4], DEV_FIRST_SHOP_SLOT) << "the jewel is laid out";
+    TalkTo(kCutter);
+    s_Sent.clear();
+    Request(OnJewelCombine, {0, 0});
+    EXPECT_EQ(SentOf(0xBC, 0x00).back(), (std::vector<uint8_t>{0xC1, 5, 0xBC, 0, 4})) << "nine jewels free";
+    EXPECT_EQ(Carried().size(), 10u);
+    // Taken back, it counts again; the bundle laid out in its place stays whole.
+    Move(DEV_SHOP_WINDOW, DEV_FIRST_SHOP_SLOT, 0, 12);
+    Request(OnJewelCombine, {0, 0});
+    ASSERT_EQ(SentOf(0xBC, 0x00).back(), (std::vector<uint8_t>{0xC1, 5, 0xBC, 0, 1}));
+    ASSERT_EQ(Carried(), (std::vector<std::vector<int>>{{12, kBundle, 0}}));
+    Move(0, 12, DEV_SHOP_WINDOW, DEV_FIRST_SHOP_SLOT);
+    s_Sent.clear();
+    Request(OnJewelUnmix, {0, 0, 12});
+    EXPECT_EQ(SentOf(0xBC, 0x01).back(), (std::vector<uint8_t>{0xC1, 5, 0xBC, 1, 0}));
+    EXPECT_EQ(Carried(), (std::vector<std::vector<int>>{{12, kBundle, 0}}));
 }
 
 TEST_F(DevServerJewels, PlacedItemsStayInTheBagUntilTheCombinationMakesTheFirstOneLevelHigher) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "buffs.h"
 #include "chat.h"
 #include "event_clock.h"
 #include "events.h"
@@ -93,6 +94,15 @@ bool RunDevControlLine(const std::string& line) {
                      static_cast<unsigned long long>(DevEventClockAdvancedMs()));
             return true;
         }
+    }
+    // "buff NAME ID SECONDS"
+    static const std::string kBuff = "buff ";
+    if (line.compare(0, kBuff.size(), kBuff) == 0) {
+        const size_t last = line.rfind(' ');
+        const size_t middle = last == std::string::npos || last == 0 ? std::string::npos : line.rfind(' ', last - 1);
+        if (middle != std::string::npos && middle > kBuff.size())
+            return GiveDevBuff(line.substr(kBuff.size(), middle - kBuff.size()), std::atoi(line.c_str() + middle + 1),
+                               std::atoi(line.c_str() + last + 1));
     }
     if (line == "strikes on" || line == "strikes off") {
         const bool on = line == "strikes on";

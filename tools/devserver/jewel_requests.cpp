@@ -61,7 +61,8 @@ void Combine(int slot, int kind, int size) {
     std::vector<DevStoredItem> kept;
     int durability = 1;
     for (const DevStoredItem& item : acting ? LoadDevItems(DevPlayerName(slot)) : std::vector<DevStoredItem>()) {
-        const bool taken = item.place >= DEV_FIRST_BAG_SLOT && item.type == single &&
+        // A jewel offered, laid out or placed elsewhere stays where it is held.
+        const bool taken = item.place >= DEV_FIRST_BAG_SLOT && item.type == single && !DevItemHoldRefusal(slot, item) &&
                            static_cast<int>(change.take.size()) < count;
         if (taken) {
             change.take.push_back(item.place);
@@ -99,7 +100,8 @@ void Unmix(int slot, int kind, int level, int place) {
         if (item.place == place && place >= DEV_FIRST_BAG_SLOT) held = &item;
         else kept.push_back(item);
     }
-    const bool bundled = held && held->type == bundle && held->level == level && level < kBundleSizes;
+    const bool bundled = held && held->type == bundle && held->level == level && level < kBundleSizes &&
+                         !DevItemHoldRefusal(slot, *held);
     DevItemChange change;
     if (bundled) {
         change.take.push_back(place);
@@ -109,7 +111,7 @@ void Unmix(int slot, int kind, int level, int place) {
     const std::vector<int> places = bundled ? PlaceInDevBag(kept, change.put) : std::vector<int>();
     for (size_t i = 0; i < places.size(); ++i) change.put[i].place = places[i];
     const char* refusal = !acting                       ? "not at the jewel NPC"
-                          : !bundled                    ? "no such bundle there"
+                          : !bundled                    ? "no such bundle there, or it is held"
                           : DEV_UNMIX_PRICE > progress.zen ? "too little zen"
                           : places.empty()              ? "no room for the jewels"
                                                         : nullptr;

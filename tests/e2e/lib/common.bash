@@ -165,6 +165,13 @@ close_client() {
     [ "$rc" -eq 0 ] || { cat "$WORK/stderr.txt" >&2; fail "exit code $rc after a normal close"; }
 }
 
+# The first sample account logged in, its first character made as $1 when it has none: the character
+# scene is up.
+log_in_with_character() {
+    read_sample_account
+    start_and_log_in
+    if log_has '^\[ReceiveList Count 0 '; then make_character "$1" 0; fi
+}
 # The first sample account with a delete code (or the $1-th): ACCOUNT, PASSWORD, CODE.
 read_sample_account() {
     read -r ACCOUNT PASSWORD CODE < <(awk -F'\t' -v n="${1:-1}" '!/^#/ && NF >= 3 && ++seen == n { print $1, $2, $3; exit }' "$SAMPLE_ACCOUNTS")
@@ -282,12 +289,13 @@ ink_in() {
 }
 # Pixels of a region $2 (WxH+X+Y) of picture $1 within 3 of 255 in each channel of the colour $3
 # (r,g,b): an interface picture's flat face or a text's ink, drawn as it is. The lit, shaded and
-# swaying scenery behind them never meets such a colour but by a rare pixel, at any frame.
+# swaying scenery behind them never meets such a colour but by a rare pixel, at any frame. $4 widens
+# the 3, for a picture drawn smaller than it is.
 colour_in() {
-    local r g b
+    local r g b d=${4:-3}
     IFS=, read -r r g b <<<"$3"
     convert "$KEEP/$1.png" -crop "$2" +repage \
-        -fx "abs(u.r * 255 - $r) <= 3 && abs(u.g * 255 - $g) <= 3 && abs(u.b * 255 - $b) <= 3 ? 1 : 0" \
+        -fx "abs(u.r * 255 - $r) <= $d && abs(u.g * 255 - $g) <= $d && abs(u.b * 255 - $b) <= $d ? 1 : 0" \
         -channel R -separate -format '%[fx:int(mean*w*h)]' info:
 }
 # White pixels on the map-name banner's band in picture $1: the band is 20 pixels in from the plate's
@@ -892,4 +900,19 @@ raise_and_enter() {
     xdotool windowfocus --sync "$WID"
     enter_world "$7"
     ENTERED=$(entered_name)
+}
+# The processor time (clock ticks) $CLIENT has used so far.
+client_ticks() {
+    local stat
+    read -r stat </proc/"$CLIENT"/stat
+    stat=${stat##*) }
+    set -- $stat
+    echo $((${12} + ${13}))
+}
+# Waits until $CLIENT has drawn on for a while, $1 clock ticks of processor time more: what it was sent
+# by then has been read, whatever it did with it.
+client_worked() {
+    local from
+    from=$(client_ticks)
+    wait_until '[ $(($(client_ticks) - from)) -ge "$1" ]' 30 "the client did not go on" "$1"
 }
