@@ -11,6 +11,7 @@
 #include "chat.h"
 #include "event_clock.h"
 #include "events.h"
+#include "login.h"
 #include "request_log.h"
 #include "spawns.h"
 #include "sworn.h"
@@ -69,6 +70,11 @@ bool RunDevControlLine(const std::string& line) {
     if (line.compare(0, kNotice.size(), kNotice) == 0 && line.size() > kNotice.size()) {
         const int reached = SendDevNoticeToAll(DEV_NOTICE_CENTRE, line.substr(kNotice.size()));
         LogEvent("control: a notice to %d players", reached);
+        return true;
+    }
+    static const std::string kLobby = "lobby ";
+    if (line.compare(0, kLobby.size(), kLobby) == 0 && line.size() > kLobby.size()) {
+        LogEvent("control: a notice to %d players choosing a character", SendDevNoticeToLobby(line.substr(kLobby.size())));
         return true;
     }
     static const std::string kSworn = "sworn ";
