@@ -87,17 +87,17 @@ shot_until other_result '[ "$(region_change other_duels other_result 287x277+256
 changed=$(region_change other_duels other_result 287x277+256+87)
 echo "changed pixels where the other's result box stands: $changed"
 [ "$changed" -gt 20000 ] || { keep_logs; fail "no result box for $OTHER ($changed pixels changed)"; }
-# Both result boxes closed by their OK (54 x 30 at 293,242 of the layout); then the other challenges
-# the challenger, who accepts, and ends that duel by typing the duel's end word in the chat box: the
-# dev server hears the end request and the line as chat.
+# Both result boxes closed, by their OK (54 x 30 at 293,242 of the layout) or else by Enter; then the
+# other challenges the challenger, who accepts, and ends that duel by typing the duel's end word in the
+# chat box: the dev server hears the end request and the line as chat.
 for w in "$OTHER_WID" "$CHALLENGER_WID"; do
     WID=$w
-    xdotool windowraise "$WID"
     xdotool windowfocus --sync "$WID"
     shot result_open
+    closed() { shot_until result_closed '[ "$(region_change result_open result_closed 287x277+256+87)" -gt 20000 ]' 8; }
     click_at $(layout_point 320 257)
     xdotool mousemove --window "$WID" 400 560
-    shot_until result_closed '[ "$(region_change result_open result_closed 287x277+256+87)" -gt 20000 ]' 10 || true
+    closed || { xdotool key Return; closed; } || { keep_logs; fail "a duel's result box stayed open"; }
 done
 WID=$OTHER_WID
 xdotool windowraise "$WID"
