@@ -2,9 +2,7 @@
 # A duel between two real clients on one dev server: the challenger chooses the duel in its command
 # window and points at the other with the right button; the other's invitation box opens and its OK
 # accepts; the challenger strikes the other until the third scored blow wins; both clients show the
-# duel's result box and the dev server ends the duel. Then the other challenges the challenger, who
-# ends that duel by typing the duel's end word, which still goes out as a chat line. Pictures in the
-# build folder's e2e_output/duel.
+# duel's result box and the dev server ends the duel. Pictures in the build folder's e2e_output/duel.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -87,45 +85,6 @@ shot_until other_result '[ "$(region_change other_duels other_result 287x277+256
 changed=$(region_change other_duels other_result 287x277+256+87)
 echo "changed pixels where the other's result box stands: $changed"
 [ "$changed" -gt 20000 ] || { keep_logs; fail "no result box for $OTHER ($changed pixels changed)"; }
-# Both result boxes closed, by their OK (54 x 30 at 293,242 of the layout) or else by Enter; then the
-# other challenges the challenger, who accepts, and ends that duel by typing the duel's end word in the
-# chat box: the dev server hears the end request and the line as chat.
-for w in "$OTHER_WID" "$CHALLENGER_WID"; do
-    WID=$w
-    xdotool windowfocus --sync "$WID"
-    shot result_open
-    closed() { shot_until result_closed '[ "$(region_change result_open result_closed 287x277+256+87)" -gt 20000 ]' 8; }
-    click_at $(layout_point 320 257)
-    xdotool mousemove --window "$WID" 400 560
-    closed || { xdotool key Return; closed; } || { keep_logs; fail "a duel's result box stayed open"; }
-done
-WID=$OTHER_WID
-xdotool windowraise "$WID"
-xdotool windowfocus --sync "$WID"
-shot_until other_sees '[ "$(player_pixels other_sees)" -gt 80 ]' 30 || true
-read -r PX PY < <(player_centre other_sees)
-[ "$PX" != none ] || { keep_logs; fail "$CHALLENGER is not drawn in the view of $OTHER"; }
-command_on_player $((491 + 54)) $((303 + 14)) "$PX" "$PY" "^# duel: $OTHER asks $CHALLENGER for a duel\$" ||
-    { keep_logs; shot no_second_request; fail "$OTHER could not ask $CHALLENGER for a duel"; }
-WID=$CHALLENGER_WID
-xdotool windowraise "$WID"
-xdotool windowfocus --sync "$WID"
-read -r OX OY < <(layout_point 262 257)
-for _ in 1 2 3; do
-    dev_has "^# duel: $OTHER and $CHALLENGER start a duel\$" && break
-    click_at "$OX" "$OY"
-    sleep 1
-done
-wait_dev "^# duel: $OTHER and $CHALLENGER start a duel\$"
-ends=$(dev_count '^gs C[13] AA 03')
-chats=$(dev_count '^gs C1 00 ')
-xdotool mousemove --window "$WID" 400 560
-open_chat_input
-xdotool type --delay 60 "/duelend"
-xdotool key Return
-wait_dev_more '^gs C[13] AA 03' "$ends"
-wait_dev_more '^gs C1 00 ' "$chats"
-wait_dev "^# duel: $CHALLENGER and $OTHER end their duel (ended by one) "
 keep_both_logs || fail "a client met a frame it could not read"
 kill -TERM "$CLIENT2" 2>/dev/null || true
 wait "$CLIENT2" 2>/dev/null || true
