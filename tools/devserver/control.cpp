@@ -74,7 +74,8 @@ bool RunDevControlLine(const std::string& line) {
     }
     static const std::string kLobby = "lobby ";
     if (line.compare(0, kLobby.size(), kLobby) == 0 && line.size() > kLobby.size()) {
-        LogEvent("control: a notice to %d players choosing a character", SendDevNoticeToLobby(line.substr(kLobby.size())));
+        const int reached = SendDevNoticeToLobby(line.substr(kLobby.size()));
+        LogEvent("control: a notice to %d players choosing a character", reached);
         return true;
     }
     static const std::string kSworn = "sworn ";

@@ -8,8 +8,8 @@
 
 #include "core/packet_reader.h"
 #include "data/table_file.h"
-#include "chat.h"
 #include "net/packet_builder.h"
+#include "chat.h"
 #include "request_log.h"
 #include "store.h"
 #include "world.h"

@@ -168,7 +168,6 @@ void TickDevParties(uint32_t nowMs) {
     }
 }
 
-// [key of the one invited, high byte first]: the invitation goes to it, or the inviter learns why not.
 void SendDevPartyResult(int slot, uint8_t result) { SendResult(slot, result); }
 
 int JoinDevParty(int leader, int slot) {
@@ -188,6 +187,7 @@ int JoinDevParty(int leader, int slot) {
     return DEV_PARTY_JOINED;
 }
 
+// [key of the one invited, high byte first]: the invitation goes to it, or the inviter learns why not.
 bool OnPartyInvite(int slot, PacketReader& fields) {
     const uint16_t key = fields.WordBE();
     if (fields.Overrun()) return false;

@@ -31,7 +31,9 @@ struct Registration {
 
 Registration s_Registered[DEV_MAX_SLOTS];
 
-bool Listed(int slot) { return slot >= 0 && slot < DEV_MAX_SLOTS && s_Registered[slot].registered && DevPlayerInWorld(slot); }
+bool Listed(int slot) {
+    return slot >= 0 && slot < DEV_MAX_SLOTS && s_Registered[slot].registered && DevPlayerInWorld(slot);
+}
 
 // The registrant in the world whose character has the name; -1 when none.
 int RegistrantNamed(const char* name) {
