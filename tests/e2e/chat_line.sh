@@ -2,8 +2,9 @@
 # A player chats: in the world, Enter opens the chat box, the typed line goes out with Enter as the
 # chat request under the hero's name, and the dev server's answer shows it over the hero. Then a
 # whisper to a name nobody has (Tab to the name box) goes out as the whisper request and the server
-# answers that no such character is on. The request log shows each name and masks each text byte (and
-# its zero). Pictures in the build folder's e2e_output/chat_line.
+# answers that no such character is on. The chat-log filter's words and the shop-sign words still go
+# out as chat lines. The request log shows each name and masks each text byte (and its zero).
+# Pictures in the build folder's e2e_output/chat_line.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -51,6 +52,18 @@ changed=$(region_change quiet said "$BALLOON")
 echo "pixels changed above the hero: $changed"
 [ "$changed" -gt 150 ] || { keep_logs; fail "the answered line does not show over the hero"; }
 
+# The chat-log filter and the shop-sign words act in the client and still go out as chat lines, which
+# the dev server takes for commands it does not know.
+for command in "/filter hello" "/sieve there" "/signs" "/nosigns"; do
+    unknown=$(dev_count "^# chat: $NAME sends an unknown command\$")
+    open_chat_input
+    xdotool type --delay 60 "$command"
+    xdotool key Return
+    LINE="gs C1 00 -- [$(name_field "$NAME") $(masked "$command")]"
+    wait_dev "^$(pattern "$LINE")\$"
+    wait_dev_more "^# chat: $NAME sends an unknown command\$" "$unknown"
+    echo "the dev server heard: $LINE"
+done
 # A whisper: Tab goes to the name box, Tab back to the line.
 open_chat_input
 xdotool key Tab

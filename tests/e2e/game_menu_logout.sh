@@ -3,10 +3,10 @@
 # when the account is empty, enter the world with Enter, open the game menu with Esc and choose another
 # character (back to the character scene), where the character looks as it did before the world (on the
 # way the window menu's Sworn row tells the unsworn hero so and opens nothing, and once the operator
-# has sworn the hero opens its ranking window), then
-# enter again and choose another server (back to the server list). The pictures of the hero on the
-# terrain, the open menu and the scenes returned to are kept in the build folder's
-# e2e_output/game_menu_logout.
+# has sworn the hero opens its ranking window), and where the operator's notice to those choosing a
+# character shows in the middle of the screen; then enter again and choose another server (back to the
+# server list). The pictures of the hero on the terrain, the open menu and the scenes returned to are
+# kept in the build folder's e2e_output/game_menu_logout.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -97,6 +97,17 @@ after=$(figure_pixels character_scene)
 echo "blue to magenta pixels of the character on the stage: $before before the world, $after after it"
 [ "$before" -gt 800 ] || { keep_logs; fail "the character list shows no class-0 character in the first slot"; }
 [ $((after * 10)) -gt $((before * 7)) ] || { keep_logs; fail "the character looks different after the world"; }
+
+# The operator's notice to those choosing a character: in the character scene it shows in the middle
+# of the screen, in the notices' orange (a blinking line: some pictures catch it dim).
+LOBBY=400x110+200+360
+lobby_ink() { colour_in "$1" "$LOBBY" 255,200,80; }
+echo "lobby The doors open at dusk" >"$DEVCONTROL"
+wait_dev '^# control: a notice to 1 players choosing a character$'
+shot_until lobby_notice '[ $(($(lobby_ink lobby_notice) - $(lobby_ink character_scene))) -gt 150 ]' || true
+lobby=$(($(lobby_ink lobby_notice) - $(lobby_ink character_scene)))
+echo "notice pixels in the character scene: $lobby more than before it"
+[ "$lobby" -gt 150 ] || { keep_logs; fail "the notice does not show in the character scene"; }
 
 # Into the world again, and out to the server list: the log-out of kind 2 and the client asks the
 # connect server for its list again.

@@ -3,7 +3,9 @@
 # keeper, names the guild and paints its mark in the creation window; the second chooses the guild in
 # its command window and points at the first, who accepts the application with Enter. Both then see
 # the member list with both members and the guild's mark in the guild window and over both heads,
-# and the store keeps the guild. Pictures in the build folder's e2e_output/guild.
+# the master's label in the plain colour before the join and the allied one after it, and the store
+# keeps the guild; the master names the member to a position through the position box.
+# Pictures in the build folder's e2e_output/guild.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -111,7 +113,9 @@ shot_until master_alone '[ "$(region_change made master_alone "$MEMBER_ROWS")" -
 # is chosen, and the right button on the master applies it. The open window narrows the view, so the
 # heroes are drawn 119 pixels further left than before; a few points round the figure are tried.
 xdotool windowfocus --sync "$APPLICANT_WID"
-shot_of "$APPLICANT_WID" applicant_sees
+# The master's guild label shows over his head once the applicant's client knows the guild.
+LABELS=560x480+240+40
+WAIT_STEP=0 wait_until 'shot_of "$APPLICANT_WID" applicant_sees; [ "$(colour_in applicant_sees "$LABELS" 230,230,255)" -gt 100 ]' 10 || true
 read -r PX PY < <(player_centre applicant_sees)
 [ "$PX" != none ] || { keep_logs; fail "$MASTER is not drawn in the view of $APPLICANT"; }
 xdotool mousemove --window "$APPLICANT_WID" 400 20
@@ -206,13 +210,48 @@ echo "marks over figures: $(marks_over_figures master_heads) in the view of $MAS
 [ "$(marks_over_figures master_heads)" -ge 2 ] || { keep_logs; fail "$MASTER does not see the mark over both heads"; }
 [ "$(marks_over_figures applicant_heads)" -ge 2 ] || { keep_logs; fail "$APPLICANT does not see the mark over both heads"; }
 
+# The master's guild label over his head, as the applicant sees it: in the plain colour (230, 230, 255)
+# while the applicant has no guild, in the allied colour (200, 255, 0) once they share one. (The view
+# right of the system log's lines.)
+plain_before=$(colour_in applicant_sees "$LABELS" 230,230,255)
+allied_before=$(colour_in applicant_sees "$LABELS" 200,255,0)
+plain_after=$(colour_in applicant_heads "$LABELS" 230,230,255)
+allied_after=$(colour_in applicant_heads "$LABELS" 200,255,0)
+echo "the master's label for $APPLICANT: $plain_before plain and $allied_before allied pixels before the join, $plain_after and $allied_after after"
+[ "$plain_before" -gt 100 ] && [ "$allied_before" -lt 20 ] || { keep_logs; fail "a guildless $APPLICANT does not see the master's label in the plain colour"; }
+[ "$allied_after" -gt 100 ] && [ "$plain_after" -lt 20 ] || { keep_logs; fail "$APPLICANT does not see the guild mate's label in the allied colour"; }
+
+# The master names the member to a position: the member tab (the second, at 546,80), the member's row
+# (13 high from 123 of the layout; which of the two is the member's the list's order says), the first
+# button below the list (64 x 29 at 453,360) opens the position box (its back 230 x 192 at 205,100), and
+# its OK (64 x 29 at 253,227) asks the server for the first position.
+xdotool windowfocus --sync "$WID"
+xdotool mousemove --window "$WID" 100 500
+xdotool key g
+press_at "$WID" 546 80
+xdotool mousemove --window "$WID" 100 500
+shot no_position_box
+POSITION_BOX=287x240+256+125
+boxed=0
+for row_y in 129 142; do
+    press_at "$WID" 500 "$row_y"
+    press_at "$WID" 485 374
+    xdotool mousemove --window "$WID" 100 500
+    shot_until position_box '[ "$(region_change no_position_box position_box "$POSITION_BOX")" -gt 20000 ]' 5 && { boxed=1; break; }
+done
+echo "changed pixels where the position box stands: $(region_change no_position_box position_box "$POSITION_BOX")"
+[ "$boxed" -eq 1 ] || { keep_logs; fail "the master's position button opened no position box"; }
+press_at "$WID" 285 241
+must_dev "^# guild: $MASTER gives $APPLICANT rank [0-9]* in Oakhold\$"
+RANK=$(grep "^# guild: $MASTER gives $APPLICANT rank " "$DEVLOG" | tail -1 | sed 's/.* rank \([0-9]*\) in .*/\1/')
+
 # Kept: the store holds the guild with its master and member.
 python3 -c 'import sqlite3, sys
 db = sqlite3.connect("file:" + sys.argv[1] + "?mode=ro", uri=True)
 rows = db.execute("SELECT m.name, m.status FROM guild_members m JOIN guilds g ON g.id = m.guild WHERE g.name = ? ORDER BY m.status DESC", ("Oakhold",)).fetchall()
 print(rows)
-sys.exit(0 if rows == [(sys.argv[2], 128), (sys.argv[3], 0)] else 1)' "$SERVER_DATA/world.db" "$MASTER" "$APPLICANT" ||
-    fail "the store does not hold Oakhold with $MASTER and $APPLICANT"
+sys.exit(0 if rows == [(sys.argv[2], 128), (sys.argv[3], int(sys.argv[4]))] else 1)' "$SERVER_DATA/world.db" "$MASTER" "$APPLICANT" "$RANK" ||
+    fail "the store does not hold Oakhold with $MASTER and $APPLICANT of rank $RANK"
 
 keep_both_logs || fail "a client logged a strange packet"
 close_client

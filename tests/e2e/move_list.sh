@@ -2,8 +2,9 @@
 # The move list takes the hero back to town: a character of level 10 with 1500 zen stands in world 1,
 # the player presses M, the move window lists the destinations, the player clicks the town's row; the
 # client sends the move-list request, the dev server takes the zen and puts the hero at the town's
-# arrival gate, the client loads the town and says the move is done; there Tab opens and closes the
-# town's mini map, and the game menu's Options the option window. Pictures in the build folder's e2e_output/move_list.
+# arrival gate, the client loads the town and says the move is done; there M and Esc open and close
+# the move list over the position strip, which comes back, Tab opens and closes the town's mini map,
+# and the game menu's Options the option window. Pictures in the build folder's e2e_output/move_list.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -63,6 +64,22 @@ dark=$(dark_in arrived 170x400+10+30)
 echo "colours of the town's view: $colours; dark pixels where the move window stood: $dark"
 [ "$colours" -gt 500 ] || { keep_logs; fail "the town's view is nearly blank ($colours colours)"; }
 [ "$dark" -lt 20000 ] || { keep_logs; fail "the move window stayed open after the move ($dark dark pixels)"; }
+# The position strip (207 x 32 layout pixels in the top-left corner) pings the server each second
+# while it is drawn. M opens the move list over it, which hides it; Esc closes the list and gives the
+# strip back: drawn where it was, and pinging again.
+STRIP=259x40+0+0
+xdotool key m
+shot_until list_again '[ "$(dark_in list_again 170x400+10+30)" -gt 50000 ]' 10 || true
+[ "$(dark_in list_again 170x400+10+30)" -gt 50000 ] || { keep_logs; fail "M did not open the move window again"; }
+pings=$(dev_count '^gs C1 71 ')
+xdotool key Escape
+wait_dev_more '^gs C1 71 ' "$pings"
+shot_until list_closed '[ "$(dark_in list_closed 170x400+10+30)" -lt 20000 ]' 10 || true
+back=$(region_change arrived list_closed "$STRIP")
+covered=$(region_change list_again list_closed "$STRIP")
+echo "position strip: $back pixels differ from before the list, $covered from the open list"
+[ "$(dark_in list_closed 170x400+10+30)" -lt 20000 ] || { keep_logs; fail "Esc left the move window open"; }
+[ "$covered" -gt 1500 ] && [ $((back * 3)) -lt "$covered" ] || { keep_logs; fail "the position strip did not come back after Esc"; }
 # The town has a mini-map picture: Tab opens the map, which asks for the party list while it is open;
 # Tab again closes it with the close of NPC functions.
 parties=$(dev_count '^gs C1 42 ')

@@ -173,6 +173,20 @@ TEST_F(DevServerChat, ANoticeOfTheOperatorReachesEveryPlayerInTheWorldInTheMiddl
     EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(DevServerChat, ALobbyNoticeReachesOnlyTheLoggedInConnectionThatIsInNoWorld) {
+    constexpr int kChoosing = 3;
+    ASSERT_TRUE(RunDevControlLine("lobby The doors open soon"));
+    EXPECT_EQ(Receivers(0x0D), (std::vector<int>{kChoosing}));
+    const auto notice = SentTo(kChoosing, 0x0D);
+    ASSERT_EQ(notice.size(), 1u);
+    EXPECT_EQ(notice[0][3], DEV_NOTICE_CENTRE);
+    EXPECT_EQ(TextAt(notice[0], 13), "The doors open soon");
+    EXPECT_NE(Log().find("# control: a notice to 1 players choosing a character"), std::string::npos) << Log();
+    Sent().clear();
+    EXPECT_FALSE(RunDevControlLine("lobby "));
+    EXPECT_TRUE(Sent().empty());
+}
+
 TEST(DevServerNotice, TheFrameHoldsItsFieldsWhereTheClientReadsThemAndALongTextIsCut) {
     for (const size_t length : {size_t{0}, size_t{5}, DEV_NOTICE_TEXT_BYTES, DEV_NOTICE_TEXT_BYTES + 60}) {
         SCOPED_TRACE(length);

@@ -89,6 +89,9 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0xF6, 0x0A, "OnNpcQuestChoice"},
     {DevServerSide::Game, 0xF2, 0x00, "OnPointReset"},
     {DevServerSide::Game, 0xFF, 0x0B, "OnEventTimes"},
+    {DevServerSide::Game, 0xFF, 0x03, "OnPartySearchList"},
+    {DevServerSide::Game, 0xFF, 0x04, "OnPartySearchRegister"},
+    {DevServerSide::Game, 0xFF, 0x05, "OnPartySearchJoin"},
     {DevServerSide::Game, 0x9A, -1, "OnCastleEntry"},
     {DevServerSide::Game, 0x90, -1, "OnSquareEntry"},
     {DevServerSide::Game, 0xA0, -1, "OnQuestStates"},
@@ -247,6 +250,8 @@ TEST(DevServerRequests, ARequestShortOfItsFieldsIsDroppedAndLogged) {
         {DevServerSide::Game, 0xAE, -1, 257, "gs: OnHelperSettings"},
         {DevServerSide::Game, 0xBF, 0x51, 1, "gs: OnHelperStartStop"},
         {DevServerSide::Game, 0xFF, 0x0B, 4, "gs: OnEventTimes"},
+        {DevServerSide::Game, 0xFF, 0x04, 17, "gs: OnPartySearchRegister"},
+        {DevServerSide::Game, 0xFF, 0x05, 32, "gs: OnPartySearchJoin"},
         {DevServerSide::Game, 0x9A, -1, 2, "gs: OnCastleEntry"},
         {DevServerSide::Game, 0x90, -1, 2, "gs: OnSquareEntry"},
     };

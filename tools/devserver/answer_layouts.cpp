@@ -182,6 +182,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Counted(0xC2, 0xF3, 0x10, 6, 13, Byte(5)),         // inventory
     Counted(0xC1, 0xF3, 0x11, 6, 4, Byte(4)),          // skill list
     Counted(0xC2, 0xF3, 0xE2, 6, 12, Byte(5)),         // monster life bars
+    Counted(0xC2, 0xF3, 0xF0, 12, 48, Dword(8)),       // party search list
     Fixed(0xC1, 0xF4, 0x03, 22),                       // game server address
     Fixed(0xC1, 0xF4, 0x05, 4),                        // connect server hello
     Counted(0xC2, 0xF4, 0x06, 7, 4, WordHighFirst(5)), // server list

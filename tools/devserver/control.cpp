@@ -12,6 +12,7 @@
 #include "chat.h"
 #include "event_clock.h"
 #include "events.h"
+#include "login.h"
 #include "request_log.h"
 #include "spawns.h"
 #include "sworn.h"
@@ -70,6 +71,12 @@ bool RunDevControlLine(const std::string& line) {
     if (line.compare(0, kNotice.size(), kNotice) == 0 && line.size() > kNotice.size()) {
         const int reached = SendDevNoticeToAll(DEV_NOTICE_CENTRE, line.substr(kNotice.size()));
         LogEvent("control: a notice to %d players", reached);
+        return true;
+    }
+    static const std::string kLobby = "lobby ";
+    if (line.compare(0, kLobby.size(), kLobby) == 0 && line.size() > kLobby.size()) {
+        const int reached = SendDevNoticeToLobby(line.substr(kLobby.size()));
+        LogEvent("control: a notice to %d players choosing a character", reached);
         return true;
     }
     static const std::string kSworn = "sworn ";

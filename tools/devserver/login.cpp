@@ -9,8 +9,10 @@
 #include "core/packet_reader.h"
 #include "data/table_file.h"
 #include "net/packet_builder.h"
+#include "chat.h"
 #include "request_log.h"
 #include "store.h"
+#include "world.h"
 
 namespace {
 
@@ -139,4 +141,14 @@ void OnDevConnectionClosed(int connection) { s_LoggedIn.erase(connection); }
 std::string DevConnectionAccount(int connection) {
     auto found = s_LoggedIn.find(connection);
     return found == s_LoggedIn.end() ? std::string() : found->second;
+}
+
+int SendDevNoticeToLobby(const std::string& text) {
+    int reached = 0;
+    for (const auto& logged : s_LoggedIn) {
+        if (DevPlayerInWorld(logged.first)) continue;
+        SendDevNotice(logged.first, DEV_NOTICE_CENTRE, text);
+        ++reached;
+    }
+    return reached;
 }

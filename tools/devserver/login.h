@@ -45,3 +45,6 @@ void BuildDevLoginAnswer(CStreamPacketEngine& engine, uint8_t result);
 std::string DevConnectionAccount(int connection);
 // The connection's account is free again.
 void OnDevConnectionClosed(int connection);
+// The notice in the middle of the screen of every connection logged in but in no world (the character
+// scene); the number reached.
+int SendDevNoticeToLobby(const std::string& text);

@@ -8,6 +8,7 @@
 
 #include "core/packet_reader.h"
 #include "net/packet_builder.h"
+#include "party_search.h"
 #include "request_log.h"
 #include "slots.h"
 #include "world.h"
@@ -135,11 +136,13 @@ void ResetDevParties() {
     s_Parties.clear();
     std::fill(std::begin(s_InvitedBy), std::end(s_InvitedBy), 0);
     s_RefreshedAt = 0;
+    ResetDevPartySearch();
 }
 
 void LeaveDevParty(int slot) {
     if (!ValidSlot(slot)) return;
     s_InvitedBy[slot] = 0;
+    ForgetDevPartySearch(slot);
     if (Party* party = PartyOf(slot))
         RemoveMember(*party, static_cast<size_t>(
                                  std::find(party->members.begin(), party->members.end(), slot) - party->members.begin()));
@@ -163,6 +166,25 @@ void TickDevParties(uint32_t nowMs) {
         if (!SamePlaces(places, party.places)) SendList(party);
         if (levels != party.levels) SendLevels(party);
     }
+}
+
+void SendDevPartyResult(int slot, uint8_t result) { SendResult(slot, result); }
+
+int JoinDevParty(int leader, int slot) {
+    if (PartyOf(slot)) return RESULT_IN_ANOTHER;
+    Party* party = PartyOf(leader);
+    if (party && party->members[0] != leader) return RESULT_NOT_HERE;
+    if (party && party->members.size() >= DEV_PARTY_SIZE) return RESULT_FULL;
+    if (!party) {
+        s_Parties.push_back(Party());
+        party = &s_Parties.back();
+        party->members.push_back(leader);
+    }
+    party->members.push_back(slot);
+    LogEvent("party: %s joins %s's party of %zu", DevPlayerName(slot).c_str(), DevPlayerName(leader).c_str(),
+             party->members.size());
+    SendWhole(*party);
+    return DEV_PARTY_JOINED;
 }
 
 // [key of the one invited, high byte first]: the invitation goes to it, or the inviter learns why not.
@@ -206,22 +228,10 @@ bool OnPartyAnswer(int slot, PacketReader& fields) {
         LogEvent("party: %s refuses %s", DevPlayerName(slot).c_str(), DevPlayerName(inviter).c_str());
         return SendResult(inviter, RESULT_REFUSED), true;
     }
-    if (PartyOf(slot)) return SendResult(inviter, RESULT_IN_ANOTHER), true;
-    Party* party = PartyOf(inviter);
-    if (party && party->members[0] != inviter) return SendResult(slot, RESULT_NOT_HERE), true;
-    if (party && party->members.size() >= DEV_PARTY_SIZE) {
-        SendResult(slot, RESULT_FULL);
-        return SendResult(inviter, RESULT_FULL), true;
-    }
-    if (!party) {
-        s_Parties.push_back(Party());
-        party = &s_Parties.back();
-        party->members.push_back(inviter);
-    }
-    party->members.push_back(slot);
-    LogEvent("party: %s joins %s's party of %zu", DevPlayerName(slot).c_str(), DevPlayerName(inviter).c_str(),
-             party->members.size());
-    SendWhole(*party);
+    const int joined = JoinDevParty(inviter, slot);
+    if (joined == RESULT_IN_ANOTHER) SendResult(inviter, RESULT_IN_ANOTHER);
+    if (joined == RESULT_NOT_HERE || joined == RESULT_FULL) SendResult(slot, static_cast<uint8_t>(joined));
+    if (joined == RESULT_FULL) SendResult(inviter, RESULT_FULL);
     return true;
 }
 

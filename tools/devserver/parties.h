@@ -17,6 +17,13 @@ void ResetDevParties();
 void LeaveDevParty(int slot);
 // The slots of the members of the slot's party, the leader first; empty when it is in none.
 std::vector<int> DevPartyMembers(int slot);
+// The C1 0x41 result of a party request to the player of the slot.
+void SendDevPartyResult(int slot, uint8_t result);
+// The player of the slot joins the party the leader leads, or makes one with it: DEV_PARTY_JOINED and
+// every member gets the list, or the 0x41 result that refuses it (1 in another party, 3 the leader
+// leads none, 2 full).
+constexpr int DEV_PARTY_JOINED = -1;
+int JoinDevParty(int leader, int slot);
 // Sends each party whose members moved or whose life changed its new list or levels.
 void TickDevParties(uint32_t nowMs);
 

@@ -22,6 +22,7 @@
 #include "npc_dialogues.h"
 #include "core/packet_reader.h"
 #include "parties.h"
+#include "party_search.h"
 #include "quests.h"
 #include "request_log.h"
 #include "session.h"
@@ -108,6 +109,9 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xF6, 0x0A, OnNpcQuestChoice),
     DEV_REQUEST(Game, 0xF2, 0x00, OnPointReset),
     DEV_REQUEST(Game, 0xFF, 0x0B, OnEventTimes),
+    DEV_REQUEST(Game, 0xFF, 0x03, OnPartySearchList),
+    DEV_REQUEST(Game, 0xFF, 0x04, OnPartySearchRegister),
+    DEV_REQUEST(Game, 0xFF, 0x05, OnPartySearchJoin),
     DEV_REQUEST(Game, 0x9A, -1, OnCastleEntry),
     DEV_REQUEST(Game, 0x90, -1, OnSquareEntry),
     DEV_ENCRYPTED_REQUEST(Game, 0xF1, 0x01, OnLogin),
