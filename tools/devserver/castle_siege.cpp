@@ -399,7 +399,8 @@ void ShowGateman(int slot) {
     CStreamPacketEngine f;
     f.Init(0xC1, 0xB9);
     f.AddByte(0x03, false).AddByte(IsCastleMaster(slot) ? kGatemanMaster : kGatemanVisitor, false);
-    f.AddByte(s_CastleGateOpen ? 1 : 0, false).AddByte(0, false);
+    f.AddByte(s_CastleGateOpen ? 1 : 0, false);
+    f.AddZeros(2, false);
     f.AddDword(static_cast<uint32_t>(s_Fee), false);
     f.AddDword(static_cast<uint32_t>(kFeeMax), false);
     f.AddDword(static_cast<uint32_t>(kFeeStep), false);
