@@ -28,6 +28,22 @@ store_sql "INSERT INTO guilds (name, mark) VALUES ('Lions', X'$(printf '%064d' 0
 store_sql "INSERT INTO guild_members (name, guild, status) SELECT ?, id, 128 FROM guilds WHERE name = 'Lions'" "$NAME"
 store_sql "UPDATE characters SET guild = 128 WHERE name = ?" "$NAME"
 
+# The middle of the largest patch of the NPCs' blue in picture $1 left of the siege window (its map at
+# the view's right edge has a button of that blue), the hero's figure left out: "X Y" or "none". The
+# world's name plate is not left out: an NPC a tile east of the hero stands where it was.
+siege_npc() { found_in_view siege_npc_now "$1"; }
+siege_npc_now() {
+    search_view "$1" lines -crop 600x330+0+30 +repage -colorspace HSL -channel R -fx "$NPC_HUE" -separate \
+        -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
+        awk '$NF == "gray(255)" { split($3, c, ","); x = c[1]; y = c[2] + 30
+                                  if (x >= 380 && x <= 420 && y >= 160 && y <= 250) next
+                                  if ($4 > best) { best = $4; bx = x; by = y } }
+             END { if (best > 30) printf "%d %d\n", bx, by; else print "none" }'
+}
+
+# The client's reach log names the entry $1 ($2 what it is), else the script fails.
+reached() { wait_until 'grep -qx "$1" "$VASK_REACH_LOG"' 20 "the reach log has no \"$1\" ($2)" "$1"; }
+
 # Enters the castle's world at the tile "$1" (x y); the picture $2 is taken on entering.
 enter_castle_world() {
     local x y
@@ -42,8 +58,10 @@ enter_castle_world() {
 enter_castle_world "$GUARD_AT" peace
 # The guard's window (22) at 450,0 of the layout: its second tab at 547,95, the register button at
 # 545,131 of it.
-open_npc_window "^# siege: $NAME talks to the guard" guard || { keep_logs; fail "the guard's window did not open"; }
+open_npc_window "^# siege: $NAME talks to the guard" guard siege_npc || { keep_logs; fail "the guard's window did not open"; }
 wait_dev "^# siege: $NAME reads the castle's state (registration)"
+reached "game 178 0" "the castle's state, B2 00"
+reached "window 22 -1" "the guard's window"
 registrations=$(dev_count "^# siege: registration of ")
 for _ in 1 2 3 4; do
     click_at $(layout_point 547 95)
@@ -52,7 +70,7 @@ for _ in 1 2 3 4; do
     wait_until '[ "$(dev_count "^# siege: registration of ")" -gt "$registrations" ]' 5 && break
 done
 wait_dev "^# siege: registration of Lions by $NAME: registered"
-wait_log 'ReceiveBCRequestResult'
+reached "game 178 1" "the registration answer, B2 01"
 shot registered
 close_client
 
@@ -61,47 +79,55 @@ echo "event siege start" >"$DEVCONTROL"
 wait_dev '^# siege: the battle starts with 1 guilds registered'
 enter_castle_world "$LEVER_AT" battle
 wait_dev "^# siege: $NAME is told the battle (side 2)"
-for handler in ReceiveBCSiegeWindow ReceiveBCSiegeState ReceiveSiegeTimeLeft ReceiveBCCharacterMark \
-    ReceiveGuildNpcPosition ReceiveCastleOwnerMark; do
-    wait_log "$handler"
-done
-shot battle
-# The siege window's time (top right of the view) is drawn once the battle runs.
-changed=$(region_change peace battle 200x120+600+60)
-echo "changed pixels where the siege window stands: $changed"
+reached "game 178 23" "the battle, B2 17"
+reached "game 178 25" "the hero's side, B2 19"
+reached "game 178 30" "the time left, B2 1E"
+reached "game 185 1" "the siege marks, B9 01"
+reached "game 185 2" "the owner's mark, B9 02"
+reached "game 182 -1" "the castle's places, B6"
+reached "window 53 -1" "the siege window"
+# The siege window's time left, under its map at the view's bottom right, is drawn once the battle runs.
+shot_until battle '[ "$(region_change peace battle 160x40+638+494)" -gt 200 ]' 10 || true
+changed=$(region_change peace battle 160x40+638+494)
+echo "changed pixels where the siege window shows the time left: $changed"
+[ "$changed" -gt 200 ] || { keep_logs; fail "the siege window shows no time left ($changed pixels changed)"; }
 
 # The lever's window (25) at 450,0: its button at 545,334 opens the gate for all who see it.
-open_npc_window "^# siege: $NAME at the switch of gate " lever || { keep_logs; fail "the lever's window did not open"; }
-wait_log 'ReceiveGateSwitchInfo'
+open_npc_window "^# siege: $NAME at the switch of gate " lever siege_npc || { keep_logs; fail "the lever's window did not open"; }
+reached "game 178 17" "the lever, B2 11"
+reached "window 25 -1" "the lever's window"
 operations=$(dev_count "^gs C[13] B2 12 ")
 for _ in 1 2 3; do
     click_at $(layout_point 545 334)
     wait_until '[ "$(dev_count "^gs C[13] B2 12 ")" -gt "$operations" ]' 5 && break
 done
 wait_dev "^# siege: $NAME opens gate "
-wait_log 'ReceiveGateState'
-wait_log 'ReceiveGateOperate'
+reached "game 178 18" "the lever's answer, B2 12"
+reached "game 178 19" "the gate opening, B2 13"
 shot gate_open
 close_client
 
 # The crown: the switch pushed drops the crown's shield; the seal at the crown takes the castle.
 enter_castle_world "$CROWN_AT" crown
-talk_to_npc "^# siege: $NAME holds switch " "crown switch"
+talk_to_npc "^# siege: $NAME holds switch " "crown switch" siege_npc
 wait_dev '^# siege: the crown.s shield is down'
-wait_log 'ReceiveCrownSwitchState'
-wait_log 'ReceiveCrownDefenseState'
-shot switch_held
-talk_to_npc "^# siege: $NAME registers the seal for Lions" crown
-wait_log 'ReceiveCrownSwitchInfo'
+reached "game 178 20" "the crown switch, B2 14"
+reached "game 178 22" "the crown's shield, B2 16"
+# The push box, 286 x 145 at the view's top middle.
+shot_until switch_held '[ "$(region_change crown switch_held 280x140+260+128)" -gt 10000 ]' 10 || true
+changed=$(region_change crown switch_held 280x140+260+128)
+echo "changed pixels where the push box stands: $changed"
+[ "$changed" -gt 10000 ] || { keep_logs; fail "no box of the pushed switch ($changed pixels changed)"; }
+moves=$(dev_count '^gs C[13] F3 12')
+talk_to_npc "^# siege: $NAME registers the seal for Lions" crown siege_npc
+reached "game 178 21" "the seal, B2 15"
 wait_dev "^# siege: $NAME registers the seal: the castle is Lions's"
 wait_dev "^# world: $NAME goes through gate 4 to world 0 at "
 wait_dev '(the battle is over; out of view)'
-wait_log 'ReceiveBCNotice'
-# The release came after the move, the switch out of the hero's view: its record is cleared and the
-# release box opens.
-releases=$(tr -d '\r' <VaskError.log | grep -c 'ReceiveCrownSwitchState' || true)
-[ "$releases" -ge 2 ] || { keep_logs; fail "the crown switch's release did not reach the client ($releases)"; }
-wait_log_more '> Main Scene init success\.' 0
+reached "game 178 24" "the castle taken, B2 18"
+# The release came after the move to town, the switch out of the hero's view there: the client's
+# release clears its record and opens its box over the town.
+wait_dev_more '^gs C[13] F3 12' "$moves"
 shot town
 keep_logs
 close_client
