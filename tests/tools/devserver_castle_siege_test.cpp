@@ -168,6 +168,10 @@ TEST_F(SiegeServer, CastleSiegeCrownSwitchLetsGoInViewAndOutOfView) {
     EXPECT_EQ(Castle(0x14)[0][4] << 8 | Castle(0x14)[0][5], kSwitch);
     ASSERT_EQ(Castle(0x16).size(), 1u);
     EXPECT_EQ(Castle(0x16)[0][4], 0) << "the shield is down";
+    const auto holder = Castle(0x20);
+    ASSERT_EQ(holder.size(), 1u);
+    EXPECT_EQ(std::string(holder[0].begin() + 8, holder[0].begin() + 13), "Lions");
+    EXPECT_EQ(std::string(holder[0].begin() + 16, holder[0].begin() + 23), "Fighter");
     // Four tiles off the switch: it lets go, still in view, and the shield is up again.
     StandAt(kX, kY + 3);
     TickDevSiege(100, 0);
@@ -199,8 +203,9 @@ TEST_F(SiegeServer, CastleSiegeSealTakesTheCastleOnlyWhileTheShieldIsDown) {
     s_Sent.clear();
     Talk(kCrown);
     EXPECT_TRUE(Castle(0x15).empty()) << "the shield is up";
+    // Standing within reach of the crown once the shield is down starts the seal.
     Talk(kSwitch);
-    Talk(kCrown);
+    TickDevSiege(0, 0);
     ASSERT_EQ(Castle(0x15).size(), 1u);
     EXPECT_EQ(Castle(0x15)[0][4], 0);
     TickDevSiege(DEV_SIEGE_SEAL_MS - 1, 0);

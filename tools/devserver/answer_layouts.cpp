@@ -156,6 +156,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xB2, 0x1D, 8),                        // guild master's order
     Fixed(0xC1, 0xB2, 0x1E, 6),                        // siege time left
     Fixed(0xC1, 0xB2, 0x1F, 6),                        // gateman's gate
+    Fixed(0xC1, 0xB2, 0x20, 26),                       // crown switch's holder
     Counted(0xC2, 0xB4, NONE, 12, 14, Dword(8)),       // registered guilds
     Counted(0xC2, 0xB5, NONE, 12, 16, Dword(8)),       // siege guilds
     Counted(0xC2, 0xB6, NONE, 8, 2, Dword(4)),         // castle NPC places

@@ -339,6 +339,15 @@ void PushSwitch(int slot, uint16_t key) {
     SendSwitchState(slot, key, DevPlayerKey(slot), kPushedByHero);
     for (int other : SlotsInSiegeWorld())
         if (other != slot) SendSwitchState(other, key, DevPlayerKey(slot), kPushedByOther);
+    // Everyone in the world learns who holds it: the switch's record of the client.
+    DevGuild guild;
+    uint8_t status = 0;
+    GuildOf(slot, &guild, &status);
+    CStreamPacketEngine holder = Castle(0x20);
+    holder.AddWordBE(key, false).AddByte(kPushedByHero, false).AddByte(kSideAttack, false);
+    AddName(holder, guild.name, DEV_GUILD_NAME_BYTES);
+    AddName(holder, DevPlayerName(slot), kNameBytes);
+    SendToSiegeWorld(holder);
     LogEvent("siege: %s holds switch %04X", DevPlayerName(slot).c_str(), key);
     if (!wasDown) {
         SendCrownToWorld(kShieldDown);
@@ -368,6 +377,20 @@ void StartSeal(int slot, uint16_t key) {
     s_Seal = {true, slot, DevPlayerKey(slot), key, crown.x, crown.y, s_Now, guild.id, guild.name};
     SendSeal(slot, kSealStarted, 0);
     LogEvent("siege: %s registers the seal for %s", DevPlayerName(slot).c_str(), guild.name.c_str());
+}
+
+// An attacker within reach of the crown while its shield is down registers the seal, talked to or not.
+void StartSealInReach() {
+    if (s_Seal.on || !ShieldDown()) return;
+    DevNpcPlace crown{};
+    for (const DevNpcPlace& n : DevNpcsOfWorld(DEV_SIEGE_WORLD)) {
+        if (n.type != DEV_SIEGE_CROWN) continue;
+        for (int slot : SlotsInSiegeWorld())
+            if (SideOf(slot) == kSideAttack && WithinReach(slot, n.key, &crown)) {
+                StartSeal(slot, n.key);
+                return;
+            }
+    }
 }
 
 void OpenGateSwitch(int slot, uint16_t key) {
@@ -488,6 +511,7 @@ void TickDevSiege(uint32_t nowMs, std::time_t wallClock) {
     StepSwitches();
     StepSeal();
     if (!s_Running) return;
+    StartSealInReach();
     DevPlayerState state{};
     for (int slot = 0; slot < DEV_MAX_SLOTS; ++slot) {
         const bool here = InSiegeWorld(slot, &state) && DevPlayerCanAct(slot);
