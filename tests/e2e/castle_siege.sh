@@ -6,7 +6,8 @@
 # the crown switch (the crown's shield falls), stays beside the crown while the seal registers and
 # takes the castle:
 # the battle ends with the castle his guild's, everyone goes to town, and the switch he held lets go
-# out of his view there. Pictures in the build folder's e2e_output/castle_siege.
+# out of his view there. On the way the guard lists the registered guilds, and a catapult and the
+# gateman open their windows. Pictures in the build folder's e2e_output/castle_siege.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -18,10 +19,11 @@ mkdir -p "$KEEP"
 
 # The guard alone at one end of the castle's world; the lever with its gate, and the crown switch with
 # the crown, each more than a view away from the others.
-GUARD_AT="121 121" LEVER_AT="121 150" CROWN_AT="150 150"
+GUARD_AT="121 121" LEVER_AT="121 150" CROWN_AT="150 150" CATAPULT_AT="121 180" GATEMAN_AT="150 121"
 only_spawns $'30\t224\t122\t121\t3\t0\t0' \
     $'30\t219\t122\t150\t3\t0\t0' $'30\t277\t124\t152\t1\t0\t0' \
-    $'30\t217\t151\t150\t3\t0\t0' $'30\t216\t152\t149\t1\t0\t0'
+    $'30\t217\t151\t150\t3\t0\t0' $'30\t216\t152\t149\t1\t0\t0' \
+    $'30\t221\t122\t180\t3\t0\t0' $'30\t220\t151\t121\t3\t0\t0'
 start_devserver
 raise_character 1 Castellan 200
 NAME=$(stored_characters "$ACCOUNT" | head -1)
@@ -63,6 +65,11 @@ for _ in 1 2 3 4; do
 done
 wait_dev "^# siege: registration of Lions by $NAME: registered"
 reached "game 178 1" "the registration answer, B2 01"
+# The third tab, at 604,95, lists the registered guilds.
+lists=$(dev_count '^gs C[13] B4')
+click_at $(layout_point 604 95)
+wait_dev_more '^gs C[13] B4' "$lists"
+reached "game 180 -1" "the registered guilds, B4"
 shot registered
 close_client
 
@@ -97,6 +104,20 @@ wait_dev "^# siege: $NAME opens gate "
 reached "game 178 18" "the lever's answer, B2 12"
 reached "game 178 19" "the gate opening, B2 13"
 shot gate_open
+close_client
+
+# The catapult's window, then the gateman's (the castle's gate, a visitor's fee).
+enter_castle_world "$CATAPULT_AT" catapult
+talk_to_npc "^# siege: $NAME at catapult .* (ready)" catapult beside_hero
+reached "game 183 0" "the catapult, B7 00"
+reached "window 26 -1" "the catapult's window"
+shot catapult_window
+close_client
+enter_castle_world "$GATEMAN_AT" gateman
+talk_to_npc "^# siege: $NAME talks to the gateman" gateman beside_hero
+reached "game 185 3" "the gateman, B9 03"
+reached "window 24 -1" "the gateman's window"
+shot gateman_window
 close_client
 
 # The crown: the switch pushed drops the crown's shield; the seal, two tiles from the crown, takes the
