@@ -139,6 +139,34 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC2, 0xAE, NONE, 261),                      // helper settings
     Fixed(0xC1, 0xB2, 0x08, 15),                       // senate rates and treasury
     Counted(0xC1, 0xB3, NONE, 12, 28, Dword(8)),       // castle NPCs
+    Fixed(0xC1, 0xB2, 0x00, 46),                       // siege state: dates, owner, seconds left
+    Fixed(0xC1, 0xB2, 0x01, 5),                        // siege registration
+    Fixed(0xC1, 0xB2, 0x02, 5),                        // registration given up
+    Fixed(0xC1, 0xB2, 0x03, 18),                       // the guild's registration
+    Fixed(0xC1, 0xB2, 0x09, 10),                       // gate fee
+    Fixed(0xC1, 0xB2, 0x11, 7),                        // gate switch
+    Fixed(0xC1, 0xB2, 0x12, 8),                        // gate switch operated
+    Fixed(0xC1, 0xB2, 0x13, 7),                        // gate opens or shuts
+    Fixed(0xC1, 0xB2, 0x14, 9),                        // crown switch
+    Fixed(0xC1, 0xB2, 0x15, 12),                       // crown seal
+    Fixed(0xC1, 0xB2, 0x16, 5),                        // crown shield
+    Fixed(0xC1, 0xB2, 0x17, 5),                        // siege battle on or off
+    Fixed(0xC1, 0xB2, 0x18, 13),                       // castle taken or held
+    Fixed(0xC1, 0xB2, 0x19, 5),                        // siege side
+    Fixed(0xC1, 0xB2, 0x1D, 8),                        // guild master's order
+    Fixed(0xC1, 0xB2, 0x1E, 6),                        // siege time left
+    Fixed(0xC1, 0xB2, 0x1F, 6),                        // gateman's gate
+    Fixed(0xC1, 0xB2, 0x20, 26),                       // crown switch's holder
+    Counted(0xC2, 0xB4, NONE, 12, 14, Dword(8)),       // registered guilds
+    Counted(0xC2, 0xB5, NONE, 12, 16, Dword(8)),       // siege guilds
+    Counted(0xC2, 0xB6, NONE, 8, 2, Dword(4)),         // castle NPC places
+    Fixed(0xC1, 0xB7, 0x00, 8),                        // catapult
+    Fixed(0xC1, 0xB7, 0x01, 10),                       // catapult shot
+    Fixed(0xC1, 0xB7, 0x02, 7),                        // catapult impact
+    Fixed(0xC1, 0xB9, 0x01, 7),                        // siege mark
+    Fixed(0xC1, 0xB9, 0x02, 36),                       // castle owner's mark
+    Fixed(0xC1, 0xB9, 0x03, 20),                       // gateman
+    Fixed(0xC1, 0xB9, 0x05, 5),                        // gateman's entry refused
     Fixed(0xC1, 0xBC, 0x00, 5),                        // jewel bundle
     Fixed(0xC1, 0xBC, 0x01, 5),                        // jewel unbundle
     Fixed(0xC1, 0xBD, 0x09, 5),                        // event benefit

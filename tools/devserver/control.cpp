@@ -11,6 +11,7 @@
 #include "buffs.h"
 #include "chat.h"
 #include "event_clock.h"
+#include "castle_siege.h"
 #include "events.h"
 #include "login.h"
 #include "request_log.h"
@@ -66,6 +67,7 @@ void PollDevControl() {
 bool RunDevControlLine(const std::string& line) {
     static const std::string kRevive = "revive ", kNotice = "notice ", kEvent = "event ";
     if (line.compare(0, kEvent.size(), kEvent) == 0 && RunDevEventCommand(line.substr(kEvent.size()))) return true;
+    if (line.compare(0, kEvent.size(), kEvent) == 0 && RunDevSiegeCommand(line.substr(kEvent.size()))) return true;
     if (line.compare(0, kRevive.size(), kRevive) == 0 && line.size() > kRevive.size())
         return ReviveDevCharacter(line.substr(kRevive.size()));
     if (line.compare(0, kNotice.size(), kNotice) == 0 && line.size() > kNotice.size()) {

@@ -19,6 +19,7 @@
 #include "platform/socket.h"
 #include "answer_layouts.h"
 #include "cash_shop.h"
+#include "castle_siege.h"
 #include "characters.h"
 #include "chat_rooms.h"
 #include "control.h"
@@ -402,6 +403,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         std::time_t eventWall = 0;
         ReadDevEventClock(now, std::time(nullptr), &eventNow, &eventWall);
         TickDevEvents(eventNow, eventWall);
+        TickDevSiege(eventNow, eventWall);
         PollDevControl();
         FlushDevPlaces(now, false);
         CloseGoneConnections();

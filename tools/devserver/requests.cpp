@@ -7,6 +7,7 @@
 
 #include "cash_shop.h"
 #include "castle_senate.h"
+#include "castle_siege.h"
 #include "chat.h"
 #include "chat_rooms.h"
 #include "duels.h"
@@ -97,6 +98,19 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xBC, 0x00, OnJewelCombine),
     DEV_REQUEST(Game, 0xB3, -1, OnCastleNpcList),
     DEV_REQUEST(Game, 0xB2, 0x08, OnCastleSenateInfo),
+    DEV_REQUEST(Game, 0xB2, 0x00, OnSiegeStateRequest),
+    DEV_REQUEST(Game, 0xB2, 0x01, OnSiegeRegister),
+    DEV_REQUEST(Game, 0xB2, 0x02, OnSiegeGiveUp),
+    DEV_REQUEST(Game, 0xB2, 0x03, OnSiegeGuildInfo),
+    DEV_REQUEST(Game, 0xB2, 0x09, OnSiegeGateFee),
+    DEV_REQUEST(Game, 0xB2, 0x12, OnSiegeGateSwitch),
+    DEV_REQUEST(Game, 0xB2, 0x1D, OnSiegeCommand),
+    DEV_REQUEST(Game, 0xB2, 0x1F, OnSiegeGateOpen),
+    DEV_REQUEST(Game, 0xB4, -1, OnSiegeDeclaredGuilds),
+    DEV_REQUEST(Game, 0xB5, -1, OnSiegeGuilds),
+    DEV_REQUEST(Game, 0xB7, 0x01, OnSiegeCatapultFire),
+    DEV_REQUEST(Game, 0xB9, 0x02, OnSiegeOwnerMark),
+    DEV_REQUEST(Game, 0xB9, 0x05, OnSiegeGateEnter),
     DEV_REQUEST(Game, 0xBC, 0x01, OnJewelUnmix),
     DEV_REQUEST(Game, 0xBD, 0x09, OnMixWindowOpen),
     DEV_REQUEST(Game, 0xAE, -1, OnHelperSettings),

@@ -6,6 +6,7 @@
 
 #include "bag.h"
 #include "castle_senate.h"
+#include "castle_siege.h"
 #include "events.h"
 #include "core/packet_reader.h"
 #include "ground_items.h"
@@ -87,6 +88,11 @@ void Talk(int slot, uint16_t key) {
     if (DevPlayerCanAct(slot) && OpensDevNpcWindow(slot, npc)) {
         TalkingTo(slot) = key;
         TalkToDevNpcWindow(slot, npc);
+        return;
+    }
+    if (IsDevSiegeNpc(npc) && DevPlayerCanAct(slot)) {
+        TalkingTo(slot) = key;
+        TalkToDevSiegeNpc(slot, npc, key);
         return;
     }
     if (IsDevEventNpc(npc) && DevPlayerCanAct(slot)) {

@@ -399,3 +399,10 @@ uint16_t FindDevMonsterNear(int slot, int x, int y, int range, uint16_t preferre
     }
     return best;
 }
+
+std::vector<DevNpcPlace> DevNpcsOfWorld(int world) {
+    std::vector<DevNpcPlace> out;
+    for (const Spawn& s : s_Spawns)
+        if (s.kind < 0 && s.world == world) out.push_back({s.key, s.type, s.x, s.y});
+    return out;
+}

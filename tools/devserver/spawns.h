@@ -42,3 +42,10 @@ uint16_t FindDevMonsterNear(int slot, int x, int y, int range, uint16_t preferre
 // The type of the NPC of the key when the player of the slot sees it; -1 for a monster, one it does not
 // see or no such key.
 int SeenDevNpcType(int slot, uint16_t key);
+// An NPC of a world: its key, type and tile.
+struct DevNpcPlace {
+    uint16_t key;
+    int type, x, y;
+};
+// The NPCs standing in the world, in the order of their rows.
+std::vector<DevNpcPlace> DevNpcsOfWorld(int world);

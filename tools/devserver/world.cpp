@@ -18,6 +18,7 @@
 #include "core/packet_reader.h"
 #include "fight_rules.h"
 #include "cash_shop.h"
+#include "castle_siege.h"
 #include "friends.h"
 #include "ground_items.h"
 #include "guild_wars.h"
@@ -926,6 +927,7 @@ void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
     ResetDevHelpers();
     ResetDevSworn();
     ResetDevPets();
+    ResetDevSiege();
     InitDevMoves(dataDir);
     InitDevBags(dataDir);
     InitDevShops(dataDir);
