@@ -108,6 +108,8 @@ void BuildDevWireItem(int type, int level, uint8_t (&bytes)[DEV_ITEM_BYTES], int
     bytes[2] = static_cast<uint8_t>(durability);
     bytes[3] = static_cast<uint8_t>((type & 0x100) ? 0x80 : 0);
     bytes[5] = static_cast<uint8_t>(((type >> 9) & 15) << 4);
+    // No sockets: the client reads a 0 there as a socket of the first option.
+    std::fill(bytes + 7, bytes + DEV_ITEM_BYTES, 0xFF);
 }
 
 size_t InitDevGroundItems(const std::string& dataDir, WorldSendFn send) {
