@@ -24,6 +24,7 @@
 #include "control.h"
 #include "event_clock.h"
 #include "event_times.h"
+#include "cursed_temple.h"
 #include "events.h"
 #include "ground_items.h"
 #include "helper.h"
@@ -332,6 +333,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
     SetDevDropMs(config.dropMs ? config.dropMs : DEV_DEFAULT_DROP_MS);
     InitDevEventTimes(config.dataDir);
     InitDevEvents(config.dataDir);
+    InitDevCursedTemples(config.dataDir);
     if (config.eventClock >= 0) HoldDevEventClock(static_cast<std::time_t>(config.eventClock));
     else FreeDevEventClock();
     SeedDevMixRolls(config.mixSeed);
@@ -402,6 +404,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         std::time_t eventWall = 0;
         ReadDevEventClock(now, std::time(nullptr), &eventNow, &eventWall);
         TickDevEvents(eventNow, eventWall);
+        TickDevCursedTemples(eventNow, eventWall);
         PollDevControl();
         FlushDevPlaces(now, false);
         CloseGoneConnections();

@@ -9,6 +9,7 @@
 #include "castle_senate.h"
 #include "chat.h"
 #include "chat_rooms.h"
+#include "cursed_temple.h"
 #include "duels.h"
 #include "events.h"
 #include "friends.h"
@@ -110,6 +111,9 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xFF, 0x0B, OnEventTimes),
     DEV_REQUEST(Game, 0x9A, -1, OnCastleEntry),
     DEV_REQUEST(Game, 0x90, -1, OnSquareEntry),
+    DEV_REQUEST(Game, 0xBF, 0x00, OnCursedTempleEntry),
+    DEV_REQUEST(Game, 0xBF, 0x02, OnCursedTempleSkill),
+    DEV_REQUEST(Game, 0xBF, 0x05, OnCursedTempleBoardClosed),
     DEV_ENCRYPTED_REQUEST(Game, 0xF1, 0x01, OnLogin),
     DEV_REQUEST(Game, 0xF1, 0x02, OnLogOut),
     DEV_REQUEST(Game, 0xF3, 0x00, OnCharacterList),
