@@ -206,6 +206,7 @@ TEST_F(TempleBand, EverySkillRequestIsAnsweredToItsCasterAndOnlyAllowedOnesCost)
         EXPECT_EQ(answers[0][8] | answers[0][9] << 8, fighter);
         EXPECT_EQ(answers[0][10] | answers[0][11] << 8, c.target);
         EXPECT_EQ(Bf(1, 0x02).size(), static_cast<size_t>(c.result));
+        EXPECT_EQ(Bf(1, 0x0A).size(), static_cast<size_t>(c.result));
         if (c.result) EXPECT_EQ(Bf(0, 0x06).back()[4], c.pointsLeft);
     }
     s_Sent.clear();

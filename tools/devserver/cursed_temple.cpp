@@ -540,9 +540,8 @@ bool OnCursedTempleSkill(int slot, PacketReader& fields) {
     if (fields.Overrun()) return false;
     if (!DevPlayerInWorld(slot)) return true;
     Temple* t = nullptr;
+    if (MemberOf(slot, &t)) DropGone(*t);
     Member* caster = MemberOf(slot, &t);
-    if (t) DropGone(*t);
-    caster = MemberOf(slot, &t);
     const uint16_t casterKey = DevPlayerKey(slot);
     if (const char* why = SkillRefusal(t, caster, skill, target)) {
         LogEvent("temple: skill %u of %s on %04X refused: %s", skill, DevPlayerName(slot).c_str(), target, why);
@@ -552,15 +551,12 @@ bool OnCursedTempleSkill(int slot, PacketReader& fields) {
     caster->skillPoints -= SkillCost(skill);
     SendSkillPoints(*caster);
     for (const Member& m : t->members) SendSkillAnswer(m.slot, 1, skill, casterKey, target);
-    if (skill == DEV_TEMPLE_PUSH) {
-        CStreamPacketEngine f;
-        Init(f, 0x0A);
-        f.AddWordBE(skill, false).AddWord(casterKey, false).AddByte(1, false).AddByte(0, false);
-        f.AddWord(target, false);
-        SendToAll(*t, f);
-    } else {
-        t->effects.push_back({skill, target, s_Now + kEffectMs});
-    }
+    CStreamPacketEngine f;
+    Init(f, 0x0A);
+    f.AddWordBE(skill, false).AddWord(casterKey, false).AddByte(1, false).AddByte(0, false);
+    f.AddWord(target, false);
+    SendToAll(*t, f);
+    if (skill != DEV_TEMPLE_PUSH) t->effects.push_back({skill, target, s_Now + kEffectMs});
     LogEvent("temple: %s uses skill %u on %04X, %d skill points left", DevPlayerName(slot).c_str(), skill, target,
              caster->skillPoints);
     return true;
