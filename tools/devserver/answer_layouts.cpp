@@ -141,7 +141,15 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Counted(0xC1, 0xB3, NONE, 12, 28, Dword(8)),       // castle NPCs
     Fixed(0xC1, 0xBC, 0x00, 5),                        // jewel bundle
     Fixed(0xC1, 0xBC, 0x01, 5),                        // jewel unbundle
+    Fixed(0xC1, 0xBD, 0x00, 6),                        // defence state: occupation, state
+    Fixed(0xC1, 0xBD, 0x02, 13),                       // defence gauge and altars
+    Fixed(0xC1, 0xBD, 0x03, 8),                        // altar contract
+    Fixed(0xC1, 0xBD, 0x04, 6),                        // defence time left
+    Fixed(0xC1, 0xBD, 0x05, 9),                        // attackers' leader's life
+    Fixed(0xC1, 0xBD, 0x07, 12),                       // defender's grade
+    Counted(0xC1, 0xBD, 0x08, 5, 20, Byte(4)),         // defence ranking
     Fixed(0xC1, 0xBD, 0x09, 5),                        // event benefit
+    Fixed(0xC1, 0xBD, 0x0C, 10),                       // falling arrows
     Fixed(0xC1, 0xBF, 0x51, 13),                       // helper start
     Fixed(0xC1, 0xBF, 0x00, 5),                        // temple entry
     Counted(0xC1, 0xBF, 0x01, 14, 6, Byte(13)),        // temple match: time, relic, scores, own side

@@ -12,6 +12,7 @@
 #include "event_clock.h"
 #include "cursed_temple.h"
 #include "events.h"
+#include "zozavuz.h"
 #include "request_log.h"
 #include "spawns.h"
 #include "sworn.h"
@@ -67,6 +68,7 @@ bool RunDevControlLine(const std::string& line) {
     if (line.compare(0, kEvent.size(), kEvent) == 0 && RunDevEventCommand(line.substr(kEvent.size()))) return true;
     if (line.compare(0, kEvent.size(), kEvent) == 0 && RunDevCursedTempleCommand(line.substr(kEvent.size())))
         return true;
+    if (line.compare(0, kEvent.size(), kEvent) == 0 && RunDevZozavuzCommand(line.substr(kEvent.size()))) return true;
     if (line.compare(0, kRevive.size(), kRevive) == 0 && line.size() > kRevive.size())
         return ReviveDevCharacter(line.substr(kRevive.size()));
     if (line.compare(0, kNotice.size(), kNotice) == 0 && line.size() > kNotice.size()) {

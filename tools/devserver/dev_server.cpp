@@ -26,6 +26,7 @@
 #include "event_times.h"
 #include "cursed_temple.h"
 #include "events.h"
+#include "zozavuz.h"
 #include "ground_items.h"
 #include "helper.h"
 #include "login.h"
@@ -334,6 +335,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
     InitDevEventTimes(config.dataDir);
     InitDevEvents(config.dataDir);
     InitDevCursedTemples(config.dataDir);
+    InitDevZozavuz(config.dataDir);
     if (config.eventClock >= 0) HoldDevEventClock(static_cast<std::time_t>(config.eventClock));
     else FreeDevEventClock();
     SeedDevMixRolls(config.mixSeed);
@@ -405,6 +407,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         ReadDevEventClock(now, std::time(nullptr), &eventNow, &eventWall);
         TickDevEvents(eventNow, eventWall);
         TickDevCursedTemples(eventNow, eventWall);
+        TickDevZozavuz(eventNow, eventWall);
         PollDevControl();
         FlushDevPlaces(now, false);
         CloseGoneConnections();

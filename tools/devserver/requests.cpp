@@ -33,6 +33,7 @@
 #include "pets.h"
 #include "trade_requests.h"
 #include "world.h"
+#include "zozavuz.h"
 
 namespace {
 
@@ -114,6 +115,8 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xBF, 0x00, OnCursedTempleEntry),
     DEV_REQUEST(Game, 0xBF, 0x02, OnCursedTempleSkill),
     DEV_REQUEST(Game, 0xBF, 0x05, OnCursedTempleBoardClosed),
+    DEV_REQUEST(Game, 0xBD, 0x00, OnZozavuzState),
+    DEV_REQUEST(Game, 0xBD, 0x03, OnZozavuzAltar),
     DEV_ENCRYPTED_REQUEST(Game, 0xF1, 0x01, OnLogin),
     DEV_REQUEST(Game, 0xF1, 0x02, OnLogOut),
     DEV_REQUEST(Game, 0xF3, 0x00, OnCharacterList),

@@ -16,6 +16,7 @@
 #include "duels.h"
 #include "cursed_temple.h"
 #include "events.h"
+#include "zozavuz.h"
 #include "core/packet_reader.h"
 #include "fight_rules.h"
 #include "cash_shop.h"
@@ -564,6 +565,7 @@ void AwardKill(int slot, uint16_t key, const DevMonsterHit& hit) {
     for (CStreamPacketEngine& level : levels) Send(slot, level);
     CountDevEventKill(slot, s_Players[slot].place.world);
     CountDevCursedTempleKill(slot, s_Players[slot].place.world);
+    CountDevZozavuzKill(slot, s_Players[slot].place.world);
 }
 
 // A blow of the hero of the slot at the monster of the key, a skill's when skill is not 0.
