@@ -95,12 +95,14 @@ void Enlist() {
     });
 }
 
-// BD 02 the kills as the gauge with the five altars (none kept), BD 05 the leader's life.
+// BD 02 the share of the kills to hold as the statue's gauge, with the five altars (none kept); BD 05
+// the leader's life, the share still wanted.
 void SendBattleInfo(int slot) {
     const Defence& d = s_Defence;
     CStreamPacketEngine info;
     info.Init(0xC1, 0xBD);
-    info.AddByte(0x02, false).AddDword(static_cast<uint32_t>(d.kills), false).AddZeros(kAltars, false);
+    const int held = std::min(100, d.kills * 100 / d.killsToHold);
+    info.AddByte(0x02, false).AddDword(static_cast<uint32_t>(held), false).AddZeros(kAltars, false);
     SendToDevPlayer(slot, info);
     CStreamPacketEngine life;
     life.Init(0xC1, 0xBD);
@@ -143,8 +145,9 @@ void Start() {
 
 void Battle() {
     SetState(kBattle);
-    s_Defence.timeToldAt = s_Now - kTimeToldMs;
-    s_Defence.arrowsAt = s_Now;
+    s_Defence.timeToldAt = s_Defence.arrowsAt = s_Now;
+    ForEachInWorld(SendTimeLeft);
+    ForEachInWorld(SendBattleInfo);
     LogEvent("zozavuz: %s battle for %u s, %d kills to hold", s_Defence.name.c_str(), s_Defence.battleMs / 1000,
              s_Defence.killsToHold);
 }
