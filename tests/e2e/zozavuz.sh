@@ -15,7 +15,7 @@ mkdir -p "$KEEP"
 
 # One weak monster beside the hero's tile in world 34, nothing on the ground. The notice lasts 20 s, the
 # battle 90 s, the result 30 s; one kill holds the altars for 6,000 zen.
-only_spawns $'34\t0\t123\t121\t3\t3\t0'
+only_spawns $'34\t0\t97\t122\t3\t3\t0'
 grep '^#' "$WORK/run/Data/Server/drops.txt" >"$WORK/drops.txt"
 mv "$WORK/drops.txt" "$WORK/run/Data/Server/drops.txt"
 { grep '^#' "$WORK/run/Data/Server/zozavuz.txt"; printf 'altars\t22\t20\t90\t30\t1\t6000\n'; } >"$WORK/zozavuz.txt"
@@ -23,7 +23,7 @@ mv "$WORK/zozavuz.txt" "$WORK/run/Data/Server/zozavuz.txt"
 start_devserver
 raise_character "" Ironvale 20
 NAME=$(stored_characters "$ACCOUNT" | head -1)
-store_place "$NAME" 34 121 121 3 || fail "no character $NAME to place"
+store_place "$NAME" 34 101 121 3 || fail "no character $NAME to place"
 start_and_log_in
 enter_world peace
 wait_dev "^# zozavuz: $NAME asks the state: 0, occupation 0"

@@ -143,8 +143,9 @@ TEST_F(TempleBand, TheMatchScoresKillsPaysTheWinnersBeforeTheBoardAndSendsThemHo
     ASSERT_NO_FATAL_FAILURE(BothPlaying());
     for (int slot : {0, 1}) {
         const auto state = Bf(slot, 0x09);
-        ASSERT_FALSE(state.empty());
-        EXPECT_EQ(state.back()[5], 1);
+        ASSERT_GE(state.size(), 2u);
+        EXPECT_EQ(state[state.size() - 2][5], 1) << "the start";
+        EXPECT_EQ(state.back()[5], 2) << "the barriers open";
         ASSERT_FALSE(Bf(slot, 0x06).empty());
         EXPECT_EQ(Bf(slot, 0x06).back()[4], 3);
         ASSERT_FALSE(Bf(slot, 0x01).empty());
@@ -169,7 +170,7 @@ TEST_F(TempleBand, TheMatchScoresKillsPaysTheWinnersBeforeTheBoardAndSendsThemHo
     EXPECT_EQ(board[0][7 + 11], 0);
     EXPECT_EQ(Dword(board[0], 7 + 16), 2u);
     EXPECT_EQ(board[0][27 + 11], 1);
-    EXPECT_EQ(Bf(1, 0x09).back()[5], 2);
+    EXPECT_EQ(Bf(1, 0x09).back()[5], 3);
     On(0, OnCursedTempleBoardClosed, {});
     EXPECT_EQ(World(0), 0);
     EXPECT_EQ(World(1), kTempleWorld) << "the other stays until the result's time is up";

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bag.h"
 #include "chat.h"
 #include "common/text_rows.h"
 #include "core/packet_reader.h"
@@ -31,8 +32,9 @@ constexpr size_t kNameBytes = 10;
 constexpr size_t kSideShown = 5;          // the system window lists five of the own side
 constexpr uint32_t kEffectMs = 5000;      // how long the shield and the bind hold
 constexpr int kPointsToWin = 2;           // the result board's least winning score
-// The match states of BF 09 (the client's own state is the code plus one).
-constexpr uint8_t kWaiting = 0, kPlaying = 1, kOver = 2;
+// The match states of BF 09 (the client's own state is the code plus one): waiting for the start, the
+// start, the barriers round the arrival open, and the end with the barriers shut again.
+constexpr uint8_t kWaiting = 0, kStarting = 1, kBarriersOpen = 2, kOver = 3;
 // The level bands of temples 1 to 5; the sixth takes any hero of the first band or above.
 const struct {
     int lowest, highest;
@@ -203,7 +205,8 @@ void Start(Temple& t) {
     t.secondsTold = SecondsLeft(t);
     for (Member& m : t.members) {
         m.skillPoints = t.startPoints;
-        SendState(t, m.slot, kPlaying);
+        SendState(t, m.slot, kStarting);
+        SendState(t, m.slot, kBarriersOpen);
         SendSkillPoints(m);
     }
     TellEveryone(t);

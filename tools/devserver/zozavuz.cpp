@@ -128,7 +128,9 @@ void SendArrows() {
     DevPlayerStateOf(inWorld[(s_Now / kArrowsMs) % inWorld.size()], &target);
     CStreamPacketEngine f;
     f.Init(0xC1, 0xBD);
-    f.AddByte(0x0C, false).AddZeros(2, false).AddByte(kArrowsFromNorth, false).AddByte(0, false);
+    f.AddByte(0x0C, false);
+    f.AddZeros(2, false);
+    f.AddByte(kArrowsFromNorth, false).AddByte(0, false);
     f.AddByte(target.x, false).AddByte(target.y, false);
     for (int slot : inWorld) SendToDevPlayer(slot, f);
 }
@@ -156,7 +158,9 @@ void Battle() {
 void SendResult(const Defender& to, const std::vector<const Defender*>& ranking, bool held) {
     CStreamPacketEngine grade;
     grade.Init(0xC1, 0xBD);
-    grade.AddByte(0x07, false).AddByte(held ? 1 : 0, false).AddZeros(3, false).AddDword(0, false);
+    grade.AddByte(0x07, false).AddByte(held ? 1 : 0, false);
+    grade.AddZeros(3, false);
+    grade.AddDword(0, false);
     SendToDevPlayer(to.slot, grade);
     const size_t rows = std::min(ranking.size(), kRanked);
     CStreamPacketEngine f;
