@@ -43,6 +43,10 @@ protected:
     static void Tick(uint32_t ms) { TickDevCursedTemples(ms, 0); }
     // Both heroes raised to the first temple's band, each with a ticket of it in bag cell 1.
     void RaiseBoth() {
+        // Stored while nobody is in: a leaving player stores its own level.
+        OnWorldConnectionClosed(1);
+        OnDevConnectionClosed(1);
+        OnWorldConnectionClosed(0);
         for (const char* name : {"Fighter", "Trader"}) {
             DevProgress p;
             ASSERT_TRUE(LoadDevCharacterProgress(name, &p));
@@ -50,8 +54,6 @@ protected:
             ASSERT_TRUE(SaveDevCharacterProgress(name, p));
             ASSERT_TRUE(InsertDevItem(name, {13, DEV_TEMPLE_TICKET, 1, 1}));
         }
-        OnWorldConnectionClosed(1);
-        OnDevConnectionClosed(1);
         ASSERT_NO_FATAL_FAILURE(Reconnect());
         m_OtherKey = OnWorldConnectionOpened(1);
         uint8_t fields[10 + 20 + 4 + 5 + 16] = {};
