@@ -2,7 +2,6 @@
 // and the result board.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -55,19 +54,7 @@ protected:
             ASSERT_TRUE(InsertDevItem(name, {13, DEV_TEMPLE_TICKET, 1, 1}));
         }
         ASSERT_NO_FATAL_FAILURE(Reconnect());
-        m_OtherKey = OnWorldConnectionOpened(1);
-        uint8_t fields[10 + 20 + 4 + 5 + 16] = {};
-        std::memcpy(fields, "trader", 6);
-        std::memcpy(fields + 10, "other", 5);
-        Xor3ByteKey(fields, 10);
-        Xor3ByteKey(fields + 10, 20);
-        std::memcpy(fields + 34, kVersion, 5);
-        std::memcpy(fields + 39, kSerial, 16);
-        PacketReader login(fields, sizeof(fields));
-        ASSERT_EQ(CheckDevLogin(1, login), DEV_LOGIN_ACCEPTED);
-        char name[10] = {'T', 'r', 'a', 'd', 'e', 'r'};
-        PacketReader join(reinterpret_cast<const uint8_t*>(name), sizeof(name));
-        ASSERT_TRUE(OnJoinWorld(1, join));
+        ASSERT_NO_FATAL_FAILURE(JoinOther());
         s_Sent.clear();
     }
     // Both in the open temple and the match started: Fighter allied, Trader illusion.
