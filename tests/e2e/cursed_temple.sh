@@ -33,21 +33,9 @@ wait_dev '^# temple: dusk opens for entry'
 xdotool mousemove --window "$WID" 400 20
 shot before_talk
 # The entry window, 230 x 252 at (205, 80) of the interface.
-entry_shown() { [ "$(region_change before_talk "$1" 287x315+256+100)" -gt 20000 ]; }
-TALK="^# temple: $NAME talks to the temples' herald"
-opened=no
-for _ in 1 2 3 4 5 6; do
-    talks=$(dev_count "$TALK")
-    xdotool mousemove --window "$WID" 400 20
-    shot aim
-    read -r MX MY < <(npc_patch_centre aim)
-    [ "$MX" != none ] || { sleep 1; continue; }
-    click_at "$MX" "$MY"
-    wait_until '[ "$(dev_count "$TALK")" -gt "$talks" ]' 15 || continue
-    xdotool mousemove --window "$WID" 400 20
-    if shot_until entry 'entry_shown entry' 10; then opened=yes; break; fi
-done
-[ "$opened" = yes ] || { keep_logs; fail "the herald's talk opened no entry window"; }
+entry_drawn() { [ "$(region_change before_talk "$1" 287x315+256+100)" -gt 20000 ]; }
+open_npc_window "^# temple: $NAME talks to the temples' herald" entry npc_patch_centre entry_drawn ||
+    { keep_logs; fail "the herald's talk opened no entry window"; }
 grep "^# temple: $NAME talks to the temples' herald (level 230, open)" "$DEVLOG" ||
     { keep_logs; fail "the herald did not take the hero for the open first temple"; }
 
@@ -67,10 +55,7 @@ shot_until temple '[ "$(view_colours temple)" -gt 500 ]' 20 || true
 
 # The match starts: the temple's panel (its skill frame and map, 128 x 218 at (512, 179)) shows.
 wait_dev_within 60 '^# temple: dusk starts with 1 players'
-shot_until panel '[ "$(region_change temple panel 160x272+640+224)" -gt 3000 ]' 15 || true
-changed=$(region_change temple panel 160x272+640+224)
-echo "changed pixels where the temple's panel stands: $changed"
-[ "$changed" -gt 3000 ] || { keep_logs; fail "no temple panel ($changed pixels changed)"; }
+see_change temple panel 160x272+640+224 3000 "temple's panel"
 
 # Shift and the right button: the event skill, the shield, on the hero itself; the answer frees the
 # hero to cast again (a second use is sent).
@@ -93,10 +78,7 @@ grep "^# temple: $NAME uses skill 210 on .*, 1 skill points left" "$DEVLOG" ||
 # The time runs out: the result board, 230 x 282 at (205, 120), shows.
 wait_dev_within 60 '^# temple: dusk ends 0 to 0, nobody wins, 1 players'
 xdotool mousemove --window "$WID" 400 20
-shot_until board '[ "$(region_change panel board 287x352+256+150)" -gt 20000 ]' 15 || true
-changed=$(region_change panel board 287x352+256+150)
-echo "changed pixels where the result board stands: $changed"
-[ "$changed" -gt 20000 ] || { keep_logs; fail "no result board ($changed pixels changed)"; }
+see_change panel board 287x352+256+150 20000 "result board"
 
 # Its close button, 54 wide at (293, 365), sends the hero home.
 loads=$(dev_count '^gs C[13] F3 12')

@@ -33,24 +33,15 @@ wait_dev "^# zozavuz: $NAME asks the state: 0, occupation 0"
 echo "event altars start" >"$DEVCONTROL"
 wait_dev '^# zozavuz: altars gives notice for 20 s'
 # The battle text, four lines from (190, 63) of the interface.
-shot_until notice '[ "$(region_change peace notice 400x66+237+78)" -gt 1500 ]' 15 || true
-changed=$(region_change peace notice 400x66+237+78)
-echo "changed pixels where the battle text shows: $changed"
-[ "$changed" -gt 1500 ] || { keep_logs; fail "no battle text ($changed pixels changed)"; }
+see_change peace notice 400x66+237+78 1500 "battle text"
 
 # The battle: its panel, 122 x 151 at (518, 278), with the clock.
 wait_dev_within 40 '^# zozavuz: altars battle for 30 s, 1 kills to hold'
-shot_until battle '[ "$(region_change peace battle 153x189+647+347)" -gt 3000 ]' 15 || true
-changed=$(region_change peace battle 153x189+647+347)
-echo "changed pixels where the battle panel stands: $changed"
-[ "$changed" -gt 3000 ] || { keep_logs; fail "no battle panel ($changed pixels changed)"; }
+see_change peace battle 153x189+647+347 3000 "battle panel"
 
 # The time runs out: the banner and the ranking table, 196 x 141 at (230, 150).
 wait_dev_within 45 '^# zozavuz: altars ends occupied: 0 of 1 kills, 1 defenders'
-shot_until result '[ "$(region_change battle result 245x176+287+187)" -gt 8000 ]' 15 || true
-changed=$(region_change battle result 245x176+287+187)
-echo "changed pixels where the ranking table stands: $changed"
-[ "$changed" -gt 8000 ] || { keep_logs; fail "no ranking table ($changed pixels changed)"; }
+see_change battle result 245x176+287+187 8000 "ranking table"
 [ "$(store_sql 'SELECT zen FROM characters WHERE name = ?' "$NAME")" = 0 ] || { keep_logs; fail "a lost defence paid"; }
 
 wait_dev_within 45 '^# zozavuz: altars is at peace again'

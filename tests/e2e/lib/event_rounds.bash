@@ -114,3 +114,13 @@ event_sample() {
     { grep '^#' "$data/events.txt"; printf '%s\n' "$3"; } >"$WORK/events.txt"
     mv "$WORK/events.txt" "$data/events.txt"
 }
+
+# Picture $2 taken until its region $3 differs from picture $1 in more than $4 pixels (15 s at most);
+# otherwise the script fails naming the window or panel $5 that should stand there.
+see_change() {
+    local before=$1 region=$3 least=$4 changed
+    shot_until "$2" '[ "$(region_change "$before" "$1" "$region")" -gt "$least" ]' 15 || true
+    changed=$(region_change "$before" "$2" "$region")
+    echo "changed pixels where the $5 stands: $changed"
+    [ "$changed" -gt "$least" ] || { keep_logs; fail "no $5 ($changed pixels changed)"; }
+}
