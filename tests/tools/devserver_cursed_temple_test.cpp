@@ -2,6 +2,7 @@
 // and the result board.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "devserver_two_heroes.h"
 
 #include "devserver/cursed_temple.h"
+#include "devserver/event_times.h"
 #include "devserver/moves.h"
 #include "devserver/world.h"
 
@@ -108,6 +110,27 @@ TEST_F(TempleBand, EntryIsRefusedWithTheClientsCodesUntilAHeroOfTheBandBringsIts
     ASSERT_EQ(waiting.size(), 1u);
     EXPECT_EQ(waiting[0][4], 1);
     EXPECT_EQ(waiting[0][5], 0);
+}
+
+// The temple opens at the minute of its timetable's start time, not before.
+TEST_F(TempleBand, TheTimetableOpensTheTempleAtItsStartTime) {
+    Write(m_Folder.Path() + "/Data/Server/event_times.txt", "21\t-1\t3\t0\t2358\n");
+    InitDevEventTimes(m_Folder.Path());
+    std::tm at{};
+    at.tm_year = 126, at.tm_mon = 0, at.tm_mday = 5, at.tm_hour = 2, at.tm_min = 59, at.tm_isdst = -1;
+    const std::time_t minuteBefore = std::mktime(&at);
+    const auto freeInFirst = [] {
+        s_Sent.clear();
+        TalkToDevCursedTempleNpc(0);
+        const auto places = Bf(0, 0x03);
+        return places.size() == 1 ? places[0][4] : -1;
+    };
+    TickDevCursedTemples(1000, minuteBefore);
+    EXPECT_EQ(freeInFirst(), 0);
+    TickDevCursedTemples(2000, minuteBefore + 60);
+    EXPECT_EQ(freeInFirst(), 10);
+    Write(m_Folder.Path() + "/Data/Server/event_times.txt", "");
+    InitDevEventTimes(m_Folder.Path());
 }
 
 // The herald's talk opens the entry window with the free places of the hero's temple, and tells those of

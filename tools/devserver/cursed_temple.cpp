@@ -260,14 +260,6 @@ void DropGone(Temple& t) {
                     t.members.end());
 }
 
-bool StartsAt(const Temple& t, const std::tm& when) {
-    for (const DevEventTime& time : DevEventTimes())
-        if (time.id == t.schedule && (time.weekday == -1 || time.weekday == when.tm_wday + 1) &&
-            time.hour == when.tm_hour && time.minute == when.tm_min)
-            return true;
-    return false;
-}
-
 // BF 07 to everyone for each shield or bind whose time is up.
 void EndEffects(Temple& t) {
     for (auto it = t.effects.begin(); it != t.effects.end();) {
@@ -287,7 +279,7 @@ void Step(Temple& t, const std::tm* local, long minute) {
     if (t.state != State::Closed) DropGone(t);
     switch (t.state) {
         case State::Closed:
-            if (local && minute != t.openedMinute && StartsAt(t, *local)) {
+            if (local && minute != t.openedMinute && DevEventStartsAt(t.schedule, *local)) {
                 t.openedMinute = minute;
                 Open(t);
             }

@@ -196,14 +196,6 @@ void End(bool held) {
              d.kills, d.killsToHold, d.defenders.size());
 }
 
-bool StartsAt(const std::tm& when) {
-    for (const DevEventTime& time : DevEventTimes())
-        if (time.id == s_Defence.schedule && (time.weekday == -1 || time.weekday == when.tm_wday + 1) &&
-            time.hour == when.tm_hour && time.minute == when.tm_min)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 void InitDevZozavuz(const std::string& dataDir) {
@@ -243,7 +235,7 @@ void TickDevZozavuz(uint32_t nowMs, std::time_t wallClock) {
     const long minute = static_cast<long>(wallClock / 60);
     switch (d.state) {
         case kPeace:
-            if (minute != d.openedMinute && localtime_r(&wallClock, &local) && StartsAt(local)) {
+            if (minute != d.openedMinute && localtime_r(&wallClock, &local) && DevEventStartsAt(d.schedule, local)) {
                 d.openedMinute = minute;
                 Start();
             }
