@@ -107,6 +107,11 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0xFF, 0x05, "OnPartySearchJoin"},
     {DevServerSide::Game, 0x9A, -1, "OnCastleEntry"},
     {DevServerSide::Game, 0x90, -1, "OnSquareEntry"},
+    {DevServerSide::Game, 0xBF, 0x00, "OnCursedTempleEntry"},
+    {DevServerSide::Game, 0xBF, 0x02, "OnCursedTempleSkill"},
+    {DevServerSide::Game, 0xBF, 0x05, "OnCursedTempleBoardClosed"},
+    {DevServerSide::Game, 0xBD, 0x00, "OnZozavuzState"},
+    {DevServerSide::Game, 0xBD, 0x03, "OnZozavuzAltar"},
     {DevServerSide::Game, 0xA0, -1, "OnQuestStates"},
     {DevServerSide::Game, 0xA2, -1, "OnQuestAnswer"},
     {DevServerSide::Game, 0xA7, -1, "OnPetCommand"},
@@ -267,6 +272,9 @@ TEST(DevServerRequests, ARequestShortOfItsFieldsIsDroppedAndLogged) {
         {DevServerSide::Game, 0xFF, 0x05, 32, "gs: OnPartySearchJoin"},
         {DevServerSide::Game, 0x9A, -1, 2, "gs: OnCastleEntry"},
         {DevServerSide::Game, 0x90, -1, 2, "gs: OnSquareEntry"},
+        {DevServerSide::Game, 0xBF, 0x00, 2, "gs: OnCursedTempleEntry"},
+        {DevServerSide::Game, 0xBF, 0x02, 5, "gs: OnCursedTempleSkill"},
+        {DevServerSide::Game, 0xBD, 0x03, 2, "gs: OnZozavuzAltar"},
     };
     test_support::ScratchFolder folder;
     ASSERT_TRUE(folder.Create("devserver_requests"));

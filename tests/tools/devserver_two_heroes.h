@@ -24,6 +24,11 @@ protected:
         p.zen = 500;
         ASSERT_TRUE(SaveDevCharacterProgress("Fighter", p));
         ASSERT_NO_FATAL_FAILURE(Reconnect());
+        ASSERT_NO_FATAL_FAILURE(JoinOther());
+        s_Sent.clear();
+    }
+    // Trader logs in on slot 1 and enters the world.
+    void JoinOther() {
         m_OtherKey = OnWorldConnectionOpened(1);
         uint8_t fields[10 + 20 + 4 + 5 + 16] = {};
         std::memcpy(fields, "trader", 6);
@@ -37,7 +42,6 @@ protected:
         char name[10] = {'T', 'r', 'a', 'd', 'e', 'r'};
         PacketReader join(reinterpret_cast<const uint8_t*>(name), sizeof(name));
         ASSERT_TRUE(OnJoinWorld(1, join));
-        s_Sent.clear();
     }
     void TearDown() override {
         OnWorldConnectionClosed(1);

@@ -85,6 +85,15 @@ bool BuildSpawns(const BuildContext& ctx) {
                       {1, 10000},
                       {0, 100000000}},
                      true) &&
+           WriteRows(ctx, "cursed_temples.txt", "Data\\Server\\cursed_temples.txt",
+                     "# name\tschedule id\ttemple\tnpc type\tarrival gate\treturn gate\tplayers\topen seconds\t"
+                     "run seconds\tresult seconds\tskill points\treward zen\n",
+                     {{0, 255}, {1, 6}, {0, 1023}, {1, 511}, {1, 511}, {1, 30}, {0, 86400}, {1, 86400}, {0, 3600},
+                      {0, 255}, {0, 100000000}},
+                     true) &&
+           WriteRows(ctx, "zozavuz.txt", "Data\\Server\\zozavuz.txt",
+                     "# name\tschedule id\tnotice seconds\tbattle seconds\tresult seconds\tkills to hold\treward zen\n",
+                     {{0, 255}, {0, 3600}, {1, 86400}, {0, 3600}, {1, 10000}, {0, 100000000}}, true) &&
            WriteRows(ctx, "monsters.txt", "Data\\Server\\monsters.txt",
                      "# type\tlevel\tlife\tdamage min\tdamage max\trange\tdefence\tinterval ms\texperience\tzen\t"
                      "item group\titem index\titem level\titem chance %\n",

@@ -169,8 +169,26 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xB9, 0x05, 5),                        // gateman's entry refused
     Fixed(0xC1, 0xBC, 0x00, 5),                        // jewel bundle
     Fixed(0xC1, 0xBC, 0x01, 5),                        // jewel unbundle
+    Fixed(0xC1, 0xBD, 0x00, 6),                        // defence state: occupation, state
+    Fixed(0xC1, 0xBD, 0x02, 13),                       // defence gauge and altars
+    Fixed(0xC1, 0xBD, 0x03, 8),                        // altar contract
+    Fixed(0xC1, 0xBD, 0x04, 6),                        // defence time left
+    Fixed(0xC1, 0xBD, 0x05, 9),                        // attackers' leader's life
+    Fixed(0xC1, 0xBD, 0x07, 12),                       // defender's grade
+    Counted(0xC1, 0xBD, 0x08, 5, 20, Byte(4)),         // defence ranking
     Fixed(0xC1, 0xBD, 0x09, 5),                        // event benefit
+    Fixed(0xC1, 0xBD, 0x0C, 10),                       // falling arrows
     Fixed(0xC1, 0xBF, 0x51, 13),                       // helper start
+    Fixed(0xC1, 0xBF, 0x00, 5),                        // temple entry
+    Counted(0xC1, 0xBF, 0x01, 14, 6, Byte(13)),        // temple match: time, relic, scores, own side
+    Fixed(0xC1, 0xBF, 0x02, 12),                       // event skill answer
+    Fixed(0xC1, 0xBF, 0x03, 10),                       // free places of the six temples
+    Counted(0xC1, 0xBF, 0x04, 7, 20, Byte(6)),         // temple result board
+    Fixed(0xC1, 0xBF, 0x06, 5),                        // event skill points
+    Fixed(0xC1, 0xBF, 0x07, 8),                        // event skill ends
+    Fixed(0xC1, 0xBF, 0x08, 6),                        // temple time left
+    Fixed(0xC1, 0xBF, 0x09, 6),                        // temple match state
+    Counted(0xC1, 0xBF, 0x0A, 10, 2, Byte(8)),         // event skill strike
     Counted(0xC2, 0xC0, NONE, 7, 11, Byte(6)),         // friend list
     Fixed(0xC1, 0xC1, NONE, 15),                       // friend added
     Fixed(0xC1, 0xC3, NONE, 14),                       // friend deleted

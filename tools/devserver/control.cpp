@@ -12,8 +12,10 @@
 #include "chat.h"
 #include "event_clock.h"
 #include "castle_siege.h"
+#include "cursed_temple.h"
 #include "events.h"
 #include "login.h"
+#include "zozavuz.h"
 #include "request_log.h"
 #include "spawns.h"
 #include "sworn.h"
@@ -68,6 +70,9 @@ bool RunDevControlLine(const std::string& line) {
     static const std::string kRevive = "revive ", kNotice = "notice ", kEvent = "event ";
     if (line.compare(0, kEvent.size(), kEvent) == 0 && RunDevEventCommand(line.substr(kEvent.size()))) return true;
     if (line.compare(0, kEvent.size(), kEvent) == 0 && RunDevSiegeCommand(line.substr(kEvent.size()))) return true;
+    if (line.compare(0, kEvent.size(), kEvent) == 0 && RunDevCursedTempleCommand(line.substr(kEvent.size())))
+        return true;
+    if (line.compare(0, kEvent.size(), kEvent) == 0 && RunDevZozavuzCommand(line.substr(kEvent.size()))) return true;
     if (line.compare(0, kRevive.size(), kRevive) == 0 && line.size() > kRevive.size())
         return ReviveDevCharacter(line.substr(kRevive.size()));
     if (line.compare(0, kNotice.size(), kNotice) == 0 && line.size() > kNotice.size()) {

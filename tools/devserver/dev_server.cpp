@@ -25,7 +25,9 @@
 #include "control.h"
 #include "event_clock.h"
 #include "event_times.h"
+#include "cursed_temple.h"
 #include "events.h"
+#include "zozavuz.h"
 #include "ground_items.h"
 #include "helper.h"
 #include "login.h"
@@ -333,6 +335,8 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
     SetDevDropMs(config.dropMs ? config.dropMs : DEV_DEFAULT_DROP_MS);
     InitDevEventTimes(config.dataDir);
     InitDevEvents(config.dataDir);
+    InitDevCursedTemples(config.dataDir);
+    InitDevZozavuz(config.dataDir);
     if (config.eventClock >= 0) HoldDevEventClock(static_cast<std::time_t>(config.eventClock));
     else FreeDevEventClock();
     SeedDevMixRolls(config.mixSeed);
@@ -404,6 +408,8 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         ReadDevEventClock(now, std::time(nullptr), &eventNow, &eventWall);
         TickDevEvents(eventNow, eventWall);
         TickDevSiege(eventNow, eventWall);
+        TickDevCursedTemples(eventNow, eventWall);
+        TickDevZozavuz(eventNow, eventWall);
         PollDevControl();
         FlushDevPlaces(now, false);
         CloseGoneConnections();

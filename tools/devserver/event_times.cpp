@@ -40,6 +40,14 @@ void InitDevEventTimes(const std::string& dataDir) {
 
 const std::vector<DevEventTime>& DevEventTimes() { return s_Times; }
 
+bool DevEventStartsAt(int id, const std::tm& when) {
+    for (const DevEventTime& t : s_Times)
+        if (t.id == id && (t.weekday == -1 || t.weekday == when.tm_wday + 1) && t.hour == when.tm_hour &&
+            t.minute == when.tm_min)
+            return true;
+    return false;
+}
+
 // [the client's clock, 32-bit seconds]: answered with the whole timetable.
 bool OnEventTimes(int slot, PacketReader& fields) {
     const int32_t clientClock = fields.Int();

@@ -2,6 +2,7 @@
 // answer to the client's schedule request.
 #pragma once
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -18,5 +19,7 @@ struct DevEventTime {
 // Reads Data/Server/event_times.txt of the run folder; rows out of range are logged and left out.
 void InitDevEventTimes(const std::string& dataDir);
 const std::vector<DevEventTime>& DevEventTimes();
+// Whether a start time of the event id falls on the local time's minute.
+bool DevEventStartsAt(int id, const std::tm& when);
 // The request handler of the table (see requests.h).
 bool OnEventTimes(int slot, PacketReader& fields);

@@ -10,6 +10,7 @@
 #include "castle_siege.h"
 #include "chat.h"
 #include "chat_rooms.h"
+#include "cursed_temple.h"
 #include "duels.h"
 #include "events.h"
 #include "friends.h"
@@ -34,6 +35,7 @@
 #include "pets.h"
 #include "trade_requests.h"
 #include "world.h"
+#include "zozavuz.h"
 
 namespace {
 
@@ -128,6 +130,11 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xFF, 0x05, OnPartySearchJoin),
     DEV_REQUEST(Game, 0x9A, -1, OnCastleEntry),
     DEV_REQUEST(Game, 0x90, -1, OnSquareEntry),
+    DEV_REQUEST(Game, 0xBF, 0x00, OnCursedTempleEntry),
+    DEV_REQUEST(Game, 0xBF, 0x02, OnCursedTempleSkill),
+    DEV_REQUEST(Game, 0xBF, 0x05, OnCursedTempleBoardClosed),
+    DEV_REQUEST(Game, 0xBD, 0x00, OnZozavuzState),
+    DEV_REQUEST(Game, 0xBD, 0x03, OnZozavuzAltar),
     DEV_ENCRYPTED_REQUEST(Game, 0xF1, 0x01, OnLogin),
     DEV_REQUEST(Game, 0xF1, 0x02, OnLogOut),
     DEV_REQUEST(Game, 0xF3, 0x00, OnCharacterList),

@@ -7,6 +7,7 @@
 #include "bag.h"
 #include "castle_senate.h"
 #include "castle_siege.h"
+#include "cursed_temple.h"
 #include "events.h"
 #include "core/packet_reader.h"
 #include "ground_items.h"
@@ -98,6 +99,11 @@ void Talk(int slot, uint16_t key) {
     if (IsDevEventNpc(npc) && DevPlayerCanAct(slot)) {
         TalkingTo(slot) = key;
         TalkToDevEventNpc(slot, npc);
+        return;
+    }
+    if (IsDevCursedTempleNpc(npc) && DevPlayerCanAct(slot)) {
+        TalkingTo(slot) = key;
+        TalkToDevCursedTempleNpc(slot);
         return;
     }
     const int jewelFunction = DevJewelTalkFunction(npc);

@@ -14,7 +14,9 @@
 #include "characters.h"
 #include "chat.h"
 #include "duels.h"
+#include "cursed_temple.h"
 #include "events.h"
+#include "zozavuz.h"
 #include "core/packet_reader.h"
 #include "fight_rules.h"
 #include "cash_shop.h"
@@ -112,7 +114,9 @@ const Place& RevivalPlaceOf(uint8_t world);
 // Where the character is kept: an event world's round does not outlast the session, so one who stands
 // there is kept at its town's revival place.
 const Place& KeptPlace(const Player& p) {
-    return p.vitals.dead || IsDevEventWorld(p.place.world) ? RevivalPlaceOf(p.place.world) : p.place;
+    return p.vitals.dead || IsDevEventWorld(p.place.world) || IsDevCursedTempleWorld(p.place.world)
+               ? RevivalPlaceOf(p.place.world)
+               : p.place;
 }
 
 // Stored by FlushDevPlaces: a commit on every step would hold up every other player.
@@ -561,6 +565,8 @@ void AwardKill(int slot, uint16_t key, const DevMonsterHit& hit) {
     Send(slot, e);
     for (CStreamPacketEngine& level : levels) Send(slot, level);
     CountDevEventKill(slot, s_Players[slot].place.world);
+    CountDevCursedTempleKill(slot, s_Players[slot].place.world);
+    CountDevZozavuzKill(slot, s_Players[slot].place.world);
 }
 
 // A blow of the hero of the slot at the monster of the key, a skill's when skill is not 0.

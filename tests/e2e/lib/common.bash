@@ -766,13 +766,15 @@ npc_window_exit_red() {
         -channel R -fx '(u.r < 0.05 || u.r > 0.95) && u.g > 0.5 && u.b > 0.3 && u.b < 0.7 ? 1 : 0' -separate \
         -format '%[fx:int(mean*w*h)]' info:
 }
+npc_window_drawn() { [ "$(npc_window_exit_red "$1")" -gt 500 ]; }
 # Clicks the NPC in view (found by $3, npc_patch_centre by default) until the dev server logs one more line
-# matching $1 and the NPC's window is drawn in picture $2; false after six clicks. The press talks, or
+# matching $1 and the NPC's window is drawn in picture $2 (the check $4 of the picture's name holds,
+# npc_window_drawn by default); false after six clicks. The press talks, or
 # starts the walk to the NPC; while the button is still down the hero takes the click again, on the
 # ground once the view has moved under the pointer, and that walk closes the window: then the NPC is
 # clicked again.
 open_npc_window() {
-    local pattern=$1 pic=$2 search=${3:-npc_patch_centre} talks
+    local pattern=$1 pic=$2 search=${3:-npc_patch_centre} drawn=${4:-npc_window_drawn} talks
     for _ in 1 2 3 4 5 6; do
         talks=$(dev_count "$pattern")
         xdotool mousemove --window "$WID" 400 20
@@ -783,7 +785,7 @@ open_npc_window() {
         # The hero may walk to the NPC first (on a loaded machine for seconds).
         wait_until '[ "$(dev_count "$pattern")" -gt "$talks" ]' 15 || { echo "no talk after a click at $MX,$MY"; continue; }
         xdotool mousemove --window "$WID" 400 20
-        shot_until "$pic" '[ "$(npc_window_exit_red "$pic")" -gt 500 ]' 10 && return 0
+        shot_until "$pic" '"$drawn" "$pic"' 10 && return 0
         echo "no NPC window after the talk"
     done
     return 1

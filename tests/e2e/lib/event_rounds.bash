@@ -9,15 +9,15 @@ wait_dev_within() {
     wait_dev "$2"
 }
 
-# The sample account's first character (made as $1 when there is none), of level 20 without zen and
-# with only the entry item of type $2 and level $3 in its bag, in the first cell, in the town's world
-# (picture "town"). NAME is its name.
+# The sample account's first character (made as $1 when there is none), of level 20 (ENTRY_LEVEL when
+# set) without zen and with only the entry item of type $2 and level $3 in its bag, in the first cell, in
+# the town's world (picture "town"). NAME is its name.
 hero_with_entry_item() {
     start_and_log_in
     if log_has '^\[ReceiveList Count 0 '; then make_character "$1" 0; fi
     NAME=$(stored_characters "$ACCOUNT" | head -1)
     close_client
-    store_level_zen "$NAME" 20 0 || fail "no character $NAME to raise"
+    store_level_zen "$NAME" "${ENTRY_LEVEL:-20}" 0 || fail "no character $NAME to raise"
     store_sql 'DELETE FROM items WHERE owner = ? AND place >= 12' "$NAME"
     store_sql "INSERT INTO items (owner, place, type, level, durability) VALUES (?, 12, $2, $3, 1)" "$NAME"
     start_and_log_in
@@ -113,4 +113,14 @@ event_sample() {
     mv "$WORK/drops.txt" "$data/drops.txt"
     { grep '^#' "$data/events.txt"; printf '%s\n' "$3"; } >"$WORK/events.txt"
     mv "$WORK/events.txt" "$data/events.txt"
+}
+
+# Picture $2 taken until its region $3 differs from picture $1 in more than $4 pixels (15 s at most);
+# otherwise the script fails naming the window or panel $5 that should stand there.
+see_change() {
+    local before=$1 region=$3 least=$4 changed
+    shot_until "$2" '[ "$(region_change "$before" "$1" "$region")" -gt "$least" ]' 15 || true
+    changed=$(region_change "$before" "$2" "$region")
+    echo "changed pixels where the $5 stands: $changed"
+    [ "$changed" -gt "$least" ] || { keep_logs; fail "no $5 ($changed pixels changed)"; }
 }

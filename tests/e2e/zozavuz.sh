@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# A ZozAvuz defence with a real client: the hero stands in world 34 and its client asks the state; the
+# operator starts the defence and the notice's battle text shows; the battle's panel shows with its
+# clock; the time runs out with the kill to hold not made: the altars are lost, the result's banner and
+# ranking show and nobody is paid; after the result's time the world is at peace again. (A held
+# defence and its pay are the unit tests': the world's orange boxes hide the monster from the
+# script's search.) Pictures in the build folder's e2e_output/zozavuz.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+source "$(dirname "$0")/lib/event_rounds.bash"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/zozavuz
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+
+# Nobody but the hero in world 34, nothing on the ground. The notice lasts 20 s, the battle 30 s, the
+# result 30 s; one kill would hold the altars for 6,000 zen.
+only_spawns
+grep '^#' "$WORK/run/Data/Server/drops.txt" >"$WORK/drops.txt"
+mv "$WORK/drops.txt" "$WORK/run/Data/Server/drops.txt"
+{ grep '^#' "$WORK/run/Data/Server/zozavuz.txt"; printf 'altars\t22\t20\t30\t30\t1\t6000\n'; } >"$WORK/zozavuz.txt"
+mv "$WORK/zozavuz.txt" "$WORK/run/Data/Server/zozavuz.txt"
+start_devserver
+raise_character "" Ironvale 20
+NAME=$(stored_characters "$ACCOUNT" | head -1)
+store_place "$NAME" 34 101 121 3 || fail "no character $NAME to place"
+start_and_log_in
+enter_world peace
+wait_dev "^# zozavuz: $NAME asks the state: 0, occupation 0"
+
+echo "event altars start" >"$DEVCONTROL"
+wait_dev '^# zozavuz: altars gives notice for 20 s'
+# The battle text, four lines from (190, 63) of the interface.
+see_change peace notice 400x66+237+78 1500 "battle text"
+
+# The battle: its panel, 122 x 151 at (518, 278), with the clock.
+wait_dev_within 40 '^# zozavuz: altars battle for 30 s, 1 kills to hold'
+see_change peace battle 153x189+647+347 3000 "battle panel"
+
+# The time runs out: the banner and the ranking table, 196 x 141 at (230, 150).
+wait_dev_within 45 '^# zozavuz: altars ends occupied: 0 of 1 kills, 1 defenders'
+see_change battle result 245x176+287+187 8000 "ranking table"
+[ "$(store_sql 'SELECT zen FROM characters WHERE name = ?' "$NAME")" = 0 ] || { keep_logs; fail "a lost defence paid"; }
+
+wait_dev_within 45 '^# zozavuz: altars is at peace again'
+keep_logs
+close_client
+echo "zozavuz: ok"
