@@ -1,11 +1,13 @@
 // The dev server under a crowd: 200 scripted players in one world striking the monsters in their view
-// (the monsters strike back), and the server process's processor time per second of play.
+// (the monsters strike back), and the server process's processor time per second of play and the players'
+// pings meanwhile.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -28,6 +30,7 @@ namespace {
 constexpr int kPlayers = 200;
 constexpr int kPlayMs = 3000;
 constexpr int kBlowGapMs = 400;  // about a hero's attack speed
+constexpr int kPingGapMs = 250;
 const char* const kHost = "127.0.0.63";
 constexpr uint16_t kConnectPort = 44563, kGamePort = 55948;
 
@@ -98,6 +101,10 @@ void BM_DevServerCrowdFight(benchmark::State& state) {
     }
     long blows = 0;
     double cpu = 0.0;
+    using Clock = std::chrono::steady_clock;
+    std::vector<Clock::time_point> pinged(kPlayers);
+    std::vector<bool> waiting(kPlayers, false);
+    std::vector<double> pings;  // ms
     for (auto _ : state) {
         if (!entered) break;
         const double before = ProcessCpuSeconds(server);
@@ -109,7 +116,21 @@ void BM_DevServerCrowdFight(benchmark::State& state) {
             const bool strike = now >= next;
             if (strike) next = now + std::chrono::milliseconds(kBlowGapMs);
             for (int i = 0; i < kPlayers; ++i) {
-                for (const std::vector<uint8_t>& f : players[i]->TakeAll()) NoteMonsters(f, &seen[i]);
+                for (const std::vector<uint8_t>& f : players[i]->TakeAll()) {
+                    NoteMonsters(f, &seen[i]);
+                    if (waiting[i] && f.size() == 3 && f[0] == 0xC1 && f[2] == 0x71) {
+                        pings.push_back(std::chrono::duration<double, std::milli>(Clock::now() - pinged[i]).count());
+                        waiting[i] = false;
+                    }
+                }
+                // Each player pings in its turn, spread over the gap.
+                if (!waiting[i] && now - pinged[i] >= std::chrono::milliseconds(kPingGapMs)) {
+                    CStreamPacketEngine ping;
+                    ping.Init(0xC1, 0x71);
+                    players[i]->Send(ping, false);
+                    pinged[i] = Clock::now();
+                    waiting[i] = true;
+                }
                 if (!strike || seen[i].empty()) continue;
                 // The attack request: the target's key, the attack action, a direction.
                 const uint16_t key = seen[i][static_cast<size_t>(blows) % seen[i].size()];
@@ -127,6 +148,14 @@ void BM_DevServerCrowdFight(benchmark::State& state) {
     if (!entered) state.SkipWithError("a scripted player did not enter the world");
     state.counters["server_cpu_ms_per_s"] = cpu * 1000.0 / (kPlayMs / 1000.0);
     state.counters["blows_per_s"] = static_cast<double>(blows) / (kPlayMs / 1000.0);
+    // A ping still unanswered at the end counts as long as it has waited.
+    for (int i = 0; i < kPlayers; ++i)
+        if (waiting[i]) pings.push_back(std::chrono::duration<double, std::milli>(Clock::now() - pinged[i]).count());
+    std::sort(pings.begin(), pings.end());
+    state.counters["pings"] = static_cast<double>(pings.size());
+    state.counters["ping_median_ms"] = pings.empty() ? 0.0 : pings[pings.size() / 2];
+    state.counters["ping_p99_ms"] = pings.empty() ? 0.0 : pings[pings.size() * 99 / 100];
+    state.counters["ping_max_ms"] = pings.empty() ? 0.0 : pings.back();
     players.clear();
     kill(server, SIGTERM);
     int status = 0;
