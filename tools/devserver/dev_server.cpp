@@ -117,7 +117,7 @@ void FlushOutbox(Connection& c) {
     if (c.outboxSent == c.outbox.size()) {
         c.outbox.clear();
         c.outboxSent = 0;
-    } else if (c.outbox.size() - c.outboxSent > OUTBOX_LIMIT) {
+    } else if (!SocketGone(c) && c.outbox.size() - c.outboxSent > OUTBOX_LIMIT) {
         c.fault = "its answers waited unread past the limit";
         c.socket->CloseForFault();
     }
