@@ -76,6 +76,13 @@ protected:
         if (!HasFailure()) std::system(("rm -rf '" + m_Dir + "'").c_str());
     }
     static std::string Account(int i) { return "limit0" + std::to_string(i); }
+    // The server of test n (1, 2, ...), with a chat port (55980 + n) and a shop port (44540 + n) of its own.
+    static bool Start(test_support::DevServerProcess& server, const std::string& dir, int n,
+                      std::vector<std::string> extra = {}) {
+        extra.insert(extra.end(), {"--chat-port", std::to_string(55980 + n), "--shop-port", std::to_string(44540 + n)});
+        return server.Start(dir, dir + "/devserver.log", extra);
+    }
+    static bool Greeted(nettest::ScriptedPlayer& p) { return p.Connect() && !p.Await(0xF1, 0x00).empty(); }
     bool WaitLog(const test_support::DevServerProcess& server, const std::string& line, size_t count) {
         for (int i = 0; i < 500; ++i) {
             if (CountOf(server.Log(), line) >= count) return true;
@@ -92,9 +99,7 @@ protected:
 // another address, and the address's own next connection is refused with the reason.
 TEST_F(HardeningDevServerLimits, SilentConnectionsOfOneAddressLeaveSlotsForEveryoneElse) {
     test_support::DevServerProcess server(kHost, 44531, 55931);
-    ASSERT_TRUE(server.Start(m_Dir, m_Dir + "/devserver.log",
-                             {"--game-slots", "20", "--connect-slots", "20", "--chat-port", "55981", "--shop-port", "44541"}))
-        << server.Log();
+    ASSERT_TRUE(Start(server, m_Dir, 1, {"--game-slots", "20", "--connect-slots", "20"})) << server.Log();
     struct Flood {
         uint16_t port;
         int connections;
@@ -125,11 +130,9 @@ TEST_F(HardeningDevServerLimits, SilentConnectionsOfOneAddressLeaveSlotsForEvery
 // try waits, and the right password is still taken after the wait.
 TEST_F(HardeningDevServerLimits, UnknownAccountsAnswerAsSlowlyAsKnownOnesAndAnAccountsFailuresBackOff) {
     test_support::DevServerProcess server(kHost, 44532, 55935);
-    ASSERT_TRUE(server.Start(m_Dir, m_Dir + "/devserver.log", {"--chat-port", "55982", "--shop-port", "44542"}))
-        << server.Log();
+    ASSERT_TRUE(Start(server, m_Dir, 2)) << server.Log();
     nettest::ScriptedPlayer p(kHost, 55935);
-    ASSERT_TRUE(p.Connect());
-    ASSERT_FALSE(p.Await(0xF1, 0x00).empty());
+    ASSERT_TRUE(Greeted(p));
     double known = 1e9, unknown = 1e9, ms = 0;
     for (int i = 1; i <= 4; ++i) {
         ASSERT_EQ(TimedLogIn(p, Account(i), "guess", &ms), 0) << server.Log();
@@ -156,15 +159,13 @@ TEST_F(HardeningDevServerLimits, UnknownAccountsAnswerAsSlowlyAsKnownOnesAndAnAc
 // before each next try, however many links and accounts it guesses with.
 TEST_F(HardeningDevServerLimits, GuessingLinksLeaveAPlayersPingsQuickAndTheirAddressBacksOff) {
     test_support::DevServerProcess server(kHost, 44533, 55939);
-    ASSERT_TRUE(server.Start(m_Dir, m_Dir + "/devserver.log", {"--chat-port", "55983", "--shop-port", "44543"}))
-        << server.Log();
+    ASSERT_TRUE(Start(server, m_Dir, 3)) << server.Log();
     nettest::ScriptedPlayer player(kHost, 55939);
     ASSERT_TRUE(player.Enter(Account(0).c_str(), "pass0", "Limit00")) << server.Log();
     std::vector<std::unique_ptr<nettest::ScriptedPlayer>> guessers;
     for (int g = 0; g < 16; ++g) {
         guessers.emplace_back(new nettest::ScriptedPlayer(kHost, 55939));
-        ASSERT_TRUE(guessers.back()->Connect());
-        ASSERT_FALSE(guessers.back()->Await(0xF1, 0x00).empty());
+        ASSERT_TRUE(Greeted(*guessers.back()));
     }
     for (int round = 0; round < 8; ++round)
         for (int g = 0; g < 16; ++g) {
