@@ -492,7 +492,9 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
             }
             Connection& c = s_Connections[owners[k]];
             if (c.socket && !SocketGone(c) && (marks[k] || HasQueuedFrames(c))) Serve(c, marks[k], served);
-            CloseGoneConnections();
+            // Answers wait in the outboxes, so a turn's serving can end no socket but its own: the walk of
+            // every slot after each connection was a fifth of a crowd's time.
+            if (SocketGone(c)) CloseGoneConnections();
         }
     }
 
