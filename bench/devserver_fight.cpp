@@ -1,11 +1,15 @@
 // The dev server under a crowd: 200 scripted players in one world striking the monsters in their view
-// (the monsters strike back), and the server process's processor time per second of play.
+// (the monsters strike back), and the server process's processor time per second of play and the pings of
+// one more player among them meanwhile, who pings from a thread of its own so that the crowd's frames the
+// benchmark reads do not delay its answers.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -28,6 +32,7 @@ namespace {
 constexpr int kPlayers = 200;
 constexpr int kPlayMs = 3000;
 constexpr int kBlowGapMs = 400;  // about a hero's attack speed
+constexpr int kPingGapMs = 50;
 const char* const kHost = "127.0.0.63";
 constexpr uint16_t kConnectPort = 44563, kGamePort = 55948;
 
@@ -67,6 +72,7 @@ void BM_DevServerCrowdFight(benchmark::State& state) {
         std::snprintf(name, sizeof(name), "Fighter%03d", i);
         rows.push_back({account, "brisk7reed", "3141592", {name}});
     }
+    rows.push_back({"crowdwatch", "brisk7reed", "3141592", {"Watcher"}});
     if (dir.empty() || !nettest::WriteDevAccounts(dir, rows) ||
         !LoadSendKeyFile((dir + "/Data/Enc1.dat").c_str()) || !LoadReceiveKeyFile((dir + "/Data/Dec2.dat").c_str()) ||
         !nettest::LoadRunClientInfo(dir)) {
@@ -92,17 +98,39 @@ void BM_DevServerCrowdFight(benchmark::State& state) {
     std::vector<std::unique_ptr<nettest::ScriptedPlayer>> players;
     std::vector<std::vector<uint16_t>> seen(kPlayers);
     bool entered = LogSays(log, "# listening");
-    for (int i = 0; entered && i < kPlayers; ++i) {
+    for (int i = 0; entered && i <= kPlayers; ++i) {
         players.push_back(std::make_unique<nettest::ScriptedPlayer>(kHost, kGamePort));
         entered = players.back()->Enter(rows[i].account.c_str(), rows[i].password.c_str(), rows[i].characters[0].c_str());
     }
+    std::unique_ptr<nettest::ScriptedPlayer> watcher;
+    if (entered) {
+        watcher = std::move(players.back());
+        players.pop_back();
+    }
     long blows = 0;
     double cpu = 0.0;
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> pings;  // ms
+    std::atomic<bool> fighting{false};
     for (auto _ : state) {
         if (!entered) break;
         const double before = ProcessCpuSeconds(server);
         const auto start = std::chrono::steady_clock::now();
         auto next = start;
+        fighting = true;
+        std::thread pinger([&] {
+            while (fighting) {
+                CStreamPacketEngine ping;
+                ping.Init(0xC1, 0x71);
+                const auto sent = Clock::now();
+                watcher->Send(ping, false);
+                const bool answered = !watcher->Await(0x71, -1, 5000).empty();
+                pings.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+                watcher->TakeAll();  // the fight's frames, which it does not keep
+                if (!answered) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(kPingGapMs));
+            }
+        });
         for (;;) {
             const auto now = std::chrono::steady_clock::now();
             if (now - start >= std::chrono::milliseconds(kPlayMs)) break;
@@ -122,12 +150,20 @@ void BM_DevServerCrowdFight(benchmark::State& state) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         cpu = ProcessCpuSeconds(server) - before;
+        fighting = false;
+        pinger.join();
         state.SetIterationTime(kPlayMs / 1000.0);
     }
     if (!entered) state.SkipWithError("a scripted player did not enter the world");
     state.counters["server_cpu_ms_per_s"] = cpu * 1000.0 / (kPlayMs / 1000.0);
     state.counters["blows_per_s"] = static_cast<double>(blows) / (kPlayMs / 1000.0);
+    std::sort(pings.begin(), pings.end());
+    state.counters["pings"] = static_cast<double>(pings.size());
+    state.counters["ping_median_ms"] = pings.empty() ? 0.0 : pings[pings.size() / 2];
+    state.counters["ping_p99_ms"] = pings.empty() ? 0.0 : pings[pings.size() * 99 / 100];
+    state.counters["ping_max_ms"] = pings.empty() ? 0.0 : pings.back();
     players.clear();
+    watcher.reset();
     kill(server, SIGTERM);
     int status = 0;
     waitpid(server, &status, 0);

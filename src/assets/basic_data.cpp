@@ -17,6 +17,7 @@
 #include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
 #include "data/class_change_quests.h"
+#include "data/item_price.h"
 #include "data/move_command_data.h"
 #include "data/quest_manager.h"
 #include "data/item_table.h"
@@ -448,6 +449,7 @@ void OpenBasicData(void* dc) {
     LoadMonsterSkillTable("Data\\Local\\MonsterSkill.bmd");
     LoadMasterSkillTreeData("Data\\Local\\MasterSkillTreeData.bmd");
     LoadMasterSkillTooltip("Data\\Local\\MasterSkillTooltip.bmd");
+    CItemPrice::GetInstance();  // read here, so a file it cannot read is said at start-up, not at the first price
     RenderProgress(dc, step++);
 
     VisitSounds(load, kInterfaceSounds);

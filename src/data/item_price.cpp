@@ -31,21 +31,26 @@ void CItemPrice::Load(CMemScript& script) {
     }
 }
 
+void CItemPrice::LoadFile(const char* path) {
+    m_Entries.clear();
+    std::unique_ptr<CMemScript> script(new (std::nothrow) CMemScript());
+    if (!script) {
+        ShowScriptError(nullptr, "[%s] Could not alloc memory for MemScript", path);
+        return;
+    }
+    if (!script->OpenFile(path)) {
+        ShowScriptError(script.get(), "%s", script->LastErrorText());
+        return;
+    }
+    Load(*script);
+}
+
 CItemPrice* CItemPrice::GetInstance() {
     static CItemPrice* s_pInstance = nullptr;
     if (s_pInstance) return s_pInstance;
     static CItemPrice s_Instance;
     s_pInstance = &s_Instance;
-    std::unique_ptr<CMemScript> script(new (std::nothrow) CMemScript());
-    if (!script) {
-        ShowScriptError(nullptr, "[%s] Could not alloc memory for MemScript", kItemPricePath);
-        return s_pInstance;
-    }
-    if (!script->OpenFile(kItemPricePath)) {
-        ShowScriptError(script.get(), "%s", script->LastErrorText());
-        return s_pInstance;
-    }
-    s_pInstance->Load(*script);
+    s_pInstance->LoadFile(kItemPricePath);
     return s_pInstance;
 }
 

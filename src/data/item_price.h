@@ -22,6 +22,8 @@ public:
 
     // Reads the list from a script that is open; a time-out keeps what was read.
     void Load(CMemScript& script);
+    // Reads the list of the file; one that cannot be read shows a box that names it and leaves no entries.
+    void LoadFile(const char* path);
     bool FindPrice(const ITEM* item, int64_t* sellPrice, int64_t* buyPrice) const;
     const std::vector<ItemPriceEntry>& Entries() const { return m_Entries; }
 

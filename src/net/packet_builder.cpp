@@ -146,28 +146,36 @@ int EncipherFrame(const CPacketCipherKeys& key, const uint8_t* frame, int length
     return header + n;
 }
 
-bool SendFrameOn(CClientSocket& socket, const CPacketCipherKeys& key, uint8_t& serial, const uint8_t* frame,
-                 int length, bool encrypt, bool forceC4) {
+const uint8_t* FrameOnWire(const CPacketCipherKeys& key, uint8_t& serial, const uint8_t* frame, int length, bool encrypt,
+                           bool forceC4, uint8_t* out, int* size) {
     if (!encrypt) {
         // Its one size byte could not tell the peer where it ends: the stream would lose its framing.
         if (length > 0xFF && frame && frame[0] == 0xC1) {
             g_ErrorReport.Write("[SendPacketFrame] C1 frame of %d bytes dropped\r\n", length);
-            return false;
+            return nullptr;
         }
-        return socket.SendRaw(frame, length);
+        *size = length;
+        return frame;
     }
     const uint8_t used = serial++;  // used up even when nothing goes out
     if (!key.IsLoaded()) {
         g_ErrorReport.Write("[SendPacketFrame] packet key not loaded, request dropped\r\n");
-        return false;
+        return nullptr;
     }
-    uint8_t out[ENCRYPTED_FRAME_MAX];
-    const int size = EncipherFrame(key, frame, length, used, forceC4, out, sizeof out);
-    if (size < 0) {
+    *size = EncipherFrame(key, frame, length, used, forceC4, out, ENCRYPTED_FRAME_MAX);
+    if (*size < 0) {
         g_ErrorReport.Write("[SendPacketFrame] frame of %d bytes not enciphered, dropped\r\n", length);
-        return false;
+        return nullptr;
     }
-    return socket.SendRaw(out, size);
+    return out;
+}
+
+bool SendFrameOn(CClientSocket& socket, const CPacketCipherKeys& key, uint8_t& serial, const uint8_t* frame,
+                 int length, bool encrypt, bool forceC4) {
+    uint8_t out[ENCRYPTED_FRAME_MAX];
+    int size = 0;
+    const uint8_t* bytes = FrameOnWire(key, serial, frame, length, encrypt, forceC4, out, &size);
+    return bytes && socket.SendRaw(bytes, size);
 }
 
 void SendPacketFrame(const uint8_t* frame, int length, bool encrypt, bool forceC4) {

@@ -60,6 +60,11 @@ void UnchainFrame(uint8_t* frame, int length);
 // SendPacketFrame logs for the client).
 int EncipherFrame(const CPacketCipherKeys& key, const uint8_t* frame, int length, uint8_t serial, bool forceC4,
                   uint8_t* out, int outCap);
+// The bytes a finished plain frame goes out as: the frame itself, or its form enciphered with `key` and
+// `serial` (used up even when nothing goes out) written to `out` (ENCRYPTED_FRAME_MAX bytes); *size gets
+// their count. Null when the frame is dropped (a line is logged).
+const uint8_t* FrameOnWire(const CPacketCipherKeys& key, uint8_t& serial, const uint8_t* frame, int length, bool encrypt,
+                           bool forceC4, uint8_t* out, int* size);
 // Sends a finished plain frame on `socket`, plain or enciphered with `key` and `serial`, which an
 // encrypted send uses up even when nothing goes out. False when the frame was dropped (a line is
 // logged) or the socket did not take all of it at once.

@@ -19,6 +19,7 @@
 #include "assets/upcalls.h"
 #include "core/scene_state.h"
 #include "data/class_change_quests.h"
+#include "data/item_price.h"
 #include "data/item_table.h"
 #include "data/mix_recipes.h"
 #include "data/move_command_data.h"
@@ -119,14 +120,16 @@ protected:
 
 // A flipped byte of a file without a compared checksum is data to the client, so it is not looked for:
 // Dialog, movereq, Quest, SocketItem, Text, the quest texts, Gate, MonsterSkill and ServerList carry no
-// checksum, Skill and Filter carry one that is not compared, the key files and NpcName.txt none; a text
-// file cut short (NpcName.txt) is a shorter list.
+// checksum, Skill and Filter carry one that is not compared, the key files, NpcName.txt and ItemPrice.txt
+// none; a text file cut short (NpcName.txt, ItemPrice.txt) is a shorter list.
 TEST_F(DamagedDataFiles, EveryStartupFileSaysWhichFileIsMissingOrDamagedAndHowBadItIs) {
     const Loader loaders[] = {
         {"Data\\Local\\Dialog.bmd", [] { LoadDialogTable("Data\\Local\\Dialog.bmd"); }, BOX, BOX, false},
         {"Data\\Local\\Item.bmd", [] { LoadItemTable("Data\\Local\\Item.bmd"); }, BOX, BOX, true},
         {"Data\\Local\\movereq.bmd", [] { OpenMoveCommandData("Data\\Local\\movereq.bmd"); }, LINE, LINE, false},
         {"Data\\Local\\NpcName.txt", [] { LoadNpcNames("Data\\Local\\NpcName.txt"); }, LINE, NOTHING_TO_FIND, false},
+        {"Data\\Local\\ItemPrice.txt", [] { CItemPrice().LoadFile("Data\\Local\\ItemPrice.txt"); }, BOX, NOTHING_TO_FIND,
+         false},
         {"Data\\Local\\Quest.bmd", [] { g_csQuest.LoadQuestFile("Data\\Local\\Quest.bmd"); }, LINE, LINE, false},
         {"Data\\Local\\Skill.bmd", [] { LoadSkillTable("Data\\Local\\Skill.bmd"); }, BOX, BOX, false},
         {"Data\\Local\\SocketItem.bmd", [] { g_SocketItemMgr.Load("Data\\Local\\SocketItem.bmd"); }, BOX, LINE, false},

@@ -216,7 +216,9 @@ TEST_F(DevServerCashShop, TheClientsListDownloadReadsTheServedSetAndNothingOutsi
     ASSERT_TRUE(platform::DownloadUrlToFile((base + "/Global/Payment/BannerTransfer/001.0000.000/IBSBanner.txt").c_str(),
                                             banners.c_str()));
     EXPECT_NE(test_support::ReadWholeFile(banners).find(base + "/Global/Payment/BannerTransfer/"), std::string::npos);
-    for (const char* outside : {"/../world.db", "/Global/../../world.db", "/Global/Payment", "/nothing.txt"}) {
+    for (const char* outside : {"/../world.db", "/Global/../../world.db", "/Global/Payment", "/nothing.txt",
+                                "/Global/Payment/BannerTransfer/001.0000.000/IBSBanner.txt%00.jpg",
+                                "/Global/%2e%2e/%2E%2E/world.db"}) {
         SCOPED_TRACE(outside);
         EXPECT_FALSE(platform::DownloadUrlToFile((base + outside).c_str(), (m_Folder.Path() + "/outside").c_str()));
     }

@@ -22,6 +22,7 @@
 #include "castle_siege.h"
 #include "characters.h"
 #include "chat_rooms.h"
+#include "connection_limits.h"
 #include "control.h"
 #include "event_clock.h"
 #include "event_times.h"
@@ -50,6 +51,7 @@ constexpr int FRAMES_PER_TURN = 64;  // a connection's frames handled before the
 constexpr int READ_PER_TURN = 256;   // bytes a turn reads from a connection: some frames, not a buffer of them
 constexpr int ACCEPTS_PER_TURN = 64;   // connections taken from a listener before the others are served
 constexpr int LISTEN_BACKLOG = 128;    // many clients may knock at once
+constexpr size_t OUTBOX_LIMIT = 64 << 10;  // bytes a peer that does not read may leave waiting before it is closed
 
 struct Connection {
     CClientSocket* socket = nullptr;  // null = free slot
@@ -57,6 +59,9 @@ struct Connection {
     bool chat = false;                // a chat room's connection (in the connect slots)
     uint8_t sendSerial = 0;
     uint8_t recvSerial = 0;
+    uint32_t peer = 0;                // its address
+    std::vector<uint8_t> outbox;      // a turn's answers, sent together when the turn ends
+    size_t outboxSent = 0;            // of them already taken by the kernel
     uint32_t openedAt = 0;
     uint32_t heardAt = 0;             // the last bytes from the peer
     bool settled = false;             // connect: a request came; game: a login was accepted
@@ -98,10 +103,34 @@ int IndexOf(const Connection& c) { return static_cast<int>(&c - s_Connections.da
 const char* SideOf(const Connection& c) { return c.game ? "gs" : c.chat ? "ch" : "cs"; }
 bool SocketGone(const Connection& c) { return c.socket && c.socket->GetSocket() == platform::INVALID_SOCKET_HANDLE; }
 
+// Hands the waiting answers to the kernel, as much as it takes. One send per connection and turn: a send
+// per answer and recipient was most of a crowd's cost.
+void FlushOutbox(Connection& c) {
+    while (c.socket && !SocketGone(c) && c.outboxSent < c.outbox.size()) {
+        const int n = c.socket->SendTransformed(c.socket->GetSocket(), c.outbox.data() + c.outboxSent,
+                                                static_cast<int>(c.outbox.size() - c.outboxSent));
+        if (n > 0) {
+            c.outboxSent += static_cast<size_t>(n);
+            continue;
+        }
+        if (n < 0 && platform::SocketLastError() == platform::SOCKET_ERROR_WOULDBLOCK) break;
+        c.fault = "a send to it failed";
+        c.socket->CloseForFault();
+    }
+    if (c.outboxSent == c.outbox.size()) {
+        c.outbox.clear();
+        c.outboxSent = 0;
+    } else if (!SocketGone(c) && c.outbox.size() - c.outboxSent > OUTBOX_LIMIT) {
+        c.fault = "its answers waited unread past the limit";
+        c.socket->CloseForFault();
+    }
+}
+
 // The one way a connection ends: the account is free again, the character leaves the others' view, the slot is free.
 void CloseConnection(Connection& c, const char* why) {
     if (!c.socket) return;
     const int index = IndexOf(c);
+    FlushOutbox(c);  // what was said to it last, such as why it is closed
     LogEvent("%s: connection closed in slot %d: %s", SideOf(c), index, why);
     CClientSocket* socket = c.socket;
     c.socket = nullptr;  // sends of what follows no longer reach it
@@ -163,10 +192,21 @@ bool Accept(int listener, bool game, bool chat, uint32_t now) {
     const int first = game ? 0 : s_Config.gameSlots;
     const int slots = game ? s_Config.gameSlots : s_Config.connectSlots;
     Connection* slot = nullptr;
-    for (int i = first; i < first + slots && !slot; ++i)
-        if (!s_Connections[i].socket) slot = &s_Connections[i];
+    int waiting = 0;  // of this address, not yet logged in or asking
+    for (int i = first; i < first + slots; ++i) {
+        const Connection& c = s_Connections[i];
+        if (!c.socket && !slot) slot = &s_Connections[i];
+        if (c.socket && !c.settled && c.peer == peer) ++waiting;
+    }
+    const char* side = game ? "gs" : chat ? "ch" : "cs";
     if (!slot) {
-        LogEvent("%s: connection refused: %d connections already", game ? "gs" : "cs", slots);
+        LogEvent("%s: connection refused: %d connections already", side, slots);
+        platform::SocketClose(handle);
+        return true;
+    }
+    if (waiting >= DevWaitingPerAddress(slots)) {
+        LogEvent("%s: connection refused: %u.%u.%u.%u holds %d connections that have not begun", side, peer >> 24,
+                 (peer >> 16) & 0xFF, (peer >> 8) & 0xFF, peer & 0xFF, waiting);
         platform::SocketClose(handle);
         return true;
     }
@@ -176,6 +216,7 @@ bool Accept(int listener, bool game, bool chat, uint32_t now) {
     slot->socket->SetStreamTransform(STREAM_TRANSFORM_K1, STREAM_TRANSFORM_K2);
     slot->game = game;
     slot->chat = chat;
+    slot->peer = peer;
     slot->openedAt = slot->heardAt = slot->budgetFrom = now;
     LogEvent("%s: connection from %u.%u.%u.%u in slot %d", SideOf(*slot), peer >> 24, (peer >> 16) & 0xFF,
              (peer >> 8) & 0xFF, peer & 0xFF, IndexOf(*slot));
@@ -220,7 +261,10 @@ void Serve(Connection& c, bool readable, uint32_t now) {
         if (SocketGone(c)) c.fault = "it sent bytes that are no frame";
     }
     uint32_t length = 0;
-    for (int turn = 0; turn < FRAMES_PER_TURN && c.socket && !SocketGone(c) && !OverBudget(c, now); ++turn) {
+    // A login being checked holds what came after it, which may need it.
+    for (int turn = 0; turn < FRAMES_PER_TURN && c.socket && !SocketGone(c) && !OverBudget(c, now) &&
+                       !DevLoginPending(IndexOf(c));
+         ++turn) {
         const uint8_t* frame = c.socket->PopPacket(&length);
         if (!frame) break;
         ++c.requests;
@@ -229,7 +273,9 @@ void Serve(Connection& c, bool readable, uint32_t now) {
     if (c.game && c.socket && !c.settled) c.settled = !DevConnectionAccount(IndexOf(c)).empty();
 }
 
-bool HasQueuedFrames(const Connection& c) { return c.socket && !SocketGone(c) && !c.socket->GetQueue()->IsEmpty(); }
+bool HasQueuedFrames(const Connection& c) {
+    return c.socket && !SocketGone(c) && !c.socket->GetQueue()->IsEmpty() && !DevLoginPending(IndexOf(c));
+}
 
 // Connections that never got going or fell silent are closed.
 void CloseIdleConnections(uint32_t now) {
@@ -285,9 +331,9 @@ bool ParseDevServerOptions(int argc, char** argv, DevServerConfig* config) {
     return true;
 }
 
-// Answers carry no chaining: every field went in as it is. The client's own send routine sends them,
-// enciphered with the connection's own serial when asked. A send that closes the socket leaves the slot to
-// be closed where no one walks the players.
+// Answers carry no chaining: every field went in as it is. They wait in the connection's outbox, as the
+// client's send routine would put them on the wire (enciphered with the connection's own serial when
+// asked), until the turn ends.
 void SendDevFrame(int connection, CStreamPacketEngine& frame, bool encrypt, bool forceC4) {
     if (connection < 0 || connection >= static_cast<int>(s_Connections.size())) return;
     Connection& c = s_Connections[connection];
@@ -295,8 +341,16 @@ void SendDevFrame(int connection, CStreamPacketEngine& frame, bool encrypt, bool
     frame.WriteSize();
     const std::string fault = DevAnswerLayoutFault(c.chat, frame.GetBuffer(), static_cast<size_t>(frame.GetLength()));
     if (!fault.empty()) LogEvent("layout: %s", fault.c_str());
-    SendFrameOn(*c.socket, s_EncryptKey, c.sendSerial, frame.GetBuffer(), frame.GetLength(), encrypt, forceC4);
-    if (SocketGone(c)) c.fault = "a send to it failed or overflowed its send buffer";
+    uint8_t enciphered[ENCRYPTED_FRAME_MAX];
+    int size = 0;
+    const uint8_t* bytes = FrameOnWire(s_EncryptKey, c.sendSerial, frame.GetBuffer(), frame.GetLength(), encrypt,
+                                       forceC4, enciphered, &size);
+    if (bytes) c.outbox.insert(c.outbox.end(), bytes, bytes + size);
+}
+
+uint32_t DevConnectionPeer(int connection) {
+    if (connection < 0 || connection >= static_cast<int>(s_Connections.size())) return 0;
+    return s_Connections[connection].peer;
 }
 
 int RunDevServer(const DevServerConfig& config, volatile int* stop) {
@@ -418,13 +472,11 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         owners.clear();
         for (int i = 0; i < listenerCount; ++i) owners.push_back(-1 - i);
         bool queued = false;
+        AnswerFinishedDevLogins(now);
         for (Connection& c : s_Connections) {
             if (!c.socket) continue;
-            if (c.socket->PendingCount() > 0) c.socket->FlushSendBuffer();
-            if (SocketGone(c)) {
-                c.fault = "its send buffer did not drain";
-                continue;
-            }
+            FlushOutbox(c);
+            if (SocketGone(c)) continue;
             // Over its budget it is not read until its next second: the kernel holds the rest.
             if (OverBudget(c, now)) continue;
             queued = queued || HasQueuedFrames(c);
@@ -434,7 +486,8 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         CloseGoneConnections();
         const int count = static_cast<int>(handles.size());
         std::unique_ptr<bool[]> marks(new bool[handles.size()]());
-        const int polled = platform::SocketWaitReadable(handles.data(), count, marks.get(), queued ? 0 : POLL_MS);
+        const int wait = queued ? 0 : DevLoginWaitMs(platform::GetTickCount(), POLL_MS);
+        const int polled = platform::SocketWaitReadable(handles.data(), count, marks.get(), wait);
         if (polled < 0) continue;
         const uint32_t served = platform::GetTickCount();
         for (int k = 0; k < count; ++k) {
@@ -447,10 +500,13 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
             }
             Connection& c = s_Connections[owners[k]];
             if (c.socket && !SocketGone(c) && (marks[k] || HasQueuedFrames(c))) Serve(c, marks[k], served);
-            CloseGoneConnections();
+            // Answers wait in the outboxes, so a turn's serving can end no socket but its own: the walk of
+            // every slot after each connection was a fifth of a crowd's time.
+            if (SocketGone(c)) CloseGoneConnections();
         }
     }
 
+    StopDevLogins();
     for (Connection& c : s_Connections) CloseConnection(c, "the server stops");
     FlushDevPlaces(platform::GetTickCount(), true);
     for (int l : listeners) platform::SocketClose(l);

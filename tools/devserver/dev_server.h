@@ -37,5 +37,7 @@ bool ParseDevServerOptions(int argc, char** argv, DevServerConfig* config);
 // Serves until `stop` is set (SIGTERM); returns the process exit code.
 int RunDevServer(const DevServerConfig& config, volatile int* stop);
 // Sends a finished answer to the connection, enciphered with its own serial when asked; nothing for a
-// closed connection. The frame is sized here.
+// closed connection. The frame is sized here; it goes out with the others of the turn when the turn ends.
 void SendDevFrame(int connection, CStreamPacketEngine& frame, bool encrypt, bool forceC4);
+// The address the connection came from; 0 for none.
+uint32_t DevConnectionPeer(int connection);

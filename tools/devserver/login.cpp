@@ -1,15 +1,23 @@
 // The dev server's accounts, its game servers on offer and the login answer.
 #include "login.h"
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 
+#include "connection_limits.h"
 #include "core/packet_reader.h"
 #include "data/table_file.h"
+#include "dev_server.h"
 #include "net/packet_builder.h"
 #include "chat.h"
+#include "platform/clock.h"
 #include "request_log.h"
 #include "store.h"
 #include "world.h"
@@ -38,11 +46,148 @@ std::string FieldText(const uint8_t* bytes, size_t size) {
     return std::string(reinterpret_cast<const char*>(bytes), strnlen(reinterpret_cast<const char*>(bytes), size));
 }
 
+// A login whose fields passed: what its password is compared against and what the answer needs.
+struct Attempt {
+    int connection = -1;
+    uint64_t number = 0;  // tells a closed connection's attempt from its slot's next one
+    std::string name;
+    std::string address;
+    std::string secret;
+    bool known = false;  // an account of that name exists; else `stored` is the dummy
+    DevStoredSecret stored{};
+    size_t digest = 0;
+    uint32_t due = 0;  // the back-off's end
+    bool matches = false;
+};
+
+// The first failures of an account or an address are answered at once; an address has more, as players
+// behind one address mistype apart.
+DevBackOff s_AccountFailures(3);
+DevBackOff s_AddressFailures(12);
+DevStoredSecret s_Dummy;
+bool s_DummyMade = false;
+
+// Attempts waiting out a back-off (poll thread only), and the hasher's queues.
+std::deque<Attempt> s_Waiting;
+std::mutex s_Mutex;
+std::condition_variable s_Wake;
+std::deque<Attempt> s_ToHash, s_Hashed;  // under s_Mutex
+int s_InHasher = 0;                      // handed over and not yet taken back (poll thread only)
+bool s_StopHasher = false;
+std::thread s_Hasher;
+uint64_t s_NextAttempt = 1;
+std::map<int, uint64_t> s_PendingOf;  // connection → its attempt being checked
+std::set<std::string> s_AddressesHashing;  // one attempt of an address at a time: its failures count before its next
+
+void Wipe(std::string& secret) { std::fill(secret.begin(), secret.end(), '\0'); }
+
+std::string AddressKey(int connection) {
+    const uint32_t peer = DevConnectionPeer(connection);
+    return std::to_string(peer >> 24) + "." + std::to_string((peer >> 16) & 0xFF) + "." +
+           std::to_string((peer >> 8) & 0xFF) + "." + std::to_string(peer & 0xFF);
+}
+
+void HashLoop() {
+    std::unique_lock<std::mutex> lock(s_Mutex);
+    for (;;) {
+        s_Wake.wait(lock, [] { return s_StopHasher || !s_ToHash.empty(); });
+        if (s_StopHasher) return;
+        Attempt a = std::move(s_ToHash.front());
+        s_ToHash.pop_front();
+        lock.unlock();
+        a.matches = DevSecretMatches(a.secret, a.stored);
+        Wipe(a.secret);
+        lock.lock();
+        s_Hashed.push_back(std::move(a));
+    }
+}
+
+// Reads and checks the fields; DEV_LOGIN_PENDING with *attempt filled when the password is to be compared.
+constexpr int DEV_LOGIN_PENDING = -2;
+int Prepare(int connection, PacketReader& fields, Attempt* attempt) {
+    uint8_t account[10], password[20], tick[4], version[5], serial[16];
+    fields.Bytes(account, sizeof(account));
+    fields.Bytes(password, sizeof(password));
+    fields.Bytes(tick, sizeof(tick));  // the client's tick count: no two logins of a client share it
+    fields.Bytes(version, sizeof(version));
+    fields.Bytes(serial, sizeof(serial));
+    if (fields.Overrun()) {
+        std::memset(password, 0, sizeof(password));
+        LogEvent("gs: login request of %zu bytes refused", fields.Size());
+        return DEV_LOGIN_VERSION_MISMATCH;
+    }
+    std::string whole(reinterpret_cast<const char*>(account), sizeof(account));
+    whole.append(reinterpret_cast<const char*>(password), sizeof(password));
+    whole.append(reinterpret_cast<const char*>(tick), sizeof(tick));
+    const size_t digest = std::hash<std::string>()(whole);
+    Wipe(whole);
+    if (s_Accepted.count(digest)) {
+        std::memset(password, 0, sizeof(password));
+        LogEvent("gs: login refused: it repeats one already accepted");
+        return DEV_LOGIN_UNANSWERED;
+    }
+    Xor3ByteKey(account, sizeof(account));
+    Xor3ByteKey(password, sizeof(password));
+    attempt->connection = connection;
+    attempt->address = AddressKey(connection);
+    attempt->name = FieldText(account, sizeof(account));
+    attempt->secret = FieldText(password, sizeof(password));
+    attempt->digest = digest;
+    std::memset(password, 0, sizeof(password));
+    const bool serialKnown = std::memcmp(serial, s_Serial[0], 16) == 0 || std::memcmp(serial, s_Serial[1], 16) == 0;
+    if (std::memcmp(version, s_Version, 5) != 0 || !serialKnown) {
+        Wipe(attempt->secret);
+        LogEvent("gs: login \"%s\": version or serial mismatch", attempt->name.c_str());
+        return DEV_LOGIN_VERSION_MISMATCH;
+    }
+    // An unknown account is compared against the dummy: its answer takes as long as a known one's.
+    attempt->known = LoadDevPasswordHash(attempt->name, &attempt->stored);
+    if (!attempt->known) {
+        if (!s_DummyMade) s_Dummy = MakeDummyDevSecret();
+        s_DummyMade = true;
+        attempt->stored = s_Dummy;
+    }
+    return DEV_LOGIN_PENDING;
+}
+
+// The answer of a compared attempt, logged, and the login or the failure kept.
+int Finish(const Attempt& a, uint32_t now) {
+    if (a.matches && s_Accepted.count(a.digest)) {  // its twin on another connection was taken meanwhile
+        LogEvent("gs: login refused: it repeats one already accepted");
+        return DEV_LOGIN_UNANSWERED;
+    }
+    uint8_t result = DEV_LOGIN_ACCEPTED;
+    if (!a.known) {
+        result = DEV_LOGIN_UNKNOWN_ACCOUNT;
+    } else if (!a.matches) {
+        result = DEV_LOGIN_WRONG_PASSWORD;
+    } else {
+        for (const auto& l : s_LoggedIn)
+            if (l.second == a.name && l.first != a.connection) result = DEV_LOGIN_ALREADY_CONNECTED;
+    }
+    static const char* const kWords[4] = {"wrong password", "accepted", "unknown account", "already connected"};
+    LogEvent("gs: login \"%s\": %s", a.name.c_str(), kWords[result]);
+    if (result == DEV_LOGIN_ACCEPTED) {
+        s_LoggedIn[a.connection] = a.name;
+        s_Accepted.insert(a.digest);
+    }
+    if (a.matches) {
+        s_AccountFailures.Succeeded(a.name);
+    } else {
+        s_AccountFailures.Failed(a.name, now);
+        s_AddressFailures.Failed(a.address, now);
+    }
+    return result;
+}
+
 }  // namespace
 
 void ResetDevLogins() {
+    StopDevLogins();
     s_LoggedIn.clear();
     s_Accepted.clear();
+    s_AccountFailures.Clear();
+    s_AddressFailures.Clear();
 }
 
 void SetDevExpectedClient(const uint8_t version[5], const uint8_t serial1[16], const uint8_t serial2[16]) {
@@ -80,55 +225,98 @@ void AddDevServerList(CStreamPacketEngine& engine) {
 }
 
 int CheckDevLogin(int connection, PacketReader& fields) {
-    uint8_t account[10], password[20], tick[4], version[5], serial[16];
-    fields.Bytes(account, sizeof(account));
-    fields.Bytes(password, sizeof(password));
-    fields.Bytes(tick, sizeof(tick));  // the client's tick count: no two logins of a client share it
-    fields.Bytes(version, sizeof(version));
-    fields.Bytes(serial, sizeof(serial));
-    if (fields.Overrun()) {
-        std::memset(password, 0, sizeof(password));
-        LogEvent("gs: login request of %zu bytes refused", fields.Size());
-        return DEV_LOGIN_VERSION_MISMATCH;
-    }
-    std::string whole(reinterpret_cast<const char*>(account), sizeof(account));
-    whole.append(reinterpret_cast<const char*>(password), sizeof(password));
-    whole.append(reinterpret_cast<const char*>(tick), sizeof(tick));
-    const size_t digest = std::hash<std::string>()(whole);
-    std::fill(whole.begin(), whole.end(), '\0');
-    if (s_Accepted.count(digest)) {
-        std::memset(password, 0, sizeof(password));
-        LogEvent("gs: login refused: it repeats one already accepted");
-        return DEV_LOGIN_UNANSWERED;
-    }
-    Xor3ByteKey(account, sizeof(account));
-    Xor3ByteKey(password, sizeof(password));
-    const std::string name = FieldText(account, sizeof(account));
-    std::string secret = FieldText(password, sizeof(password));
-    std::memset(password, 0, sizeof(password));
+    Attempt a;
+    const int prepared = Prepare(connection, fields, &a);
+    if (prepared != DEV_LOGIN_PENDING) return prepared;
+    a.matches = DevSecretMatches(a.secret, a.stored);
+    Wipe(a.secret);
+    return Finish(a, platform::GetTickCount());
+}
 
-    uint8_t result = DEV_LOGIN_ACCEPTED;
-    const bool serialKnown = std::memcmp(serial, s_Serial[0], 16) == 0 || std::memcmp(serial, s_Serial[1], 16) == 0;
-    const DevSecretCheck check = CheckDevPassword(name, secret);
-    if (std::memcmp(version, s_Version, 5) != 0 || !serialKnown) {
-        result = DEV_LOGIN_VERSION_MISMATCH;
-    } else if (check == DEV_SECRET_NO_ACCOUNT) {
-        result = DEV_LOGIN_UNKNOWN_ACCOUNT;
-    } else if (check == DEV_SECRET_WRONG) {
-        result = DEV_LOGIN_WRONG_PASSWORD;
-    } else {
-        for (const auto& l : s_LoggedIn)
-            if (l.second == name && l.first != connection) result = DEV_LOGIN_ALREADY_CONNECTED;
+bool BeginDevLogin(int connection, PacketReader& fields, uint32_t now, int* result) {
+    Attempt a;
+    *result = Prepare(connection, fields, &a);
+    if (*result != DEV_LOGIN_PENDING) return false;
+    a.number = s_NextAttempt++;
+    a.due = now;
+    s_PendingOf[connection] = a.number;
+    s_Waiting.push_back(std::move(a));
+    return true;
+}
+
+bool DevLoginPending(int connection) { return s_PendingOf.count(connection) != 0; }
+
+std::vector<std::pair<int, int>> TakeFinishedDevLogins(uint32_t now) {
+    // Attempts whose back-off ended go to the hasher, which starts with the first of them; the back-off is
+    // what the failures before make it when the attempt's turn comes.
+    std::vector<Attempt> due;
+    for (auto it = s_Waiting.begin(); it != s_Waiting.end();) {
+        if (static_cast<int32_t>(now - it->due) < 0 || s_AddressesHashing.count(it->address)) {
+            ++it;
+            continue;
+        }
+        const uint32_t wait = std::max(s_AccountFailures.WaitOf(it->name, now), s_AddressFailures.WaitOf(it->address, now));
+        if (wait > 0) {
+            it->due = now + wait;
+            ++it;
+            continue;
+        }
+        s_AddressesHashing.insert(it->address);
+        due.push_back(std::move(*it));
+        it = s_Waiting.erase(it);
     }
-    std::fill(secret.begin(), secret.end(), '\0');
-    static const char* const kWords[7] = {"wrong password", "accepted", "unknown account", "already connected",
-                                          "", "", "version or serial mismatch"};
-    LogEvent("gs: login \"%s\": %s", name.c_str(), kWords[result]);
-    if (result == DEV_LOGIN_ACCEPTED) {
-        s_LoggedIn[connection] = name;
-        s_Accepted.insert(digest);
+    std::deque<Attempt> hashed;
+    {
+        std::lock_guard<std::mutex> lock(s_Mutex);
+        for (Attempt& a : due) s_ToHash.push_back(std::move(a));
+        s_InHasher += static_cast<int>(due.size());
+        hashed.swap(s_Hashed);
+        s_InHasher -= static_cast<int>(hashed.size());
     }
-    return result;
+    if (!due.empty()) {
+        if (!s_Hasher.joinable()) {
+            s_StopHasher = false;
+            s_Hasher = std::thread(HashLoop);
+        }
+        s_Wake.notify_one();
+    }
+    std::vector<std::pair<int, int>> answers;
+    for (const Attempt& a : hashed) {
+        s_AddressesHashing.erase(a.address);
+        const auto pending = s_PendingOf.find(a.connection);
+        if (pending == s_PendingOf.end() || pending->second != a.number) continue;  // its connection closed
+        s_PendingOf.erase(pending);
+        answers.emplace_back(a.connection, Finish(a, now));
+    }
+    return answers;
+}
+
+int DevLoginWaitMs(uint32_t now, int most) {
+    if (s_InHasher > 0) return std::min(most, 1);
+    int wait = most;
+    for (const Attempt& a : s_Waiting)
+        wait = std::min(wait, std::max(0, static_cast<int>(static_cast<int32_t>(a.due - now))));
+    return wait;
+}
+
+void StopDevLogins() {
+    if (s_Hasher.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(s_Mutex);
+            s_StopHasher = true;
+        }
+        s_Wake.notify_one();
+        s_Hasher.join();
+    }
+    std::lock_guard<std::mutex> lock(s_Mutex);
+    for (Attempt& a : s_ToHash) Wipe(a.secret);
+    s_ToHash.clear();
+    s_Hashed.clear();
+    s_InHasher = 0;
+    for (Attempt& a : s_Waiting) Wipe(a.secret);
+    s_Waiting.clear();
+    s_PendingOf.clear();
+    s_AddressesHashing.clear();
 }
 
 void BuildDevLoginAnswer(CStreamPacketEngine& engine, uint8_t result) {
@@ -136,7 +324,17 @@ void BuildDevLoginAnswer(CStreamPacketEngine& engine, uint8_t result) {
     engine.AddByte(0x01, false).AddByte(result, false);
 }
 
-void OnDevConnectionClosed(int connection) { s_LoggedIn.erase(connection); }
+void OnDevConnectionClosed(int connection) {
+    s_LoggedIn.erase(connection);
+    s_PendingOf.erase(connection);
+    for (auto it = s_Waiting.begin(); it != s_Waiting.end();)
+        if (it->connection == connection) {
+            Wipe(it->secret);
+            it = s_Waiting.erase(it);
+        } else {
+            ++it;
+        }
+}
 
 std::string DevConnectionAccount(int connection) {
     auto found = s_LoggedIn.find(connection);

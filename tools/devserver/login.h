@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CStreamPacketEngine;
@@ -39,6 +40,18 @@ void AddDevServerList(CStreamPacketEngine& engine);
 // already accepted (a replay) is refused unanswered: DEV_LOGIN_UNANSWERED. Never logs the password.
 constexpr int DEV_LOGIN_UNANSWERED = -1;
 int CheckDevLogin(int connection, PacketReader& fields);
+// The same check with the password compared off the poll thread, after the back-off of the account's and
+// the address's failed logins: false with *result when the answer is known at once, else true and the
+// answer comes from TakeFinishedDevLogins. The connection's further requests wait for it.
+bool BeginDevLogin(int connection, PacketReader& fields, uint32_t now, int* result);
+bool DevLoginPending(int connection);
+// The logins compared since the last call, each with its connection and its answer's result (none for
+// DEV_LOGIN_UNANSWERED); hands the attempts whose back-off ended to the comparing thread.
+std::vector<std::pair<int, int>> TakeFinishedDevLogins(uint32_t now);
+// How long the poll may wait before a login needs it, at most `most` ms.
+int DevLoginWaitMs(uint32_t now, int most);
+// Ends the comparing thread and drops every login being checked.
+void StopDevLogins();
 // C1 F1 01 with the result.
 void BuildDevLoginAnswer(CStreamPacketEngine& engine, uint8_t result);
 // The account logged in on the connection; empty when none.

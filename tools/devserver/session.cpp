@@ -11,6 +11,7 @@
 #include "dev_server.h"
 #include "login.h"
 #include "net/packet_builder.h"
+#include "platform/clock.h"
 #include "request_log.h"
 #include "world.h"
 
@@ -34,6 +35,13 @@ bool AnswerCharacterRequest(int connection, PacketReader& fields,
     build(account, fields, e);
     SendDevFrame(connection, e, false, false);
     return true;
+}
+
+void AnswerLogin(int connection, int result) {
+    if (result == DEV_LOGIN_UNANSWERED) return;
+    CStreamPacketEngine e;
+    BuildDevLoginAnswer(e, static_cast<uint8_t>(result));
+    SendDevFrame(connection, e, true, false);
 }
 
 }  // namespace
@@ -97,12 +105,13 @@ bool OnPing(int connection, PacketReader& fields) {
 }
 
 bool OnLogin(int connection, PacketReader& fields) {
-    const int result = CheckDevLogin(connection, fields);
-    if (result == DEV_LOGIN_UNANSWERED) return true;
-    CStreamPacketEngine e;
-    BuildDevLoginAnswer(e, static_cast<uint8_t>(result));
-    SendDevFrame(connection, e, true, false);
+    int result = 0;
+    if (!BeginDevLogin(connection, fields, platform::GetTickCount(), &result)) AnswerLogin(connection, result);
     return true;
+}
+
+void AnswerFinishedDevLogins(uint32_t now) {
+    for (const auto& [connection, result] : TakeFinishedDevLogins(now)) AnswerLogin(connection, result);
 }
 
 // The kind asked for comes back as the result (0 quit, 1 character selection, 2 server selection): a

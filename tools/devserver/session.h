@@ -18,6 +18,8 @@ bool OnServerList(int connection, PacketReader& fields);
 bool OnServerAddress(int connection, PacketReader& fields);
 bool OnPing(int connection, PacketReader& fields);
 bool OnLogin(int connection, PacketReader& fields);
+// Answers the logins whose passwords were compared since the last turn.
+void AnswerFinishedDevLogins(uint32_t now);
 bool OnLogOut(int connection, PacketReader& fields);
 bool OnCharacterList(int connection, PacketReader& fields);
 bool OnCreateCharacter(int connection, PacketReader& fields);

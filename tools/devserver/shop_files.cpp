@@ -17,9 +17,12 @@ namespace {
 std::unique_ptr<httplib::Server> s_Server;
 std::thread s_Thread;
 
-// A request path that names a file under the folder: no empty part, no "..", no backslash.
+// A request path that names a file under the folder: no empty part, no "..", no backslash, and no control
+// byte: a decoded NUL would end the name the file system sees early ("a.txt%00.jpg" opening "a.txt").
 bool IsServedPath(const std::string& path) {
     if (path.size() < 2 || path[0] != '/' || path.find('\\') != std::string::npos) return false;
+    for (const char ch : path)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) return false;
     std::istringstream parts(path.substr(1));
     std::string part;
     while (std::getline(parts, part, '/'))

@@ -174,10 +174,8 @@ const char* const kStorageSchema =
     " UNIQUE (account, cell));"
     "ALTER TABLE accounts ADD COLUMN storage_zen INTEGER NOT NULL DEFAULT 0 CHECK (storage_zen >= 0);";
 
-struct Hashed {
-    uint8_t salt[kSaltBytes];
-    uint8_t hash[kHashBytes];
-};
+using Hashed = DevStoredSecret;
+static_assert(sizeof(Hashed::salt) == kSaltBytes && sizeof(Hashed::hash) == kHashBytes, "the stored secret's sizes");
 
 void Derive(const std::string& secret, const uint8_t* salt, uint8_t* out) {
     CryptoPP::PKCS5_PBKDF2_HMAC<CryptoPP::SHA256> kdf;
@@ -194,16 +192,19 @@ Hashed HashSecret(const std::string& secret) {
 }
 
 // saltColumn and the hash column after it, of the account's row.
-DevSecretCheck CheckSecret(const char* sql, const std::string& account, const std::string& secret) {
+bool LoadSecret(const char* sql, const std::string& account, Hashed* stored) {
     Statement q(sql);
     q.Text(1, account);
-    Hashed stored;
-    if (!q.Row() || !q.ColumnBlob(0, stored.salt, kSaltBytes) || !q.ColumnBlob(1, stored.hash, kHashBytes))
-        return DEV_SECRET_NO_ACCOUNT;
-    uint8_t given[kHashBytes];
-    Derive(secret, stored.salt, given);
-    return CryptoPP::VerifyBufsEqual(given, stored.hash, kHashBytes) ? DEV_SECRET_MATCHES : DEV_SECRET_WRONG;
+    return q.Row() && q.ColumnBlob(0, stored->salt, kSaltBytes) && q.ColumnBlob(1, stored->hash, kHashBytes);
 }
+
+DevSecretCheck CheckSecret(const char* sql, const std::string& account, const std::string& secret) {
+    Hashed stored;
+    if (!LoadSecret(sql, account, &stored)) return DEV_SECRET_NO_ACCOUNT;
+    return DevSecretMatches(secret, stored) ? DEV_SECRET_MATCHES : DEV_SECRET_WRONG;
+}
+
+constexpr const char* kPasswordOf = "SELECT password_salt, password_hash FROM accounts WHERE name = ?1";
 
 // What the file holds is this store, whole: its version (*version: this one or an older one it is moved
 // up from), and SQLite's own check of its pages.
@@ -363,7 +364,23 @@ bool PutDevAccount(const std::string& account, const std::string& password, cons
 }
 
 DevSecretCheck CheckDevPassword(const std::string& account, const std::string& password) {
-    return CheckSecret("SELECT password_salt, password_hash FROM accounts WHERE name = ?1", account, password);
+    return CheckSecret(kPasswordOf, account, password);
+}
+
+bool LoadDevPasswordHash(const std::string& account, DevStoredSecret* stored) {
+    return LoadSecret(kPasswordOf, account, stored);
+}
+
+bool DevSecretMatches(const std::string& secret, const DevStoredSecret& stored) {
+    uint8_t given[kHashBytes];
+    Derive(secret, stored.salt, given);
+    return CryptoPP::VerifyBufsEqual(given, stored.hash, kHashBytes);
+}
+
+DevStoredSecret MakeDummyDevSecret() {
+    DevStoredSecret dummy = HashSecret("");
+    dummy.hash[0] ^= 0xFF;  // matches no password, not even the empty one
+    return dummy;
 }
 
 DevSecretCheck CheckDevDeleteCode(const std::string& account, const std::string& code) {

@@ -74,6 +74,16 @@ bool PutDevAccount(const std::string& account, const std::string& password, cons
 // Compared in constant time against the stored hash; nothing is logged.
 DevSecretCheck CheckDevPassword(const std::string& account, const std::string& password);
 DevSecretCheck CheckDevDeleteCode(const std::string& account, const std::string& code);
+// The two halves of a password check, for a check off the store's thread: the stored secret (false for no
+// such account), then the slow comparison, which touches no store.
+struct DevStoredSecret {
+    uint8_t salt[16];
+    uint8_t hash[32];
+};
+bool LoadDevPasswordHash(const std::string& account, DevStoredSecret* stored);
+bool DevSecretMatches(const std::string& secret, const DevStoredSecret& stored);
+// A stored secret that no password matches, to spend an unknown account's check as long as a known one's.
+DevStoredSecret MakeDummyDevSecret();
 std::vector<std::string> DevAccountNames();
 
 // The account's characters by slot; a damaged row is logged and left out.

@@ -1,0 +1,199 @@
+// What one address or one guesser cannot take from everyone else: silent connections of one address leave
+// slots for the others, a password is compared off the server's thread as long for an unknown account as
+// for a known one, and failed logins back off by account and by address.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dev_accounts.h"
+#include "devserver_run_folder.h"
+#include "net/net_test_support.h"
+#include "net/packet_builder.h"
+#include "platform/clock.h"
+#include "scripted_player.h"
+#include "support/devserver_process.h"
+
+namespace {
+
+const std::string kHost = nettest::TestHost(131);
+const std::string kStranger = nettest::TestHost(132);  // the silent connections' own address
+
+// A connection from `from` that never says anything; -1 when it could not connect.
+int SilentConnection(const std::string& from, uint16_t port) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in local{}, peer{};
+    local.sin_family = peer.sin_family = AF_INET;
+    inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+    inet_pton(AF_INET, kHost.c_str(), &peer.sin_addr);
+    peer.sin_port = htons(port);
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof(local)) != 0 ||
+        connect(fd, reinterpret_cast<sockaddr*>(&peer), sizeof(peer)) != 0) {
+        if (fd >= 0) close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+size_t CountOf(const std::string& text, const std::string& line) {
+    size_t n = 0;
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+    return n;
+}
+
+// Milliseconds a login takes to be answered, and its result.
+int TimedLogIn(nettest::ScriptedPlayer& p, const std::string& account, const std::string& password, double* ms) {
+    const auto start = std::chrono::steady_clock::now();
+    const int result = p.LogIn(account.c_str(), password.c_str());
+    *ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return result;
+}
+
+class HardeningDevServerLimits : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Dir = std::string(VASK_BINARY_DIR) + "/devserver_limits_" + std::to_string(getpid());
+        ASSERT_NO_FATAL_FAILURE(nettest::MakeSampleRunFolder(m_Dir));
+        std::vector<nettest::DevAccountRow> rows;
+        for (int i = 0; i < 10; ++i) rows.push_back({Account(i), "pass" + std::to_string(i), "1234567", {"Limit0" + std::to_string(i)}});
+        ASSERT_TRUE(nettest::WriteDevAccounts(m_Dir, rows));
+        ASSERT_NO_FATAL_FAILURE(nettest::LoadRunFolderKeys(m_Dir));
+        ASSERT_TRUE(nettest::LoadRunClientInfo(m_Dir));
+    }
+    void TearDown() override {
+        for (int fd : m_Silent) close(fd);
+        g_SendKey = CPacketCipherKeys();
+        g_ReceiveKey = CPacketCipherKeys();
+        if (!HasFailure()) std::system(("rm -rf '" + m_Dir + "'").c_str());
+    }
+    static std::string Account(int i) { return "limit0" + std::to_string(i); }
+    // The server of test n (1, 2, ...), with a chat port (55980 + n) and a shop port (44540 + n) of its own.
+    static bool Start(test_support::DevServerProcess& server, const std::string& dir, int n,
+                      std::vector<std::string> extra = {}) {
+        extra.insert(extra.end(), {"--chat-port", std::to_string(55980 + n), "--shop-port", std::to_string(44540 + n)});
+        return server.Start(dir, dir + "/devserver.log", extra);
+    }
+    static bool Greeted(nettest::ScriptedPlayer& p) { return p.Connect() && !p.Await(0xF1, 0x00).empty(); }
+    bool WaitLog(const test_support::DevServerProcess& server, const std::string& line, size_t count) {
+        for (int i = 0; i < 500; ++i) {
+            if (CountOf(server.Log(), line) >= count) return true;
+            platform::SleepMs(10);
+        }
+        return false;
+    }
+    std::string m_Dir;
+    std::vector<int> m_Silent;
+};
+
+// An address holds at most half a side's slots before its connections begin: the game side and the connect
+// side (the connect server's and the chat rooms' connections together) each keep room for a player of
+// another address, and the address's own next connection is refused with the reason.
+TEST_F(HardeningDevServerLimits, SilentConnectionsOfOneAddressLeaveSlotsForEveryoneElse) {
+    test_support::DevServerProcess server(kHost, 44531, 55931);
+    ASSERT_TRUE(Start(server, m_Dir, 1, {"--game-slots", "20", "--connect-slots", "20"})) << server.Log();
+    struct Flood {
+        uint16_t port;
+        int connections;
+    };
+    for (const Flood& f : {Flood{55931, 25}, Flood{44531, 12}, Flood{55981, 12}})
+        for (int i = 0; i < f.connections; ++i) {
+            m_Silent.push_back(SilentConnection(kStranger, f.port));
+            ASSERT_GE(m_Silent.back(), 0) << f.port;
+        }
+    // 10 of the 25 game connections and 10 of the 24 on the connect side are held.
+    const std::string refused = "connection refused: " + kStranger + " holds 10 connections that have not begun";
+    ASSERT_TRUE(WaitLog(server, refused, 29)) << server.Log();
+    EXPECT_EQ(CountOf(server.Log(), "connection from " + kStranger), 20u);
+
+    nettest::ScriptedPlayer player(kHost, 55931);
+    EXPECT_TRUE(player.Enter(Account(1).c_str(), "pass1", "Limit01")) << server.Log();
+    nettest::ScriptedPlayer browser(kHost, 44531, false);
+    ASSERT_TRUE(browser.Connect());
+    EXPECT_FALSE(browser.Await(0xF4, 0x05).empty()) << server.Log();
+    EXPECT_EQ(CountOf(server.Log(), "connections already"), 0u) << server.Log();
+    player.Close();
+    browser.Close();
+    EXPECT_EQ(server.Stop(), 0);
+}
+
+// A wrong password of a known account and any password of an unknown one take as long to answer (the
+// quickest of four each, so the machine's load does not decide); past three failures an account's next
+// try waits, and the right password is still taken after the wait.
+TEST_F(HardeningDevServerLimits, UnknownAccountsAnswerAsSlowlyAsKnownOnesAndAnAccountsFailuresBackOff) {
+    test_support::DevServerProcess server(kHost, 44532, 55935);
+    ASSERT_TRUE(Start(server, m_Dir, 2)) << server.Log();
+    nettest::ScriptedPlayer p(kHost, 55935);
+    ASSERT_TRUE(Greeted(p));
+    double known = 1e9, unknown = 1e9, ms = 0;
+    for (int i = 1; i <= 4; ++i) {
+        ASSERT_EQ(TimedLogIn(p, Account(i), "guess", &ms), 0) << server.Log();
+        known = std::min(known, ms);
+        ASSERT_EQ(TimedLogIn(p, "ghost" + std::to_string(i), "guess", &ms), 2) << server.Log();
+        unknown = std::min(unknown, ms);
+    }
+    EXPECT_GT(unknown, known * 0.5) << "known " << known << " ms, unknown " << unknown << " ms";
+
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(TimedLogIn(p, Account(5), "guess", &ms), 0);
+        EXPECT_LT(ms, 300) << "failure " << i + 1 << " is free";
+    }
+    ASSERT_EQ(TimedLogIn(p, Account(5), "guess", &ms), 0);
+    EXPECT_GE(ms, 300);
+    ASSERT_EQ(TimedLogIn(p, Account(5), "pass5", &ms), 1) << server.Log();
+    EXPECT_GE(ms, 300);
+    p.Close();
+    EXPECT_EQ(server.Stop(), 0);
+}
+
+// Sixteen links send guesses as fast as they are answered: a player's pings come back within 50 ms, less the
+// time the server and the test waited for a processor, and past its twelve free failures the address waits
+// before each next try, however many links and accounts it guesses with.
+TEST_F(HardeningDevServerLimits, GuessingLinksLeaveAPlayersPingsQuickAndTheirAddressBacksOff) {
+    test_support::DevServerProcess server(kHost, 44533, 55939);
+    ASSERT_TRUE(Start(server, m_Dir, 3)) << server.Log();
+    nettest::ScriptedPlayer player(kHost, 55939);
+    ASSERT_TRUE(player.Enter(Account(0).c_str(), "pass0", "Limit00")) << server.Log();
+    std::vector<std::unique_ptr<nettest::ScriptedPlayer>> guessers;
+    for (int g = 0; g < 16; ++g) {
+        guessers.emplace_back(new nettest::ScriptedPlayer(kHost, 55939));
+        ASSERT_TRUE(Greeted(*guessers.back()));
+    }
+    for (int round = 0; round < 8; ++round)
+        for (int g = 0; g < 16; ++g) {
+            CStreamPacketEngine e = nettest::ScriptedPlayer::LoginRequest(Account(1 + g % 9).c_str(), "guess", 1);
+            guessers[g]->Send(e, true);
+        }
+    int64_t slowest = 0, slowestWall = 0;
+    for (int n = 0; n < 20; ++n) {
+        const uint64_t queued = server.RunQueueNs() + test_support::RunQueueNsOf("/proc/thread-self/schedstat");
+        const uint32_t sent = platform::GetTickCount();
+        CStreamPacketEngine ping;
+        ping.Init(0xC1, 0x71);
+        player.Send(ping, false);
+        ASSERT_FALSE(player.Await(0x71, -1, 5000).empty()) << server.Log();
+        const int64_t wall = platform::GetTickCount() - sent;
+        const int64_t load = static_cast<int64_t>(
+            (server.RunQueueNs() + test_support::RunQueueNsOf("/proc/thread-self/schedstat") - queued) / 1000000);
+        slowest = std::max(slowest, wall - load);
+        slowestWall = std::max(slowestWall, wall);
+        platform::SleepMs(20);
+    }
+    EXPECT_LT(slowest, 50) << "slowest ping " << slowestWall << " ms";
+    // 12 free, then waits of 0.4, 0.8 and 1.6 s: of the 128 guesses no more than 15 are answered by now.
+    ASSERT_TRUE(WaitLog(server, ": wrong password", 12)) << server.Log();
+    EXPECT_LE(CountOf(server.Log(), ": wrong password"), 15u) << server.Log();
+    for (auto& g : guessers) g->Close();
+    player.Close();
+    EXPECT_EQ(server.Stop(), 0);
+}
+
+}  // namespace

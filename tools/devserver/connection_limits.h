@@ -1,0 +1,32 @@
+// What one address or one account may hold or try: connections waiting for their first request or login,
+// and the back-off after failed logins.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+
+// The connections of one address a side (game, or connect with chat) holds before they log in or ask
+// anything: half its slots, so silent connections of one address leave room for everyone else.
+int DevWaitingPerAddress(int slots);
+
+// Failed tries of one key (an account or an address): the first `free` are answered at once, each one after
+// waits twice as long as the one before, from 400 ms up to 30 s after the last failure. A key without a
+// failure for a minute is forgotten.
+class DevBackOff {
+public:
+    explicit DevBackOff(int freeFailures) : m_iFree(freeFailures) {}
+    // How long from now a try of the key waits; 0 when it may go at once.
+    uint32_t WaitOf(const std::string& key, uint32_t now) const;
+    void Failed(const std::string& key, uint32_t now);
+    void Succeeded(const std::string& key) { m_Keys.erase(key); }
+    void Clear() { m_Keys.clear(); }
+
+private:
+    struct Failures {
+        int count = 0;
+        uint32_t last = 0;
+    };
+    void Forget(uint32_t now);
+    int m_iFree;
+    std::map<std::string, Failures> m_Keys;
+};
