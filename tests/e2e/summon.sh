@@ -39,7 +39,7 @@ for _ in $(seq 1 8); do
     read -r MX MY < <(creature_centre aim)
     [ "$MX" != none ] || { keep_logs; fail "no monster in the picture"; }
     right_click_at "$MX" "$MY"
-    sleep 1
+    wait_until '[ "$(dev_count "^gs C[13] 1E -- \[00 DF ")" -gt "$casts" ]' 4 || true
 done
 grep '^gs C[13] 1E ' "$DEVLOG" | tail -1 || true
 [ "$(dev_count '^gs C[13] 1E -- \[00 DF ')" -gt "$casts" ] || { keep_logs; fail "a right click on the monster cast no summon"; }

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The sample worlds no other script goes to: one hero enters each in turn where the store puts it (the
+# event arenas, the fortress's later worlds, the Durizi Ridazi and Doppelganger worlds, the market, the
+# duel arena, the later Zedivez and ZozAvuz worlds and the rest); the client loads it, says so in its
+# reach log and draws a view of it, with no file of the world refused.
+# Pictures in the build folder's e2e_output/world_tour.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/world_tour
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+start_devserver
+read_sample_account
+start_and_log_in
+if log_has '^\[ReceiveList Count 0 '; then make_character Wayfarer 0; fi
+NAME=$(stored_characters "$ACCOUNT" | head -1)
+close_client
+store_level_zen "$NAME" 80 0 || fail "no character $NAME to raise"
+
+# Lines of the script's reach log naming the world $1.
+world_count() {
+    local n
+    n=$(grep -c "^world $1 -1\$" "$VASK_REACH_LOG" 2>/dev/null) || true
+    echo "${n:-0}"
+}
+# Each world and a tile of it away from its pond (the tree ring's middle, or below it where the pond
+# lies there).
+for place in "52 128 125" "73 128 125" "74 128 100" "79 128 125" "64 128 125" "58 128 125" "70 128 125" \
+    "71 128 125" "72 128 125" "34 128 125" "41 128 125" "45 128 100" "65 128 125" "66 128 125" "67 128 125" \
+    "68 128 125" "18 128 125" "39 128 125" "35 128 125" "40 128 125" "54 128 125" "62 128 125"; do
+    read -r world x y <<<"$place"
+    stop_devserver
+    store_place "$NAME" "$world" "$x" "$y" 3 || fail "no character $NAME to place"
+    start_devserver
+    seen=$(world_count "$world")
+    start_and_log_in
+    enter_world "world$world"
+    dev_has "^# world: $NAME enters world $world at $x,$y\$" || { keep_logs; fail "$NAME did not enter world $world"; }
+    wait_until '[ "$(world_count "$world")" -gt "$seen" ]' 20 ||
+        { keep_logs; fail "the client's reach log does not name world $world"; }
+    ! log_has 'file corrupted' || { keep_logs; fail "a file of world $world was refused as corrupted"; }
+    close_client
+done
+keep_logs
+echo "world_tour: ok"
