@@ -28,11 +28,7 @@ close_client
 stop_devserver
 
 # Lines of the script's reach log naming the effect $1 of sub-type $2 (one a client that made it).
-effect_count() {
-    local n
-    n=$(grep -c "^effect $1 $2\$" "$VASK_REACH_LOG" 2>/dev/null) || true
-    echo "${n:-0}"
-}
+effect_count() { reach_count effect "$1" "$2"; }
 # With the client closed and the dev server stopped: the dev server gives base class $1 the one skill
 # $2, the hero's first and so its selected one; the hero enters as that class at level $3 beside the
 # monster (the picture $4 on entering).

@@ -2,7 +2,8 @@
 # The sample worlds no other script goes to: one hero enters each in turn where the store puts it (the
 # event arenas, the fortress's later worlds, the Durizi Ridazi and Doppelganger worlds, the market, the
 # duel arena, the third Zedivez and second ZozAvuz worlds and the rest); the client loads it, says so in its
-# reach log and draws a view of it, with no file of the world refused.
+# reach log and draws a view of it, with no file of the world refused. Over the second Rezedaz
+# world's portals the client makes their warp relics.
 # Pictures in the build folder's e2e_output/world_tour.
 set -euo pipefail
 
@@ -20,12 +21,6 @@ NAME=$(stored_characters "$ACCOUNT" | head -1)
 close_client
 store_level_zen "$NAME" 80 0 || fail "no character $NAME to raise"
 
-# Lines of the script's reach log naming the world $1.
-world_count() {
-    local n
-    n=$(grep -c "^world $1 -1\$" "$VASK_REACH_LOG" 2>/dev/null) || true
-    echo "${n:-0}"
-}
 # Each world and a tile of it away from its pond (the tree ring's middle, or below it where the pond
 # lies there). The Zedivez tower (39) is left out: it draws no ground round its objects, which the
 # entry's picture check takes for a blank view.
@@ -36,13 +31,19 @@ for place in "52 128 125" "73 128 125" "74 128 100" "79 128 125" "64 128 125" "5
     stop_devserver
     store_place "$NAME" "$world" "$x" "$y" 3 || fail "no character $NAME to place"
     start_devserver
-    seen=$(world_count "$world")
+    seen=$(reach_count world "$world" -1)
+    relics=$(($(reach_count effect 376 1) + $(reach_count effect 377 1) + $(reach_count effect 378 1)))
     start_and_log_in
     enter_world "world$world"
     dev_has "^# world: $NAME enters world $world at $x,$y\$" || { keep_logs; fail "$NAME did not enter world $world"; }
-    wait_until '[ "$(world_count "$world")" -gt "$seen" ]' 20 ||
+    wait_until '[ "$(reach_count world "$world" -1)" -gt "$seen" ]' 20 ||
         { keep_logs; fail "the client's reach log does not name world $world"; }
     ! log_has 'file corrupted' || { keep_logs; fail "a file of world $world was refused as corrupted"; }
+    # The second Rezedaz world's two placed portals: each makes the three turning warp relics over it.
+    if [ "$world" = 58 ]; then
+        wait_until '[ $(($(reach_count effect 376 1) + $(reach_count effect 377 1) + $(reach_count effect 378 1))) -ge $((relics + 3)) ]' 20 ||
+            { keep_logs; fail "no warp relics over the portals of world 58: $(grep '^effect ' "$VASK_REACH_LOG" | sort -u | tr '\n' ' ')"; }
+    fi
     close_client
 done
 keep_logs

@@ -71,6 +71,12 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 REACH_DIR=${VASK_REACH_DIR:-$BUILD/e2e-reach}
 mkdir -p "$REACH_DIR"
 export VASK_REACH_LOG=$REACH_DIR/$(basename "$0" .sh).txt
+# Lines of the script's reach log naming (kind $1, $2, $3): one for each client that reached it.
+reach_count() {
+    local n
+    n=$(grep -c "^$1 $2 $3\$" "$VASK_REACH_LOG" 2>/dev/null) || true
+    echo "${n:-0}"
+}
 
 # A scratch folder for one script; the client and server it started are killed on exit.
 begin_work() {
