@@ -19,10 +19,7 @@ mkdir -p "$KEEP"
 printf '0\t0\t152\t125\t3\t600\t0\n' >"$WORK/run/Data/Server/spawns.txt"
 printf '0\t2\t5000\t1\t2\t1\t0\t5000\t30\t12\t0\t0\t0\t0\n' >"$WORK/run/Data/Server/monsters.txt"
 start_devserver
-read_sample_account
-start_and_log_in
-if log_has '^\[ReceiveList Count 0 '; then make_character Galewright 0; fi
-NAME=$(stored_characters "$ACCOUNT" | head -1)
+log_in_first_character Galewright
 close_client
 stop_devserver
 
@@ -57,41 +54,35 @@ cast_on_monster() {
     done
     return 1
 }
-# Both sub-types $2 and $3 of the effect $1 together named twice more than the count $4 of both.
-both_made() { [ $(($(effect_count "$1" "$2") + $(effect_count "$1" "$3"))) -ge $(($4 + 2)) ]; }
 # Closed, stopped, to enter again.
 leave() {
     close_client
     stop_devserver
 }
+# The monk enters with skill $1 (the picture $2) and casts it on the monster: the dev server logs a
+# request matching $3, and the client makes the effect $4 of sub-type $5 once more than before.
+monk_casts() {
+    local made
+    made=$(effect_count "$4" "$5")
+    enter_with_skill 6 "$1" 30 "$2"
+    cast_on_monster "$3" ||
+        { keep_logs; fail "a right click on the monster did not cast skill $1: $(grep '^gs C[13] \(19\|4A\) ' "$DEVLOG" | tail -3)"; }
+    wait_until '[ "$(effect_count "$1" "$2")" -gt "$3" ]' 20 "" "$4" "$5" "$made" ||
+        { keep_logs; fail "skill $1 made no effect $4 $5: $(grep '^effect ' "$VASK_REACH_LOG" | sort -u | tr '\n' ' ')"; }
+    shot "$2_cast"
+}
 
 # The monk: the lunge (260), its request naming the monster, then the burst's two wolf heads.
-heads=$(($(effect_count 582 1) + $(effect_count 582 2)))
-enter_with_skill 6 260 30 monk
-cast_on_monster '^gs C[13] 19 -- \[01 04 02 00' ||
-    { keep_logs; fail "a right click on the monster sent no lunge: $(grep '^gs C[13] 19 ' "$DEVLOG" | tail -3)"; }
-wait_until 'both_made 582 1 2 "$heads"' 20 ||
-    { keep_logs; fail "the lunge made no wolf heads: $(grep '^effect ' "$VASK_REACH_LOG" | tr '\n' ' ')"; }
-shot lunge
+second=$(effect_count 582 2)
+monk_casts 260 monk '^gs C[13] 19 -- \[01 04 02 00' 582 1
+[ "$(effect_count 582 2)" -gt "$second" ] || { keep_logs; fail "the lunge made the first wolf head, not the second"; }
 leave
 # The gale (261): a straight attack on the monster and its first punch.
-punches=$(effect_count 589 0)
-enter_with_skill 6 261 30 monk_gale
-cast_on_monster '^gs C[13] 4A -- \[01 05 00 02 00' ||
-    { keep_logs; fail "a right click on the monster sent no gale: $(grep '^gs C[13] 4A ' "$DEVLOG" | tail -3)"; }
-wait_until '[ "$(effect_count 589 0)" -gt "$punches" ]' 20 ||
-    { keep_logs; fail "the gale threw no punch: $(grep '^effect ' "$VASK_REACH_LOG" | tr '\n' ' ')"; }
-shot gale
+monk_casts 261 monk_gale '^gs C[13] 4A -- \[01 05 00 02 00' 589 0
 leave
 # The rending arc (262) needs the class's weapon in the right hand: it starts its giant swing.
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 0, 32, 0, 30)' "$NAME"
-swings=$(effect_count 32468 0)
-enter_with_skill 6 262 30 monk_arc
-cast_on_monster '^gs C[13] 4A -- \[01 06 00 02 00' ||
-    { keep_logs; fail "a right click on the monster sent no arc: $(grep '^gs C[13] 4A ' "$DEVLOG" | tail -3)"; }
-wait_until '[ "$(effect_count 32468 0)" -gt "$swings" ]' 20 ||
-    { keep_logs; fail "the arc made no swing: $(grep '^effect ' "$VASK_REACH_LOG" | tr '\n' ' ')"; }
-shot arc
+monk_casts 262 monk_arc '^gs C[13] 4A -- \[01 06 00 02 00' 32468 0
 leave
 store_sql 'DELETE FROM items WHERE owner = ? AND place = 0' "$NAME"
 

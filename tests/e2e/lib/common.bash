@@ -371,6 +371,15 @@ log_in_account() {
     sleep 0.5
 }
 
+# The sample account logs in; its first character (made as $1 of class $2, 0 by default, when it has
+# none) is NAME.
+log_in_first_character() {
+    read_sample_account
+    start_and_log_in
+    if log_has '^\[ReceiveList Count 0 '; then make_character "$1" "${2:-0}"; fi
+    NAME=$(stored_characters "$ACCOUNT" | head -1)
+}
+
 # The creation window is open: the class button of the class, the name typed, Enter.
 CLASS_ROW=(131 157 183 272 298 209 246)
 make_character() {
