@@ -14,10 +14,7 @@ KEEP=$BUILD/e2e_output/world_tour
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
 start_devserver
-read_sample_account
-start_and_log_in
-if log_has '^\[ReceiveList Count 0 '; then make_character Wayfarer 0; fi
-NAME=$(stored_characters "$ACCOUNT" | head -1)
+log_in_first_character Wayfarer
 close_client
 store_level_zen "$NAME" 80 0 || fail "no character $NAME to raise"
 
