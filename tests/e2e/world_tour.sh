@@ -19,19 +19,19 @@ close_client
 store_level_zen "$NAME" 80 0 || fail "no character $NAME to raise"
 
 # Each world and a tile of it away from its pond (the tree ring's middle, or below it where the pond
-# lies there). The Zedivez tower (39) is left out: it draws no ground round its objects, which the
-# entry's picture check takes for a blank view.
+# lies there), and the least colours its view shows: the Zedivez tower (39) draws no ground round its
+# objects, some 280 colours where the others show thousands.
 for place in "52 128 125" "73 128 125" "74 128 100" "79 128 125" "64 128 125" "58 128 125" "70 128 125" \
     "71 128 125" "72 128 125" "34 128 125" "41 128 125" "45 128 100" "65 128 125" "66 128 125" "67 128 125" \
-    "68 128 125" "18 128 125" "35 128 125" "40 128 125" "54 128 125" "62 128 125"; do
-    read -r world x y <<<"$place"
+    "68 128 125" "18 128 125" "39 128 125 150" "35 128 125" "40 128 125" "54 128 125" "62 128 125"; do
+    read -r world x y colours <<<"$place"
     stop_devserver
     store_place "$NAME" "$world" "$x" "$y" 3 || fail "no character $NAME to place"
     start_devserver
     seen=$(reach_count world "$world" -1)
     relics=$(($(reach_count effect 376 1) + $(reach_count effect 377 1) + $(reach_count effect 378 1)))
     start_and_log_in
-    enter_world "world$world"
+    VIEW_COLOURS=${colours:-500} enter_world "world$world"
     dev_has "^# world: $NAME enters world $world at $x,$y\$" || { keep_logs; fail "$NAME did not enter world $world"; }
     wait_until '[ "$(reach_count world "$world" -1)" -gt "$seen" ]' 20 ||
         { keep_logs; fail "the client's reach log does not name world $world"; }

@@ -414,7 +414,8 @@ log_count() { tr -d '\r' <VaskError.log | grep -c "$1" || true; }
 wait_log_more() { wait_until '[ "$(log_count "$1")" -gt "$2" ]' 30 "the client did not log another: $1" "$1" "$2"; }
 
 # The chosen character enters the world: the choice reaches the dev server, which places the hero, and
-# the client has made its game scene; the picture $1 shows the hero on the terrain.
+# the client has made its game scene; the picture $1 shows the hero on the terrain (more colours than
+# VIEW_COLOURS, 500 by default: a world drawn without ground asks for fewer).
 enter_world() {
     local choices joins scenes
     choices=$(dev_count '^gs C[13] F3 03 ')
@@ -427,10 +428,10 @@ enter_world() {
     # The terrain fills the view once it is loaded and drawn: far more than a handful of colours
     # below the top bar. The loading screen has as many, so the interface's buttons are awaited too.
     local colours
-    shot_until "$1" '[ "$(view_colours "$1")" -gt 500 ] && [ "$(hud_buttons "$1")" -gt 1000 ]' 30 || true
+    shot_until "$1" '[ "$(view_colours "$1")" -gt "${VIEW_COLOURS:-500}" ] && [ "$(hud_buttons "$1")" -gt 1000 ]' 30 || true
     colours=$(view_colours "$1")
     echo "colours of the game view in $1: $colours"
-    [ "$colours" -gt 500 ] || fail "the game view of $1 is nearly blank ($colours colours)"
+    [ "$colours" -gt "${VIEW_COLOURS:-500}" ] || fail "the game view of $1 is nearly blank ($colours colours)"
 }
 
 # Pixels of the blue of the interface's buttons (Shop ... Menu, bottom right of the 800 x 600 window) in
