@@ -13,6 +13,7 @@
 #include "effects/small_particles.h"
 #include "effects/sprite_pool.h"
 #include "effects/weather.h"
+#include "platform/reach_log.h"
 
 OBJECT g_EffectPool[MAX_EFFECTS];
 
@@ -48,6 +49,7 @@ OBJECT* SpawnHeldEffect(int type, const float position[3], const float angle[3],
                         int extraWord) {
     OBJECT* o = FindEffectSlot(type, subType, owner);
     if (!o) return nullptr;
+    platform::NoteReach("effect", type, subType);
     o->Live = 1;
     o->Type = type;
     o->Skin = subType;

@@ -1,4 +1,5 @@
-// The first reach of each handler, window and world, appended to the file VASK_REACH_LOG names.
+// The first reach of each handler, window, world and effect type, appended to the file VASK_REACH_LOG
+// names.
 #include "platform/reach_log.h"
 
 #include <cstdio>

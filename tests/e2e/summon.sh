@@ -17,12 +17,9 @@ mkdir -p "$KEEP"
 printf '0\t0\t152\t125\t3\t600\t0\n' >"$WORK/run/Data/Server/spawns.txt"
 printf '0\t2\t20\t1\t2\t1\t0\t5000\t30\t12\t0\t0\t0\t0\n' >"$WORK/run/Data/Server/monsters.txt"
 start_devserver
-read_sample_account
-start_and_log_in
 # The sample account holds no summoner's card: the hero is made and then stored as a summoner, which
 # the next start's character list shows.
-if log_has '^\[ReceiveList Count 0 '; then make_character Callowmere 0; fi
-NAME=$(stored_characters "$ACCOUNT" | head -1)
+log_in_first_character Callowmere
 close_client
 store_sql 'UPDATE characters SET class = ? WHERE name = ?' $((5 << 5)) "$NAME"
 store_place "$NAME" 0 150 125 3 || fail "no $NAME in the store to place"
@@ -39,7 +36,7 @@ for _ in $(seq 1 8); do
     read -r MX MY < <(creature_centre aim)
     [ "$MX" != none ] || { keep_logs; fail "no monster in the picture"; }
     right_click_at "$MX" "$MY"
-    sleep 1
+    wait_until '[ "$(dev_count "^gs C[13] 1E -- \[00 DF ")" -gt "$casts" ]' 4 || true
 done
 grep '^gs C[13] 1E ' "$DEVLOG" | tail -1 || true
 [ "$(dev_count '^gs C[13] 1E -- \[00 DF ')" -gt "$casts" ] || { keep_logs; fail "a right click on the monster cast no summon"; }

@@ -71,6 +71,12 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 REACH_DIR=${VASK_REACH_DIR:-$BUILD/e2e-reach}
 mkdir -p "$REACH_DIR"
 export VASK_REACH_LOG=$REACH_DIR/$(basename "$0" .sh).txt
+# Lines of the script's reach log naming (kind $1, $2, $3): one for each client that reached it.
+reach_count() {
+    local n
+    n=$(grep -c "^$1 $2 $3\$" "$VASK_REACH_LOG" 2>/dev/null) || true
+    echo "${n:-0}"
+}
 
 # A scratch folder for one script; the client and server it started are killed on exit.
 begin_work() {
@@ -373,6 +379,15 @@ log_in_account() {
     sleep 0.5
 }
 
+# The sample account logs in; its first character (made as $1 of class $2, 0 by default, when it has
+# none) is NAME.
+log_in_first_character() {
+    read_sample_account
+    start_and_log_in
+    if log_has '^\[ReceiveList Count 0 '; then make_character "$1" "${2:-0}"; fi
+    NAME=$(stored_characters "$ACCOUNT" | head -1)
+}
+
 # The creation window is open: the class button of the class, the name typed, Enter.
 CLASS_ROW=(131 157 183 272 298 209 246)
 make_character() {
@@ -407,7 +422,8 @@ log_count() { tr -d '\r' <VaskError.log | grep -c "$1" || true; }
 wait_log_more() { wait_until '[ "$(log_count "$1")" -gt "$2" ]' 30 "the client did not log another: $1" "$1" "$2"; }
 
 # The chosen character enters the world: the choice reaches the dev server, which places the hero, and
-# the client has made its game scene; the picture $1 shows the hero on the terrain.
+# the client has made its game scene; the picture $1 shows the hero on the terrain (more colours than
+# VIEW_COLOURS, 500 by default: a world drawn without ground asks for fewer).
 enter_world() {
     local choices joins scenes
     choices=$(dev_count '^gs C[13] F3 03 ')
@@ -420,10 +436,10 @@ enter_world() {
     # The terrain fills the view once it is loaded and drawn: far more than a handful of colours
     # below the top bar. The loading screen has as many, so the interface's buttons are awaited too.
     local colours
-    shot_until "$1" '[ "$(view_colours "$1")" -gt 500 ] && [ "$(hud_buttons "$1")" -gt 1000 ]' 30 || true
+    shot_until "$1" '[ "$(view_colours "$1")" -gt "${VIEW_COLOURS:-500}" ] && [ "$(hud_buttons "$1")" -gt 1000 ]' 30 || true
     colours=$(view_colours "$1")
     echo "colours of the game view in $1: $colours"
-    [ "$colours" -gt 500 ] || fail "the game view of $1 is nearly blank ($colours colours)"
+    [ "$colours" -gt "${VIEW_COLOURS:-500}" ] || fail "the game view of $1 is nearly blank ($colours colours)"
 }
 
 # Pixels of the blue of the interface's buttons (Shop ... Menu, bottom right of the 800 x 600 window) in

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Class skills as their casters use them: one new hero, stored as a monk (base class 6) and then as a
+# class-2 archer with a bow, enters again and again two tiles from a monster that does not strike, each
+# time with one skill of its class from the dev server, which a right click on the monster casts. The
+# monk's lunge goes to the dev server naming the monster and bursts into the wolf heads that speed the
+# caster; its gale, a straight attack on the monster, throws a punch; its rending arc, with the class's
+# weapon in hand, starts its giant swing. Each of the archer's skills sends its request. The client's
+# reach log names the effects made. Pictures in the build folder's e2e_output/class_skills.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/class_skills
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+
+# A monster two tiles east with life for many skills, which never strikes back.
+printf '0\t0\t152\t125\t3\t600\t0\n' >"$WORK/run/Data/Server/spawns.txt"
+printf '0\t2\t5000\t1\t2\t1\t0\t5000\t30\t12\t0\t0\t0\t0\n' >"$WORK/run/Data/Server/monsters.txt"
+start_devserver
+log_in_first_character Galewright
+close_client
+stop_devserver
+
+# Lines of the script's reach log naming the effect $1 of sub-type $2 (one a client that made it).
+effect_count() { reach_count effect "$1" "$2"; }
+# With the client closed and the dev server stopped: the dev server gives base class $1 the one skill
+# $2, the hero's first and so its selected one; the hero enters as that class at level $3 beside the
+# monster (the picture $4 on entering).
+enter_with_skill() {
+    printf '%s\t%s\n' "$1" "$2" >"$WORK/run/Data/Server/class_skills.txt"
+    store_sql 'UPDATE characters SET class = ? WHERE name = ?' $(($1 << 5)) "$NAME"
+    store_level_zen "$NAME" "$3" 0 || fail "no $NAME to raise"
+    store_place "$NAME" 0 150 125 3 || fail "no $NAME in the store to place"
+    start_devserver
+    start_and_log_in
+    enter_world "$4"
+    dev_has "^# world: $NAME enters world 0 at 150,125\$" || { keep_logs; fail "$NAME did not enter where its place was written"; }
+    xdotool mousemove --window "$WID" 400 20
+}
+# Right clicks on the monster, where a fresh picture shows it, until the dev server logs one more line
+# matching $1 than it held before; false when eight tries made none.
+cast_on_monster() {
+    local before try mx my
+    before=$(dev_count "$1")
+    for try in $(seq 1 8); do
+        shot "aim_$try"
+        read -r mx my < <(creature_centre "aim_$try")
+        [ "$mx" != none ] || { keep_logs; fail "no monster in the picture"; }
+        right_click_at "$mx" "$my"
+        xdotool mousemove --window "$WID" 400 20
+        wait_until '[ "$(dev_count "$1")" -gt "$2" ]' 4 "" "$1" "$before" && return 0
+    done
+    return 1
+}
+# Closed, stopped, to enter again.
+leave() {
+    close_client
+    stop_devserver
+}
+# The monk enters with skill $1 (the picture $2) and casts it on the monster: the dev server logs a
+# request matching $3, and the client makes the effect $4 of sub-type $5 once more than before.
+monk_casts() {
+    local made
+    made=$(effect_count "$4" "$5")
+    enter_with_skill 6 "$1" 30 "$2"
+    cast_on_monster "$3" ||
+        { keep_logs; fail "a right click on the monster did not cast skill $1: $(grep '^gs C[13] \(19\|4A\) ' "$DEVLOG" | tail -3)"; }
+    wait_until '[ "$(effect_count "$1" "$2")" -gt "$3" ]' 20 "" "$4" "$5" "$made" ||
+        { keep_logs; fail "skill $1 made no effect $4 $5: $(grep '^effect ' "$VASK_REACH_LOG" | sort -u | tr '\n' ' ')"; }
+    shot "$2_cast"
+}
+
+# The monk: the lunge (260), its request naming the monster, then the burst's two wolf heads.
+second=$(effect_count 582 2)
+monk_casts 260 monk '^gs C[13] 19 -- \[01 04 02 00' 582 1
+[ "$(effect_count 582 2)" -gt "$second" ] || { keep_logs; fail "the lunge made the first wolf head, not the second"; }
+leave
+# The gale (261): a straight attack on the monster and its first punch.
+monk_casts 261 monk_gale '^gs C[13] 4A -- \[01 05 00 02 00' 589 0
+leave
+# The rending arc (262) needs the class's weapon in the right hand: it starts its giant swing.
+store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 0, 32, 0, 30)' "$NAME"
+monk_casts 262 monk_arc '^gs C[13] 4A -- \[01 06 00 02 00' 32468 0
+leave
+store_sql 'DELETE FROM items WHERE owner = ? AND place = 0' "$NAME"
+
+# The archer, a bow in its left hand and arrows in its right, casts each of its skills on the monster;
+# a skill on the hero names the hero's own key, so only the skill is matched.
+store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 1, 2048, 0, 30)' "$NAME"
+store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 0, 2063, 0, 255)' "$NAME"
+for skill in 77 53 205 235 76; do
+    bytes=$(printf '%02X %02X' $((skill >> 8)) $((skill & 255)))
+    enter_with_skill 2 "$skill" 30 "archer_$skill"
+    cast_on_monster "^gs C[13] \\(19\\|1E\\) -- \\[$bytes " ||
+        { keep_logs; fail "skill $skill sent no request: $(grep '^gs C[13] \(19\|1E\) ' "$DEVLOG" | tail -3)"; }
+    echo "skill $skill: $(grep "^gs C[13] \(19\|1E\) -- \[$bytes " "$DEVLOG" | tail -1)"
+    keep_logs
+    leave
+done
+echo "effects made: $(grep '^effect ' "$VASK_REACH_LOG" | sort -u | tr '\n' ' ')"
+echo "class_skills: ok"

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The sample worlds no other script goes to: one hero enters each in turn where the store puts it (the
+# event arenas, the fortress's later worlds, the Durizi Ridazi and Doppelganger worlds, the market, the
+# duel arena, the third Zedivez and second ZozAvuz worlds and the rest); the client loads it, says so in its
+# reach log and draws a view of it, with no file of the world refused. Over the second Rezedaz
+# world's portals the client makes their warp relics.
+# Pictures in the build folder's e2e_output/world_tour.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/world_tour
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+start_devserver
+log_in_first_character Wayfarer
+close_client
+store_level_zen "$NAME" 80 0 || fail "no character $NAME to raise"
+
+# Each world and a tile of it away from its pond (the tree ring's middle, or below it where the pond
+# lies there), and the least colours its view shows: the Zedivez tower (39) draws no ground round its
+# objects, some 280 colours where the others show thousands.
+for place in "52 128 125" "73 128 125" "74 128 100" "79 128 125" "64 128 125" "58 128 125" "70 128 125" \
+    "71 128 125" "72 128 125" "34 128 125" "41 128 125" "45 128 100" "65 128 125" "66 128 125" "67 128 125" \
+    "68 128 125" "18 128 125" "39 128 125 150" "35 128 125" "40 128 125" "54 128 125" "62 128 125"; do
+    read -r world x y colours <<<"$place"
+    stop_devserver
+    store_place "$NAME" "$world" "$x" "$y" 3 || fail "no character $NAME to place"
+    start_devserver
+    seen=$(reach_count world "$world" -1)
+    relics=$(($(reach_count effect 376 1) + $(reach_count effect 377 1) + $(reach_count effect 378 1)))
+    start_and_log_in
+    VIEW_COLOURS=${colours:-500} enter_world "world$world"
+    dev_has "^# world: $NAME enters world $world at $x,$y\$" || { keep_logs; fail "$NAME did not enter world $world"; }
+    wait_until '[ "$(reach_count world "$world" -1)" -gt "$seen" ]' 20 ||
+        { keep_logs; fail "the client's reach log does not name world $world"; }
+    ! log_has 'file corrupted' || { keep_logs; fail "a file of world $world was refused as corrupted"; }
+    # The second Rezedaz world's two placed portals: each makes the three turning warp relics over it.
+    if [ "$world" = 58 ]; then
+        wait_until '[ $(($(reach_count effect 376 1) + $(reach_count effect 377 1) + $(reach_count effect 378 1))) -ge $((relics + 3)) ]' 20 ||
+            { keep_logs; fail "no warp relics over the portals of world 58: $(grep '^effect ' "$VASK_REACH_LOG" | sort -u | tr '\n' ' ')"; }
+    fi
+    close_client
+done
+keep_logs
+echo "world_tour: ok"
