@@ -110,6 +110,8 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xFF, 0x0B, OnEventTimes),
     DEV_REQUEST(Game, 0x9A, -1, OnCastleEntry),
     DEV_REQUEST(Game, 0x90, -1, OnSquareEntry),
+    DEV_REQUEST(Game, 0x91, -1, OnEventEntryAsk),
+    DEV_REQUEST(Game, 0xAF, 0x01, OnKeepEntry),
     DEV_ENCRYPTED_REQUEST(Game, 0xF1, 0x01, OnLogin),
     DEV_REQUEST(Game, 0xF1, 0x02, OnLogOut),
     DEV_REQUEST(Game, 0xF3, 0x00, OnCharacterList),
