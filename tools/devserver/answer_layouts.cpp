@@ -120,8 +120,11 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0x91, NONE, 7),                        // entry item's answer
     Fixed(0xC1, 0x92, NONE, 4),                        // match time
     Ruled(0xC1, 0x93, 5, MatchResultSize),             // match result
+    Fixed(0xC1, 0x94, NONE, 14),                       // event window
+    Fixed(0xC1, 0x95, NONE, 8),                        // event count
     Fixed(0xC1, 0x9A, NONE, 4),                        // castle entry
     Fixed(0xC1, 0x9B, NONE, 13),                       // match state
+    Fixed(0xC1, 0x9D, NONE, 68),                       // coupon answer
     Fixed(0xC1, 0x9E, NONE, 6),                        // event sound
     Ruled(0xC1, 0xA0, 4, QuestStatesSize),             // quest states
     Fixed(0xC1, 0xA1, NONE, 5),                        // quest state
