@@ -3,7 +3,8 @@
 # beside it and its entry window opens; the hero's stage button takes its ticket in, and the hero
 # arrives in the castle's world 11; the start notice shows at the bottom of the view, then the timer
 # panel counts down; a kill wins the round and its result box shows; then the hero is sent home to
-# the town, paid. Pictures in the build folder's e2e_output/event_round.
+# the town, paid; the box's lines stand clear of its OK button. Pictures in the build folder's
+# e2e_output/event_round.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -48,6 +49,13 @@ shot_until result '[ "$(region_change panel_later result 287x259+256+125)" -gt 2
 changed=$(region_change panel_later result 287x259+256+125)
 echo "changed pixels where the result box stands: $changed"
 [ "$changed" -gt 20000 ] || { keep_logs; fail "no result box ($changed pixels changed)"; }
+# Its lines stand between its top and its OK button (54 x 30 at 88, 157 of the box), whose blue face
+# shows whole beneath them.
+lines=$(bright_in result 287x150+256+169)
+face=$(colour_in result 60x30+370+325 52,96,160)
+echo "bright pixels of the result lines: $lines; the OK button's face: $face of 1800"
+[ "$lines" -gt 300 ] || { keep_logs; fail "the result box shows no lines ($lines bright pixels)"; }
+[ "$face" -gt 900 ] || { keep_logs; fail "the OK button is not clear of the result lines ($face pixels of its face)"; }
 [ "$(store_sql 'SELECT zen FROM characters WHERE name = ?' "$NAME")" = 5000 ] || { keep_logs; fail "the reward was not stored"; }
 
 # Home after the result's 15 s.
