@@ -36,11 +36,11 @@ echo "changed pixels where the coupon window stands: $changed"
 [ "$changed" -gt 20000 ] || { keep_logs; fail "no coupon window ($changed pixels changed)"; }
 
 # The coupon box has the keys on opening.
-xdotool type --delay 120 123456789013
+xdotool type --delay 120 123456789014
 shot_until typed '[ "$(region_change coupon typed 150x40+610+315)" -gt 100 ]' 10 ||
     { keep_logs; fail "the coupon's digits do not show in its box"; }
 click_at "$BX" "$BY"
-wait_dev "^# gold bowman: $NAME registers coupon 123456789013: result 0"
+wait_dev "^# gold bowman: $NAME registers coupon 123456789014: result 0"
 shot_until registered '[ "$(region_change typed registered 287x190+256+125)" -gt 8000 ]' 10 ||
     { keep_logs; fail "no answer box to the coupon"; }
 [ "$(store_sql 'SELECT COUNT(*) FROM items WHERE owner = ? AND type = 7189' "$NAME")" = 1 ] ||

@@ -67,11 +67,12 @@ TEST_F(EntriesGoldBowman, HandedInTokensArePaidAndCounted) {
     for (const SentFrame& f : s_Sent)
         if (f.bytes[2] == 0x95)
             for (const DevStoredItem& item : f.items) EXPECT_NE(item.place, DEV_FIRST_BAG_SLOT + 3);
+    EXPECT_EQ(Talk(), std::make_pair(0, 1));
     EXPECT_EQ(HandIn(3), -1);
     EXPECT_EQ(HandIn(5), 2);
     EXPECT_EQ(StoredAtFirst(0x95).zen, 2 * DEV_GOLD_TOKEN_ZEN);
     EXPECT_EQ(TokensCarried(), 1);
-    EXPECT_EQ(Talk(), std::make_pair(0, 2));
+    EXPECT_EQ(Talk(), std::make_pair(2, 0));  // a token of another level is none to hand in
 }
 
 // A coupon is twelve digits whose sum is a multiple of ten; it is taken once, a hero takes one, and its
@@ -85,8 +86,8 @@ TEST_F(EntriesGoldBowman, ACouponIsWorthOneTokenOnce) {
         {"12345678901", DEV_COUPON_INVALID, 0},   // eleven
         {"12345678901A", DEV_COUPON_INVALID, 0},
         {"123456789012", DEV_COUPON_INVALID, 0},  // sum 48
-        {"123456789013", DEV_COUPON_REGISTERED, 1},
-        {"123456789013", DEV_COUPON_USED, 1},
+        {"123456789014", DEV_COUPON_REGISTERED, 1},
+        {"123456789014", DEV_COUPON_USED, 1},
         {"000000000055", DEV_COUPON_TAKEN, 1},
     };
     for (const auto& c : cases) {
@@ -94,7 +95,7 @@ TEST_F(EntriesGoldBowman, ACouponIsWorthOneTokenOnce) {
         EXPECT_EQ(Coupon(c.coupon), c.result);
         EXPECT_EQ(TokensCarried(), c.tokens);
     }
-    Coupon("123456789013");
+    Coupon("123456789014");
     ResetDevGoldBowman();
     ASSERT_EQ(Coupon("000000000055"), DEV_COUPON_REGISTERED);
     bool stored = false;
