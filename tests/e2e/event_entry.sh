@@ -29,21 +29,21 @@ hero_with_entry_item Stormward 6685 1
 BOX=287x190+256+125
 # The bag opens with I; the right button on cell 0 uses the sigil, and the box of the answer shows.
 use_sigil() {
-    local asked
+    # Named: the checks run inside shot_until, whose own $1 is its picture.
+    local sigil_box=$1 asked changed
     asked=$(dev_count "^# event: $NAME asks when storm lets in")
     xdotool mousemove --window "$WID" 400 20
-    shot "before_$1"
+    shot "before_$sigil_box"
     xdotool key i
-    shot_until "bag_$1" '[ "$(region_change "before_$1" "bag_$1" 237x536+563+0)" -gt 20000 ]' 10 ||
+    shot_until "bag_$sigil_box" '[ "$(region_change "before_$sigil_box" "bag_$sigil_box" 237x536+563+0)" -gt 20000 ]' 10 ||
         { keep_logs; fail "the bag did not open"; }
     right_click_at $(layout_point 475 210)
     wait_dev_more "^# event: $NAME asks when storm lets in" "$asked"
     xdotool mousemove --window "$WID" 400 20
-    shot_until "$1" '[ "$(region_change "bag_$1" "$1" "$BOX")" -gt 8000 ]' 10 || true
-    local changed
-    changed=$(region_change "bag_$1" "$1" "$BOX")
-    echo "changed pixels where the $1 box stands: $changed"
-    [ "$changed" -gt 8000 ] || { keep_logs; fail "no $1 box ($changed pixels changed)"; }
+    shot_until "$sigil_box" '[ "$(region_change "bag_$sigil_box" "$sigil_box" "$BOX")" -gt 8000 ]' 10 || true
+    changed=$(region_change "bag_$sigil_box" "$sigil_box" "$BOX")
+    echo "changed pixels where the $sigil_box box stands: $changed"
+    [ "$changed" -gt 8000 ] || { keep_logs; fail "no $sigil_box box ($changed pixels changed)"; }
 }
 
 # Closed: the answer names the wait until the keep's next start time.

@@ -45,13 +45,18 @@ shot_until registered '[ "$(region_change typed registered 287x190+256+125)" -gt
     { keep_logs; fail "no answer box to the coupon"; }
 [ "$(store_sql 'SELECT COUNT(*) FROM items WHERE owner = ? AND type = 7189' "$NAME")" = 1 ] ||
     { keep_logs; fail "the coupon's gold token is not stored"; }
-xdotool key Return
+# The box's OK (the box is one line high: OK at 292, 167 of the layout, 54 x 30); the coupon box keeps
+# the keys, Return among them.
+read -r OX OY < <(layout_point 319 182)
+click_at "$OX" "$OY"
 shot_until answered '[ "$(region_change registered answered 287x190+256+125)" -gt 8000 ]' 10 || true
 # The answer's line under the button, light blue.
 changed=$(region_change coupon answered 237x40+563+400)
 echo "changed pixels where the answer line shows: $changed"
 [ "$changed" -gt 100 ] || { keep_logs; fail "no answer line in the coupon window ($changed pixels changed)"; }
-xdotool key Escape
+# Exit, 36 x 29 at (463, 392) of the layout.
+read -r EX EY < <(layout_point 481 406)
+click_at "$EX" "$EY"
 wait_dev "^# gold bowman: $NAME closes the event window"
 
 # With the token the archer opens the hand-in window; its button hands the token in.
@@ -61,11 +66,13 @@ open_npc_window "^# gold bowman: $NAME opens the hand-in window" hand_in ||
 click_at "$BX" "$BY"
 wait_dev "^# gold bowman: $NAME hands in a gold token, 1 in all"
 xdotool mousemove --window "$WID" 400 20
-# The count's line, "X 1" at (455, 245) of the layout.
-shot_until counted '[ "$(region_change hand_in counted 237x30+563+300)" -gt 30 ]' 10 || true
-changed=$(region_change hand_in counted 237x30+563+300)
-echo "changed pixels where the count shows: $changed"
-[ "$changed" -gt 30 ] || { keep_logs; fail "the hand-in window's count did not change ($changed pixels changed)"; }
+# The two counts' lines, "X %d" at y 202 (tokens carried, 1 to 0) and y 245 (handed in, 0 to 1) of the
+# layout: one digit each.
+shot_until counted '[ "$(region_change hand_in counted 237x24+563+296)" -gt 10 ]' 10 || true
+carried=$(region_change hand_in counted 237x24+563+242)
+handed=$(region_change hand_in counted 237x24+563+296)
+echo "changed pixels of the counts: $carried carried, $handed handed in"
+[ "$handed" -gt 10 ] && [ "$carried" -gt 10 ] || { keep_logs; fail "the hand-in window's counts did not change"; }
 [ "$(store_sql 'SELECT COUNT(*) FROM items WHERE owner = ? AND type = 7189' "$NAME")" = 0 ] ||
     { keep_logs; fail "the token was not taken"; }
 [ "$(store_sql 'SELECT zen FROM characters WHERE name = ?' "$NAME")" = 20000 ] || { keep_logs; fail "the hand-in was not paid"; }
