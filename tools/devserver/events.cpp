@@ -205,8 +205,9 @@ void Open(Event& e) {
     e.warned = false;
     e.lastMinutesTold = false;
     SetState(e, DevEventState::Open);
-    const int told =
-        SendDevNoticeToAll(DEV_NOTICE_SYSTEM, "The " + e.name + " " + e.Kind() + " is open: its herald lets you in.");
+    // A keep has no herald: its sigil's use lets in.
+    const int told = SendDevNoticeToAll(DEV_NOTICE_SYSTEM, "The " + e.name + " " + e.Kind() + " is open: its " +
+                                                               (e.Keep() ? "sigil" : "herald") + " lets you in.");
     LogEvent("event: %s opens for entry for %u s (%d players told)", e.name.c_str(), e.openMs / 1000, told);
 }
 
