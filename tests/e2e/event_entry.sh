@@ -76,21 +76,8 @@ shot_until keep '[ "$(view_colours keep)" -gt 500 ]' 20 || true
     { keep_logs; fail "the sigil was not used up"; }
 
 see_start_notice storm 60 keep
-# The keep's timer panel, 124 x 81 at (513, 348), counts the time left.
-wait_dev_within 40 '^# event: storm starts with 1 players'
-shot_until panel '[ "$(region_change notice panel 155x101+641+435)" -gt 3000 ]' 10 || true
-changed=$(region_change notice panel 155x101+641+435)
-echo "changed pixels where the timer panel stands: $changed"
-[ "$changed" -gt 3000 ] || { keep_logs; fail "no timer panel ($changed pixels changed)"; }
-
-# A kill wins the round; the result box, 230 x 207 at (205, 100) of the interface.
-strike_until '^# event: storm ends won' || true
-dev_has '^# event: storm ends won: 1 of 1 kills' || { keep_logs; fail "the round was not won"; }
-shot_until result '[ "$(region_change panel result 287x259+256+125)" -gt 20000 ]' 10 || true
-changed=$(region_change panel result 287x259+256+125)
-echo "changed pixels where the result box stands: $changed"
-[ "$changed" -gt 20000 ] || { keep_logs; fail "no result box ($changed pixels changed)"; }
-[ "$(store_sql 'SELECT zen FROM characters WHERE name = ?' "$NAME")" = 6000 ] || { keep_logs; fail "the reward was not stored"; }
+see_timer_panel storm
+win_and_see_result storm panel 6000
 
 sent_home storm
 keep_logs

@@ -114,3 +114,37 @@ event_sample() {
     { grep '^#' "$data/events.txt"; printf '%s\n' "$3"; } >"$WORK/events.txt"
     mv "$WORK/events.txt" "$data/events.txt"
 }
+
+# The timer panel of the castles and keeps, 124 x 81 at (513, 348), in picture "panel" once event $1
+# has started (picture "notice" from before).
+see_timer_panel() {
+    local changed
+    wait_dev_within 40 "^# event: $1 starts with 1 players"
+    shot_until panel '[ "$(region_change notice panel 155x101+641+435)" -gt 3000 ]' 10 || true
+    changed=$(region_change notice panel 155x101+641+435)
+    echo "changed pixels where the timer panel stands: $changed"
+    [ "$changed" -gt 3000 ] || { keep_logs; fail "no timer panel ($changed pixels changed)"; }
+}
+
+# A kill wins the round of event $1 and its result box, 230 x 207 at (205, 100) of the interface, shows
+# in picture "result" against picture $2, its lines clear of its OK button; the hero's stored zen is then $3.
+win_and_see_result() {
+    # Named: the check is run inside shot_until, whose own $2 is its check.
+    local before=$2 changed
+    strike_until "^# event: $1 ends won" || true
+    dev_has "^# event: $1 ends won: 1 of 1 kills" || { keep_logs; fail "the round was not won"; }
+    shot_until result '[ "$(region_change "$before" result 287x259+256+125)" -gt 20000 ]' 10 || true
+    changed=$(region_change "$before" result 287x259+256+125)
+    echo "changed pixels where the result box stands: $changed"
+    [ "$changed" -gt 20000 ] || { keep_logs; fail "no result box ($changed pixels changed)"; }
+    # Its lines stand between its top and its OK button (54 x 30 at 88, 157 of the box), whose blue face
+    # shows whole beneath them.
+    local lines face
+    lines=$(bright_in result 287x150+256+169)
+    face=$(colour_in result 60x30+370+325 52,96,160)
+    echo "bright pixels of the result lines: $lines; the OK button's face: $face of 1800"
+    [ "$lines" -gt 300 ] || { keep_logs; fail "the result box shows no lines ($lines bright pixels)"; }
+    [ "$face" -gt 1450 ] || { keep_logs; fail "the OK button is not clear of the result lines ($face pixels of its face)"; }
+    [ "$(store_sql 'SELECT zen FROM characters WHERE name = ?' "$NAME")" = "$3" ] ||
+        { keep_logs; fail "the reward was not stored"; }
+}
