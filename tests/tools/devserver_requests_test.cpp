@@ -91,6 +91,11 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0xFF, 0x0B, "OnEventTimes"},
     {DevServerSide::Game, 0x9A, -1, "OnCastleEntry"},
     {DevServerSide::Game, 0x90, -1, "OnSquareEntry"},
+    {DevServerSide::Game, 0x91, -1, "OnEventEntryAsk"},
+    {DevServerSide::Game, 0xAF, 0x01, "OnKeepEntry"},
+    {DevServerSide::Game, 0x95, -1, "OnGoldTokenHandIn"},
+    {DevServerSide::Game, 0x9D, -1, "OnGoldBowmanCoupon"},
+    {DevServerSide::Game, 0x97, -1, "OnEventWindowClosed"},
     {DevServerSide::Game, 0xA0, -1, "OnQuestStates"},
     {DevServerSide::Game, 0xA2, -1, "OnQuestAnswer"},
     {DevServerSide::Game, 0xA7, -1, "OnPetCommand"},
@@ -249,6 +254,10 @@ TEST(DevServerRequests, ARequestShortOfItsFieldsIsDroppedAndLogged) {
         {DevServerSide::Game, 0xFF, 0x0B, 4, "gs: OnEventTimes"},
         {DevServerSide::Game, 0x9A, -1, 2, "gs: OnCastleEntry"},
         {DevServerSide::Game, 0x90, -1, 2, "gs: OnSquareEntry"},
+        {DevServerSide::Game, 0x91, -1, 2, "gs: OnEventEntryAsk"},
+        {DevServerSide::Game, 0xAF, 0x01, 2, "gs: OnKeepEntry"},
+        {DevServerSide::Game, 0x95, -1, 2, "gs: OnGoldTokenHandIn"},
+        {DevServerSide::Game, 0x9D, -1, 15, "gs: OnGoldBowmanCoupon"},
     };
     test_support::ScratchFolder folder;
     ASSERT_TRUE(folder.Create("devserver_requests"));
