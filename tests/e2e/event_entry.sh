@@ -30,7 +30,7 @@ BOX=287x190+256+125
 # The bag opens with I; the right button on cell 0 uses the sigil, and the box of the answer shows.
 use_sigil() {
     # Named: the checks run inside shot_until, whose own $1 is its picture.
-    local sigil_box=$1 asked changed
+    local sigil_box=$1 asked
     asked=$(dev_count "^# event: $NAME asks when storm lets in")
     xdotool mousemove --window "$WID" 400 20
     shot "before_$sigil_box"
@@ -40,10 +40,7 @@ use_sigil() {
     right_click_at $(layout_point 475 210)
     wait_dev_more "^# event: $NAME asks when storm lets in" "$asked"
     xdotool mousemove --window "$WID" 400 20
-    shot_until "$sigil_box" '[ "$(region_change "bag_$sigil_box" "$sigil_box" "$BOX")" -gt 8000 ]' 10 || true
-    changed=$(region_change "bag_$sigil_box" "$sigil_box" "$BOX")
-    echo "changed pixels where the $sigil_box box stands: $changed"
-    [ "$changed" -gt 8000 ] || { keep_logs; fail "no $sigil_box box ($changed pixels changed)"; }
+    see_changed "$sigil_box" "bag_$sigil_box" "$BOX" 8000 "$sigil_box box"
 }
 
 # Closed: the answer names the wait until the keep's next start time.

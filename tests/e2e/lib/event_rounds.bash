@@ -115,28 +115,30 @@ event_sample() {
     mv "$WORK/events.txt" "$data/events.txt"
 }
 
+# Picture $1 taken until its region $3 differs from picture $2's in more than $4 pixels (10 s at most);
+# otherwise the script fails: no $5.
+see_changed() {
+    # Prefixed: the check runs inside shot_until and wait_until, whose own names must not hide these.
+    local _sc_pic=$1 _sc_before=$2 _sc_region=$3 _sc_least=$4 _sc_changed
+    shot_until "$_sc_pic" '[ "$(region_change "$_sc_before" "$_sc_pic" "$_sc_region")" -gt "$_sc_least" ]' 10 || true
+    _sc_changed=$(region_change "$_sc_before" "$_sc_pic" "$_sc_region")
+    echo "changed pixels where the $5 stands: $_sc_changed"
+    [ "$_sc_changed" -gt "$_sc_least" ] || { keep_logs; fail "no $5 ($_sc_changed pixels changed)"; }
+}
+
 # The timer panel of the castles and keeps, 124 x 81 at (513, 348), in picture "panel" once event $1
 # has started (picture "notice" from before).
 see_timer_panel() {
-    local changed
     wait_dev_within 40 "^# event: $1 starts with 1 players"
-    shot_until panel '[ "$(region_change notice panel 155x101+641+435)" -gt 3000 ]' 10 || true
-    changed=$(region_change notice panel 155x101+641+435)
-    echo "changed pixels where the timer panel stands: $changed"
-    [ "$changed" -gt 3000 ] || { keep_logs; fail "no timer panel ($changed pixels changed)"; }
+    see_changed panel notice 155x101+641+435 3000 "timer panel"
 }
 
 # A kill wins the round of event $1 and its result box, 230 x 207 at (205, 100) of the interface, shows
 # in picture "result" against picture $2, its lines clear of its OK button; the hero's stored zen is then $3.
 win_and_see_result() {
-    # Named: the check is run inside shot_until, whose own $2 is its check.
-    local before=$2 changed
     strike_until "^# event: $1 ends won" || true
     dev_has "^# event: $1 ends won: 1 of 1 kills" || { keep_logs; fail "the round was not won"; }
-    shot_until result '[ "$(region_change "$before" result 287x259+256+125)" -gt 20000 ]' 10 || true
-    changed=$(region_change "$before" result 287x259+256+125)
-    echo "changed pixels where the result box stands: $changed"
-    [ "$changed" -gt 20000 ] || { keep_logs; fail "no result box ($changed pixels changed)"; }
+    see_changed result "$2" 287x259+256+125 20000 "result box"
     # Its lines stand between its top and its OK button (54 x 30 at 88, 157 of the box), whose blue face
     # shows whole beneath them.
     local lines face
