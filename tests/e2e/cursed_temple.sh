@@ -55,7 +55,7 @@ shot_until temple '[ "$(view_colours temple)" -gt 500 ]' 20 || true
 
 # The match starts: the temple's panel (its skill frame and map, 128 x 218 at (512, 179)) shows.
 wait_dev_within 60 '^# temple: dusk starts with 1 players'
-see_change temple panel 160x272+640+224 3000 "temple's panel"
+see_changed panel temple 160x272+640+224 3000 "temple's panel"
 
 # Shift and the right button: the event skill, the shield, on the hero itself; the answer frees the
 # hero to cast again (a second use is sent).
@@ -78,7 +78,7 @@ grep "^# temple: $NAME uses skill 210 on .*, 1 skill points left" "$DEVLOG" ||
 # The time runs out: the result board, 230 x 282 at (205, 120), shows.
 wait_dev_within 60 '^# temple: dusk ends 0 to 0, nobody wins, 1 players'
 xdotool mousemove --window "$WID" 400 20
-see_change panel board 287x352+256+150 20000 "result board"
+see_changed board panel 287x352+256+150 20000 "result board"
 
 # Its close button, 54 wide at (293, 365), sends the hero home.
 loads=$(dev_count '^gs C[13] F3 12')

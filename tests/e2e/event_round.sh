@@ -3,7 +3,8 @@
 # beside it and its entry window opens; the hero's stage button takes its ticket in, and the hero
 # arrives in the castle's world 11; the start notice shows at the bottom of the view, then the timer
 # panel counts down; a kill wins the round and its result box shows; then the hero is sent home to
-# the town, paid. Pictures in the build folder's e2e_output/event_round.
+# the town, paid; the box's lines stand clear of its OK button. Pictures in the build folder's
+# e2e_output/event_round.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -28,27 +29,14 @@ hero_with_entry_item Ironvale 6674 1
 enter_event_round crimson 139 46 11 castle 6674
 see_start_notice crimson 60 castle
 
-# The timer panel, 124 x 81 at (513, 348), counts the time left.
-wait_dev_within 40 '^# event: crimson starts with 1 players'
-shot_until panel '[ "$(region_change notice panel 155x101+641+435)" -gt 3000 ]' 10 || true
-changed=$(region_change notice panel 155x101+641+435)
-echo "changed pixels where the timer panel stands: $changed"
-[ "$changed" -gt 3000 ] || { keep_logs; fail "no timer panel ($changed pixels changed)"; }
+see_timer_panel crimson
 sleep 2
 shot panel_later
 ticked=$(region_change panel panel_later 155x101+641+435)
 echo "changed pixels of the panel two seconds later: $ticked"
 [ "$ticked" -gt 50 ] || { keep_logs; fail "the timer panel does not count down"; }
 
-# A kill wins the round.
-strike_until '^# event: crimson ends won' || true
-dev_has '^# event: crimson ends won: 1 of 1 kills' || { keep_logs; fail "the round was not won"; }
-# The result box, 230 x 207 at (205, 100) of the interface.
-shot_until result '[ "$(region_change panel_later result 287x259+256+125)" -gt 20000 ]' 10 || true
-changed=$(region_change panel_later result 287x259+256+125)
-echo "changed pixels where the result box stands: $changed"
-[ "$changed" -gt 20000 ] || { keep_logs; fail "no result box ($changed pixels changed)"; }
-[ "$(store_sql 'SELECT zen FROM characters WHERE name = ?' "$NAME")" = 5000 ] || { keep_logs; fail "the reward was not stored"; }
+win_and_see_result crimson panel_later 5000
 
 # Home after the result's 15 s.
 sent_home crimson

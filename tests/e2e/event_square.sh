@@ -46,10 +46,7 @@ shot killed
 
 # The ranking box in the middle of the interface once the round's time is out.
 wait_dev_within 45 "^# event: ashen ends: 1 players ranked, $NAME first with 1 kills"
-shot_until result '[ "$(region_change killed result 287x330+256+100)" -gt 20000 ]' 10 || true
-changed=$(region_change killed result 287x330+256+100)
-echo "changed pixels where the ranking box stands: $changed"
-[ "$changed" -gt 20000 ] || { keep_logs; fail "no ranking box ($changed pixels changed)"; }
+see_changed result killed 287x330+256+100 20000 "ranking box"
 [ "$(store_sql 'SELECT zen FROM characters WHERE name = ?' "$NAME")" = 3000 ] || { keep_logs; fail "the bonus was not stored"; }
 
 # Home after the ranking's 15 s.

@@ -33,15 +33,15 @@ wait_dev "^# zozavuz: $NAME asks the state: 0, occupation 0"
 echo "event altars start" >"$DEVCONTROL"
 wait_dev '^# zozavuz: altars gives notice for 20 s'
 # The battle text, four lines from (190, 63) of the interface.
-see_change peace notice 400x66+237+78 1500 "battle text"
+see_changed notice peace 400x66+237+78 1500 "battle text"
 
 # The battle: its panel, 122 x 151 at (518, 278), with the clock.
 wait_dev_within 40 '^# zozavuz: altars battle for 30 s, 1 kills to hold'
-see_change peace battle 153x189+647+347 3000 "battle panel"
+see_changed battle peace 153x189+647+347 3000 "battle panel"
 
 # The time runs out: the banner and the ranking table, 196 x 141 at (230, 150).
 wait_dev_within 45 '^# zozavuz: altars ends occupied: 0 of 1 kills, 1 defenders'
-see_change battle result 245x176+287+187 8000 "ranking table"
+see_changed result battle 245x176+287+187 8000 "ranking table"
 [ "$(store_sql 'SELECT zen FROM characters WHERE name = ?' "$NAME")" = 0 ] || { keep_logs; fail "a lost defence paid"; }
 
 wait_dev_within 45 '^# zozavuz: altars is at peace again'

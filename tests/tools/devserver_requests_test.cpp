@@ -112,6 +112,11 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0xBF, 0x05, "OnCursedTempleBoardClosed"},
     {DevServerSide::Game, 0xBD, 0x00, "OnZozavuzState"},
     {DevServerSide::Game, 0xBD, 0x03, "OnZozavuzAltar"},
+    {DevServerSide::Game, 0x91, -1, "OnEventEntryAsk"},
+    {DevServerSide::Game, 0xAF, 0x01, "OnKeepEntry"},
+    {DevServerSide::Game, 0x95, -1, "OnGoldTokenHandIn"},
+    {DevServerSide::Game, 0x9D, -1, "OnGoldBowmanCoupon"},
+    {DevServerSide::Game, 0x97, -1, "OnEventWindowClosed"},
     {DevServerSide::Game, 0xA0, -1, "OnQuestStates"},
     {DevServerSide::Game, 0xA2, -1, "OnQuestAnswer"},
     {DevServerSide::Game, 0xA7, -1, "OnPetCommand"},
@@ -275,6 +280,10 @@ TEST(DevServerRequests, ARequestShortOfItsFieldsIsDroppedAndLogged) {
         {DevServerSide::Game, 0xBF, 0x00, 2, "gs: OnCursedTempleEntry"},
         {DevServerSide::Game, 0xBF, 0x02, 5, "gs: OnCursedTempleSkill"},
         {DevServerSide::Game, 0xBD, 0x03, 2, "gs: OnZozavuzAltar"},
+        {DevServerSide::Game, 0x91, -1, 2, "gs: OnEventEntryAsk"},
+        {DevServerSide::Game, 0xAF, 0x01, 2, "gs: OnKeepEntry"},
+        {DevServerSide::Game, 0x95, -1, 2, "gs: OnGoldTokenHandIn"},
+        {DevServerSide::Game, 0x9D, -1, 15, "gs: OnGoldBowmanCoupon"},
     };
     test_support::ScratchFolder folder;
     ASSERT_TRUE(folder.Create("devserver_requests"));

@@ -117,10 +117,15 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0x86, NONE, 16),                       // mix result
     Fixed(0xC1, 0x88, NONE, 16),                       // mix rate
     Fixed(0xC1, 0x90, NONE, 4),                        // square entry
+    Fixed(0xC1, 0x91, NONE, 7),                        // entry item's answer
     Fixed(0xC1, 0x92, NONE, 4),                        // match time
     Ruled(0xC1, 0x93, 5, MatchResultSize),             // match result
+    Fixed(0xC1, 0x94, NONE, 14),                       // event window
+    Fixed(0xC1, 0x95, NONE, 8),                        // event count
     Fixed(0xC1, 0x9A, NONE, 4),                        // castle entry
     Fixed(0xC1, 0x9B, NONE, 13),                       // match state
+    Fixed(0xC1, 0x9D, NONE, 68),                       // coupon answer
+    Fixed(0xC1, 0x9E, NONE, 6),                        // event sound
     Ruled(0xC1, 0xA0, 4, QuestStatesSize),             // quest states
     Fixed(0xC1, 0xA1, NONE, 5),                        // quest state
     Fixed(0xC1, 0xA2, NONE, 6),                        // quest answer
@@ -137,6 +142,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xAA, 0x07, 30),                       // duel watch answer: result, channel, names, keys
     Fixed(0xC1, 0xAA, 0x0C, 24),                       // duel result
     Fixed(0xC2, 0xAE, NONE, 261),                      // helper settings
+    Fixed(0xC1, 0xAF, 0x01, 5),                        // keep entry
     Fixed(0xC1, 0xB2, 0x08, 15),                       // senate rates and treasury
     Counted(0xC1, 0xB3, NONE, 12, 28, Dword(8)),       // castle NPCs
     Fixed(0xC1, 0xB2, 0x00, 46),                       // siege state: dates, owner, seconds left

@@ -1,6 +1,6 @@
-// The dev server's timed events: each castle or square of Data/Server/events.txt opens for entry at its
-// start times (or the operator's word), its entrants fight in its world against the clock, and the round
-// ends with its result (a castle won or lost, a square's ranking) and the entrants sent home.
+// The dev server's timed events: each castle, square or keep of Data/Server/events.txt opens for entry at
+// its start times (or the operator's word), its entrants fight in its world against the clock, and the
+// round ends with its result (a castle or keep won or lost, a square's ranking) and the entrants sent home.
 #include "events.h"
 
 #include <algorithm>
@@ -23,13 +23,22 @@ namespace {
 constexpr uint32_t kWarnMs = 30000;   // the client's start notice counts down from 30 seconds
 constexpr uint8_t kStartNotice = 3;   // C1 92's state for "begins in %d seconds"
 constexpr uint8_t kSquareStartNotice = 0;  // the square's own "begins in %d seconds"
+constexpr uint8_t kKeepStartNotice = 10;   // the keep's own
+constexpr uint8_t kKeepResult = 254;
+constexpr uint32_t kLastMinutesMs = 180000;  // the client's "three minutes left" sound
+// The 0x9E sounds.
+constexpr uint16_t kSoundLastMinutes = 0, kSoundStart = 1, kSoundEnd = 2;
 constexpr uint8_t kCastleResult = 255;
 constexpr int kSquareWorld = 9;       // the client runs its ranking match there
 constexpr int kSquarePointsPerKill = 10;
 constexpr size_t kSquareRanked = 10;  // rows of the ranking besides the entrant's own
 constexpr uint16_t kNoCharacter = 0xFFFF;
-// The 0x9B message types the castle's match reads.
+// The 0x9B message types the castle's match reads; the keep's match reads these plus its own offset.
 constexpr uint8_t kMatchStart = 0, kMatchRunning = 1, kMatchEnd = 2;
+constexpr uint8_t kKeepMatchTypes = 5;
+// The 0x91 answer's kinds, as the entry items ask.
+constexpr uint8_t kAskSquare = 1, kAskCastle = 2, kAskKeep = 4;
+constexpr int kWeekMinutes = 7 * 24 * 60;
 constexpr size_t kNameBytes = 10;
 
 struct Member {
@@ -49,13 +58,16 @@ struct Event {
     uint32_t since = 0;           // when the state began
     uint32_t secondsTold = 0;     // the last time left told, in seconds
     bool warned = false;
+    bool lastMinutesTold = false;
     bool won = false;
     int kills = 0;
     std::vector<Member> members;
     long openedMinute = -1;       // the timetable's minute it was last opened at: once a minute
     // A square (its world is the client's ranking world) instead of a castle: no win, a ranking.
     bool Square() const { return world == kSquareWorld; }
-    const char* Kind() const { return Square() ? "square" : "castle"; }
+    // A keep (one of the client's keep worlds): entered by its ticket's use, not by a herald.
+    bool Keep() const { return (world >= 18 && world <= 23) || world == 53; }
+    const char* Kind() const { return Square() ? "square" : Keep() ? "keep" : "castle"; }
 };
 
 std::vector<Event> s_Events;
@@ -82,13 +94,15 @@ int WorldOf(int slot) {
     return DevPlayerStateOf(slot, &state) ? state.world : -1;
 }
 
+// The castle's panel counts the kills up to the goal, the keep's the monsters left of it.
 void SendMatchState(const Event& e, const Member& m, uint8_t type, uint32_t secondsLeft) {
     CStreamPacketEngine f;
     f.Init(0xC1, 0x9B);
-    f.AddByte(type, false);
+    f.AddByte(static_cast<uint8_t>(e.Keep() ? type + kKeepMatchTypes : type), false);
     f.AddWord(static_cast<uint16_t>(std::min<uint32_t>(secondsLeft, 0xFFFF)), false);
     f.AddWord(static_cast<uint16_t>(std::min(e.killsToWin, 0xFFFE)), false);
-    f.AddWord(static_cast<uint16_t>(std::min(e.kills, 0xFFFE)), false);
+    const int counted = e.Keep() ? std::max(e.killsToWin - e.kills, 0) : e.kills;
+    f.AddWord(static_cast<uint16_t>(std::min(counted, 0xFFFE)), false);
     f.AddWord(kNoCharacter, false);
     f.AddByte(0, false);
     SendToDevPlayer(m.slot, f);
@@ -106,18 +120,33 @@ void TellEveryone(const Event& e, uint8_t type) {
     for (const Member& m : e.members) SendMatchState(e, m, type, left);
 }
 
+// C1 9E: one of the client's event sounds to everyone inside.
+void SoundToEveryone(const Event& e, uint16_t sound) {
+    CStreamPacketEngine f;
+    f.Init(0xC1, 0x9E);
+    f.AddByte(0, false).AddWord(sound, false);
+    for (const Member& m : e.members) SendToDevPlayer(m.slot, f);
+}
+
 // C1 93: the castle's result for one entrant, with its own kills, the zen each was paid and how many
-// lasted to the end.
+// lasted to the end; the keep's with the monsters left, the zen and no players defeated (nobody fights
+// another there).
 void SendResult(const Event& e, const Member& m, uint32_t paid) {
     CStreamPacketEngine f;
     f.Init(0xC1, 0x93);
-    f.AddByte(e.won ? 1 : 0, false).AddByte(kCastleResult, false);
+    f.AddByte(e.won ? 1 : 0, false).AddByte(e.Keep() ? kKeepResult : kCastleResult, false);
     const std::string name = DevPlayerName(m.slot);
     f.AddData(name.data(), std::min(name.size(), kNameBytes), false);
     f.AddZeros(kNameBytes - std::min(name.size(), kNameBytes) + 2, false);
-    f.AddDword(static_cast<uint32_t>(m.kills), false);
-    f.AddDword(paid, false);
-    f.AddDword(static_cast<uint32_t>(e.members.size()), false);
+    if (e.Keep()) {
+        f.AddDword(static_cast<uint32_t>(std::max(e.killsToWin - e.kills, 0)), false);
+        f.AddDword(paid, false);
+        f.AddDword(0, false);
+    } else {
+        f.AddDword(static_cast<uint32_t>(m.kills), false);
+        f.AddDword(paid, false);
+        f.AddDword(static_cast<uint32_t>(e.members.size()), false);
+    }
     SendToDevPlayer(m.slot, f);
 }
 
@@ -174,9 +203,11 @@ void Open(Event& e) {
     e.kills = 0;
     e.won = false;
     e.warned = false;
+    e.lastMinutesTold = false;
     SetState(e, DevEventState::Open);
-    const int told =
-        SendDevNoticeToAll(DEV_NOTICE_SYSTEM, "The " + e.name + " " + e.Kind() + " is open: its herald lets you in.");
+    // A keep has no herald: its sigil's use lets in.
+    const int told = SendDevNoticeToAll(DEV_NOTICE_SYSTEM, "The " + e.name + " " + e.Kind() + " is open: its " +
+                                                               (e.Keep() ? "sigil" : "herald") + " lets you in.");
     LogEvent("event: %s opens for entry for %u s (%d players told)", e.name.c_str(), e.openMs / 1000, told);
 }
 
@@ -189,6 +220,9 @@ void Start(Event& e) {
     SetState(e, DevEventState::Running);
     e.secondsTold = SecondsLeft(e);
     TellEveryone(e, kMatchStart);
+    SoundToEveryone(e, kSoundStart);
+    // A round no longer than the last minutes has no such warning.
+    e.lastMinutesTold = e.runMs <= kLastMinutesMs;
     if (e.Square())
         LogEvent("event: %s starts with %zu players: %u s, %d kills for the bonus", e.name.c_str(), e.members.size(),
                  e.runMs / 1000, e.killsToWin);
@@ -201,6 +235,7 @@ void Start(Event& e) {
 // every entrant is sent the ranking.
 void EndSquare(Event& e) {
     SetState(e, DevEventState::Ended);
+    SoundToEveryone(e, kSoundEnd);
     std::vector<uint32_t> paid(e.members.size(), 0);
     for (size_t i = 0; i < e.members.size(); ++i) {
         const Member& m = e.members[i];
@@ -222,6 +257,7 @@ void End(Event& e, bool won) {
     }
     e.won = won;
     SetState(e, DevEventState::Ended);
+    SoundToEveryone(e, kSoundEnd);
     LogEvent("event: %s ends %s: %d of %d kills, %zu players", e.name.c_str(), won ? "won" : "lost", e.kills,
              e.killsToWin, e.members.size());
     for (const Member& m : e.members) {
@@ -246,6 +282,21 @@ void DropGone(Event& e) {
 
 bool StartsAt(const Event& e, const std::tm& t) { return DevEventStartsAt(e.schedule, t); }
 
+std::time_t s_Wall = 0;
+
+// Seconds until the event lets in: 0 while it does, else until the next start time of its timetable
+// within a week; -1 for none.
+long SecondsUntilOpen(const Event& e) {
+    if (e.state == DevEventState::Open) return 0;
+    const std::time_t minuteStart = s_Wall - s_Wall % 60;
+    for (int i = 1; i <= kWeekMinutes; ++i) {
+        const std::time_t at = minuteStart + static_cast<std::time_t>(i) * 60;
+        std::tm local{};
+        if (localtime_r(&at, &local) && StartsAt(e, local)) return static_cast<long>(at - s_Wall);
+    }
+    return -1;
+}
+
 void Step(Event& e, const std::tm* local, long minute) {
     if (e.state != DevEventState::Closed) DropGone(e);
     switch (e.state) {
@@ -262,7 +313,7 @@ void Step(Event& e, const std::tm* local, long minute) {
                 e.warned = true;
                 CStreamPacketEngine f;
                 f.Init(0xC1, 0x92);
-                f.AddByte(e.Square() ? kSquareStartNotice : kStartNotice, false);
+                f.AddByte(e.Square() ? kSquareStartNotice : e.Keep() ? kKeepStartNotice : kStartNotice, false);
                 for (const Member& m : e.members) SendToDevPlayer(m.slot, f);
                 LogEvent("event: %s begins in 30 s, %zu told", e.name.c_str(), e.members.size());
             }
@@ -280,6 +331,11 @@ void Step(Event& e, const std::tm* local, long minute) {
             } else if (left != e.secondsTold) {
                 e.secondsTold = left;
                 TellEveryone(e, kMatchRunning);
+                if (!e.lastMinutesTold && left * 1000 <= kLastMinutesMs) {
+                    e.lastMinutesTold = true;
+                    SoundToEveryone(e, kSoundLastMinutes);
+                    LogEvent("event: %s has three minutes left", e.name.c_str());
+                }
             }
             break;
         }
@@ -289,16 +345,26 @@ void Step(Event& e, const std::tm* local, long minute) {
     }
 }
 
+// A keep has no herald: its npc field names none.
 Event* EventOfNpc(int npc) {
     for (Event& e : s_Events)
-        if (e.npc == npc) return &e;
+        if (e.npc == npc && !e.Keep()) return &e;
     return nullptr;
 }
 
-// C1 9A for a castle, C1 90 for a square.
-void AnswerEntry(int slot, bool square, uint8_t result) {
+enum class Kind { Castle, Square, Keep };
+
+Kind KindOf(const Event& e) { return e.Square() ? Kind::Square : e.Keep() ? Kind::Keep : Kind::Castle; }
+
+// C1 9A for a castle, C1 90 for a square, C1 AF 01 for a keep.
+void AnswerEntry(int slot, Kind kind, uint8_t result) {
     CStreamPacketEngine f;
-    f.Init(0xC1, square ? 0x90 : 0x9A);
+    if (kind == Kind::Keep) {
+        f.Init(0xC1, 0xAF);
+        f.AddByte(0x01, false);
+    } else {
+        f.Init(0xC1, kind == Kind::Square ? 0x90 : 0x9A);
+    }
     f.AddByte(result, false);
     SendToDevPlayer(slot, f);
 }
@@ -319,6 +385,8 @@ uint8_t EntryRefusal(int slot, const Event* e, int place) {
         if (e->Square())
             ticket = (item.type == DEV_SQUARE_INVITATION && (item.level == 0 || item.level == e->castle)) ||
                      item.type == DEV_SQUARE_PASS;
+        else if (e->Keep())
+            ticket = item.type == DEV_KEEP_TICKET && item.level == e->castle;
         else
             ticket = (item.type == DEV_CASTLE_TICKET && item.level == e->castle) || item.type == DEV_CASTLE_PASS;
     }
@@ -336,22 +404,30 @@ const char* EntryRefusalText(uint8_t result) {
     }
 }
 
-// A castle's entry (square false) or a square's, numbered from 1.
-void Enter(int slot, bool square, int castle, int place) {
-    Event* e = nullptr;
-    for (Event& candidate : s_Events)
-        if (candidate.Square() == square && candidate.castle == castle) e = &candidate;
+const char* KindName(Kind kind) { return kind == Kind::Square ? "square" : kind == Kind::Keep ? "keep" : "castle"; }
+
+// The event of the kind and number; nullptr for none.
+Event* EventOf(Kind kind, int castle) {
+    for (Event& e : s_Events)
+        if (KindOf(e) == kind && e.castle == castle) return &e;
+    return nullptr;
+}
+
+// A castle's, a square's or a keep's entry, numbered from 1.
+void Enter(int slot, Kind kind, int castle, int place) {
+    Event* e = EventOf(kind, castle);
     if (e && e->state != DevEventState::Closed) DropGone(*e);
     uint8_t result = EntryRefusal(slot, e, place);
     if (result == DEV_EVENT_ENTERED && !UseUpDevPlayerItem(slot, place)) result = DEV_EVENT_NO_TICKET;
-    if (square && result == DEV_EVENT_NO_WAY) result = DEV_SQUARE_NO_WAY;
+    if (result == DEV_EVENT_NO_WAY && kind != Kind::Castle)
+        result = kind == Kind::Square ? DEV_SQUARE_NO_WAY : DEV_KEEP_NO_WAY;
     if (result != DEV_EVENT_ENTERED) {
-        LogEvent("event: entry of slot %d to %s %d refused: %s", slot, square ? "square" : "castle", castle,
+        LogEvent("event: entry of slot %d to %s %d refused: %s", slot, KindName(kind), castle,
                  EntryRefusalText(result));
-        AnswerEntry(slot, square, result);
+        AnswerEntry(slot, kind, result);
         return;
     }
-    AnswerEntry(slot, square, result);
+    AnswerEntry(slot, kind, result);
     if (!SendDevPlayerToGate(slot, static_cast<uint16_t>(e->arrivalGate))) {
         LogEvent("event: %s took the ticket but cannot stand in %s", DevPlayerName(slot).c_str(), e->name.c_str());
         return;
@@ -407,6 +483,7 @@ void InitDevEvents(const std::string& dataDir) {
 
 void TickDevEvents(uint32_t nowMs, std::time_t wallClock) {
     s_Now = nowMs;
+    s_Wall = wallClock;
     std::tm local{};
     const bool known = localtime_r(&wallClock, &local) != nullptr;
     const long minute = static_cast<long>(wallClock / 60);
@@ -479,7 +556,7 @@ void CountDevEventKill(int slot, int world) {
 bool OnCastleEntry(int slot, PacketReader& fields) {
     const uint8_t castle = fields.Byte(), place = fields.Byte();
     if (fields.Overrun()) return false;
-    if (DevPlayerCanAct(slot)) Enter(slot, false, castle, place);
+    if (DevPlayerCanAct(slot)) Enter(slot, Kind::Castle, castle, place);
     return true;
 }
 
@@ -487,6 +564,54 @@ bool OnSquareEntry(int slot, PacketReader& fields) {
     const uint8_t stage = fields.Byte(), place = fields.Byte();
     if (fields.Overrun()) return false;
     // The entry window counts its stages from 0 and sends the bag slot 24 up, not 12: one wire slot on.
-    if (DevPlayerCanAct(slot)) Enter(slot, true, stage + 1, place - DEV_SQUARE_SLOT_SHIFT);
+    if (DevPlayerCanAct(slot)) Enter(slot, Kind::Square, stage + 1, place - DEV_SQUARE_SLOT_SHIFT);
+    return true;
+}
+
+bool OnKeepEntry(int slot, PacketReader& fields) {
+    const uint8_t keep = fields.Byte(), place = fields.Byte();
+    if (fields.Overrun()) return false;
+    if (DevPlayerCanAct(slot)) Enter(slot, Kind::Keep, keep, place);
+    return true;
+}
+
+bool OnEventEntryAsk(int slot, PacketReader& fields) {
+    const uint8_t kind = fields.Byte(), level = fields.Byte();
+    if (fields.Overrun()) return false;
+    if (!DevPlayerCanAct(slot)) return true;
+    const Event* e = nullptr;
+    if (kind == kAskSquare) {
+        // An invitation of level 0 opens any square: the one that lets in soonest answers.
+        for (const Event& candidate : s_Events)
+            if (candidate.Square() && (level == 0 || candidate.castle == level) &&
+                (!e || SecondsUntilOpen(candidate) < SecondsUntilOpen(*e)))
+                e = &candidate;
+    } else if (kind == kAskCastle) {
+        e = EventOf(Kind::Castle, level + 1);  // the client asks with the ticket's level less one
+    } else if (kind == kAskKeep) {
+        e = EventOf(Kind::Keep, level);
+    }
+    if (!e) {
+        LogEvent("event: slot %d asks of event kind %d level %d, which is not run", slot, kind, level);
+        return true;
+    }
+    const long seconds = SecondsUntilOpen(*e);
+    CStreamPacketEngine f;
+    f.Init(0xC1, 0x91);
+    f.AddByte(kind, false);
+    if (kind == kAskKeep) {
+        const uint16_t value = static_cast<uint16_t>(seconds < 0 ? 0xFFFF : std::min<long>(seconds, 0xFFFF));
+        const size_t inside = e->state == DevEventState::Open ? e->members.size() : 0;
+        f.AddByte(static_cast<uint8_t>(value >> 8), false);
+        f.AddByte(static_cast<uint8_t>(std::min<size_t>(inside, 100)), false);
+        f.AddByte(static_cast<uint8_t>(value & 0xFF), false);
+    } else {
+        // The square counts in minutes, the castle in seconds; both at most a byte's.
+        const long number = seconds <= 0 ? seconds : kind == kAskSquare ? (seconds + 59) / 60 : seconds;
+        f.AddByte(static_cast<uint8_t>(number < 0 ? 255 : std::min<long>(number, 255)), false);
+        f.AddZeros(2, false);
+    }
+    LogEvent("event: %s asks when %s lets in: %ld s", DevPlayerName(slot).c_str(), e->name.c_str(), seconds);
+    SendToDevPlayer(slot, f);
     return true;
 }

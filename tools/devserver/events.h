@@ -1,4 +1,4 @@
-// The dev server's timed events: the Vivar Urazid castles and Dovid Izured squares of
+// The dev server's timed events: the Vivar Urazid castles, Dovid Izured squares and Zivad Ivodov keeps of
 // Data/Server/events.txt, each opened for entry at the start times of its timetable (or by the operator),
 // then run against the clock and ended with its result.
 #pragma once
@@ -21,12 +21,14 @@ enum DevEventEntry : uint8_t {
     DEV_EVENT_FULL = 5,
     DEV_EVENT_NO_WAY = 7,
     DEV_SQUARE_NO_WAY = 6,  // the square's own code for it
+    DEV_KEEP_NO_WAY = 8,    // the keep's own code for it
 };
 
 constexpr int DEV_CASTLE_TICKET = 13 * 512 + 18;  // its level is the castle it opens
 constexpr int DEV_CASTLE_PASS = 13 * 512 + 47;    // opens any castle
 constexpr int DEV_SQUARE_INVITATION = 14 * 512 + 19;  // level 0 any square, else its square
 constexpr int DEV_SQUARE_PASS = 13 * 512 + 46;        // opens any square
+constexpr int DEV_KEEP_TICKET = 13 * 512 + 29;      // its level is the keep it opens
 constexpr int DEV_SQUARE_SLOT_SHIFT = 12;  // the square's entry request names the wire slot 12 up
 
 // Reads Data/Server/events.txt of the run folder; rows out of range are logged and left out.
@@ -50,3 +52,8 @@ void CountDevEventKill(int slot, int world);
 bool OnCastleEntry(int slot, PacketReader& fields);
 // The square entry (0x90), [stage 0-5][wire slot of the invitation + 12].
 bool OnSquareEntry(int slot, PacketReader& fields);
+// The entry item's question (0x91), [kind 1 square, 2 castle, 4 keep, 5 temple][level byte]: answered with
+// how long until that event lets in.
+bool OnEventEntryAsk(int slot, PacketReader& fields);
+// The keep entry (AF 01), [keep's level][wire slot of the ticket].
+bool OnKeepEntry(int slot, PacketReader& fields);

@@ -13,6 +13,7 @@
 #include "core/packet_reader.h"
 #include "data/quest_manager.h"
 #include "duels.h"
+#include "gold_bowman.h"
 #include "net/packet_builder.h"
 #include "platform/paths.h"
 #include "quests.h"
@@ -129,6 +130,7 @@ bool IsDevDialogueNpc(int npcType) {
 
 bool OpensDevNpcWindow(int slot, int npcType) {
     if (npcType == DEV_DUEL_CHANNEL_NPC || npcType == DEV_POINT_RESET_NPC) return true;
+    if (npcType == DEV_GOLD_BOWMAN_NPC) return true;
     // A class-change quest of the NPC comes first: its quest window answers until the hero has done them.
     return IsDevDialogueNpc(npcType) && !DevQuestLeftAt(slot, npcType);
 }
@@ -143,6 +145,8 @@ void TalkToDevNpcWindow(int slot, int npcType) {
     } else if (npcType == DEV_POINT_RESET_NPC) {
         LogEvent("npc: %s opens the point reset", name.c_str());
         SendTalk(slot, kPointResetTalk);
+    } else if (npcType == DEV_GOLD_BOWMAN_NPC) {
+        TalkToDevGoldBowman(slot);
     } else {
         LogEvent("npc: %s opens the dialogue of NPC %d", name.c_str(), npcType);
         SendDialogueOpens(slot, npcType);

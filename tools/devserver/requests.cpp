@@ -14,6 +14,7 @@
 #include "duels.h"
 #include "events.h"
 #include "friends.h"
+#include "gold_bowman.h"
 #include "guild_relations.h"
 #include "guild_wars.h"
 #include "guilds.h"
@@ -135,6 +136,11 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xBF, 0x05, OnCursedTempleBoardClosed),
     DEV_REQUEST(Game, 0xBD, 0x00, OnZozavuzState),
     DEV_REQUEST(Game, 0xBD, 0x03, OnZozavuzAltar),
+    DEV_REQUEST(Game, 0x91, -1, OnEventEntryAsk),
+    DEV_REQUEST(Game, 0xAF, 0x01, OnKeepEntry),
+    DEV_REQUEST(Game, 0x95, -1, OnGoldTokenHandIn),
+    DEV_REQUEST(Game, 0x9D, -1, OnGoldBowmanCoupon),
+    DEV_REQUEST(Game, 0x97, -1, OnEventWindowClosed),
     DEV_ENCRYPTED_REQUEST(Game, 0xF1, 0x01, OnLogin),
     DEV_REQUEST(Game, 0xF1, 0x02, OnLogOut),
     DEV_REQUEST(Game, 0xF3, 0x00, OnCharacterList),

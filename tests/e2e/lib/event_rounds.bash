@@ -115,12 +115,38 @@ event_sample() {
     mv "$WORK/events.txt" "$data/events.txt"
 }
 
-# Picture $2 taken until its region $3 differs from picture $1 in more than $4 pixels (15 s at most);
-# otherwise the script fails naming the window or panel $5 that should stand there.
-see_change() {
-    local before=$1 region=$3 least=$4 changed
-    shot_until "$2" '[ "$(region_change "$before" "$1" "$region")" -gt "$least" ]' 15 || true
-    changed=$(region_change "$before" "$2" "$region")
-    echo "changed pixels where the $5 stands: $changed"
-    [ "$changed" -gt "$least" ] || { keep_logs; fail "no $5 ($changed pixels changed)"; }
+# Picture $1 taken until its region $3 differs from picture $2's in more than $4 pixels (15 s at most);
+# otherwise the script fails: no $5.
+see_changed() {
+    # Prefixed: the check runs inside shot_until and wait_until, whose own names must not hide these.
+    local _sc_pic=$1 _sc_before=$2 _sc_region=$3 _sc_least=$4 _sc_changed
+    shot_until "$_sc_pic" '[ "$(region_change "$_sc_before" "$_sc_pic" "$_sc_region")" -gt "$_sc_least" ]' 15 || true
+    _sc_changed=$(region_change "$_sc_before" "$_sc_pic" "$_sc_region")
+    echo "changed pixels where the $5 stands: $_sc_changed"
+    [ "$_sc_changed" -gt "$_sc_least" ] || { keep_logs; fail "no $5 ($_sc_changed pixels changed)"; }
+}
+
+# The timer panel of the castles and keeps, 124 x 81 at (513, 348), in picture "panel" once event $1
+# has started (picture "notice" from before).
+see_timer_panel() {
+    wait_dev_within 40 "^# event: $1 starts with 1 players"
+    see_changed panel notice 155x101+641+435 3000 "timer panel"
+}
+
+# A kill wins the round of event $1 and its result box, 230 x 207 at (205, 100) of the interface, shows
+# in picture "result" against picture $2, its lines clear of its OK button; the hero's stored zen is then $3.
+win_and_see_result() {
+    strike_until "^# event: $1 ends won" || true
+    dev_has "^# event: $1 ends won: 1 of 1 kills" || { keep_logs; fail "the round was not won"; }
+    see_changed result "$2" 287x259+256+125 20000 "result box"
+    # Its lines stand between its top and its OK button (54 x 30 at 88, 157 of the box), whose blue face
+    # shows whole beneath them.
+    local lines face
+    lines=$(bright_in result 287x150+256+169)
+    face=$(colour_in result 60x30+370+325 52,96,160)
+    echo "bright pixels of the result lines: $lines; the OK button's face: $face of 1800"
+    [ "$lines" -gt 300 ] || { keep_logs; fail "the result box shows no lines ($lines bright pixels)"; }
+    [ "$face" -gt 1450 ] || { keep_logs; fail "the OK button is not clear of the result lines ($face pixels of its face)"; }
+    [ "$(store_sql 'SELECT zen FROM characters WHERE name = ?' "$NAME")" = "$3" ] ||
+        { keep_logs; fail "the reward was not stored"; }
 }

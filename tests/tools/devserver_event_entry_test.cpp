@@ -1,0 +1,175 @@
+// The dev server's answers to the entry items: the question of when an event lets in (0x91), the keep's
+// entry by its sigil (AF 01) and the keep's round with its state, sounds and result.
+#include "devserver_hero.h"
+
+#include <ctime>
+
+#include "devserver/event_times.h"
+#include "devserver/events.h"
+#include "devserver/moves.h"
+#include "devserver/movement.h"
+
+namespace {
+
+constexpr int kSigilPlace = 12;
+
+// 9:58:30 of a day, local time: the rows below start at 10:00 (square, keep) and 10:30 (castle).
+std::time_t BeforeTen() {
+    std::tm t{};
+    t.tm_year = 126;
+    t.tm_mon = 0;
+    t.tm_mday = 5;
+    t.tm_hour = 9;
+    t.tm_min = 58;
+    t.tm_sec = 30;
+    t.tm_isdst = -1;
+    return std::mktime(&t);
+}
+
+class EntriesEventEntry : public DevServerHero {
+protected:
+    void SetUp() override {
+        DevServerHero::SetUp();
+        namespace fs = std::filesystem;
+        const std::string data = m_Folder.Path() + "/Data";
+        const std::string run = std::string(VASK_BINARY_DIR) + "/run/Data";
+        fs::copy_file(run + "/Gate.bmd", data + "/Gate.bmd");
+        fs::create_directories(data + "/World19");
+        fs::copy_file(run + "/World19/EncTerrain19.att", data + "/World19/EncTerrain19.att");
+        InitDevMoves(m_Folder.Path());
+        InitDevMovement(m_Folder.Path());
+        // schedule world castle lowest highest npc arrival return players open run result kills zen
+        Write(data + "/Server/events.txt",
+              "crimson\t4\t11\t1\t1\t80\t237\t46\t4\t10\t60\t300\t15\t10\t5000\n"
+              "ashen\t6\t9\t1\t1\t130\t245\t47\t4\t10\t60\t300\t15\t3\t3000\n"
+              "storm\t5\t18\t1\t1\t400\t0\t48\t4\t100\t60\t200\t15\t2\t6000\n");
+        Write(data + "/Server/event_times.txt", "6\t-1\t10\t0\t39\n5\t-1\t10\t0\t1147\n4\t-1\t10\t30\t1146\n");
+        InitDevEventTimes(m_Folder.Path());
+        InitDevEvents(m_Folder.Path());
+        TickDevEvents(m_Now, BeforeTen());
+        s_Sent.clear();
+    }
+    void TearDown() override {
+        InitDevEvents("");
+        InitDevEventTimes("");
+        InitDevMoves("");
+        DevServerHero::TearDown();
+    }
+    static std::vector<uint8_t> Ask(uint8_t kind, uint8_t level) {
+        s_Sent.clear();
+        const uint8_t fields[2] = {kind, level};
+        PacketReader r(fields, sizeof fields);
+        EXPECT_TRUE(OnEventEntryAsk(0, r));
+        const auto answers = SentOf(0x91);
+        return answers.empty() ? std::vector<uint8_t>() : answers.back();
+    }
+    static int EnterKeep(uint8_t keep, uint8_t place) {
+        s_Sent.clear();
+        const uint8_t fields[2] = {keep, place};
+        PacketReader r(fields, sizeof fields);
+        EXPECT_TRUE(OnKeepEntry(0, r));
+        const auto answers = SentOf(0xAF, 0x01);
+        return answers.empty() ? -1 : answers.back()[4];
+    }
+    void Run(uint32_t ms) {
+        for (uint32_t step = 0; step < ms; step += 500) {
+            m_Now += 500;
+            TickDevEvents(m_Now, BeforeTen());
+        }
+    }
+    uint32_t m_Now = 1000;
+};
+
+// Bytes 3 to 6 of each answer: the kind, then the number (kinds 1, 2) or the wait's high byte, the count
+// inside and its low byte (kind 4).
+TEST_F(EntriesEventEntry, TheEntryItemsQuestionIsAnsweredWithTheWaitOfItsEvent) {
+    const struct {
+        const char* open;  // the operator opens it first, or null
+        uint8_t kind, level;
+        std::vector<uint8_t> answer;  // empty: none
+    } cases[] = {
+        {nullptr, 1, 0, {1, 2, 0, 0}},      // any square: 90 s, two minutes begun
+        {nullptr, 1, 1, {1, 2, 0, 0}},
+        {nullptr, 1, 4, {}},                // no fourth square
+        {nullptr, 2, 0, {2, 255, 0, 0}},    // the first castle: 1,890 s, as much as a byte holds
+        {nullptr, 4, 1, {4, 0, 0, 90}},     // the keep: 90 s
+        {nullptr, 4, 2, {}},
+        {nullptr, 5, 1, {}},                // no temple runs here
+        {"storm start", 4, 1, {4, 0, 0, 0}},
+        {"ashen start", 1, 0, {1, 0, 0, 0}},
+        {"crimson start", 2, 0, {2, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.open ? c.open : "closed") << ", kind " << int(c.kind) << " level "
+                                        << int(c.level));
+        if (c.open) ASSERT_TRUE(RunDevEventCommand(c.open));
+        const std::vector<uint8_t> answer = Ask(c.kind, c.level);
+        if (c.answer.empty()) {
+            EXPECT_TRUE(answer.empty());
+            continue;
+        }
+        ASSERT_EQ(answer.size(), 7u);
+        EXPECT_EQ(std::vector<uint8_t>(answer.begin() + 3, answer.end()), c.answer);
+    }
+}
+
+// The sigil of the keep's level in the bag lets the hero in once the keep is open, and is used up before
+// the answer; the answer's count of those inside grows.
+TEST_F(EntriesEventEntry, TheKeepLetsInWithItsSigilOnceOpen) {
+    ASSERT_TRUE(InsertDevItem("Fighter", {kSigilPlace, DEV_KEEP_TICKET, 2, 1}));
+    ASSERT_TRUE(InsertDevItem("Fighter", {kSigilPlace + 1, DEV_KEEP_TICKET, 1, 1}));
+    EXPECT_EQ(EnterKeep(1, kSigilPlace + 1), DEV_EVENT_NOT_OPEN);
+    ASSERT_TRUE(RunDevEventCommand("storm start"));
+    EXPECT_EQ(EnterKeep(1, kSigilPlace), DEV_EVENT_NO_TICKET);  // a sigil of another keep
+    EXPECT_EQ(EnterKeep(1, 40), DEV_EVENT_NO_TICKET);           // nothing there
+    EXPECT_EQ(EnterKeep(3, kSigilPlace + 1), DEV_KEEP_NO_WAY);  // no such keep
+    EXPECT_EQ(EnterKeep(1, kSigilPlace + 1), DEV_EVENT_ENTERED);
+    bool stored = false;
+    for (const SentFrame& f : s_Sent)
+        if (f.bytes[2] == 0xAF) {
+            stored = true;
+            for (const DevStoredItem& item : f.items) EXPECT_NE(item.place, kSigilPlace + 1);
+        }
+    EXPECT_TRUE(stored);
+    DevPlayerState state{};
+    ASSERT_TRUE(DevPlayerStateOf(0, &state));
+    EXPECT_EQ(state.world, 18);
+    EXPECT_EQ(Ask(4, 1), (std::vector<uint8_t>{0xC1, 7, 0x91, 4, 0, 1, 0}));
+}
+
+// The keep's round: its start notice, the match's own state types (5 start, 6 running, 7 end) with the
+// monsters left, the start, last minutes and end sounds, and a won result of the keep's kind with the
+// reward stored before it is told.
+TEST_F(EntriesEventEntry, TheKeepsRoundTellsItsStateSoundsAndResult) {
+    ASSERT_TRUE(InsertDevItem("Fighter", {kSigilPlace, DEV_KEEP_TICKET, 1, 1}));
+    ASSERT_TRUE(RunDevEventCommand("storm start"));
+    ASSERT_EQ(EnterKeep(1, kSigilPlace), DEV_EVENT_ENTERED);
+    s_Sent.clear();
+    Run(61000);
+    const auto notices = SentOf(0x92);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0][3], 10);
+    ASSERT_EQ(DevEventStateOf("storm"), DevEventState::Running);
+    Run(21000);  // 200 s run: three minutes left after 20
+    CountDevEventKill(0, 18);
+    CountDevEventKill(0, 18);
+    EXPECT_EQ(DevEventStateOf("storm"), DevEventState::Ended);
+    std::vector<int> types, sounds;
+    for (const auto& f : SentOf(0x9B))
+        if (types.empty() || types.back() != f[3]) types.push_back(f[3]);
+    for (const auto& f : SentOf(0x9E)) sounds.push_back(f[4] | f[5] << 8);
+    EXPECT_EQ(types, (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(sounds, (std::vector<int>{1, 0, 2}));
+    const auto running = SentOf(0x9B);
+    ASSERT_GE(running.size(), 2u);
+    EXPECT_EQ(running[running.size() - 2][8], 1);  // one of two monsters left before the last kill
+    const auto results = SentOf(0x93);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0][3], 1);
+    EXPECT_EQ(results[0][4], 254);
+    EXPECT_EQ(Dword(results[0], 17), 0u);     // monsters left
+    EXPECT_EQ(Dword(results[0], 21), 6000u);  // the reward
+    EXPECT_EQ(StoredAtFirst(0x93).zen, 6000u);
+}
+
+}  // namespace
