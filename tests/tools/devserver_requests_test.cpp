@@ -91,6 +91,10 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0xFF, 0x0B, "OnEventTimes"},
     {DevServerSide::Game, 0x9A, -1, "OnCastleEntry"},
     {DevServerSide::Game, 0x90, -1, "OnSquareEntry"},
+    {DevServerSide::Game, 0xBF, 0x0E, "OnDoppelgangerEntry"},
+    {DevServerSide::Game, 0xF7, 0x01, "OnFortressEntry"},
+    {DevServerSide::Game, 0xD1, 0x00, "OnZedivezState"},
+    {DevServerSide::Game, 0xD1, 0x01, "OnZedivezEntry"},
     {DevServerSide::Game, 0xA0, -1, "OnQuestStates"},
     {DevServerSide::Game, 0xA2, -1, "OnQuestAnswer"},
     {DevServerSide::Game, 0xA7, -1, "OnPetCommand"},
@@ -249,6 +253,8 @@ TEST(DevServerRequests, ARequestShortOfItsFieldsIsDroppedAndLogged) {
         {DevServerSide::Game, 0xFF, 0x0B, 4, "gs: OnEventTimes"},
         {DevServerSide::Game, 0x9A, -1, 2, "gs: OnCastleEntry"},
         {DevServerSide::Game, 0x90, -1, 2, "gs: OnSquareEntry"},
+        {DevServerSide::Game, 0xBF, 0x0E, 1, "gs: OnDoppelgangerEntry"},
+        {DevServerSide::Game, 0xF7, 0x01, 1, "gs: OnFortressEntry"},
     };
     test_support::ScratchFolder folder;
     ASSERT_TRUE(folder.Create("devserver_requests"));

@@ -44,6 +44,16 @@ constexpr DevAnswerLayout Counted(uint8_t type, uint8_t opcode, int subCode, uin
 constexpr DevAnswerLayout Ruled(uint8_t type, uint8_t opcode, uint16_t head, size_t (*rule)(const uint8_t*, size_t)) {
     return {GAME, type, opcode, NONE, head, 0, FIXED, NO_TAIL, rule};
 }
+constexpr DevAnswerLayout RuledSub(uint8_t type, uint8_t opcode, int subCode, uint16_t head,
+                                   size_t (*rule)(const uint8_t*, size_t)) {
+    return {GAME, type, opcode, subCode, head, 0, FIXED, NO_TAIL, rule};
+}
+
+// The fortress's entry answer: a grant (0) and the wait (1) carry their numbers to byte 12, the other
+// refusals end with the result.
+size_t FortressEntrySize(const uint8_t* frame, size_t length) { return length > 4 ? (frame[4] <= 1 ? 12 : 5) : 0; }
+// The fortress's outcome: only the cleared fortress (2) carries its number to byte 12.
+size_t FortressOutcomeSize(const uint8_t* frame, size_t length) { return length > 4 ? (frame[4] == 2 ? 12 : 5) : 0; }
 
 // Byte 1 (or 1 and 2) holds the size; the opcode follows.
 size_t OpcodeAt(uint8_t type) { return type == 0xC2 ? 3 : 2; }
@@ -143,6 +153,24 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xBC, 0x01, 5),                        // jewel unbundle
     Fixed(0xC1, 0xBD, 0x09, 5),                        // event benefit
     Fixed(0xC1, 0xBF, 0x51, 13),                       // helper start
+    Fixed(0xC1, 0xBF, 0x0E, 5),                        // Doppelganger entry answer
+    Fixed(0xC1, 0xBF, 0x0F, 5),                        // Doppelganger time gauge
+    Fixed(0xC1, 0xBF, 0x10, 5),                        // Doppelganger state
+    Fixed(0xC1, 0xBF, 0x11, 6),                        // Doppelganger shadow marker
+    Counted(0xC1, 0xBF, 0x12, 8, 4, Byte(6)),          // Doppelganger time and party places
+    Fixed(0xC1, 0xBF, 0x13, 5),                        // Doppelganger result
+    Fixed(0xC1, 0xBF, 0x14, 6),                        // Doppelganger escapes
+    RuledSub(0xC1, 0xF7, 0x02, 5, FortressEntrySize),  // fortress entry answer
+    Fixed(0xC1, 0xF7, 0x04, 13),                       // fortress timer
+    RuledSub(0xC1, 0xF7, 0x06, 5, FortressOutcomeSize),  // fortress outcome
+    Fixed(0xC1, 0xD1, 0x00, 12),                       // tower entry state
+    Fixed(0xC1, 0xD1, 0x01, 5),                        // tower entry refusal
+    Fixed(0xC1, 0xD1, 0x02, 6),                        // tower battle state
+    Fixed(0xC1, 0xD1, 0x03, 6),                        // tower state change
+    Fixed(0xC1, 0xD1, 0x04, 5),                        // tower result
+    Fixed(0xC1, 0xD1, 0x05, 8),                        // tower time left
+    Fixed(0xC1, 0xD1, 0x06, 7),                        // tower keeper state
+    Fixed(0xC1, 0xD1, 0x07, 6),                        // tower counts
     Counted(0xC2, 0xC0, NONE, 7, 11, Byte(6)),         // friend list
     Fixed(0xC1, 0xC1, NONE, 15),                       // friend added
     Fixed(0xC1, 0xC3, NONE, 14),                       // friend deleted

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "arena_rounds.h"
 #include "chat.h"
 #include "event_clock.h"
 #include "events.h"
@@ -64,6 +65,7 @@ void PollDevControl() {
 bool RunDevControlLine(const std::string& line) {
     static const std::string kRevive = "revive ", kNotice = "notice ", kEvent = "event ";
     if (line.compare(0, kEvent.size(), kEvent) == 0 && RunDevEventCommand(line.substr(kEvent.size()))) return true;
+    if (line.compare(0, kEvent.size(), kEvent) == 0 && RunDevArenaCommand(line.substr(kEvent.size()))) return true;
     if (line.compare(0, kRevive.size(), kRevive) == 0 && line.size() > kRevive.size())
         return ReviveDevCharacter(line.substr(kRevive.size()));
     if (line.compare(0, kNotice.size(), kNotice) == 0 && line.size() > kNotice.size()) {

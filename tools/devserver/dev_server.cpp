@@ -18,13 +18,16 @@
 #include "platform/paths.h"
 #include "platform/socket.h"
 #include "answer_layouts.h"
+#include "arena_rounds.h"
 #include "cash_shop.h"
 #include "characters.h"
 #include "chat_rooms.h"
 #include "control.h"
 #include "event_clock.h"
 #include "event_times.h"
+#include "doppelganger.h"
 #include "events.h"
+#include "fortress.h"
 #include "ground_items.h"
 #include "helper.h"
 #include "login.h"
@@ -39,6 +42,7 @@
 #include "spawns.h"
 #include "store.h"
 #include "world.h"
+#include "zedivez_tower.h"
 
 namespace {
 
@@ -332,6 +336,9 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
     SetDevDropMs(config.dropMs ? config.dropMs : DEV_DEFAULT_DROP_MS);
     InitDevEventTimes(config.dataDir);
     InitDevEvents(config.dataDir);
+    InitDevDoppelganger(config.dataDir);
+    InitDevFortress(config.dataDir);
+    InitDevZedivezTower(config.dataDir);
     if (config.eventClock >= 0) HoldDevEventClock(static_cast<std::time_t>(config.eventClock));
     else FreeDevEventClock();
     SeedDevMixRolls(config.mixSeed);
@@ -402,6 +409,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         std::time_t eventWall = 0;
         ReadDevEventClock(now, std::time(nullptr), &eventNow, &eventWall);
         TickDevEvents(eventNow, eventWall);
+        TickDevArenas(eventNow, eventWall);
         PollDevControl();
         FlushDevPlaces(now, false);
         CloseGoneConnections();

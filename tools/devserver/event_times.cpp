@@ -40,6 +40,23 @@ void InitDevEventTimes(const std::string& dataDir) {
 
 const std::vector<DevEventTime>& DevEventTimes() { return s_Times; }
 
+bool DevEventStartsAt(int id, const std::tm& local) { return DevEventMinutesToStart(id, local) == 0; }
+
+int DevEventMinutesToStart(int id, const std::tm& local) {
+    constexpr int kDay = 24 * 60, kWeek = 7 * kDay;
+    const int now = local.tm_wday * kDay + local.tm_hour * 60 + local.tm_min;
+    int best = -1;
+    for (const DevEventTime& t : s_Times) {
+        if (t.id != id) continue;
+        const int at = t.hour * 60 + t.minute;
+        // An every-day time is next today or tomorrow; a weekday's within the week.
+        const int wait = t.weekday == -1 ? ((at - now % kDay) % kDay + kDay) % kDay
+                                         : (((t.weekday - 1) * kDay + at - now) % kWeek + kWeek) % kWeek;
+        if (best < 0 || wait < best) best = wait;
+    }
+    return best;
+}
+
 // [the client's clock, 32-bit seconds]: answered with the whole timetable.
 bool OnEventTimes(int slot, PacketReader& fields) {
     const int32_t clientClock = fields.Int();

@@ -244,13 +244,7 @@ void DropGone(Event& e) {
                     e.members.end());
 }
 
-bool StartsAt(const Event& e, const std::tm& t) {
-    for (const DevEventTime& time : DevEventTimes())
-        if (time.id == e.schedule && (time.weekday == -1 || time.weekday == t.tm_wday + 1) && time.hour == t.tm_hour &&
-            time.minute == t.tm_min)
-            return true;
-    return false;
-}
+bool StartsAt(const Event& e, const std::tm& t) { return DevEventStartsAt(e.schedule, t); }
 
 void Step(Event& e, const std::tm* local, long minute) {
     if (e.state != DevEventState::Closed) DropGone(e);

@@ -10,7 +10,9 @@
 #include "chat.h"
 #include "chat_rooms.h"
 #include "duels.h"
+#include "doppelganger.h"
 #include "events.h"
+#include "fortress.h"
 #include "friends.h"
 #include "guild_relations.h"
 #include "guild_wars.h"
@@ -32,6 +34,7 @@
 #include "pets.h"
 #include "trade_requests.h"
 #include "world.h"
+#include "zedivez_tower.h"
 
 namespace {
 
@@ -110,6 +113,10 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xFF, 0x0B, OnEventTimes),
     DEV_REQUEST(Game, 0x9A, -1, OnCastleEntry),
     DEV_REQUEST(Game, 0x90, -1, OnSquareEntry),
+    DEV_REQUEST(Game, 0xBF, 0x0E, OnDoppelgangerEntry),
+    DEV_REQUEST(Game, 0xF7, 0x01, OnFortressEntry),
+    DEV_REQUEST(Game, 0xD1, 0x00, OnZedivezState),
+    DEV_REQUEST(Game, 0xD1, 0x01, OnZedivezEntry),
     DEV_ENCRYPTED_REQUEST(Game, 0xF1, 0x01, OnLogin),
     DEV_REQUEST(Game, 0xF1, 0x02, OnLogOut),
     DEV_REQUEST(Game, 0xF3, 0x00, OnCharacterList),
