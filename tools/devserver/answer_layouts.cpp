@@ -44,16 +44,6 @@ constexpr DevAnswerLayout Counted(uint8_t type, uint8_t opcode, int subCode, uin
 constexpr DevAnswerLayout Ruled(uint8_t type, uint8_t opcode, uint16_t head, size_t (*rule)(const uint8_t*, size_t)) {
     return {GAME, type, opcode, NONE, head, 0, FIXED, NO_TAIL, rule};
 }
-constexpr DevAnswerLayout RuledSub(uint8_t type, uint8_t opcode, int subCode, uint16_t head,
-                                   size_t (*rule)(const uint8_t*, size_t)) {
-    return {GAME, type, opcode, subCode, head, 0, FIXED, NO_TAIL, rule};
-}
-
-// The fortress's entry answer: a grant (0) and the wait (1) carry their numbers to byte 12, the other
-// refusals end with the result.
-size_t FortressEntrySize(const uint8_t* frame, size_t length) { return length > 4 ? (frame[4] <= 1 ? 12 : 5) : 0; }
-// The fortress's outcome: only the cleared fortress (2) carries its number to byte 12.
-size_t FortressOutcomeSize(const uint8_t* frame, size_t length) { return length > 4 ? (frame[4] == 2 ? 12 : 5) : 0; }
 
 // Byte 1 (or 1 and 2) holds the size; the opcode follows.
 size_t OpcodeAt(uint8_t type) { return type == 0xC2 ? 3 : 2; }
@@ -160,9 +150,9 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Counted(0xC1, 0xBF, 0x12, 8, 4, Byte(6)),          // Doppelganger time and party places
     Fixed(0xC1, 0xBF, 0x13, 5),                        // Doppelganger result
     Fixed(0xC1, 0xBF, 0x14, 6),                        // Doppelganger escapes
-    RuledSub(0xC1, 0xF7, 0x02, 5, FortressEntrySize),  // fortress entry answer
+    Fixed(0xC1, 0xF7, 0x02, 12),                       // fortress entry answer, refusals zero-padded
     Fixed(0xC1, 0xF7, 0x04, 13),                       // fortress timer
-    RuledSub(0xC1, 0xF7, 0x06, 5, FortressOutcomeSize),  // fortress outcome
+    Fixed(0xC1, 0xF7, 0x06, 12),                       // fortress outcome, zero-padded
     Fixed(0xC1, 0xD1, 0x00, 12),                       // tower entry state
     Fixed(0xC1, 0xD1, 0x01, 5),                        // tower entry refusal
     Fixed(0xC1, 0xD1, 0x02, 6),                        // tower battle state

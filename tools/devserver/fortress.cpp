@@ -48,15 +48,17 @@ void SendZone(int slot, const DevArenaRound& r) {
 
 void SendRefusal(int slot, uint8_t result, uint32_t waitMs) {
     CStreamPacketEngine f = Frame(0x02, result);
-    // Only the wait carries the fields past the result.
-    if (result == kNotOpen) f.AddZeros(3, false).AddDword(waitMs, false);
+    // Only the wait's time is read; the others go out zero-padded.
+    f.AddZeros(3, false);
+    f.AddDword(result == kNotOpen ? waitMs : 0, false);
     SendToDevPlayer(slot, f);
 }
 
 // F7 04 to every entrant: the mode, the time left and the kills the zone still needs.
 void TellTimer(const DevArenaRound& r) {
     CStreamPacketEngine f = Frame(0x04, r.state == DevEventState::Running ? kFighting : kPrepare);
-    f.AddZeros(3, false).AddDword(MsLeft(r), false).AddByte(static_cast<uint8_t>(s_Left), false);
+    f.AddZeros(3, false);
+    f.AddDword(MsLeft(r), false).AddByte(static_cast<uint8_t>(s_Left), false);
     SendToDevArena(r, f);
 }
 
@@ -64,7 +66,8 @@ void Outcome(DevArenaRound& r, uint8_t outcome) {
     for (const DevArenaMember& m : r.members) {
         const uint32_t paid = outcome == kCleared ? PayDevArenaMember(r, m) : 0;
         CStreamPacketEngine f = Frame(0x06, outcome);
-        if (outcome == kCleared) f.AddZeros(3, false).AddDword(paid, false);
+        f.AddZeros(3, false);
+        f.AddDword(paid, false);
         SendToDevPlayer(m.slot, f);
     }
     static const char* const kOutcomes[] = {"held against its entrants", "with the time up", "won: every zone cleared"};

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The fortress with a real client: the operator opens it; the hero talks to its warden a tile east of
+# the start and the entry window opens; its enter button takes the fortress pass, and the hero arrives
+# in the fortress of world 69, its timer window open; at the start the hero clears the three zones, a
+# guard each; the cleared fortress's box shows and the timer closes, the reward is stored, and the hero
+# is sent home to the town. Pictures in the build folder's e2e_output/fortress.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+source "$(dirname "$0")/lib/event_rounds.bash"
+source "$(dirname "$0")/lib/arenas.bash"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/fortress
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+
+# The warden a tile east of the start; one weak guard beside the arrival tiles, back 5 s after each
+# kill. The fortress opens 20 s, runs 150 s, a kill clears a zone, and shows its result 20 s.
+arena_sample $'0\t543\t126\t125\t3\t0\t0' $'fortress\t8\t69\t15\t400\t543\t61\t4\t5\t20\t150\t20\t1\t20000' \
+    $'69\t0\t123\t123\t3\t5\t0'
+start_devserver
+read_sample_account
+# A hero of level 20 with only a fortress pass.
+hero_with_entry_item Ironvale 7270 0
+enter_arena fortress 69 fortress
+[ "$(store_sql 'SELECT COUNT(*) FROM items WHERE owner = ? AND type = 7270' "$NAME")" = 0 ] ||
+    { keep_logs; fail "the pass was not used up"; }
+# The timer window, 124 x 81 at (507, 342) of the interface, shows while the fortress gets ready.
+shot_until timer '[ "$(region_change before_talk timer 155x101+634+427)" -gt 3000 ]' 10 || true
+changed=$(region_change before_talk timer 155x101+634+427)
+echo "changed pixels where the timer window stands: $changed"
+[ "$changed" -gt 3000 ] || { keep_logs; fail "no timer window ($changed pixels changed)"; }
+
+# The three zones, a kill each.
+wait_dev_within 30 '^# arena: fortress starts with 1 players'
+for zone in 1 2 3; do
+    strike_until "^# fortress: zone $zone cleared" || { keep_logs; fail "zone $zone was not cleared"; }
+done
+dev_has '^# arena: fortress ends won: every zone cleared' || { keep_logs; fail "the fortress was not won"; }
+# The outcome's box, 230 x 207 at (205, 100) of the interface; the timer window closed.
+shot_until result '[ "$(region_change timer result 287x259+256+125)" -gt 10000 ]' 10 || true
+changed=$(region_change timer result 287x259+256+125)
+echo "changed pixels where the outcome's box stands: $changed"
+[ "$changed" -gt 10000 ] || { keep_logs; fail "no outcome box ($changed pixels changed)"; }
+gone=$(region_change timer result 155x101+634+427)
+echo "changed pixels where the timer window stood: $gone"
+[ "$gone" -gt 3000 ] || { keep_logs; fail "the timer window stays open"; }
+[ "$(store_sql 'SELECT zen FROM characters WHERE name = ?' "$NAME")" = 20000 ] || { keep_logs; fail "the reward was not stored"; }
+
+# Home after the result's 20 s.
+arena_sent_home fortress 4 0
+keep_logs
+close_client
+echo "fortress: ok"

@@ -1,0 +1,68 @@
+# Shared steps of the arena scripts: the run copy's arenas, the talk to a keeper and its entry window,
+# the enter button and the arrival in the arena's world. Sourced after common.bash and event_rounds.bash.
+
+# The run copy's spawns only $1 (the keeper) and the rows after the arena's, nothing on the ground, and
+# its one arena the row $2.
+arena_sample() {
+    local data=$WORK/run/Data/Server keeper=$1 row=$2
+    shift 2
+    only_spawns "$keeper" "$@"
+    grep '^#' "$data/drops.txt" >"$WORK/drops.txt"
+    mv "$WORK/drops.txt" "$data/drops.txt"
+    { grep '^#' "$data/arenas.txt"; printf '%s\n' "$row"; } >"$WORK/arenas.txt"
+    mv "$WORK/arenas.txt" "$data/arenas.txt"
+}
+
+# Clicks the keeper in view until the dev server logs one more line matching $1 and the window drawn
+# where $3 (a crop of the window) stands changes from picture $4 by more than $5 pixels in picture $2.
+open_keeper_window() {
+    local pattern=$1 pic=$2 crop=$3 before=$4 least=$5 talks
+    for _ in 1 2 3 4 5 6; do
+        talks=$(dev_count "$pattern")
+        xdotool mousemove --window "$WID" 400 20
+        shot aim
+        read -r MX MY < <(npc_patch_centre aim)
+        [ "$MX" != none ] || { sleep 1; continue; }
+        click_at "$MX" "$MY"
+        wait_until '[ "$(dev_count "$pattern")" -gt "$talks" ]' 15 || { echo "no talk after a click at $MX,$MY"; continue; }
+        xdotool mousemove --window "$WID" 400 20
+        shot_until "$pic" '[ "$(region_change "$before" "$pic" "$crop")" -gt "$least" ]' 10 && return 0
+        echo "no keeper's window after the talk"
+    done
+    return 1
+}
+
+# The operator opens the arena $1; the hero talks to its keeper and the entry window opens at (450, 0);
+# its enter button (the middle at the layout point 544,201) takes the hero into world $2, drawn in
+# picture $3.
+enter_arena() {
+    local arena=$1 world=$2 pic=$3 changed loads
+    echo "event $arena start" >"$DEVCONTROL"
+    wait_dev "^# arena: $arena opens for entry"
+    xdotool mousemove --window "$WID" 400 20
+    shot before_talk
+    open_keeper_window "^# arena: $NAME talks to the keeper of $arena" entry 237x536+563+0 before_talk 20000 ||
+        { keep_logs; fail "the keeper's talk opened no entry window"; }
+    changed=$(region_change before_talk entry 237x536+563+0)
+    echo "changed pixels where the entry window stands: $changed"
+    loads=$(dev_count '^gs C[13] F3 12')
+    read -r BX BY < <(layout_point 544 201)
+    click_at "$BX" "$BY"
+    wait_dev "^# arena: $NAME enters $arena"
+    grep "^# world: $NAME goes through gate [0-9]* to world $world " "$DEVLOG" ||
+        { keep_logs; fail "$NAME did not arrive in world $world"; }
+    wait_dev_more '^gs C[13] F3 12' "$loads"
+    xdotool mousemove --window "$WID" 400 20
+    shot_until "$pic" '[ "$(view_colours "$pic")" -gt 500 ]' 20 || true
+    [ "$(view_colours "$pic")" -gt 500 ] || { keep_logs; fail "the world of $arena is not drawn"; }
+}
+
+# After the result of arena $1 the hero goes through gate $2 to world $3, drawn in picture "home".
+arena_sent_home() {
+    local loads
+    loads=$(dev_count '^gs C[13] F3 12')
+    wait_dev_within 30 "^# arena: $1 closes, 1 sent home"
+    grep "^# world: $NAME goes through gate $2 to world $3 " "$DEVLOG" || { keep_logs; fail "$NAME was not sent back"; }
+    wait_dev_more '^gs C[13] F3 12' "$loads"
+    shot_until home '[ "$(view_colours home)" -gt 500 ]' 20 || true
+}
