@@ -23,31 +23,19 @@ read_sample_account
 # A hero of level 20 with only a mirror ticket.
 hero_with_entry_item Ironvale 7279 0
 enter_arena doppelganger 65 road
-[ "$(store_sql 'SELECT COUNT(*) FROM items WHERE owner = ? AND type = 7279' "$NAME")" = 0 ] ||
-    { keep_logs; fail "the ticket was not used up"; }
+entry_item_used 7279
 
 # The start: the frame, 227 x 87 at (413, 342) of the interface, and the start box above it.
 wait_dev_within 30 '^# arena: doppelganger starts with 1 players'
-shot_until started '[ "$(region_change road started 284x109+516+427)" -gt 3000 ]' 10 || true
-changed=$(region_change road started 284x109+516+427)
-echo "changed pixels where the road's frame stands: $changed"
-[ "$changed" -gt 3000 ] || { keep_logs; fail "no road frame ($changed pixels changed)"; }
-changed=$(region_change road started 287x259+256+125)
-echo "changed pixels where the start box stands: $changed"
-[ "$changed" -gt 10000 ] || { keep_logs; fail "no start box ($changed pixels changed)"; }
+see_change road started 284x109+516+427 3000 "the road's frame"
+see_change road started 287x259+256+125 10000 "the start box"
 # The shadow's marker steps along the bar, and the frame's clock runs.
-shot_until later '[ "$(region_change started later 284x109+516+427)" -gt 30 ]' 10 || true
-moved=$(region_change started later 284x109+516+427)
-echo "changed pixels of the frame since: $moved"
-[ "$moved" -gt 30 ] || { keep_logs; fail "the road's frame stands still"; }
+see_change started later 284x109+516+427 30 "the frame's moving bar and clock"
 
 # The clock runs out with the line held.
 wait_dev_within 60 '^# arena: doppelganger ends won: the line held'
-shot_until result '[ "$(region_change later result 287x259+256+125)" -gt 2000 ]' 10 || true
-changed=$(region_change later result 287x259+256+125)
-echo "changed pixels where the result box stands: $changed"
-[ "$changed" -gt 2000 ] || { keep_logs; fail "no result box ($changed pixels changed)"; }
-[ "$(store_sql 'SELECT zen FROM characters WHERE name = ?' "$NAME")" = 10000 ] || { keep_logs; fail "the reward was not stored"; }
+see_change later result 287x259+256+125 2000 "the result box"
+reward_stored 10000
 
 # Home after the result's 20 s.
 arena_sent_home doppelganger 4 0

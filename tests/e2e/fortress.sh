@@ -24,13 +24,9 @@ read_sample_account
 # A hero of level 20 with only a fortress pass.
 hero_with_entry_item Ironvale 7270 0
 enter_arena fortress 69 fortress
-[ "$(store_sql 'SELECT COUNT(*) FROM items WHERE owner = ? AND type = 7270' "$NAME")" = 0 ] ||
-    { keep_logs; fail "the pass was not used up"; }
+entry_item_used 7270
 # The timer window, 124 x 81 at (507, 342) of the interface, shows while the fortress gets ready.
-shot_until timer '[ "$(region_change before_talk timer 155x101+634+427)" -gt 3000 ]' 10 || true
-changed=$(region_change before_talk timer 155x101+634+427)
-echo "changed pixels where the timer window stands: $changed"
-[ "$changed" -gt 3000 ] || { keep_logs; fail "no timer window ($changed pixels changed)"; }
+see_change before_talk timer 155x101+634+427 3000 "the timer window"
 
 # The three zones, a kill each.
 wait_dev_within 30 '^# arena: fortress starts with 1 players'
@@ -39,14 +35,9 @@ for zone in 1 2 3; do
 done
 dev_has '^# arena: fortress ends won: every zone cleared' || { keep_logs; fail "the fortress was not won"; }
 # The outcome's box, 230 x 207 at (205, 100) of the interface; the timer window closed.
-shot_until result '[ "$(region_change timer result 287x259+256+125)" -gt 10000 ]' 10 || true
-changed=$(region_change timer result 287x259+256+125)
-echo "changed pixels where the outcome's box stands: $changed"
-[ "$changed" -gt 10000 ] || { keep_logs; fail "no outcome box ($changed pixels changed)"; }
-gone=$(region_change timer result 155x101+634+427)
-echo "changed pixels where the timer window stood: $gone"
-[ "$gone" -gt 3000 ] || { keep_logs; fail "the timer window stays open"; }
-[ "$(store_sql 'SELECT zen FROM characters WHERE name = ?' "$NAME")" = 20000 ] || { keep_logs; fail "the reward was not stored"; }
+see_change timer result 287x259+256+125 10000 "the outcome's box"
+see_change timer result 155x101+634+427 3000 "the timer window closed"
+reward_stored 20000
 
 # Home after the result's 20 s.
 arena_sent_home fortress 4 0

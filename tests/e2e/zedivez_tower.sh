@@ -58,10 +58,7 @@ shot_until tower '[ "$(view_colours tower)" -gt 500 ]' 20 || true
 
 # The start: the info window, 99 x 78 at (541, 351) of the interface.
 wait_dev_within 40 '^# arena: tower starts with 1 players'
-shot_until info '[ "$(region_change tower info 124x98+676+438)" -gt 2000 ]' 10 || true
-changed=$(region_change tower info 124x98+676+438)
-echo "changed pixels where the info window stands: $changed"
-[ "$changed" -gt 2000 ] || { keep_logs; fail "no info window ($changed pixels changed)"; }
+see_change tower info 124x98+676+438 2000 "the info window"
 
 # The three wards, a kill each.
 for ward in 1 2 3; do
@@ -69,14 +66,9 @@ for ward in 1 2 3; do
 done
 dev_has '^# arena: tower ends won: the keeper fell' || { keep_logs; fail "the tower was not won"; }
 # The success panel, 372 x 99 at (134, 54) of the interface, fades in; the info window closes.
-shot_until result '[ "$(region_change info result 465x124+167+67)" -gt 5000 ]' 10 || true
-changed=$(region_change info result 465x124+167+67)
-echo "changed pixels where the success panel shows: $changed"
-[ "$changed" -gt 5000 ] || { keep_logs; fail "no success panel ($changed pixels changed)"; }
-gone=$(region_change info result 124x98+676+438)
-echo "changed pixels where the info window stood: $gone"
-[ "$gone" -gt 2000 ] || { keep_logs; fail "the info window stays open"; }
-[ "$(store_sql 'SELECT zen FROM characters WHERE name = ?' "$NAME")" = 30000 ] || { keep_logs; fail "the reward was not stored"; }
+see_change info result 465x124+167+67 5000 "the success panel"
+see_change info result 124x98+676+438 2000 "the info window closed"
+reward_stored 30000
 
 # Back at the entrance after the result's 20 s.
 arena_sent_home tower 45 38

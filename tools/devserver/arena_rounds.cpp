@@ -66,7 +66,8 @@ void DropGone(Arena& a) {
 void Open(DevArenaRound& r) {
     r.members.clear();
     SetState(r, DevEventState::Open);
-    const int told = SendDevNoticeToAll(DEV_NOTICE_SYSTEM, "The " + r.name + " is open for entry.");
+    // Short: the line stays left of where the scripts look for figures.
+    const int told = SendDevNoticeToAll(DEV_NOTICE_SYSTEM, "The " + r.name + " opens.");
     LogEvent("arena: %s opens for entry for %u s (%d players told)", r.name.c_str(), r.openMs / 1000, told);
 }
 
@@ -281,6 +282,13 @@ DevArenaMember* DevArenaMemberOf(DevArenaRound& r, int slot) {
 
 void SendToDevArena(const DevArenaRound& r, CStreamPacketEngine& frame) {
     for (const DevArenaMember& m : r.members) SendToDevPlayer(m.slot, frame);
+}
+
+CStreamPacketEngine DevArenaFrame(uint8_t opcode, uint8_t sub) {
+    CStreamPacketEngine f;
+    f.Init(0xC1, opcode);
+    f.AddByte(sub, false);
+    return f;
 }
 
 void EndDevArena(DevArenaRound& r, const char* outcome) {

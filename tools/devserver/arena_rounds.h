@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "events.h"
-
-class CStreamPacketEngine;
+#include "net/packet_builder.h"
 
 struct DevArenaMember {
     int slot;
@@ -65,6 +64,8 @@ const char* DevArenaRefusal(const DevArenaRound& round, int slot);
 bool AddToDevArena(DevArenaRound& round, int slot);
 DevArenaMember* DevArenaMemberOf(DevArenaRound& round, int slot);
 void SendToDevArena(const DevArenaRound& round, CStreamPacketEngine& frame);
+// A C1 frame of the opcode with its sub-code, the fields to follow.
+CStreamPacketEngine DevArenaFrame(uint8_t opcode, uint8_t sub);
 // The round's result shows from now on; after its seconds everyone is sent home.
 void EndDevArena(DevArenaRound& round, const char* outcome);
 // The member is paid the round's reward, stored before the caller tells it; the zen paid (0 for none).

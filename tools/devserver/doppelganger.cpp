@@ -37,12 +37,7 @@ int s_ShadowStep = -1;      // the step last told
 uint32_t s_SecondsTold = 0;
 std::vector<Start> s_Starts;  // where each entrant arrived
 
-CStreamPacketEngine Frame(uint8_t sub) {
-    CStreamPacketEngine f;
-    f.Init(0xC1, 0xBF);
-    f.AddByte(sub, false);
-    return f;
-}
+CStreamPacketEngine Frame(uint8_t sub) { return DevArenaFrame(0xBF, sub); }
 
 void SendByte(int slot, uint8_t sub, uint8_t value) {
     CStreamPacketEngine f = Frame(sub);
@@ -98,9 +93,8 @@ void Talk(DevArenaRound& r, int slot) {
     const int minutes = DevArenaMinutesToOpen(r, DevArenaWallClock());
     const uint8_t status =
         r.state == DevEventState::Open ? 0 : static_cast<uint8_t>(minutes < 0 ? 255 : std::clamp(minutes, 1, 255));
-    CStreamPacketEngine f;
-    f.Init(0xC1, 0x30);
-    f.AddByte(kEntryTalk, false).AddByte(status, false).AddByte(0, false);
+    CStreamPacketEngine f = DevArenaFrame(0x30, kEntryTalk);
+    f.AddByte(status, false).AddByte(0, false);
     SendToDevPlayer(slot, f);
 }
 

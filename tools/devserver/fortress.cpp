@@ -29,9 +29,8 @@ int s_Left = 0;  // kills the zone still needs
 uint32_t s_SecondsTold = 0;
 
 CStreamPacketEngine Frame(uint8_t sub, uint8_t result) {
-    CStreamPacketEngine f;
-    f.Init(0xC1, 0xF7);
-    f.AddByte(sub, false).AddByte(result, false);
+    CStreamPacketEngine f = DevArenaFrame(0xF7, sub);
+    f.AddByte(result, false);
     return f;
 }
 
@@ -75,9 +74,8 @@ void Outcome(DevArenaRound& r, uint8_t outcome) {
 }
 
 void Talk(DevArenaRound&, int slot) {
-    CStreamPacketEngine f;
-    f.Init(0xC1, 0x30);
-    f.AddByte(kEntryTalk, false).AddByte(0, false).AddByte(0, false);
+    CStreamPacketEngine f = DevArenaFrame(0x30, kEntryTalk);
+    f.AddByte(0, false).AddByte(0, false);
     SendToDevPlayer(slot, f);
 }
 

@@ -30,12 +30,7 @@ int s_Ward = 0;
 int s_Left = 0;
 bool s_Won = false;
 
-CStreamPacketEngine Frame(uint8_t sub) {
-    CStreamPacketEngine f;
-    f.Init(0xC1, 0xD1);
-    f.AddByte(sub, false);
-    return f;
-}
+CStreamPacketEngine Frame(uint8_t sub) { return DevArenaFrame(0xD1, sub); }
 
 CStreamPacketEngine Pair(uint8_t sub, uint8_t first, uint8_t second) {
     CStreamPacketEngine f = Frame(sub);

@@ -66,3 +66,22 @@ arena_sent_home() {
     wait_dev_more '^gs C[13] F3 12' "$loads"
     shot_until home '[ "$(view_colours home)" -gt 500 ]' 20 || true
 }
+
+# Picture $2 taken until the region $3 of it differs from picture $1 in more than $4 pixels, where $5
+# shows; fails otherwise.
+see_change() {
+    local before=$1 pic=$2 crop=$3 least=$4 what=$5 changed
+    shot_until "$pic" '[ "$(region_change "$before" "$pic" "$crop")" -gt "$least" ]' 10 || true
+    changed=$(region_change "$before" "$pic" "$crop")
+    echo "changed pixels where $what stands: $changed"
+    [ "$changed" -gt "$least" ] || { keep_logs; fail "no $what ($changed pixels changed)"; }
+}
+
+# The hero's stored zen is the reward $1; its entry item of type $2 is used up.
+reward_stored() {
+    [ "$(store_sql 'SELECT zen FROM characters WHERE name = ?' "$NAME")" = "$1" ] || { keep_logs; fail "the reward was not stored"; }
+}
+entry_item_used() {
+    [ "$(store_sql "SELECT COUNT(*) FROM items WHERE owner = ? AND type = $1" "$NAME")" = 0 ] ||
+        { keep_logs; fail "the entry item $1 was not used up"; }
+}
