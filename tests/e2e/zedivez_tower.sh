@@ -3,9 +3,9 @@
 # tower's ring, at the entrance of world 38, talks to the entrance device and its entry window opens;
 # its enter button starts the device's gesture, which asks for the entry, and the hero arrives in the
 # tower of world 39 (the world load forgets the device it talked to); at the start the tower's info
-# window shows; the hero clears the three wards, a guard each; the success panel shows, the info window
-# closes, the reward is stored, and the hero is sent back to the entrance. Pictures in the build
-# folder's e2e_output/zedivez_tower.
+# window shows with the guards of the first ward and the time left; the time runs out before the
+# wards are cleared: the failure panel shows, the info window closes, and the hero is sent back to the
+# entrance. Pictures in the build folder's e2e_output/zedivez_tower.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -17,10 +17,9 @@ KEEP=$BUILD/e2e_output/zedivez_tower
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
-# The device a few tiles south-east of the entrance's arrival; one weak guard beside the tower's
-# arrival tiles, back 5 s after each kill. The tower opens 30 s, runs 150 s, a kill clears a ward, and
-# shows its result 20 s.
-arena_sample $'38\t367\t104\t133\t1\t0\t0' $'tower\t9\t39\t150\t400\t367\t62\t45\t15\t30\t150\t20\t1\t30000' \
+# The device a few tiles south-east of the entrance's arrival; a guard beside the tower's arrival
+# tiles. The tower opens 30 s, runs 40 s, a ward needs 3 kills, and shows its result 20 s.
+arena_sample $'38\t367\t104\t133\t1\t0\t0' $'tower\t9\t39\t150\t400\t367\t62\t45\t15\t30\t40\t20\t3\t30000' \
     $'39\t0\t123\t123\t3\t5\t0'
 start_devserver
 read_sample_account
@@ -42,7 +41,7 @@ wait_dev '^# arena: tower opens for entry'
 xdotool mousemove --window "$WID" 400 20
 shot before_talk
 # The entry window, 230 x 267 at (205, 20) of the interface.
-open_keeper_window "^# arena: $NAME talks to the keeper of tower" entry 287x334+256+25 before_talk 20000 ||
+open_keeper_window "^# arena: $NAME talks to the keeper of tower" entry 287x334+256+25 before_talk 40000 ||
     { keep_logs; fail "the device's talk opened no entry window"; }
 wait_dev '^gs C1 D1 00'
 # Its enter button (the middle at 318,251) starts the gesture; the entry is asked at its frame 42.
@@ -53,22 +52,20 @@ wait_dev_within 30 "^# arena: $NAME enters tower"
 grep "^# world: $NAME goes through gate 62 to world 39 " "$DEVLOG" || { keep_logs; fail "$NAME did not arrive in the tower"; }
 wait_dev_more '^gs C[13] F3 12' "$loads"
 xdotool mousemove --window "$WID" 400 20
-shot_until tower '[ "$(view_colours tower)" -gt 500 ]' 20 || true
-[ "$(view_colours tower)" -gt 500 ] || { keep_logs; fail "the tower is not drawn"; }
+# The tower's floor is dark: its walls, the hero and the guard give the colours.
+shot_until tower '[ "$(view_colours tower)" -gt 200 ]' 20 || true
+[ "$(view_colours tower)" -gt 200 ] || { keep_logs; fail "the tower is not drawn"; }
 
 # The start: the info window, 99 x 78 at (541, 351) of the interface.
 wait_dev_within 40 '^# arena: tower starts with 1 players'
 see_change tower info 124x98+676+438 2000 "the info window"
 
-# The three wards, a kill each.
-for ward in 1 2 3; do
-    strike_until "^# tower: ward $ward cleared" || { keep_logs; fail "ward $ward was not cleared"; }
-done
-dev_has '^# arena: tower ends won: the keeper fell' || { keep_logs; fail "the tower was not won"; }
-# The success panel, 372 x 99 at (134, 54) of the interface, fades in; the info window closes.
-see_change info result 465x124+167+67 5000 "the success panel"
+# The time runs out.
+wait_dev_within 60 '^# arena: tower ends lost: the time ran out'
+# The failure panel, 372 x 99 at (134, 54) of the interface, fades in; the info window closes.
+see_change info result 465x124+167+67 5000 "the failure panel"
 see_change info result 124x98+676+438 2000 "the info window closed"
-reward_stored 30000
+reward_stored 0
 
 # Back at the entrance after the result's 20 s.
 arena_sent_home tower 45 38

@@ -15,6 +15,8 @@ arena_sample() {
 
 # Clicks the keeper in view until the dev server logs one more line matching $1 and the window drawn
 # where $3 (a crop of the window) stands changes from picture $4 by more than $5 pixels in picture $2.
+# The talk's click may start a walk to the keeper that closes the window again (and lights the ground
+# under the pointer, fewer pixels than a window): then the keeper is clicked again.
 open_keeper_window() {
     local pattern=$1 pic=$2 crop=$3 before=$4 least=$5 talks
     for _ in 1 2 3 4 5 6; do
@@ -34,14 +36,14 @@ open_keeper_window() {
 
 # The operator opens the arena $1; the hero talks to its keeper and the entry window opens at (450, 0);
 # its enter button (the middle at the layout point 544,201) takes the hero into world $2, drawn in
-# picture $3.
+# picture $3 (more than $4 colours in its view, 500 by default).
 enter_arena() {
-    local arena=$1 world=$2 pic=$3 changed loads
+    local arena=$1 world=$2 pic=$3 colours=${4:-500} changed loads
     echo "event $arena start" >"$DEVCONTROL"
     wait_dev "^# arena: $arena opens for entry"
     xdotool mousemove --window "$WID" 400 20
     shot before_talk
-    open_keeper_window "^# arena: $NAME talks to the keeper of $arena" entry 237x536+563+0 before_talk 20000 ||
+    open_keeper_window "^# arena: $NAME talks to the keeper of $arena" entry 237x536+563+0 before_talk 60000 ||
         { keep_logs; fail "the keeper's talk opened no entry window"; }
     changed=$(region_change before_talk entry 237x536+563+0)
     echo "changed pixels where the entry window stands: $changed"
@@ -53,8 +55,8 @@ enter_arena() {
         { keep_logs; fail "$NAME did not arrive in world $world"; }
     wait_dev_more '^gs C[13] F3 12' "$loads"
     xdotool mousemove --window "$WID" 400 20
-    shot_until "$pic" '[ "$(view_colours "$pic")" -gt 500 ]' 20 || true
-    [ "$(view_colours "$pic")" -gt 500 ] || { keep_logs; fail "the world of $arena is not drawn"; }
+    shot_until "$pic" '[ "$(view_colours "$pic")" -gt "$colours" ]' 20 || true
+    [ "$(view_colours "$pic")" -gt "$colours" ] || { keep_logs; fail "the world of $arena is not drawn"; }
 }
 
 # After the result of arena $1 the hero goes through gate $2 to world $3, drawn in picture "home".
