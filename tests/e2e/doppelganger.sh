@@ -15,9 +15,9 @@ KEEP=$BUILD/e2e_output/doppelganger
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
-# The keeper a tile east of the start; nothing on the road. The road opens 20 s, runs 50 s (a shadow
+# The keeper a tile east of the start; nothing on the road. The road opens 60 s, runs 50 s (a shadow
 # walks it in 44 s: one escape at most of the three that lose it) and shows its result 20 s.
-arena_sample $'0\t540\t126\t125\t3\t0\t0' $'doppelganger\t7\t65\t15\t400\t540\t60\t4\t5\t20\t50\t20\t3\t10000'
+arena_sample $'0\t540\t126\t125\t3\t0\t0' $'doppelganger\t7\t65\t15\t400\t540\t60\t4\t5\t60\t50\t20\t3\t10000'
 start_devserver
 read_sample_account
 # A hero of level 20 with only a mirror ticket.
@@ -26,7 +26,7 @@ enter_arena doppelganger 65 road
 entry_item_used 7279
 
 # The start: the frame, 227 x 87 at (413, 342) of the interface, and the start box above it.
-wait_dev_within 30 '^# arena: doppelganger starts with 1 players'
+wait_dev_within 70 '^# arena: doppelganger starts with 1 players'
 see_change road started 284x109+516+427 3000 "the road's frame"
 see_change road started 287x259+256+125 10000 "the start box"
 # The shadow's marker steps along the bar, and the frame's clock runs.
