@@ -74,6 +74,7 @@ TEST_F(ArenaTower, ThreeWardsClearedWinTheTowerPaidBeforeTheResultThenTheHeroGoe
     const std::vector<Bytes> wards[DEV_TOWER_WARDS] = {{{2, 3}}, {{2, 8}}, {{3, 3}}};
     for (int ward = 0; ward < DEV_TOWER_WARDS; ++ward) {
         SCOPED_TRACE(ward);
+        EXPECT_EQ(Bodies(0xD1, 0x02), wards[ward]);
         EXPECT_EQ(Bodies(0xD1, 0x03), wards[ward]);
         EXPECT_EQ(Bodies(0xD1, 0x07), (std::vector<Bytes>{{kGoal, 1}}));
         ASSERT_EQ(Bodies(0xD1, 0x05).size(), 1u);

@@ -38,13 +38,14 @@ CStreamPacketEngine Pair(uint8_t sub, uint8_t first, uint8_t second) {
     return f;
 }
 
-// D1 02 to everyone at the entrance and in the tower, D1 03 to the entrants.
+// D1 02 to everyone at the entrance and to the entrants, then D1 03 (the tower's own) to the entrants.
 void TellState(const DevArenaRound& r, uint8_t state, uint8_t detail) {
     CStreamPacketEngine battle = Pair(0x02, state, detail);
     for (int slot = 0; slot < DEV_MAX_SLOTS; ++slot) {
         DevPlayerState p{};
         if (DevPlayerStateOf(slot, &p) && p.world == DEV_TOWER_ENTRANCE_WORLD) SendToDevPlayer(slot, battle);
     }
+    SendToDevArena(r, battle);
     CStreamPacketEngine change = Pair(0x03, state, detail);
     SendToDevArena(r, change);
 }
