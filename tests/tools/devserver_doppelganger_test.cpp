@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kTicketPlace = 12;
+constexpr int kTicketPlace = 20;  // bag cell 8, which the entry names
 
 class ArenaRoad : public DevServerArena {
 protected:
@@ -15,8 +15,9 @@ protected:
         Operator("doppelganger start");
         Ask(kTicketPlace);
     }
-    static void Ask(uint8_t place) {
-        PacketReader r(&place, 1);
+    static void Ask(int place) {
+        const uint8_t cell = static_cast<uint8_t>(place - 12);
+        PacketReader r(&cell, 1);
         ASSERT_TRUE(OnDoppelgangerEntry(0, r));
     }
     // The escapes of the last BF 14.

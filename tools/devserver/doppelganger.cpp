@@ -161,13 +161,14 @@ void InitDevDoppelganger(const std::string& dataDir) {
 }
 
 bool OnDoppelgangerEntry(int slot, PacketReader& fields) {
-    const uint8_t place = fields.Byte();
+    // The window names the ticket's bag cell, not its wire slot.
+    const int place = fields.Byte() + DEV_FIRST_BAG_SLOT;
     if (fields.Overrun()) return false;
     if (!s_Road || !DevPlayerCanAct(slot)) return true;
     const char* refusal = DevArenaRefusal(*s_Road, slot);
     bool item = false;
     for (const DevStoredItem& stored : LoadDevItems(DevPlayerName(slot)))
-        if (stored.place == place && place >= DEV_FIRST_BAG_SLOT && IsEntryItem(stored)) item = true;
+        if (stored.place == place && IsEntryItem(stored)) item = true;
     if (!refusal && !item) refusal = "no ticket there";
     if (!refusal && !UseUpDevPlayerItem(slot, place)) refusal = "the ticket could not be used";
     if (refusal) {

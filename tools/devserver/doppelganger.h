@@ -13,5 +13,5 @@ constexpr uint32_t DEV_SHADOW_STEP_MS = 2000;            // a shadow's walk of o
 
 // The road's row of arenas.txt ("doppelganger").
 void InitDevDoppelganger(const std::string& dataDir);
-// BF 0E: [wire slot of the ticket].
+// BF 0E: [bag cell of the ticket].
 bool OnDoppelgangerEntry(int slot, PacketReader& fields);
