@@ -14,24 +14,12 @@ arena_sample() {
 }
 
 # Clicks the keeper in view until the dev server logs one more line matching $1 and the window drawn
-# where $3 (a crop of the window) stands changes from picture $4 by more than $5 pixels in picture $2.
+# where $3 (a crop of the window) stands differs from picture $4 in more than $5 pixels in picture $2.
 # The talk's click may start a walk to the keeper that closes the window again (and lights the ground
 # under the pointer, fewer pixels than a window): then the keeper is clicked again.
 open_keeper_window() {
-    local pattern=$1 pic=$2 crop=$3 before=$4 least=$5 talks
-    for _ in 1 2 3 4 5 6; do
-        talks=$(dev_count "$pattern")
-        xdotool mousemove --window "$WID" 400 20
-        shot aim
-        read -r MX MY < <(npc_patch_centre aim)
-        [ "$MX" != none ] || { sleep 1; continue; }
-        click_at "$MX" "$MY"
-        wait_until '[ "$(dev_count "$pattern")" -gt "$talks" ]' 15 || { echo "no talk after a click at $MX,$MY"; continue; }
-        xdotool mousemove --window "$WID" 400 20
-        shot_until "$pic" '[ "$(region_change "$before" "$pic" "$crop")" -gt "$least" ]' 10 && return 0
-        echo "no keeper's window after the talk"
-    done
-    return 1
+    local crop=$3 before=$4 least=$5
+    open_npc_window "$1" "$2" npc_patch_centre '[ "$(region_change "$before" "$pic" "$crop")" -gt "$least" ]'
 }
 
 # The operator opens the arena $1; the hero talks to its keeper and the entry window opens at (450, 0);

@@ -762,9 +762,9 @@ npc_window_exit_red() {
 # matching $1 and the NPC's window is drawn in picture $2; false after six clicks. The press talks, or
 # starts the walk to the NPC; while the button is still down the hero takes the click again, on the
 # ground once the view has moved under the pointer, and that walk closes the window: then the NPC is
-# clicked again.
+# clicked again. $4, a condition on picture $2, tells the window drawn in place of its exit button.
 open_npc_window() {
-    local pattern=$1 pic=$2 search=${3:-npc_patch_centre} talks
+    local pattern=$1 pic=$2 search=${3:-npc_patch_centre} drawn=${4:-'[ "$(npc_window_exit_red "$pic")" -gt 500 ]'} talks
     for _ in 1 2 3 4 5 6; do
         talks=$(dev_count "$pattern")
         xdotool mousemove --window "$WID" 400 20
@@ -775,7 +775,7 @@ open_npc_window() {
         # The hero may walk to the NPC first (on a loaded machine for seconds).
         wait_until '[ "$(dev_count "$pattern")" -gt "$talks" ]' 15 || { echo "no talk after a click at $MX,$MY"; continue; }
         xdotool mousemove --window "$WID" 400 20
-        shot_until "$pic" '[ "$(npc_window_exit_red "$pic")" -gt 500 ]' 10 && return 0
+        shot_until "$pic" "$drawn" 10 && return 0
         echo "no NPC window after the talk"
     done
     return 1
