@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Doppelganger road with a real client: the operator opens it; the hero talks to its keeper a tile
 # east of the start and the entry window opens; its enter button takes the mirror ticket in, and the
-# hero arrives on the road of world 65; at the start the road's frame shows beside the start box, its
-# bar and markers moving; the clock runs out with the line held: the result box shows, the reward is
-# stored, and the hero is sent home to the town. Pictures in the build folder's e2e_output/doppelganger.
+# hero arrives on the road of world 65; at the start the road's frame shows below the start box, its
+# bar and markers moving, and the hero closes the box; the clock runs out with the line held: the result
+# box shows, the reward is stored, and the hero is sent home to the town. Pictures in the build folder's
+# e2e_output/doppelganger.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -31,10 +32,15 @@ see_change road started 284x109+516+427 3000 "the road's frame"
 see_change road started 287x259+256+125 10000 "the start box"
 # The shadow's marker steps along the bar, and the frame's clock runs.
 see_change started later 284x109+516+427 30 "the frame's moving bar and clock"
+# The start box's OK button (its middle at the layout point 319,243) closes it.
+read -r OX OY < <(layout_point 319 243)
+click_at "$OX" "$OY"
+xdotool mousemove --window "$WID" 400 20
+see_change later closed 287x259+256+125 10000 "the start box closed"
 
 # The clock runs out with the line held.
 wait_dev_within 60 '^# arena: doppelganger ends won: the line held'
-see_change later result 287x259+256+125 2000 "the result box"
+see_change closed result 287x259+256+125 10000 "the result box"
 reward_stored 10000
 
 # Home after the result's 20 s.
