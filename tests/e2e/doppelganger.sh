@@ -32,10 +32,8 @@ see_change road started 284x109+516+427 3000 "the road's frame"
 see_change road started 287x259+256+125 10000 "the start box"
 # The shadow's marker steps along the bar, and the frame's clock runs.
 see_change started later 284x109+516+427 30 "the frame's moving bar and clock"
-# The start box's OK button (its middle at the layout point 319,243) closes it.
-read -r OX OY < <(layout_point 319 243)
-click_at "$OX" "$OY"
-xdotool mousemove --window "$WID" 400 20
+# The start box's OK, by its key, closes it.
+xdotool key Return
 see_change later closed 287x259+256+125 10000 "the start box closed"
 
 # The clock runs out with the line held.
