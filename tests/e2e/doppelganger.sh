@@ -42,7 +42,7 @@ see_change closed result 287x259+256+125 10000 "the result box"
 reward_stored 10000
 
 # Home after the result's 20 s.
-arena_sent_home doppelganger 4 0
+sent_home doppelganger 4 0 arena 30
 keep_logs
 close_client
 echo "doppelganger: ok"

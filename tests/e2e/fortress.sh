@@ -39,7 +39,7 @@ see_change running result 155x101+634+427 3000 "the timer window closed"
 reward_stored 0
 
 # Home after the result's 20 s.
-arena_sent_home fortress 4 0
+sent_home fortress 4 0 arena 30
 keep_logs
 close_client
 echo "fortress: ok"

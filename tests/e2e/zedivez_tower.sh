@@ -68,7 +68,7 @@ see_change info result 124x98+676+438 2000 "the info window closed"
 reward_stored 0
 
 # Back at the entrance after the result's 20 s.
-arena_sent_home tower 45 38
+sent_home tower 45 38 arena 30
 keep_logs
 close_client
 echo "zedivez_tower: ok"

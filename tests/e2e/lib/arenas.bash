@@ -47,16 +47,6 @@ enter_arena() {
     [ "$(view_colours "$pic")" -gt "$colours" ] || { keep_logs; fail "the world of $arena is not drawn"; }
 }
 
-# After the result of arena $1 the hero goes through gate $2 to world $3, drawn in picture "home".
-arena_sent_home() {
-    local loads
-    loads=$(dev_count '^gs C[13] F3 12')
-    wait_dev_within 30 "^# arena: $1 closes, 1 sent home"
-    grep "^# world: $NAME goes through gate $2 to world $3 " "$DEVLOG" || { keep_logs; fail "$NAME was not sent back"; }
-    wait_dev_more '^gs C[13] F3 12' "$loads"
-    shot_until home '[ "$(view_colours home)" -gt 500 ]' 20 || true
-}
-
 # Picture $2 taken until the region $3 of it differs from picture $1 in more than $4 pixels, where $5
 # shows; fails otherwise.
 see_change() {
