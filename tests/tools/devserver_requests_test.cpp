@@ -117,6 +117,10 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0x95, -1, "OnGoldTokenHandIn"},
     {DevServerSide::Game, 0x9D, -1, "OnGoldBowmanCoupon"},
     {DevServerSide::Game, 0x97, -1, "OnEventWindowClosed"},
+    {DevServerSide::Game, 0xBF, 0x0E, "OnDoppelgangerEntry"},
+    {DevServerSide::Game, 0xF7, 0x01, "OnFortressEntry"},
+    {DevServerSide::Game, 0xD1, 0x00, "OnZedivezState"},
+    {DevServerSide::Game, 0xD1, 0x01, "OnZedivezEntry"},
     {DevServerSide::Game, 0xA0, -1, "OnQuestStates"},
     {DevServerSide::Game, 0xA2, -1, "OnQuestAnswer"},
     {DevServerSide::Game, 0xA7, -1, "OnPetCommand"},
@@ -284,6 +288,8 @@ TEST(DevServerRequests, ARequestShortOfItsFieldsIsDroppedAndLogged) {
         {DevServerSide::Game, 0xAF, 0x01, 2, "gs: OnKeepEntry"},
         {DevServerSide::Game, 0x95, -1, 2, "gs: OnGoldTokenHandIn"},
         {DevServerSide::Game, 0x9D, -1, 15, "gs: OnGoldBowmanCoupon"},
+        {DevServerSide::Game, 0xBF, 0x0E, 1, "gs: OnDoppelgangerEntry"},
+        {DevServerSide::Game, 0xF7, 0x01, 1, "gs: OnFortressEntry"},
     };
     test_support::ScratchFolder folder;
     ASSERT_TRUE(folder.Create("devserver_requests"));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -126,6 +127,18 @@ constexpr int kSiegeGuardStoneLook = 75;
 
 // A skin of the colour: a fine checker of it and a shade darker, so the faces read under light.
 constexpr int kSkinSize = 32;
+// The tower's entrance device asks for the entry at frame 42 of its gesture and ends it at 50: a box
+// whose second action, as still as its first, lasts that long.
+constexpr int kGestureKeys = 52;
+void AddStillAction(ModelSource& m, int keys) {
+    ModelSource::Action still;
+    still.KeyCount = static_cast<int16_t>(keys);
+    m.Actions.push_back(still);
+    for (ModelSource::Bone& b : m.Bones) {
+        b.Positions.push_back(std::vector<std::array<float, 3>>(static_cast<size_t>(keys), b.Positions[0][0]));
+        b.Rotations.push_back(std::vector<std::array<float, 3>>(static_cast<size_t>(keys), b.Rotations[0][0]));
+    }
+}
 std::vector<unsigned char> Skin(const int rgb[3]) {
     return MakePicture(kSkinSize, kSkinSize, "checker", rgb[0], rgb[1], rgb[2]);
 }
@@ -149,6 +162,7 @@ bool BuildNpcMonsterModels(const BuildContext& ctx) {
             m = FigureModel(stem, kNpcKinds, f.Texture);
         } else {
             m = MakeStillBoxModel(stem, centre, half, f.Texture);
+            if (stem == "to3gate") AddStillAction(m, kGestureKeys);
         }
         ok &= WriteOut(ctx, ("Data\\" + f.Folder + f.File).c_str(), WriteModelFile(m, 12));
         if (f.Look > 0) continue;

@@ -94,6 +94,12 @@ bool BuildSpawns(const BuildContext& ctx) {
            WriteRows(ctx, "zozavuz.txt", "Data\\Server\\zozavuz.txt",
                      "# name\tschedule id\tnotice seconds\tbattle seconds\tresult seconds\tkills to hold\treward zen\n",
                      {{0, 255}, {0, 3600}, {1, 86400}, {0, 3600}, {1, 10000}, {0, 100000000}}, true) &&
+           WriteRows(ctx, "arenas.txt", "Data\\Server\\arenas.txt",
+                     "# name\tschedule id\tworld\tlowest level\thighest level\tnpc type\tarrival gate\treturn gate\t"
+                     "players\topen seconds\trun seconds\tresult seconds\tgoal\treward zen\n",
+                     {{0, 255}, {0, 255}, {0, 400}, {0, 400}, {0, 1023}, {1, 511}, {1, 511}, {1, 500}, {0, 86400},
+                      {1, 86400}, {0, 3600}, {1, 255}, {0, 100000000}},
+                     true) &&
            WriteRows(ctx, "monsters.txt", "Data\\Server\\monsters.txt",
                      "# type\tlevel\tlife\tdamage min\tdamage max\trange\tdefence\tinterval ms\texperience\tzen\t"
                      "item group\titem index\titem level\titem chance %\n",

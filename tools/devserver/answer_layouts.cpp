@@ -195,6 +195,24 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xBF, 0x08, 6),                        // temple time left
     Fixed(0xC1, 0xBF, 0x09, 6),                        // temple match state
     Counted(0xC1, 0xBF, 0x0A, 10, 2, Byte(8)),         // event skill strike
+    Fixed(0xC1, 0xBF, 0x0E, 5),                        // Doppelganger entry answer
+    Fixed(0xC1, 0xBF, 0x0F, 5),                        // Doppelganger time gauge
+    Fixed(0xC1, 0xBF, 0x10, 5),                        // Doppelganger state
+    Fixed(0xC1, 0xBF, 0x11, 6),                        // Doppelganger shadow marker
+    Counted(0xC1, 0xBF, 0x12, 8, 4, Byte(6)),          // Doppelganger time and party places
+    Fixed(0xC1, 0xBF, 0x13, 5),                        // Doppelganger result
+    Fixed(0xC1, 0xBF, 0x14, 6),                        // Doppelganger escapes
+    Fixed(0xC1, 0xF7, 0x02, 12),                       // fortress entry answer, refusals zero-padded
+    Fixed(0xC1, 0xF7, 0x04, 13),                       // fortress timer
+    Fixed(0xC1, 0xF7, 0x06, 12),                       // fortress outcome, zero-padded
+    Fixed(0xC1, 0xD1, 0x00, 12),                       // tower entry state
+    Fixed(0xC1, 0xD1, 0x01, 5),                        // tower entry refusal
+    Fixed(0xC1, 0xD1, 0x02, 6),                        // tower battle state
+    Fixed(0xC1, 0xD1, 0x03, 6),                        // tower state change
+    Fixed(0xC1, 0xD1, 0x04, 5),                        // tower result
+    Fixed(0xC1, 0xD1, 0x05, 8),                        // tower time left
+    Fixed(0xC1, 0xD1, 0x06, 7),                        // tower keeper state
+    Fixed(0xC1, 0xD1, 0x07, 6),                        // tower counts
     Counted(0xC2, 0xC0, NONE, 7, 11, Byte(6)),         // friend list
     Fixed(0xC1, 0xC1, NONE, 15),                       // friend added
     Fixed(0xC1, 0xC3, NONE, 14),                       // friend deleted

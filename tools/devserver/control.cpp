@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "arena_rounds.h"
 #include "buffs.h"
 #include "chat.h"
 #include "event_clock.h"
@@ -73,6 +74,7 @@ bool RunDevControlLine(const std::string& line) {
     if (line.compare(0, kEvent.size(), kEvent) == 0 && RunDevCursedTempleCommand(line.substr(kEvent.size())))
         return true;
     if (line.compare(0, kEvent.size(), kEvent) == 0 && RunDevZozavuzCommand(line.substr(kEvent.size()))) return true;
+    if (line.compare(0, kEvent.size(), kEvent) == 0 && RunDevArenaCommand(line.substr(kEvent.size()))) return true;
     if (line.compare(0, kRevive.size(), kRevive) == 0 && line.size() > kRevive.size())
         return ReviveDevCharacter(line.substr(kRevive.size()));
     if (line.compare(0, kNotice.size(), kNotice) == 0 && line.size() > kNotice.size()) {

@@ -18,6 +18,7 @@
 #include "platform/paths.h"
 #include "platform/socket.h"
 #include "answer_layouts.h"
+#include "arena_rounds.h"
 #include "cash_shop.h"
 #include "castle_siege.h"
 #include "characters.h"
@@ -27,7 +28,9 @@
 #include "event_clock.h"
 #include "event_times.h"
 #include "cursed_temple.h"
+#include "doppelganger.h"
 #include "events.h"
+#include "fortress.h"
 #include "zozavuz.h"
 #include "ground_items.h"
 #include "helper.h"
@@ -43,6 +46,7 @@
 #include "spawns.h"
 #include "store.h"
 #include "world.h"
+#include "zedivez_tower.h"
 
 namespace {
 
@@ -391,6 +395,9 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
     InitDevEvents(config.dataDir);
     InitDevCursedTemples(config.dataDir);
     InitDevZozavuz(config.dataDir);
+    InitDevDoppelganger(config.dataDir);
+    InitDevFortress(config.dataDir);
+    InitDevZedivezTower(config.dataDir);
     if (config.eventClock >= 0) HoldDevEventClock(static_cast<std::time_t>(config.eventClock));
     else FreeDevEventClock();
     SeedDevMixRolls(config.mixSeed);
@@ -464,6 +471,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         TickDevSiege(eventNow, eventWall);
         TickDevCursedTemples(eventNow, eventWall);
         TickDevZozavuz(eventNow, eventWall);
+        TickDevArenas(eventNow, eventWall);
         PollDevControl();
         FlushDevPlaces(now, false);
         CloseGoneConnections();

@@ -40,12 +40,21 @@ void InitDevEventTimes(const std::string& dataDir) {
 
 const std::vector<DevEventTime>& DevEventTimes() { return s_Times; }
 
-bool DevEventStartsAt(int id, const std::tm& when) {
-    for (const DevEventTime& t : s_Times)
-        if (t.id == id && (t.weekday == -1 || t.weekday == when.tm_wday + 1) && t.hour == when.tm_hour &&
-            t.minute == when.tm_min)
-            return true;
-    return false;
+bool DevEventStartsAt(int id, const std::tm& local) { return DevEventMinutesToStart(id, local) == 0; }
+
+int DevEventMinutesToStart(int id, const std::tm& local) {
+    constexpr int kDay = 24 * 60, kWeek = 7 * kDay;
+    const int now = local.tm_wday * kDay + local.tm_hour * 60 + local.tm_min;
+    int best = -1;
+    for (const DevEventTime& t : s_Times) {
+        if (t.id != id) continue;
+        const int at = t.hour * 60 + t.minute;
+        // An every-day time is next today or tomorrow; a weekday's within the week.
+        const int wait = t.weekday == -1 ? ((at - now % kDay) % kDay + kDay) % kDay
+                                         : (((t.weekday - 1) * kDay + at - now) % kWeek + kWeek) % kWeek;
+        if (best < 0 || wait < best) best = wait;
+    }
+    return best;
 }
 
 // [the client's clock, 32-bit seconds]: answered with the whole timetable.

@@ -19,7 +19,9 @@ struct DevEventTime {
 // Reads Data/Server/event_times.txt of the run folder; rows out of range are logged and left out.
 void InitDevEventTimes(const std::string& dataDir);
 const std::vector<DevEventTime>& DevEventTimes();
-// Whether a start time of the event id falls on the local time's minute.
-bool DevEventStartsAt(int id, const std::tm& when);
+// Whether a start time of the id falls on the local time's minute.
+bool DevEventStartsAt(int id, const std::tm& local);
+// Minutes from the local time to the id's next start time (0 when it falls on this minute); -1 for none.
+int DevEventMinutesToStart(int id, const std::tm& local);
 // The request handler of the table (see requests.h).
 bool OnEventTimes(int slot, PacketReader& fields);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "arena_rounds.h"
 #include "core/packet_reader.h"
 #include "data/quest_manager.h"
 #include "duels.h"
@@ -131,12 +132,17 @@ bool IsDevDialogueNpc(int npcType) {
 bool OpensDevNpcWindow(int slot, int npcType) {
     if (npcType == DEV_DUEL_CHANNEL_NPC || npcType == DEV_POINT_RESET_NPC) return true;
     if (npcType == DEV_GOLD_BOWMAN_NPC) return true;
+    if (IsDevArenaNpc(npcType)) return true;
     // A class-change quest of the NPC comes first: its quest window answers until the hero has done them.
     return IsDevDialogueNpc(npcType) && !DevQuestLeftAt(slot, npcType);
 }
 
 void TalkToDevNpcWindow(int slot, int npcType) {
     if (!IsSlot(slot) || !DevPlayerInWorld(slot)) return;
+    if (IsDevArenaNpc(npcType)) {
+        TalkToDevArenaNpc(slot, npcType);
+        return;
+    }
     const std::string name = DevPlayerName(slot);
     if (npcType == DEV_DUEL_CHANNEL_NPC) {
         LogEvent("npc: %s opens the duel channels", name.c_str());

@@ -12,7 +12,9 @@
 #include "chat_rooms.h"
 #include "cursed_temple.h"
 #include "duels.h"
+#include "doppelganger.h"
 #include "events.h"
+#include "fortress.h"
 #include "friends.h"
 #include "gold_bowman.h"
 #include "guild_relations.h"
@@ -36,6 +38,7 @@
 #include "pets.h"
 #include "trade_requests.h"
 #include "world.h"
+#include "zedivez_tower.h"
 #include "zozavuz.h"
 
 namespace {
@@ -141,6 +144,10 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0x95, -1, OnGoldTokenHandIn),
     DEV_REQUEST(Game, 0x9D, -1, OnGoldBowmanCoupon),
     DEV_REQUEST(Game, 0x97, -1, OnEventWindowClosed),
+    DEV_REQUEST(Game, 0xBF, 0x0E, OnDoppelgangerEntry),
+    DEV_REQUEST(Game, 0xF7, 0x01, OnFortressEntry),
+    DEV_REQUEST(Game, 0xD1, 0x00, OnZedivezState),
+    DEV_REQUEST(Game, 0xD1, 0x01, OnZedivezEntry),
     DEV_ENCRYPTED_REQUEST(Game, 0xF1, 0x01, OnLogin),
     DEV_REQUEST(Game, 0xF1, 0x02, OnLogOut),
     DEV_REQUEST(Game, 0xF3, 0x00, OnCharacterList),

@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "arena_rounds.h"
 #include "bag.h"
 #include "characters.h"
 #include "chat.h"
@@ -114,7 +115,8 @@ const Place& RevivalPlaceOf(uint8_t world);
 // Where the character is kept: an event world's round does not outlast the session, so one who stands
 // there is kept at its town's revival place.
 const Place& KeptPlace(const Player& p) {
-    return p.vitals.dead || IsDevEventWorld(p.place.world) || IsDevCursedTempleWorld(p.place.world)
+    return p.vitals.dead || IsDevEventWorld(p.place.world) || IsDevCursedTempleWorld(p.place.world) ||
+                   IsDevArenaWorld(p.place.world)
                ? RevivalPlaceOf(p.place.world)
                : p.place;
 }
@@ -567,6 +569,7 @@ void AwardKill(int slot, uint16_t key, const DevMonsterHit& hit) {
     CountDevEventKill(slot, s_Players[slot].place.world);
     CountDevCursedTempleKill(slot, s_Players[slot].place.world);
     CountDevZozavuzKill(slot, s_Players[slot].place.world);
+    CountDevArenaKill(slot, s_Players[slot].place.world);
 }
 
 // A blow of the hero of the slot at the monster of the key, a skill's when skill is not 0.

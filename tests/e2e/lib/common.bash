@@ -788,7 +788,7 @@ npc_window_drawn() { [ "$(npc_window_exit_red "$1")" -gt 500 ]; }
 # npc_window_drawn by default); false after six clicks. The press talks, or
 # starts the walk to the NPC; while the button is still down the hero takes the click again, on the
 # ground once the view has moved under the pointer, and that walk closes the window: then the NPC is
-# clicked again.
+# clicked again. $4, a condition on picture $2, tells the window drawn in place of its exit button.
 open_npc_window() {
     local pattern=$1 pic=$2 search=${3:-npc_patch_centre} drawn=${4:-npc_window_drawn} talks
     for _ in 1 2 3 4 5 6; do

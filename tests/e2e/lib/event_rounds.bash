@@ -94,12 +94,13 @@ strike_until() {
     dev_has "$1"
 }
 
-# After the result of event $1 the hero goes through gate 4 home to the town's world 0, drawn.
+# After the result of event $1 the hero goes through gate 4 home to the town's world 0, drawn. An arena
+# names its gate $2 and world $3 and logs its close as $4 ("arena") within $5 seconds.
 sent_home() {
-    local loads
+    local loads gate=${2:-4} world=${3:-0}
     loads=$(dev_count '^gs C[13] F3 12')
-    wait_dev_within 20 "^# event: $1 closes, 1 sent home"
-    grep "^# world: $NAME goes through gate 4 to world 0 " "$DEVLOG" || { keep_logs; fail "$NAME was not sent home"; }
+    wait_dev_within "${5:-20}" "^# ${4:-event}: $1 closes, 1 sent home"
+    grep "^# world: $NAME goes through gate $gate to world $world " "$DEVLOG" || { keep_logs; fail "$NAME was not sent home"; }
     wait_dev_more '^gs C[13] F3 12' "$loads"
     shot_until home '[ "$(view_colours home)" -gt 500 ]' 20 || true
 }

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The Zedivez tower with a real client: the operator opens it; a hero of level 160 with wings and the
+# tower's ring, at the entrance of world 38, talks to the entrance device and its entry window opens;
+# its enter button starts the device's gesture, which asks for the entry, and the hero arrives in the
+# tower of world 39 (the world load forgets the device it talked to); at the start the tower's info
+# window shows with the guards of the first ward and the time left; the time runs out before the
+# wards are cleared: the failure panel shows, the info window closes, and the hero is sent back to the
+# entrance. Pictures in the build folder's e2e_output/zedivez_tower.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+source "$(dirname "$0")/lib/event_rounds.bash"
+source "$(dirname "$0")/lib/arenas.bash"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/zedivez_tower
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+
+# The device a few tiles south-east of the entrance's arrival; a guard beside the tower's arrival
+# tiles. The tower opens 30 s, runs 40 s, a ward needs 3 kills, and shows its result 20 s.
+arena_sample $'38\t367\t104\t133\t1\t0\t0' $'tower\t9\t39\t150\t400\t367\t62\t45\t15\t30\t40\t20\t3\t30000' \
+    $'39\t0\t123\t123\t3\t5\t0'
+start_devserver
+read_sample_account
+start_and_log_in
+if log_has '^\[ReceiveList Count 0 '; then make_character Ironvale 0; fi
+NAME=$(stored_characters "$ACCOUNT" | head -1)
+close_client
+# Level 160 without zen, wearing feather wings (6144) and the tower's ring (6694), at the entrance.
+store_level_zen "$NAME" 160 0 || fail "no character $NAME to raise"
+store_sql 'DELETE FROM items WHERE owner = ?' "$NAME"
+store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 7, 6144, 0, 200)' "$NAME"
+store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 10, 6694, 0, 50)' "$NAME"
+store_place "$NAME" 38 101 131 3 || fail "no character $NAME to place"
+start_and_log_in
+enter_world entrance
+
+echo "event tower start" >"$DEVCONTROL"
+wait_dev '^# arena: tower opens for entry'
+xdotool mousemove --window "$WID" 400 20
+shot before_talk
+# The entry window, 230 x 267 at (205, 20) of the interface.
+open_keeper_window "^# arena: $NAME talks to the keeper of tower" entry 287x334+256+25 before_talk 40000 ||
+    { keep_logs; fail "the device's talk opened no entry window"; }
+wait_dev '^gs C1 D1 00'
+# Its enter button (the middle at 318,251) starts the gesture; the entry is asked at its frame 42.
+loads=$(dev_count '^gs C[13] F3 12')
+read -r BX BY < <(layout_point 318 251)
+click_at "$BX" "$BY"
+wait_dev_within 30 "^# arena: $NAME enters tower"
+grep "^# world: $NAME goes through gate 62 to world 39 " "$DEVLOG" || { keep_logs; fail "$NAME did not arrive in the tower"; }
+wait_dev_more '^gs C[13] F3 12' "$loads"
+xdotool mousemove --window "$WID" 400 20
+# The tower's floor is dark: its walls, the hero and the guard give the colours.
+shot_until tower '[ "$(view_colours tower)" -gt 200 ]' 20 || true
+[ "$(view_colours tower)" -gt 200 ] || { keep_logs; fail "the tower is not drawn"; }
+
+# The start: the info window, 99 x 78 at (541, 351) of the interface.
+wait_dev_within 40 '^# arena: tower starts with 1 players'
+see_change tower info 124x98+676+438 2000 "the info window"
+
+# The time runs out.
+wait_dev_within 60 '^# arena: tower ends lost: the time ran out'
+# The failure panel, 372 x 99 at (134, 54) of the interface, fades in; the info window closes.
+see_change info result 465x124+167+67 5000 "the failure panel"
+see_change info result 124x98+676+438 2000 "the info window closed"
+reward_stored 0
+
+# Back at the entrance after the result's 20 s.
+sent_home tower 45 38 arena 30
+keep_logs
+close_client
+echo "zedivez_tower: ok"
