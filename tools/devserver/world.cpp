@@ -497,6 +497,19 @@ void Action(int slot, uint8_t direction, uint8_t action) {
     }
 }
 
+// C1 0x19 to the caster and every player who sees it: the skill it used on the target (the hit bit set),
+// so that the skill's animation and effects play where it was cast.
+void TellSkillUse(int slot, uint16_t skill, uint16_t target) {
+    const Player& p = s_Players[slot];
+    for (int other = 0; other < MAX_SLOTS; ++other) {
+        if (!s_Players[other].open || !s_Players[other].inWorld || (other != slot && !s_Players[other].sees[slot])) continue;
+        CStreamPacketEngine e;
+        e.Init(0xC1, 0x19);
+        e.AddWordBE(skill, false).AddWordBE(p.key, false).AddWordBE(static_cast<uint16_t>(target | 0x8000), false);
+        Send(other, e);
+    }
+}
+
 // A slot whose game connection is up.
 bool IsWorldSlot(int slot) { return slot >= 0 && slot < MAX_SLOTS && s_Players[slot].open; }
 
@@ -1280,8 +1293,9 @@ bool OnAttack(int slot, PacketReader& fields) {
 bool OnMagic(int slot, PacketReader& fields) {
     const uint16_t skill = fields.WordBE(), key = fields.WordBE();
     if (fields.Overrun()) return false;
-    if (IsWorldSlot(slot) && PayForSkill(slot, skill) && key != s_Players[slot].key)
-        HeroStrikes(slot, static_cast<uint16_t>(key & 0x7FFF), skill);
+    if (!IsWorldSlot(slot) || !s_Players[slot].inWorld || !PayForSkill(slot, skill)) return true;
+    TellSkillUse(slot, skill, static_cast<uint16_t>(key & 0x7FFF));
+    if (key != s_Players[slot].key) HeroStrikes(slot, static_cast<uint16_t>(key & 0x7FFF), skill);
     return true;
 }
 

@@ -1,0 +1,32 @@
+// A skill used on a target is told back to its caster and to those who see it, so its animation plays.
+#include <gtest/gtest.h>
+
+#include "devserver_two_heroes.h"
+
+namespace {
+
+class DevServerSkillUse : public DevServerTwoHeroes {};
+
+TEST_F(DevServerSkillUse, TheCasterAndThoseWhoSeeItAreToldTheSkillItsCasterAndItsTarget) {
+    const uint16_t target = 0x0123;
+    On(1, OnMagic, {0, 19, static_cast<uint8_t>(target >> 8), static_cast<uint8_t>(target)});
+    const std::vector<uint8_t> told = {0xC1, 9, 0x19, 0, 19, static_cast<uint8_t>(m_OtherKey >> 8),
+                                       static_cast<uint8_t>(m_OtherKey), static_cast<uint8_t>(0x80 | target >> 8),
+                                       static_cast<uint8_t>(target)};
+    int caster = 0, seer = 0;
+    for (const SentFrame& f : s_Sent) {
+        if (f.bytes.size() < 3 || f.bytes[2] != 0x19) continue;
+        EXPECT_EQ(f.bytes, told);
+        (f.slot == 1 ? caster : seer) += f.slot == 1 || f.slot == 0;
+    }
+    EXPECT_EQ(caster, 1);
+    EXPECT_EQ(seer, 1);
+    // Without the mana for it the skill is refused and nobody is told.
+    for (int i = 0; i < 200; ++i) On(1, OnMagic, {0, 19, 0x01, 0x23});
+    ASSERT_NE(Log().find("too little mana"), std::string::npos);
+    s_Sent.clear();
+    On(1, OnMagic, {0, 19, 0x01, 0x23});
+    for (const SentFrame& f : s_Sent) EXPECT_NE(f.bytes[2], 0x19) << "a refused skill told to slot " << f.slot;
+}
+
+}  // namespace
