@@ -17,8 +17,8 @@
 #include "platform/gl_context.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/chat_log_window.h"
-#include "ui/windows/main_frame_window.h"
+#include "ui/windows/social/chat_log_window.h"
+#include "ui/windows/hud/main_frame_window.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "core/random.h"
 #include "core/render_state.h"
 #include "core/screen_size.h"
-#include "effects/particle_pool.h"
-#include "effects/particle_render.h"
+#include "effects/particles/particle_pool.h"
+#include "effects/particles/particle_render.h"
 #include "platform/gl_api.h"
 #include "platform/gl_context.h"
 

@@ -22,7 +22,7 @@
 #include "hero/chat_input.h"
 #include "platform/gl_api.h"
 #include "ui/login/upcalls.h"
-#include "ui/windows/option_window.h"
+#include "ui/windows/hud/option_window.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "app/subsystem_hooks.h"
 #include "effects/effect_families.h"
-#include "effects/ribbon_families.h"
+#include "effects/ribbons/ribbon_families.h"
 
 void InstallClientHooks() {
     RegisterSubsystemHooks();

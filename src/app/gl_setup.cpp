@@ -24,10 +24,10 @@
 #include "ui/framework/change_resolution_msgbox.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/chat_input_window.h"
-#include "ui/windows/guild_make_window.h"
-#include "ui/windows/my_shop_inventory.h"
-#include "ui/windows/party_info_window.h"
+#include "ui/windows/social/chat_input_window.h"
+#include "ui/windows/social/guild_make_window.h"
+#include "ui/windows/shops/my_shop_inventory.h"
+#include "ui/windows/social/party_info_window.h"
 
 void* g_hDC = nullptr;
 void* g_hRC = nullptr;

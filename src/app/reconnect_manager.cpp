@@ -28,9 +28,9 @@
 #include "data/text_table.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/inventory_ctrl.h"
-#include "ui/windows/personal_shop_titles.h"
-#include "ui/windows/purchase_shop_inventory.h"
+#include "ui/windows/items/inventory_ctrl.h"
+#include "ui/windows/shops/personal_shop_titles.h"
+#include "ui/windows/shops/purchase_shop_inventory.h"
 
 namespace {
 

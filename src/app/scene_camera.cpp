@@ -13,7 +13,7 @@
 #include "app/window_proc.h"
 #include "data/object_records.h"
 #include "ui/login/ui_manager.h"
-#include "ui/windows/catapult_window.h"
+#include "ui/windows/siege/catapult_window.h"
 #include "world_behaviours/camera_walk_script.h"
 #include "world_behaviours/direction.h"
 #include "world_behaviours/world_hooks.h"

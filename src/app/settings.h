@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ui/windows/hot_key_window.h"
+#include "ui/windows/hud/hot_key_window.h"
 
 constexpr const char* SETTINGS_KEY = "SOFTWARE\\Orvex\\Config";
 constexpr const char* CONFIG_INI = ".\\config.ini";

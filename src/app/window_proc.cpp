@@ -19,7 +19,7 @@
 #include "ui/classic/ime_control.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/slide_window.h"
+#include "ui/windows/hud/slide_window.h"
 
 void* g_hWnd = nullptr;
 

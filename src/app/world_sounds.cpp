@@ -6,7 +6,7 @@
 #include "core/scene_state.h"
 #include "assets/sound_effects.h"
 #include "data/object_records.h"
-#include "effects/weather.h"
+#include "effects/world/weather.h"
 #include "data/world_number.h"
 #include "world_behaviours/behaviour_music.h"
 #include "world_behaviours/world_hooks.h"

@@ -7,12 +7,12 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_types.h"
 #include "effects/damage_numbers.h"
-#include "effects/particle_pool.h"
-#include "effects/ribbon_pool.h"
+#include "effects/particles/particle_pool.h"
+#include "effects/ribbons/ribbon_pool.h"
 #include "effects/skill_effect_mgr.h"
-#include "effects/small_particles.h"
+#include "effects/particles/small_particles.h"
 #include "effects/sprite_pool.h"
-#include "effects/weather.h"
+#include "effects/world/weather.h"
 #include "platform/reach_log.h"
 
 OBJECT g_EffectPool[MAX_EFFECTS];

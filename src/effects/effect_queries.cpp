@@ -11,9 +11,9 @@
 #include "data/world_number.h"
 #include "effects/effect_pool.h"
 #include "effects/owner_slots.h"
-#include "effects/ribbon_pool.h"
+#include "effects/ribbons/ribbon_pool.h"
 #include "effects/skill_effect_mgr.h"
-#include "effects/swing_trails.h"
+#include "effects/skills/swing_trails.h"
 #include "effects/upcalls.h"
 
 namespace {

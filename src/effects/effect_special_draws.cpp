@@ -12,7 +12,7 @@
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "effects/effect_fields.h"
-#include "effects/particle_pool.h"
+#include "effects/particles/particle_pool.h"
 #include "effects/sprite_pool.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"

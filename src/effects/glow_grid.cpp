@@ -8,7 +8,7 @@
 #include "core/random.h"
 #include "core/render_state.h"
 #include "data/object_records.h"
-#include "effects/particle_pool.h"
+#include "effects/particles/particle_pool.h"
 #include "platform/gl_api.h"
 
 GlowGrid g_GlowGrid;

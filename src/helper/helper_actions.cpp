@@ -27,9 +27,9 @@
 #include "items/item_predicates.h"
 #include "platform/clock.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/chat_log_window.h"
-#include "ui/windows/my_inventory.h"
-#include "ui/windows/window_item_rules.h"
+#include "ui/windows/social/chat_log_window.h"
+#include "ui/windows/items/my_inventory.h"
+#include "ui/windows/items/window_item_rules.h"
 #include "world/ground_items.h"
 #include "world/terrain_grids.h"
 

@@ -5,7 +5,7 @@
 #include "data/text_table.h"
 #include "helper/new_ui_helper.h"
 #include "net/packet_builder.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/hud/system_log_window.h"
 
 namespace {
 constexpr int kPickNamesOffset = 64;

@@ -28,7 +28,7 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/skill_list_window.h"
+#include "ui/windows/hud/skill_list_window.h"
 #include "ui/windows/window_images.h"
 
 namespace {

@@ -26,11 +26,11 @@
 #include "receive/upcalls.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/master_skill_tree.h"
-#include "ui/windows/option_window.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/hud/master_skill_tree.h"
+#include "ui/windows/hud/option_window.h"
+#include "ui/windows/hud/system_log_window.h"
 #include "ui/windows/upcalls.h"
-#include "ui/windows/party_msgbox_layouts.h"
+#include "ui/windows/social/party_msgbox_layouts.h"
 
 CNewUIHelper* g_pHelper = nullptr;
 

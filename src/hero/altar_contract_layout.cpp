@@ -7,7 +7,7 @@
 #include "hero/hero_control.h"
 #include "net/packet_builder.h"
 #include "ui/framework/siege_altar_msgbox_layouts.h"
-#include "ui/windows/zoz_avuz.h"
+#include "ui/windows/events/zoz_avuz.h"
 #include "world_modules/event_world_state.h"
 
 int g_ZozAvuzAltarKey = 0;

@@ -6,9 +6,9 @@
 #include "data/item_record.h"
 #include "data/text_table.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/inventory_ctrl.h"
-#include "ui/windows/my_inventory.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/items/inventory_ctrl.h"
+#include "ui/windows/items/my_inventory.h"
+#include "ui/windows/hud/system_log_window.h"
 
 namespace {
 

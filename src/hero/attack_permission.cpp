@@ -13,7 +13,7 @@
 #include "platform/window.h"
 #include "receive/upcalls.h"
 #include "ui/framework/key_state_table.h"
-#include "ui/windows/inventory_ctrl.h"
+#include "ui/windows/items/inventory_ctrl.h"
 #include "world_behaviours/duel_manager.h"
 #include "world_behaviours/world_hooks.h"
 #include "world_modules/world_modules.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "ui/windows/hot_key_window.h"
+#include "ui/windows/hud/hot_key_window.h"
 
 struct CHARACTER;
 

@@ -11,7 +11,7 @@
 #include "net/packet_builder.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/my_inventory.h"
+#include "ui/windows/items/my_inventory.h"
 
 bool g_bAutoEnterBloodCastle = false;
 bool g_bAutoEnterDevilSquare = false;

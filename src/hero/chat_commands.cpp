@@ -27,11 +27,11 @@
 #include "net/packet_builder.h"
 #include "ui/framework/logout_requests.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/chat_log_window.h"
-#include "ui/windows/command_window.h"
-#include "ui/windows/item_explanation_window.h"
-#include "ui/windows/personal_shop_titles.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/social/chat_log_window.h"
+#include "ui/windows/social/command_window.h"
+#include "ui/windows/items/item_explanation_window.h"
+#include "ui/windows/shops/personal_shop_titles.h"
+#include "ui/windows/hud/system_log_window.h"
 #include "world_behaviours/duel_manager.h"
 
 namespace {

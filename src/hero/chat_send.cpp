@@ -5,7 +5,7 @@
 #include "data/object_records.h"
 #include "hero/chat_commands.h"
 #include "hero/chat_emotes.h"
-#include "ui/windows/chat_input_window.h"
+#include "ui/windows/social/chat_input_window.h"
 
 int g_ChatBlockTime = 0;
 

@@ -21,9 +21,9 @@
 #include "platform/clock.h"
 #include "receive/world_handlers.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/inventory_ctrl.h"
-#include "ui/windows/my_inventory.h"
-#include "ui/windows/skill_list_window.h"
+#include "ui/windows/items/inventory_ctrl.h"
+#include "ui/windows/items/my_inventory.h"
+#include "ui/windows/hud/skill_list_window.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
 

@@ -7,7 +7,7 @@
 #include "characters/character_actions.h"
 #include "core/one_of.h"
 #include "data/object_records.h"
-#include "effects/area_attack.h"
+#include "effects/skills/area_attack.h"
 #include "hero/hero_control.h"
 #include "hero/mouse_picking.h"
 #include "hero/requests/skill_requests.h"

@@ -9,8 +9,8 @@
 #include "hero/requests/skill_requests.h"
 #include "net/game_session.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/cursed_temple_system.h"
-#include "ui/windows/my_inventory.h"
+#include "ui/windows/events/cursed_temple_system.h"
+#include "ui/windows/items/my_inventory.h"
 
 namespace {
 

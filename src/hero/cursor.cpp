@@ -13,9 +13,9 @@
 #include "hero/hero_control.h"
 #include "platform/gl_api.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/command_window.h"
-#include "ui/windows/my_inventory.h"
-#include "ui/windows/npc_shop.h"
+#include "ui/windows/social/command_window.h"
+#include "ui/windows/items/my_inventory.h"
+#include "ui/windows/shops/npc_shop.h"
 #include "world/world_objects.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "data/hero_attributes.h"
 #include "data/move_command_data.h"
 #include "data/text_table.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/hud/system_log_window.h"
 
 namespace {
 constexpr int kWingSlot = 7;

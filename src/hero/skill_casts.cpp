@@ -12,7 +12,7 @@
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
-#include "effects/particle_pool.h"
+#include "effects/particles/particle_pool.h"
 #include "hero/ammunition.h"
 #include "hero/hero_control.h"
 #include "hero/requests/hero_requests.h"

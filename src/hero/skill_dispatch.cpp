@@ -30,9 +30,9 @@
 #include "receive/upcalls.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/cursed_temple_system.h"
-#include "ui/windows/inventory_ctrl.h"
-#include "ui/windows/option_window.h"
+#include "ui/windows/events/cursed_temple_system.h"
+#include "ui/windows/items/inventory_ctrl.h"
+#include "ui/windows/hud/option_window.h"
 #include "world_behaviours/world_hooks.h"
 
 int g_SkillChargeTicks = 0;

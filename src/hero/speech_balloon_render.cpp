@@ -16,8 +16,8 @@
 #include "ui/classic/interface_drawing.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/new_ui_button.h"
-#include "ui/windows/personal_shop_titles.h"
-#include "ui/windows/sworn_ranking.h"
+#include "ui/windows/shops/personal_shop_titles.h"
+#include "ui/windows/social/sworn_ranking.h"
 #include "world_modules/castle_siege_state.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "data/upcalls.h"
 #include "core/text_split.h"
 #include "receive/upcalls.h"
-#include "ui/windows/personal_shop_titles.h"
+#include "ui/windows/shops/personal_shop_titles.h"
 
 SpeechBalloon g_SpeechBalloons[SPEECH_BALLOON_COUNT];
 

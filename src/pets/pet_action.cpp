@@ -9,7 +9,7 @@
 #include "core/math_3d.h"
 #include "data/object_records.h"
 #include "effects/effect_queries.h"
-#include "effects/particle_pool.h"
+#include "effects/particles/particle_pool.h"
 #include "effects/sprite_pool.h"
 #include "effects/effect_pool.h"
 

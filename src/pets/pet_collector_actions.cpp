@@ -11,7 +11,7 @@
 #include "data/object_records.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
-#include "effects/particle_pool.h"
+#include "effects/particles/particle_pool.h"
 #include "effects/sprite_pool.h"
 #include "pets/pet_action.h"
 #include "pets/upcalls.h"

@@ -18,8 +18,8 @@
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
-#include "effects/particle_pool.h"
-#include "effects/ribbon_pool.h"
+#include "effects/particles/particle_pool.h"
+#include "effects/ribbons/ribbon_pool.h"
 #include "effects/sprite_pool.h"
 #include "world/terrain_queries.h"
 

@@ -8,8 +8,8 @@
 #include "data/object_records.h"
 #include "data/upcalls.h"
 #include "effects/effect_pool.h"
-#include "effects/particle_pool.h"
-#include "effects/ribbon_pool.h"
+#include "effects/particles/particle_pool.h"
+#include "effects/ribbons/ribbon_pool.h"
 #include "pets/summon_system.h"
 
 namespace {

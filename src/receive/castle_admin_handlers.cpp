@@ -11,10 +11,10 @@
 #include "receive/handler_trace.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/senatus_info.h"
-#include "ui/windows/gate_keeper.h"
-#include "ui/windows/guard_window.h"
-#include "ui/windows/guards_man.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/siege/gate_keeper.h"
+#include "ui/windows/siege/guard_window.h"
+#include "ui/windows/siege/guards_man.h"
+#include "ui/windows/hud/system_log_window.h"
 
 namespace {
 

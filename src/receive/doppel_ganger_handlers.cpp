@@ -13,9 +13,9 @@
 #include "receive/event_handlers.h"
 #include "receive/handler_trace.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/doppel_ganger_frame.h"
-#include "ui/windows/doppel_ganger_window.h"
-#include "ui/windows/event_result_msgboxes.h"
+#include "ui/windows/events/doppel_ganger_frame.h"
+#include "ui/windows/events/doppel_ganger_window.h"
+#include "ui/windows/events/event_result_msgboxes.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "receive/hero_handlers.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/duel_msgboxes.h"
+#include "ui/windows/social/duel_msgboxes.h"
 #include "world_behaviours/duel_manager.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "receive/event_handlers.h"
 #include "receive/handler_trace.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/empire_guardian_timer.h"
-#include "ui/windows/event_result_msgboxes.h"
+#include "ui/windows/events/empire_guardian_timer.h"
+#include "ui/windows/events/event_result_msgboxes.h"
 #include "world_behaviours/empire_guardian1_map.h"
 
 namespace {

@@ -27,12 +27,12 @@
 #include "net/game_session.h"
 #include "platform/clock.h"
 #include "ui/framework/msgbox_layout.h"
-#include "ui/windows/chat_log_window.h"
-#include "ui/windows/command_window.h"
-#include "ui/windows/guild_info_window.h"
-#include "ui/windows/guild_msgbox_layouts.h"
-#include "ui/windows/siege_warfare.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/social/chat_log_window.h"
+#include "ui/windows/social/command_window.h"
+#include "ui/windows/social/guild_info_window.h"
+#include "ui/windows/social/guild_msgbox_layouts.h"
+#include "ui/windows/siege/siege_warfare.h"
+#include "ui/windows/hud/system_log_window.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Receive handlers of the character list and hero statistics messages.
 #pragma once
-#include "ui/windows/item_endurance_info.h"  // g_iStrengthenValue, which F3 20 sets
+#include "ui/windows/items/item_endurance_info.h"  // g_iStrengthenValue, which F3 20 sets
 #include <cstdint>
 
 #include "data/guild_war_state.h"

@@ -12,16 +12,16 @@
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "effects/effect_pool.h"
-#include "effects/ribbon_pool.h"
+#include "effects/ribbons/ribbon_pool.h"
 #include "net/frame_reader.h"
 #include "receive/handler_trace.h"
 #include "receive/hero_handlers.h"
 #include "receive/upcalls.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/chat_log_window.h"
-#include "ui/windows/master_skill_tree.h"
-#include "ui/windows/my_inventory.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/social/chat_log_window.h"
+#include "ui/windows/hud/master_skill_tree.h"
+#include "ui/windows/items/my_inventory.h"
+#include "ui/windows/hud/system_log_window.h"
 
 namespace {
 

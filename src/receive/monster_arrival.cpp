@@ -5,8 +5,8 @@
 #include "characters/character_actions.h"
 #include "core/random.h"
 #include "data/object_records.h"
-#include "effects/particle_pool.h"
-#include "effects/ribbon_pool.h"
+#include "effects/particles/particle_pool.h"
+#include "effects/ribbons/ribbon_pool.h"
 #include "world_behaviours/direction.h"
 
 // The action is set and taken as the prior one too, so the arrival does not blend from an old action.

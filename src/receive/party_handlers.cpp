@@ -15,11 +15,11 @@
 #include "receive/upcalls.h"
 #include "ui/framework/msgbox_layout.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/chat_log_window.h"
-#include "ui/windows/party_info_window.h"
-#include "ui/windows/party_list_window.h"
-#include "ui/windows/party_msgbox_layouts.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/social/chat_log_window.h"
+#include "ui/windows/social/party_info_window.h"
+#include "ui/windows/social/party_list_window.h"
+#include "ui/windows/social/party_msgbox_layouts.h"
+#include "ui/windows/hud/system_log_window.h"
 
 namespace {
 

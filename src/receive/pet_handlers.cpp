@@ -14,9 +14,9 @@
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/chat_log_window.h"
-#include "ui/windows/system_log_window.h"
-#include "ui/windows/inventory_ctrl.h"
+#include "ui/windows/social/chat_log_window.h"
+#include "ui/windows/hud/system_log_window.h"
+#include "ui/windows/items/inventory_ctrl.h"
 
 void ReceiveHeroPetCommand(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveHeroPetCommand");

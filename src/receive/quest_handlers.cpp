@@ -15,15 +15,15 @@
 #include "data/quest_manager.h"
 #include "data/text_table.h"
 #include "effects/effect_pool.h"
-#include "effects/ribbon_pool.h"
+#include "effects/ribbons/ribbon_pool.h"
 #include "net/frame_reader.h"
 #include "net/packet_builder.h"
 #include "receive/handler_trace.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/chat_log_window.h"
-#include "ui/windows/my_quest_info_window.h"
-#include "ui/windows/npc_dialogue.h"
-#include "ui/windows/quest_progress.h"
+#include "ui/windows/social/chat_log_window.h"
+#include "ui/windows/npcs/my_quest_info_window.h"
+#include "ui/windows/npcs/npc_dialogue.h"
+#include "ui/windows/npcs/quest_progress.h"
 
 namespace {
 

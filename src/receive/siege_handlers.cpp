@@ -20,13 +20,13 @@
 #include "ui/framework/progress_msgbox.h"
 #include "ui/framework/siege_altar_msgbox_layouts.h"
 #include "ui/login/ui_popup.h"
-#include "ui/windows/catapult_window.h"
-#include "ui/windows/gate_keeper.h"
-#include "ui/windows/mix_inventory.h"
-#include "ui/windows/npc_shop.h"
-#include "ui/windows/siege_warfare.h"
-#include "ui/windows/system_log_window.h"
-#include "ui/windows/trainer_gate_switch.h"
+#include "ui/windows/siege/catapult_window.h"
+#include "ui/windows/siege/gate_keeper.h"
+#include "ui/windows/items/mix_inventory.h"
+#include "ui/windows/shops/npc_shop.h"
+#include "ui/windows/siege/siege_warfare.h"
+#include "ui/windows/hud/system_log_window.h"
+#include "ui/windows/siege/trainer_gate_switch.h"
 
 // Until their messages are built, these handlers only leave their trace line; the ones that
 // report a result report the message as handled, so the pump logs no strange packet for it.

@@ -20,8 +20,8 @@
 #include "data/world_number.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
-#include "effects/explosion_bursts.h"
-#include "effects/ribbon_pool.h"
+#include "effects/skills/explosion_bursts.h"
+#include "effects/ribbons/ribbon_pool.h"
 #include "net/frame_reader.h"
 #include "net/map_server_change.h"
 #include "receive/bow_actions.h"
@@ -29,7 +29,7 @@
 #include "receive/handler_trace.h"
 #include "receive/skill_visuals.h"
 #include "receive/upcalls.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/hud/system_log_window.h"
 #include "world_behaviours/direction.h"
 
 namespace {

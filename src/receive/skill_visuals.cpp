@@ -8,7 +8,7 @@
 #include "data/object_records.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
-#include "effects/ribbon_pool.h"
+#include "effects/ribbons/ribbon_pool.h"
 
 namespace {
 constexpr int kPlayerModel = 1129;

@@ -4,7 +4,7 @@
 #include "shop/in_game_shop_system.h"
 #include "shop/shop_requests.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/main_frame_window.h"
+#include "ui/windows/hud/main_frame_window.h"
 #include "ui/windows/upcalls.h"
 
 namespace {

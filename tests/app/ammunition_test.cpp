@@ -11,9 +11,9 @@
 #include "hero/ammunition.h"
 #include "net/request_wire.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/inventory_ctrl.h"
-#include "ui/windows/my_inventory.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/items/inventory_ctrl.h"
+#include "ui/windows/items/my_inventory.h"
+#include "ui/windows/hud/system_log_window.h"
 #include "support/test_files.h"
 
 namespace {

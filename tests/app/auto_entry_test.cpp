@@ -12,7 +12,7 @@
 #include "net/request_wire.h"
 #include "support/test_files.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/my_inventory.h"
+#include "ui/windows/items/my_inventory.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "core/mouse_state.h"
 #include "support/game_window_gl.h"
 #include "ui/framework/senatus_info.h"
-#include "ui/windows/castle_window.h"
-#include "ui/windows/catapult_window.h"
-#include "ui/windows/trainer_gate_switch.h"
+#include "ui/windows/siege/castle_window.h"
+#include "ui/windows/siege/catapult_window.h"
+#include "ui/windows/siege/trainer_gate_switch.h"
 
 namespace {
 

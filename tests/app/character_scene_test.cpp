@@ -12,7 +12,7 @@
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
-#include "effects/particle_pool.h"
+#include "effects/particles/particle_pool.h"
 #include "receive/map_server.h"
 #include "hero/hero_control.h"
 #include "ui/framework/key_state_table.h"

@@ -13,7 +13,7 @@
 #include "net/map_server_change.h"
 #include "pets/summon_system.h"
 #include "receive/world_handlers.h"
-#include "ui/windows/skill_list_window.h"
+#include "ui/windows/hud/skill_list_window.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
 

@@ -4,7 +4,7 @@
 
 #include "data/party_list.h"
 #include "effects/effect_pool.h"
-#include "effects/ribbon_pool.h"
+#include "effects/ribbons/ribbon_pool.h"
 #include "effects/skill_effect_mgr.h"
 #include "hero/class134_skill_use.h"
 #include "hero/targeted_skill_use.h"

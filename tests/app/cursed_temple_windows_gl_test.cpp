@@ -10,8 +10,8 @@
 #include "data/text_table.h"
 #include "data/world_number.h"
 #include "support/game_window_gl.h"
-#include "ui/windows/cursed_temple_result.h"
-#include "ui/windows/cursed_temple_system.h"
+#include "ui/windows/events/cursed_temple_result.h"
+#include "ui/windows/events/cursed_temple_system.h"
 
 namespace {
 class CursedTempleWindowsGl : public GameWindowGlTest {

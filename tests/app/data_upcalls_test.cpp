@@ -18,10 +18,10 @@
 #include "hero/hero_control.h"
 #include "receive/buff_effects.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/chat_log_window.h"
-#include "ui/windows/my_inventory.h"
-#include "ui/windows/quest_progress.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/social/chat_log_window.h"
+#include "ui/windows/items/my_inventory.h"
+#include "ui/windows/npcs/quest_progress.h"
+#include "ui/windows/hud/system_log_window.h"
 #include "support/test_files.h"
 
 namespace {

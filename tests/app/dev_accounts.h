@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "devserver/store.h"
+#include "devserver/store/store.h"
 #include "net/client_info.h"
 
 namespace nettest {

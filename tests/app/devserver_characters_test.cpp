@@ -14,7 +14,7 @@
 #include "app/login_scene.h"
 #include "core/language_helper.h"
 #include "core/scene_state.h"
-#include "devserver/store.h"
+#include "devserver/store/store.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
 #include "platform/paths.h"

@@ -18,8 +18,8 @@
 
 #include "data/mix_recipes.h"
 #include "dev_accounts.h"
-#include "devserver/bag.h"
-#include "devserver/shops.h"
+#include "devserver/items/bag.h"
+#include "devserver/items/shops.h"
 #include "devserver_run_folder.h"
 #include "net/net_test_support.h"
 #include "net/packet_builder.h"

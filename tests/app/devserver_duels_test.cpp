@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "dev_accounts.h"
-#include "devserver/duels.h"
+#include "devserver/social/duels.h"
 #include "devserver_run_folder.h"
 #include "net/net_test_support.h"
 #include "net/packet_builder.h"

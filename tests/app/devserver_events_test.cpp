@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "dev_accounts.h"
-#include "devserver/events.h"
+#include "devserver/events/events.h"
 #include "devserver_run_folder.h"
 #include "net/net_test_support.h"
 #include "net/packet_builder.h"

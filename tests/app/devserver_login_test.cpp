@@ -26,7 +26,7 @@
 #include "ui/login/login_win.h"
 #include "ui/login/server_list_manager.h"
 #include "ui/login/ui_mng.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/hud/system_log_window.h"
 
 namespace {
 

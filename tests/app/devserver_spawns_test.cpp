@@ -17,7 +17,7 @@
 #include "characters/character_table.h"
 #include "characters/path_finder.h"
 #include "data/object_records.h"
-#include "devserver/store.h"
+#include "devserver/store/store.h"
 #include "receive/viewport_handlers.h"
 #include "net/packet_cipher.h"
 #include "dev_accounts.h"

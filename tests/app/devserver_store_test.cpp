@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "dev_accounts.h"
-#include "devserver/store.h"
+#include "devserver/store/store.h"
 #include "devserver_run_folder.h"
 #include "net/net_test_support.h"
 #include "net/packet_cipher.h"

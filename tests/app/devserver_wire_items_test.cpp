@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/item_record.h"
-#include "devserver/ground_items.h"
+#include "devserver/items/ground_items.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "support/started_window_system.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/doppel_ganger_frame.h"
+#include "ui/windows/events/doppel_ganger_frame.h"
 #include "world/sample_world.h"
 #include "world/terrain_grids.h"
 #include "world/world_loading.h"

@@ -19,7 +19,7 @@
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "effects/effect_pool.h"
-#include "effects/weather.h"
+#include "effects/world/weather.h"
 #include "platform/gl_api.h"
 #include "platform/sound.h"
 #include "receive/event_handlers.h"

@@ -13,7 +13,7 @@
 #include "platform/clock.h"
 #include "platform/gl_api.h"
 #include "platform/messages.h"
-#include "ui/windows/hero_position_info.h"
+#include "ui/windows/hud/hero_position_info.h"
 #include "world/world_loading.h"
 
 namespace {

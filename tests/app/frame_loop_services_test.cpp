@@ -17,7 +17,7 @@
 #include "data/text_table.h"
 #include "data/world_number.h"
 #include "hero/chat_send.h"
-#include "ui/windows/chat_input_window.h"
+#include "ui/windows/social/chat_input_window.h"
 #include "hero/notices.h"
 #include "platform/clock.h"
 #include "platform/gl_api.h"

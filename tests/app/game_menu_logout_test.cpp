@@ -26,7 +26,7 @@
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/system_menu_msgbox.h"
 #include "ui/login/server_list_manager.h"
-#include "ui/windows/hot_key_window.h"
+#include "ui/windows/hud/hot_key_window.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include "platform/clock.h"
 #include "receive/world_handlers.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/chat_log_window.h"
-#include "ui/windows/inventory_ctrl.h"
-#include "ui/windows/my_inventory.h"
+#include "ui/windows/social/chat_log_window.h"
+#include "ui/windows/items/inventory_ctrl.h"
+#include "ui/windows/items/my_inventory.h"
 #include "support/test_files.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "support/started_window_system.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_mng.h"
-#include "ui/windows/guild_info_window.h"
-#include "ui/windows/hot_key_window.h"
+#include "ui/windows/social/guild_info_window.h"
+#include "ui/windows/hud/hot_key_window.h"
 
 namespace {
 

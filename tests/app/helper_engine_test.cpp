@@ -22,7 +22,7 @@
 #include "support/test_files.h"
 #include "support/test_wave.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/my_inventory.h"
+#include "ui/windows/items/my_inventory.h"
 #include "ui/framework/msgbox_mng.h"
 #include "world/ground_items.h"
 #include "world/terrain_grids.h"

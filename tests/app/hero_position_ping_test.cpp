@@ -9,7 +9,7 @@
 #include "net/request_wire.h"
 #include "platform/clock.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/hero_position_info.h"
+#include "ui/windows/hud/hero_position_info.h"
 
 namespace {
 

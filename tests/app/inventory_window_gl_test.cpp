@@ -13,9 +13,9 @@
 #include "data/tooltip_lines.h"
 #include "data/tooltip_tables.h"
 #include "support/game_window_gl.h"
-#include "ui/windows/inventory_ctrl.h"
-#include "ui/windows/my_inventory.h"
-#include "ui/windows/npc_shop.h"
+#include "ui/windows/items/inventory_ctrl.h"
+#include "ui/windows/items/my_inventory.h"
+#include "ui/windows/shops/npc_shop.h"
 
 namespace {
 

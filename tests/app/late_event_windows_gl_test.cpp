@@ -8,9 +8,9 @@
 #include "data/world_number.h"
 #include "support/game_window_gl.h"
 #include "ui/framework/msgbox_mng.h"
-#include "ui/windows/doppel_ganger_frame.h"
-#include "ui/windows/doppel_ganger_window.h"
-#include "ui/windows/zoz_avuz.h"
+#include "ui/windows/events/doppel_ganger_frame.h"
+#include "ui/windows/events/doppel_ganger_window.h"
+#include "ui/windows/events/zoz_avuz.h"
 #include "world_behaviours/match_event.h"
 #include "world_behaviours/zozavuz_event_state.h"
 

@@ -13,8 +13,8 @@
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_mng.h"
-#include "ui/windows/inventory_ctrl.h"
-#include "ui/windows/mix_inventory.h"
+#include "ui/windows/items/inventory_ctrl.h"
+#include "ui/windows/items/mix_inventory.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "data/particle_record.h"
 #include "data/world_number.h"
 #include "effects/effect_pool.h"
-#include "effects/weather.h"
+#include "effects/world/weather.h"
 #include "platform/gl_api.h"
 #include "support/started_window_system.h"
 #include "world/sample_world.h"

@@ -14,7 +14,7 @@
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/new_ui_manager.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/buff_window.h"
+#include "ui/windows/hud/buff_window.h"
 
 namespace {
 

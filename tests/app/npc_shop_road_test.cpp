@@ -9,9 +9,9 @@
 #include "platform/window.h"
 #include "receive/receive_handlers.h"
 #include "ui/framework/key_state_table.h"
-#include "ui/windows/inventory_ctrl.h"
-#include "ui/windows/npc_shop.h"
-#include "ui/windows/storage_inventory.h"
+#include "ui/windows/items/inventory_ctrl.h"
+#include "ui/windows/shops/npc_shop.h"
+#include "ui/windows/items/storage_inventory.h"
 
 namespace {
 

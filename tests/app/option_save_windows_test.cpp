@@ -17,10 +17,10 @@
 #include "net/request_wire.h"
 #include "platform/gl_api.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/chat_log_window.h"
-#include "ui/windows/main_frame_window.h"
-#include "ui/windows/option_window.h"
-#include "ui/windows/skill_list_window.h"
+#include "ui/windows/social/chat_log_window.h"
+#include "ui/windows/hud/main_frame_window.h"
+#include "ui/windows/hud/option_window.h"
+#include "ui/windows/hud/skill_list_window.h"
 #include "support/test_files.h"
 
 namespace {

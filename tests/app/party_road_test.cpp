@@ -15,9 +15,9 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_base.h"
 #include "ui/framework/msgbox_mng.h"
-#include "ui/windows/hot_key_window.h"
-#include "ui/windows/party_info_window.h"
-#include "ui/windows/party_list_window.h"
+#include "ui/windows/hud/hot_key_window.h"
+#include "ui/windows/social/party_info_window.h"
+#include "ui/windows/social/party_list_window.h"
 
 namespace {
 

@@ -21,12 +21,12 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/text_input_msgbox.h"
-#include "ui/windows/inventory_ctrl.h"
-#include "ui/windows/my_inventory.h"
-#include "ui/windows/my_shop_inventory.h"
-#include "ui/windows/personal_shop_prices.h"
-#include "ui/windows/personal_shop_titles.h"
-#include "ui/windows/purchase_shop_inventory.h"
+#include "ui/windows/items/inventory_ctrl.h"
+#include "ui/windows/items/my_inventory.h"
+#include "ui/windows/shops/my_shop_inventory.h"
+#include "ui/windows/shops/personal_shop_prices.h"
+#include "ui/windows/shops/personal_shop_titles.h"
+#include "ui/windows/shops/purchase_shop_inventory.h"
 
 namespace {
 

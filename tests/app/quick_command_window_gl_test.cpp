@@ -8,7 +8,7 @@
 #include "data/object_records.h"
 #include "data/text_table.h"
 #include "support/game_window_gl.h"
-#include "ui/windows/quick_command_window.h"
+#include "ui/windows/social/quick_command_window.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "receive/connection_handlers.h"
 #include "support/gl_recorder.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/mini_map.h"
+#include "ui/windows/hud/mini_map.h"
 #include "world/ground_items.h"
 #include "world/sample_world.h"
 #include "world/world_loading.h"

@@ -7,9 +7,9 @@
 #include "app/main_scene.h"
 #include "core/scene_state.h"
 #include "data/world_number.h"
-#include "effects/particle_pool.h"
-#include "effects/small_particles.h"
-#include "effects/weather.h"
+#include "effects/particles/particle_pool.h"
+#include "effects/particles/small_particles.h"
+#include "effects/world/weather.h"
 #include "world/sample_world.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "data/text_table.h"
 #include "platform/gl_api.h"
 #include "ui/login/server_list_manager.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/hud/system_log_window.h"
 #include "support/test_files.h"
 
 namespace {

@@ -31,7 +31,7 @@
 #include "support/text_recorder.h"
 #include "ui/framework/framework_fixture.h"
 #include "ui/framework/msgbox_mng.h"
-#include "ui/windows/main_frame_window.h"
+#include "ui/windows/hud/main_frame_window.h"
 
 namespace {
 

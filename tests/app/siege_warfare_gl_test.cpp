@@ -11,8 +11,8 @@
 #include "data/skill_table.h"
 #include "data/world_number.h"
 #include "support/game_window_gl.h"
-#include "ui/windows/siege_war_frames.h"
-#include "ui/windows/siege_warfare.h"
+#include "ui/windows/siege/siege_war_frames.h"
+#include "ui/windows/siege/siege_warfare.h"
 #include "world_modules/castle_siege_state.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "hero/skill_dispatch.h"
 #include "receive/event_handlers.h"
 #include "ui/framework/key_state_table.h"
-#include "ui/windows/cursed_temple_system.h"
-#include "ui/windows/option_window.h"
+#include "ui/windows/events/cursed_temple_system.h"
+#include "ui/windows/hud/option_window.h"
 
 namespace {
 

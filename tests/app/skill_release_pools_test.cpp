@@ -4,7 +4,7 @@
 #include "characters/skill_release_fixture.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
-#include "effects/ribbon_pool.h"
+#include "effects/ribbons/ribbon_pool.h"
 #include "hero/attack_permission.h"
 #include "hero/hero_control.h"
 

@@ -9,7 +9,7 @@
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
-#include "effects/weather.h"
+#include "effects/world/weather.h"
 #include "platform/gl_api.h"
 #include "support/started_window_system.h"
 #include "world/sample_world.h"

@@ -18,7 +18,7 @@
 #include "platform/gl_api.h"
 #include "support/text_recorder.h"
 #include "ui/classic/ui_render_text.h"
-#include "ui/windows/personal_shop_titles.h"
+#include "ui/windows/shops/personal_shop_titles.h"
 #include "world_modules/castle_siege_state.h"
 
 namespace {

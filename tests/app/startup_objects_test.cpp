@@ -43,8 +43,8 @@
 #include "ui/login/ui_manager.h"
 #include "ui/login/ui_map_name.h"
 #include "ui/classic/chat_room_connections.h"
-#include "ui/windows/gate_keeper.h"
-#include "ui/windows/option_window.h"
+#include "ui/windows/siege/gate_keeper.h"
+#include "ui/windows/hud/option_window.h"
 #include "world_behaviours/world_hooks.h"
 #include "support/test_files.h"
 

@@ -16,10 +16,10 @@
 #include "platform/gl_api.h"
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/chat_log_window.h"
-#include "ui/windows/mini_map.h"
-#include "ui/windows/my_inventory.h"
-#include "ui/windows/quest_progress.h"
+#include "ui/windows/social/chat_log_window.h"
+#include "ui/windows/hud/mini_map.h"
+#include "ui/windows/items/my_inventory.h"
+#include "ui/windows/npcs/quest_progress.h"
 #include "support/test_files.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "data/world_number.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
-#include "effects/ribbon_pool.h"
+#include "effects/ribbons/ribbon_pool.h"
 #include "pets/summon_system.h"
 #include "platform/gl_api.h"
 

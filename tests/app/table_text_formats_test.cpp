@@ -17,7 +17,7 @@
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_manager.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/hud/system_log_window.h"
 
 namespace {
 

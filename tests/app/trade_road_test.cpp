@@ -18,9 +18,9 @@
 #include "ui/classic/interface_drawing.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_mng.h"
-#include "ui/windows/inventory_ctrl.h"
-#include "ui/windows/my_inventory.h"
-#include "ui/windows/trade.h"
+#include "ui/windows/items/inventory_ctrl.h"
+#include "ui/windows/items/my_inventory.h"
+#include "ui/windows/shops/trade.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/timers.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/slide_window.h"
+#include "ui/windows/hud/slide_window.h"
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
 #include "support/slide_block.h"

@@ -17,7 +17,7 @@
 #include "platform/window.h"
 #include "support/display.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/doppel_ganger_frame.h"
+#include "ui/windows/events/doppel_ganger_frame.h"
 #include "world_behaviours/behaviour_music.h"
 #include "world_behaviours/direction.h"
 #include "world_behaviours/world_hooks.h"

@@ -18,7 +18,7 @@
 #include "ui/framework/dialog_msgbox.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/slide_window.h"
+#include "ui/windows/hud/slide_window.h"
 #include "world/sample_world.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "net/request_wire.h"
 #include "support/started_window_system.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/zedivez2nd_enter_npc.h"
+#include "ui/windows/events/zedivez2nd_enter_npc.h"
 #include "world/sample_world.h"
 #include "world/world_loading.h"
 #include "world_modules/world_modules.h"

@@ -6,7 +6,7 @@
 
 #include "data/hero_attributes.h"
 #include "data/world_number.h"
-#include "effects/area_attack.h"
+#include "effects/skills/area_attack.h"
 #include "effects/magic_serial.h"
 #include "effect_fixture.h"
 #include "fakes/world_modules/world_calls.h"

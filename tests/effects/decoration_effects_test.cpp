@@ -9,7 +9,7 @@
 
 #include "characters/rigged_model.h"
 #include "effect_family_fixture.h"
-#include "effects/ribbon_pool.h"
+#include "effects/ribbons/ribbon_pool.h"
 #include "effects/sprite_pool.h"
 #include "fakes/fake_calls.h"
 #include "world/terrain_grids.h"

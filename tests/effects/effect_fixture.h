@@ -8,9 +8,9 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_types.h"
-#include "effects/ribbon_pool.h"
+#include "effects/ribbons/ribbon_pool.h"
 #include "effects/skill_effect_mgr.h"
-#include "effects/swing_trails.h"
+#include "effects/skills/swing_trails.h"
 #include "effects/particle_fixture.h"
 
 namespace fx {

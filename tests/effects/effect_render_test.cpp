@@ -14,7 +14,7 @@
 #include "effects/effect_decals.h"
 #include "effects/effect_model_render.h"
 #include "effects/sprite_pool.h"
-#include "effects/water_surface_pass.h"
+#include "effects/world/water_surface_pass.h"
 #include "fakes/world_modules/world_calls.h"
 #include "support/gl_recorder.h"
 #include "support/top_down_camera.h"

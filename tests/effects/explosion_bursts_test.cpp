@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "effects/explosion_bursts.h"
+#include "effects/skills/explosion_bursts.h"
 #include "effect_fixture.h"
 
 namespace fx {

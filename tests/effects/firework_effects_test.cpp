@@ -7,9 +7,9 @@
 
 #include "core/random.h"
 #include "effect_family_fixture.h"
-#include "effects/ribbon_families.h"
-#include "effects/ribbon_pool.h"
-#include "effects/ribbon_update.h"
+#include "effects/ribbons/ribbon_families.h"
+#include "effects/ribbons/ribbon_pool.h"
+#include "effects/ribbons/ribbon_update.h"
 #include "effects/sprite_pool.h"
 
 namespace fx {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/render_state.h"
-#include "effects/ground_marks.h"
+#include "effects/world/ground_marks.h"
 #include "support/gl_recorder.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "assets/bmd_model.h"
 #include "effects/effect_fixture.h"
-#include "effects/hit_sparks.h"
-#include "effects/small_particles.h"
+#include "effects/skills/hit_sparks.h"
+#include "effects/particles/small_particles.h"
 
 namespace {
 

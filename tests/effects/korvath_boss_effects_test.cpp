@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "effects/ribbon_pool.h"
+#include "effects/ribbons/ribbon_pool.h"
 
 #include "effect_family_fixture.h"
 #include "fakes/fake_calls.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "effect_family_fixture.h"
-#include "effects/swing_trails.h"
+#include "effects/skills/swing_trails.h"
 #include "posed_model.h"
 
 namespace fx {

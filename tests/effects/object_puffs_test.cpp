@@ -8,7 +8,7 @@
 
 #include "core/math_3d.h"
 #include "data/object_records.h"
-#include "effects/object_puffs.h"
+#include "effects/world/object_puffs.h"
 #include "effects/particle_fixture.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"

@@ -6,9 +6,9 @@
 
 #include "core/random.h"
 #include "core/scene_state.h"
-#include "effects/particle_pool.h"
-#include "effects/small_particles.h"
-#include "effects/weather.h"
+#include "effects/particles/particle_pool.h"
+#include "effects/particles/small_particles.h"
+#include "effects/world/weather.h"
 
 namespace fx {
 

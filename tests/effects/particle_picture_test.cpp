@@ -9,7 +9,7 @@
 #include "core/scene_state.h"
 #include "data/world_number.h"
 #include "effects/particle_fixture.h"
-#include "effects/particle_render.h"
+#include "effects/particles/particle_render.h"
 #include "platform/gl_api.h"
 #include "platform/gl_context.h"
 #include "support/display.h"

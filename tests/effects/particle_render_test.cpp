@@ -5,7 +5,7 @@
 #include "assets/texture_registry.h"
 #include "core/render_state.h"
 #include "effects/particle_fixture.h"
-#include "effects/particle_render.h"
+#include "effects/particles/particle_render.h"
 #include "support/counted_pictures.h"
 #include "support/gl_recorder.h"
 

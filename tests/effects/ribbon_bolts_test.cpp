@@ -1,6 +1,6 @@
 // Tests of the thunder joint ribbons and the character bolts: arrival sparks, side bolts, empty walks.
 #include "effects/ribbon_family_fixture.h"
-#include "effects/ribbon_thunder_joints.h"
+#include "effects/ribbons/ribbon_thunder_joints.h"
 
 namespace fx {
 namespace {

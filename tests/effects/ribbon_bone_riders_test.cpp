@@ -5,9 +5,9 @@
 
 #include "assets/bmd_model.h"
 #include "effects/effect_fields.h"
-#include "effects/ribbon_effect_bound.h"
+#include "effects/ribbons/ribbon_effect_bound.h"
 #include "effects/ribbon_family_fixture.h"
-#include "effects/ribbon_lava.h"
+#include "effects/ribbons/ribbon_lava.h"
 #include "posed_model.h"
 
 namespace fx {

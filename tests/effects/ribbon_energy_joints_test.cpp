@@ -1,9 +1,9 @@
 // Tests of the energy joint ribbons and the jittering bolts: orbits that carry their tail, fades, step caps.
 #include <cmath>
 
-#include "effects/ribbon_energy_joints.h"
+#include "effects/ribbons/ribbon_energy_joints.h"
 #include "effects/ribbon_family_fixture.h"
-#include "effects/ribbon_jitter_bolts.h"
+#include "effects/ribbons/ribbon_jitter_bolts.h"
 
 namespace fx {
 namespace {

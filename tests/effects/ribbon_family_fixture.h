@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "effects/effect_fixture.h"
-#include "effects/particle_pool.h"
-#include "effects/ribbon_families.h"
-#include "effects/ribbon_pool.h"
-#include "effects/ribbon_update.h"
+#include "effects/particles/particle_pool.h"
+#include "effects/ribbons/ribbon_families.h"
+#include "effects/ribbons/ribbon_pool.h"
+#include "effects/ribbons/ribbon_update.h"
 #include "effects/sprite_pool.h"
 
 namespace fx {

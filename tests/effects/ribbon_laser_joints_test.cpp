@@ -1,6 +1,6 @@
 // Tests of the laser joint ribbons: anchored trails, homing bolts and what they do when the target goes.
 #include "effects/ribbon_family_fixture.h"
-#include "effects/ribbon_laser_joints.h"
+#include "effects/ribbons/ribbon_laser_joints.h"
 
 namespace fx {
 namespace {

@@ -1,6 +1,6 @@
 // Tests of the orbit ribbons: the character link, the mount switch, the carried tail and the spirals.
 #include "effects/ribbon_family_fixture.h"
-#include "effects/ribbon_orbits.h"
+#include "effects/ribbons/ribbon_orbits.h"
 
 namespace fx {
 namespace {

@@ -5,8 +5,8 @@
 #include "core/render_state.h"
 #include "data/object_records.h"
 #include "effects/ribbon_fixture.h"
-#include "effects/ribbon_render.h"
-#include "effects/ribbon_update.h"
+#include "effects/ribbons/ribbon_render.h"
+#include "effects/ribbons/ribbon_update.h"
 #include "platform/gl_api.h"
 #include "support/pixel_window.h"
 

@@ -6,7 +6,7 @@
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "effects/ribbon_fixture.h"
-#include "effects/ribbon_render.h"
+#include "effects/ribbons/ribbon_render.h"
 #include "effects/sprite_pool.h"
 #include "support/gl_recorder.h"
 

@@ -1,7 +1,7 @@
 // Tests of the skill bands and the flashing ribbons: growth per tick, start delays, rings, falls and sparks.
 #include "effects/ribbon_family_fixture.h"
-#include "effects/ribbon_flashing.h"
-#include "effects/ribbon_nskill.h"
+#include "effects/ribbons/ribbon_flashing.h"
+#include "effects/ribbons/ribbon_nskill.h"
 
 namespace fx {
 namespace {

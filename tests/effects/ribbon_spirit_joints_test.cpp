@@ -9,7 +9,7 @@
 #include "effects/effect_update.h"
 #include "effects/effect_families.h"
 #include "effects/ribbon_family_fixture.h"
-#include "effects/ribbon_spirit_joints.h"
+#include "effects/ribbons/ribbon_spirit_joints.h"
 #include "fakes/world_modules/world_calls.h"
 #include "world/terrain_grids.h"
 

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "effects/ribbon_family_fixture.h"
-#include "effects/ribbon_small_streaks.h"
+#include "effects/ribbons/ribbon_small_streaks.h"
 
 namespace fx {
 namespace {

@@ -6,7 +6,7 @@
 #include "data/hero_attributes.h"
 #include "effects/magic_serial.h"
 #include "effects/ribbon_family_fixture.h"
-#include "effects/ribbon_sweeps.h"
+#include "effects/ribbons/ribbon_sweeps.h"
 #include "fakes/world_modules/world_calls.h"
 #include "world/terrain_grids.h"
 

@@ -1,7 +1,7 @@
 // The tail builders: push order and bound, the half-way cross of the double step, the arm along flight.
 #include "core/math_3d.h"
 #include "effects/ribbon_fixture.h"
-#include "effects/ribbon_tail.h"
+#include "effects/ribbons/ribbon_tail.h"
 
 namespace {
 

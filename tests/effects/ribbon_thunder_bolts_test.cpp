@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "effects/ribbon_family_fixture.h"
-#include "effects/ribbon_thunder_bolts.h"
+#include "effects/ribbons/ribbon_thunder_bolts.h"
 
 namespace fx {
 namespace {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "effects/ribbon_fixture.h"
-#include "effects/ribbon_update.h"
+#include "effects/ribbons/ribbon_update.h"
 
 namespace {
 

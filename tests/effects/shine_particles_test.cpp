@@ -5,7 +5,7 @@
 
 #include "data/object_records.h"
 #include "effects/particle_family_fixture.h"
-#include "effects/particle_steps.h"
+#include "effects/particles/particle_steps.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "effects/ribbon_families.h"
-#include "effects/ribbon_pool.h"
-#include "effects/ribbon_update.h"
+#include "effects/ribbons/ribbon_families.h"
+#include "effects/ribbons/ribbon_pool.h"
+#include "effects/ribbons/ribbon_update.h"
 #include "effects/skill_effect_mgr.h"
 #include "effect_family_fixture.h"
 #include "net/request_wire.h"

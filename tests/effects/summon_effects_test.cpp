@@ -6,7 +6,7 @@
 
 #include "assets/bmd_model.h"
 #include "effect_family_fixture.h"
-#include "effects/summon_effects.h"
+#include "effects/skills/summon_effects.h"
 
 namespace fx {
 namespace {

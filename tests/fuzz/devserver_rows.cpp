@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "devserver/store.h"
+#include "devserver/store/store.h"
 #include "platform/paths.h"
 #include "temp_file.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "devserver/spawns.h"
+#include "devserver/world/spawns.h"
 #include "net/packet_builder.h"
 #include "platform/paths.h"
 #include "temp_file.h"

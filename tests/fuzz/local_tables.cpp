@@ -19,9 +19,9 @@
 #include "temp_file.h"
 #include "ui/classic/slide_help.h"
 #include "ui/login/server_list_manager.h"
-#include "ui/windows/main_frame_window.h"
-#include "ui/windows/master_skill_tree.h"
-#include "ui/windows/option_window.h"
+#include "ui/windows/hud/main_frame_window.h"
+#include "ui/windows/hud/master_skill_tree.h"
+#include "ui/windows/hud/option_window.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "hero/hero_control.h"
 #include "net/request_wire.h"
 #include "ui/framework/logout_requests.h"
-#include "ui/windows/personal_shop_titles.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/shops/personal_shop_titles.h"
+#include "ui/windows/hud/system_log_window.h"
 #include "world_behaviours/duel_manager.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "hero/chat_send.h"
 #include "net/request_wire.h"
 #include "support/range_insert.h"
-#include "ui/windows/chat_input_window.h"
+#include "ui/windows/social/chat_input_window.h"
 
 namespace {
 

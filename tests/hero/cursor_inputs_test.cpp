@@ -10,9 +10,9 @@
 #include "support/overlay_fixture.h"
 #include "ui/framework/new_ui_manager.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/command_window.h"
-#include "ui/windows/my_inventory.h"
-#include "ui/windows/npc_shop.h"
+#include "ui/windows/social/command_window.h"
+#include "ui/windows/items/my_inventory.h"
+#include "ui/windows/shops/npc_shop.h"
 
 namespace {
 

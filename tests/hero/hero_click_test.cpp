@@ -21,7 +21,7 @@
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/new_ui_manager.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/option_window.h"
+#include "ui/windows/hud/option_window.h"
 #include "world/ground_items.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_render.h"

@@ -14,7 +14,7 @@
 #include "hero/chat_commands.h"
 #include "hero/move_command_check.h"
 #include "support/move_list_file.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/hud/system_log_window.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "hero/skill_target_permission.h"
 #include "support/test_files.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/inventory_ctrl.h"
+#include "ui/windows/items/inventory_ctrl.h"
 #include "world_behaviours/duel_manager.h"
 
 namespace {

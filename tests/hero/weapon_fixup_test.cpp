@@ -18,8 +18,8 @@
 #include "receive/item_handlers.h"
 #include "net/request_wire.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/inventory_ctrl.h"
-#include "ui/windows/my_inventory.h"
+#include "ui/windows/items/inventory_ctrl.h"
+#include "ui/windows/items/my_inventory.h"
 
 namespace {
 

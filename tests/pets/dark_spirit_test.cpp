@@ -9,7 +9,7 @@
 #include "characters/upcalls.h"
 #include "data/pet_info.h"
 #include "data/world_number.h"
-#include "effects/ribbon_pool.h"
+#include "effects/ribbons/ribbon_pool.h"
 #include "fakes/fake_calls.h"
 #include "fakes/hero/characters_calls.h"
 #include "fakes/hero/data_calls.h"

@@ -15,7 +15,7 @@
 #include "data/world_number.h"
 #include "effects/damage_numbers.h"
 #include "effects/effect_pool.h"
-#include "effects/ribbon_pool.h"
+#include "effects/ribbons/ribbon_pool.h"
 #include "net/game_session.h"
 #include "receive/combat_handlers.h"
 #include "frame_and_pools.h"

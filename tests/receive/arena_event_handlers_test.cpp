@@ -13,11 +13,11 @@
 #include "support/started_window_system.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/doppel_ganger_frame.h"
-#include "ui/windows/doppel_ganger_window.h"
-#include "ui/windows/empire_guardian_timer.h"
-#include "ui/windows/zedivez2nd_enter_npc.h"
-#include "ui/windows/zedivez_info_window.h"
+#include "ui/windows/events/doppel_ganger_frame.h"
+#include "ui/windows/events/doppel_ganger_window.h"
+#include "ui/windows/events/empire_guardian_timer.h"
+#include "ui/windows/events/zedivez2nd_enter_npc.h"
+#include "ui/windows/events/zedivez_info_window.h"
 
 namespace {
 

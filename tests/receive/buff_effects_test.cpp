@@ -8,8 +8,8 @@
 #include "data/buff_changes_fixture.h"
 #include "data/object_records.h"
 #include "effects/effect_pool.h"
-#include "effects/particle_pool.h"
-#include "effects/ribbon_pool.h"
+#include "effects/particles/particle_pool.h"
+#include "effects/ribbons/ribbon_pool.h"
 #include "receive/buff_effects.h"
 
 namespace {

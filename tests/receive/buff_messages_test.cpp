@@ -10,7 +10,7 @@
 
 #include "receive/combat_handlers.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/buff_window.h"
+#include "ui/windows/hud/buff_window.h"
 #include "frame_and_pools.h"
 
 namespace {

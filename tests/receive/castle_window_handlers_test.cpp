@@ -13,10 +13,10 @@
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/senatus_info.h"
-#include "ui/windows/gate_keeper.h"
-#include "ui/windows/guard_window.h"
-#include "ui/windows/guards_man.h"
-#include "ui/windows/registration_lucky_coin.h"
+#include "ui/windows/siege/gate_keeper.h"
+#include "ui/windows/siege/guard_window.h"
+#include "ui/windows/siege/guards_man.h"
+#include "ui/windows/events/registration_lucky_coin.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "receive/chat_handlers.h"
 #include "ui/login/ui_manager.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/chat_input_window.h"
-#include "ui/windows/chat_log_window.h"
+#include "ui/windows/social/chat_input_window.h"
+#include "ui/windows/social/chat_log_window.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/duel_msgboxes.h"
-#include "ui/windows/my_inventory.h"
+#include "ui/windows/social/duel_msgboxes.h"
+#include "ui/windows/items/my_inventory.h"
 #include "world_behaviours/duel_manager.h"
 
 namespace {

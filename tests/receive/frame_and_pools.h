@@ -6,7 +6,7 @@
 
 #include "effects/damage_numbers.h"
 #include "effects/effect_pool.h"
-#include "effects/ribbon_pool.h"
+#include "effects/ribbons/ribbon_pool.h"
 
 namespace handler_tests {
 

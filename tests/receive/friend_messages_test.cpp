@@ -25,7 +25,7 @@
 #include "ui/classic/question_windows.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/classic/new_ui_friend_window.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/hud/system_log_window.h"
 
 namespace {
 

@@ -23,10 +23,10 @@
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/login/ui_manager.h"
-#include "ui/windows/chat_log_window.h"
-#include "ui/windows/command_window.h"
-#include "ui/windows/guild_info_window.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/social/chat_log_window.h"
+#include "ui/windows/social/command_window.h"
+#include "ui/windows/social/guild_info_window.h"
+#include "ui/windows/hud/system_log_window.h"
 
 namespace {
 

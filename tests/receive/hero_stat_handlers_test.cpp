@@ -12,15 +12,15 @@
 #include "data/object_records.h"
 #include "data/text_table.h"
 #include "effects/effect_pool.h"
-#include "effects/ribbon_pool.h"
+#include "effects/ribbons/ribbon_pool.h"
 #include "fakes/fake_calls.h"
 #include "receive/combat_handlers.h"
 #include "receive/connection_handlers.h"
 #include "receive/event_handlers.h"
 #include "receive/hero_handlers.h"
-#include "ui/windows/main_frame_window.h"
-#include "ui/windows/master_skill_tree.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/hud/main_frame_window.h"
+#include "ui/windows/hud/master_skill_tree.h"
+#include "ui/windows/hud/system_log_window.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "data/master_level.h"
 #include "receive/hero_handlers.h"
-#include "ui/windows/master_skill_tree.h"
+#include "ui/windows/hud/master_skill_tree.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "assets/bmd_model.h"
 #include "core/random.h"
 #include "data/object_records.h"
-#include "effects/particle_pool.h"
-#include "effects/ribbon_pool.h"
+#include "effects/particles/particle_pool.h"
+#include "effects/ribbons/ribbon_pool.h"
 #include "receive/monster_arrival.h"
 #include "world_behaviours/direction.h"
 

@@ -16,10 +16,10 @@
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/chat_log_window.h"
-#include "ui/windows/party_info_window.h"
-#include "ui/windows/party_list_window.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/social/chat_log_window.h"
+#include "ui/windows/social/party_info_window.h"
+#include "ui/windows/social/party_list_window.h"
+#include "ui/windows/hud/system_log_window.h"
 
 namespace {
 

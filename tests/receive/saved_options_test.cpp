@@ -8,9 +8,9 @@
 #include "assets/option_save.h"
 #include "data/hero_attributes.h"
 #include "receive/hero_handlers.h"
-#include "ui/windows/main_frame_window.h"
-#include "ui/windows/option_window.h"
-#include "ui/windows/skill_list_window.h"
+#include "ui/windows/hud/main_frame_window.h"
+#include "ui/windows/hud/option_window.h"
+#include "ui/windows/hud/skill_list_window.h"
 
 namespace {
 

@@ -24,8 +24,8 @@
 #include "world_behaviours/match_event.h"
 #include "receive/item_handlers.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/chat_log_window.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/social/chat_log_window.h"
+#include "ui/windows/hud/system_log_window.h"
 #include "world/terrain_grids.h"
 
 namespace {

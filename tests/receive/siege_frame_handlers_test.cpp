@@ -12,8 +12,8 @@
 #include "receive/guild_handlers.h"
 #include "receive/siege_handlers.h"
 #include "support/started_window_system.h"
-#include "ui/windows/siege_war_frames.h"
-#include "ui/windows/siege_warfare.h"
+#include "ui/windows/siege/siege_war_frames.h"
+#include "ui/windows/siege/siege_warfare.h"
 
 namespace {
 

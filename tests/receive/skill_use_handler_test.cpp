@@ -13,11 +13,11 @@
 #include "data/text_table.h"
 #include "data/world_number.h"
 #include "effects/effect_pool.h"
-#include "effects/ribbon_pool.h"
+#include "effects/ribbons/ribbon_pool.h"
 #include "fakes/fake_calls.h"
 #include "receive/combat_handlers.h"
 #include "receive/skill_use_handler.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/hud/system_log_window.h"
 #include "frame_and_pools.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "data/object_records.h"
 #include "receive/event_handlers.h"
 #include "support/started_window_system.h"
-#include "ui/windows/sworn_ranking.h"
+#include "ui/windows/social/sworn_ranking.h"
 
 namespace {
 

@@ -38,7 +38,7 @@ refuses vask_net ui/login/ui_mng.h
 # The receive handlers see net and the windows below them, not app.
 sees vask_receive receive/connection_handlers.h
 sees vask_receive net/game_session.h
-sees vask_receive ui/windows/mini_map.h
+sees vask_receive ui/windows/hud/mini_map.h
 refuses vask_receive app/reconnect_manager.h
 # characters sees world and the world behaviours below it, not the world modules above it.
 sees vask_characters world/world_objects.h
@@ -47,7 +47,7 @@ refuses vask_world_behaviours characters/character_table.h
 refuses vask_characters world_modules/world_modules.h
 # The framework stands below the windows it holds.
 sees vask_ui_framework ui/classic/slide_help.h
-refuses vask_ui_framework ui/windows/mini_map.h
+refuses vask_ui_framework ui/windows/hud/mini_map.h
 refuses vask_ui_framework app/window_proc.h
 # The floor sees only itself.
 sees vask_platform platform/clock.h

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/gl_setup.h"
-#include "ui/windows/my_shop_inventory.h"
+#include "ui/windows/shops/my_shop_inventory.h"
 
 namespace test_support {
 

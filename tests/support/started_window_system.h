@@ -4,7 +4,7 @@
 
 #include "support/test_files.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/my_inventory.h"
+#include "ui/windows/items/my_inventory.h"
 
 namespace test_support {
 

@@ -6,12 +6,12 @@
 
 #include <ctime>
 
-#include "devserver/arena_rounds.h"
-#include "devserver/doppelganger.h"
-#include "devserver/event_times.h"
-#include "devserver/fortress.h"
-#include "devserver/shop_requests.h"
-#include "devserver/zedivez_tower.h"
+#include "devserver/events/arena_rounds.h"
+#include "devserver/events/doppelganger.h"
+#include "devserver/events/event_times.h"
+#include "devserver/events/fortress.h"
+#include "devserver/items/shop_requests.h"
+#include "devserver/events/zedivez_tower.h"
 
 namespace devserver_arena {
 

@@ -2,7 +2,7 @@
 // timer and then the figures, each at the offsets the client reads.
 #include "devserver_hero.h"
 
-#include "devserver/buffs.h"
+#include "devserver/world/buffs.h"
 #include "devserver/control.h"
 
 namespace {

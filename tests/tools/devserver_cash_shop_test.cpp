@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "devserver/cash_shop.h"
-#include "devserver/cash_shop_store.h"
-#include "devserver/shop_files.h"
-#include "devserver/store_sql.h"
+#include "devserver/items/cash_shop.h"
+#include "devserver/store/cash_shop_store.h"
+#include "devserver/items/shop_files.h"
+#include "devserver/store/store_sql.h"
 #include "platform/download.h"
 #include "shop/shop_list_files.h"
 

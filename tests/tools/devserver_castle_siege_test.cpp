@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
-#include "devserver/castle_siege.h"
+#include "devserver/events/castle_siege.h"
 #include "devserver/control.h"
-#include "devserver/guild_store.h"
-#include "devserver/shop_requests.h"
+#include "devserver/store/guild_store.h"
+#include "devserver/items/shop_requests.h"
 #include "devserver_hero.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The dev server's chat: a line reaches the speaker and those who see it, a whisper only its target, a
 // post and an operator's notice every player in the world; the kinds it keeps no members for and
 // unknown commands are answered to the speaker alone.
-#include "devserver/chat.h"
+#include "devserver/social/chat.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "core/packet_reader.h"
 #include "devserver/control.h"
-#include "devserver/world.h"
+#include "devserver/world/world.h"
 #include "devserver_players.h"
 #include "net/packet_builder.h"
 

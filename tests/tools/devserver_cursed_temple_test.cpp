@@ -9,10 +9,10 @@
 
 #include "devserver_two_heroes.h"
 
-#include "devserver/cursed_temple.h"
-#include "devserver/event_times.h"
-#include "devserver/moves.h"
-#include "devserver/world.h"
+#include "devserver/events/cursed_temple.h"
+#include "devserver/events/event_times.h"
+#include "devserver/world/moves.h"
+#include "devserver/world/world.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "devserver_two_heroes.h"
 
-#include "devserver/duels.h"
-#include "devserver/world.h"
+#include "devserver/social/duels.h"
+#include "devserver/world/world.h"
 
 namespace {
 

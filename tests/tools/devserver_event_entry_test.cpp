@@ -4,10 +4,10 @@
 
 #include <ctime>
 
-#include "devserver/event_times.h"
-#include "devserver/events.h"
-#include "devserver/moves.h"
-#include "devserver/movement.h"
+#include "devserver/events/event_times.h"
+#include "devserver/events/events.h"
+#include "devserver/world/moves.h"
+#include "devserver/world/movement.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "devserver/bag.h"
-#include "devserver/gold_bowman.h"
+#include "devserver/items/bag.h"
+#include "devserver/events/gold_bowman.h"
 
 namespace {
 

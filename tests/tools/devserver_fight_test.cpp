@@ -4,7 +4,7 @@
 #include "devserver_hero.h"
 
 #include "devserver/control.h"
-#include "devserver/ground_items.h"
+#include "devserver/items/ground_items.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The dev server's friends and letters: a friend added once and kept, the list at entry with who is
 // here, friends told of comings and goings, and a letter to an absent player kept until it reads and
 // deletes it, after the store opens again.
-#include "devserver/friends.h"
+#include "devserver/social/friends.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/packet_reader.h"
-#include "devserver/friend_store.h"
-#include "devserver/store_sql.h"
-#include "devserver/world.h"
+#include "devserver/store/friend_store.h"
+#include "devserver/store/store_sql.h"
+#include "devserver/world/world.h"
 #include "devserver_players.h"
 
 namespace {

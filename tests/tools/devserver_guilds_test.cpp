@@ -1,7 +1,7 @@
 // The dev server's guilds: made at the keeper and kept in the store, applications and their answers, the
 // member list every member gets, the marks over the members' heads, leaving, putting out and disbanding,
 // a guild line heard by the members alone, and the unions and rivalries masters ask each other for.
-#include "devserver/guilds.h"
+#include "devserver/social/guilds.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "core/packet_reader.h"
-#include "devserver/chat.h"
-#include "devserver/guild_relation_store.h"
-#include "devserver/guild_relations.h"
-#include "devserver/guild_store.h"
-#include "devserver/guild_wars.h"
+#include "devserver/social/chat.h"
+#include "devserver/store/guild_relation_store.h"
+#include "devserver/social/guild_relations.h"
+#include "devserver/store/guild_store.h"
+#include "devserver/social/guild_wars.h"
 #include "devserver/requests.h"
-#include "devserver/shop_requests.h"
-#include "devserver/spawns.h"
-#include "devserver/world.h"
+#include "devserver/items/shop_requests.h"
+#include "devserver/world/spawns.h"
+#include "devserver/world/world.h"
 #include "devserver_players.h"
 
 namespace {

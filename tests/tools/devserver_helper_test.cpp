@@ -2,8 +2,8 @@
 // back at the entry, the start and stop answers with the zen each minute costs, and the timetable answer.
 #include "devserver_hero.h"
 
-#include "devserver/event_times.h"
-#include "devserver/helper.h"
+#include "devserver/events/event_times.h"
+#include "devserver/world/helper.h"
 #include "platform/clock.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The dev server with one hero in its world beside monsters, an NPC and ground items, for the tests of
 // what the hero does there: every frame sent captured with what the store held when it went out.
 #pragma once
-#include "devserver/fight_rules.h"
+#include "devserver/world/fight_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +15,13 @@
 #include "core/packet_reader.h"
 #include "data/item_table.h"
 #include "data/table_file.h"
-#include "devserver/characters.h"
+#include "devserver/world/characters.h"
 #include "devserver/login.h"
-#include "devserver/movement.h"
+#include "devserver/world/movement.h"
 #include "devserver/request_log.h"
-#include "devserver/spawns.h"
-#include "devserver/store.h"
-#include "devserver/world.h"
+#include "devserver/world/spawns.h"
+#include "devserver/store/store.h"
+#include "devserver/world/world.h"
 #include "devserver_layout_check.h"
 #include "net/packet_builder.h"
 #include "support/test_files.h"

@@ -7,10 +7,10 @@
 
 #include "data/item_record.h"
 #include "data/mix_recipes.h"
-#include "devserver/jewel_requests.h"
-#include "devserver/mix_requests.h"
-#include "devserver/personal_shops.h"
-#include "devserver/shop_requests.h"
+#include "devserver/items/jewel_requests.h"
+#include "devserver/items/mix_requests.h"
+#include "devserver/items/personal_shops.h"
+#include "devserver/items/shop_requests.h"
 
 namespace {
 

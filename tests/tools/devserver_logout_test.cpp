@@ -6,12 +6,12 @@
 #include <functional>
 #include <vector>
 
-#include "devserver/personal_shops.h"
+#include "devserver/items/personal_shops.h"
 #include "devserver/session.h"
-#include "devserver/shop_requests.h"
-#include "devserver/storage_requests.h"
-#include "devserver/trade_requests.h"
-#include "devserver/world.h"
+#include "devserver/items/shop_requests.h"
+#include "devserver/items/storage_requests.h"
+#include "devserver/items/trade_requests.h"
+#include "devserver/world/world.h"
 #include "devserver_two_heroes.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include "data/class_change_quests.h"
 #include "data/quest_manager.h"
 #include "data/table_file.h"
-#include "devserver/duels.h"
-#include "devserver/npc_dialogues.h"
-#include "devserver/quest_store.h"
-#include "devserver/shop_requests.h"
-#include "devserver/sworn.h"
+#include "devserver/social/duels.h"
+#include "devserver/world/npc_dialogues.h"
+#include "devserver/store/quest_store.h"
+#include "devserver/items/shop_requests.h"
+#include "devserver/social/sworn.h"
 
 namespace {
 

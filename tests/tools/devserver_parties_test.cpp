@@ -1,6 +1,6 @@
 // The dev server's parties: an invitation answered, the list and life levels every member gets, the
 // refusals the inviter is told, leaving and putting out, a party line heard by the members alone.
-#include "devserver/parties.h"
+#include "devserver/social/parties.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/packet_reader.h"
-#include "devserver/chat.h"
-#include "devserver/world.h"
+#include "devserver/social/chat.h"
+#include "devserver/world/world.h"
 #include "devserver_players.h"
 
 namespace {

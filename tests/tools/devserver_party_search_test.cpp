@@ -1,6 +1,6 @@
 // The dev server's party search: a registration listed to every player at the client's entry layout, a
 // join through it with and without the right password, a withdrawal and a departure ending it.
-#include "devserver/party_search.h"
+#include "devserver/social/party_search.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/packet_reader.h"
-#include "devserver/parties.h"
-#include "devserver/world.h"
+#include "devserver/social/parties.h"
+#include "devserver/world/world.h"
 #include "devserver_players.h"
 
 namespace {

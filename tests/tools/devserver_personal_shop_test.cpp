@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "devserver/personal_shops.h"
+#include "devserver/items/personal_shops.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // creatures strike where they were called until their life is spent.
 #include "devserver_hero.h"
 
-#include "devserver/pets.h"
+#include "devserver/world/pets.h"
 
 namespace {
 

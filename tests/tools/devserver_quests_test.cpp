@@ -1,7 +1,7 @@
 // The dev server's class-change quests: the states a hero has, the talk to a quest NPC, taking a quest on
 // by its requirements, its kills counted by the fight, its finish with the items it asks for and the
 // points it gives, all kept over a restart.
-#include "devserver/quests.h"
+#include "devserver/world/quests.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 
 #include "data/class_change_quests.h"
 #include "data/table_file.h"
-#include "devserver/quest_store.h"
-#include "devserver/shop_requests.h"
+#include "devserver/store/quest_store.h"
+#include "devserver/items/shop_requests.h"
 #include "devserver_hero.h"
 
 namespace {

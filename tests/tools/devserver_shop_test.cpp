@@ -5,8 +5,8 @@
 #include "data/item_price.h"
 #include "data/item_record.h"
 #include "data/mem_script.h"
-#include "devserver/shop_requests.h"
-#include "ui/windows/repair_cost.h"
+#include "devserver/items/shop_requests.h"
+#include "ui/windows/items/repair_cost.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // deposited and withdrawn, each stored before its answer and still there after a restart.
 #include "devserver_hero.h"
 
-#include "devserver/shop_requests.h"
-#include "devserver/storage_requests.h"
+#include "devserver/items/shop_requests.h"
+#include "devserver/items/storage_requests.h"
 
 namespace {
 

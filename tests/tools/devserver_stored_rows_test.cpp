@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "core/packet_reader.h"
-#include "devserver/characters.h"
+#include "devserver/world/characters.h"
 #include "devserver/dev_server.h"
 #include "devserver/request_log.h"
-#include "devserver/guild_store.h"
-#include "devserver/store.h"
-#include "devserver/store_sql.h"
+#include "devserver/store/guild_store.h"
+#include "devserver/store/store.h"
+#include "devserver/store/store_sql.h"
 #include "net/packet_builder.h"
 #include "platform/paths.h"
 #include "support/test_files.h"

@@ -3,7 +3,7 @@
 #include "devserver_hero.h"
 
 #include "devserver/control.h"
-#include "devserver/sworn.h"
+#include "devserver/social/sworn.h"
 
 namespace {
 

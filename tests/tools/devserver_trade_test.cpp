@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "devserver/shop_requests.h"
-#include "devserver/storage_requests.h"
-#include "devserver/trade_requests.h"
+#include "devserver/items/shop_requests.h"
+#include "devserver/items/storage_requests.h"
+#include "devserver/items/trade_requests.h"
 
 namespace {
 

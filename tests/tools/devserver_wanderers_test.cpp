@@ -1,6 +1,6 @@
 // The dev server's wandering monsters: each step is a move frame to a walkable tile of the wanderer's
 // area, told to the players who see it; a standing NPC never moves.
-#include "devserver/spawns.h"
+#include "devserver/world/spawns.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "devserver/movement.h"
+#include "devserver/world/movement.h"
 #include "devserver_layout_check.h"
 #include "net/packet_builder.h"
 #include "support/test_files.h"

@@ -8,9 +8,9 @@
 
 #include "devserver_hero.h"
 
-#include "devserver/moves.h"
-#include "devserver/world.h"
-#include "devserver/zozavuz.h"
+#include "devserver/world/moves.h"
+#include "devserver/world/world.h"
+#include "devserver/events/zozavuz.h"
 
 namespace {
 

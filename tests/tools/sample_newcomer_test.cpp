@@ -19,8 +19,8 @@
 #include "world/terrain_queries.h"
 #include "world/world_fatal.h"
 #include "world_behaviours/map_process.h"
-#include "devserver/fight_rules.h"
-#include "devserver/store.h"
+#include "devserver/world/fight_rules.h"
+#include "devserver/store/store.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The chat log's filter words: at most six, none twice, matched anywhere in a name, gone after a reset.
 #include <gtest/gtest.h>
 
-#include "ui/windows/chat_log_window.h"
+#include "ui/windows/social/chat_log_window.h"
 
 TEST(ChatLogFilter, SixWordsAtMostMatchedAtCharacterStartsAndResetForgetsThem) {
     CNewUIChatLogWindow log;

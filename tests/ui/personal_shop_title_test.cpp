@@ -3,7 +3,7 @@
 
 #include "data/object_records.h"
 #include "ui/classic/interface_drawing.h"
-#include "ui/windows/personal_shop_titles.h"
+#include "ui/windows/shops/personal_shop_titles.h"
 
 #include <cstring>
 #include <string>

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "datakit/datakit.h"
-#include "devserver/characters.h"
-#include "devserver/store.h"
+#include "devserver/world/characters.h"
+#include "devserver/store/store.h"
 
 namespace datakit {
 

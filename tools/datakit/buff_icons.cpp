@@ -7,7 +7,7 @@
 #include "data/mem_script.h"
 #include "datakit/datakit.h"
 #include "datakit/table_common.h"
-#include "ui/windows/buff_window.h"
+#include "ui/windows/hud/buff_window.h"
 
 using namespace datakit;
 

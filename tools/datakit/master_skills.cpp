@@ -10,7 +10,7 @@
 #include "data/table_file.h"
 #include "datakit/datakit.h"
 #include "datakit/table_common.h"
-#include "ui/windows/master_skill_tree.h"
+#include "ui/windows/hud/master_skill_tree.h"
 
 namespace datakit {
 

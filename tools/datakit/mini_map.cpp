@@ -8,7 +8,7 @@
 #include "datakit/datakit.h"
 #include "datakit/table_common.h"
 #include "datakit/textures.h"
-#include "ui/windows/mini_map.h"
+#include "ui/windows/hud/mini_map.h"
 
 using namespace datakit;
 

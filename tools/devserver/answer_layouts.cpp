@@ -1,5 +1,5 @@
 // The answers' layouts, one row per message the dev server sends.
-#include "answer_layouts.h"
+#include "devserver/answer_layouts.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,5 +1,5 @@
 // What one address or one account may hold or try.
-#include "connection_limits.h"
+#include "devserver/connection_limits.h"
 
 #include <algorithm>
 

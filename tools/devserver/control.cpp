@@ -1,5 +1,5 @@
 // The dev server's operator control FIFO and its commands.
-#include "control.h"
+#include "devserver/control.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,19 +8,19 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "arena_rounds.h"
-#include "buffs.h"
-#include "chat.h"
-#include "event_clock.h"
-#include "castle_siege.h"
-#include "cursed_temple.h"
-#include "events.h"
-#include "login.h"
-#include "zozavuz.h"
-#include "request_log.h"
-#include "spawns.h"
-#include "sworn.h"
-#include "world.h"
+#include "devserver/events/arena_rounds.h"
+#include "devserver/world/buffs.h"
+#include "devserver/social/chat.h"
+#include "devserver/events/event_clock.h"
+#include "devserver/events/castle_siege.h"
+#include "devserver/events/cursed_temple.h"
+#include "devserver/events/events.h"
+#include "devserver/login.h"
+#include "devserver/events/zozavuz.h"
+#include "devserver/request_log.h"
+#include "devserver/world/spawns.h"
+#include "devserver/social/sworn.h"
+#include "devserver/world/world.h"
 
 namespace {
 

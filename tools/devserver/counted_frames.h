@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "net/packet_builder.h"
-#include "world.h"
+#include "devserver/world/world.h"
 
 // C2 frames of the opcode, each with its count after the opcode and as many entries as the count byte
 // and the builder hold; add(e, i) appends entry i.

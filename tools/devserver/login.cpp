@@ -1,5 +1,5 @@
 // The dev server's accounts, its game servers on offer and the login answer.
-#include "login.h"
+#include "devserver/login.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -11,16 +11,16 @@
 #include <set>
 #include <thread>
 
-#include "connection_limits.h"
+#include "devserver/connection_limits.h"
 #include "core/packet_reader.h"
 #include "data/table_file.h"
-#include "dev_server.h"
+#include "devserver/dev_server.h"
 #include "net/packet_builder.h"
-#include "chat.h"
+#include "devserver/social/chat.h"
 #include "platform/clock.h"
-#include "request_log.h"
-#include "store.h"
-#include "world.h"
+#include "devserver/request_log.h"
+#include "devserver/store/store.h"
+#include "devserver/world/world.h"
 
 namespace {
 

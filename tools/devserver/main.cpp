@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/error_report.h"
-#include "dev_server.h"
+#include "devserver/dev_server.h"
 #include "platform/paths.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The dev server's request log: one line per request received, passwords and what players say masked.
-#include "request_log.h"
+#include "devserver/request_log.h"
 
 #include <algorithm>
 #include <cstdarg>

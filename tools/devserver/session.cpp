@@ -1,19 +1,19 @@
 // The dev server's session: the connect server's greeting, server list and address, and the game
 // server's join answer, ping, login, log-out, character requests and the time and notice on entering.
-#include "session.h"
+#include "devserver/session.h"
 
 #include <cstring>
 #include <ctime>
 
-#include "characters.h"
-#include "chat.h"
+#include "devserver/world/characters.h"
+#include "devserver/social/chat.h"
 #include "core/packet_reader.h"
-#include "dev_server.h"
-#include "login.h"
+#include "devserver/dev_server.h"
+#include "devserver/login.h"
 #include "net/packet_builder.h"
 #include "platform/clock.h"
-#include "request_log.h"
-#include "world.h"
+#include "devserver/request_log.h"
+#include "devserver/world/world.h"
 
 namespace {
 

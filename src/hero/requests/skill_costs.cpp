@@ -7,8 +7,8 @@
 #include "data/skill_manager.h"
 #include "hero/hero_control.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/item_use.h"
-#include "ui/windows/my_inventory.h"
+#include "ui/windows/items/item_use.h"
+#include "ui/windows/items/my_inventory.h"
 
 void UseManaPotionForSkill() {
     CNewUISystem* ui = CNewUISystem::GetInstance();

@@ -14,7 +14,7 @@
 #include "support/text_recorder.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/new_ui_manager.h"
-#include "ui/windows/buff_window.h"
+#include "ui/windows/hud/buff_window.h"
 #include "ui/windows/hud_fixture.h"
 
 namespace {

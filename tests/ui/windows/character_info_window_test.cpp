@@ -15,8 +15,8 @@
 #include "hud_fixture.h"
 #include "support/text_recorder.h"
 #include "net/request_wire.h"
-#include "ui/windows/character_info_window.h"
-#include "ui/windows/hot_key_window.h"
+#include "ui/windows/hud/character_info_window.h"
+#include "ui/windows/hud/hot_key_window.h"
 
 namespace {
 

@@ -21,10 +21,10 @@
 #include "platform/window.h"
 #include "support/text_recorder.h"
 #include "ui/framework/framework_fixture.h"
-#include "ui/windows/chat_input_window.h"
-#include "ui/windows/chat_log_window.h"
-#include "ui/windows/hero_position_info.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/social/chat_input_window.h"
+#include "ui/windows/social/chat_log_window.h"
+#include "ui/windows/hud/hero_position_info.h"
+#include "ui/windows/hud/system_log_window.h"
 
 namespace {
 

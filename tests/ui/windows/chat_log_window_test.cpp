@@ -7,9 +7,9 @@
 #include "data/text_table.h"
 #include "platform/window.h"
 #include "ui/framework/framework_fixture.h"
-#include "ui/windows/chat_input_window.h"
-#include "ui/windows/chat_log_window.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/social/chat_input_window.h"
+#include "ui/windows/social/chat_log_window.h"
+#include "ui/windows/hud/system_log_window.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/upcalls.h"
-#include "ui/windows/option_window.h"
+#include "ui/windows/hud/option_window.h"
 
 namespace {
 

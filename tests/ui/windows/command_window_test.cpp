@@ -17,7 +17,7 @@
 #include "fakes/hero/ui_windows_calls.h"
 #include "hud_fixture.h"
 #include "net/request_wire.h"
-#include "ui/windows/command_window.h"
+#include "ui/windows/social/command_window.h"
 #include "world_behaviours/world_hooks.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "fakes/hero/ui_windows_calls.h"
 #include "hud_fixture.h"
 #include "net/request_wire.h"
-#include "ui/windows/chat_log_window.h"
-#include "ui/windows/cursed_temple_system.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/social/chat_log_window.h"
+#include "ui/windows/events/cursed_temple_system.h"
+#include "ui/windows/hud/system_log_window.h"
 
 namespace {
 

@@ -21,10 +21,10 @@
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_mng.h"
-#include "ui/windows/chat_log_window.h"
-#include "ui/windows/cursed_temple_enter.h"
-#include "ui/windows/cursed_temple_result.h"
-#include "ui/windows/cursed_temple_system.h"
+#include "ui/windows/social/chat_log_window.h"
+#include "ui/windows/events/cursed_temple_enter.h"
+#include "ui/windows/events/cursed_temple_result.h"
+#include "ui/windows/events/cursed_temple_system.h"
 
 namespace {
 

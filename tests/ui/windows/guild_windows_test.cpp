@@ -19,12 +19,12 @@
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/text_input_msgbox.h"
-#include "ui/windows/guild_info_window.h"
-#include "ui/windows/guild_make_window.h"
-#include "ui/windows/guild_msgbox_layouts.h"
-#include "ui/windows/guild_position_box.h"
-#include "ui/windows/sworn_ranking.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/social/guild_info_window.h"
+#include "ui/windows/social/guild_make_window.h"
+#include "ui/windows/social/guild_msgbox_layouts.h"
+#include "ui/windows/social/guild_position_box.h"
+#include "ui/windows/social/sworn_ranking.h"
+#include "ui/windows/hud/system_log_window.h"
 
 namespace {
 

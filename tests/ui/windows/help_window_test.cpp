@@ -9,7 +9,7 @@
 #include "platform/window.h"
 #include "support/scoped_texts.h"
 #include "ui/framework/new_ui_manager.h"
-#include "ui/windows/help_window.h"
+#include "ui/windows/hud/help_window.h"
 #include "ui/windows/hud_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "support/scoped_texts.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/key_state_table.h"
-#include "ui/windows/hero_position_info.h"
+#include "ui/windows/hud/hero_position_info.h"
 #include "ui/windows/hud_fixture.h"
 
 namespace {

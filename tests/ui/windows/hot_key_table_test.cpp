@@ -9,8 +9,8 @@
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "ui/framework/new_ui_manager.h"
-#include "ui/windows/chat_log_window.h"
-#include "ui/windows/hot_key_window.h"
+#include "ui/windows/social/chat_log_window.h"
+#include "ui/windows/hud/hot_key_window.h"
 #include "ui/windows/hud_fixture.h"
 
 namespace {

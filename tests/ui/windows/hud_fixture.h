@@ -15,8 +15,8 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/framework_fixture.h"
-#include "ui/windows/main_frame_window.h"
-#include "ui/windows/my_inventory.h"
+#include "ui/windows/hud/main_frame_window.h"
+#include "ui/windows/items/my_inventory.h"
 
 namespace hud_test {
 

@@ -14,13 +14,13 @@
 #include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/inventory_ctrl.h"
-#include "ui/windows/mix_inventory.h"
-#include "ui/windows/my_inventory.h"
-#include "ui/windows/my_shop_inventory.h"
-#include "ui/windows/npc_shop.h"
-#include "ui/windows/purchase_shop_inventory.h"
-#include "ui/windows/storage_inventory.h"
+#include "ui/windows/items/inventory_ctrl.h"
+#include "ui/windows/items/mix_inventory.h"
+#include "ui/windows/items/my_inventory.h"
+#include "ui/windows/shops/my_shop_inventory.h"
+#include "ui/windows/shops/npc_shop.h"
+#include "ui/windows/shops/purchase_shop_inventory.h"
+#include "ui/windows/items/storage_inventory.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "data/item_table.h"
 #include "data/object_records.h"
 #include "ui/windows/hud_fixture.h"
-#include "ui/windows/item_endurance_info.h"
+#include "ui/windows/items/item_endurance_info.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "support/gl_recorder.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/item_explanation_window.h"
-#include "ui/windows/set_item_explanation.h"
+#include "ui/windows/items/item_explanation_window.h"
+#include "ui/windows/items/set_item_explanation.h"
 
 namespace {
 

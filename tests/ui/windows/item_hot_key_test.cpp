@@ -10,7 +10,7 @@
 #include "fakes/fake_calls.h"
 #include "fakes/helper/ui_windows_calls.h"
 #include "fakes/hero/ui_windows_calls.h"
-#include "ui/windows/chat_log_window.h"
+#include "ui/windows/social/chat_log_window.h"
 #include "ui/windows/hud_fixture.h"
 
 namespace {

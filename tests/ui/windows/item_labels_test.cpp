@@ -21,7 +21,7 @@
 #include "ui/classic/classic_fixture.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/key_state_table.h"
-#include "ui/windows/name_window.h"
+#include "ui/windows/hud/name_window.h"
 
 namespace {
 

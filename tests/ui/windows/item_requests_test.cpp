@@ -7,7 +7,7 @@
 
 #include "data/item_record.h"
 #include "net/request_wire.h"
-#include "ui/windows/my_inventory.h"
+#include "ui/windows/items/my_inventory.h"
 
 namespace {
 

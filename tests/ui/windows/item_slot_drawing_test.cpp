@@ -1,7 +1,7 @@
 // Items in interface slots: where in the slot the model stands and which model is drawn.
 #include <gtest/gtest.h>
 
-#include "ui/windows/item_slot_drawing.h"
+#include "ui/windows/items/item_slot_drawing.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "ui/framework/framework_fixture.h"
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/new_ui_manager.h"
-#include "ui/windows/inventory_ctrl.h"
-#include "ui/windows/item_slot_drawing.h"
-#include "ui/windows/registration_lucky_coin.h"
+#include "ui/windows/items/inventory_ctrl.h"
+#include "ui/windows/items/item_slot_drawing.h"
+#include "ui/windows/events/registration_lucky_coin.h"
 
 namespace {
 

@@ -22,12 +22,12 @@
 #include "ui/framework/item_msgbox.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_mng.h"
-#include "ui/windows/chat_log_window.h"
+#include "ui/windows/social/chat_log_window.h"
 #include "ui/windows/hud_fixture.h"
-#include "ui/windows/inventory_ctrl.h"
-#include "ui/windows/item_use.h"
-#include "ui/windows/item_use_msgbox_layouts.h"
-#include "ui/windows/npc_shop.h"
+#include "ui/windows/items/inventory_ctrl.h"
+#include "ui/windows/items/item_use.h"
+#include "ui/windows/items/item_use_msgbox_layouts.h"
+#include "ui/windows/shops/npc_shop.h"
 
 namespace {
 

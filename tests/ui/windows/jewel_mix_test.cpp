@@ -10,10 +10,10 @@
 #include "ui/classic/unmix_list_boxes.h"
 #include "ui/classic/upcalls.h"
 #include "ui/framework/msgbox_mng.h"
-#include "ui/windows/chat_log_window.h"
-#include "ui/windows/gem_integration_msgbox.h"
+#include "ui/windows/social/chat_log_window.h"
+#include "ui/windows/items/gem_integration_msgbox.h"
 #include "ui/windows/hud_fixture.h"
-#include "ui/windows/jewel_mix.h"
+#include "ui/windows/items/jewel_mix.h"
 
 namespace {
 

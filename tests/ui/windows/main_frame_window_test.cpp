@@ -13,7 +13,7 @@
 #include "ui/classic/letter_list.h"
 #include "platform/clock.h"
 #include "ui/windows/hud_fixture.h"
-#include "ui/windows/master_skill_tree.h"
+#include "ui/windows/hud/master_skill_tree.h"
 
 namespace {
 

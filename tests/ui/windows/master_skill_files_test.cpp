@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data/data_fixture.h"
-#include "ui/windows/master_skill_tree.h"
+#include "ui/windows/hud/master_skill_tree.h"
 
 using namespace fixture;
 

@@ -8,8 +8,8 @@
 #include "data/text_table.h"
 #include "net/request_wire.h"
 #include "ui/framework/framework_fixture.h"
-#include "ui/windows/master_skill_learn.h"
-#include "ui/windows/master_skill_tree.h"
+#include "ui/windows/hud/master_skill_learn.h"
+#include "ui/windows/hud/master_skill_tree.h"
 
 namespace {
 

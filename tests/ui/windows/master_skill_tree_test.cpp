@@ -17,8 +17,8 @@
 #include "data/tooltip_lines.h"
 #include "support/text_recorder.h"
 #include "ui/framework/framework_fixture.h"
-#include "ui/windows/master_skill_learn.h"
-#include "ui/windows/master_skill_tree.h"
+#include "ui/windows/hud/master_skill_learn.h"
+#include "ui/windows/hud/master_skill_tree.h"
 
 namespace {
 

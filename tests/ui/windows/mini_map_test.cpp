@@ -18,7 +18,7 @@
 #include "support/test_files.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/windows/hud_fixture.h"
-#include "ui/windows/mini_map.h"
+#include "ui/windows/hud/mini_map.h"
 
 namespace {
 

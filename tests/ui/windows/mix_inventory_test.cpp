@@ -18,11 +18,11 @@
 #include "support/gl_recorder.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/msgbox_mng.h"
-#include "ui/windows/chat_log_window.h"
+#include "ui/windows/social/chat_log_window.h"
 #include "ui/windows/hud_fixture.h"
-#include "ui/windows/inventory_ctrl.h"
-#include "ui/windows/mix_inventory.h"
-#include "ui/windows/mix_msgbox_layouts.h"
+#include "ui/windows/items/inventory_ctrl.h"
+#include "ui/windows/items/mix_inventory.h"
+#include "ui/windows/items/mix_msgbox_layouts.h"
 
 using namespace VORN3A;
 

@@ -17,7 +17,7 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_scroll_bar.h"
 #include "ui/windows/hud_fixture.h"
-#include "ui/windows/move_command_window.h"
+#include "ui/windows/hud/move_command_window.h"
 
 namespace {
 

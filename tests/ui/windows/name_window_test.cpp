@@ -13,8 +13,8 @@
 #include "fakes/hero/ui_windows_calls.h"
 #include "support/text_recorder.h"
 #include "ui/classic/classic_fixture.h"
-#include "ui/windows/name_window.h"
-#include "ui/windows/personal_shop_titles.h"
+#include "ui/windows/hud/name_window.h"
+#include "ui/windows/shops/personal_shop_titles.h"
 
 namespace {
 

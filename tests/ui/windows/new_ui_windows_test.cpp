@@ -14,8 +14,8 @@
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/new_ui_manager.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/main_frame_window.h"
-#include "ui/windows/my_inventory.h"
+#include "ui/windows/hud/main_frame_window.h"
+#include "ui/windows/items/my_inventory.h"
 #include "ui/windows/new_ui_windows.h"
 
 namespace {

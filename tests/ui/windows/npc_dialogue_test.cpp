@@ -11,7 +11,7 @@
 #include "hud_fixture.h"
 #include "net/request_wire.h"
 #include "support/gl_recorder.h"
-#include "ui/windows/npc_dialogue.h"
+#include "ui/windows/npcs/npc_dialogue.h"
 
 namespace {
 

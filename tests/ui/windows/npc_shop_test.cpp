@@ -12,12 +12,12 @@
 #include "ui/framework/item_msgbox.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_mng.h"
-#include "ui/windows/gamble_system.h"
+#include "ui/windows/items/gamble_system.h"
 #include "ui/windows/hud_fixture.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/inventory_ctrl.h"
-#include "ui/windows/npc_shop.h"
-#include "ui/windows/system_log_window.h"
+#include "ui/windows/items/inventory_ctrl.h"
+#include "ui/windows/shops/npc_shop.h"
+#include "ui/windows/hud/system_log_window.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/window.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/windows/hud_fixture.h"
-#include "ui/windows/option_window.h"
+#include "ui/windows/hud/option_window.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include "ui/framework/msgbox_layout.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_manager.h"
-#include "ui/windows/party_info_window.h"
-#include "ui/windows/party_list_window.h"
-#include "ui/windows/party_msgbox_layouts.h"
+#include "ui/windows/social/party_info_window.h"
+#include "ui/windows/social/party_list_window.h"
+#include "ui/windows/social/party_msgbox_layouts.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "data/pet_info.h"
 #include "ui/windows/hud_fixture.h"
 #include "ui/framework/new_ui_manager.h"
-#include "ui/windows/pet_info_window.h"
+#include "ui/windows/hud/pet_info_window.h"
 
 namespace {
 

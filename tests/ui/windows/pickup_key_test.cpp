@@ -7,7 +7,7 @@
 #include "ui/framework/framework_fixture.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/framework/new_ui_manager.h"
-#include "ui/windows/hot_key_window.h"
+#include "ui/windows/hud/hot_key_window.h"
 #include "world/ground_items.h"
 
 namespace {

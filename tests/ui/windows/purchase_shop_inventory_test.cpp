@@ -9,7 +9,7 @@
 #include "support/text_recorder.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/windows/hud_fixture.h"
-#include "ui/windows/purchase_shop_inventory.h"
+#include "ui/windows/shops/purchase_shop_inventory.h"
 
 namespace {
 

@@ -23,12 +23,12 @@
 #include "net/request_wire.h"
 #include "support/gl_recorder.h"
 #include "ui/framework/new_ui_3d_render.h"
-#include "ui/windows/doppel_ganger_window.h"
-#include "ui/windows/gold_bowman_window.h"
-#include "ui/windows/item_slot_drawing.h"
+#include "ui/windows/events/doppel_ganger_window.h"
+#include "ui/windows/events/gold_bowman_window.h"
+#include "ui/windows/items/item_slot_drawing.h"
 #include "support/text_recorder.h"
-#include "ui/windows/npc_quest.h"
-#include "ui/windows/quest_progress.h"
+#include "ui/windows/npcs/npc_quest.h"
+#include "ui/windows/npcs/quest_progress.h"
 
 namespace {
 

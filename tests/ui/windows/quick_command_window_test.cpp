@@ -13,7 +13,7 @@
 #include "hud_fixture.h"
 #include "net/client_info.h"
 #include "net/request_wire.h"
-#include "ui/windows/quick_command_window.h"
+#include "ui/windows/social/quick_command_window.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "platform/window.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/windows/hud_fixture.h"
-#include "ui/windows/siege_battle_skill.h"
-#include "ui/windows/siege_war_frames.h"
-#include "ui/windows/siege_warfare.h"
+#include "ui/windows/siege/siege_battle_skill.h"
+#include "ui/windows/siege/siege_war_frames.h"
+#include "ui/windows/siege/siege_warfare.h"
 #include "fakes/world_modules/world_calls.h"
 
 namespace {

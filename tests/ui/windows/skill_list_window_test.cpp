@@ -11,8 +11,8 @@
 #include "fakes/fake_calls.h"
 #include "platform/window.h"
 #include "ui/windows/hud_fixture.h"
-#include "ui/windows/option_window.h"
-#include "ui/windows/skill_list_window.h"
+#include "ui/windows/hud/option_window.h"
+#include "ui/windows/hud/skill_list_window.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include "ui/framework/key_pad_msgbox.h"
 #include "ui/framework/text_input_msgbox.h"
 #include "ui/windows/hud_fixture.h"
-#include "ui/windows/inventory_ctrl.h"
-#include "ui/windows/my_inventory.h"
-#include "ui/windows/storage_inventory.h"
-#include "ui/windows/storage_msgbox_layouts.h"
-#include "ui/windows/trade.h"
+#include "ui/windows/items/inventory_ctrl.h"
+#include "ui/windows/items/my_inventory.h"
+#include "ui/windows/items/storage_inventory.h"
+#include "ui/windows/items/storage_msgbox_layouts.h"
+#include "ui/windows/shops/trade.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/fonts.h"
 #include "support/text_recorder.h"
 #include "ui/classic/ui_render_text.h"
-#include "ui/windows/text_box.h"
+#include "ui/windows/hud/text_box.h"
 
 namespace {
 

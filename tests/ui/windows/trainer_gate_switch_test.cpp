@@ -12,10 +12,10 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_system.h"
-#include "ui/windows/gate_switch_window.h"
-#include "ui/windows/npc_menu_msgbox.h"
+#include "ui/windows/siege/gate_switch_window.h"
+#include "ui/windows/npcs/npc_menu_msgbox.h"
 #include "ui/windows/hud_fixture.h"
-#include "ui/windows/trainer_gate_switch.h"
+#include "ui/windows/siege/trainer_gate_switch.h"
 
 namespace {
 

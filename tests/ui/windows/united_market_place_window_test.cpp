@@ -12,7 +12,7 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_manager.h"
 #include "ui/windows/hud_fixture.h"
-#include "ui/windows/united_market_place_window.h"
+#include "ui/windows/shops/united_market_place_window.h"
 
 namespace {
 

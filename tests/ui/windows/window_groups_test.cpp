@@ -9,10 +9,10 @@
 #include "ui/framework/framework_fixture.h"
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/new_ui_manager.h"
-#include "ui/windows/hot_key_window.h"
-#include "ui/windows/my_shop_inventory.h"
-#include "ui/windows/personal_shop_prices.h"
-#include "ui/windows/window_item_rules.h"
+#include "ui/windows/hud/hot_key_window.h"
+#include "ui/windows/shops/my_shop_inventory.h"
+#include "ui/windows/shops/personal_shop_prices.h"
+#include "ui/windows/items/window_item_rules.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "data/item_record.h"
 #include "data/small_tables.h"
 #include "fakes/ui_login/ui_windows_calls.h"
-#include "ui/windows/my_shop_inventory.h"
-#include "ui/windows/personal_shop_titles.h"
-#include "ui/windows/window_item_rules.h"
+#include "ui/windows/shops/my_shop_inventory.h"
+#include "ui/windows/shops/personal_shop_titles.h"
+#include "ui/windows/items/window_item_rules.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_manager.h"
 #include "ui/framework/msgbox_mng.h"
-#include "ui/windows/help_window.h"
+#include "ui/windows/hud/help_window.h"
 #include "ui/windows/hud_fixture.h"
-#include "ui/windows/system_log_window.h"
-#include "ui/windows/window_menu.h"
+#include "ui/windows/hud/system_log_window.h"
+#include "ui/windows/hud/window_menu.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "platform/text_dc.h"
 #include "support/text_recorder.h"
 #include "ui/framework/msgbox_mng.h"
-#include "ui/windows/guild_make_window.h"
+#include "ui/windows/social/guild_make_window.h"
 #include "ui/windows/hud_fixture.h"
-#include "ui/windows/option_window.h"
+#include "ui/windows/hud/option_window.h"
 
 namespace {
 

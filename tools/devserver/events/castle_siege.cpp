@@ -1,0 +1,791 @@
+// The dev server's castle siege: guild masters register their guilds with the castle's guard; the
+// battle in world 30 opens at a start time of its timetable (or the operator's word) and runs its
+// time: an attacker holding a crown switch takes the crown's shield down, and one who then stands at
+// the crown long enough registers the seal and takes the castle for his guild. The gates open and
+// close by their switches, the catapults fire at their targets, and at the end everyone in the world
+// is told who holds the castle and sent to town. What it keeps lasts the server's run.
+#include "devserver/events/castle_siege.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "core/packet_reader.h"
+#include "devserver/events/event_times.h"
+#include "devserver/store/guild_store.h"
+#include "devserver/social/guilds.h"
+#include "net/packet_builder.h"
+#include "devserver/request_log.h"
+#include "devserver/items/shop_requests.h"
+#include "devserver/slots.h"
+#include "devserver/world/spawns.h"
+#include "devserver/store/store.h"
+#include "devserver/world/world.h"
+
+namespace {
+
+constexpr uint8_t kGuardTalk = 13;
+// The guard window's states: registration open, and the battle under way.
+constexpr uint8_t kStateRegistration = 1, kStateBattle = 8;
+// B2 01's results as the client words them.
+constexpr uint8_t kRegistered = 1, kRegisterTwice = 2, kRegisterOwner = 3,
+                  kRegisterNoGuild = 4, kRegisterNotMaster = 5, kRegisterLevel = 7, kRegisterClosed = 8;
+// B2 02's: given up, not registered, not now.
+constexpr uint8_t kGiveUpDone = 1, kGiveUpNotRegistered = 2, kGiveUpNotNow = 3;
+// The hero's side (B2 19) and the marks over the heads (B9 01).
+constexpr uint8_t kSideNone = 0, kSideDefence = 1, kSideAttack = 2;
+// B2 14's switch states and B2 15's seal states, B2 16's crown states.
+constexpr uint8_t kReleased = 0, kPushedByHero = 1, kPushedByOther = 2;
+constexpr uint8_t kSealStarted = 0, kSealDone = 1, kSealFailed = 2, kSealOther = 3;
+constexpr uint8_t kShieldDown = 0, kShieldUp = 1, kCrownSealed = 2;
+// B2 18: the castle taken by the guild named, or held by it.
+constexpr uint8_t kCastleTaken = 0, kCastleHeld = 1;
+// The gateman's state for the castle's master (who sets the fee and opens the gate) and for a visitor.
+constexpr uint8_t kGatemanMaster = 2, kGatemanVisitor = 1;
+constexpr int32_t kFeeMax = 300000, kFeeStep = 1000;
+constexpr uint16_t kSiegeArrivalGate = 90;  // the castle's arrival in world 30, beyond the gateman's gate
+constexpr int kCatapultTargets = 4;
+constexpr size_t kNameBytes = 10;
+
+struct Registered {
+    int64_t guild;
+    std::string name;
+};
+
+struct Hold {
+    int slot;
+    uint16_t hero, device;
+    int x, y;
+};
+
+struct Seal {
+    bool on = false;
+    int slot = -1;
+    uint16_t hero = 0, crown = 0;
+    int x = 0, y = 0;
+    uint32_t since = 0;
+    int64_t guild = 0;
+    std::string guildName;
+};
+
+std::vector<Registered> s_Registered;
+DevGuild s_Owner;  // id 0: nobody holds the castle
+bool s_Running = false;
+uint32_t s_Since = 0, s_Now = 0;
+uint32_t s_MinutesTold = 0;
+long s_OpenedMinute = -1;
+std::vector<Hold> s_Switches;  // the crown switches held
+Seal s_Seal;
+std::map<uint16_t, bool> s_GateOpen;  // by the gate's key
+uint16_t s_Told[DEV_MAX_SLOTS] = {};  // the key of the hero in world 30 told the battle, by slot
+bool s_CastleGateOpen = false;
+int32_t s_Fee = 1000;
+
+void AddName(CStreamPacketEngine& f, const std::string& text, size_t bytes) {
+    const size_t n = std::min(text.size(), bytes);
+    f.AddData(text.data(), n, false);
+    f.AddZeros(bytes - n, false);
+}
+
+CStreamPacketEngine Castle(uint8_t subCode) {
+    CStreamPacketEngine f;
+    f.Init(0xC1, 0xB2);
+    f.AddByte(subCode, false);
+    return f;
+}
+
+bool InSiegeWorld(int slot, DevPlayerState* state) {
+    return DevPlayerStateOf(slot, state) && state->world == DEV_SIEGE_WORLD;
+}
+
+std::vector<int> SlotsInSiegeWorld() {
+    std::vector<int> out;
+    DevPlayerState state{};
+    for (int slot = 0; slot < DEV_MAX_SLOTS; ++slot)
+        if (InSiegeWorld(slot, &state)) out.push_back(slot);
+    return out;
+}
+
+void SendToSiegeWorld(CStreamPacketEngine& f) {
+    for (int slot : SlotsInSiegeWorld()) SendToDevPlayer(slot, f);
+}
+
+bool GuildOf(int slot, DevGuild* guild, uint8_t* status) { return DevGuildOfPlayer(slot, guild, status); }
+
+bool IsRegistered(int64_t guild) {
+    return std::any_of(s_Registered.begin(), s_Registered.end(), [&](const Registered& r) { return r.guild == guild; });
+}
+
+uint8_t SideOf(int slot) {
+    DevGuild guild;
+    uint8_t status = 0;
+    if (!GuildOf(slot, &guild, &status)) return kSideNone;
+    if (s_Owner.id != 0 && guild.id == s_Owner.id) return kSideDefence;
+    return IsRegistered(guild.id) ? kSideAttack : kSideNone;
+}
+
+int Steps(int x1, int y1, int x2, int y2) { return std::max(std::abs(x1 - x2), std::abs(y1 - y2)); }
+
+// The NPC of the key in world 30 and whether the player of the slot stands within reach of it.
+bool WithinReach(int slot, uint16_t key, DevNpcPlace* npc) {
+    DevPlayerState state{};
+    if (!InSiegeWorld(slot, &state)) return false;
+    for (const DevNpcPlace& n : DevNpcsOfWorld(DEV_SIEGE_WORLD))
+        if (n.key == key) {
+            *npc = n;
+            return Steps(state.x, state.y, n.x, n.y) <= DEV_SIEGE_REACH;
+        }
+    return false;
+}
+
+// The gate a switch works: the nearest gate of the world to it.
+uint16_t GateOfSwitch(const DevNpcPlace& gateSwitch) {
+    uint16_t best = 0;
+    int bestSteps = 256;
+    for (const DevNpcPlace& n : DevNpcsOfWorld(DEV_SIEGE_WORLD)) {
+        if (n.type != DEV_SIEGE_GATE) continue;
+        const int steps = Steps(n.x, n.y, gateSwitch.x, gateSwitch.y);
+        if (steps < bestSteps) best = n.key, bestSteps = steps;
+    }
+    return best;
+}
+
+void SendSwitchState(int slot, uint16_t device, uint16_t pusher, uint8_t state) {
+    CStreamPacketEngine f = Castle(0x14);
+    f.AddWordBE(device, false).AddWordBE(pusher, false).AddByte(state, false);
+    SendToDevPlayer(slot, f);
+}
+
+void SendSeal(int slot, uint8_t state, uint32_t elapsed) {
+    CStreamPacketEngine f = Castle(0x15);
+    f.AddByte(state, false);
+    f.AddZeros(3, false);
+    f.AddDword(elapsed, false);
+    SendToDevPlayer(slot, f);
+}
+
+void SendCrownToWorld(uint8_t state) {
+    CStreamPacketEngine f = Castle(0x16);
+    f.AddByte(state, false);
+    SendToSiegeWorld(f);
+}
+
+void SendCastleNotice(uint8_t result, const std::string& guild) {
+    CStreamPacketEngine f = Castle(0x18);
+    f.AddByte(result, false);
+    AddName(f, guild, DEV_GUILD_NAME_BYTES);
+    SendToSiegeWorld(f);
+}
+
+void SendTimeLeft(int slot) {
+    const uint32_t ran = s_Now - s_Since;
+    const uint32_t minutes = ran >= DEV_SIEGE_RUN_MS ? 0 : (DEV_SIEGE_RUN_MS - ran) / 60000;
+    CStreamPacketEngine f = Castle(0x1E);
+    f.AddByte(static_cast<uint8_t>(minutes / 60), false).AddByte(static_cast<uint8_t>(minutes % 60), false);
+    SendToDevPlayer(slot, f);
+}
+
+void SendMark(int to, int of) {
+    CStreamPacketEngine f;
+    f.Init(0xC1, 0xB9);
+    f.AddByte(0x01, false).AddWordBE(DevPlayerKey(of), false).AddByte(SideOf(of), false);
+    SendToDevPlayer(to, f);
+}
+
+// C2 B6: a commander's map of the castle's crown and switches.
+void SendNpcPositions(int slot) {
+    std::vector<DevNpcPlace> shown;
+    for (const DevNpcPlace& n : DevNpcsOfWorld(DEV_SIEGE_WORLD))
+        if (n.type == DEV_SIEGE_CROWN || n.type == DEV_SIEGE_CROWN_SWITCH_A || n.type == DEV_SIEGE_CROWN_SWITCH_B ||
+            n.type == DEV_SIEGE_GATE)
+            shown.push_back(n);
+    CStreamPacketEngine f;
+    f.Init(0xC2, 0xB6);
+    f.AddDword(static_cast<uint32_t>(shown.size()), false);
+    for (const DevNpcPlace& n : shown) f.AddByte(static_cast<uint8_t>(n.x), false).AddByte(static_cast<uint8_t>(n.y), false);
+    SendToDevPlayer(slot, f);
+}
+
+// A player in world 30 learns that the battle runs: the window's start, its side, the time left, the
+// marks of those in the world (and they its own), and a guild master the map of the castle.
+void TellBattle(int slot) {
+    CStreamPacketEngine on = Castle(0x17);
+    on.AddByte(1, false);
+    SendToDevPlayer(slot, on);
+    CStreamPacketEngine side = Castle(0x19);
+    side.AddByte(SideOf(slot), false);
+    SendToDevPlayer(slot, side);
+    SendTimeLeft(slot);
+    for (int other : SlotsInSiegeWorld()) {
+        SendMark(slot, other);
+        if (other != slot) SendMark(other, slot);
+    }
+    DevGuild guild;
+    uint8_t status = 0;
+    if (SideOf(slot) != kSideNone && GuildOf(slot, &guild, &status) && status == DEV_GUILD_MASTER) SendNpcPositions(slot);
+    s_Told[slot] = DevPlayerKey(slot);
+    LogEvent("siege: %s is told the battle (side %d)", DevPlayerName(slot).c_str(), SideOf(slot));
+}
+
+bool ShieldDown() { return !s_Switches.empty(); }
+
+void StopSeal(bool failed) {
+    if (!s_Seal.on) return;
+    if (failed && DevPlayerKey(s_Seal.slot) == s_Seal.hero) SendSeal(s_Seal.slot, kSealFailed, s_Now - s_Seal.since);
+    if (failed) LogEvent("siege: the seal of %s fails after %u ms", s_Seal.guildName.c_str(), s_Now - s_Seal.since);
+    s_Seal = Seal();
+}
+
+// The switch lets go: its holder is told (in view of it or not), and with no switch held the crown's
+// shield comes back.
+void Release(size_t i, const char* why) {
+    const Hold h = s_Switches[i];
+    s_Switches.erase(s_Switches.begin() + static_cast<std::ptrdiff_t>(i));
+    if (DevPlayerKey(h.slot) == h.hero) SendSwitchState(h.slot, h.device, h.hero, kReleased);
+    LogEvent("siege: switch %04X let go by slot %d (%s; %s)", h.device, h.slot, why,
+             SeenDevNpcType(h.slot, h.device) >= 0 ? "in view" : "out of view");
+    if (!ShieldDown()) {
+        StopSeal(true);
+        SendCrownToWorld(kShieldUp);
+        LogEvent("siege: the crown's shield is up again");
+    }
+}
+
+void Start() {
+    s_Running = true;
+    s_Since = s_Now;
+    s_MinutesTold = DEV_SIEGE_RUN_MS / 60000;
+    s_Switches.clear();
+    s_Seal = Seal();
+    for (uint16_t& told : s_Told) told = 0;
+    LogEvent("siege: the battle starts with %zu guilds registered, %u s", s_Registered.size(), DEV_SIEGE_RUN_MS / 1000);
+    for (int slot : SlotsInSiegeWorld()) TellBattle(slot);
+}
+
+// The end: the owner told to everyone in the world, who then go to town; a switch still held lets go
+// after its holder has left, out of its view.
+void End(bool taken) {
+    s_Running = false;
+    StopSeal(false);
+    CStreamPacketEngine off = Castle(0x17);
+    off.AddByte(0, false);
+    SendToSiegeWorld(off);
+    if (!taken && s_Owner.id != 0) SendCastleNotice(kCastleHeld, s_Owner.name);
+    LogEvent("siege: the battle ends: %s", s_Owner.id ? ("the castle is " + s_Owner.name + "'s").c_str() : "nobody holds the castle");
+    for (int slot : SlotsInSiegeWorld())
+        if (!SendDevPlayerToGate(slot, DEV_SIEGE_RETURN_GATE))
+            LogEvent("siege: %s cannot be sent to town", DevPlayerName(slot).c_str());
+    while (!s_Switches.empty()) Release(s_Switches.size() - 1, "the battle is over");
+    s_Registered.clear();
+    for (uint16_t& told : s_Told) told = 0;
+}
+
+void Take() {
+    const std::string guild = s_Seal.guildName;
+    if (!LoadDevGuild(s_Seal.guild, &s_Owner)) s_Owner = DevGuild();
+    SendSeal(s_Seal.slot, kSealDone, s_Now - s_Seal.since);
+    SendCrownToWorld(kCrownSealed);
+    SendCastleNotice(kCastleTaken, guild);
+    LogEvent("siege: %s registers the seal: the castle is %s's", DevPlayerName(s_Seal.slot).c_str(), guild.c_str());
+    End(true);
+}
+
+void StepSeal() {
+    if (!s_Seal.on) return;
+    DevPlayerState state{};
+    const bool here = DevPlayerKey(s_Seal.slot) == s_Seal.hero && InSiegeWorld(s_Seal.slot, &state) &&
+                      Steps(state.x, state.y, s_Seal.x, s_Seal.y) <= DEV_SIEGE_REACH;
+    if (!here || !ShieldDown()) StopSeal(true);
+    else if (s_Now - s_Seal.since >= DEV_SIEGE_SEAL_MS) Take();
+}
+
+void StepSwitches() {
+    for (size_t i = s_Switches.size(); i-- > 0;) {
+        const Hold& h = s_Switches[i];
+        DevPlayerState state{};
+        if (DevPlayerKey(h.slot) != h.hero || !InSiegeWorld(h.slot, &state)) Release(i, "its holder left the world");
+        else if (Steps(state.x, state.y, h.x, h.y) > DEV_SIEGE_REACH) Release(i, "its holder stepped away");
+    }
+}
+
+bool StartsNow(const std::tm& t) {
+    for (const DevEventTime& time : DevEventTimes())
+        if (time.id == DEV_SIEGE_SCHEDULE && (time.weekday == -1 || time.weekday == t.tm_wday + 1) &&
+            time.hour == t.tm_hour && time.minute == t.tm_min)
+            return true;
+    return false;
+}
+
+void PushSwitch(int slot, uint16_t key) {
+    DevNpcPlace device{};
+    const char* refusal = !s_Running                  ? "no battle"
+                          : SideOf(slot) != kSideAttack ? "not an attacker"
+                          : !WithinReach(slot, key, &device) ? "out of reach"
+                                                             : nullptr;
+    for (const Hold& h : s_Switches)
+        if (!refusal && h.device == key && h.slot != slot) {
+            SendSwitchState(slot, key, h.hero, kPushedByOther);
+            LogEvent("siege: switch %04X is held already", key);
+            return;
+        }
+    if (refusal) {
+        LogEvent("siege: push of switch %04X by %s refused: %s", key, DevPlayerName(slot).c_str(), refusal);
+        return;
+    }
+    if (std::any_of(s_Switches.begin(), s_Switches.end(), [&](const Hold& h) { return h.device == key; })) return;
+    const bool wasDown = ShieldDown();
+    s_Switches.push_back({slot, DevPlayerKey(slot), key, device.x, device.y});
+    SendSwitchState(slot, key, DevPlayerKey(slot), kPushedByHero);
+    for (int other : SlotsInSiegeWorld())
+        if (other != slot) SendSwitchState(other, key, DevPlayerKey(slot), kPushedByOther);
+    // Everyone in the world learns who holds it: the switch's record of the client.
+    DevGuild guild;
+    uint8_t status = 0;
+    GuildOf(slot, &guild, &status);
+    CStreamPacketEngine holder = Castle(0x20);
+    holder.AddWordBE(key, false).AddByte(kPushedByHero, false).AddByte(kSideAttack, false);
+    AddName(holder, guild.name, DEV_GUILD_NAME_BYTES);
+    AddName(holder, DevPlayerName(slot), kNameBytes);
+    SendToSiegeWorld(holder);
+    LogEvent("siege: %s holds switch %04X", DevPlayerName(slot).c_str(), key);
+    if (!wasDown) {
+        SendCrownToWorld(kShieldDown);
+        LogEvent("siege: the crown's shield is down");
+    }
+}
+
+void StartSeal(int slot, uint16_t key) {
+    DevNpcPlace crown{};
+    DevGuild guild;
+    uint8_t status = 0;
+    if (s_Running && s_Seal.on && s_Seal.slot != slot) {
+        SendSeal(slot, kSealOther, s_Now - s_Seal.since);
+        return;
+    }
+    const char* refusal = !s_Running                       ? "no battle"
+                          : s_Seal.on                      ? "registering already"
+                          : SideOf(slot) != kSideAttack    ? "not an attacker"
+                          : !WithinReach(slot, key, &crown) ? "out of reach"
+                          : !ShieldDown()                  ? "the shield is up"
+                          : !GuildOf(slot, &guild, &status) ? "no guild"
+                                                           : nullptr;
+    if (refusal) {
+        LogEvent("siege: seal of %s refused: %s", DevPlayerName(slot).c_str(), refusal);
+        return;
+    }
+    s_Seal = {true, slot, DevPlayerKey(slot), key, crown.x, crown.y, s_Now, guild.id, guild.name};
+    SendSeal(slot, kSealStarted, 0);
+    LogEvent("siege: %s registers the seal for %s", DevPlayerName(slot).c_str(), guild.name.c_str());
+}
+
+// An attacker within reach of the crown while its shield is down registers the seal, talked to or not.
+void StartSealInReach() {
+    if (s_Seal.on || !ShieldDown()) return;
+    DevNpcPlace crown{};
+    for (const DevNpcPlace& n : DevNpcsOfWorld(DEV_SIEGE_WORLD)) {
+        if (n.type != DEV_SIEGE_CROWN) continue;
+        for (int slot : SlotsInSiegeWorld())
+            if (SideOf(slot) == kSideAttack && WithinReach(slot, n.key, &crown)) {
+                StartSeal(slot, n.key);
+                return;
+            }
+    }
+}
+
+void OpenGateSwitch(int slot, uint16_t key) {
+    DevNpcPlace device{};
+    const uint16_t gate = WithinReach(slot, key, &device) ? GateOfSwitch(device) : 0;
+    CStreamPacketEngine f = Castle(0x11);
+    f.AddByte(gate ? 1 : 0, false).AddWordBE(gate, false);
+    SendToDevPlayer(slot, f);
+    LogEvent("siege: %s at the switch of gate %04X", DevPlayerName(slot).c_str(), gate);
+}
+
+void ShowCatapult(int slot, uint16_t key) {
+    DevNpcPlace device{};
+    const bool ok = s_Running && WithinReach(slot, key, &device);
+    CStreamPacketEngine f;
+    f.Init(0xC1, 0xB7);
+    f.AddByte(0x00, false).AddByte(ok ? 1 : 0, false).AddByte(1, false).AddWordBE(key, false);
+    SendToDevPlayer(slot, f);
+    LogEvent("siege: %s at catapult %04X (%s)", DevPlayerName(slot).c_str(), key, ok ? "ready" : "refused");
+}
+
+bool IsCastleMaster(int slot) {
+    DevGuild guild;
+    uint8_t status = 0;
+    return s_Owner.id != 0 && GuildOf(slot, &guild, &status) && guild.id == s_Owner.id && status == DEV_GUILD_MASTER;
+}
+
+void ShowGateman(int slot) {
+    CStreamPacketEngine f;
+    f.Init(0xC1, 0xB9);
+    f.AddByte(0x03, false).AddByte(IsCastleMaster(slot) ? kGatemanMaster : kGatemanVisitor, false);
+    f.AddByte(s_CastleGateOpen ? 1 : 0, false);
+    f.AddZeros(2, false);
+    f.AddDword(static_cast<uint32_t>(s_Fee), false);
+    f.AddDword(static_cast<uint32_t>(kFeeMax), false);
+    f.AddDword(static_cast<uint32_t>(kFeeStep), false);
+    SendToDevPlayer(slot, f);
+    LogEvent("siege: %s talks to the gateman (fee %d, %s)", DevPlayerName(slot).c_str(), s_Fee,
+             s_CastleGateOpen ? "open" : "shut");
+}
+
+// The guard's window: the state, its dates (today), the owner and its master, the seconds left.
+void SendState(int slot) {
+    std::time_t now = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&now, &t);
+    CStreamPacketEngine f = Castle(0x00);
+    f.AddByte(1, false).AddByte(s_Running ? kStateBattle : kStateRegistration, false);
+    for (int date = 0; date < 3; ++date) {
+        f.AddWordBE(static_cast<uint16_t>(t.tm_year + 1900), false);
+        f.AddByte(static_cast<uint8_t>(t.tm_mon + 1), false).AddByte(static_cast<uint8_t>(t.tm_mday), false);
+        f.AddByte(static_cast<uint8_t>(t.tm_hour), false).AddByte(static_cast<uint8_t>(t.tm_min), false);
+    }
+    const std::vector<DevGuildMember> members = s_Owner.id ? LoadDevGuildMembers(s_Owner.id) : std::vector<DevGuildMember>();
+    AddName(f, s_Owner.id ? s_Owner.name : std::string(), DEV_GUILD_NAME_BYTES);
+    AddName(f, members.empty() ? std::string() : members.front().name, kNameBytes);
+    const uint32_t ran = s_Now - s_Since;
+    f.AddDwordBE(s_Running && ran < DEV_SIEGE_RUN_MS ? (DEV_SIEGE_RUN_MS - ran) / 1000 : 0, false);
+    SendToDevPlayer(slot, f);
+}
+
+bool AtGuard(int slot) { return DevPlayerCanAct(slot) && DevTalkPartnerType(slot) == DEV_SIEGE_GUARD; }
+
+void SendResult(int slot, uint8_t subCode, uint8_t result) {
+    CStreamPacketEngine f = Castle(subCode);
+    f.AddByte(result, false);
+    SendToDevPlayer(slot, f);
+}
+
+// C2 B4 or B5: the registered guilds, each as the list's entry lays it out.
+void SendGuildList(int slot, uint8_t opcode) {
+    CStreamPacketEngine f;
+    f.Init(0xC2, opcode);
+    f.AddByte(1, false);
+    f.AddZeros(3, false);
+    f.AddDword(static_cast<uint32_t>(s_Registered.size()), false);
+    for (const Registered& r : s_Registered) {
+        const uint32_t members = static_cast<uint32_t>(LoadDevGuildMembers(r.guild).size());
+        if (opcode == 0xB4) {
+            AddName(f, r.name, DEV_GUILD_NAME_BYTES);
+            f.AddDwordBE(0, false);  // no marks are kept
+            f.AddByte(0, false).AddByte(static_cast<uint8_t>(std::min<uint32_t>(members, 255)), false);
+        } else {
+            f.AddByte(1, false).AddByte(0, false);
+            AddName(f, r.name, DEV_GUILD_NAME_BYTES);
+            f.AddZeros(2, false);
+            f.AddDword(members, false);
+        }
+    }
+    SendToDevPlayer(slot, f);
+}
+
+}  // namespace
+
+void ResetDevSiege() {
+    s_Registered.clear();
+    s_Owner = DevGuild();
+    s_Running = false;
+    s_Since = s_Now = 0;
+    s_OpenedMinute = -1;
+    s_Switches.clear();
+    s_Seal = Seal();
+    s_GateOpen.clear();
+    for (uint16_t& told : s_Told) told = 0;
+    s_CastleGateOpen = false;
+    s_Fee = 1000;
+}
+
+void TickDevSiege(uint32_t nowMs, std::time_t wallClock) {
+    s_Now = nowMs;
+    std::tm local{};
+    const long minute = static_cast<long>(wallClock / 60);
+    if (!s_Running && minute != s_OpenedMinute && localtime_r(&wallClock, &local) && StartsNow(local)) {
+        s_OpenedMinute = minute;
+        Start();
+    }
+    if (!s_Running) return;
+    StepSwitches();
+    StepSeal();
+    if (!s_Running) return;
+    StartSealInReach();
+    DevPlayerState state{};
+    for (int slot = 0; slot < DEV_MAX_SLOTS; ++slot) {
+        const bool here = InSiegeWorld(slot, &state) && DevPlayerCanAct(slot);
+        if (!here) s_Told[slot] = 0;
+        else if (s_Told[slot] != state.key) TellBattle(slot);
+    }
+    const uint32_t ran = s_Now - s_Since;
+    if (ran >= DEV_SIEGE_RUN_MS) {
+        End(false);
+        return;
+    }
+    const uint32_t minutes = (DEV_SIEGE_RUN_MS - ran) / 60000;
+    if (minutes != s_MinutesTold) {
+        s_MinutesTold = minutes;
+        for (int slot : SlotsInSiegeWorld()) SendTimeLeft(slot);
+    }
+}
+
+bool RunDevSiegeCommand(const std::string& words) {
+    if (words == "siege start") {
+        if (s_Running) LogEvent("control: the siege runs already");
+        else Start();
+        return true;
+    }
+    if (words == "siege stop") {
+        if (s_Running) End(false);
+        LogEvent("control: the siege stopped");
+        return true;
+    }
+    return false;
+}
+
+bool DevSiegeRunning() { return s_Running; }
+
+bool IsDevSiegeNpc(int npc) {
+    return npc == DEV_SIEGE_GUARD || npc == DEV_SIEGE_GATEMAN || npc == DEV_SIEGE_GATE_SWITCH || npc == DEV_SIEGE_CROWN ||
+           npc == DEV_SIEGE_CROWN_SWITCH_A || npc == DEV_SIEGE_CROWN_SWITCH_B || npc == DEV_SIEGE_CATAPULT;
+}
+
+void TalkToDevSiegeNpc(int slot, int npc, uint16_t key) {
+    switch (npc) {
+        case DEV_SIEGE_GUARD: {
+            CStreamPacketEngine f;
+            f.Init(0xC1, 0x30);
+            f.AddByte(kGuardTalk, false).AddByte(0, false).AddByte(0, false);
+            SendToDevPlayer(slot, f);
+            LogEvent("siege: %s talks to the guard", DevPlayerName(slot).c_str());
+            break;
+        }
+        case DEV_SIEGE_GATEMAN: ShowGateman(slot); break;
+        case DEV_SIEGE_GATE_SWITCH: OpenGateSwitch(slot, key); break;
+        case DEV_SIEGE_CROWN: StartSeal(slot, key); break;
+        case DEV_SIEGE_CATAPULT: ShowCatapult(slot, key); break;
+        default: PushSwitch(slot, key); break;
+    }
+}
+
+// No fields: the guard's window asks for the castle's state.
+bool OnSiegeStateRequest(int slot, PacketReader&) {
+    if (!AtGuard(slot)) return true;
+    SendState(slot);
+    LogEvent("siege: %s reads the castle's state (%s)", DevPlayerName(slot).c_str(), s_Running ? "battle" : "registration");
+    return true;
+}
+
+// No fields: the guild master registers the guild for the next battle.
+bool OnSiegeRegister(int slot, PacketReader&) {
+    if (!AtGuard(slot)) return true;
+    DevGuild guild;
+    uint8_t status = 0;
+    int level = 0, points = 0;
+    uint64_t experience = 0;
+    DevPlayerProgress(slot, &level, &experience, &points);
+    const bool inGuild = GuildOf(slot, &guild, &status);
+    const uint8_t result = s_Running                         ? kRegisterClosed
+                           : !inGuild                         ? kRegisterNoGuild
+                           : status != DEV_GUILD_MASTER       ? kRegisterNotMaster
+                           : s_Owner.id && guild.id == s_Owner.id ? kRegisterOwner
+                           : IsRegistered(guild.id)           ? kRegisterTwice
+                           : level < DEV_SIEGE_LOWEST_LEVEL   ? kRegisterLevel
+                                                              : kRegistered;
+    if (result == kRegistered) s_Registered.push_back({guild.id, guild.name});
+    SendResult(slot, 0x01, result);
+    LogEvent("siege: registration of %s by %s: %s", inGuild ? guild.name.c_str() : "no guild", DevPlayerName(slot).c_str(),
+             result == kRegistered ? "registered" : ("refused " + std::to_string(result)).c_str());
+    return true;
+}
+
+// [1]: the guild master gives the registration up.
+bool OnSiegeGiveUp(int slot, PacketReader& fields) {
+    fields.Byte();
+    if (fields.Overrun()) return false;
+    if (!AtGuard(slot)) return true;
+    DevGuild guild;
+    uint8_t status = 0;
+    const bool master = GuildOf(slot, &guild, &status) && status == DEV_GUILD_MASTER;
+    const auto it = std::find_if(s_Registered.begin(), s_Registered.end(),
+                                 [&](const Registered& r) { return master && r.guild == guild.id; });
+    const uint8_t result = s_Running ? kGiveUpNotNow : it == s_Registered.end() ? kGiveUpNotRegistered : kGiveUpDone;
+    if (result == kGiveUpDone) s_Registered.erase(it);
+    SendResult(slot, 0x02, result);
+    LogEvent("siege: %s gives the registration up: %d", DevPlayerName(slot).c_str(), result);
+    return true;
+}
+
+// No fields: the guild's registration as the guard window shows it.
+bool OnSiegeGuildInfo(int slot, PacketReader&) {
+    if (!AtGuard(slot)) return true;
+    DevGuild guild;
+    uint8_t status = 0;
+    const bool registered = GuildOf(slot, &guild, &status) && IsRegistered(guild.id);
+    CStreamPacketEngine f = Castle(0x03);
+    f.AddByte(registered ? 1 : 0, false);
+    AddName(f, registered ? guild.name : std::string(), DEV_GUILD_NAME_BYTES);
+    f.AddDwordBE(0, false);  // no marks are kept
+    f.AddByte(0, false);
+    SendToDevPlayer(slot, f);
+    return true;
+}
+
+// [kind][fee, high byte first]: kind 3 is the gateman's fee, which the castle's master sets.
+bool OnSiegeGateFee(int slot, PacketReader& fields) {
+    const uint8_t kind = fields.Byte();
+    const int32_t fee = static_cast<int32_t>(fields.DwordBE());
+    if (fields.Overrun()) return false;
+    constexpr uint8_t kGateFee = 3;  // the other kinds are the senate's rates
+    if (kind != kGateFee) return true;
+    const bool ok = IsCastleMaster(slot) && fee >= 0 && fee <= kFeeMax;
+    if (ok) s_Fee = fee;
+    CStreamPacketEngine f = Castle(0x09);
+    f.AddByte(ok ? 1 : 2, false).AddByte(kind, false).AddDwordBE(static_cast<uint32_t>(s_Fee), false);
+    SendToDevPlayer(slot, f);
+    LogEvent("siege: the gate's fee set by %s: %s", DevPlayerName(slot).c_str(), ok ? "taken" : "refused");
+    return true;
+}
+
+// [open][gate key, high byte first]: the lever the hero stands at opens or shuts its gate.
+bool OnSiegeGateSwitch(int slot, PacketReader& fields) {
+    const uint8_t open = fields.Byte();
+    const uint16_t gate = fields.WordBE();
+    if (fields.Overrun()) return false;
+    bool atLever = false;
+    DevPlayerState state{};
+    if (InSiegeWorld(slot, &state))
+        for (const DevNpcPlace& n : DevNpcsOfWorld(DEV_SIEGE_WORLD))
+            if (n.type == DEV_SIEGE_GATE_SWITCH && Steps(state.x, state.y, n.x, n.y) <= DEV_SIEGE_REACH &&
+                GateOfSwitch(n) == gate)
+                atLever = true;
+    if (atLever) s_GateOpen[gate] = open != 0;
+    CStreamPacketEngine f = Castle(0x12);
+    f.AddByte(atLever ? 1 : 0, false).AddByte(open ? 1 : 0, false).AddWordBE(gate, false);
+    SendToDevPlayer(slot, f);
+    LogEvent("siege: %s %s gate %04X%s", DevPlayerName(slot).c_str(), open ? "opens" : "shuts", gate,
+             atLever ? "" : ": refused, no lever of it within reach");
+    if (!atLever) return true;
+    for (int other : SlotsInSiegeWorld()) {
+        if (SeenDevNpcType(other, gate) < 0) continue;
+        CStreamPacketEngine g = Castle(0x13);
+        g.AddByte(open ? 1 : 0, false).AddWordBE(gate, false);
+        SendToDevPlayer(other, g);
+    }
+    return true;
+}
+
+// [group][x][y][order]: a guild master's order for his guild's members in the battle.
+bool OnSiegeCommand(int slot, PacketReader& fields) {
+    uint8_t order[4];
+    for (uint8_t& b : order) b = fields.Byte();
+    if (fields.Overrun()) return false;
+    DevGuild guild;
+    uint8_t status = 0;
+    DevPlayerState state{};
+    if (!s_Running || !InSiegeWorld(slot, &state) || !GuildOf(slot, &guild, &status) || status != DEV_GUILD_MASTER ||
+        SideOf(slot) == kSideNone) {
+        LogEvent("siege: order of %s refused", DevPlayerName(slot).c_str());
+        return true;
+    }
+    int told = 0;
+    for (int member : DevGuildSlotsInWorld(guild.id)) {
+        if (!InSiegeWorld(member, &state)) continue;
+        CStreamPacketEngine f = Castle(0x1D);
+        f.AddData(order, sizeof order, false);
+        SendToDevPlayer(member, f);
+        ++told;
+    }
+    LogEvent("siege: %s orders %d to %d,%d (%d told)", DevPlayerName(slot).c_str(), order[3], order[1], order[2], told);
+    return true;
+}
+
+// [open]: the castle's master opens or shuts the gateman's gate.
+bool OnSiegeGateOpen(int slot, PacketReader& fields) {
+    const uint8_t open = fields.Byte();
+    if (fields.Overrun()) return false;
+    const bool ok = IsCastleMaster(slot);
+    if (ok) s_CastleGateOpen = open != 0;
+    CStreamPacketEngine f = Castle(0x1F);
+    f.AddByte(ok ? 1 : 2, false).AddByte(s_CastleGateOpen ? 1 : 0, false);
+    SendToDevPlayer(slot, f);
+    LogEvent("siege: the gateman's gate %s by %s", ok ? (open ? "opened" : "shut") : "left as it is",
+             DevPlayerName(slot).c_str());
+    return true;
+}
+
+bool OnSiegeDeclaredGuilds(int slot, PacketReader&) {
+    if (AtGuard(slot)) SendGuildList(slot, 0xB4);
+    return true;
+}
+
+bool OnSiegeGuilds(int slot, PacketReader&) {
+    if (AtGuard(slot)) SendGuildList(slot, 0xB5);
+    return true;
+}
+
+// [catapult key, high byte first][target 1-4]: the shot lands on its target's tile, seen by the world.
+bool OnSiegeCatapultFire(int slot, PacketReader& fields) {
+    const uint16_t key = fields.WordBE();
+    const uint8_t target = fields.Byte();
+    if (fields.Overrun()) return false;
+    DevNpcPlace device{};
+    const bool ok = s_Running && target >= 1 && target <= kCatapultTargets && WithinReach(slot, key, &device) &&
+                    device.type == DEV_SIEGE_CATAPULT;
+    // The targets lie in a row across the castle's front, ten tiles north of the catapult.
+    const int x = std::clamp(device.x - 15 + 10 * (target - 1), 0, 255), y = std::clamp(device.y - 10, 0, 255);
+    CStreamPacketEngine f;
+    f.Init(0xC1, 0xB7);
+    f.AddByte(0x01, false).AddByte(ok ? 1 : 0, false).AddWordBE(key, false);
+    f.AddByte(static_cast<uint8_t>(x), false).AddByte(static_cast<uint8_t>(y), false).AddByte(0, false);
+    SendToDevPlayer(slot, f);
+    LogEvent("siege: catapult %04X fires at target %d: %s", key, target, ok ? "fired" : "refused");
+    if (!ok) return true;
+    CStreamPacketEngine hit;
+    hit.Init(0xC1, 0xB7);
+    hit.AddByte(0x02, false).AddByte(1, false).AddByte(static_cast<uint8_t>(x), false).AddByte(static_cast<uint8_t>(y), false);
+    SendToSiegeWorld(hit);
+    return true;
+}
+
+// No fields: the castle's owner's mark, blank while nobody holds it.
+bool OnSiegeOwnerMark(int slot, PacketReader&) {
+    CStreamPacketEngine f;
+    f.Init(0xC1, 0xB9);
+    f.AddByte(0x02, false);
+    f.AddData(s_Owner.mark, DEV_GUILD_MARK_BYTES, false);
+    SendToDevPlayer(slot, f);
+    return true;
+}
+
+// [fee]: a visitor pays the gateman and goes into the castle while its gate is open.
+bool OnSiegeGateEnter(int slot, PacketReader& fields) {
+    const uint32_t offered = fields.Dword();
+    if (fields.Overrun()) return false;
+    DevProgress progress;
+    const uint32_t fee = static_cast<uint32_t>(s_Fee);
+    const char* refusal = DevTalkPartnerType(slot) != DEV_SIEGE_GATEMAN   ? "not at the gateman"
+                          : !s_CastleGateOpen                             ? "the gate is shut"
+                          : offered != fee                                ? "another fee"
+                          : !DevPlayerProgressNow(slot, &progress)        ? "not in the world"
+                          : progress.zen < fee                            ? "too little zen"
+                                                                          : nullptr;
+    if (!refusal) {
+        progress.zen -= fee;
+        if (!SaveDevCharacterProgress(DevPlayerName(slot), progress)) refusal = "not stored";
+    }
+    if (refusal) {
+        CStreamPacketEngine f;
+        f.Init(0xC1, 0xB9);
+        f.AddByte(0x05, false).AddByte(0, false);
+        SendToDevPlayer(slot, f);
+        LogEvent("siege: entry of %s refused: %s", DevPlayerName(slot).c_str(), refusal);
+        return true;
+    }
+    SetDevPlayerZen(slot, progress.zen);
+    SendDevZen(slot, progress.zen);
+    if (!SendDevPlayerToGate(slot, kSiegeArrivalGate)) LogEvent("siege: %s paid but cannot stand in the castle", DevPlayerName(slot).c_str());
+    else LogEvent("siege: %s pays %u zen and goes into the castle", DevPlayerName(slot).c_str(), fee);
+    return true;
+}

@@ -1,0 +1,194 @@
+// The dev server's duels: a player asks another in view, who accepts or refuses; each blow between the two
+// scores, the first to the winning score wins and both are told the result; either may end it.
+#include "devserver/social/duels.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "core/packet_reader.h"
+#include "net/packet_builder.h"
+#include "devserver/request_log.h"
+#include "devserver/slots.h"
+#include "devserver/world/world.h"
+
+namespace {
+
+constexpr int MAX_SLOTS = DEV_MAX_SLOTS;
+constexpr size_t NAME_BYTES = 10;
+// Results of the start answer as the client reads them.
+constexpr uint8_t STARTED = 0, REFUSED_BY_THEM = 15, CANNOT = 16;
+
+struct Duel {
+    int opponent = -1;    // the slot it duels, -1: none
+    int invitedBy = -1;   // the slot whose invitation waits for its answer
+    int score = 0;
+};
+
+Duel s_Duels[MAX_SLOTS];
+
+bool IsSlot(int slot) { return slot >= 0 && slot < MAX_SLOTS; }
+
+void AddName(CStreamPacketEngine& e, int slot) {
+    const std::string name = DevPlayerName(slot);
+    char bytes[NAME_BYTES] = {};
+    std::memcpy(bytes, name.data(), std::min(name.size(), NAME_BYTES));
+    e.AddData(bytes, NAME_BYTES, false);
+}
+
+// C1 AA [sub][result][key of the other, high byte first][its name]: the start and end answers; other -1
+// (nobody of that key) leaves both zero.
+void SendAbout(int to, uint8_t sub, uint8_t result, int other) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xAA);
+    e.AddByte(sub, false).AddByte(result, false).AddWordBE(other >= 0 ? DevPlayerKey(other) : 0, false);
+    if (other >= 0)
+        AddName(e, other);
+    else
+        e.AddZeros(NAME_BYTES, false);
+    SendToDevPlayer(to, e);
+}
+
+// C1 AA 02 [key of the one who asks][its name]: the invitation carries no result byte.
+void SendInvitation(int to, int from) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xAA);
+    e.AddByte(0x02, false).AddWordBE(DevPlayerKey(from), false);
+    AddName(e, from);
+    SendToDevPlayer(to, e);
+}
+
+// C1 AA 04 [key A][key B][score A][score B] to both duellists.
+void SendScore(int a) {
+    const int b = s_Duels[a].opponent;
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xAA);
+    e.AddByte(0x04, false).AddWordBE(DevPlayerKey(a), false).AddWordBE(DevPlayerKey(b), false);
+    e.AddByte(static_cast<uint8_t>(s_Duels[a].score), false).AddByte(static_cast<uint8_t>(s_Duels[b].score), false);
+    SendToDevPlayer(a, e);
+    SendToDevPlayer(b, e);
+}
+
+// C1 AA 0C [winner's name][loser's name] to both.
+void SendResult(int winner, int loser) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xAA);
+    e.AddByte(0x0C, false);
+    AddName(e, winner);
+    AddName(e, loser);
+    SendToDevPlayer(winner, e);
+    SendToDevPlayer(loser, e);
+}
+
+// Both duellists are told the end and are free again.
+void Finish(int a, const char* why) {
+    const int b = s_Duels[a].opponent;
+    if (b < 0) return;
+    LogEvent("duel: %s and %s end their duel (%s) at %d:%d", DevPlayerName(a).c_str(), DevPlayerName(b).c_str(), why,
+             s_Duels[a].score, s_Duels[b].score);
+    s_Duels[a] = Duel();
+    s_Duels[b] = Duel();
+    SendAbout(a, 0x03, 0, b);
+    SendAbout(b, 0x03, 0, a);
+}
+
+// Whether the slot may take part in a new duel now.
+bool Free(int slot) { return DevPlayerCanBeStruck(slot) && s_Duels[slot].opponent < 0; }
+
+}  // namespace
+
+void ResetDevDuels() {
+    for (Duel& d : s_Duels) d = Duel();
+}
+
+void EndDevDuelOf(int slot, const char* why) {
+    if (!IsSlot(slot)) return;
+    Finish(slot, why);
+    for (Duel& d : s_Duels)
+        if (d.invitedBy == slot) d.invitedBy = -1;
+    s_Duels[slot] = Duel();
+}
+
+int RunningDevDuels(int (*pairs)[2], int most) {
+    int n = 0;
+    for (int a = 0; a < MAX_SLOTS && n < most; ++a)
+        if (s_Duels[a].opponent > a) {
+            pairs[n][0] = a;
+            pairs[n][1] = s_Duels[a].opponent;
+            ++n;
+        }
+    return n;
+}
+
+bool DevDuelBlow(int slot, uint16_t key) {
+    if (!IsSlot(slot)) return false;
+    const int target = DevPlayerSlotOfKey(key);
+    if (target < 0 || s_Duels[slot].opponent != target) return false;
+    Duel& d = s_Duels[slot];
+    ++d.score;
+    LogEvent("duel: %s scores against %s (%d:%d)", DevPlayerName(slot).c_str(), DevPlayerName(target).c_str(), d.score,
+             s_Duels[target].score);
+    SendScore(slot);
+    if (d.score >= DEV_DUEL_WINNING_SCORE) {
+        SendResult(slot, target);
+        Finish(slot, "won");
+    }
+    return true;
+}
+
+// [key of the one asked, high byte first][its name].
+bool OnDuelRequest(int slot, PacketReader& fields) {
+    const uint16_t key = fields.WordBE();
+    fields.Skip(NAME_BYTES);
+    if (fields.Overrun()) return false;
+    if (!DevPlayerInWorld(slot)) return true;
+    const int target = DevPlayerSlotOfKey(static_cast<uint16_t>(key & 0x7FFF));
+    if (target < 0 || target == slot || !Free(slot) || !Free(target) || !DevPlayerSees(slot, target) ||
+        s_Duels[target].invitedBy >= 0) {
+        LogEvent("duel: %s may not ask key %u for a duel", DevPlayerName(slot).c_str(), key);
+        SendAbout(slot, 0x01, CANNOT, target >= 0 && target != slot ? target : -1);
+        return true;
+    }
+    s_Duels[target].invitedBy = slot;
+    LogEvent("duel: %s asks %s for a duel", DevPlayerName(slot).c_str(), DevPlayerName(target).c_str());
+    SendInvitation(target, slot);
+    return true;
+}
+
+// [answer: 1 accepts][key of the one who asked, high byte first][its name].
+bool OnDuelAnswer(int slot, PacketReader& fields) {
+    const uint8_t answer = fields.Byte();
+    const uint16_t key = fields.WordBE();
+    fields.Skip(NAME_BYTES);
+    if (fields.Overrun()) return false;
+    if (!IsSlot(slot)) return true;
+    const int challenger = s_Duels[slot].invitedBy;
+    if (challenger < 0 || DevPlayerKey(challenger) != key) {
+        LogEvent("duel: an answer of slot %d to no invitation", slot);
+        return true;
+    }
+    s_Duels[slot].invitedBy = -1;
+    if (answer != 1) {
+        LogEvent("duel: %s refuses %s", DevPlayerName(slot).c_str(), DevPlayerName(challenger).c_str());
+        SendAbout(challenger, 0x01, REFUSED_BY_THEM, slot);
+        return true;
+    }
+    if (!Free(slot) || !Free(challenger)) {
+        SendAbout(challenger, 0x01, CANNOT, slot);
+        return true;
+    }
+    s_Duels[slot] = Duel();
+    s_Duels[challenger] = Duel();
+    s_Duels[slot].opponent = challenger;
+    s_Duels[challenger].opponent = slot;
+    LogEvent("duel: %s and %s start a duel", DevPlayerName(challenger).c_str(), DevPlayerName(slot).c_str());
+    SendAbout(challenger, 0x01, STARTED, slot);
+    SendAbout(slot, 0x01, STARTED, challenger);
+    SendScore(challenger);
+    return true;
+}
+
+bool OnDuelEnd(int slot, PacketReader&) {
+    if (IsSlot(slot)) Finish(slot, "ended by one");
+    return true;
+}

@@ -1,0 +1,147 @@
+// The dev server's characters: five slots per account kept in its store, the character list, the class
+// cards, creation and deletion answers.
+#include "devserver/world/characters.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "core/packet_reader.h"
+#include "net/packet_builder.h"
+#include "devserver/request_log.h"
+#include "devserver/items/starting_items.h"
+#include "devserver/store/store.h"
+
+namespace {
+
+constexpr int kNameBytes = 10;
+constexpr int kCodeBytes = 20;
+constexpr uint8_t kCards = 0x0A;  // classes 4 and 6
+constexpr uint16_t kDeleteLevelLimit = 400;
+constexpr uint8_t kNoGuild = 0xFF;
+
+bool AllAlphanumeric(const std::string& s) {
+    for (unsigned char c : s)
+        if (!std::isalnum(c) || c >= 0x80) return false;
+    return true;
+}
+
+std::string FieldText(const uint8_t* bytes, size_t size) {
+    return std::string(reinterpret_cast<const char*>(bytes), strnlen(reinterpret_cast<const char*>(bytes), size));
+}
+
+// A name in a field of `bytes` bytes, zero-padded.
+void AddNameField(CStreamPacketEngine& engine, const std::string& name, size_t bytes) {
+    const size_t n = name.size() < bytes ? name.size() : bytes;
+    engine.AddData(name.data(), n, false);
+    engine.AddZeros(bytes - n, false);
+}
+
+bool ClassAllowed(int base) {
+    if (base >= 0 && base < 3) return true;
+    static const int kBit[4] = {2, 1, 0, 3};  // classes 3, 4, 5, 6
+    return base < 7 && ((kCards >> kBit[base - 3]) & 1);
+}
+
+}  // namespace
+
+const uint8_t DEV_NOTHING_WORN[DEV_EQUIPMENT_BYTES] = {0xFF, 0xFF, 0xFF, 0xFF, 0xF3, 0,    0,    0,    0xF8,
+                                                       0,    0,    0xF0, 0xFF, 0xFF, 0xFF, 0,    0};
+
+bool IsDevAccountNameSafe(const std::string& account) {
+    return !account.empty() && account.size() <= kNameBytes && AllAlphanumeric(account);
+}
+
+bool IsDevCharacterNameValid(const std::string& name) {
+    return name.size() >= 4 && name.size() <= kNameBytes && AllAlphanumeric(name);
+}
+
+uint8_t DevClassCards() { return kCards; }
+
+void BuildDevCharacterList(const std::string& account, CStreamPacketEngine& engine) {
+    const std::vector<DevCharacter> characters = LoadDevCharacters(account);
+    engine.Init(0xC1, 0xF3);
+    engine.AddByte(0x00, false).AddByte(6, false).AddByte(0, false);
+    engine.AddByte(static_cast<uint8_t>(characters.size()), false).AddByte(0, false);
+    for (const DevCharacter& c : characters) {
+        engine.AddByte(static_cast<uint8_t>(c.slot), false);
+        AddNameField(engine, c.name, kNameBytes + 1);
+        engine.AddWord(c.level, false).AddByte(c.flags, false).AddByte(c.serverClass, false);
+        engine.AddData(c.equipment, DEV_EQUIPMENT_BYTES, false);
+        engine.AddByte(c.guildStatus, false);
+    }
+    LogEvent("gs: character list of \"%s\": %zu", account.c_str(), characters.size());
+}
+
+void BuildDevClassCards(CStreamPacketEngine& engine) {
+    engine.Init(0xC1, 0xDE);
+    engine.AddByte(0x00, false).AddByte(kCards, false);
+    engine.AddZeros(7, false);
+    engine.AddWord(kDeleteLevelLimit, false);  // at frame offset 12
+}
+
+uint8_t BuildDevCreateAnswer(const std::string& account, PacketReader& fields, CStreamPacketEngine& engine) {
+    // The result, then the created character's name, slot, level and class (zeros when none was made).
+    auto answer = [&](uint8_t result, const std::string& why, const DevCharacter& made) {
+        engine.Init(0xC1, 0xF3);
+        engine.AddByte(0x01, false).AddByte(result, false);
+        AddNameField(engine, made.name, kNameBytes);
+        engine.AddByte(static_cast<uint8_t>(made.slot), false).AddWord(made.level, false);
+        engine.AddByte(made.serverClass, false);
+        LogEvent("gs: create for \"%s\": %s", account.c_str(), why.c_str());
+        return result;
+    };
+    const DevCharacter none{};
+    uint8_t nameField[kNameBytes];
+    fields.Bytes(nameField, sizeof(nameField));
+    const uint8_t classByte = fields.Byte();
+    if (fields.Overrun()) return answer(DEV_CREATE_FAILED, "request too short", none);
+    const std::string name = FieldText(nameField, kNameBytes);
+    const int base = (classByte >> 4) & 0x0F;
+    if (!IsDevAccountNameSafe(account)) return answer(DEV_CREATE_REFUSED, "no account", none);
+    if (!IsDevCharacterNameValid(name)) return answer(DEV_CREATE_FAILED, "name not allowed", none);
+    if (!ClassAllowed(base)) return answer(DEV_CREATE_REFUSED, "class without its card", none);
+    std::vector<DevCharacter> characters = LoadDevCharacters(account);
+    bool used[DEV_CHARACTER_SLOTS] = {};
+    for (const DevCharacter& c : characters) used[c.slot] = true;
+    int slot = 0;
+    while (slot < DEV_CHARACTER_SLOTS && used[slot]) ++slot;
+    if (slot == DEV_CHARACTER_SLOTS) return answer(DEV_CREATE_REFUSED, "no free slot", none);
+    if (IsDevCharacterNameTaken(name)) return answer(DEV_CREATE_FAILED, "name taken", none);
+    DevCharacter c{};
+    c.slot = slot;
+    c.name = name;
+    c.level = 1;
+    c.serverClass = static_cast<uint8_t>(base << 5);
+    c.flags = 0;
+    c.guildStatus = kNoGuild;
+    std::memcpy(c.equipment, DEV_NOTHING_WORN, sizeof(c.equipment));
+    if (!InsertDevCharacter(account, c, DevStartProgress(base), DevStartingItems()))
+        return answer(DEV_CREATE_FAILED, "cannot be stored", none);
+    return answer(DEV_CREATE_DONE, "created " + name, c);
+}
+
+uint8_t BuildDevDeleteAnswer(const std::string& account, PacketReader& fields, CStreamPacketEngine& engine) {
+    auto answer = [&](uint8_t result, const std::string& why) {
+        engine.Init(0xC1, 0xF3);
+        engine.AddByte(0x02, false).AddByte(result, false);
+        LogEvent("gs: delete for \"%s\": %s", account.c_str(), why.c_str());
+        return result;
+    };
+    uint8_t nameField[kNameBytes], codeField[kCodeBytes];
+    fields.Bytes(nameField, sizeof(nameField));
+    fields.Bytes(codeField, sizeof(codeField));
+    if (fields.Overrun()) return answer(DEV_DELETE_WRONG, "request too short");
+    const std::string name = FieldText(nameField, kNameBytes);
+    const std::string code = FieldText(codeField, kCodeBytes);
+    // An empty code never deletes: an account without a delete code keeps its characters.
+    const bool codeMatches = !code.empty() && CheckDevDeleteCode(account, code) == DEV_SECRET_MATCHES;
+    for (const DevCharacter& c : LoadDevCharacters(account)) {
+        if (c.name != name) continue;
+        if (c.guildStatus != kNoGuild) return answer(DEV_DELETE_GUILD, "a guild member");
+        if (!codeMatches) return answer(DEV_DELETE_WRONG_CODE, "wrong delete code");
+        if (!DeleteDevCharacter(account, name)) return answer(DEV_DELETE_WRONG, "cannot be removed from the store");
+        return answer(DEV_DELETE_DONE, "deleted " + name);
+    }
+    return answer(DEV_DELETE_WRONG, "no such character");
+}

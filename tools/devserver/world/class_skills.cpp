@@ -1,0 +1,57 @@
+// The dev server's class skills, read from the run folder's table, and the skill list frame.
+#include "devserver/world/class_skills.h"
+
+#include <algorithm>
+
+#include "common/text_rows.h"
+#include "net/packet_builder.h"
+#include "platform/paths.h"
+#include "devserver/request_log.h"
+
+namespace {
+
+// A C1 frame holds 6 bytes before the entries and 4 a skill.
+constexpr size_t MAX_CLASS_SKILLS = 60;
+constexpr int BASE_CLASSES = 7;
+
+std::vector<uint16_t> s_Skills[BASE_CLASSES];
+
+}  // namespace
+
+void InitDevClassSkills(const std::string& dataDir) {
+    for (std::vector<uint16_t>& skills : s_Skills) skills.clear();
+    const std::string path = platform::ResolvePath((dataDir + "\\Data\\Server\\class_skills.txt").c_str());
+    // base class, skill number
+    const TextRows table = ReadTextRows(path, 2);
+    for (const std::string& error : table.errors) LogEvent("class skills: %s", error.c_str());
+    for (const TextRow& row : table.rows) {
+        long baseClass = 0, skill = 0;
+        if (!ParseTextNumber(row.fields[0], 10, 0, BASE_CLASSES - 1, &baseClass) ||
+            !ParseTextNumber(row.fields[1], 10, 1, 649, &skill)) {
+            LogEvent("class skills: %s", TextRowError(path, row, "not a class skill row").c_str());
+            continue;
+        }
+        std::vector<uint16_t>& skills = s_Skills[baseClass];
+        if (skills.size() >= MAX_CLASS_SKILLS) {
+            LogEvent("class skills: %s", TextRowError(path, row, "more skills than a list frame holds").c_str());
+            continue;
+        }
+        skills.push_back(static_cast<uint16_t>(skill));
+    }
+}
+
+std::vector<uint16_t> DevClassSkills(int baseClass) {
+    if (baseClass < 0 || baseClass >= BASE_CLASSES) return {};
+    return s_Skills[baseClass];
+}
+
+void BuildDevSkillList(CStreamPacketEngine& e, const std::vector<uint16_t>& skills) {
+    const size_t count = std::min(skills.size(), MAX_CLASS_SKILLS);
+    e.Init(0xC1, 0xF3);
+    e.AddByte(0x11, false);
+    e.AddByte(static_cast<uint8_t>(count), false).AddByte(0, false);
+    for (size_t i = 0; i < count; ++i) {
+        e.AddByte(static_cast<uint8_t>(i), false);
+        e.AddWord(skills[i], false).AddByte(0, false);
+    }
+}

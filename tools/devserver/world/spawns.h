@@ -1,0 +1,51 @@
+// The dev server's monsters, NPCs and ground items: loaded per world from readable files, shown to the players who see them.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "devserver/world/world.h"
+
+// The first `columns` numbers of each row of the readable file; a row that does not hold them is logged
+// and left out. False when the file cannot be read.
+bool ReadDevNumberRows(const std::string& path, size_t columns, std::vector<std::vector<int>>* rows);
+
+// Reads Data/Server/spawns.txt, Data/Server/monsters.txt and Data/Server/drops.txt of the run folder; wanderers take a step
+// every wanderMs milliseconds (0: never). False when spawns.txt is missing.
+bool InitDevSpawns(const std::string& dataDir, WorldSendFn send, uint32_t wanderMs);
+// Whether live monsters strike the players in their range (on unless switched off).
+void SetDevMonsterStrikes(bool on);
+// The player of the slot stands at the tile of the world (or left the world): the monsters and items
+// that came into its view are sent, those that left it are deleted.
+void RefreshSpawnView(int slot, bool inWorld, int world, int x, int y);
+// Takes away the corpses and brings back the monsters whose respawn time has come, lets the live ones
+// strike the nearest player in range (StrikeDevPlayer), and moves the wanderers whose time has come,
+// each to a walkable tile of its area that no other character stands on, telling who sees them with
+// the move frame.
+void TickDevSpawns(uint32_t nowMs);
+
+// What a blow on a monster did; the table's experience, level and zen when it killed.
+struct DevMonsterHit {
+    int damage = 0;
+    bool killed = false;
+    int type = 0;  // the monster's
+    int level = 0, experience = 0, zen = 0;
+};
+// The player of the slot (key strikerKey) strikes the monster of the key with a blow from min to max
+// damage: those who see it see the hit, and on a kill the others see it die (the striker is told by
+// its caller, with the experience). False, logged, when the slot does not see a live monster of that key.
+bool StrikeDevMonster(int slot, uint16_t key, uint16_t strikerKey, uint16_t skill, int minDamage, int maxDamage,
+                      DevMonsterHit* hit);
+// The key of a live monster the player of the slot sees within range tiles of (x, y): the preferred
+// key when that one is, else the nearest (the first of equals); 0 when none.
+uint16_t FindDevMonsterNear(int slot, int x, int y, int range, uint16_t preferred);
+// The type of the NPC of the key when the player of the slot sees it; -1 for a monster, one it does not
+// see or no such key.
+int SeenDevNpcType(int slot, uint16_t key);
+// An NPC of a world: its key, type and tile.
+struct DevNpcPlace {
+    uint16_t key;
+    int type, x, y;
+};
+// The NPCs standing in the world, in the order of their rows.
+std::vector<DevNpcPlace> DevNpcsOfWorld(int world);
