@@ -4,6 +4,16 @@
 #include "devserver_hero.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "devserver/items/cash_shop.h"
 #include "devserver/store/cash_shop_store.h"
@@ -222,6 +232,92 @@ TEST_F(DevServerCashShop, TheClientsListDownloadReadsTheServedSetAndNothingOutsi
         SCOPED_TRACE(outside);
         EXPECT_FALSE(platform::DownloadUrlToFile((base + outside).c_str(), (m_Folder.Path() + "/outside").c_str()));
     }
+    StopDevShopFiles();
+}
+
+// A link to the file server of port on 127.0.0.1 that sends what it is given; -1 when none is made.
+int LinkTo(uint16_t port, const std::string& bytes) {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    // A full backlog holds a connect back for seconds: such a link is given up after a moment.
+    const timeval wait{0, 200000};
+    if (s >= 0) ::setsockopt(s, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(port);
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (s < 0 || ::connect(s, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0) {
+        if (s >= 0) ::close(s);
+        return -1;
+    }
+    if (!bytes.empty() && ::send(s, bytes.data(), bytes.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(bytes.size())) {
+        ::close(s);
+        return -1;
+    }
+    return s;
+}
+
+// Seconds until the server answers or closes the link (its first bytes, or 0 read), at most limit.
+double SecondsToAnswer(int s, std::string* answer, double limit) {
+    const auto start = std::chrono::steady_clock::now();
+    pollfd p{s, POLLIN, 0};
+    if (::poll(&p, 1, static_cast<int>(limit * 1000)) > 0) {
+        char buffer[256];
+        const ssize_t n = ::recv(s, buffer, sizeof buffer, 0);
+        if (n > 0) answer->assign(buffer, static_cast<size_t>(n));
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A request that announces a huge body is refused without the body being kept; a link that sends nothing,
+// or stops halfway through its request, is let go after the read time-out, not the library's default.
+TEST_F(DevServerCashShop, TheFileServerRefusesABodyAndLetsASilentLinkGo) {
+    const uint16_t port = StartDevShopFiles(m_Folder.Path(), "127.0.0.1", 0);
+    ASSERT_NE(port, 0);
+    const int big = LinkTo(port, "POST /Global/x.txt HTTP/1.1\r\nHost: a\r\nContent-Length: 300000000\r\n\r\n");
+    ASSERT_GE(big, 0);
+    std::string answer;
+    // The body is skipped, not kept, until it stops coming; then the refusal.
+    EXPECT_LT(SecondsToAnswer(big, &answer, 10), DEV_SHOP_READ_SECONDS + 1.5);
+    EXPECT_EQ(answer.compare(0, 12, "HTTP/1.1 413"), 0) << answer;
+    ::close(big);
+    for (const char* sent : {"", "GET /Global/x.txt HTTP/1.1\r\nHo"}) {
+        SCOPED_TRACE(sent);
+        const int slow = LinkTo(port, sent);
+        ASSERT_GE(slow, 0);
+        answer.clear();
+        const double waited = SecondsToAnswer(slow, &answer, 10);
+        EXPECT_GE(waited, DEV_SHOP_READ_SECONDS - 0.5);
+        EXPECT_LT(waited, DEV_SHOP_READ_SECONDS + 2.0);
+        ::close(slow);
+    }
+    StopDevShopFiles();
+}
+
+int OpenDescriptors() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+    return n;
+}
+
+// However many idle links a stranger opens, the server takes only its workers', the waiting links' and
+// one more descriptor: the rest wait in the system's backlog, and the game's sockets keep theirs.
+TEST_F(DevServerCashShop, TheFileServerHoldsABoundedNumberOfLinksHoweverManyAreOpened) {
+    const uint16_t port = StartDevShopFiles(m_Folder.Path(), "127.0.0.1", 0);
+    ASSERT_NE(port, 0);
+    const int before = OpenDescriptors();
+    std::vector<int> links;
+    for (int i = 0; i < 120; ++i) {
+        const int s = LinkTo(port, "");
+        if (s >= 0) links.push_back(s);
+    }
+    // The accepting thread takes what it can within a moment.
+    for (int i = 0; i < 20 && OpenDescriptors() - before - static_cast<int>(links.size()) <
+                                  static_cast<int>(DEV_SHOP_WORKERS) + DEV_SHOP_WAITING_LINKS;
+         ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const int held = OpenDescriptors() - before - static_cast<int>(links.size());
+    EXPECT_LE(held, static_cast<int>(DEV_SHOP_WORKERS) + DEV_SHOP_WAITING_LINKS + 2);
+    for (int s : links) ::close(s);
     StopDevShopFiles();
 }
 

@@ -3,7 +3,9 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <cstring>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,6 +18,31 @@ namespace {
 
 std::unique_ptr<httplib::Server> s_Server;
 std::thread s_Thread;
+
+// The library's pool of workers with a bounded wait: while as many links wait for a worker as the cap
+// allows, the accepting thread serves the next link itself and accepts no more meanwhile, so the server
+// holds at most its workers, the waiting links and one more, whatever number of links a stranger opens.
+class BoundedQueue : public httplib::TaskQueue {
+public:
+    BoundedQueue(size_t workers, int waiting) : m_Pool(workers), m_Cap(waiting) {}
+    void enqueue(std::function<void()> fn) override {
+        if (m_Waiting.load() >= m_Cap) {
+            fn();
+            return;
+        }
+        ++m_Waiting;
+        m_Pool.enqueue([this, fn = std::move(fn)] {
+            --m_Waiting;
+            fn();
+        });
+    }
+    void shutdown() override { m_Pool.shutdown(); }
+
+private:
+    httplib::ThreadPool m_Pool;
+    const int m_Cap;
+    std::atomic<int> m_Waiting{0};
+};
 
 // A request path that names a file under the folder: no empty part, no "..", no backslash, and no control
 // byte: a decoded NUL would end the name the file system sees early ("a.txt%00.jpg" opening "a.txt").
@@ -45,6 +72,14 @@ uint16_t StartDevShopFiles(const std::string& dataDir, const std::string& host, 
         LogEvent("no shop file server: cannot listen on %s:%u", host.c_str(), port);
         return 0;
     }
+    // Only GETs are served: no request needs a body, and a slow or idle link must not hold a worker of the
+    // library's pool for long (the game's own sockets are apart from these).
+    server->set_payload_max_length(DEV_SHOP_MAX_BODY);
+    server->set_read_timeout(DEV_SHOP_READ_SECONDS, 0);
+    server->set_write_timeout(DEV_SHOP_READ_SECONDS, 0);
+    server->set_keep_alive_timeout(DEV_SHOP_KEEP_ALIVE_SECONDS);
+    server->set_keep_alive_max_count(DEV_SHOP_KEEP_ALIVE_REQUESTS);
+    server->new_task_queue = [] { return new BoundedQueue(DEV_SHOP_WORKERS, DEV_SHOP_WAITING_LINKS); };
     const std::string address = host + ":" + std::to_string(bound);
     server->Get(R"(/.*)", [root, address](const httplib::Request& request, httplib::Response& response) {
         std::ifstream file;
