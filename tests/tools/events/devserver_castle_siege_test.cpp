@@ -1,0 +1,278 @@
+// The dev server's castle siege, driven through its handlers: a guild master registers at the guard,
+// the battle tells the hero in world 30 its state, the gate's lever opens the gate, a crown switch held
+// drops the crown's shield and lets go when its holder steps away or is sent to town, the seal taken
+// at the crown wins the castle, and the catapult and the gateman answer their users.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "devserver/events/castle_siege.h"
+#include "devserver/control.h"
+#include "devserver/store/guild_store.h"
+#include "devserver/items/shop_requests.h"
+#include "tools/devserver_hero.h"
+
+namespace {
+
+// The siege NPCs follow the fixture's eight rows; the hero stands at 123,121 of world 30.
+constexpr uint16_t kGuard = 0x0208, kLever = 0x0209, kGate = 0x020A, kSwitch = 0x020B, kCrown = 0x020C,
+                   kCatapult = 0x020D, kGateman = 0x020E, kFarSwitch = 0x020F;
+constexpr uint8_t kX = 123, kY = 121;
+
+class SiegeServer : public DevServerHero {
+protected:
+    std::string SpawnRows() const override {
+        return DevServerHero::SpawnRows() +
+               "30\t224\t124\t122\t3\t0\t0\n30\t219\t124\t121\t3\t0\t0\n30\t277\t126\t121\t1\t0\t0\n"
+               "30\t217\t122\t120\t1\t0\t0\n30\t216\t123\t119\t1\t0\t0\n30\t221\t124\t120\t5\t0\t0\n"
+               "30\t220\t122\t122\t3\t0\t0\n30\t218\t131\t121\t1\t0\t0\n";
+    }
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(DevServerHero::SetUp());
+        namespace fs = std::filesystem;
+        const std::string data = m_Folder.Path() + "/Data";
+        const std::string run = std::string(VASK_BINARY_DIR) + "/run/Data";
+        fs::create_directories(data + "/World31");
+        fs::copy_file(run + "/World31/EncTerrain31.att", data + "/World31/EncTerrain31.att");
+        fs::copy_file(run + "/Gate.bmd", data + "/Gate.bmd");
+        const uint8_t mark[DEV_GUILD_MARK_BYTES] = {0x12, 0x34};
+        ASSERT_NE(CreateDevGuild("Lions", mark, "Fighter"), 0);
+        OnWorldConnectionClosed(0);
+        OnDevConnectionClosed(0);
+        DevProgress p;
+        ASSERT_TRUE(LoadDevCharacterProgress("Fighter", &p));
+        p.world = DEV_SIEGE_WORLD, p.x = kX, p.y = kY, p.level = DEV_SIEGE_LOWEST_LEVEL, p.zen = 5000;
+        ASSERT_TRUE(SaveDevCharacterProgress("Fighter", p));
+        // The store and the gates are read again at the entry, in the world of the siege.
+        InitDevWorld(m_Folder.Path(), Capture);
+        ResetDevLogins();
+        SetDevExpectedClient(kVersion, kSerial, kSerial);
+        m_Key = OnWorldConnectionOpened(0);
+        Login();
+        DevPlayerState state{};
+        ASSERT_TRUE(DevPlayerStateOf(0, &state));
+        ASSERT_EQ(state.world, DEV_SIEGE_WORLD);
+        s_Sent.clear();
+    }
+    static void Talk(uint16_t key) {
+        const uint8_t fields[2] = {static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)};
+        PacketReader r(fields, sizeof fields);
+        ASSERT_TRUE(OnTalk(0, r));
+    }
+    static void Request(bool (*handler)(int, PacketReader&), std::vector<uint8_t> fields = {}) {
+        PacketReader r(fields.data(), fields.size());
+        ASSERT_TRUE(handler(0, r));
+    }
+    void Register() {
+        Talk(kGuard);
+        Request(OnSiegeRegister);
+    }
+    static void Siege(const char* verb) { ASSERT_TRUE(RunDevControlLine(std::string("event siege ") + verb)); }
+    // The siege frames (B2 sub-code) sent to the hero.
+    static std::vector<std::vector<uint8_t>> Castle(uint8_t subCode) { return SentOf(0xB2, subCode); }
+    static uint8_t LastResult(uint8_t subCode) {
+        const auto frames = Castle(subCode);
+        return frames.empty() ? 0xEE : frames.back()[4];
+    }
+};
+
+TEST_F(SiegeServer, CastleSiegeRegistrationAnswersByTheGuildAndTheBattle) {
+    // Before any talk to the guard the requests are not answered.
+    Request(OnSiegeRegister);
+    EXPECT_TRUE(Castle(0x01).empty());
+    Talk(kGuard);
+    const auto talk = SentOf(0x30);
+    ASSERT_EQ(talk.size(), 1u);
+    EXPECT_EQ(talk[0][3], 13);
+    Request(OnSiegeStateRequest);
+    ASSERT_EQ(Castle(0x00).size(), 1u);
+    EXPECT_EQ(Castle(0x00)[0][4], 1);
+    EXPECT_EQ(Castle(0x00)[0][5], 1) << "registration open";
+    Request(OnSiegeRegister);
+    EXPECT_EQ(LastResult(0x01), 1);
+    Request(OnSiegeRegister);
+    EXPECT_EQ(LastResult(0x01), 2) << "registered twice";
+    Request(OnSiegeGuildInfo);
+    EXPECT_EQ(LastResult(0x03), 1);
+    // The guard's lists name the guild.
+    Request(OnSiegeDeclaredGuilds);
+    bool listed = false;
+    for (const SentFrame& f : s_Sent)
+        if (f.bytes[0] == 0xC2 && f.bytes[3] == 0xB4)
+            listed = f.bytes.size() == 12u + 14u && std::string(f.bytes.begin() + 12, f.bytes.begin() + 17) == "Lions";
+    EXPECT_TRUE(listed);
+    Request(OnSiegeGiveUp, {1});
+    EXPECT_EQ(LastResult(0x02), 1);
+    Request(OnSiegeGiveUp, {1});
+    EXPECT_EQ(LastResult(0x02), 2);
+    // A member who is not the master is refused, and nobody registers while the battle runs.
+    ASSERT_TRUE(SetDevGuildMemberStatus("Fighter", DEV_GUILD_MEMBER));
+    Request(OnSiegeRegister);
+    EXPECT_EQ(LastResult(0x01), 5);
+    ASSERT_TRUE(SetDevGuildMemberStatus("Fighter", DEV_GUILD_MASTER));
+    Siege("start");
+    Request(OnSiegeRegister);
+    EXPECT_EQ(LastResult(0x01), 8);
+}
+
+TEST_F(SiegeServer, CastleSiegeBattleTellsTheHeroAndTheGateLeverWorksItsGate) {
+    Register();
+    s_Sent.clear();
+    Siege("start");
+    EXPECT_TRUE(DevSiegeRunning());
+    ASSERT_EQ(Castle(0x17).size(), 1u);
+    EXPECT_EQ(Castle(0x17)[0][4], 1);
+    EXPECT_EQ(LastResult(0x19), 2) << "an attacker";
+    ASSERT_EQ(Castle(0x1E).size(), 1u);
+    EXPECT_EQ(Castle(0x1E)[0][4] * 60 + Castle(0x1E)[0][5], 20);
+    const auto marks = SentOf(0xB9, 0x01);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0][4] << 8 | marks[0][5], m_Key);
+    // Not told twice while it stays.
+    Tick(1000);
+    TickDevSiege(1000, 0);
+    EXPECT_EQ(Castle(0x17).size(), 1u);
+
+    Talk(kLever);
+    ASSERT_EQ(Castle(0x11).size(), 1u);
+    EXPECT_EQ(Castle(0x11)[0][4], 1);
+    EXPECT_EQ(Castle(0x11)[0][5] << 8 | Castle(0x11)[0][6], kGate);
+    Request(OnSiegeGateSwitch, {1, kGate >> 8, kGate & 0xFF});
+    ASSERT_EQ(Castle(0x12).size(), 1u);
+    EXPECT_EQ(Castle(0x12)[0][4], 1);
+    ASSERT_EQ(Castle(0x13).size(), 1u) << "the gate in view opens";
+    EXPECT_EQ(Castle(0x13)[0][4], 1);
+    // A gate no lever within reach works is refused.
+    Request(OnSiegeGateSwitch, {1, 0x02, 0x00});
+    EXPECT_EQ(LastResult(0x12), 0);
+    EXPECT_EQ(Castle(0x13).size(), 1u);
+
+    Siege("stop");
+    EXPECT_FALSE(DevSiegeRunning());
+    EXPECT_EQ(Castle(0x17).back()[4], 0);
+    DevPlayerState state{};
+    ASSERT_TRUE(DevPlayerStateOf(0, &state));
+    EXPECT_EQ(state.world, 0) << "sent to town";
+}
+
+TEST_F(SiegeServer, CastleSiegeCrownSwitchLetsGoInViewAndOutOfView) {
+    Register();
+    Siege("start");
+    s_Sent.clear();
+    // The switch two tiles off is out of reach.
+    Talk(kFarSwitch);
+    EXPECT_TRUE(Castle(0x14).empty());
+    Talk(kSwitch);
+    ASSERT_EQ(Castle(0x14).size(), 1u);
+    EXPECT_EQ(Castle(0x14)[0][8], 1);
+    EXPECT_EQ(Castle(0x14)[0][4] << 8 | Castle(0x14)[0][5], kSwitch);
+    ASSERT_EQ(Castle(0x16).size(), 1u);
+    EXPECT_EQ(Castle(0x16)[0][4], 0) << "the shield is down";
+    const auto holder = Castle(0x20);
+    ASSERT_EQ(holder.size(), 1u);
+    EXPECT_EQ(std::string(holder[0].begin() + 8, holder[0].begin() + 13), "Lions");
+    EXPECT_EQ(std::string(holder[0].begin() + 16, holder[0].begin() + 23), "Fighter");
+    // Four tiles off the switch: it lets go, still in view, and the shield is up again.
+    StandAt(kX, kY + 3);
+    TickDevSiege(100, 0);
+    ASSERT_EQ(Castle(0x14).size(), 2u);
+    EXPECT_EQ(Castle(0x14)[1][8], 0);
+    EXPECT_EQ(Castle(0x16).back()[4], 1);
+    EXPECT_NE(Log().find("siege: switch 020B let go by slot 0 (its holder stepped away; in view)"), std::string::npos);
+
+    // Held again, then the battle ends: the holder goes to town first and the release follows.
+    StandAt(kX, kY);
+    Talk(kSwitch);
+    s_Sent.clear();
+    Siege("stop");
+    ASSERT_EQ(Castle(0x14).size(), 1u);
+    EXPECT_EQ(Castle(0x14)[0][8], 0);
+    size_t moved = s_Sent.size(), released = 0;
+    for (size_t i = 0; i < s_Sent.size(); ++i) {
+        const auto& b = s_Sent[i].bytes;
+        if (b[0] == 0xC1 && b[2] == 0x1C && moved == s_Sent.size()) moved = i;
+        if (b[0] == 0xC1 && b[2] == 0xB2 && b[3] == 0x14) released = i;
+    }
+    EXPECT_LT(moved, released);
+    EXPECT_NE(Log().find("(the battle is over; out of view)"), std::string::npos);
+}
+
+TEST_F(SiegeServer, CastleSiegeSealTakesTheCastleOnlyWhileTheShieldIsDown) {
+    Register();
+    Siege("start");
+    s_Sent.clear();
+    Talk(kCrown);
+    EXPECT_TRUE(Castle(0x15).empty()) << "the shield is up";
+    // Standing within reach of the crown once the shield is down starts the seal.
+    Talk(kSwitch);
+    TickDevSiege(0, 0);
+    ASSERT_EQ(Castle(0x15).size(), 1u);
+    EXPECT_EQ(Castle(0x15)[0][4], 0);
+    TickDevSiege(DEV_SIEGE_SEAL_MS - 1, 0);
+    EXPECT_EQ(Castle(0x15).size(), 1u);
+    TickDevSiege(DEV_SIEGE_SEAL_MS, 0);
+    ASSERT_EQ(Castle(0x15).size(), 2u);
+    EXPECT_EQ(Castle(0x15)[1][4], 1);
+    EXPECT_EQ(Castle(0x16).back()[4], 2);
+    const auto taken = Castle(0x18);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0][4], 0);
+    EXPECT_EQ(std::string(taken[0].begin() + 5, taken[0].begin() + 10), "Lions");
+    EXPECT_FALSE(DevSiegeRunning());
+    EXPECT_TRUE(Castle(0x18).size() == 1u) << "no second notice of the owner at the end";
+    // The owner's mark is the guild's.
+    Request(OnSiegeOwnerMark);
+    const auto mark = SentOf(0xB9, 0x02);
+    ASSERT_EQ(mark.size(), 1u);
+    EXPECT_EQ(mark[0][4], 0x12);
+}
+
+TEST_F(SiegeServer, CastleSiegeSealFailsWhenTheSwitchLetsGo) {
+    Register();
+    Siege("start");
+    Talk(kSwitch);
+    Talk(kCrown);
+    s_Sent.clear();
+    StandAt(kX, kY + 3);
+    TickDevSiege(5000, 0);
+    ASSERT_EQ(Castle(0x15).size(), 1u);
+    EXPECT_EQ(Castle(0x15)[0][4], 2);
+    EXPECT_EQ(Dword(Castle(0x15)[0], 8), 5000u);
+    EXPECT_TRUE(DevSiegeRunning());
+}
+
+TEST_F(SiegeServer, CastleSiegeCatapultFiresOnlyInTheBattle) {
+    Talk(kCatapult);
+    ASSERT_EQ(SentOf(0xB7, 0x00).size(), 1u);
+    EXPECT_EQ(SentOf(0xB7, 0x00)[0][4], 0);
+    Register();
+    Siege("start");
+    Talk(kCatapult);
+    EXPECT_EQ(SentOf(0xB7, 0x00).back()[4], 1);
+    Request(OnSiegeCatapultFire, {kCatapult >> 8, kCatapult & 0xFF, 2});
+    ASSERT_EQ(SentOf(0xB7, 0x01).size(), 1u);
+    EXPECT_EQ(SentOf(0xB7, 0x01)[0][4], 1);
+    ASSERT_EQ(SentOf(0xB7, 0x02).size(), 1u);
+    EXPECT_EQ(SentOf(0xB7, 0x02)[0][5], SentOf(0xB7, 0x01)[0][7]);
+    Request(OnSiegeCatapultFire, {kCatapult >> 8, kCatapult & 0xFF, 9});
+    EXPECT_EQ(SentOf(0xB7, 0x01).back()[4], 0);
+    EXPECT_EQ(SentOf(0xB7, 0x02).size(), 1u);
+}
+
+TEST_F(SiegeServer, CastleSiegeGatemanLetsAPayingVisitorInOnlyThroughAnOpenGate) {
+    Talk(kGateman);
+    const auto gateman = SentOf(0xB9, 0x03);
+    ASSERT_EQ(gateman.size(), 1u);
+    EXPECT_EQ(gateman[0][4], 1) << "a visitor";
+    const uint32_t fee = Dword(gateman[0], 8);
+    Request(OnSiegeGateOpen, {1});
+    EXPECT_EQ(LastResult(0x1F), 2) << "only the castle's master opens it";
+    Request(OnSiegeGateEnter, {static_cast<uint8_t>(fee), static_cast<uint8_t>(fee >> 8), 0, 0});
+    ASSERT_EQ(SentOf(0xB9, 0x05).size(), 1u);
+    EXPECT_EQ(SentOf(0xB9, 0x05)[0][4], 0);
+    DevProgress stored;
+    ASSERT_TRUE(LoadDevCharacterProgress("Fighter", &stored));
+    EXPECT_EQ(stored.zen, 5000u);
+}
+
+}  // namespace

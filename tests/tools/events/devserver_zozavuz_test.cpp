@@ -1,0 +1,121 @@
+// The dev server's ZozAvuz defence: the states everyone in world 34 is told, the battle's kills, the
+// result with its pay and ranking, and the altar contract's answer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/devserver_hero.h"
+
+#include "devserver/world/moves.h"
+#include "devserver/world/world.h"
+#include "devserver/events/zozavuz.h"
+
+namespace {
+
+constexpr uint32_t kNoticeMs = 30000, kBattleMs = 120000, kResultMs = 20000;
+
+class ZozavuzBand : public DevServerHero {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(DevServerHero::SetUp());
+        namespace fs = std::filesystem;
+        const std::string run = std::string(VASK_BINARY_DIR) + "/run/Data";
+        const std::string data = m_Folder.Path() + "/Data";
+        fs::create_directories(data + "/World35");
+        fs::copy_file(run + "/World35/EncTerrain35.att", data + "/World35/EncTerrain35.att");
+        fs::copy_file(run + "/Gate.bmd", data + "/Gate.bmd");
+        InitDevMoves(m_Folder.Path());
+        Write(data + "/Server/zozavuz.txt", "altars\t22\t30\t120\t20\t2\t6000\n");
+        InitDevZozavuz(m_Folder.Path());
+        TickDevZozavuz(0, 0);
+        ASSERT_TRUE(SendDevPlayerToGate(0, 161));
+        s_Sent.clear();
+    }
+    void TearDown() override {
+        Write(m_Folder.Path() + "/Data/Server/zozavuz.txt", "");
+        InitDevZozavuz(m_Folder.Path());
+        DevServerHero::TearDown();
+    }
+    static std::vector<std::vector<uint8_t>> Bd(uint8_t subCode) {
+        std::vector<std::vector<uint8_t>> out;
+        for (const std::vector<uint8_t>& f : SentOf(0xBD))
+            if (f[3] == subCode) out.push_back(f);
+        return out;
+    }
+    // The occupation and state of the last BD 00.
+    static std::vector<int> State() {
+        const auto states = Bd(0x00);
+        if (states.empty()) return {};
+        return {states.back()[4], states.back()[5]};
+    }
+    static void AskState() {
+        PacketReader none(nullptr, 0);
+        ASSERT_TRUE(OnZozavuzState(0, none));
+    }
+};
+
+// Held: notice, battle with its time, gauge and leader's life, the kills to hold reached, the defender
+// paid before its grade and the ranking are sent, and peace after the result's time.
+TEST_F(ZozavuzBand, TheKillsToHoldWinTheBattleAndPayTheDefendersBeforeTheResult) {
+    AskState();
+    EXPECT_EQ(State(), std::vector<int>({0, 0}));
+    ASSERT_TRUE(RunDevZozavuzCommand("altars start"));
+    EXPECT_EQ(State(), std::vector<int>({0, 3}));
+    TickDevZozavuz(kNoticeMs, 0);
+    EXPECT_EQ(State(), std::vector<int>({0, 4}));
+    ASSERT_EQ(Bd(0x04).size(), 1u);
+    EXPECT_EQ(Bd(0x04)[0][5], 2) << "two minutes left";
+    ASSERT_EQ(Bd(0x05).size(), 1u);
+    EXPECT_EQ(Dword(Bd(0x05)[0], 4), 100u);
+    TickDevZozavuz(kNoticeMs + 5000, 0);
+    ASSERT_EQ(Bd(0x0C).size(), 1u) << "arrows fall on the hero's tile";
+    CountDevZozavuzKill(0, 0);  // outside world 34: not counted
+    CountDevZozavuzKill(0, DEV_ZOZAVUZ_WORLD);
+    EXPECT_EQ(Dword(Bd(0x05).back(), 4), 50u);
+    EXPECT_EQ(Dword(Bd(0x02).back(), 4), 50u);
+    CountDevZozavuzKill(0, DEV_ZOZAVUZ_WORLD);
+    EXPECT_EQ(State(), std::vector<int>({0, 5}));
+    EXPECT_EQ(StoredAtFirst(0xBD, 0x07).zen, 6000u);
+    ASSERT_EQ(Bd(0x07).size(), 1u);
+    EXPECT_EQ(Bd(0x07)[0][4], 1);
+    const auto ranking = Bd(0x08);
+    ASSERT_EQ(ranking.size(), 1u);
+    ASSERT_EQ(ranking[0].size(), 25u);
+    EXPECT_EQ(ranking[0][4], 1);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&ranking[0][6])), "Fighter");
+    EXPECT_EQ(Dword(ranking[0], 5 + 12), 2u);
+    TickDevZozavuz(kNoticeMs + 5000 + kResultMs, 0);
+    EXPECT_EQ(State(), std::vector<int>({0, 0}));
+}
+
+// Lost: the time runs out, nobody is paid, and the world stays occupied for whoever asks.
+TEST_F(ZozavuzBand, TheTimeRunningOutLeavesTheWorldOccupiedAndUnpaid) {
+    ASSERT_TRUE(RunDevZozavuzCommand("altars start"));
+    TickDevZozavuz(kNoticeMs, 0);
+    CountDevZozavuzKill(0, DEV_ZOZAVUZ_WORLD);
+    TickDevZozavuz(kNoticeMs + kBattleMs, 0);
+    EXPECT_EQ(State(), std::vector<int>({1, 5}));
+    ASSERT_EQ(Bd(0x07).size(), 1u);
+    EXPECT_EQ(Bd(0x07)[0][4], 0);
+    DevProgress p;
+    ASSERT_TRUE(LoadDevCharacterProgress("Fighter", &p));
+    EXPECT_EQ(p.zen, 0u);
+    TickDevZozavuz(kNoticeMs + kBattleMs + kResultMs, 0);
+    s_Sent.clear();
+    AskState();
+    EXPECT_EQ(State(), std::vector<int>({1, 0}));
+}
+
+TEST_F(ZozavuzBand, AnAltarContractIsRefusedWithItsKey) {
+    std::vector<uint8_t> key = {0x01, 0x3D};
+    PacketReader r(key.data(), key.size());
+    ASSERT_TRUE(OnZozavuzAltar(0, r));
+    const auto answers = Bd(0x03);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0][4], 0);
+    EXPECT_EQ(answers[0][6] << 8 | answers[0][7], 0x013D);
+}
+
+}  // namespace
