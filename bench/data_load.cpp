@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "data/harmony_options.h"
+#include "data/items/harmony_options.h"
 #include "data/hero_attributes.h"
-#include "data/item_add_options.h"
-#include "data/item_price.h"
-#include "data/item_rules.h"
-#include "data/item_table.h"
+#include "data/items/item_add_options.h"
+#include "data/items/item_price.h"
+#include "data/items/item_rules.h"
+#include "data/items/item_table.h"
 #include "data/mem_script.h"
 #include "data/skill_table.h"
 #include "data/small_tables.h"

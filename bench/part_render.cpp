@@ -15,7 +15,7 @@
 #include "assets/model_writer.h"
 #include "assets/texture_registry.h"
 #include "bench_texture.h"
-#include "characters/part_render.h"
+#include "characters/passes/part_render.h"
 #include "core/camera.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"

@@ -24,7 +24,7 @@
 #include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
 #include "core/scene_state.h"
-#include "data/item_table.h"
+#include "data/items/item_table.h"
 #include "data/small_tables.h"
 #include "data/text_table.h"
 #include "platform/gl_api.h"

@@ -19,7 +19,7 @@
 #include "core/render_state.h"
 #include "core/screen_size.h"
 #include "data/object_records.h"
-#include "hero/chat_input.h"
+#include "hero/chat/chat_input.h"
 #include "platform/gl_api.h"
 #include "ui/login/upcalls.h"
 #include "ui/windows/hud/option_window.h"

@@ -12,7 +12,7 @@
 #include "core/registry_key.h"
 #include "data/text_table.h"
 #include "helper/new_ui_macro.h"
-#include "hero/chat_input.h"
+#include "hero/chat/chat_input.h"
 #include "platform/fonts.h"
 #include "platform/gl_context.h"
 #include "platform/message_box.h"

@@ -10,7 +10,7 @@
 #include "core/mouse_state.h"
 #include "core/screen_size.h"
 #include "data/hero_attributes.h"
-#include "hero/chat_input.h"
+#include "hero/chat/chat_input.h"
 #include "hero/mouse_picking.h"
 #include "hero/hero_control.h"
 #include "platform/ime.h"

@@ -10,7 +10,7 @@
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "characters/character_table.h"
-#include "data/buff_changes.h"
+#include "data/buffs/buff_changes.h"
 #include "ui/framework/upcalls.h"
 #include "ui/login/upcalls.h"
 #include "helper/new_ui_helper.h"

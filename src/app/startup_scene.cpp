@@ -22,7 +22,7 @@
 #include "assets/texture_registry.h"
 #include "platform/gl_api.h"
 #include "platform/gl_context.h"
-#include "hero/chat_input.h"
+#include "hero/chat/chat_input.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/login/loading_scene.h"

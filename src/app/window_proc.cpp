@@ -5,7 +5,7 @@
 #include "core/scene_state.h"
 #include "app/startup.h"
 #include "app/tray_notifier.h"
-#include "data/buff_state_system.h"
+#include "data/buffs/buff_state_system.h"
 #include "net/client_socket.h"
 #include "net/keep_alive.h"
 #include "app/socket_messages.h"

@@ -6,7 +6,7 @@
 #include "data/small_tables.h"
 #include "data/text_table.h"
 #include "core/text_search.h"
-#include "hero/chat_input.h"
+#include "hero/chat/chat_input.h"
 #include "platform/codepage.h"
 #include "ui/windows/upcalls.h"
 

@@ -3,7 +3,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/sound_effects.h"
-#include "data/item_table.h"
+#include "data/items/item_table.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 

@@ -11,7 +11,7 @@
 #include "characters/character_visuals.h"
 #include "characters/cloth_batch.h"
 #include "characters/path_following.h"
-#include "characters/transformed_body_passes.h"
+#include "characters/passes/transformed_body_passes.h"
 #include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "core/scene_state.h"

@@ -12,7 +12,7 @@
 #include "characters/character_update.h"
 #include "characters/model_pass_draw.h"
 #include "characters/idle_life.h"
-#include "characters/skill_visual_timing.h"
+#include "characters/effects/skill_visual_timing.h"
 #include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "core/random.h"

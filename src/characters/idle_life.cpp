@@ -16,7 +16,7 @@
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
-#include "data/set_item_options.h"
+#include "data/items/set_item_options.h"
 #include "data/text_table.h"
 #include "data/world_number.h"
 #include "world/terrain_grids.h"

@@ -10,7 +10,7 @@
 #include "characters/bone_registry.h"
 #include "characters/character_table.h"
 #include "characters/creation_table.h"
-#include "characters/equipment_parts.h"
+#include "characters/passes/equipment_parts.h"
 #include "characters/monster_setup.h"
 #include "characters/upcalls.h"
 #include "core/random.h"

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "assets/upcalls.h"
-#include "characters/skill_release_effects.h"
+#include "characters/effects/skill_release_effects.h"
 #include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "core/one_of.h"

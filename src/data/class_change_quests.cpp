@@ -9,7 +9,7 @@
 #include "data/class_rules.h"
 #include "data/event_window_state.h"
 #include "data/hero_attributes.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/object_records.h"
 #include "data/small_tables.h"
 #include "data/table_file.h"

@@ -4,7 +4,7 @@
 
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
-#include "data/set_item_options.h"
+#include "data/items/set_item_options.h"
 #include "data/skill_table.h"
 #include "data/text_table.h"
 

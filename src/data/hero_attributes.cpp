@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "data/class_rules.h"
-#include "data/item_add_options.h"
-#include "data/item_record.h"
-#include "data/item_rules.h"
-#include "data/item_table.h"
+#include "data/items/item_add_options.h"
+#include "data/items/item_record.h"
+#include "data/items/item_rules.h"
+#include "data/items/item_table.h"
 #include "data/object_records.h"
-#include "data/set_item_options.h"
-#include "data/socket_items.h"
+#include "data/items/set_item_options.h"
+#include "data/items/socket_items.h"
 #include "net/keep_alive.h"
 #include "net/upcalls.h"
 

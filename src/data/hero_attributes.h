@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 
 constexpr int MAX_HERO_SKILLS = 650;
 constexpr int MAX_EQUIPMENT = 12;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/buff.h"
+#include "data/buffs/buff.h"
 #include "data/pet_info.h"
 
 class CPhysicsCloth;

@@ -2,7 +2,7 @@
 #include "data/pet_info.h"
 
 #include "data/hero_attributes.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/object_records.h"
 #include "net/packet_builder.h"
 

@@ -3,7 +3,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
-#include "characters/part_render.h"
+#include "characters/passes/part_render.h"
 #include "data/object_records.h"
 #include "effects/effect_fields.h"
 #include "world/ground_items.h"

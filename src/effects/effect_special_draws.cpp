@@ -6,7 +6,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
-#include "characters/part_render.h"
+#include "characters/passes/part_render.h"
 #include "core/random.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"

@@ -20,7 +20,7 @@
 #include "effects/effect_queries.h"
 #include "platform/clock.h"
 #include "hero/hero_control.h"
-#include "hero/skill_range.h"
+#include "hero/skills/skill_range.h"
 #include "hero/upcalls.h"
 #include "net/packet_builder.h"
 #include "receive/upcalls.h"

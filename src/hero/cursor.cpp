@@ -9,7 +9,7 @@
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
-#include "hero/attack_permission.h"
+#include "hero/skills/attack_permission.h"
 #include "hero/hero_control.h"
 #include "platform/gl_api.h"
 #include "ui/framework/new_ui_system.h"

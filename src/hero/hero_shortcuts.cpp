@@ -13,7 +13,7 @@
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "effects/ribbons/ribbon_pool.h"
-#include "hero/chat_send.h"
+#include "hero/chat/chat_send.h"
 #include "receive/hero_handlers.h"
 #include "receive/upcalls.h"
 #include "platform/window.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <strings.h>
 
-#include "characters/transform_rings.h"
+#include "characters/effects/transform_rings.h"
 #include "data/hero_attributes.h"
 #include "data/move_command_data.h"
 #include "data/text_table.h"

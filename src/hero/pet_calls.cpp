@@ -6,7 +6,7 @@
 #include "data/object_records.h"
 #include "data/skill_manager.h"
 #include "hero/hero_control.h"
-#include "hero/skill_range.h"
+#include "hero/skills/skill_range.h"
 
 OBJECT* PetHeroObject() { return g_pHero ? &g_pHero->Object : nullptr; }
 

@@ -2,11 +2,11 @@
 #include "items/class_requirement_lines.h"
 
 #include "data/class_rules.h"
-#include "data/item_table.h"
+#include "data/items/item_table.h"
 #include "data/object_records.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
-#include "data/tooltip_lines.h"
+#include "data/items/tooltip_lines.h"
 
 namespace {
 // The text of a class's name at grade 1-3; 0 where the class has no such grade.

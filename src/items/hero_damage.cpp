@@ -3,7 +3,7 @@
 
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/object_records.h"
 #include "items/upcalls.h"
 

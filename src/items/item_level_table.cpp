@@ -6,9 +6,9 @@
 #include "core/language_helper.h"
 #include "core/screen_size.h"
 #include "data/hero_attributes.h"
-#include "data/item_table.h"
+#include "data/items/item_table.h"
 #include "data/text_table.h"
-#include "data/tooltip_lines.h"
+#include "data/items/tooltip_lines.h"
 #include "items/tooltip_box.h"
 #include "ui/classic/ui_render_text.h"
 

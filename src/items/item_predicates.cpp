@@ -3,8 +3,8 @@
 
 #include <initializer_list>
 
-#include "characters/transform_rings.h"
-#include "data/item_record.h"
+#include "characters/effects/transform_rings.h"
+#include "data/items/item_record.h"
 #include "data/object_records.h"
 
 namespace {

@@ -3,11 +3,11 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
-#include "characters/part_render.h"
+#include "characters/passes/part_render.h"
 #include "core/camera.h"
 #include "core/scene_state.h"
-#include "data/item_record.h"
-#include "data/item_table.h"
+#include "data/items/item_record.h"
+#include "data/items/item_table.h"
 #include "data/object_records.h"
 #include "world/ground_items.h"
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "data/hero_attributes.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
-#include "data/tooltip_lines.h"
+#include "data/items/tooltip_lines.h"
 #include "data/upcalls.h"
 
 const KorvathLevelBand g_KorvathLevelBands[KORVATH_BAND_COUNT] = {

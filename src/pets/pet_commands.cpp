@@ -7,7 +7,7 @@
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
-#include "data/tooltip_lines.h"
+#include "data/items/tooltip_lines.h"
 #include "data/upcalls.h"
 #include "net/packet_builder.h"
 #include "pets/dark_spirit_pet.h"

@@ -8,13 +8,13 @@
 
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/object_records.h"
 #include "data/pet_info.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
-#include "data/tooltip_lines.h"
-#include "data/tooltip_tables.h"
+#include "data/items/tooltip_lines.h"
+#include "data/items/tooltip_tables.h"
 #include "data/upcalls.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "assets/sound_effects.h"
 #include "core/debug_console.h"
-#include "data/buff_changes.h"
+#include "data/buffs/buff_changes.h"
 #include "data/object_records.h"
 #include "data/upcalls.h"
 #include "effects/effect_pool.h"

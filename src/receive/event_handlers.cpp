@@ -6,7 +6,7 @@
 #include "characters/character_table.h"
 #include "core/packet_reader.h"
 #include "data/hero_attributes.h"
-#include "data/mix_recipes.h"
+#include "data/items/mix_recipes.h"
 #include "characters/character_actions.h"
 #include "core/error_report.h"
 #include "data/object_records.h"

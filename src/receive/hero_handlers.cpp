@@ -5,7 +5,7 @@
 
 #include "assets/option_save.h"
 #include "characters/character_table.h"
-#include "characters/equipment_parts.h"
+#include "characters/passes/equipment_parts.h"
 #include "core/error_report.h"
 #include "effects/effect_pool.h"
 #include "ui/framework/event_msgbox_layouts.h"

@@ -7,7 +7,7 @@
 
 #include "characters/character_table.h"
 #include "core/error_report.h"
-#include "data/item_names.h"
+#include "data/items/item_names.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
 #include "net/frame_reader.h"

@@ -5,7 +5,7 @@
 
 #include "characters/character_table.h"
 #include "core/error_report.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/object_records.h"
 #include "net/frame_reader.h"
 #include "pets/dark_spirit_pet.h"

@@ -6,7 +6,7 @@
 #include "assets/sound_effects.h"
 #include "characters/character_actions.h"
 #include "characters/character_table.h"
-#include "characters/equipment_parts.h"
+#include "characters/passes/equipment_parts.h"
 #include "core/debug_console.h"
 #include "data/class_change_quests.h"
 #include "data/class_rules.h"

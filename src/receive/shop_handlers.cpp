@@ -7,7 +7,7 @@
 
 #include "core/error_report.h"
 #include "data/hero_attributes.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "net/frame_reader.h"
 #include "receive/handler_trace.h"
 #include "receive/upcalls.h"

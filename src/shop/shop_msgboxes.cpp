@@ -13,7 +13,7 @@
 #include "ui/classic/interface_drawing.h"
 #include "ui/classic/ui_render_text.h"
 
-#include "data/item_table.h"
+#include "data/items/item_table.h"
 #include "data/text_table.h"
 #include "shop/in_game_shop_system.h"
 #include "ui/framework/msgbox_mng.h"

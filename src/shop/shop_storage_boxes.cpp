@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "data/buff_script_loader.h"
-#include "data/buff_state_system.h"
+#include "data/buffs/buff_script_loader.h"
+#include "data/buffs/buff_state_system.h"
 #include "data/object_records.h"
 #include "data/text_format.h"
 #include "data/text_table.h"

@@ -8,7 +8,7 @@
 #include "assets/upcalls.h"
 #include "core/math_3d.h"
 #include "core/scene_state.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "world/terrain_queries.h"

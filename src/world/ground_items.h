@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "assets/bmd_model.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/object_records.h"
 
 constexpr int MAX_GROUND_ITEMS = 1000;

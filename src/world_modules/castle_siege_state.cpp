@@ -8,7 +8,7 @@
 
 #include "assets/monster_models.h"
 #include "assets/upcalls.h"
-#include "characters/decoration_parts.h"
+#include "characters/passes/decoration_parts.h"
 #include "characters/upcalls.h"
 #include "core/scene_state.h"
 #include "data/guild_mark_cache.h"

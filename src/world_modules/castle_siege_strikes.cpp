@@ -8,7 +8,7 @@
 #include "characters/character_actions.h"
 #include "characters/character_table.h"
 #include "characters/hand_table_actions.h"
-#include "data/buff_changes.h"
+#include "data/buffs/buff_changes.h"
 #include "data/object_records.h"
 #include "world/world_objects.h"
 #include "world_modules/castle_siege_state.h"

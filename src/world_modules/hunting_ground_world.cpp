@@ -12,7 +12,7 @@
 #include "characters/bone_registry.h"
 #include "characters/character_actions.h"
 #include "characters/character_table.h"
-#include "characters/equipment_parts.h"
+#include "characters/passes/equipment_parts.h"
 #include "characters/upcalls.h"
 #include "core/random.h"
 #include "core/scene_state.h"

@@ -13,7 +13,7 @@
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
 #include "characters/character_actions.h"
-#include "characters/part_render.h"
+#include "characters/passes/part_render.h"
 #include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "core/random.h"

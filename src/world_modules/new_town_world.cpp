@@ -14,7 +14,7 @@
 #include "characters/character_table.h"
 #include "characters/combat_actions.h"
 #include "characters/effect_bone_points.h"
-#include "characters/equipment_parts.h"
+#include "characters/passes/equipment_parts.h"
 #include "characters/monster_creation.h"
 #include "characters/upcalls.h"
 #include "core/random.h"

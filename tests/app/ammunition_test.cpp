@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "data/hero_attributes.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/text_table.h"
-#include "hero/ammunition.h"
+#include "hero/skills/ammunition.h"
 #include "net/request_wire.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/items/inventory_ctrl.h"

@@ -8,7 +8,7 @@
 #include "data/hero_attributes.h"
 #include "data/text_table.h"
 #include "hero/auto_entry.h"
-#include "hero/notices.h"
+#include "hero/chat/notices.h"
 #include "net/request_wire.h"
 #include "support/test_files.h"
 #include "ui/framework/new_ui_system.h"

@@ -12,7 +12,7 @@
 #include "core/language_helper.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
-#include "hero/chat_input.h"
+#include "hero/chat/chat_input.h"
 #include "receive/guild_war_marks.h"
 #include "receive/hero_handlers.h"
 #include "net/net_test_support.h"

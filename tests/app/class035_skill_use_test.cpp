@@ -4,12 +4,12 @@
 
 #include <functional>
 
-#include "hero/class035_skill_use.h"
+#include "hero/skills/class035_skill_use.h"
 #include "data/party_list.h"
 #include "effects/magic_serial.h"
 #include "hero/hero_control.h"
-#include "hero/skill_dispatch.h"
-#include "characters/teleport_ranged_attacks.h"
+#include "hero/skills/skill_dispatch.h"
+#include "characters/effects/teleport_ranged_attacks.h"
 #include "net/map_server_change.h"
 #include "pets/summon_system.h"
 #include "receive/world_handlers.h"

@@ -6,8 +6,8 @@
 #include "effects/effect_pool.h"
 #include "effects/ribbons/ribbon_pool.h"
 #include "effects/skill_effect_mgr.h"
-#include "hero/class134_skill_use.h"
-#include "hero/targeted_skill_use.h"
+#include "hero/skills/class134_skill_use.h"
+#include "hero/skills/targeted_skill_use.h"
 #include "world/upcalls.h"
 #include "world_behaviours/duel_manager.h"
 

@@ -3,7 +3,7 @@
 #include "skill_cast_fixture.h"
 
 #include "hero/requests/hero_special_action.h"
-#include "hero/skill_casts.h"
+#include "hero/skills/skill_casts.h"
 
 namespace {
 

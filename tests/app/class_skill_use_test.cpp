@@ -2,10 +2,10 @@
 // the right button in the game tick casting the skill of the moment.
 #include "skill_cast_fixture.h"
 
-#include "hero/any_class_skill_use.h"
-#include "hero/class2_skill_use.h"
-#include "hero/class2_weapon_skill.h"
-#include "hero/class6_skill_use.h"
+#include "hero/skills/any_class_skill_use.h"
+#include "hero/skills/class2_skill_use.h"
+#include "hero/skills/class2_weapon_skill.h"
+#include "hero/skills/class6_skill_use.h"
 #include "effects/effect_pool.h"
 #include "effects/skill_effect_mgr.h"
 #include "ui/framework/item_msgbox.h"

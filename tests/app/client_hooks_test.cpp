@@ -51,7 +51,7 @@
 #include "world/world_loading.h"
 #include "data/world_number.h"
 #include "world/world_objects.h"
-#include "hero/speech_balloons.h"
+#include "hero/chat/speech_balloons.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "support/started_window_system.h"
-#include "data/buff_changes.h"
+#include "data/buffs/buff_changes.h"
 #include "data/buff_changes_fixture.h"
 #include "data/class_change_quests.h"
 #include "data/hero_attributes.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "data/mix_recipes.h"
+#include "data/items/mix_recipes.h"
 #include "dev_accounts.h"
 #include "devserver/items/bag.h"
 #include "devserver/items/shops.h"

@@ -1,7 +1,7 @@
 // The dev server's items as the client reads them off the wire.
 #include <gtest/gtest.h>
 
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "devserver/items/ground_items.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "core/language_helper.h"
 #include "core/registry_key.h"
 #include "helper/new_ui_macro.h"
-#include "hero/chat_input.h"
+#include "hero/chat/chat_input.h"
 #include "platform/edit_field.h"
 #include "platform/message_box.h"
 #include "ui/classic/text_input_box.h"

@@ -10,7 +10,7 @@
 #include "assets/sound_effects.h"
 #include "core/mouse_state.h"
 #include "data/hero_attributes.h"
-#include "data/item_table.h"
+#include "data/items/item_table.h"
 #include "data/object_records.h"
 #include "data/party_list.h"
 #include "data/skill_table.h"

@@ -13,7 +13,7 @@
 #include "data/event_records.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
-#include "hero/chat_send.h"
+#include "hero/chat/chat_send.h"
 #include "ui/windows/social/chat_input_window.h"
 #include "hero/hero_shortcuts.h"
 #include "effects/ribbons/ribbon_pool.h"

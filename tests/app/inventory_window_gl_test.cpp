@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/mouse_state.h"
-#include "data/item_table.h"
-#include "data/set_item_options.h"
+#include "data/items/item_table.h"
+#include "data/items/set_item_options.h"
 #include "data/text_table.h"
-#include "data/tooltip_lines.h"
-#include "data/tooltip_tables.h"
+#include "data/items/tooltip_lines.h"
+#include "data/items/tooltip_tables.h"
 #include "support/game_window_gl.h"
 #include "ui/windows/items/inventory_ctrl.h"
 #include "ui/windows/items/my_inventory.h"

@@ -9,7 +9,7 @@
 #include "app/reconnect_manager.h"
 #include "core/language_helper.h"
 #include "core/scene_state.h"
-#include "data/mix_recipes.h"
+#include "data/items/mix_recipes.h"
 #include "data/table_file.h"
 #include "data/text_table.h"
 #include "net/client_info.h"

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "data/item_table.h"
-#include "data/mix_recipes.h"
+#include "data/items/item_table.h"
+#include "data/items/mix_recipes.h"
 #include "net/game_dispatcher.h"
 #include "platform/window.h"
 #include "receive/receive_handlers.h"

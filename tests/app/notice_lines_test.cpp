@@ -7,7 +7,7 @@
 
 #include "core/language_helper.h"
 #include "core/screen_size.h"
-#include "hero/notices.h"
+#include "hero/chat/notices.h"
 #include "platform/fonts.h"
 #include "support/gl_recorder.h"
 #include "ui/classic/ui_render_text.h"

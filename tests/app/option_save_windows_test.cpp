@@ -13,7 +13,7 @@
 #include "assets/texture_registry.h"
 #include "assets/macro_file.h"
 #include "data/hero_attributes.h"
-#include "hero/chat_commands.h"
+#include "hero/chat/chat_commands.h"
 #include "net/request_wire.h"
 #include "platform/gl_api.h"
 #include "ui/framework/new_ui_system.h"

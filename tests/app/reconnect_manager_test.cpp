@@ -18,7 +18,7 @@
 #include "receive/party_handlers.h"
 #include "platform/clock.h"
 #include "data/hero_attributes.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/text_table.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/items/inventory_ctrl.h"

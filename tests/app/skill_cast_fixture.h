@@ -12,7 +12,7 @@
 #include "effects/magic_serial.h"
 #include "hero/mouse_picking.h"
 #include "hero/requests/skill_requests.h"
-#include "hero/skill_cast_common.h"
+#include "hero/skills/skill_cast_common.h"
 #include "ui/framework/item_msgbox.h"
 #include "net/game_session.h"
 #include "platform/clock.h"

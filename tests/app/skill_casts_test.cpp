@@ -2,9 +2,9 @@
 // tile request, the magic cast at the target's tile and the class-2 cast with its shot rules.
 #include "skill_cast_fixture.h"
 
-#include "hero/skill_casts.h"
-#include "hero/skill_range.h"
-#include "hero/skill_target_point.h"
+#include "hero/skills/skill_casts.h"
+#include "hero/skills/skill_range.h"
+#include "hero/skills/skill_target_point.h"
 #include "world/terrain_queries.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "skill_cast_fixture.h"
 
 #include "hero/mouse_picking.h"
-#include "hero/skill_dispatch.h"
+#include "hero/skills/skill_dispatch.h"
 #include "receive/event_handlers.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/windows/events/cursed_temple_system.h"

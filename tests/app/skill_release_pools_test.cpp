@@ -5,7 +5,7 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/ribbons/ribbon_pool.h"
-#include "hero/attack_permission.h"
+#include "hero/skills/attack_permission.h"
 #include "hero/hero_control.h"
 
 namespace chartest {

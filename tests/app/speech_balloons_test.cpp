@@ -13,7 +13,7 @@
 #include "data/guild_mark_cache.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
-#include "hero/speech_balloons.h"
+#include "hero/chat/speech_balloons.h"
 #include "platform/fonts.h"
 #include "platform/gl_api.h"
 #include "support/text_recorder.h"

@@ -10,7 +10,7 @@
 #include "assets/texture_registry.h"
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "net/game_dispatcher.h"
 #include "receive/connection_handlers.h"
 #include "platform/gl_api.h"

@@ -10,7 +10,7 @@
 #include "data/hero_attributes.h"
 #include "helper/macro_pick_list.h"
 #include "helper_fixture.h"
-#include "hero/chat_commands.h"
+#include "hero/chat/chat_commands.h"
 #include "receive/pet_handlers.h"
 #include "support/scoped_texts.h"
 #include "support/test_files.h"

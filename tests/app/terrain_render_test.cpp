@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "characters/part_render.h"
+#include "characters/passes/part_render.h"
 #include "core/camera.h"
 #include "core/picking.h"
 #include "core/render_state.h"

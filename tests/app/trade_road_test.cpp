@@ -9,7 +9,7 @@
 
 #include "core/mouse_state.h"
 #include "data/hero_attributes.h"
-#include "data/item_table.h"
+#include "data/items/item_table.h"
 #include "net/game_dispatcher.h"
 #include "net/request_wire.h"
 #include "platform/window.h"

@@ -7,7 +7,7 @@
 #include "app/tray_notifier.h"
 #include "app/window_proc.h"
 #include "assets/texture_registry.h"
-#include "data/buff_state_system.h"
+#include "data/buffs/buff_state_system.h"
 #include "platform/gl_api.h"
 #include "platform/messages.h"
 #include "platform/timers.h"

@@ -8,7 +8,7 @@
 #include "data/small_tables.h"
 #include "data/text_table.h"
 #include "core/text_search.h"
-#include "hero/chat_input.h"
+#include "hero/chat/chat_input.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/hero_attributes.h"
-#include "data/item_table.h"
+#include "data/items/item_table.h"
 #include "fakes/effects/assets_calls.h"
 #include "fakes/fake_calls.h"
 #include "fakes/hero/characters_calls.h"

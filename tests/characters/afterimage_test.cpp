@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "characters/afterimage_effects.h"
+#include "characters/effects/afterimage_effects.h"
 #include "part_fixture.h"
 #include "world/world_objects.h"
 

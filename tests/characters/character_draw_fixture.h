@@ -9,7 +9,7 @@
 #include "action_fixture.h"
 #include "assets/asset_fixtures.h"
 #include "assets/model_writer.h"
-#include "characters/part_render.h"
+#include "characters/passes/part_render.h"
 #include "platform/gl_api.h"
 #include "support/gl_recorder.h"
 

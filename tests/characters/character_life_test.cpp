@@ -17,7 +17,7 @@
 #include "assets/bone_animation.h"
 #include "characters/character_update.h"
 #include "characters/idle_life.h"
-#include "characters/swing_trail_update.h"
+#include "characters/effects/swing_trail_update.h"
 #include "data/text_table.h"
 #include "rigged_model.h"
 

@@ -9,7 +9,7 @@
 #include "fakes/world_modules/characters_calls.h"
 #include "characters/character_cloth.h"
 #include "characters/cloth/physics_cloth.h"
-#include "characters/decoration_parts.h"
+#include "characters/passes/decoration_parts.h"
 
 using chartest::CharacterTest;
 using chartest::MarkCalls;

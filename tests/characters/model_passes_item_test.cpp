@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "assets/mesh_render.h"
-#include "characters/charm_model_passes.h"
-#include "characters/item_pass_dispatch.h"
-#include "characters/wing_model_passes.h"
+#include "characters/passes/charm_model_passes.h"
+#include "characters/passes/item_pass_dispatch.h"
+#include "characters/passes/wing_model_passes.h"
 #include "part_fixture.h"
 #include "rigged_model.h"
 

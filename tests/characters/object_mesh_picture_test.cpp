@@ -14,7 +14,7 @@
 #include "assets/model_writer.h"
 #include "assets/texture_registry.h"
 #include "picture_fixture.h"
-#include "characters/part_render.h"
+#include "characters/passes/part_render.h"
 #include "core/camera.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"

@@ -11,7 +11,7 @@
 #include "assets/model_writer.h"
 #include "characters/character_cloth.h"
 #include "characters/character_render.h"
-#include "characters/part_render.h"
+#include "characters/passes/part_render.h"
 #include "core/render_state.h"
 #include "part_fixture.h"
 

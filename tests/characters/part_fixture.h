@@ -10,7 +10,7 @@
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
 #include "assets/model_writer.h"
-#include "characters/part_render.h"
+#include "characters/passes/part_render.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"

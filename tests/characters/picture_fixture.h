@@ -18,7 +18,7 @@
 #include "characters/character_actions.h"
 #include "characters/character_passes.h"
 #include "characters/character_table.h"
-#include "characters/part_render.h"
+#include "characters/passes/part_render.h"
 #include "core/camera.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "characters/character_update.h"
-#include "characters/teleport_ranged_attacks.h"
+#include "characters/effects/teleport_ranged_attacks.h"
 #include "fakes/hero/characters_calls.h"
 #include "fakes/ui_windows/characters_calls.h"
 #include "platform/clock.h"

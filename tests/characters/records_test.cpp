@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "character_fixture.h"
-#include "characters/decoration_parts.h"
+#include "characters/passes/decoration_parts.h"
 
 using chartest::CharacterTest;
 

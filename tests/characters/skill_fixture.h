@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "characters/character_update.h"
-#include "characters/skill_release_effects.h"
+#include "characters/effects/skill_release_effects.h"
 #include "fakes/hero/characters_calls_passes.h"
 #include "core/input.h"
 #include "spawn_recorder.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data/skill_table.h"
-#include "characters/teleport_ranged_attacks.h"
+#include "characters/effects/teleport_ranged_attacks.h"
 #include "characters/upcalls.h"
 #include "fakes/effects/characters_calls_passes.h"
 #include "rigged_model.h"

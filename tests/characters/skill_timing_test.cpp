@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "assets/bone_animation.h"
-#include "characters/skill_visual_timing.h"
+#include "characters/effects/skill_visual_timing.h"
 #include "fakes/hero/characters_calls.h"
 #include "rigged_model.h"
 #include "skill_fixture.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "buff_fixture.h"
-#include "data/buff_changes.h"
-#include "data/buff_script_loader.h"
+#include "data/buffs/buff_changes.h"
+#include "data/buffs/buff_script_loader.h"
 #include "data/hero_attributes.h"
-#include "data/item_table.h"
+#include "data/items/item_table.h"
 #include "data/object_records.h"
 
 namespace buffs {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "data/buff_script_loader.h"
-#include "data/buff_state_system.h"
+#include "data/buffs/buff_script_loader.h"
+#include "data/buffs/buff_state_system.h"
 #include "data_fixture.h"
 
 namespace {

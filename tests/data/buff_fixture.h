@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "data/buff_state_system.h"
-#include "data/item_add_options.h"
+#include "data/buffs/buff_state_system.h"
+#include "data/items/item_add_options.h"
 #include "data/table_file.h"
 #include "data/text_table.h"
 #include "data_fixture.h"

@@ -7,10 +7,10 @@
 #include <iterator>
 
 #include "core/packet_reader.h"
-#include "data/harmony_options.h"
-#include "data/item_add_options.h"
-#include "data/item_table.h"
-#include "data/mix_recipes.h"
+#include "data/items/harmony_options.h"
+#include "data/items/item_add_options.h"
+#include "data/items/item_table.h"
+#include "data/items/mix_recipes.h"
 #include "data/skill_table.h"
 #include "data/small_tables.h"
 #include "data/text_table.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "platform/clock.h"
 
 namespace {

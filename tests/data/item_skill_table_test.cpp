@@ -1,7 +1,7 @@
 // Tests of the item and skill tables: loaders on hand-made files laid out by offset, and the predicates.
 #include <gtest/gtest.h>
 
-#include "data/item_table.h"
+#include "data/items/item_table.h"
 #include "data/skill_table.h"
 #include "data_fixture.h"
 

@@ -2,10 +2,10 @@
 // that an amount of money is written in.
 #include <gtest/gtest.h>
 
-#include "data/item_durability.h"
-#include "data/item_record.h"
-#include "data/item_table.h"
-#include "data/money_color.h"
+#include "data/items/item_durability.h"
+#include "data/items/item_record.h"
+#include "data/items/item_table.h"
+#include "data/items/money_color.h"
 
 namespace {
 

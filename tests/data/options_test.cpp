@@ -1,9 +1,9 @@
 // Tests of the harmony option table and the item add-option table: loading, lookups, effects, texts.
 #include <gtest/gtest.h>
 
-#include "data/harmony_options.h"
-#include "data/item_add_options.h"
-#include "data/item_record.h"
+#include "data/items/harmony_options.h"
+#include "data/items/item_add_options.h"
+#include "data/items/item_record.h"
 #include "data/text_table.h"
 #include "data_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "data/hero_attributes.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/object_records.h"
 #include "data/pet_info.h"
 #include "net/request_wire.h"

@@ -8,7 +8,7 @@
 #include "core/screen_size.h"
 #include "data/class_change_quests.h"
 #include "data/hero_attributes.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/quest_manager.h"
 #include "data/small_tables.h"
 #include "data/table_file.h"

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "data/object_records.h"
-#include "data/buff.h"
+#include "data/buffs/buff.h"
 #include "data/hero_attributes.h"
-#include "data/item_add_options.h"
-#include "data/item_rules.h"
-#include "data/item_table.h"
+#include "data/items/item_add_options.h"
+#include "data/items/item_rules.h"
+#include "data/items/item_table.h"
 
 class RulesTest : public ::testing::Test {
 protected:

@@ -206,7 +206,7 @@ TEST(SampleTexts, EveryWindowTextNumberHasAText) {
                             [](const Use& u) { return u.where.rfind("src/receive/guild_handlers.cpp:", 0) == 0; }));
     // A run looked up in a loop counts to its last number, one under a guard to the guard's bound.
     const std::pair<long, std::string> runs[] = {{1261, "src/ui/windows/social/guild_info_window.cpp:"},
-                                                 {2189, "src/data/item_add_options.cpp:"},
+                                                 {2189, "src/data/items/item_add_options.cpp:"},
                                                  {510, "src/receive/guild_handlers.cpp:"}};
     for (const auto& run : runs)
         EXPECT_TRUE(std::any_of(uses.begin(), uses.end(),

@@ -1,8 +1,8 @@
 // Tests of the two script readers: the file token reader and the in-memory reader with the price list.
 #include <gtest/gtest.h>
 
-#include "data/item_price.h"
-#include "data/item_record.h"
+#include "data/items/item_price.h"
+#include "data/items/item_record.h"
 #include "data/mem_script.h"
 #include "data/script_token.h"
 #include "data_fixture.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/data_fixture.h"
-#include "data/set_item_options.h"
+#include "data/items/set_item_options.h"
 
 namespace fixture {
 

@@ -9,12 +9,12 @@
 #include "data/data_fixture.h"
 #include "data/rules_fixture.h"
 #include "data/set_files.h"
-#include "data/set_item_options.h"
+#include "data/items/set_item_options.h"
 #include "data/skill_table.h"
-#include "data/socket_items.h"
+#include "data/items/socket_items.h"
 #include "data/text_table.h"
 #include "data/tooltip_fixture.h"
-#include "data/tooltip_lines.h"
+#include "data/items/tooltip_lines.h"
 #include "data/window_recorder.h"
 
 using namespace fixture;

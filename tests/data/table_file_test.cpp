@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/packet_reader.h"
-#include "data/item_table.h"
+#include "data/items/item_table.h"
 #include "data/small_tables.h"
 #include "data/table_file.h"
 #include "data_fixture.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/data_fixture.h"
-#include "data/tooltip_lines.h"
-#include "data/tooltip_tables.h"
+#include "data/items/tooltip_lines.h"
+#include "data/items/tooltip_tables.h"
 #include "fakes/items/data_calls.h"
 
 namespace fixture {

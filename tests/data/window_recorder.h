@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "fakes/ui_framework/data_calls.h"
 #include "fakes/ui_windows/data_calls.h"
 

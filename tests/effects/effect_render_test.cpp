@@ -7,7 +7,7 @@
 #include "assets/bmd_model.h"
 #include "assets/model_writer.h"
 #include "characters/part_fixture.h"
-#include "characters/part_render.h"
+#include "characters/passes/part_render.h"
 #include "core/render_state.h"
 #include "data/world_number.h"
 #include "effects/effect_render_fixture.h"

@@ -7,7 +7,7 @@
 
 #include "characters/character_actions.h"
 #include "characters/character_table.h"
-#include "characters/equipment_parts.h"
+#include "characters/passes/equipment_parts.h"
 #include "characters/path_finder.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "data/hero_attributes.h"
-#include "data/item_table.h"
-#include "data/set_item_options.h"
-#include "data/socket_items.h"
-#include "data/tooltip_lines.h"
+#include "data/items/item_table.h"
+#include "data/items/set_item_options.h"
+#include "data/items/socket_items.h"
+#include "data/items/tooltip_lines.h"
 #include "core/packet_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,7 +1,7 @@
 // The attack rule on gathered facts and the cursor sprite as a function of what lies under it.
 #include <gtest/gtest.h>
 
-#include "hero/attack_permission.h"
+#include "hero/skills/attack_permission.h"
 #include "hero/cursor.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "data/guild_mark_cache.h"
 #include "data/object_records.h"
-#include "hero/attack_permission.h"
+#include "hero/skills/attack_permission.h"
 #include "hero/hero_control.h"
 #include "world_behaviours/duel_manager.h"
 

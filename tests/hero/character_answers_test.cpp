@@ -4,7 +4,7 @@
 
 #include "characters/upcalls.h"
 #include "data/object_records.h"
-#include "hero/attack_permission.h"
+#include "hero/skills/attack_permission.h"
 #include "hero/hero_control.h"
 
 namespace {

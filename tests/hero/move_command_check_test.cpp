@@ -11,7 +11,7 @@
 #include "data/move_command_data.h"
 #include "data/table_file.h"
 #include "data/text_table.h"
-#include "hero/chat_commands.h"
+#include "hero/chat/chat_commands.h"
 #include "hero/move_command_check.h"
 #include "support/move_list_file.h"
 #include "ui/windows/hud/system_log_window.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "hero/chat_input.h"
-#include "hero/chat_send.h"
+#include "hero/chat/chat_input.h"
+#include "hero/chat/chat_send.h"
 #include "hero/requests/balloon_metrics.h"
 #include "platform/ime.h"
 #include "hero/overlay_helpers.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "data/item_table.h"
+#include "data/items/item_table.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
-#include "data/tooltip_lines.h"
+#include "data/items/tooltip_lines.h"
 #include "items/class_requirement_lines.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "data/hero_attributes.h"
-#include "data/item_table.h"
+#include "data/items/item_table.h"
 #include "data/text_table.h"
-#include "data/tooltip_lines.h"
+#include "data/items/tooltip_lines.h"
 #include "items/item_level_table.h"
 #include "platform/gl_api.h"
 

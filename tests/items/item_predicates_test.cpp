@@ -1,7 +1,7 @@
 // What may be done with an item: drop, sell, trade, store, offer, repair, and the type lists behind them.
 #include <gtest/gtest.h>
 
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/object_records.h"
 #include "items/item_predicates.h"
 

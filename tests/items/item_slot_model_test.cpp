@@ -5,7 +5,7 @@
 #include "core/scene_state.h"
 #include <memory>
 
-#include "data/item_table.h"
+#include "data/items/item_table.h"
 #include "data/object_records.h"
 #include "items/item_slot_model.h"
 

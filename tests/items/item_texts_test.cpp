@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/screen_size.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/skill_table.h"
 #include "data/text_table.h"
-#include "data/tooltip_lines.h"
+#include "data/items/tooltip_lines.h"
 #include "fakes/ui_windows/items_calls.h"
 #include "items/item_option_lines.h"
 #include "items/item_predicates.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "data/hero_attributes.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/text_table.h"
-#include "data/tooltip_lines.h"
+#include "data/items/tooltip_lines.h"
 #include "data/upcalls.h"
 #include "items/korvath_ticket_tooltip.h"
 

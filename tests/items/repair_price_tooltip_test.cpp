@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/screen_size.h"
-#include "data/item_record.h"
-#include "data/item_table.h"
+#include "data/items/item_record.h"
+#include "data/items/item_table.h"
 #include "data/text_table.h"
-#include "data/tooltip_lines.h"
+#include "data/items/tooltip_lines.h"
 #include "items/repair_price_tooltip.h"
 
 namespace {

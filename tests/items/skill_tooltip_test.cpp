@@ -13,7 +13,7 @@
 #include "data/party_list.h"
 #include "data/skill_table.h"
 #include "data/text_table.h"
-#include "data/tooltip_lines.h"
+#include "data/items/tooltip_lines.h"
 #include "items/skill_tooltip.h"
 
 namespace {

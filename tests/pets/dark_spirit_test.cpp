@@ -14,7 +14,7 @@
 #include "fakes/hero/characters_calls.h"
 #include "fakes/hero/data_calls.h"
 #include "fakes/items/data_calls.h"
-#include "data/tooltip_lines.h"
+#include "data/items/tooltip_lines.h"
 #include "support/scoped_texts.h"
 #include "net/request_wire.h"
 #include "pets/dark_spirit_pet.h"

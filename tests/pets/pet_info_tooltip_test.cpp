@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/hero_attributes.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/object_records.h"
 #include "data/pet_info.h"
 #include "fakes/items/data_calls.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "assets/upcalls.h"
-#include "data/buff_changes.h"
+#include "data/buffs/buff_changes.h"
 #include "data/buff_changes_fixture.h"
 #include "data/object_records.h"
 #include "effects/effect_pool.h"

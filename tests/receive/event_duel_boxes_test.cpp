@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
 #include "net/request_wire.h"

@@ -9,7 +9,7 @@
 
 #include "support/started_window_system.h"
 #include "data/hero_attributes.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
 #include "fakes/fake_calls.h"

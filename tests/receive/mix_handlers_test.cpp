@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/hero_attributes.h"
-#include "data/mix_recipes.h"
+#include "data/items/mix_recipes.h"
 #include "data/text_table.h"
 #include "net/request_wire.h"
 #include "receive/event_handlers.h"

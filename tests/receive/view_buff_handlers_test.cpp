@@ -8,7 +8,7 @@
 #include "assets/bmd_model.h"
 #include "buff_table_fixture.h"
 #include "characters/character_table.h"
-#include "characters/equipment_parts.h"
+#include "characters/passes/equipment_parts.h"
 #include "data/class_rules.h"
 #include "data/object_records.h"
 #include "data/pet_info.h"

@@ -12,7 +12,7 @@
 #include "characters/character_table.h"
 #include "characters/path_finder.h"
 #include "core/math_3d.h"
-#include "characters/equipment_parts.h"
+#include "characters/passes/equipment_parts.h"
 #include "core/scene_state.h"
 #include "data/class_rules.h"
 #include "data/object_records.h"

@@ -13,7 +13,7 @@
 #include "assets/model_decoder.h"
 #include "core/constants/terrain_attribute.h"
 #include "core/packet_reader.h"
-#include "data/item_table.h"
+#include "data/items/item_table.h"
 #include "data/table_file.h"
 #include "devserver/world/characters.h"
 #include "devserver/login.h"

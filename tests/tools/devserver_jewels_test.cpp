@@ -5,8 +5,8 @@
 
 #include <random>
 
-#include "data/item_record.h"
-#include "data/mix_recipes.h"
+#include "data/items/item_record.h"
+#include "data/items/mix_recipes.h"
 #include "devserver/items/jewel_requests.h"
 #include "devserver/items/mix_requests.h"
 #include "devserver/items/personal_shops.h"

@@ -2,8 +2,8 @@
 // each stored with its zen before its answer and priced as the client prices them.
 #include "devserver_hero.h"
 
-#include "data/item_price.h"
-#include "data/item_record.h"
+#include "data/items/item_price.h"
+#include "data/items/item_record.h"
 #include "data/mem_script.h"
 #include "devserver/items/shop_requests.h"
 #include "ui/windows/items/repair_cost.h"

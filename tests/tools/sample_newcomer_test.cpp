@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "data/small_tables.h"
-#include "data/tooltip_tables.h"
+#include "data/items/tooltip_tables.h"
 #include "data/world_number.h"
 #include "platform/paths.h"
 #include "world/terrain_queries.h"

@@ -1,8 +1,8 @@
 // The classic UI manager publishes the two option tables for its life and clears them after.
 #include <gtest/gtest.h>
 
-#include "data/harmony_options.h"
-#include "data/item_add_options.h"
+#include "data/items/harmony_options.h"
+#include "data/items/item_add_options.h"
 #include "ui/login/ui_manager.h"
 
 TEST(UIManager, OwnsTheHarmonyAndAddOptionTables) {

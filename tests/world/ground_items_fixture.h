@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "data/item_table.h"
+#include "data/items/item_table.h"
 #include "data/text_table.h"
 #include "fakes/effects/assets_calls.h"
 #include "world/ground_items.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "characters/decoration_parts.h"
+#include "characters/passes/decoration_parts.h"
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/guild_mark_cache.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "assets/bmd_model.h"
-#include "data/buff_changes.h"
+#include "data/buffs/buff_changes.h"
 #include "data/object_records.h"
 #include "net/request_wire.h"
 #include "world_modules/castle_siege_strikes.h"

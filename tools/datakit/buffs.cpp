@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/constants/data_keys.h"
-#include "data/buff_script_loader.h"
+#include "data/buffs/buff_script_loader.h"
 #include "data/table_file.h"
 #include "datakit/datakit.h"
 #include "datakit/table_common.h"

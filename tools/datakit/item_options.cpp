@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/constants/data_keys.h"
-#include "data/item_table.h"
-#include "data/set_item_options.h"
-#include "data/socket_items.h"
+#include "data/items/item_table.h"
+#include "data/items/set_item_options.h"
+#include "data/items/socket_items.h"
 #include "data/table_file.h"
 #include "datakit/datakit.h"
 #include "datakit/table_common.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/mix_recipes.h"
+#include "data/items/mix_recipes.h"
 #include "data/table_file.h"
 #include "datakit/datakit.h"
 #include "datakit/table_common.h"

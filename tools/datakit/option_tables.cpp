@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "data/harmony_options.h"
-#include "data/item_add_options.h"
-#include "data/item_price.h"
-#include "data/item_table.h"
+#include "data/items/harmony_options.h"
+#include "data/items/item_add_options.h"
+#include "data/items/item_price.h"
+#include "data/items/item_table.h"
 #include "data/mem_script.h"
 #include "data/table_file.h"
 #include "datakit/datakit.h"

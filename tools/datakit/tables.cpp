@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/constants/data_keys.h"
-#include "data/item_table.h"
+#include "data/items/item_table.h"
 #include "data/skill_table.h"
 #include "data/table_file.h"
 #include "data/text_table.h"

@@ -6,7 +6,7 @@
 
 #include "core/constants/data_keys.h"
 #include "data/table_file.h"
-#include "data/tooltip_tables.h"
+#include "data/items/tooltip_tables.h"
 #include "datakit/datakit.h"
 #include "datakit/table_common.h"
 

@@ -9,7 +9,7 @@
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
 #include "assets/upcalls.h"
-#include "characters/part_render.h"
+#include "characters/passes/part_render.h"
 #include "characters/upcalls.h"
 #include "world/upcalls.h"
 #include "data/class_rules.h"

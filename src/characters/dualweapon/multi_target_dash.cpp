@@ -7,7 +7,7 @@
 #include "assets/upcalls.h"
 #include "assets/sound_effects.h"
 #include "characters/character_table.h"
-#include "characters/part_render.h"
+#include "characters/passes/part_render.h"
 #include "core/math_3d.h"
 #include "data/object_records.h"
 #include "data/world_number.h"

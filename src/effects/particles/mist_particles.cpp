@@ -6,7 +6,7 @@
 #include "assets/texture_registry.h"
 #include "core/math_3d.h"
 #include "core/scene_state.h"
-#include "data/buff.h"
+#include "data/buffs/buff.h"
 #include "data/object_records.h"
 #include "effects/particles/particle_steps.h"
 #include "effects/particles/particle_types.h"

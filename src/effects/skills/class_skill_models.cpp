@@ -7,7 +7,7 @@
 
 #include "assets/bmd_model.h"
 #include "characters/character_table.h"
-#include "characters/teleport_ranged_attacks.h"
+#include "characters/effects/teleport_ranged_attacks.h"
 #include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "core/random.h"

@@ -8,7 +8,7 @@
 #include "core/screen_size.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
-#include "hero/speech_balloons.h"
+#include "hero/chat/speech_balloons.h"
 #include "platform/ime.h"
 #include "ui/classic/ime_control.h"
 #include "ui/windows/upcalls.h"

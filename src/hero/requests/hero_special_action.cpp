@@ -9,7 +9,7 @@
 #include "core/math_3d.h"
 #include "data/object_records.h"
 #include "hero/hero_control.h"
-#include "hero/skill_cast_common.h"
+#include "hero/skills/skill_cast_common.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "hero/requests/skill_costs.h"
 
 #include "data/hero_attributes.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/object_records.h"
 #include "data/skill_manager.h"
 #include "hero/hero_control.h"

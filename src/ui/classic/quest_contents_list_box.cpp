@@ -1,7 +1,7 @@
 // The quest contents list box of the quest-progress windows.
 #include "ui/classic/quest_contents_list_box.h"
 
-#include "data/tooltip_tables.h"
+#include "data/items/tooltip_tables.h"
 
 CUIQuestContentsListBox::CUIQuestContentsListBox() {
     m_iMaxRows = LIST_BOX_MAX_ROWS;

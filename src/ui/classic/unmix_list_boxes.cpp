@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/text_table.h"
 #include "ui/classic/upcalls.h"
 

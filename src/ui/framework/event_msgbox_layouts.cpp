@@ -1,7 +1,7 @@
 // The yes-or-no boxes of the seasonal events.
 #include "ui/framework/event_msgbox_layouts.h"
 
-#include "data/mix_recipes.h"
+#include "data/items/mix_recipes.h"
 #include "data/text_table.h"
 #include "net/packet_builder.h"
 #include "ui/framework/new_ui_system.h"

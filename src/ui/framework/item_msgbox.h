@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/new_ui_3d_render.h"
 

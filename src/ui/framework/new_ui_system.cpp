@@ -6,7 +6,7 @@
 #include "world/upcalls.h"
 
 #include "core/camera.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/upcalls.h"
 #include "platform/edit_field.h"
 #include "ui/framework/msgbox_mng.h"

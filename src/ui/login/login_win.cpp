@@ -13,7 +13,7 @@
 #include "core/input.h"
 #include "core/scene_state.h"
 #include "core/screen_size.h"
-#include "data/mix_recipes.h"
+#include "data/items/mix_recipes.h"
 #include "data/table_file.h"
 #include "data/text_format.h"
 #include "data/text_table.h"

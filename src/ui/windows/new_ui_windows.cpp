@@ -2,7 +2,7 @@
 // holds them, what the opening and closing rules ask of them, and what the data code asks of them.
 #include "ui/windows/new_ui_windows.h"
 
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/quest_manager.h"
 #include "data/upcalls.h"
 #include "ui/classic/new_ui_friend_window.h"

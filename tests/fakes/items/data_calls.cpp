@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "data/item_record.h"
-#include "data/tooltip_lines.h"
+#include "data/items/item_record.h"
+#include "data/items/tooltip_lines.h"
 #include "data/upcalls.h"
 #include "fakes/fake_calls.h"
 

@@ -1,7 +1,7 @@
 // The pets' definitions of the data code's upward calls, for programs that do not link them.
 #include <string>
 
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/upcalls.h"
 #include "fakes/fake_calls.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "data/tooltip_lines.h"
+#include "data/items/tooltip_lines.h"
 #include "data/upcalls.h"
 #include "fakes/fake_calls.h"
 

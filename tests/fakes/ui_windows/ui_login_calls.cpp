@@ -2,8 +2,8 @@
 #include <string>
 
 #include "fakes/fake_calls.h"
-#include "data/harmony_options.h"
-#include "data/item_add_options.h"
+#include "data/items/harmony_options.h"
+#include "data/items/item_add_options.h"
 #include "ui/login/ui_popup.h"
 #include "ui/login/upcalls.h"
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "fakes/ui_windows/ui_classic_calls.h"
 #include "ui/classic/list_box_fixture.h"
 #include "ui/classic/quest_contents_list_box.h"

@@ -7,8 +7,8 @@
 
 #include <unistd.h>
 
-#include "data/harmony_options.h"
-#include "data/item_add_options.h"
+#include "data/items/harmony_options.h"
+#include "data/items/item_add_options.h"
 #include "fakes/fake_calls.h"
 #include "platform/edit_field.h"
 #include "platform/window.h"

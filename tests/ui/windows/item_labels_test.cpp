@@ -13,7 +13,7 @@
 #include "core/language_helper.h"
 #include "core/mouse_state.h"
 #include "core/screen_size.h"
-#include "data/tooltip_lines.h"
+#include "data/items/tooltip_lines.h"
 #include "fakes/hero/ui_windows_calls.h"
 #include "items/item_label.h"
 #include "items/tooltip_box.h"

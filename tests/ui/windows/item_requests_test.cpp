@@ -5,7 +5,7 @@
 #include <iterator>
 #include <vector>
 
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "net/request_wire.h"
 #include "ui/windows/items/my_inventory.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/mouse_state.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "ui/framework/framework_fixture.h"
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/new_ui_manager.h"

@@ -5,7 +5,7 @@
 
 #include "core/language_helper.h"
 #include "core/screen_size.h"
-#include "data/tooltip_lines.h"
+#include "data/items/tooltip_lines.h"
 #include "data/upcalls.h"
 #include "platform/fonts.h"
 #include "ui/classic/ui_render_text.h"

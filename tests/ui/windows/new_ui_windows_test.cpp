@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "net/request_wire.h"
 #include "platform/clock.h"
 #include "platform/edit_field.h"

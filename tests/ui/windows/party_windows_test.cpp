@@ -9,7 +9,7 @@
 
 #include "data/party_list.h"
 #include "data/text_table.h"
-#include "data/tooltip_lines.h"
+#include "data/items/tooltip_lines.h"
 #include "data/world_number.h"
 #include "fakes/fake_calls.h"
 #include "hud_fixture.h"

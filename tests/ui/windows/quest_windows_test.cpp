@@ -14,7 +14,7 @@
 #include "core/camera.h"
 #include "data/class_change_quests.h"
 #include "data/data_fixture.h"
-#include "data/item_table.h"
+#include "data/items/item_table.h"
 #include "data/quest_manager.h"
 #include "data/quest_records.h"
 #include "data/small_tables.h"

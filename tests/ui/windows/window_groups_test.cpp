@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "ui/framework/framework_fixture.h"
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/new_ui_manager.h"

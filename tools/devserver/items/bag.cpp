@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/item_table.h"
+#include "data/items/item_table.h"
 #include "devserver/items/mix_requests.h"
 #include "devserver/items/personal_shops.h"
 #include "platform/paths.h"

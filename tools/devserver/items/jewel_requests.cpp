@@ -7,7 +7,7 @@
 
 #include "devserver/items/bag.h"
 #include "core/packet_reader.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "net/packet_builder.h"
 #include "devserver/request_log.h"
 #include "devserver/items/shop_requests.h"

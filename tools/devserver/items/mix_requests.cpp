@@ -13,8 +13,8 @@
 
 #include "devserver/items/bag.h"
 #include "core/packet_reader.h"
-#include "data/item_record.h"
-#include "data/mix_recipes.h"
+#include "data/items/item_record.h"
+#include "data/items/mix_recipes.h"
 #include "platform/paths.h"
 #include "devserver/items/ground_items.h"
 #include "devserver/items/jewel_requests.h"

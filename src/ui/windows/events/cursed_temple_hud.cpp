@@ -11,7 +11,7 @@
 #include "data/object_records.h"
 #include "data/skill_table.h"
 #include "data/text_table.h"
-#include "data/tooltip_lines.h"
+#include "data/items/tooltip_lines.h"
 #include "data/world_number.h"
 #include "items/tooltip_box.h"
 #include "platform/clock.h"

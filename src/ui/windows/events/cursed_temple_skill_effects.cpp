@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "assets/upcalls.h"
-#include "characters/skill_visual_timing.h"
+#include "characters/effects/skill_visual_timing.h"
 #include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "core/random.h"

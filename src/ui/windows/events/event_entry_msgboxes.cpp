@@ -1,7 +1,7 @@
 // The event entry boxes: the Zivad Ivodov wait and its second entry request.
 #include "ui/windows/events/event_entry_msgboxes.h"
 
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "net/packet_builder.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/items/my_inventory.h"

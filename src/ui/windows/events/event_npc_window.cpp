@@ -1,7 +1,7 @@
 // The event NPC entry windows' frame, buttons, model and closing.
 #include "ui/windows/events/event_npc_window.h"
 
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/text_table.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/framework/new_ui_system.h"

@@ -8,7 +8,7 @@
 #include "core/render_state.h"
 #include "core/screen_size.h"
 #include "data/event_window_state.h"
-#include "data/item_table.h"
+#include "data/items/item_table.h"
 #include "data/small_tables.h"
 #include "data/text_table.h"
 #include "net/packet_builder.h"

@@ -7,7 +7,7 @@
 #include "core/mouse_state.h"
 #include "core/render_state.h"
 #include "core/screen_size.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "net/packet_builder.h"

@@ -5,7 +5,7 @@
 
 #include "assets/sound_effects.h"
 #include "characters/character_actions.h"
-#include "characters/transform_rings.h"
+#include "characters/effects/transform_rings.h"
 #include "characters/upcalls.h"
 #include "core/render_state.h"
 #include "data/class_rules.h"

@@ -6,7 +6,7 @@
 #include "assets/sound_effects.h"
 #include "core/render_state.h"
 #include "data/text_table.h"
-#include "data/tooltip_lines.h"
+#include "data/items/tooltip_lines.h"
 #include "items/tooltip_box.h"
 #include "platform/gl_api.h"
 #include "platform/window.h"

@@ -11,7 +11,7 @@
 #include "core/packet_reader.h"
 #include "data/hero_attributes.h"
 #include "data/text_format.h"
-#include "data/tooltip_lines.h"
+#include "data/items/tooltip_lines.h"
 #include "data/table_file.h"
 #include "assets/upcalls.h"
 #include "data/upcalls.h"

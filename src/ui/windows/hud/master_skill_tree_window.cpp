@@ -13,7 +13,7 @@
 #include "data/skill_table.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
-#include "data/tooltip_lines.h"
+#include "data/items/tooltip_lines.h"
 #include "data/upcalls.h"
 #include "platform/gl_api.h"
 #include "ui/classic/interface_drawing.h"

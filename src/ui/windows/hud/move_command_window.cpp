@@ -7,7 +7,7 @@
 
 #include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
-#include "characters/transform_rings.h"
+#include "characters/effects/transform_rings.h"
 #include "core/debug_console.h"
 #include "core/draw_2d.h"
 #include "core/mouse_state.h"

@@ -13,7 +13,7 @@
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
 #include "data/party_list.h"
-#include "data/set_item_options.h"
+#include "data/items/set_item_options.h"
 #include "data/skill_manager.h"
 #include "data/skill_table.h"
 #include "data/upcalls.h"

@@ -5,7 +5,7 @@
 
 #include "assets/sound_effects.h"
 #include "core/mouse_state.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
 #include "data/upcalls.h"

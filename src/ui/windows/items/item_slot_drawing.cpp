@@ -2,7 +2,7 @@
 #include "ui/windows/items/item_slot_drawing.h"
 
 #include "core/camera.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "items/item_slot_model.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/framework/new_ui_system.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/render_state.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/portal_positions.h"
 #include "data/text_table.h"
 #include "platform/gl_api.h"

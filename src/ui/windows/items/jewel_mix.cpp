@@ -1,7 +1,7 @@
 // The jewel operation's state, its bag check and price, its requests and the un-mix list it fills.
 #include "ui/windows/items/jewel_mix.h"
 
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/text_table.h"
 #include "net/packet_builder.h"
 #include "ui/classic/unmix_list_boxes.h"

@@ -6,7 +6,7 @@
 #include "assets/sound_effects.h"
 #include "core/render_state.h"
 #include "core/screen_size.h"
-#include "data/mix_recipes.h"
+#include "data/items/mix_recipes.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "net/packet_builder.h"

@@ -1,7 +1,7 @@
 // The inventory's bag pages: which pages are in use, bag slots against pages and cells, putting items in
 // and taking them out, and what the rest of the client asks about the items the hero carries.
-#include "data/item_record.h"
-#include "data/item_table.h"
+#include "data/items/item_record.h"
+#include "data/items/item_table.h"
 #include "ui/windows/items/inventory_ctrl.h"
 #include "ui/windows/items/my_inventory.h"
 

@@ -2,7 +2,7 @@
 #include "ui/windows/items/set_item_explanation.h"
 
 #include "core/render_state.h"
-#include "data/set_item_options.h"
+#include "data/items/set_item_options.h"
 #include "platform/gl_api.h"
 #include "ui/windows/items/item_explanation_window.h"
 

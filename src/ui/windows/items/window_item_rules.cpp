@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/text_search.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/small_tables.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/shops/my_shop_inventory.h"

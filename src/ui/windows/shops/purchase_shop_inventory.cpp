@@ -6,7 +6,7 @@
 #include "core/mouse_state.h"
 #include "core/render_state.h"
 #include "core/screen_size.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/object_records.h"
 #include "platform/gl_api.h"
 #include "platform/window.h"

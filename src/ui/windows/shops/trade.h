@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "ui/framework/amount_msgbox_layout.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/msgbox_layout.h"

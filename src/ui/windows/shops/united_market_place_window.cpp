@@ -8,7 +8,7 @@
 #include "core/render_state.h"
 #include "core/scene_state.h"
 #include "core/screen_size.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/text_table.h"
 #include "data/world_number.h"
 #include "net/packet_builder.h"

@@ -6,7 +6,7 @@
 
 #include "core/mouse_state.h"
 #include "core/screen_size.h"
-#include "data/mix_recipes.h"
+#include "data/items/mix_recipes.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "items/number_format.h"

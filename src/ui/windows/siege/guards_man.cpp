@@ -2,7 +2,7 @@
 #include "ui/windows/siege/guards_man.h"
 
 #include "data/hero_attributes.h"
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/object_records.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/items/inventory_ctrl.h"

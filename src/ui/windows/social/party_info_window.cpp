@@ -14,7 +14,7 @@
 #include "data/object_records.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
-#include "data/tooltip_lines.h"
+#include "data/items/tooltip_lines.h"
 #include "data/world_number.h"
 #include "items/tooltip_box.h"
 #include "net/packet_builder.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "data/tooltip_lines.h"
+#include "data/items/tooltip_lines.h"
 #include "platform/window.h"
 #include "support/scoped_texts.h"
 #include "ui/framework/new_ui_manager.h"

@@ -14,7 +14,7 @@
 #include "data/master_level.h"
 #include "data/skill_table.h"
 #include "data/text_table.h"
-#include "data/tooltip_lines.h"
+#include "data/items/tooltip_lines.h"
 #include "support/text_recorder.h"
 #include "ui/framework/framework_fixture.h"
 #include "ui/windows/hud/master_skill_learn.h"

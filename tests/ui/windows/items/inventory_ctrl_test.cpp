@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/mouse_state.h"
-#include "data/item_record.h"
-#include "data/item_table.h"
+#include "data/items/item_record.h"
+#include "data/items/item_table.h"
 #include "net/request_wire.h"
 #include "platform/window.h"
 #include "support/started_window_system.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/item_record.h"
-#include "data/item_table.h"
+#include "data/items/item_record.h"
+#include "data/items/item_table.h"
 #include "data/object_records.h"
 #include "ui/windows/hud_fixture.h"
 #include "ui/windows/items/item_endurance_info.h"

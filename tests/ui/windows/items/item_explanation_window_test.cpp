@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/screen_size.h"
-#include "data/item_table.h"
+#include "data/items/item_table.h"
 #include "data/set_files.h"
-#include "data/tooltip_lines.h"
+#include "data/items/tooltip_lines.h"
 #include "ui/windows/hud_fixture.h"
 #include "ui/framework/new_ui_manager.h"
 #include "support/gl_recorder.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/mouse_state.h"
-#include "data/item_record.h"
-#include "data/item_table.h"
+#include "data/items/item_record.h"
+#include "data/items/item_table.h"
 #include "data/portal_positions.h"
 #include "data/text_table.h"
 #include "data/world_number.h"

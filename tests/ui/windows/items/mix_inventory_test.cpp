@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/mouse_state.h"
-#include "data/item_record.h"
-#include "data/item_table.h"
-#include "data/mix_recipes.h"
+#include "data/items/item_record.h"
+#include "data/items/item_table.h"
+#include "data/items/mix_recipes.h"
 #include "net/request_wire.h"
 #include "platform/clock.h"
 #include "platform/gl_api.h"

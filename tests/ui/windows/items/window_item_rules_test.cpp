@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/item_record.h"
+#include "data/items/item_record.h"
 #include "data/small_tables.h"
 #include "fakes/ui_login/ui_windows_calls.h"
 #include "ui/windows/shops/my_shop_inventory.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/mouse_state.h"
-#include "data/item_record.h"
-#include "data/item_rules.h"
+#include "data/items/item_record.h"
+#include "data/items/item_rules.h"
 #include "net/request_wire.h"
 #include "platform/window.h"
 #include "ui/framework/item_msgbox.h"

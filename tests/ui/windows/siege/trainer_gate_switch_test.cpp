@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "data/item_record.h"
-#include "data/item_table.h"
+#include "data/items/item_record.h"
+#include "data/items/item_table.h"
 #include "data/pet_info.h"
 #include "net/request_wire.h"
 #include "ui/framework/key_state_table.h"
