@@ -107,7 +107,9 @@ end_session 479
 # The point-reset NPC (464): the box (230 x 222 at 205, 60 of the layout) and its reset button (128 x 29
 # at 256, 165).
 session_beside 464
-talk_to_npc "^# npc: $NAME opens the point reset\$" "point-reset NPC"
+# Its figure is orange, not the NPCs' blue: the middle of the blue is the hero's staff beside it, where a
+# click walks the hero off (once as far as the Dungeon's gate).
+talk_to_npc "^# npc: $NAME opens the point reset\$" "point-reset NPC" skin_centre
 xdotool mousemove --window "$WID" 400 20
 shot_until reset_box '[ "$(region_change aim reset_box 287x277+256+75)" -gt 20000 ]' 10 ||
     { keep_logs; fail "the point-reset box is not drawn"; }
