@@ -7,7 +7,7 @@ PACKAGES=(
   libsdl2-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri mesa-utils
   libfreetype-dev libfontconfig-dev fonts-nanum fonts-dejavu-core
   libjpeg62-turbo-dev libcrypto++-dev libsqlite3-dev
-  libopenal-dev libopenal1 libmpg123-dev libvorbis-dev libmp3lame-dev libcurl4-openssl-dev libcpp-httplib-dev
+  libopenal-dev libopenal1 libmpg123-dev libvorbis-dev libmp3lame-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils
 )

@@ -235,9 +235,17 @@ TEST_F(DevServerCashShop, TheClientsListDownloadReadsTheServedSetAndNothingOutsi
     StopDevShopFiles();
 }
 
-// A link to the file server of port on 127.0.0.1 that sends what it is given; -1 when none is made.
-int LinkTo(uint16_t port, const std::string& bytes) {
+// A link to the file server of port on 127.0.0.1, from the loopback address from, that sends what it is
+// given; -1 when none is made.
+int LinkTo(uint16_t port, const std::string& bytes, const char* from = "127.0.0.1") {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in source{};
+    source.sin_family = AF_INET;
+    ::inet_pton(AF_INET, from, &source.sin_addr);
+    if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0) {
+        ::close(s);
+        return -1;
+    }
     // A full backlog holds a connect back for seconds: such a link is given up after a moment.
     const timeval wait{0, 200000};
     if (s >= 0) ::setsockopt(s, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
@@ -299,8 +307,8 @@ int OpenDescriptors() {
     return n;
 }
 
-// However many idle links a stranger opens, the server takes only its workers', the waiting links' and
-// one more descriptor: the rest wait in the system's backlog, and the game's sockets keep theirs.
+// However many idle links a stranger opens, the server holds no more than its cap of descriptors: the
+// rest wait in the system's backlog or are closed, and the game's sockets keep theirs.
 TEST_F(DevServerCashShop, TheFileServerHoldsABoundedNumberOfLinksHoweverManyAreOpened) {
     const uint16_t port = StartDevShopFiles(m_Folder.Path(), "127.0.0.1", 0);
     ASSERT_NE(port, 0);
@@ -312,11 +320,38 @@ TEST_F(DevServerCashShop, TheFileServerHoldsABoundedNumberOfLinksHoweverManyAreO
     }
     // The accepting thread takes what it can within a moment.
     for (int i = 0; i < 20 && OpenDescriptors() - before - static_cast<int>(links.size()) <
-                                  static_cast<int>(DEV_SHOP_WORKERS) + DEV_SHOP_WAITING_LINKS;
+                                  DEV_SHOP_LINKS_PER_ADDRESS;
          ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const int held = OpenDescriptors() - before - static_cast<int>(links.size());
-    EXPECT_LE(held, static_cast<int>(DEV_SHOP_WORKERS) + DEV_SHOP_WAITING_LINKS + 2);
+    EXPECT_LE(held, DEV_SHOP_LINKS + 2);
+    for (int s : links) ::close(s);
+    StopDevShopFiles();
+}
+
+// The links one address holds are bounded: a stranger's idle links past its share are closed as they
+// come, and a player of another address is answered at once, not after the stranger's links time out.
+TEST_F(DevServerCashShop, OneAddressHoldsOnlyItsShareOfTheFileServersLinks) {
+    const uint16_t port = StartDevShopFiles(m_Folder.Path(), "127.0.0.1", 0);
+    ASSERT_NE(port, 0);
+    std::vector<int> links;
+    for (int i = 0; i < 3 * DEV_SHOP_LINKS_PER_ADDRESS; ++i) {
+        const int s = LinkTo(port, "");
+        ASSERT_GE(s, 0);
+        links.push_back(s);
+    }
+    for (int i = 0; i < 100 && DevShopLinksRefused() < 2 * DEV_SHOP_LINKS_PER_ADDRESS; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(DevShopLinksRefused(), 2 * DEV_SHOP_LINKS_PER_ADDRESS);
+    std::string answer = "unset";
+    EXPECT_LT(SecondsToAnswer(links.back(), &answer, 5), 1.0);
+    EXPECT_EQ(answer, "unset") << "a link past the share is closed, not answered";
+    const int player = LinkTo(port, "GET /Global/Payment/nothing.txt HTTP/1.1\r\nHost: a\r\n\r\n", "127.0.0.2");
+    ASSERT_GE(player, 0);
+    answer.clear();
+    EXPECT_LT(SecondsToAnswer(player, &answer, 5), DEV_SHOP_READ_SECONDS / 2.0);
+    EXPECT_EQ(answer.compare(0, 12, "HTTP/1.1 404"), 0) << answer;
+    ::close(player);
     for (int s : links) ::close(s);
     StopDevShopFiles();
 }

@@ -5,15 +5,18 @@
 #include <cstdint>
 #include <string>
 
-// The file server's limits: the largest request body it takes, how long it waits for a request's bytes
-// or a client's reading, how long an idle link is kept and how many requests one link may make.
-constexpr size_t DEV_SHOP_MAX_BODY = 4096;
+// The file server's limits: the longest request head it reads (a GET needs no body: any body is refused),
+// how long it waits for a request's bytes or a client's reading, how long an idle link is kept and how
+// many requests one link may make.
+constexpr size_t DEV_SHOP_MAX_HEAD = 4096;
 constexpr int DEV_SHOP_READ_SECONDS = 2;
 constexpr int DEV_SHOP_KEEP_ALIVE_SECONDS = 2;
 constexpr int DEV_SHOP_KEEP_ALIVE_REQUESTS = 20;
-// Its workers, and the links that may wait for one before it stops accepting new links for a while.
-constexpr size_t DEV_SHOP_WORKERS = 8;
-constexpr int DEV_SHOP_WAITING_LINKS = 32;
+// The links it holds at once (further ones wait in the system's backlog), and of those the links one
+// address may hold (further ones of that address are closed as they come, so one stranger cannot take
+// every link from the players).
+constexpr int DEV_SHOP_LINKS = 40;
+constexpr int DEV_SHOP_LINKS_PER_ADDRESS = 8;
 // The text in a served banner list that stands for the address the files are served from.
 constexpr const char* DEV_SHOP_SERVER_MARK = "{server}";
 
@@ -22,3 +25,5 @@ constexpr const char* DEV_SHOP_SERVER_MARK = "{server}";
 uint16_t StartDevShopFiles(const std::string& dataDir, const std::string& host, uint16_t port);
 // Stops serving and waits for the thread; nothing when it does not run.
 void StopDevShopFiles();
+// Links closed at once since the start because their address already held its share.
+int DevShopLinksRefused();
