@@ -131,6 +131,7 @@ void PostMessageTo(EditField* field, uint32_t message, uintptr_t wParam, intptr_
 }
 
 intptr_t DispatchMessage(const Message& msg) {
+    NoteDispatchedPress(msg.message, msg.wParam);
     if (msg.field) return IsEditField(msg.field) ? SendEditFieldMessage(msg.field, msg.message, msg.wParam, msg.lParam) : 0;
     if (IsKeyboardMessage(msg.message)) {
         if (EditField* focus = GetFocusEditField()) return SendEditFieldMessage(focus, msg.message, msg.wParam, msg.lParam);

@@ -182,7 +182,10 @@ void PostTypedText(const char* utf8) {
 }
 
 // Keys pressed since their state was last asked for: a press and release that both arrive in one
-// slow frame still count once, as the asynchronous key state of the original platform reports.
+// slow frame still count once, as the asynchronous key state of the original platform reports. A press
+// counts from when its message is dispatched, not when it is queued: a tick that saw a key down before
+// its message (and the character that follows it) was handled would take it for a press whose
+// character went elsewhere, and a quick tap would be lost.
 bool s_bPressedSinceAsked[256];
 
 void PostMouseButton(const SDL_MouseButtonEvent& e, bool down) {
@@ -193,7 +196,6 @@ void PostMouseButton(const SDL_MouseButtonEvent& e, bool down) {
     case SDL_BUTTON_MIDDLE: base = MSG_MBUTTONDOWN; break;
     default: return;
     }
-    if (down) s_bPressedSinceAsked[base == MSG_LBUTTONDOWN ? VK_LBUTTON : base == MSG_RBUTTONDOWN ? VK_RBUTTON : VK_MBUTTON] = true;
     uint32_t msg = down ? base : base + 1;
     // The second press of a double click comes as the double-click message, as the game expects.
     if (down && e.clicks >= 2 && (e.clicks % 2) == 0) msg = base + 2;
@@ -205,7 +207,6 @@ void PostMouseButton(const SDL_MouseButtonEvent& e, bool down) {
 void PostKey(const SDL_KeyboardEvent& e, bool down) {
     int vk = VirtualKeyOf(e.keysym.sym);
     if (vk == 0) return;
-    if (down && vk > 0 && vk < 256) s_bPressedSinceAsked[vk] = true;
     bool alt = (e.keysym.mod & KMOD_ALT) != 0;
     bool sys = alt || vk == VK_F10 || vk == VK_MENU;
     uint32_t msg = down ? (sys ? MSG_SYSKEYDOWN : MSG_KEYDOWN) : (sys ? MSG_SYSKEYUP : MSG_KEYUP);
@@ -403,6 +404,15 @@ int ShowSystemCursor(bool show) {
     s_iCursorCount += show ? 1 : -1;
     if (s_bVideoUp) SDL_ShowCursor(s_iCursorCount >= 0 ? SDL_ENABLE : SDL_DISABLE);
     return s_iCursorCount;
+}
+
+void NoteDispatchedPress(uint32_t message, uintptr_t wParam) {
+    int vk = 0;
+    if (message == MSG_KEYDOWN || message == MSG_SYSKEYDOWN) vk = wParam < 256 ? static_cast<int>(wParam) : 0;
+    else if (message == MSG_LBUTTONDOWN || message == MSG_LBUTTONDBLCLK) vk = VK_LBUTTON;
+    else if (message == MSG_RBUTTONDOWN || message == MSG_RBUTTONDBLCLK) vk = VK_RBUTTON;
+    else if (message == MSG_MBUTTONDOWN || message == MSG_MBUTTONDBLCLK) vk = VK_MBUTTON;
+    if (vk > 0) s_bPressedSinceAsked[vk] = true;
 }
 
 bool IsVirtualKeyDown(int virtualKey) {

@@ -2,6 +2,7 @@
 // (RUN_SERIAL), never beside other windows.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -113,6 +114,63 @@ TEST(WindowInput, MouseAndKeysArriveAsWindowMessages) {
     EXPECT_TRUE(Has(got, platform::MSG_SYSKEYDOWN, platform::VK_F10));
     EXPECT_TRUE(Has(got, platform::MSG_SYSKEYDOWN, platform::VK_F1 + 3));
     EXPECT_FALSE(Has(got, platform::MSG_KEYDOWN, platform::VK_F1 + 3));
+}
+
+std::vector<platform::Message> s_Handled;
+intptr_t RecordHandled(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    s_Handled.push_back({message, wParam, lParam});
+    return 0;
+}
+
+// A click and a quick Enter tap that come in one slow frame: the click's release waits a frame, and the
+// Enter behind it counts as pressed only once its key message (and the character after it) is handled,
+// not in a tick before: such a tick took the press for one whose character went elsewhere, and the tap
+// was lost.
+TEST(WindowInput, AKeyPressCountsFromWhenItsMessageIsDispatched) {
+    SKIP_WITHOUT_DISPLAY();
+    platform::ResetMessageQueue();
+    platform::ScopedGlWindow window(200, 150);
+    ASSERT_TRUE(window.Ok()) << window.Error();
+    PumpFor(100);
+    const Uint32 id = SDL_GetWindowID(static_cast<SDL_Window*>(platform::NativeMainWindow()));
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e = {};
+        e.type = type;
+        e.button.windowID = id;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = 20;
+        e.button.y = 20;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e = {};
+        e.type = type;
+        e.key.windowID = id;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = SDLK_RETURN;
+        e.key.keysym.scancode = SDL_SCANCODE_RETURN;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+    s_Handled.clear();
+    platform::SetWindowProc(RecordHandled);
+    // The frame: everything up to the held-back release is handled.
+    platform::Message m;
+    while (platform::PeekMessage(&m, true)) platform::DispatchMessage(m);
+    EXPECT_TRUE(Has(s_Handled, platform::MSG_LBUTTONDOWN, 0));
+    EXPECT_FALSE(Has(s_Handled, platform::MSG_CHAR, 13));
+    EXPECT_TRUE(platform::IsVirtualKeyDown(platform::VK_LBUTTON));
+    EXPECT_FALSE(platform::IsVirtualKeyDown(platform::VK_RETURN)) << "down before its messages were handled";
+    // The next frame: the release, then the Enter's messages; its press counts once.
+    ASSERT_TRUE(platform::TakeWaitingButtonRelease(&m));
+    platform::DispatchMessage(m);
+    while (platform::PeekMessage(&m, true)) platform::DispatchMessage(m);
+    EXPECT_TRUE(Has(s_Handled, platform::MSG_KEYDOWN, platform::VK_RETURN));
+    EXPECT_TRUE(Has(s_Handled, platform::MSG_CHAR, 13));
+    EXPECT_TRUE(platform::IsVirtualKeyDown(platform::VK_RETURN));
+    EXPECT_FALSE(platform::IsVirtualKeyDown(platform::VK_RETURN));
+    platform::SetWindowProc(nullptr);
 }
 
 }  // namespace
