@@ -1,7 +1,7 @@
 // Press edges of the virtual keys.
 #include "hero/key_press_once.h"
 
-#include "platform/window.h"
+#include "ui/framework/key_state_table.h"
 
 int g_KeyPressState[256];
 
@@ -20,4 +20,9 @@ void MarkKeyPressedOnce(int virtualKey) {
     if (virtualKey >= 0 && virtualKey <= 255) g_KeyPressState[virtualKey] = 1;
 }
 
-bool IsKeyPressedOnce(int virtualKey) { return StepKeyPressedOnce(virtualKey, platform::IsVirtualKeyDown(virtualKey)); }
+// Read from the tick's key states: the key table has already taken this tick's press from the window
+// system, and a quick tap that is up again by now would be lost if asked anew.
+bool IsKeyPressedOnce(int virtualKey) {
+    const uint8_t state = CKeyStateTable::GetInstance().GetState(virtualKey);
+    return StepKeyPressedOnce(virtualKey, state == KEY_STATE_PRESSED || state == KEY_STATE_HELD);
+}

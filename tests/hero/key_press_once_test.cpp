@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hero/key_press_once.h"
+#include "ui/framework/key_state_table.h"
 
 namespace {
 
@@ -33,6 +34,31 @@ TEST(KeyPressedOnce, AnswersOncePerPressAndOnlyTheFirstCallerOfAPress) {
     EXPECT_FALSE(StepKeyPressedOnce(0x74, true));
     EXPECT_FALSE(StepKeyPressedOnce(256, true));
     EXPECT_FALSE(StepKeyPressedOnce(-1, true));
+    std::memset(g_KeyPressState, 0, sizeof(g_KeyPressState));
+}
+
+bool s_bTapDown = false;
+bool TapSource(int virtualKey) { return virtualKey == 0x0D && s_bTapDown; }
+
+// A tap the key table took in this tick answers once, though the key is up again by the time the
+// window asks; it is not asked of the window system anew.
+TEST(KeyPressedOnce, ATapTheTicksKeyStatesHoldAnswersOnce) {
+    std::memset(g_KeyPressState, 0, sizeof(g_KeyPressState));
+    CKeyStateTable& table = CKeyStateTable::GetInstance();
+    table.Clear();
+    CKeyStateTable::SetKeySource(TapSource);
+    g_bWindowActive = true;
+    s_bTapDown = true;
+    SetEnterPressed(true);
+    table.Update();
+    s_bTapDown = false;
+    EXPECT_TRUE(IsKeyPressedOnce(0x0D));
+    EXPECT_FALSE(IsKeyPressedOnce(0x0D));
+    table.Update();
+    EXPECT_FALSE(IsKeyPressedOnce(0x0D));
+    CKeyStateTable::SetKeySource(nullptr);
+    table.Clear();
+    g_bWindowActive = false;
     std::memset(g_KeyPressState, 0, sizeof(g_KeyPressState));
 }
 
