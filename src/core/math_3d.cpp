@@ -94,11 +94,10 @@ void TriangleNormal(const vec3_t a, const vec3_t b, const vec3_t c, vec3_t out) 
     out[2] = n[2] / len;
 }
 
-void EulerToMatrix(const vec3_t anglesDeg, mat34_t out) {
-    float ax = anglesDeg[0] * DEG_TO_RAD, ay = anglesDeg[1] * DEG_TO_RAD, az = anglesDeg[2] * DEG_TO_RAD;
-    float sx = Sinf(ax), cx = Cosf(ax);
-    float sy = Sinf(ay), cy = Cosf(ay);
-    float sz = Sinf(az), cz = Cosf(az);
+namespace {
+
+// The rotation matrix of the angles' sines and cosines, x then y then z.
+void FillEulerMatrix(float sx, float cx, float sy, float cy, float sz, float cz, mat34_t out) {
     out[0][0] = cy * cz;
     out[0][1] = sx * sy * cz - cx * sz;
     out[0][2] = cx * sy * cz + sx * sz;
@@ -113,23 +112,17 @@ void EulerToMatrix(const vec3_t anglesDeg, mat34_t out) {
     out[2][3] = 0.0f;
 }
 
+}  // namespace
+
+void EulerToMatrix(const vec3_t anglesDeg, mat34_t out) {
+    float ax = anglesDeg[0] * DEG_TO_RAD, ay = anglesDeg[1] * DEG_TO_RAD, az = anglesDeg[2] * DEG_TO_RAD;
+    FillEulerMatrix(Sinf(ax), Cosf(ax), Sinf(ay), Cosf(ay), Sinf(az), Cosf(az), out);
+}
+
 void EulerZToMatrix(float angleZDeg, mat34_t out) {
     // The sines and cosines of 0 as EulerToMatrix gets them, so every product and sum is the same.
-    const float sx = 0.0f, cx = 1.0f, sy = 0.0f, cy = 1.0f;
     const float az = angleZDeg * DEG_TO_RAD;
-    const float sz = Sinf(az), cz = Cosf(az);
-    out[0][0] = cy * cz;
-    out[0][1] = sx * sy * cz - cx * sz;
-    out[0][2] = cx * sy * cz + sx * sz;
-    out[0][3] = 0.0f;
-    out[1][0] = cy * sz;
-    out[1][1] = sx * sy * sz + cx * cz;
-    out[1][2] = cx * sy * sz - sx * cz;
-    out[1][3] = 0.0f;
-    out[2][0] = -sy;
-    out[2][1] = sx * cy;
-    out[2][2] = cx * cy;
-    out[2][3] = 0.0f;
+    FillEulerMatrix(0.0f, 1.0f, 0.0f, 1.0f, Sinf(az), Cosf(az), out);
 }
 
 void EulerToInverseMatrix(const vec3_t anglesDeg, mat34_t out) {
