@@ -239,11 +239,16 @@ TEST_F(SiegeServer, CastleSiegeSealTakesTheCastleOnlyWhileTheShieldIsDown) {
 
     // Back at the gateman, the castle's master gets the owner's page and opens the gate; while the next
     // battle runs nobody goes through it.
+    OnWorldConnectionClosed(0);
+    OnDevConnectionClosed(0);
     DevProgress p;
     ASSERT_TRUE(LoadDevCharacterProgress("Fighter", &p));
     p.world = DEV_SIEGE_WORLD, p.x = kX, p.y = kY;
     ASSERT_TRUE(SaveDevCharacterProgress("Fighter", p));
-    Reconnect();
+    ResetDevLogins();
+    SetDevExpectedClient(kVersion, kSerial, kSerial);
+    m_Key = OnWorldConnectionOpened(0);
+    Login();
     Talk(kGateman);
     ASSERT_FALSE(SentOf(0xB9, 0x03).empty());
     EXPECT_EQ(SentOf(0xB9, 0x03).back()[4], 3) << "the owner's page";
@@ -350,7 +355,9 @@ TEST_F(SiegeServer, CastleSiegeMarksAreHandedInInTheirDaysAndTheAttackersListed)
     Request(OnSiegeGiveUp, {1});
     EXPECT_EQ(LastResult(0x02), 3) << "too late to give up";
     Request(OnSiegeGuilds);
-    const auto guilds = SentOf(0xB5);
+    std::vector<std::vector<uint8_t>> guilds;
+    for (const SentFrame& f : s_Sent)
+        if (f.bytes[0] == 0xC2 && f.bytes[3] == 0xB5) guilds.push_back(f.bytes);
     ASSERT_EQ(guilds.size(), 1u);
     ASSERT_EQ(guilds[0].size(), 12u + 16u);
     EXPECT_EQ(guilds[0][12], 0) << "an attacker";

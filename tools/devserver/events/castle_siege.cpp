@@ -482,13 +482,19 @@ void SendResult(int slot, uint8_t subCode, uint8_t result) {
     SendToDevPlayer(slot, f);
 }
 
-// C2 B4: the registered guilds with their marks and members.
-void SendDeclaredGuilds(int slot) {
+// C2 B4 or B5's head: the result, then the count of the entries that follow.
+CStreamPacketEngine GuildList(uint8_t opcode, size_t count) {
     CStreamPacketEngine f;
-    f.Init(0xC2, 0xB4);
+    f.Init(0xC2, opcode);
     f.AddByte(1, false);
     f.AddZeros(3, false);
-    f.AddDword(static_cast<uint32_t>(s_Registered.size()), false);
+    f.AddDword(static_cast<uint32_t>(count), false);
+    return f;
+}
+
+// C2 B4: the registered guilds with their marks and members.
+void SendDeclaredGuilds(int slot) {
+    CStreamPacketEngine f = GuildList(0xB4, s_Registered.size());
     for (const Registered& r : s_Registered) {
         const uint32_t members = static_cast<uint32_t>(LoadDevGuildMembers(r.guild).size());
         AddName(f, r.name, DEV_GUILD_NAME_BYTES);
@@ -504,11 +510,7 @@ void SendSiegeGuilds(int slot) {
     std::vector<Registered> rows;
     if (s_Owner.id) rows.push_back({s_Owner.id, s_Owner.name, 0});
     rows.insert(rows.end(), s_Registered.begin(), s_Registered.end());
-    CStreamPacketEngine f;
-    f.Init(0xC2, 0xB5);
-    f.AddByte(1, false);
-    f.AddZeros(3, false);
-    f.AddDword(static_cast<uint32_t>(rows.size()), false);
+    CStreamPacketEngine f = GuildList(0xB5, rows.size());
     for (const Registered& r : rows) {
         f.AddByte(r.guild == s_Owner.id ? 1 : 0, false).AddByte(1, false);
         AddName(f, r.name, DEV_GUILD_NAME_BYTES);
