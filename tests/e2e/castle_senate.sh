@@ -3,7 +3,7 @@
 # opens on its gate page and asks for the gates, the statues and the rates in this order; on the gate
 # page he repairs the damaged first gate, strengthens its life and buys the broken second one back; a
 # click on the rates tab turns the page, where he raises the first rate, applies the rates (told to him
-# as the tax on mixing) and withdraws zen from the treasury; Esc closes the window and ends the talk
+# as the tax on the NPC shops) and withdraws zen from the treasury; Esc closes the window and ends the talk
 # with C1 87. Pictures in the build
 # folder's e2e_output/castle_senate.
 set -euo pipefail
@@ -73,16 +73,12 @@ confirm_button 596 144 "^# castle: $NAME sets rate 2 to 0: taken"
 dev_has "^# castle: $NAME sets rate 1 to 1: taken" || { keep_logs; fail "the first rate was not raised"; }
 reached "game 178 9" "a rate set, B2 09"
 reached "game 178 26" "the tax told, B2 1A"
-# The withdraw button (570,322) opens the amount box: 1000 zen.
-withdrawals=$(dev_count "^# castle: $NAME withdraws ")
-for _ in 1 2 3; do
-    click_at $(layout_point 596 333)
-    sleep 1
-    xdotool windowfocus --sync "$WID"
-    xdotool type --delay 60 1000
-    xdotool key Return
-    wait_until '[ "$(dev_count "^# castle: $NAME withdraws ")" -gt "$withdrawals" ]' 5 && break
-done
+# The withdraw button (570,322) opens the amount box: 1000 zen, and its OK (262,213).
+click_at $(layout_point 596 333)
+sleep 1
+xdotool windowfocus --sync "$WID"
+xdotool type --delay 60 1000
+click_at $(layout_point 262 213)
 wait_dev "^# castle: $NAME withdraws 1000 zen: paid"
 reached "game 178 16" "the withdrawal, B2 10"
 shot rates_worked

@@ -34,8 +34,8 @@ NAME=$(stored_characters "$ACCOUNT" | head -1)
 store_sql "INSERT INTO guilds (name, mark) VALUES ('Lions', X'$(printf '%064d' 0 | tr 0 3)')"
 store_sql "INSERT INTO guild_members (name, guild, status) SELECT ?, id, 128 FROM guilds WHERE name = 'Lions'" "$NAME"
 store_sql "UPDATE characters SET guild = 128 WHERE name = ?" "$NAME"
-# Three marks in the first bag cell.
-store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 12, 7189, 3, 3)' "$NAME"
+# Three marks in the bag's last cell of its first page (bag place 63).
+store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 75, 7189, 3, 3)' "$NAME"
 
 # Where an NPC a tile east of the hero stands in the view, whatever picture $1 shows: the battle's
 # drifting mist pales the NPCs' blue there beyond any hue search.
@@ -112,9 +112,9 @@ for _ in 1 2 3; do
     click_at $(layout_point 547 95)
     sleep 0.5
     click_at $(layout_point 544 211)
-    wait_until 'dev_has "^# siege: $NAME hands in a mark from bag place 0: taken, 1 in all"' 5 && break
+    wait_until 'dev_has "^# siege: $NAME hands in a mark from bag place 63: taken, 1 in all"' 5 && break
 done
-wait_dev "^# siege: $NAME hands in a mark from bag place 0: taken, 1 in all"
+wait_dev "^# siege: $NAME hands in a mark from bag place 63: taken, 1 in all"
 reached "game 178 4" "the mark handed in, B2 04"
 shot mark
 # The attackers known: the list tab lists the siege's guilds.

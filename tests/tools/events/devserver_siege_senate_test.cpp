@@ -101,13 +101,13 @@ TEST_F(SiegeSenate, CastleSenateRatesAreToldToThePlayersAndTheTreasuryPaysOut) {
     EXPECT_EQ(SentOf(0xB2, 0x09)[0][5], 1);
     const auto tax = SentOf(0xB2, 0x1A);
     ASSERT_EQ(tax.size(), 1u);
-    EXPECT_EQ(tax[0][4], 1) << "the first rate is the mix tax";
+    EXPECT_EQ(tax[0][4], 2) << "the first rate is the shop tax";
     EXPECT_EQ(tax[0][5], 2);
     Request(OnSiegeGateFee, {2, 0, 0, 0, 4});
     EXPECT_EQ(SentOf(0xB2, 0x09).back()[4], 0) << "above the top rate";
     EXPECT_EQ(SentOf(0xB2, 0x1A).size(), 1u);
     Request(OnSiegeGateFee, {2, 0, 0, 0, 3});
-    EXPECT_EQ(SentOf(0xB2, 0x1A).back()[4], 2) << "the second the shop tax";
+    EXPECT_EQ(SentOf(0xB2, 0x1A).back()[4], 1) << "the second the mix tax";
     Request(OnCastleSenateInfo, {});
     EXPECT_EQ(SentOf(0xB2, 0x08).back()[5], 2);
     EXPECT_EQ(SentOf(0xB2, 0x08).back()[6], 3);

@@ -199,10 +199,11 @@ void SetDevCastleRate(int slot, uint8_t kind, int32_t rate) {
     SendToDevPlayer(slot, e);
     LogEvent("castle: %s sets rate %d to %d: %s", DevPlayerName(slot).c_str(), kind, rate, ok ? "taken" : "refused");
     if (!ok) return;
-    // The first rate is the tax on mixing, the second on the NPC shops, in percent.
+    // The first rate is the tax on the NPC shops, as the castle window words it, the second the tax on
+    // mixing, in percent.
     for (int other = 0; other < DEV_MAX_SLOTS; ++other) {
         if (!DevPlayerInWorld(other)) continue;
-        CStreamPacketEngine tax = Castle(0x1A, kind == 1 ? kMixTax : kShopTax);
+        CStreamPacketEngine tax = Castle(0x1A, kind == 1 ? kShopTax : kMixTax);
         tax.AddByte(static_cast<uint8_t>(rate), false);
         SendToDevPlayer(other, tax);
     }
