@@ -290,9 +290,18 @@ TEST_F(SiegeServer, CastleSiegeCatapultFiresOnlyInTheBattle) {
     EXPECT_EQ(SentOf(0xB7, 0x01)[0][4], 1);
     ASSERT_EQ(SentOf(0xB7, 0x02).size(), 1u);
     EXPECT_EQ(SentOf(0xB7, 0x02)[0][5], SentOf(0xB7, 0x01)[0][7]);
+    Request(OnSiegeCatapultFire, {kCatapult >> 8, kCatapult & 0xFF, 1});
+    EXPECT_EQ(SentOf(0xB7, 0x01).back()[4], 0) << "one shot to a window";
+    Talk(kCatapult);
     Request(OnSiegeCatapultFire, {kCatapult >> 8, kCatapult & 0xFF, 9});
     EXPECT_EQ(SentOf(0xB7, 0x01).back()[4], 0);
     EXPECT_EQ(SentOf(0xB7, 0x02).size(), 1u);
+    // The window opened, the hero walks off before he fires: the shot still goes.
+    Talk(kCatapult);
+    StandAt(kX, kY + 6);
+    Request(OnSiegeCatapultFire, {kCatapult >> 8, kCatapult & 0xFF, 4});
+    EXPECT_EQ(SentOf(0xB7, 0x01).back()[4], 1);
+    EXPECT_EQ(SentOf(0xB7, 0x02).size(), 2u);
 }
 
 TEST_F(SiegeServer, CastleSiegeGatemanLetsAPayingVisitorInOnlyThroughAnOpenGate) {

@@ -87,6 +87,12 @@ std::vector<Hold> s_Switches;  // the crown switches held
 Seal s_Seal;
 std::map<uint16_t, bool> s_GateOpen;  // by the gate's key
 uint16_t s_Told[DEV_MAX_SLOTS] = {};  // the key of the hero in world 30 told the battle, by slot
+// The catapult whose window the hero of the key opened, by slot: its shot needs no reach any more, as
+// the hero may have walked off since.
+struct Manned {
+    uint16_t hero = 0, catapult = 0;
+};
+Manned s_Manned[DEV_MAX_SLOTS];
 bool s_CastleGateOpen = false;
 int32_t s_Fee = 1000;
 
@@ -427,6 +433,7 @@ void OpenGateSwitch(int slot, uint16_t key) {
 void ShowCatapult(int slot, uint16_t key) {
     DevNpcPlace device{};
     const bool ok = s_Running && WithinReach(slot, key, &device);
+    s_Manned[slot] = ok ? Manned{DevPlayerKey(slot), key} : Manned();
     CStreamPacketEngine f;
     f.Init(0xC1, 0xB7);
     f.AddByte(0x00, false).AddByte(ok ? 1 : 0, false).AddByte(1, false).AddWordBE(key, false);
@@ -534,6 +541,7 @@ void ResetDevSiege() {
     s_Seal = Seal();
     s_GateOpen.clear();
     for (uint16_t& told : s_Told) told = 0;
+    for (Manned& m : s_Manned) m = Manned();
     s_CastleGateOpen = false;
     s_Fee = 1000;
 }
@@ -805,14 +813,19 @@ bool OnSiegeMark(int slot, PacketReader& fields) {
     return true;
 }
 
-// [catapult key, high byte first][target 1-4]: the shot lands on its target's tile, seen by the world.
+// [catapult key, high byte first][target 1-4]: from the catapult whose window the hero opened last, the shot
+// lands on its target's tile, seen by the world.
 bool OnSiegeCatapultFire(int slot, PacketReader& fields) {
     const uint16_t key = fields.WordBE();
     const uint8_t target = fields.Byte();
     if (fields.Overrun()) return false;
     DevNpcPlace device{};
-    const bool ok = s_Running && target >= 1 && target <= kCatapultTargets && WithinReach(slot, key, &device) &&
-                    device.type == DEV_SIEGE_CATAPULT;
+    for (const DevNpcPlace& n : DevNpcsOfWorld(DEV_SIEGE_WORLD))
+        if (n.key == key) device = n;
+    const Manned manned = s_Manned[slot];
+    s_Manned[slot] = Manned();
+    const bool ok = s_Running && target >= 1 && target <= kCatapultTargets && device.type == DEV_SIEGE_CATAPULT &&
+                    manned.catapult == key && manned.hero == DevPlayerKey(slot);
     // The targets lie in a row across the castle's front, ten tiles north of the catapult.
     const int x = std::clamp(device.x - 15 + 10 * (target - 1), 0, 255), y = std::clamp(device.y - 10, 0, 255);
     CStreamPacketEngine f;
