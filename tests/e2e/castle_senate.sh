@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The castle window opened by a real client: the hero talks to the castle senate beside it; the window
-# opens on its gate page and asks for the gates, the statues and the rates in this order; a click on the
-# rates tab turns the page; Esc closes the window and ends the talk with C1 87. Pictures in the build
+# opens on its gate page and asks for the gates, the statues and the rates in this order; on the gate
+# page he repairs the damaged first gate, strengthens its life and buys the broken second one back; a
+# click on the rates tab turns the page, where he raises the first rate, applies the rates (told to him
+# as the tax on the NPC shops) and withdraws zen from the treasury; Esc closes the window and ends the talk
+# with C1 87. Pictures in the build
 # folder's e2e_output/castle_senate.
 set -euo pipefail
 
@@ -29,12 +32,56 @@ shot gates
 changed=$(region_change aim gates 237x536+563+0)
 [ "$changed" -gt 20000 ] || { keep_logs; fail "the castle window is not drawn ($changed pixels changed)"; }
 
+# The client's reach log names the entry $1 ($2 what it is), else the script fails.
+reached() { wait_until 'grep -qx "$1" "$VASK_REACH_LOG"' 20 "the reach log has no \"$1\" ($2)" "$1"; }
+# Clicks the button at the layout point $1 $2 and confirms the box it opens with Return until the dev
+# server logs $3.
+confirm_button() {
+    for _ in 1 2 3; do
+        click_at $(layout_point "$1" "$2")
+        sleep 1
+        xdotool windowfocus --sync "$WID"
+        xdotool key Return
+        wait_until 'dev_has "$1"' 5 "" "$3" && return
+    done
+    keep_logs
+    fail "the dev server did not log: $3"
+}
+# The first gate, selected, is damaged: its repair button (560,260 of the layout, 53 x 23), then the
+# life button below it (560,310).
+confirm_button 586 271 "^# castle: $NAME repairs 277 1: 1"
+reached "game 178 6" "the repair, B2 06"
+confirm_button 586 321 "^# castle: $NAME strengthens 277 1 (3 to [0-9]*): 1"
+reached "game 178 7" "the strengthening, B2 07"
+# The second gate's icon (514,156, 24 x 24) selects it, broken: its buy button (518,250).
+click_at $(layout_point 526 168)
+sleep 0.5
+confirm_button 544 261 "^# castle: $NAME buys back 277 2: 1"
+reached "game 178 5" "the buy-back, B2 05"
+shot gates_worked
+
 # The rates tab: 40 x 22 at (x + 94, y + 32), its centre at (564, 43).
 click_at 705 54
 sleep 1
 shot rates
 changed=$(region_change gates rates 200x300+575+80)
 [ "$changed" -gt 2000 ] || { keep_logs; fail "the rates tab did not turn the page ($changed pixels changed)"; }
+# The first rate's up arrow (608,73, 15 x 13), then the apply button (570,133): both rates leave.
+click_at $(layout_point 615 79)
+sleep 0.5
+confirm_button 596 144 "^# castle: $NAME sets rate 2 to 0: taken"
+dev_has "^# castle: $NAME sets rate 1 to 1: taken" || { keep_logs; fail "the first rate was not raised"; }
+reached "game 178 9" "a rate set, B2 09"
+reached "game 178 26" "the tax told, B2 1A"
+# The withdraw button (570,322) opens the amount box: 1000 zen, and its OK (262,213).
+click_at $(layout_point 596 333)
+sleep 1
+xdotool windowfocus --sync "$WID"
+xdotool type --delay 60 1000
+click_at $(layout_point 262 213)
+wait_dev "^# castle: $NAME withdraws 1000 zen: paid"
+reached "game 178 16" "the withdrawal, B2 10"
+shot rates_worked
 
 exits=$(dev_count '^gs C[13] 87')
 xdotool windowfocus --sync "$WID"

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # The castle siege as a guild master plays it: the master of the guild Lions (level 200) stands in the
 # castle's world beside its guard, whose window he opens, and registers his guild on its second tab;
-# the operator starts the battle; the hero enters the castle's world again by the gate's lever, where
+# he gives the registration up from the list tab and registers again; in the marks' days he hands in a
+# mark, and once the attackers are known the list tab lists the siege's guilds; the operator starts the
+# battle; the hero enters the castle's world again by the gate's lever, where
 # the siege window counts the time and his side is told; the lever's window opens the gate; he pushes
 # the crown switch (the crown's shield falls), stays beside the crown while the seal registers and
 # takes the castle:
 # the battle ends with the castle his guild's, everyone goes to town, and the switch he held lets go
-# out of his view there. On the way the guard lists the registered guilds, and a catapult and the
-# gateman open their windows. Pictures in the build folder's e2e_output/castle_siege.
+# out of his view there. On the way the guard lists the registered guilds, he orders his guild from the
+# commander's frame, a catapult fires at a target from its window and the gateman opens his window;
+# back as the castle's master in the next battle he opens the gate at the gateman, who lets nobody in
+# while it runs. Pictures in the build folder's e2e_output/castle_siege.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -30,6 +34,8 @@ NAME=$(stored_characters "$ACCOUNT" | head -1)
 store_sql "INSERT INTO guilds (name, mark) VALUES ('Lions', X'$(printf '%064d' 0 | tr 0 3)')"
 store_sql "INSERT INTO guild_members (name, guild, status) SELECT ?, id, 128 FROM guilds WHERE name = 'Lions'" "$NAME"
 store_sql "UPDATE characters SET guild = 128 WHERE name = ?" "$NAME"
+# Three marks in the bag's last cell of its first page (bag place 63).
+store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 75, 7189, 3, 3)' "$NAME"
 
 # Where an NPC a tile east of the hero stands in the view, whatever picture $1 shows: the battle's
 # drifting mist pales the NPCs' blue there beyond any hue search.
@@ -56,14 +62,28 @@ open_npc_window "^# siege: $NAME talks to the guard" guard beside_hero || { keep
 wait_dev "^# siege: $NAME reads the castle's state (registration)"
 reached "game 178 0" "the castle's state, B2 00"
 reached "window 22 -1" "the guard's window"
-registrations=$(dev_count "^# siege: registration of ")
-for _ in 1 2 3 4; do
-    click_at $(layout_point 547 95)
-    sleep 0.5
-    click_at $(layout_point 545 131)
-    wait_until '[ "$(dev_count "^# siege: registration of ")" -gt "$registrations" ]' 5 && break
-done
-wait_dev "^# siege: registration of Lions by $NAME: registered"
+# Clicks the registration tab and its button until one more registration is logged.
+register_guild() {
+    local registrations
+    registrations=$(dev_count "^# siege: registration of Lions by $NAME: registered")
+    for _ in 1 2 3 4; do
+        click_at $(layout_point 547 95)
+        sleep 0.5
+        click_at $(layout_point 545 131)
+        wait_until '[ "$(dev_count "^# siege: registration of Lions by $NAME: registered")" -gt "$registrations" ]' 5 && return
+    done
+    keep_logs
+    fail "the guild was not registered"
+}
+# The guard's window opened again after the operator's line $1 gave the guard the state $2.
+reopen_guard() {
+    echo "event $1" >"$DEVCONTROL"
+    wait_dev "^# control: the guard's state is $2"
+    xdotool windowfocus --sync "$WID"
+    xdotool key Escape
+    open_npc_window "^# siege: $NAME talks to the guard" "guard_$2" beside_hero || { keep_logs; fail "the guard's window did not open again"; }
+}
+register_guild
 reached "game 178 1" "the registration answer, B2 01"
 # The third tab, at 604,95, lists the registered guilds.
 lists=$(dev_count '^gs C[13] B4')
@@ -71,6 +91,39 @@ click_at $(layout_point 604 95)
 wait_dev_more '^gs C[13] B4' "$lists"
 reached "game 180 -1" "the registered guilds, B4"
 shot registered
+# The list tab's give-up button (at 544,381) asks first; the box's OK gives the registration up, and
+# the window asks for the registration and the list again.
+infos=$(dev_count '^gs C[13] B2 03')
+for _ in 1 2 3; do
+    click_at $(layout_point 544 381)
+    sleep 1
+    xdotool windowfocus --sync "$WID"
+    xdotool key Return
+    wait_until 'dev_has "^# siege: $NAME gives the registration up: 1"' 5 && break
+done
+wait_dev "^# siege: $NAME gives the registration up: 1"
+reached "game 178 2" "the registration given up, B2 02"
+wait_dev_more '^gs C[13] B2 03' "$infos"
+register_guild
+
+# The marks' days: the second tab's button (at 544,211) hands in one of the bag's marks.
+reopen_guard "siege marks" 3
+for _ in 1 2 3; do
+    click_at $(layout_point 547 95)
+    sleep 0.5
+    click_at $(layout_point 544 211)
+    wait_until 'dev_has "^# siege: $NAME hands in a mark from bag place 63: taken, 1 in all"' 5 && break
+done
+wait_dev "^# siege: $NAME hands in a mark from bag place 63: taken, 1 in all"
+reached "game 178 4" "the mark handed in, B2 04"
+shot mark
+# The attackers known: the list tab lists the siege's guilds.
+reopen_guard "siege guilds" 5
+lists=$(dev_count '^gs C[13] B5')
+click_at $(layout_point 604 95)
+wait_dev_more '^gs C[13] B5' "$lists"
+reached "game 181 -1" "the siege's guilds, B5"
+shot siege_guilds
 close_client
 
 # The battle: the hero comes back by the lever and is told it.
@@ -90,6 +143,21 @@ shot_until battle '[ "$(region_change peace battle 160x40+638+494)" -gt 200 ]' 1
 changed=$(region_change peace battle 160x40+638+494)
 echo "changed pixels where the siege window shows the time left: $changed"
 [ "$changed" -gt 200 ] || { keep_logs; fail "the siege window shows no time left ($changed pixels changed)"; }
+
+# The commander's frame (the siege window at 486,234): group 1 at 499,250, the attack order beside it at
+# 527,250, then a click in the middle of the mini map places the order, which goes to his guild.
+for _ in 1 2 3; do
+    click_at $(layout_point 499 250)
+    sleep 0.5
+    click_at $(layout_point 527 250)
+    sleep 0.5
+    click_at $(layout_point 575 326)
+    wait_until 'dev_has "^# siege: $NAME orders 0 to "' 5 && break
+done
+wait_dev "^# siege: $NAME orders 0 to .* (1 told)"
+reached "game 178 29" "the commander's order, B2 1D"
+shot order
+xdotool mousemove --window "$WID" 400 20
 
 # The lever's window (25) at 450,0: its button at 545,334 opens the gate for all who see it.
 open_npc_window "^# siege: $NAME at the switch of gate " lever beside_hero || { keep_logs; fail "the lever's window did not open"; }
@@ -112,6 +180,17 @@ talk_to_npc "^# siege: $NAME at catapult .* (ready)" catapult beside_hero
 reached "game 183 0" "the catapult, B7 00"
 reached "window 26 -1" "the catapult's window"
 shot catapult_window
+# Its first target at 495,153, then the fire button at 545,264: the shot and its impact.
+for _ in 1 2 3; do
+    click_at $(layout_point 495 153)
+    sleep 0.5
+    click_at $(layout_point 545 264)
+    wait_until 'dev_has "^# siege: catapult .* fires at target 1: fired"' 5 && break
+done
+wait_dev "^# siege: catapult .* fires at target 1: fired"
+reached "game 183 1" "the catapult's shot, B7 01"
+reached "game 183 2" "the shot's impact, B7 02"
+shot catapult_fired
 close_client
 enter_castle_world "$GATEMAN_AT" gateman
 talk_to_npc "^# siege: $NAME talks to the gateman" gateman beside_hero
@@ -141,10 +220,36 @@ wait_dev "^# siege: $NAME registers the seal: the castle is Lions's"
 wait_dev "^# world: $NAME goes through gate 4 to world 0 at "
 wait_dev '(the battle is over; out of view)'
 reached "game 178 24" "the castle taken, B2 18"
+reached "game 184 1" "the siege counter cleared, B8 01"
 # The release came after the move to town, the switch out of the hero's view there: the client's
 # release clears its record and opens its box over the town.
 wait_dev_more '^gs C[13] F3 12' "$moves"
 shot town
+close_client
+
+# The next battle, the castle his guild's: at the gateman (the owner's page) he opens the gate by its
+# check box at 493,118; the enter button at 544,331 is refused while the battle runs, and the client
+# opens its failure box.
+echo "event siege start" >"$DEVCONTROL"
+wait_dev '^# siege: the battle starts with 0 guilds registered'
+enter_castle_world "$GATEMAN_AT" defence
+open_npc_window "^# siege: $NAME talks to the gateman" owner_page beside_hero || { keep_logs; fail "the gateman's window did not open again"; }
+for _ in 1 2 3; do
+    click_at $(layout_point 493 118)
+    wait_until 'dev_has "^# siege: the gateman.s gate opened by $NAME"' 5 && break
+done
+wait_dev "^# siege: the gateman's gate opened by $NAME"
+reached "game 178 31" "the gate's state, B2 1F"
+click_at $(layout_point 544 331)
+wait_dev "^# siege: entry of $NAME refused: the battle runs"
+reached "game 185 5" "the entry refused, B9 05"
+# The box stands where the push box stood, at the view's top middle.
+shot_until entry_refused '[ "$(region_change owner_page entry_refused 280x140+260+128)" -gt 10000 ]' 10 || true
+changed=$(region_change owner_page entry_refused 280x140+260+128)
+echo "changed pixels where the failure box stands: $changed"
+[ "$changed" -gt 10000 ] || { keep_logs; fail "no failure box after the refused entry ($changed pixels changed)"; }
+echo "event siege stop" >"$DEVCONTROL"
+wait_dev '^# control: the siege stopped'
 keep_logs
 close_client
 echo "castle_siege: ok"

@@ -163,6 +163,13 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xB2, 0x1E, 6),                        // siege time left
     Fixed(0xC1, 0xB2, 0x1F, 6),                        // gateman's gate
     Fixed(0xC1, 0xB2, 0x20, 26),                       // crown switch's holder
+    Fixed(0xC1, 0xB2, 0x04, 17),                       // mark handed in: the guild's total
+    Fixed(0xC1, 0xB2, 0x05, 16),                       // castle NPC bought back
+    Fixed(0xC1, 0xB2, 0x06, 24),                       // castle NPC repaired: its lives
+    Fixed(0xC1, 0xB2, 0x07, 24),                       // castle NPC strengthened
+    Fixed(0xC1, 0xB2, 0x10, 13),                       // treasury after a withdrawal
+    Fixed(0xC1, 0xB2, 0x1A, 6),                        // tax rate
+    Fixed(0xC1, 0xB8, 0x01, 5),                        // siege counter
     Counted(0xC2, 0xB4, NONE, 12, 14, Dword(8)),       // registered guilds
     Counted(0xC2, 0xB5, NONE, 12, 16, Dword(8)),       // siege guilds
     Counted(0xC2, 0xB6, NONE, 8, 2, Dword(4)),         // castle NPC places

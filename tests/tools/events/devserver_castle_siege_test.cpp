@@ -123,6 +123,14 @@ TEST_F(SiegeServer, CastleSiegeBattleTellsTheHeroAndTheGateLeverWorksItsGate) {
     ASSERT_EQ(Castle(0x17).size(), 1u);
     EXPECT_EQ(Castle(0x17)[0][4], 1);
     EXPECT_EQ(LastResult(0x19), 2) << "an attacker";
+    // His guild comes again after his side, so that the client picks his battle frame with the side's mark.
+    size_t side = s_Sent.size(), guild = s_Sent.size();
+    for (size_t i = 0; i < s_Sent.size(); ++i) {
+        const auto& b = s_Sent[i].bytes;
+        if (b[0] == 0xC1 && b[2] == 0xB2 && b[3] == 0x19) side = i;
+        if (b[0] == 0xC2 && b[3] == 0x65 && side < s_Sent.size()) guild = std::min(guild, i);
+    }
+    EXPECT_LT(guild, s_Sent.size()) << "no guild after the side";
     ASSERT_EQ(Castle(0x1E).size(), 1u);
     EXPECT_EQ(Castle(0x1E)[0][4] * 60 + Castle(0x1E)[0][5], 20);
     const auto marks = SentOf(0xB9, 0x01);
@@ -150,6 +158,9 @@ TEST_F(SiegeServer, CastleSiegeBattleTellsTheHeroAndTheGateLeverWorksItsGate) {
     Siege("stop");
     EXPECT_FALSE(DevSiegeRunning());
     EXPECT_EQ(Castle(0x17).back()[4], 0);
+    const auto counter = SentOf(0xB8, 0x01);
+    ASSERT_EQ(counter.size(), 1u) << "the fighter's siege counter is cleared";
+    EXPECT_EQ(counter[0][4], 0);
     DevPlayerState state{};
     ASSERT_TRUE(DevPlayerStateOf(0, &state));
     EXPECT_EQ(state.world, 0) << "sent to town";
@@ -225,6 +236,31 @@ TEST_F(SiegeServer, CastleSiegeSealTakesTheCastleOnlyWhileTheShieldIsDown) {
     const auto mark = SentOf(0xB9, 0x02);
     ASSERT_EQ(mark.size(), 1u);
     EXPECT_EQ(mark[0][4], 0x12);
+
+    // Back at the gateman, the castle's master gets the owner's page and opens the gate; while the next
+    // battle runs nobody goes through it.
+    OnWorldConnectionClosed(0);
+    OnDevConnectionClosed(0);
+    DevProgress p;
+    ASSERT_TRUE(LoadDevCharacterProgress("Fighter", &p));
+    p.world = DEV_SIEGE_WORLD, p.x = kX, p.y = kY;
+    ASSERT_TRUE(SaveDevCharacterProgress("Fighter", p));
+    ResetDevLogins();
+    SetDevExpectedClient(kVersion, kSerial, kSerial);
+    m_Key = OnWorldConnectionOpened(0);
+    Login();
+    Talk(kGateman);
+    ASSERT_FALSE(SentOf(0xB9, 0x03).empty());
+    EXPECT_EQ(SentOf(0xB9, 0x03).back()[4], 3) << "the owner's page";
+    const uint32_t fee = Dword(SentOf(0xB9, 0x03).back(), 8);
+    Request(OnSiegeGateOpen, {1});
+    EXPECT_EQ(LastResult(0x1F), 1);
+    Siege("start");
+    Talk(kGateman);
+    Request(OnSiegeGateEnter, {static_cast<uint8_t>(fee), static_cast<uint8_t>(fee >> 8), 0, 0});
+    ASSERT_FALSE(SentOf(0xB9, 0x05).empty());
+    EXPECT_EQ(SentOf(0xB9, 0x05).back()[4], 0);
+    EXPECT_NE(Log().find("siege: entry of Fighter refused: the battle runs"), std::string::npos);
 }
 
 TEST_F(SiegeServer, CastleSiegeSealFailsWhenTheSwitchLetsGo) {
@@ -254,9 +290,18 @@ TEST_F(SiegeServer, CastleSiegeCatapultFiresOnlyInTheBattle) {
     EXPECT_EQ(SentOf(0xB7, 0x01)[0][4], 1);
     ASSERT_EQ(SentOf(0xB7, 0x02).size(), 1u);
     EXPECT_EQ(SentOf(0xB7, 0x02)[0][5], SentOf(0xB7, 0x01)[0][7]);
+    Request(OnSiegeCatapultFire, {kCatapult >> 8, kCatapult & 0xFF, 1});
+    EXPECT_EQ(SentOf(0xB7, 0x01).back()[4], 0) << "one shot to a window";
+    Talk(kCatapult);
     Request(OnSiegeCatapultFire, {kCatapult >> 8, kCatapult & 0xFF, 9});
     EXPECT_EQ(SentOf(0xB7, 0x01).back()[4], 0);
     EXPECT_EQ(SentOf(0xB7, 0x02).size(), 1u);
+    // The window opened, the hero walks off before he fires: the shot still goes.
+    Talk(kCatapult);
+    StandAt(kX, kY + 6);
+    Request(OnSiegeCatapultFire, {kCatapult >> 8, kCatapult & 0xFF, 4});
+    EXPECT_EQ(SentOf(0xB7, 0x01).back()[4], 1);
+    EXPECT_EQ(SentOf(0xB7, 0x02).size(), 2u);
 }
 
 TEST_F(SiegeServer, CastleSiegeGatemanLetsAPayingVisitorInOnlyThroughAnOpenGate) {
@@ -273,6 +318,60 @@ TEST_F(SiegeServer, CastleSiegeGatemanLetsAPayingVisitorInOnlyThroughAnOpenGate)
     DevProgress stored;
     ASSERT_TRUE(LoadDevCharacterProgress("Fighter", &stored));
     EXPECT_EQ(stored.zen, 5000u);
+}
+
+TEST_F(SiegeServer, CastleSiegeMarksAreHandedInInTheirDaysAndTheAttackersListed) {
+    Register();
+    ASSERT_TRUE(InsertDevItem("Fighter", {12, 14 * 512 + 21, 3, 2, 0}));
+    Reconnect();
+    Talk(kGuard);
+    s_Sent.clear();
+    const auto mark = [](uint8_t place) { Request(OnSiegeMark, {place}); };
+    mark(0);
+    EXPECT_EQ(LastResult(0x04), 3) << "not in the marks' days";
+    Siege("marks");
+    Request(OnSiegeStateRequest);
+    EXPECT_EQ(Castle(0x00).back()[5], 3);
+    Request(OnSiegeRegister);
+    EXPECT_EQ(LastResult(0x01), 8) << "the registration is over";
+    mark(1);
+    EXPECT_EQ(LastResult(0x04), 0) << "no mark at that place";
+    const struct {
+        int durabilityLeft;  // -1: gone
+        uint32_t total;
+    } handedIn[] = {{1, 1}, {-1, 2}};
+    for (const auto& h : handedIn) {
+        mark(0);
+        const SentFrame* answer = nullptr;
+        for (const SentFrame& f : s_Sent)
+            if (f.bytes[0] == 0xC1 && f.bytes[2] == 0xB2 && f.bytes[3] == 0x04) answer = &f;
+        ASSERT_NE(answer, nullptr);
+        EXPECT_EQ(answer->bytes[4], 1);
+        EXPECT_EQ(std::string(answer->bytes.begin() + 5, answer->bytes.begin() + 10), "Lions");
+        EXPECT_EQ(static_cast<uint32_t>(answer->bytes[13] << 24 | answer->bytes[14] << 16 | answer->bytes[15] << 8 | answer->bytes[16]),
+                  h.total);
+        int left = -1;
+        for (const DevStoredItem& item : answer->items)
+            if (item.place == 12) left = item.durability;
+        EXPECT_EQ(left, h.durabilityLeft) << "stored before the total is told";
+    }
+    mark(0);
+    EXPECT_EQ(LastResult(0x04), 0) << "the stack is used up";
+    Request(OnSiegeGuildInfo);
+    EXPECT_EQ(Castle(0x03).back()[16], 2) << "the guild's marks";
+
+    Siege("guilds");
+    Request(OnSiegeGiveUp, {1});
+    EXPECT_EQ(LastResult(0x02), 3) << "too late to give up";
+    Request(OnSiegeGuilds);
+    std::vector<std::vector<uint8_t>> guilds;
+    for (const SentFrame& f : s_Sent)
+        if (f.bytes[0] == 0xC2 && f.bytes[3] == 0xB5) guilds.push_back(f.bytes);
+    ASSERT_EQ(guilds.size(), 1u);
+    ASSERT_EQ(guilds[0].size(), 12u + 16u);
+    EXPECT_EQ(guilds[0][12], 0) << "an attacker";
+    EXPECT_EQ(std::string(guilds[0].begin() + 14, guilds[0].begin() + 19), "Lions");
+    EXPECT_EQ(Dword(guilds[0], 24), 2u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // close by their switches, the catapults fire at their targets, and at the end everyone in the world
 // is told who holds the castle and sent to town. What it keeps lasts the server's run.
 #include "devserver/events/castle_siege.h"
+#include "devserver/events/castle_senate.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "devserver/social/guilds.h"
 #include "net/packet_builder.h"
 #include "devserver/request_log.h"
+#include "devserver/items/bag.h"
 #include "devserver/items/shop_requests.h"
 #include "devserver/slots.h"
 #include "devserver/world/spawns.h"
@@ -26,13 +28,16 @@
 namespace {
 
 constexpr uint8_t kGuardTalk = 13;
-// The guard window's states: registration open, and the battle under way.
-constexpr uint8_t kStateRegistration = 1, kStateBattle = 8;
+// The guard window's states: registration open, the marks handed in, the attackers known, the battle.
+constexpr uint8_t kStateRegistration = 1, kStateMarks = 3, kStateGuildsKnown = 5, kStateBattle = 8;
 // B2 01's results as the client words them.
 constexpr uint8_t kRegistered = 1, kRegisterTwice = 2, kRegisterOwner = 3,
                   kRegisterNoGuild = 4, kRegisterNotMaster = 5, kRegisterLevel = 7, kRegisterClosed = 8;
 // B2 02's: given up, not registered, not now.
 constexpr uint8_t kGiveUpDone = 1, kGiveUpNotRegistered = 2, kGiveUpNotNow = 3;
+// B2 04's: taken, no mark at that bag place, the guild not registered, not the marks' days.
+constexpr uint8_t kMarkTaken = 1, kMarkNone = 0, kMarkNotRegistered = 2, kMarkNotNow = 3;
+constexpr int kMarkItem = 14 * 512 + 21, kMarkLevel = 3;
 // The hero's side (B2 19) and the marks over the heads (B9 01).
 constexpr uint8_t kSideNone = 0, kSideDefence = 1, kSideAttack = 2;
 // B2 14's switch states and B2 15's seal states, B2 16's crown states.
@@ -41,8 +46,9 @@ constexpr uint8_t kSealStarted = 0, kSealDone = 1, kSealFailed = 2, kSealOther =
 constexpr uint8_t kShieldDown = 0, kShieldUp = 1, kCrownSealed = 2;
 // B2 18: the castle taken by the guild named, or held by it.
 constexpr uint8_t kCastleTaken = 0, kCastleHeld = 1;
-// The gateman's state for the castle's master (who sets the fee and opens the gate) and for a visitor.
-constexpr uint8_t kGatemanMaster = 2, kGatemanVisitor = 1;
+// The gateman's state for the castle's master (the owner's page: he sets the fee and opens the gate) and
+// for a visitor.
+constexpr uint8_t kGatemanMaster = 3, kGatemanVisitor = 1;
 constexpr int32_t kFeeMax = 300000, kFeeStep = 1000;
 constexpr uint16_t kSiegeArrivalGate = 90;  // the castle's arrival in world 30, beyond the gateman's gate
 constexpr int kCatapultTargets = 4;
@@ -51,6 +57,7 @@ constexpr size_t kNameBytes = 10;
 struct Registered {
     int64_t guild;
     std::string name;
+    uint32_t marks = 0;
 };
 
 struct Hold {
@@ -70,6 +77,7 @@ struct Seal {
 };
 
 std::vector<Registered> s_Registered;
+uint8_t s_Phase = kStateRegistration;  // the guard's state between battles
 DevGuild s_Owner;  // id 0: nobody holds the castle
 bool s_Running = false;
 uint32_t s_Since = 0, s_Now = 0;
@@ -79,6 +87,12 @@ std::vector<Hold> s_Switches;  // the crown switches held
 Seal s_Seal;
 std::map<uint16_t, bool> s_GateOpen;  // by the gate's key
 uint16_t s_Told[DEV_MAX_SLOTS] = {};  // the key of the hero in world 30 told the battle, by slot
+// The catapult whose window the hero of the key opened, by slot: its shot needs no reach any more, as
+// the hero may have walked off since.
+struct Manned {
+    uint16_t hero = 0, catapult = 0;
+};
+Manned s_Manned[DEV_MAX_SLOTS];
 bool s_CastleGateOpen = false;
 int32_t s_Fee = 1000;
 
@@ -113,9 +127,13 @@ void SendToSiegeWorld(CStreamPacketEngine& f) {
 
 bool GuildOf(int slot, DevGuild* guild, uint8_t* status) { return DevGuildOfPlayer(slot, guild, status); }
 
-bool IsRegistered(int64_t guild) {
-    return std::any_of(s_Registered.begin(), s_Registered.end(), [&](const Registered& r) { return r.guild == guild; });
+Registered* RegistrationOf(int64_t guild) {
+    for (Registered& r : s_Registered)
+        if (r.guild == guild) return &r;
+    return nullptr;
 }
+
+bool IsRegistered(int64_t guild) { return RegistrationOf(guild) != nullptr; }
 
 uint8_t SideOf(int slot) {
     DevGuild guild;
@@ -216,6 +234,9 @@ void TellBattle(int slot) {
     CStreamPacketEngine side = Castle(0x19);
     side.AddByte(SideOf(slot), false);
     SendToDevPlayer(slot, side);
+    // The hero's guild again, now that he wears his side's mark: the client picks the battle frame of
+    // his rank (a guild master's the commander's) from the two together.
+    SendDevGuildViewport(slot, slot);
     SendTimeLeft(slot);
     for (int other : SlotsInSiegeWorld()) {
         SendMark(slot, other);
@@ -271,6 +292,12 @@ void End(bool taken) {
     CStreamPacketEngine off = Castle(0x17);
     off.AddByte(0, false);
     SendToSiegeWorld(off);
+    // The fighters' siege counters start again at the next battle.
+    CStreamPacketEngine counter;
+    counter.Init(0xC1, 0xB8);
+    counter.AddByte(0x01, false).AddByte(0, false);
+    for (int slot : SlotsInSiegeWorld())
+        if (SideOf(slot) != kSideNone) SendToDevPlayer(slot, counter);
     if (!taken && s_Owner.id != 0) SendCastleNotice(kCastleHeld, s_Owner.name);
     LogEvent("siege: the battle ends: %s", s_Owner.id ? ("the castle is " + s_Owner.name + "'s").c_str() : "nobody holds the castle");
     for (int slot : SlotsInSiegeWorld())
@@ -278,6 +305,7 @@ void End(bool taken) {
             LogEvent("siege: %s cannot be sent to town", DevPlayerName(slot).c_str());
     while (!s_Switches.empty()) Release(s_Switches.size() - 1, "the battle is over");
     s_Registered.clear();
+    s_Phase = kStateRegistration;
     for (uint16_t& told : s_Told) told = 0;
 }
 
@@ -405,6 +433,7 @@ void OpenGateSwitch(int slot, uint16_t key) {
 void ShowCatapult(int slot, uint16_t key) {
     DevNpcPlace device{};
     const bool ok = s_Running && WithinReach(slot, key, &device);
+    s_Manned[slot] = ok ? Manned{DevPlayerKey(slot), key} : Manned();
     CStreamPacketEngine f;
     f.Init(0xC1, 0xB7);
     f.AddByte(0x00, false).AddByte(ok ? 1 : 0, false).AddByte(1, false).AddWordBE(key, false);
@@ -438,7 +467,7 @@ void SendState(int slot) {
     std::tm t{};
     localtime_r(&now, &t);
     CStreamPacketEngine f = Castle(0x00);
-    f.AddByte(1, false).AddByte(s_Running ? kStateBattle : kStateRegistration, false);
+    f.AddByte(1, false).AddByte(s_Running ? kStateBattle : s_Phase, false);
     for (int date = 0; date < 3; ++date) {
         f.AddWordBE(static_cast<uint16_t>(t.tm_year + 1900), false);
         f.AddByte(static_cast<uint8_t>(t.tm_mon + 1), false).AddByte(static_cast<uint8_t>(t.tm_mday), false);
@@ -460,25 +489,40 @@ void SendResult(int slot, uint8_t subCode, uint8_t result) {
     SendToDevPlayer(slot, f);
 }
 
-// C2 B4 or B5: the registered guilds, each as the list's entry lays it out.
-void SendGuildList(int slot, uint8_t opcode) {
+// C2 B4 or B5's head: the result, then the count of the entries that follow.
+CStreamPacketEngine GuildList(uint8_t opcode, size_t count) {
     CStreamPacketEngine f;
     f.Init(0xC2, opcode);
     f.AddByte(1, false);
     f.AddZeros(3, false);
-    f.AddDword(static_cast<uint32_t>(s_Registered.size()), false);
+    f.AddDword(static_cast<uint32_t>(count), false);
+    return f;
+}
+
+// C2 B4: the registered guilds with their marks and members.
+void SendDeclaredGuilds(int slot) {
+    CStreamPacketEngine f = GuildList(0xB4, s_Registered.size());
     for (const Registered& r : s_Registered) {
         const uint32_t members = static_cast<uint32_t>(LoadDevGuildMembers(r.guild).size());
-        if (opcode == 0xB4) {
-            AddName(f, r.name, DEV_GUILD_NAME_BYTES);
-            f.AddDwordBE(0, false);  // no marks are kept
-            f.AddByte(0, false).AddByte(static_cast<uint8_t>(std::min<uint32_t>(members, 255)), false);
-        } else {
-            f.AddByte(1, false).AddByte(0, false);
-            AddName(f, r.name, DEV_GUILD_NAME_BYTES);
-            f.AddZeros(2, false);
-            f.AddDword(members, false);
-        }
+        AddName(f, r.name, DEV_GUILD_NAME_BYTES);
+        f.AddDwordBE(r.marks, false);
+        f.AddByte(0, false).AddByte(static_cast<uint8_t>(std::min<uint32_t>(members, 255)), false);
+    }
+    SendToDevPlayer(slot, f);
+}
+
+// C2 B5, once the attackers are known: the owner's guild as the defender, then each registered guild as an
+// attacker that joins the battle, with its marks.
+void SendSiegeGuilds(int slot) {
+    std::vector<Registered> rows;
+    if (s_Owner.id) rows.push_back({s_Owner.id, s_Owner.name, 0});
+    rows.insert(rows.end(), s_Registered.begin(), s_Registered.end());
+    CStreamPacketEngine f = GuildList(0xB5, rows.size());
+    for (const Registered& r : rows) {
+        f.AddByte(r.guild == s_Owner.id ? 1 : 0, false).AddByte(1, false);
+        AddName(f, r.name, DEV_GUILD_NAME_BYTES);
+        f.AddZeros(2, false);
+        f.AddDword(r.marks, false);
     }
     SendToDevPlayer(slot, f);
 }
@@ -486,6 +530,8 @@ void SendGuildList(int slot, uint8_t opcode) {
 }  // namespace
 
 void ResetDevSiege() {
+    ResetDevCastleSenate();
+    s_Phase = kStateRegistration;
     s_Registered.clear();
     s_Owner = DevGuild();
     s_Running = false;
@@ -495,6 +541,7 @@ void ResetDevSiege() {
     s_Seal = Seal();
     s_GateOpen.clear();
     for (uint16_t& told : s_Told) told = 0;
+    for (Manned& m : s_Manned) m = Manned();
     s_CastleGateOpen = false;
     s_Fee = 1000;
 }
@@ -534,6 +581,13 @@ bool RunDevSiegeCommand(const std::string& words) {
     if (words == "siege start") {
         if (s_Running) LogEvent("control: the siege runs already");
         else Start();
+        return true;
+    }
+    // The guard's days between battles: the marks handed in, then the attackers made known.
+    if (words == "siege marks" || words == "siege guilds") {
+        if (s_Running) LogEvent("control: the siege runs");
+        else s_Phase = words == "siege marks" ? kStateMarks : kStateGuildsKnown;
+        if (!s_Running) LogEvent("control: the guard's state is %d", s_Phase);
         return true;
     }
     if (words == "siege stop") {
@@ -586,7 +640,7 @@ bool OnSiegeRegister(int slot, PacketReader&) {
     uint64_t experience = 0;
     DevPlayerProgress(slot, &level, &experience, &points);
     const bool inGuild = GuildOf(slot, &guild, &status);
-    const uint8_t result = s_Running                         ? kRegisterClosed
+    const uint8_t result = s_Running || s_Phase != kStateRegistration ? kRegisterClosed
                            : !inGuild                         ? kRegisterNoGuild
                            : status != DEV_GUILD_MASTER       ? kRegisterNotMaster
                            : s_Owner.id && guild.id == s_Owner.id ? kRegisterOwner
@@ -610,7 +664,9 @@ bool OnSiegeGiveUp(int slot, PacketReader& fields) {
     const bool master = GuildOf(slot, &guild, &status) && status == DEV_GUILD_MASTER;
     const auto it = std::find_if(s_Registered.begin(), s_Registered.end(),
                                  [&](const Registered& r) { return master && r.guild == guild.id; });
-    const uint8_t result = s_Running ? kGiveUpNotNow : it == s_Registered.end() ? kGiveUpNotRegistered : kGiveUpDone;
+    const uint8_t result = s_Running || s_Phase > kStateMarks  ? kGiveUpNotNow
+                           : it == s_Registered.end()        ? kGiveUpNotRegistered
+                                                             : kGiveUpDone;
     if (result == kGiveUpDone) s_Registered.erase(it);
     SendResult(slot, 0x02, result);
     LogEvent("siege: %s gives the registration up: %d", DevPlayerName(slot).c_str(), result);
@@ -622,11 +678,11 @@ bool OnSiegeGuildInfo(int slot, PacketReader&) {
     if (!AtGuard(slot)) return true;
     DevGuild guild;
     uint8_t status = 0;
-    const bool registered = GuildOf(slot, &guild, &status) && IsRegistered(guild.id);
+    const Registered* registered = GuildOf(slot, &guild, &status) ? RegistrationOf(guild.id) : nullptr;
     CStreamPacketEngine f = Castle(0x03);
     f.AddByte(registered ? 1 : 0, false);
     AddName(f, registered ? guild.name : std::string(), DEV_GUILD_NAME_BYTES);
-    f.AddDwordBE(0, false);  // no marks are kept
+    f.AddDwordBE(registered ? registered->marks : 0, false);
     f.AddByte(0, false);
     SendToDevPlayer(slot, f);
     return true;
@@ -638,7 +694,10 @@ bool OnSiegeGateFee(int slot, PacketReader& fields) {
     const int32_t fee = static_cast<int32_t>(fields.DwordBE());
     if (fields.Overrun()) return false;
     constexpr uint8_t kGateFee = 3;  // the other kinds are the senate's rates
-    if (kind != kGateFee) return true;
+    if (kind != kGateFee) {
+        SetDevCastleRate(slot, kind, fee);
+        return true;
+    }
     const bool ok = IsCastleMaster(slot) && fee >= 0 && fee <= kFeeMax;
     if (ok) s_Fee = fee;
     CStreamPacketEngine f = Castle(0x09);
@@ -716,23 +775,57 @@ bool OnSiegeGateOpen(int slot, PacketReader& fields) {
 }
 
 bool OnSiegeDeclaredGuilds(int slot, PacketReader&) {
-    if (AtGuard(slot)) SendGuildList(slot, 0xB4);
+    if (AtGuard(slot)) SendDeclaredGuilds(slot);
     return true;
 }
 
 bool OnSiegeGuilds(int slot, PacketReader&) {
-    if (AtGuard(slot)) SendGuildList(slot, 0xB5);
+    if (AtGuard(slot)) SendSiegeGuilds(slot);
     return true;
 }
 
-// [catapult key, high byte first][target 1-4]: the shot lands on its target's tile, seen by the world.
+// [bag place]: a member of a registered guild hands in one mark of the stack there, used up and stored
+// before the guild's new total is told.
+bool OnSiegeMark(int slot, PacketReader& fields) {
+    const uint8_t place = fields.Byte();
+    if (fields.Overrun()) return false;
+    if (!AtGuard(slot)) return true;
+    DevGuild guild;
+    uint8_t status = 0;
+    Registered* registered = GuildOf(slot, &guild, &status) ? RegistrationOf(guild.id) : nullptr;
+    const int wirePlace = DEV_FIRST_BAG_SLOT + place;
+    bool carried = false;
+    for (const DevStoredItem& item : LoadDevItems(DevPlayerName(slot)))
+        if (item.place == wirePlace && item.type == kMarkItem && item.level == kMarkLevel) carried = true;
+    const uint8_t result = s_Running || s_Phase != kStateMarks                     ? kMarkNotNow
+                           : !registered                                          ? kMarkNotRegistered
+                           : !carried || !UseUpDevPlayerItem(slot, wirePlace)     ? kMarkNone
+                                                                                  : kMarkTaken;
+    if (result == kMarkTaken) ++registered->marks;
+    CStreamPacketEngine f = Castle(0x04);
+    f.AddByte(result, false);
+    AddName(f, registered ? registered->name : std::string(), DEV_GUILD_NAME_BYTES);
+    f.AddDwordBE(registered ? registered->marks : 0, false);
+    SendToDevPlayer(slot, f);
+    LogEvent("siege: %s hands in a mark from bag place %d: %s", DevPlayerName(slot).c_str(), place,
+             result == kMarkTaken ? ("taken, " + std::to_string(registered->marks) + " in all").c_str()
+                                  : ("refused " + std::to_string(result)).c_str());
+    return true;
+}
+
+// [catapult key, high byte first][target 1-4]: from the catapult whose window the hero opened last, the shot
+// lands on its target's tile, seen by the world.
 bool OnSiegeCatapultFire(int slot, PacketReader& fields) {
     const uint16_t key = fields.WordBE();
     const uint8_t target = fields.Byte();
     if (fields.Overrun()) return false;
     DevNpcPlace device{};
-    const bool ok = s_Running && target >= 1 && target <= kCatapultTargets && WithinReach(slot, key, &device) &&
-                    device.type == DEV_SIEGE_CATAPULT;
+    for (const DevNpcPlace& n : DevNpcsOfWorld(DEV_SIEGE_WORLD))
+        if (n.key == key) device = n;
+    const Manned manned = s_Manned[slot];
+    s_Manned[slot] = Manned();
+    const bool ok = s_Running && target >= 1 && target <= kCatapultTargets && device.type == DEV_SIEGE_CATAPULT &&
+                    manned.catapult == key && manned.hero == DevPlayerKey(slot);
     // The targets lie in a row across the castle's front, ten tiles north of the catapult.
     const int x = std::clamp(device.x - 15 + 10 * (target - 1), 0, 255), y = std::clamp(device.y - 10, 0, 255);
     CStreamPacketEngine f;
@@ -766,6 +859,7 @@ bool OnSiegeGateEnter(int slot, PacketReader& fields) {
     DevProgress progress;
     const uint32_t fee = static_cast<uint32_t>(s_Fee);
     const char* refusal = DevTalkPartnerType(slot) != DEV_SIEGE_GATEMAN   ? "not at the gateman"
+                          : s_Running                                     ? "the battle runs"
                           : !s_CastleGateOpen                             ? "the gate is shut"
                           : offered != fee                                ? "another fee"
                           : !DevPlayerProgressNow(slot, &progress)        ? "not in the world"

@@ -1,5 +1,5 @@
-// The dev server's castle siege of world 30: guilds registered at its guard, the battle opened by its
-// timetable or the operator, its gates, crown switches, crown seal and catapults, and its end with the
+// The dev server's castle siege of world 30: guilds registered at its guard, who takes their marks in
+// the marks' days the operator opens, the battle opened by its timetable or the operator, its gates, crown switches, crown seal and catapults, and its end with the
 // castle's owner told to everyone in the world.
 #pragma once
 #include <cstdint>
@@ -29,7 +29,8 @@ void ResetDevSiege();
 // Starts the battle at a start time of its timetable; moves it on by the clock (the seal, the holds of
 // the crown switches, the players coming into the world, the time running out).
 void TickDevSiege(uint32_t nowMs, std::time_t wallClock);
-// The operator's "siege start" or "siege stop"; false for other words.
+// The operator's "siege start", "siege stop", or "siege marks" and "siege guilds" (the guard's days
+// between battles); false for other words.
 bool RunDevSiegeCommand(const std::string& words);
 bool DevSiegeRunning();
 // Whether the NPC type is one of the castle's; its talk answer is TalkToDevSiegeNpc.
@@ -41,6 +42,7 @@ bool OnSiegeStateRequest(int slot, PacketReader& fields);   // B2 00
 bool OnSiegeRegister(int slot, PacketReader& fields);       // B2 01
 bool OnSiegeGiveUp(int slot, PacketReader& fields);         // B2 02
 bool OnSiegeGuildInfo(int slot, PacketReader& fields);      // B2 03
+bool OnSiegeMark(int slot, PacketReader& fields);           // B2 04
 bool OnSiegeGateFee(int slot, PacketReader& fields);        // B2 09
 bool OnSiegeGateSwitch(int slot, PacketReader& fields);     // B2 12
 bool OnSiegeCommand(int slot, PacketReader& fields);        // B2 1D
