@@ -78,6 +78,8 @@ bool DevPlayerSees(int viewer, int slot);
 void SendDevMoveAnswer(int slot, uint8_t window, int place, const DevStoredItem* moved);
 // Sends a frame, enciphered, to the game connection of the slot; nothing for a closed one.
 void SendToDevPlayer(int slot, CStreamPacketEngine& frame);
+// Sends a frame, enciphered, to the player of the slot in the world and every player who sees it.
+void SendToDevPlayerAndViewers(int slot, CStreamPacketEngine& frame);
 // The player of the slot, alive in the world, goes onto the arrival tile of the gate (in any world): stored
 // first, then told with the gate's answer. False, nothing moved, when it cannot stand there.
 bool SendDevPlayerToGate(int slot, uint16_t gate);
@@ -100,6 +102,7 @@ bool OnEquipmentMove(int slot, PacketReader& fields);
 bool OnAttack(int slot, PacketReader& fields);
 bool OnMagic(int slot, PacketReader& fields);
 bool OnAreaMagic(int slot, PacketReader& fields);
+bool OnStraightAttack(int slot, PacketReader& fields);
 bool OnPickUp(int slot, PacketReader& fields);
 bool OnDropItem(int slot, PacketReader& fields);
 bool OnUseItem(int slot, PacketReader& fields);
