@@ -6,6 +6,7 @@
 
 #include "devserver/world/area_skills.h"
 #include "devserver/world/buffs.h"
+#include "devserver/world/pets.h"
 #include "devserver_two_heroes.h"
 
 namespace {
@@ -21,7 +22,7 @@ std::vector<uint16_t> StruckKeys(const std::vector<uint8_t>& f) {
 
 struct AreaCase {
     const char* name;
-    uint8_t x, y;
+    uint8_t skill, x, y;
     uint16_t named;
     std::vector<uint16_t> struck;  // in the order the hit list names them
     bool namedAlone;               // the named target is struck though beyond the area
@@ -31,12 +32,12 @@ class DevServerCombatBandArea : public DevServerHero, public ::testing::WithPara
 
 TEST_P(DevServerCombatBandArea, TheCastIsToldThenTheMonstersNearItsTileAreStruckAndNamed) {
     const AreaCase& c = GetParam();
-    std::vector<uint8_t> fields = {0, 235, c.x, c.y, 0x40, 0, 0};
+    std::vector<uint8_t> fields = {0, c.skill, c.x, c.y, 0x40, 0, 0};
     for (uint8_t b : Hi(c.named)) fields.push_back(b);
     fields.push_back(1);
     PacketReader r(fields.data(), fields.size());
     ASSERT_TRUE(OnAreaMagic(0, r));
-    std::vector<uint8_t> cast = {0xC1, 10, 0x1E, 0, 235};
+    std::vector<uint8_t> cast = {0xC1, 10, 0x1E, 0, c.skill};
     for (uint8_t b : Hi(m_Key)) cast.push_back(b);
     cast.insert(cast.end(), {c.x, c.y, 0x40});
     ASSERT_EQ(SentOf(0x1E), std::vector<std::vector<uint8_t>>{cast});
@@ -46,7 +47,7 @@ TEST_P(DevServerCombatBandArea, TheCastIsToldThenTheMonstersNearItsTileAreStruck
     } else {
         ASSERT_EQ(lists.size(), 1u);
         EXPECT_EQ(std::vector<uint8_t>(lists[0].begin() + 3, lists[0].begin() + 10),
-                  (std::vector<uint8_t>{Hi(m_Key)[0], Hi(m_Key)[1], 0, 235, 0, 0, static_cast<uint8_t>(c.struck.size())}));
+                  (std::vector<uint8_t>{Hi(m_Key)[0], Hi(m_Key)[1], 0, c.skill, 0, 0, static_cast<uint8_t>(c.struck.size())}));
         EXPECT_EQ(StruckKeys(lists[0]), c.struck);
     }
     // Each named monster took its blow before the list went out; the cast came first of all.
@@ -65,26 +66,63 @@ TEST_P(DevServerCombatBandArea, TheCastIsToldThenTheMonstersNearItsTileAreStruck
     for (uint16_t key : c.struck)
         EXPECT_NE(std::find(hitBefore.begin(), hitBefore.end(), key), hitBefore.end()) << std::hex << key;
     EXPECT_EQ(Log().find("hits monster 0202") != std::string::npos, c.namedAlone || !c.struck.empty());
+    EXPECT_EQ(Log().find("hits monster 0200") != std::string::npos, !c.struck.empty()) << "struck around";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Places, DevServerCombatBandArea,
     ::testing::Values(
         // Five monsters stand within two tiles of the hero's tile: the named one first, then by distance.
-        AreaCase{"NamedFirst", 125, 125, kBiter, {kBiter, kWeak, kSmall, kBiterKilled, kDropper}, false},
-        AreaCase{"NoneNamed", 125, 125, 0xFFFF, {kWeak, kSmall, kBiterKilled, kDropper, kBiter}, false},
-        AreaCase{"NamedBeyondTheArea", 135, 135, kBiter, {}, true},
-        AreaCase{"Nothing", 135, 135, 0xFFFF, {}, false}),
+        AreaCase{"NamedFirst", 235, 125, 125, kBiter, {kBiter, kWeak, kSmall, kBiterKilled, kDropper}, false},
+        AreaCase{"NoneNamed", 235, 125, 125, 0xFFFF, {kWeak, kSmall, kBiterKilled, kDropper, kBiter}, false},
+        AreaCase{"NamedBeyondTheArea", 235, 135, 135, kBiter, {}, true},
+        AreaCase{"Nothing", 235, 135, 135, 0xFFFF, {}, false},
+        // A summons calls its creature: it strikes around nobody, only a named target.
+        AreaCase{"SummonsStrikeNoneAround", 223, 125, 125, 0xFFFF, {}, false},
+        AreaCase{"SummonsStrikeTheNamed", 223, 125, 125, kBiter, {}, true}),
     [](const ::testing::TestParamInfo<AreaCase>& info) { return std::string(info.param.name); });
 
-// Two heroes side by side among monsters that do not strike.
+// Two heroes side by side among monsters that do not strike, and no summons.
 class DevServerCombatBand : public DevServerTwoHeroes {
 protected:
     void SetUp() override {
+        ResetDevPets();
         ASSERT_NO_FATAL_FAILURE(DevServerTwoHeroes::SetUp());
         SetDevMonsterStrikes(false);
     }
+    void TearDown() override {
+        ResetDevPets();
+        DevServerTwoHeroes::TearDown();
+    }
+    // The C2 0x1F frames sent to the slot.
+    static std::vector<std::vector<uint8_t>> SummonsShownTo(int slot) {
+        std::vector<std::vector<uint8_t>> out;
+        for (const SentFrame& f : s_Sent)
+            if (f.slot == slot && f.bytes[0] == 0xC2 && f.bytes[3] == 0x1F) out.push_back(f.bytes);
+        return out;
+    }
 };
+
+TEST_F(DevServerCombatBand, ASummonAppearsWithItsOwnersNameAndGoesWhenANewerCallSendsItAway) {
+    // Called where nothing is near to strike.
+    SummonDevCreature(0, 224, 160, 161);
+    const std::vector<uint8_t> shown = {0xC2, 0, 25, 0x1F, 1, 0x86, 0x00, 0, 153, 160, 161, 160, 161, 0x10,
+                                        'F', 'i', 'g', 'h', 't', 'e', 'r', 0, 0, 0, 0};
+    EXPECT_EQ(SummonsShownTo(0), std::vector<std::vector<uint8_t>>{shown});
+    EXPECT_EQ(SummonsShownTo(1), std::vector<std::vector<uint8_t>>{shown}) << "Trader sees Fighter";
+    for (int skill : {223, 225, 225}) SummonDevCreature(0, skill, 160, 161);
+    EXPECT_TRUE(To(0, 0x14).empty());
+    SummonDevCreature(0, 223, 160, 161);
+    const std::vector<uint8_t> gone = {0xC1, 5, 0x14, 1, 0x06, 0x00};
+    EXPECT_EQ(To(0, 0x14), std::vector<std::vector<uint8_t>>{gone});
+    EXPECT_EQ(To(1, 0x14), std::vector<std::vector<uint8_t>>{gone});
+    EXPECT_EQ(SummonsShownTo(0).back()[6], 0x04) << "each call its own key";
+    // With nothing to strike they leave after their time, told the same way.
+    s_Sent.clear();
+    TickDevPets(100);
+    TickDevPets(100 + DEV_SUMMON_IDLE_MS);
+    EXPECT_EQ(To(0, 0x14).size(), 4u);
+}
 
 TEST_F(DevServerCombatBand, AStraightAttackIsToldToCasterAndViewersAndStrikes) {
     On(0, OnStraightAttack, {0x01, 0x05, 0, Hi(kBiter)[0], Hi(kBiter)[1]});

@@ -28,17 +28,18 @@ void TellStruck(int slot, uint16_t skill, const std::vector<uint16_t>& keys) {
 
 }  // namespace
 
-std::vector<uint16_t> CastDevAreaSkill(int slot, uint16_t skill, uint8_t x, uint8_t y, uint8_t heading,
-                                       uint16_t named) {
-    DevPlayerState caster;
-    int level = 0, points = 0;
-    uint64_t experience = 0;
-    if (!DevPlayerStateOf(slot, &caster) || !DevPlayerProgress(slot, &level, &experience, &points)) return {};
+void TellDevAreaSkill(int slot, uint16_t skill, uint8_t x, uint8_t y, uint8_t heading) {
     CStreamPacketEngine cast;
     cast.Init(0xC1, 0x1E);
-    cast.AddWordBE(skill, false).AddWordBE(caster.key, false);
+    cast.AddWordBE(skill, false).AddWordBE(DevPlayerKey(slot), false);
     cast.AddByte(x, false).AddByte(y, false).AddByte(heading, false);
     SendToDevPlayerAndViewers(slot, cast);
+}
+
+std::vector<uint16_t> StrikeDevArea(int slot, uint16_t skill, uint8_t x, uint8_t y, uint16_t named) {
+    int level = 0, points = 0;
+    uint64_t experience = 0;
+    if (!DevPlayerProgress(slot, &level, &experience, &points)) return {};
     const std::vector<uint16_t> keys =
         DevMonstersNear(slot, x, y, DEV_AREA_SKILL_RANGE, named, DEV_AREA_SKILL_TARGETS);
     if (keys.empty()) return keys;

@@ -1331,11 +1331,14 @@ bool OnAreaMagic(int slot, PacketReader& fields) {
     if (fields.Overrun()) return false;
     if (!IsWorldSlot(slot) || !PayForSkill(slot, skill)) return true;
     const uint16_t named = static_cast<uint16_t>(key & 0x7FFF);
-    const std::vector<uint16_t> struck = CastDevAreaSkill(slot, skill, x, y, heading, named);
-    // A named target beyond the area (or a player in a duel) takes the skill's blow alone.
+    TellDevAreaSkill(slot, skill, x, y, heading);
+    // A summons calls its creature instead of striking around; a named target beyond the area (or a
+    // player in a duel) takes the skill's blow alone.
+    const bool summons = IsDevSummonSkill(skill);
+    const std::vector<uint16_t> struck = summons ? std::vector<uint16_t>() : StrikeDevArea(slot, skill, x, y, named);
     if (key != 0xFFFF && key != s_Players[slot].key && std::find(struck.begin(), struck.end(), named) == struck.end())
         HeroStrikes(slot, named, skill);
-    if (IsDevSummonSkill(skill)) SummonDevCreature(slot, skill, x, y);
+    if (summons) SummonDevCreature(slot, skill, x, y);
     return true;
 }
 
