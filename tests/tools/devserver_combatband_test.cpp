@@ -113,7 +113,7 @@ TEST_F(DevServerCombatBand, ASummonAppearsWithItsOwnersNameAndGoesWhenANewerCall
     for (int skill : {223, 225, 225}) SummonDevCreature(0, skill, 160, 161);
     EXPECT_TRUE(To(0, 0x14).empty());
     SummonDevCreature(0, 223, 160, 161);
-    const std::vector<uint8_t> gone = {0xC1, 5, 0x14, 1, 0x06, 0x00};
+    const std::vector<uint8_t> gone = {0xC1, 6, 0x14, 1, 0x06, 0x00};
     EXPECT_EQ(To(0, 0x14), std::vector<std::vector<uint8_t>>{gone});
     EXPECT_EQ(To(1, 0x14), std::vector<std::vector<uint8_t>>{gone});
     EXPECT_EQ(SummonsShownTo(0).back()[6], 0x04) << "each call its own key";
