@@ -6,7 +6,7 @@
 # caster; its gale, a straight attack on the monster, throws a punch and is told back; its combo asks
 # which monsters it goes to; its rending arc, with the class's weapon in hand, starts its giant swing.
 # Each of the archer's skills sends its request; one cast on its tile strikes the monster and is named
-# back, and one that hinders leaves its state, ended later. The client's reach log names the effects
+# back, and one leaves its state on the hero, ended later. The client's reach log names the effects
 # made and the messages taken. Pictures in the build folder's e2e_output/class_skills.
 set -euo pipefail
 
@@ -108,15 +108,15 @@ for skill in 77 53 205 235 76; do
         { keep_logs; fail "skill $skill sent no request: $(grep '^gs C[13] \(19\|1E\) ' "$DEVLOG" | tail -3)"; }
     echo "skill $skill: $(grep "^gs C[13] \(19\|1E\) -- \[$bytes " "$DEVLOG" | tail -1)"
     # A skill cast on the hero's tile strikes the monster two tiles off and names it back; the archer's
-    # hindering shot (53) leaves its state on the monster, which ends seven seconds on.
+    # volley (53), cast on the hero, leaves its state there, which ends seven seconds on.
     if dev_has "^gs C[13] 1E -- \[$bytes "; then
         wait_dev "^# fight: area skill $skill of slot [0-9]* at [0-9]*,[0-9]* strikes 1\$"
         wait_until '[ "$(reach_count game 26 -1)" -gt 0 ] && [ "$(reach_count game 30 -1)" -gt 0 ]' 10 \
             "the client was not told the area skill $skill and what it struck"
     fi
     if [ "$skill" = 53 ]; then
-        wait_dev '^# skill state: skill 53 of slot [0-9]* puts buff 7 on 0200$'
-        wait_dev '^# skill state: skill 53 on 0200 ends$'
+        wait_dev '^# skill state: skill 53 of slot [0-9]* puts buff 7 on [0-9A-F]\{4\}$'
+        wait_dev '^# skill state: skill 53 on [0-9A-F]\{4\} ends$'
         wait_until '[ "$(reach_count game 7 -1)" -gt 0 ] && [ "$(reach_count game 27 -1)" -gt 0 ]' 10 \
             "the client was not told the state of skill 53 and its end"
     fi

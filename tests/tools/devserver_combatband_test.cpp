@@ -183,13 +183,13 @@ TEST_F(DevServerCombatBand, ACastersStatesAreForgottenWhenItLeaves) {
 
 class DevServerCombatBandHero : public DevServerHero {};
 
-TEST_F(DevServerCombatBandHero, AMonsterWithASkillTellsItBeforeItsBlowAndBadRowsAreLeftOut) {
-    Write(m_Folder.Path() + "/Data/Server/monster_skills.txt", "42\t9\n40\t78\n999\t3\n");
+TEST_F(DevServerCombatBandHero, AMonsterWithASkillTellsItBeforeItsBlowsAndTheDeathNamesItAndBadRowsAreLeftOut) {
+    Write(m_Folder.Path() + "/Data/Server/monster_skills.txt", "42\t40\n40\t78\n999\t3\n");
     ASSERT_TRUE(InitDevSpawns(m_Folder.Path(), Capture, 0));
     ASSERT_NO_FATAL_FAILURE(Reconnect());
     s_Sent.clear();
     Tick(2000);
-    const std::vector<uint8_t> cast = {0xC1, 10, 0x69, 0, 9, 0, 0x02, 0x02, static_cast<uint8_t>(m_Key),
+    const std::vector<uint8_t> cast = {0xC1, 10, 0x69, 0, 40, 0, 0x02, 0x02, static_cast<uint8_t>(m_Key),
                                        static_cast<uint8_t>(0x80 | m_Key >> 8)};
     EXPECT_EQ(SentOf(0x69), std::vector<std::vector<uint8_t>>{cast}) << "only the biter has a skill";
     size_t castAt = 0, blowAt = 0;
@@ -201,6 +201,12 @@ TEST_F(DevServerCombatBandHero, AMonsterWithASkillTellsItBeforeItsBlowAndBadRows
     }
     EXPECT_GT(blowAt, castAt);
     EXPECT_GT(castAt, 0u);
+    // The blow that kills the hero names the skill it died of.
+    for (uint32_t now = 3000; now < 30000 && SentOf(0x17).empty(); now += 1000) Tick(now);
+    const auto deaths = SentOf(0x17);
+    ASSERT_FALSE(deaths.empty());
+    EXPECT_EQ(std::vector<uint8_t>(deaths[0].begin() + 3, deaths[0].end()),
+              (std::vector<uint8_t>{Hi(m_Key)[0], Hi(m_Key)[1], 0, 40, 0x02, 0x02}));
     const std::string log = Log();
     EXPECT_NE(log.find("monster skill row 40 78"), std::string::npos);
     EXPECT_NE(log.find("monster skill row 999 3"), std::string::npos);

@@ -232,8 +232,9 @@ void TickStrikes(uint32_t nowMs) {
         const int target = TargetOf(i, t.range);
         if (target < 0) continue;
         s.nextStrike = nowMs + static_cast<uint32_t>(t.intervalMs);
-        if (s_TypeSkills[static_cast<size_t>(s.kind)]) TellMonsterSkill(i, s_TypeSkills[static_cast<size_t>(s.kind)], target);
-        StrikeDevPlayer(target, s.key, DevDamage(t.minDamage, t.maxDamage, 0, NextRandom()));
+        const int skill = s_TypeSkills[static_cast<size_t>(s.kind)];
+        if (skill) TellMonsterSkill(i, skill, target);
+        StrikeDevPlayer(target, s.key, DevDamage(t.minDamage, t.maxDamage, 0, NextRandom()), static_cast<uint16_t>(skill));
     }
 }
 

@@ -1025,7 +1025,7 @@ bool DevPlayerCanBeStruck(int slot) {
     return IsWorldSlot(slot) && s_Players[slot].inWorld && !s_Players[slot].vitals.dead;
 }
 
-void StrikeDevPlayer(int slot, uint16_t monsterKey, int damage) {
+void StrikeDevPlayer(int slot, uint16_t monsterKey, int damage, uint16_t skill) {
     if (!DevPlayerCanBeStruck(slot)) return;
     Player& p = s_Players[slot];
     Vitals& v = p.vitals;
@@ -1039,12 +1039,15 @@ void StrikeDevPlayer(int slot, uint16_t monsterKey, int damage) {
         Send(other, e);
         if (!v.dead) continue;
         CStreamPacketEngine die;
-        BuildDevDeath(die, p.key, 0, monsterKey);
+        BuildDevDeath(die, p.key, skill, monsterKey);
         Send(other, die);
     }
     if (v.dead) {
         v.diedAt = s_Now;
-        LogEvent("fight: %s is killed by monster %04X", p.name, monsterKey);
+        if (skill)
+            LogEvent("fight: %s is killed by monster %04X with skill %u", p.name, monsterKey, skill);
+        else
+            LogEvent("fight: %s is killed by monster %04X", p.name, monsterKey);
         EndDevDuelOf(slot, "one died");
     }
 }

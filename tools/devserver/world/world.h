@@ -29,9 +29,9 @@ void FlushDevPlaces(uint32_t nowMs, bool now);
 bool ReviveDevCharacter(const std::string& name);
 // Whether the player of the slot stands alive in the world, where a monster may strike it.
 bool DevPlayerCanBeStruck(int slot);
-// A monster of the key strikes the player of the slot: its life falls, and at 0 it dies and revives in
-// its town after a while. Nothing for a slot that cannot be struck.
-void StrikeDevPlayer(int slot, uint16_t monsterKey, int damage);
+// A monster of the key strikes the player of the slot, with its skill when not 0: its life falls, and at
+// 0 it dies of that skill and revives in its town after a while. Nothing for a slot that cannot be struck.
+void StrikeDevPlayer(int slot, uint16_t monsterKey, int damage, uint16_t skill = 0);
 // A blow for the player of the slot from one that fights beside it (its pet, its summon) at the monster
 // of the key; the kill is the player's, with its experience. True when it killed.
 bool StrikeDevMonsterFor(int slot, uint16_t key, uint16_t skill, int minDamage, int maxDamage);
