@@ -171,6 +171,16 @@ TEST_F(DevServerCombatBand, ASkillStateIsToldWhenPutAndEndsItsTimeAfterTheLastUs
     EXPECT_EQ(To(0, 0x1B).size(), 1u) << "a state ends once";
 }
 
+TEST_F(DevServerCombatBand, ALevelUpIsShownToThoseWhoSeeTheHeroAndAKillWithoutOneShowsNothing) {
+    Attack(kWeak);  // one short of the first level
+    EXPECT_TRUE(To(1, 0x48).empty());
+    Attack(kSmall);
+    ASSERT_EQ(SentOf(0xF3, 0x05).size(), 1u);
+    const std::vector<uint8_t> shown = {0xC1, 6, 0x48, Hi(m_Key)[0], Hi(m_Key)[1], 16};
+    EXPECT_EQ(To(1, 0x48), std::vector<std::vector<uint8_t>>{shown});
+    EXPECT_TRUE(To(0, 0x48).empty()) << "the hero's own light comes with its level";
+}
+
 TEST_F(DevServerCombatBand, ACastersStatesAreForgottenWhenItLeaves) {
     Tick(1000);
     On(1, OnMagic, {0, 53, Hi(m_Key)[0], Hi(m_Key)[1]});

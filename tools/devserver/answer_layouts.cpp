@@ -258,6 +258,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0x1B, NONE, 6),                        // a skill's state ended
     Fixed(0xC1, 0x69, NONE, 10),                       // a monster's blow cast with a skill
     Counted(0xC2, 0x1F, NONE, 5, 20, Byte(4), 19),     // summons in view, each with its owner and buffs
+    Fixed(0xC1, 0x48, NONE, 6),                        // an effect shown on a character
     Counted(0xC2, 0xF3, 0x10, 6, 13, Byte(5)),         // inventory
     Counted(0xC1, 0xF3, 0x11, 6, 4, Byte(4)),          // skill list
     Counted(0xC2, 0xF3, 0xE2, 6, 12, Byte(5)),         // monster life bars

@@ -578,6 +578,13 @@ void AwardKill(int slot, uint16_t key, const DevMonsterHit& hit) {
     if (gain > 0) SaveProgress(slot);
     Send(slot, e);
     for (CStreamPacketEngine& level : levels) Send(slot, level);
+    if (!levels.empty()) {
+        // Those who see the hero see its level-up light (the hero's own comes with its level).
+        CStreamPacketEngine shown;
+        shown.Init(0xC1, 0x48);
+        shown.AddWordBE(s_Players[slot].key, false).AddByte(DEV_LEVEL_UP_EFFECT, false);
+        SendToDevPlayerAndViewers(slot, shown, false);
+    }
     CountDevEventKill(slot, s_Players[slot].place.world);
     CountDevCursedTempleKill(slot, s_Players[slot].place.world);
     CountDevZozavuzKill(slot, s_Players[slot].place.world);
@@ -1152,10 +1159,11 @@ void SendDevMoveAnswer(int slot, uint8_t window, int place, const DevStoredItem*
     SendToDevPlayer(slot, e);
 }
 
-void SendToDevPlayerAndViewers(int slot, CStreamPacketEngine& frame) {
+void SendToDevPlayerAndViewers(int slot, CStreamPacketEngine& frame, bool toPlayer) {
     if (!IsWorldSlot(slot)) return;
     for (int other = 0; other < MAX_SLOTS; ++other) {
-        if (!s_Players[other].open || !s_Players[other].inWorld || (other != slot && !s_Players[other].sees[slot])) continue;
+        if (!s_Players[other].open || !s_Players[other].inWorld) continue;
+        if (other == slot ? !toPlayer : !s_Players[other].sees[slot]) continue;
         Send(other, frame);
     }
 }

@@ -78,8 +78,9 @@ bool DevPlayerSees(int viewer, int slot);
 void SendDevMoveAnswer(int slot, uint8_t window, int place, const DevStoredItem* moved);
 // Sends a frame, enciphered, to the game connection of the slot; nothing for a closed one.
 void SendToDevPlayer(int slot, CStreamPacketEngine& frame);
-// Sends a frame, enciphered, to the player of the slot in the world and every player who sees it.
-void SendToDevPlayerAndViewers(int slot, CStreamPacketEngine& frame);
+// Sends a frame, enciphered, to every player in the world who sees the player of the slot, and to that
+// player too unless told not to.
+void SendToDevPlayerAndViewers(int slot, CStreamPacketEngine& frame, bool toPlayer = true);
 // The player of the slot, alive in the world, goes onto the arrival tile of the gate (in any world): stored
 // first, then told with the gate's answer. False, nothing moved, when it cannot stand there.
 bool SendDevPlayerToGate(int slot, uint16_t gate);
