@@ -3,9 +3,11 @@
 # class-2 archer with a bow, enters again and again two tiles from a monster that does not strike, each
 # time with one skill of its class from the dev server, which a right click on the monster casts. The
 # monk's lunge goes to the dev server naming the monster and bursts into the wolf heads that speed the
-# caster; its gale, a straight attack on the monster, throws a punch; its rending arc, with the class's
-# weapon in hand, starts its giant swing. Each of the archer's skills sends its request. The client's
-# reach log names the effects made. Pictures in the build folder's e2e_output/class_skills.
+# caster; its gale, a straight attack on the monster, throws a punch and is told back; its combo asks
+# which monsters it goes to; its rending arc, with the class's weapon in hand, starts its giant swing.
+# Each of the archer's skills sends its request; one cast on its tile strikes the monster and is named
+# back, and one leaves its state on the hero, ended later. The client's reach log names the effects
+# made and the messages taken. Pictures in the build folder's e2e_output/class_skills.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -77,8 +79,17 @@ second=$(effect_count 582 2)
 monk_casts 260 monk '^gs C[13] 19 -- \[01 04 02 00' 582 1
 [ "$(effect_count 582 2)" -gt "$second" ] || { keep_logs; fail "the lunge made the first wolf head, not the second"; }
 leave
-# The gale (261): a straight attack on the monster and its first punch.
+# The gale (261): a straight attack on the monster and its first punch; the dev server tells it back.
 monk_casts 261 monk_gale '^gs C[13] 4A -- \[01 05 00 02 00' 589 0
+wait_until '[ "$(reach_count game 74 -1)" -gt 0 ]' 10 "the client was not told the monk's straight attack"
+leave
+# The combo (263) asks the dev server for its targets first: the one monster, named back to the client.
+enter_with_skill 6 263 30 monk_combo
+cast_on_monster '^gs C[13] 4B -- \[01 07 02 00' ||
+    { keep_logs; fail "the combo asked no targets: $(grep '^gs C[13] 4[AB] ' "$DEVLOG" | tail -3)"; }
+wait_dev '^# fight: skill 263 of slot [0-9]* goes to 1 monsters$'
+wait_until '[ "$(reach_count game 75 -1)" -gt 0 ]' 10 "the client got no answer naming the combo's targets"
+shot monk_combo_cast
 leave
 # The rending arc (262) needs the class's weapon in the right hand: it starts its giant swing.
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 0, 32, 0, 30)' "$NAME"
@@ -96,6 +107,19 @@ for skill in 77 53 205 235 76; do
     cast_on_monster "^gs C[13] \\(19\\|1E\\) -- \\[$bytes " ||
         { keep_logs; fail "skill $skill sent no request: $(grep '^gs C[13] \(19\|1E\) ' "$DEVLOG" | tail -3)"; }
     echo "skill $skill: $(grep "^gs C[13] \(19\|1E\) -- \[$bytes " "$DEVLOG" | tail -1)"
+    # A skill cast on the hero's tile strikes the monster two tiles off and names it back; the archer's
+    # volley (53), cast on the hero, leaves its state there, which ends seven seconds on.
+    if dev_has "^gs C[13] 1E -- \[$bytes "; then
+        wait_dev "^# fight: area skill $skill of slot [0-9]* at [0-9]*,[0-9]* strikes 1\$"
+        wait_until '[ "$(reach_count game 26 -1)" -gt 0 ] && [ "$(reach_count game 30 -1)" -gt 0 ]' 10 \
+            "the client was not told the area skill $skill and what it struck"
+    fi
+    if [ "$skill" = 53 ]; then
+        wait_dev '^# skill state: skill 53 of slot [0-9]* puts buff 7 on [0-9A-F]\{4\}$'
+        wait_dev '^# skill state: skill 53 on [0-9A-F]\{4\} ends$'
+        wait_until '[ "$(reach_count game 7 -1)" -gt 0 ] && [ "$(reach_count game 27 -1)" -gt 0 ]' 10 \
+            "the client was not told the state of skill 53 and its end"
+    fi
     keep_logs
     leave
 done

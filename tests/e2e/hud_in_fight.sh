@@ -12,9 +12,10 @@ KEEP=$BUILD/e2e_output/hud_in_fight
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
-# The monster beside the hero strikes a few points every second and a half from one tile, and one
-# blow of a new hero fells it. The first picture, taken on entering, is from before the monster came
-# into view.
+# The monster beside the hero strikes a few points every second and a half from one tile, each blow
+# cast with its skill 4, and one blow of a new hero fells it. The first picture, taken on entering, is
+# from before the monster came into view.
+printf '0\t4\n' >"$WORK/run/Data/Server/monster_skills.txt"
 enter_beside_monster Brackenrow $'0\t2\t1\t2\t3\t1\t0\t1500\t30\t12\t0\t0\t0\t0' entered
 
 # The gauges and the bar in the 800 x 600 window: the interface frame's 640 x 480 layout times 1.25.
@@ -26,6 +27,9 @@ shot_until struck '[ "$(region_change entered struck "$LIFE")" -gt 40 ]' 20 || t
 life_n=$(region_change entered struck "$LIFE")
 echo "the life gauge changed by $life_n pixels under the monster's strikes"
 [ "$life_n" -gt 40 ] || { keep_logs; fail "the life gauge did not change while the monster struck $NAME"; }
+# Its blows came cast with its skill, and the client took the cast.
+wait_dev "^# fight: monster 0200 casts skill 4 at $NAME\$"
+wait_until '[ "$(reach_count game 105 -1)" -gt 0 ]' 10 "the client got no monster's skill"
 
 # The hero strikes the monster: a click on its figure, press and release in different frames, until
 # the dev server tells of the kill.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A summoner's creature fights beside the hero: a new class-5 hero enters with its class's summoning
 # skills from the dev server, two tiles from one weak monster; a right click on the monster casts the
-# first (the area magic request reaches the dev server), the creature called there strikes the monster
-# with its life of blows until it dies, and the kill's experience is the hero's.
+# first (the area magic request reaches the dev server, which tells the cast back), the creature
+# appears where it was called and strikes the monster with its life of blows until it dies, and the
+# kill's experience is the hero's.
 # Pictures in the build folder's e2e_output/summon.
 set -euo pipefail
 
@@ -41,6 +42,10 @@ done
 grep '^gs C[13] 1E ' "$DEVLOG" | tail -1 || true
 [ "$(dev_count '^gs C[13] 1E -- \[00 DF ')" -gt "$casts" ] || { keep_logs; fail "a right click on the monster cast no summon"; }
 wait_dev "^# pets: $NAME calls summon 223 at "
+# The client is told the cast and sees the creature appear under its owner's name.
+wait_until '[ "$(reach_count game 30 -1)" -gt 0 ] && [ "$(reach_count game 31 -1)" -gt 0 ]' 10 \
+    "the client was not told the summoning and its creature"
+shot summoned
 xdotool mousemove --window "$WID" 400 20
 WAIT_STEP=0.25 wait_until 'dev_has "^# fight: monster 0200 killed by slot "' 10 || true
 dev_has '^# fight: monster 0200 killed by slot ' || { keep_logs; fail "the summon did not kill the monster"; }

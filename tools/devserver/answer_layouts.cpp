@@ -257,6 +257,15 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xF3, 0x04, 44),                       // revival
     Fixed(0xC1, 0xF3, 0x05, 52),                       // level up
     Fixed(0xC1, 0x19, NONE, 9),                        // a skill used on a target
+    Fixed(0xC1, 0x1E, NONE, 10),                       // an area skill cast on a tile
+    Counted(0xC1, 0x1A, NONE, 10, 2, Byte(9)),         // the monsters an area skill struck
+    Fixed(0xC1, 0x4A, NONE, 9),                        // the monk's skill struck at a target
+    Fixed(0xC1, 0x4B, NONE, 16),                       // the monk's skill's five targets
+    Fixed(0xC1, 0x07, NONE, 7),                        // a skill's state put on a character
+    Fixed(0xC1, 0x1B, NONE, 6),                        // a skill's state ended
+    Fixed(0xC1, 0x69, NONE, 10),                       // a monster's blow cast with a skill
+    Counted(0xC2, 0x1F, NONE, 5, 20, Byte(4), 19),     // summons in view, each with its owner and buffs
+    Fixed(0xC1, 0x48, NONE, 6),                        // an effect shown on a character
     Counted(0xC2, 0xF3, 0x10, 6, 13, Byte(5)),         // inventory
     Counted(0xC1, 0xF3, 0x11, 6, 4, Byte(4)),          // skill list
     Counted(0xC2, 0xF3, 0xE2, 6, 12, Byte(5)),         // monster life bars

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <map>
 
+#include "devserver/world/area_skills.h"
 #include "devserver/items/cash_shop.h"
 #include "devserver/events/castle_senate.h"
 #include "devserver/events/castle_siege.h"
@@ -82,6 +83,8 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0x41, -1, OnPartyAnswer),
     DEV_REQUEST(Game, 0x42, -1, OnPartyListRequest),
     DEV_REQUEST(Game, 0x43, -1, OnPartyLeave),
+    DEV_REQUEST(Game, 0x4A, -1, OnStraightAttack),
+    DEV_REQUEST(Game, 0x4B, -1, OnMonkSkillTargets),
     DEV_REQUEST(Game, 0x50, -1, OnGuildApply),
     DEV_REQUEST(Game, 0x51, -1, OnGuildApplyAnswer),
     DEV_REQUEST(Game, 0x52, -1, OnGuildMemberList),

@@ -1,7 +1,10 @@
 // The dev server's operator buffs: the buff window's timer message and the figures its description reads.
 #include "devserver/world/buffs.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "net/packet_builder.h"
 #include "devserver/request_log.h"
@@ -11,6 +14,38 @@
 namespace {
 
 constexpr int kMaxSeconds = 86400;
+
+// A skill's state on a target, cast by the hero of a slot.
+struct SkillState {
+    int slot;
+    uint16_t skill, target;
+    uint32_t endsAt;
+};
+std::vector<SkillState> s_States;
+
+// Skills that leave a state on their target and its buff; the end message names the skill in one byte.
+struct StateSkill {
+    uint8_t skill, buff;
+};
+constexpr StateSkill kStateSkills[] = {{1, 55},  {7, 56},  {16, 4},  {27, 2},  {28, 1},  {38, 55},
+                                       {39, 56}, {48, 8},  {51, 57}, {53, 7},  {55, 58}, {64, 5},
+                                       {67, 61}, {69, 9},  {70, 18}, {75, 19}, {232, 86}};
+
+// C1 0x07 [1 add][key BE][buff].
+void TellStateAdded(int slot, uint16_t target, int buff) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x07);
+    e.AddByte(1, false).AddWordBE(target, false).AddByte(static_cast<uint8_t>(buff), false);
+    SendToDevPlayerAndViewers(slot, e);
+}
+
+// C1 0x1B [skill][key BE].
+void TellStateEnded(const SkillState& state) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x1B);
+    e.AddByte(static_cast<uint8_t>(state.skill), false).AddWordBE(state.target, false);
+    SendToDevPlayerAndViewers(state.slot, e);
+}
 
 void AddZeros(CStreamPacketEngine& e, int n) {
     for (int i = 0; i < n; ++i) e.AddByte(0, false);
@@ -55,4 +90,43 @@ bool GiveDevBuff(const std::string& name, int buff, int seconds) {
     }
     LogEvent("buff: no %s in the world", name.c_str());
     return false;
+}
+
+int DevSkillStateBuff(int skill) {
+    for (const StateSkill& s : kStateSkills)
+        if (s.skill == skill) return s.buff;
+    return 0;
+}
+
+void StartDevSkillState(int slot, uint16_t skill, uint16_t target) {
+    const int buff = DevSkillStateBuff(skill);
+    if (!buff || !DevPlayerInWorld(slot)) return;
+    const uint32_t endsAt = DevWorldNowMs() + DEV_SKILL_STATE_MS;
+    for (SkillState& state : s_States) {
+        if (state.skill != skill || state.target != target) continue;
+        state.slot = slot;
+        state.endsAt = endsAt;
+        return;
+    }
+    s_States.push_back({slot, skill, target, endsAt});
+    LogEvent("skill state: skill %u of slot %d puts buff %d on %04X", skill, slot, buff, target);
+    TellStateAdded(slot, target, buff);
+}
+
+void TickDevSkillStates(uint32_t nowMs) {
+    for (size_t i = 0; i < s_States.size();) {
+        const SkillState state = s_States[i];
+        if (static_cast<int32_t>(nowMs - state.endsAt) < 0) {
+            ++i;
+            continue;
+        }
+        s_States.erase(s_States.begin() + static_cast<std::ptrdiff_t>(i));
+        LogEvent("skill state: skill %u on %04X ends", state.skill, state.target);
+        TellStateEnded(state);
+    }
+}
+
+void ForgetDevSkillStates(int slot) {
+    s_States.erase(std::remove_if(s_States.begin(), s_States.end(), [slot](const SkillState& s) { return s.slot == slot; }),
+                   s_States.end());
 }

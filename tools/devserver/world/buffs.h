@@ -1,5 +1,7 @@
-// The buffs an operator gives a hero in the world: what its client's buff window shows of each.
+// The buffs an operator gives a hero in the world, what its client's buff window shows of each, and the
+// states skills leave on their targets.
 #pragma once
+#include <cstdint>
 #include <string>
 
 // The hero in the world under the name gets the buff id (1 to 254) for the seconds (1 to a day): its
@@ -9,3 +11,16 @@
 bool GiveDevBuff(const std::string& name, int buff, int seconds);
 
 constexpr int DEV_BUFF_VALUE = 12;
+
+// The hero of the slot used the skill on the character of the key (a player or monster it sees): a skill
+// that leaves a state puts its buff on the target, told to the caster and those who see it (C1 0x07), for
+// DEV_SKILL_STATE_MS; using it again on the same target starts that time anew. Other skills: nothing.
+void StartDevSkillState(int slot, uint16_t skill, uint16_t target);
+// The states whose time has come end: the caster and those who see it are told (C1 0x1B).
+void TickDevSkillStates(uint32_t nowMs);
+// The caster of the slot left the world: its states are forgotten, with nobody left to tell.
+void ForgetDevSkillStates(int slot);
+// The buff the skill leaves on its target; 0 for a skill that leaves none.
+int DevSkillStateBuff(int skill);
+
+constexpr uint32_t DEV_SKILL_STATE_MS = 7000;

@@ -22,6 +22,7 @@ struct DevMonsterType {
 
 constexpr int DEV_MAX_LEVEL = 400;
 constexpr int DEV_LEVEL_UP_POINTS = 5;
+constexpr uint8_t DEV_LEVEL_UP_EFFECT = 16;  // the effect kind (C1 0x48) that shows a level-up to others
 constexpr int DEV_SKILL_MANA = 6;        // what every skill request costs
 constexpr uint32_t DEV_REGEN_MS = 3000;  // life and mana come back this often
 constexpr uint32_t DEV_REVIVE_MS = 4000;  // a dead hero lies this long before it revives in town

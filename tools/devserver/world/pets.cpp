@@ -38,7 +38,13 @@ struct Summon {
     int skill, world, x, y, life;
     uint16_t target = 0;
     uint32_t nextBlow = 0, idleSince = 0;
+    uint16_t key = 0;  // its key in the view of those who see its owner
 };
+
+// Summons' keys: above the monsters', below the players'.
+constexpr uint16_t kFirstSummonKey = 0x0600;
+constexpr uint16_t kSummonKeys = 0x0C00;
+uint16_t s_SummonKeys = 0;  // handed out so far, wrapping
 
 Spirit s_Spirits[MAX_SLOTS];
 std::vector<Summon> s_Summons;
@@ -68,6 +74,31 @@ void SendToViewers(int slot, Build build) {
         build(e);
         SendToDevPlayer(viewer, e);
     }
+}
+
+// C2 0x1F to the owner and those who see it: the summon just appeared on its tile, with its owner's name
+// and no buffs.
+void ShowSummon(const Summon& s) {
+    char owner[10] = {};
+    s.owner.copy(owner, sizeof(owner));
+    SendToViewers(s.slot, [&](CStreamPacketEngine& e) {
+        e.Init(0xC2, 0x1F);
+        e.AddByte(1, false);
+        e.AddWordBE(static_cast<uint16_t>(s.key | 0x8000), false).AddWordBE(static_cast<uint16_t>(DevSummonType(s.skill)), false);
+        e.AddByte(static_cast<uint8_t>(s.x), false).AddByte(static_cast<uint8_t>(s.y), false);
+        e.AddByte(static_cast<uint8_t>(s.x), false).AddByte(static_cast<uint8_t>(s.y), false);
+        e.AddByte(1 << 4, false);  // facing direction 1, no PK level
+        e.AddData(reinterpret_cast<const uint8_t*>(owner), sizeof(owner), false);
+        e.AddByte(0, false);
+    });
+}
+
+// C1 0x14: the summon leaves the view of its owner and those who see it.
+void HideSummon(const Summon& s) {
+    SendToViewers(s.slot, [&](CStreamPacketEngine& e) {
+        e.Init(0xC1, 0x14);
+        e.AddByte(1, false).AddWordBE(s.key, false);
+    });
 }
 
 void SendCommandAnswer(int slot, uint8_t petType, uint8_t command, uint16_t key) {
@@ -132,6 +163,7 @@ bool SummonStrikes(Summon& s, uint32_t nowMs) {
 int DevSpiritMinDamage(int level) { return 8 + 3 * level; }
 int DevSpiritMaxDamage(int level) { return 14 + 4 * level; }
 bool IsDevSummonSkill(int skill) { return skill >= 223 && skill <= 225; }
+int DevSummonType(int skill) { return IsDevSummonSkill(skill) ? 152 + skill - 223 : 0; }
 int DevSummonLife(int skill) { return IsDevSummonSkill(skill) ? skill - 220 : 0; }
 
 void SummonDevCreature(int slot, int skill, int x, int y) {
@@ -140,13 +172,16 @@ void SummonDevCreature(int slot, int skill, int x, int y) {
     if (DevSummonCount(slot, nullptr) >= DEV_MAX_SUMMONS)  // the oldest gives way
         for (auto it = s_Summons.begin(); it != s_Summons.end(); ++it)
             if (it->slot == slot) {
+                HideSummon(*it);
                 s_Summons.erase(it);
                 break;
             }
     Summon s{slot, DevPlayerName(slot), skill, owner.world, x, y, DevSummonLife(skill)};
     s.nextBlow = s.idleSince = 0;
+    s.key = static_cast<uint16_t>(kFirstSummonKey + s_SummonKeys++ % kSummonKeys);
     s_Summons.push_back(s);
     LogEvent("pets: %s calls summon %d at %d,%d with life %d", s.owner.c_str(), skill, x, y, s.life);
+    ShowSummon(s);
 }
 
 void TickDevPets(uint32_t nowMs) {
@@ -159,6 +194,7 @@ void TickDevPets(uint32_t nowMs) {
             continue;
         }
         LogEvent("pets: the summon %d of %s leaves", it->skill, it->owner.c_str());
+        HideSummon(*it);
         it = s_Summons.erase(it);
     }
 }
@@ -176,6 +212,7 @@ int DevSummonCount(int slot, int* newestLife) {
 void ResetDevPets() {
     for (Spirit& s : s_Spirits) s = Spirit{};
     s_Summons.clear();
+    s_SummonKeys = 0;
 }
 
 // [pet type][command][key hi][key lo]: the reset (150) is answered as command 0.

@@ -20,8 +20,11 @@ int DevSpiritMaxDamage(int level);
 // The life a summon of the skill comes with: one blow of it takes one.
 int DevSummonLife(int skill);
 bool IsDevSummonSkill(int skill);
+// The monster type a summon of the skill shows as (the summoned creatures' 152 on); 0 for no summoning skill.
+int DevSummonType(int skill);
 
-// The summoner of the slot calls the creature of the skill at the tile.
+// The summoner of the slot calls the creature of the skill at the tile: its owner and those who see it
+// see it appear there (C2 1F), and go (C1 14) when a newer call sends it away or it leaves.
 void SummonDevCreature(int slot, int skill, int x, int y);
 // The spirits strike and the summons strike or leave; those of players gone from the world go.
 void TickDevPets(uint32_t nowMs);

@@ -43,6 +43,7 @@ struct Spawn {
 
 std::vector<Spawn> s_Spawns;
 std::vector<DevMonsterType> s_Types;
+std::vector<int> s_TypeSkills;  // by row of s_Types: the skill its blows are cast with, 0 for none
 uint32_t s_Now = 0;  // the last tick's time: kills and respawns are timed by it
 std::vector<bool> s_SeesSpawn[MAX_SLOTS];
 std::vector<bool> s_Fights[MAX_SLOTS];  // the monsters each player struck that are alive and in its view
@@ -191,6 +192,36 @@ bool TickCorpse(Spawn& s, uint32_t nowMs) {
 
 bool s_MonsterStrikes = true;
 
+// C1 0x69 to those who see the monster: the skill its blow at the player of the slot is cast with; this
+// message's keys go low byte first.
+void TellMonsterSkill(size_t spawn, int skill, int slot) {
+    const Spawn& s = s_Spawns[spawn];
+    const uint16_t target = static_cast<uint16_t>(DevPlayerKey(slot) | 0x8000);
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x69);
+    e.AddWordBE(static_cast<uint16_t>(skill), false).AddByte(0, false);
+    e.AddWord(s.key, false).AddWord(target, false);
+    LogEvent("fight: monster %04X casts skill %d at %s", s.key, skill, DevPlayerName(slot).c_str());
+    for (int other = 0; other < MAX_SLOTS; ++other)
+        if (s_SeesSpawn[other][spawn]) SendTo(other, e);
+}
+
+// Data/Server/monster_skills.txt: the monster types that strike with a skill (a missing file: none do).
+void LoadTypeSkills(const std::string& dataDir) {
+    s_TypeSkills.assign(s_Types.size(), 0);
+    const std::string path = platform::ResolvePath((dataDir + "\\Data\\Server\\monster_skills.txt").c_str());
+    std::vector<std::vector<int>> rows;
+    if (!ReadDevNumberRows(path, 2, &rows)) return;
+    for (const auto& r : rows) {
+        const int row = TypeRow(r[0]);
+        if (row < 0 || r[1] < 1 || r[1] > DEV_LAST_MONSTER_SKILL) {
+            LogEvent("spawns: monster skill row %d %d names no monster type or skill: left out", r[0], r[1]);
+            continue;
+        }
+        s_TypeSkills[static_cast<size_t>(row)] = r[1];
+    }
+}
+
 // Live monsters strike the nearest player in their range once per interval.
 void TickStrikes(uint32_t nowMs) {
     if (!s_MonsterStrikes) return;
@@ -201,7 +232,9 @@ void TickStrikes(uint32_t nowMs) {
         const int target = TargetOf(i, t.range);
         if (target < 0) continue;
         s.nextStrike = nowMs + static_cast<uint32_t>(t.intervalMs);
-        StrikeDevPlayer(target, s.key, DevDamage(t.minDamage, t.maxDamage, 0, NextRandom()));
+        const int skill = s_TypeSkills[static_cast<size_t>(s.kind)];
+        if (skill) TellMonsterSkill(i, skill, target);
+        StrikeDevPlayer(target, s.key, DevDamage(t.minDamage, t.maxDamage, 0, NextRandom()), static_cast<uint16_t>(skill));
     }
 }
 
@@ -286,6 +319,7 @@ bool InitDevSpawns(const std::string& dataDir, WorldSendFn send, uint32_t wander
     s_MonsterStrikes = true;
     const std::string monsters = platform::ResolvePath((dataDir + "\\Data\\Server\\monsters.txt").c_str());
     if (!LoadDevMonsterTypes(monsters, &s_Types)) LogEvent("spawns: no monster table (%s): none can be struck", monsters.c_str());
+    LoadTypeSkills(dataDir);
     for (int slot = 0; slot < MAX_SLOTS; ++slot) s_World[slot] = -1;
     const std::string spawns = platform::ResolvePath((dataDir + "\\Data\\Server\\spawns.txt").c_str());
     std::vector<std::vector<int>> rows;
@@ -383,21 +417,23 @@ int SeenDevNpcType(int slot, uint16_t key) {
 }
 
 uint16_t FindDevMonsterNear(int slot, int x, int y, int range, uint16_t preferred) {
-    if (slot < 0 || slot >= MAX_SLOTS) return 0;
-    uint16_t best = 0;
-    int bestSteps = range + 1;
+    const std::vector<uint16_t> keys = DevMonstersNear(slot, x, y, range, preferred, 1);
+    return keys.empty() ? 0 : keys[0];
+}
+
+std::vector<uint16_t> DevMonstersNear(int slot, int x, int y, int range, uint16_t preferred, size_t most) {
+    std::vector<std::pair<int, uint16_t>> near;  // steps (-1 for the preferred one), key
+    if (slot < 0 || slot >= MAX_SLOTS) return {};
     for (size_t i = 0; i < s_Spawns.size(); ++i) {
         const Spawn& s = s_Spawns[i];
         if (s.kind < 0 || !s.alive || !s_SeesSpawn[slot][i]) continue;
         const int steps = std::max(std::abs(s.x - x), std::abs(s.y - y));
-        if (steps > range) continue;
-        if (s.key == preferred) return s.key;
-        if (steps < bestSteps) {
-            best = s.key;
-            bestSteps = steps;
-        }
+        if (steps <= range) near.emplace_back(s.key == preferred ? -1 : steps, s.key);
     }
-    return best;
+    std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<uint16_t> keys;
+    for (size_t i = 0; i < near.size() && i < most; ++i) keys.push_back(near[i].second);
+    return keys;
 }
 
 std::vector<DevNpcPlace> DevNpcsOfWorld(int world) {

@@ -13,6 +13,9 @@ bool ReadDevNumberRows(const std::string& path, size_t columns, std::vector<std:
 // Reads Data/Server/spawns.txt, Data/Server/monsters.txt and Data/Server/drops.txt of the run folder; wanderers take a step
 // every wanderMs milliseconds (0: never). False when spawns.txt is missing.
 bool InitDevSpawns(const std::string& dataDir, WorldSendFn send, uint32_t wanderMs);
+// A monster type of Data/Server/monster_skills.txt casts every blow with its skill (1 to this one, the
+// skills a monster's attack animates with), told before the blow to those who see it.
+constexpr int DEV_LAST_MONSTER_SKILL = 77;
 // Whether live monsters strike the players in their range (on unless switched off).
 void SetDevMonsterStrikes(bool on);
 // The player of the slot stands at the tile of the world (or left the world): the monsters and items
@@ -39,6 +42,9 @@ bool StrikeDevMonster(int slot, uint16_t key, uint16_t strikerKey, uint16_t skil
 // The key of a live monster the player of the slot sees within range tiles of (x, y): the preferred
 // key when that one is, else the nearest (the first of equals); 0 when none.
 uint16_t FindDevMonsterNear(int slot, int x, int y, int range, uint16_t preferred);
+// The keys of the live monsters the player of the slot sees within range tiles of (x, y), at most
+// `most`: the preferred one first when it is among them, then by distance (equals in the order of rows).
+std::vector<uint16_t> DevMonstersNear(int slot, int x, int y, int range, uint16_t preferred, size_t most);
 // The type of the NPC of the key when the player of the slot sees it; -1 for a monster, one it does not
 // see or no such key.
 int SeenDevNpcType(int slot, uint16_t key);

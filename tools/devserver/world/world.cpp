@@ -12,6 +12,8 @@
 
 #include "devserver/events/arena_rounds.h"
 #include "devserver/items/bag.h"
+#include "devserver/world/area_skills.h"
+#include "devserver/world/buffs.h"
 #include "devserver/world/characters.h"
 #include "devserver/social/chat.h"
 #include "devserver/social/duels.h"
@@ -500,14 +502,11 @@ void Action(int slot, uint8_t direction, uint8_t action) {
 // C1 0x19 to the caster and every player who sees it: the skill it used on the target (the hit bit set),
 // so that the skill's animation and effects play where it was cast.
 void TellSkillUse(int slot, uint16_t skill, uint16_t target) {
-    const Player& p = s_Players[slot];
-    for (int other = 0; other < MAX_SLOTS; ++other) {
-        if (!s_Players[other].open || !s_Players[other].inWorld || (other != slot && !s_Players[other].sees[slot])) continue;
-        CStreamPacketEngine e;
-        e.Init(0xC1, 0x19);
-        e.AddWordBE(skill, false).AddWordBE(p.key, false).AddWordBE(static_cast<uint16_t>(target | 0x8000), false);
-        Send(other, e);
-    }
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x19);
+    e.AddWordBE(skill, false).AddWordBE(s_Players[slot].key, false);
+    e.AddWordBE(static_cast<uint16_t>(target | 0x8000), false);
+    SendToDevPlayerAndViewers(slot, e);
 }
 
 // A slot whose game connection is up.
@@ -579,6 +578,13 @@ void AwardKill(int slot, uint16_t key, const DevMonsterHit& hit) {
     if (gain > 0) SaveProgress(slot);
     Send(slot, e);
     for (CStreamPacketEngine& level : levels) Send(slot, level);
+    if (!levels.empty()) {
+        // Those who see the hero see its level-up light (the hero's own comes with its level).
+        CStreamPacketEngine shown;
+        shown.Init(0xC1, 0x48);
+        shown.AddWordBE(s_Players[slot].key, false).AddByte(DEV_LEVEL_UP_EFFECT, false);
+        SendToDevPlayerAndViewers(slot, shown, false);
+    }
     CountDevEventKill(slot, s_Players[slot].place.world);
     CountDevCursedTempleKill(slot, s_Players[slot].place.world);
     CountDevZozavuzKill(slot, s_Players[slot].place.world);
@@ -983,6 +989,7 @@ void LeaveWorld(int slot) {
     EndDevShop(slot);
     EndDevDuelOf(slot, "one left");
     ForgetDevGuildApplications(slot);
+    ForgetDevSkillStates(slot);
     if (p.inWorld) {
         OnDevGuildMemberLeaving(slot);
         OnDevFriendLeaving(slot);
@@ -1025,7 +1032,7 @@ bool DevPlayerCanBeStruck(int slot) {
     return IsWorldSlot(slot) && s_Players[slot].inWorld && !s_Players[slot].vitals.dead;
 }
 
-void StrikeDevPlayer(int slot, uint16_t monsterKey, int damage) {
+void StrikeDevPlayer(int slot, uint16_t monsterKey, int damage, uint16_t skill) {
     if (!DevPlayerCanBeStruck(slot)) return;
     Player& p = s_Players[slot];
     Vitals& v = p.vitals;
@@ -1039,12 +1046,15 @@ void StrikeDevPlayer(int slot, uint16_t monsterKey, int damage) {
         Send(other, e);
         if (!v.dead) continue;
         CStreamPacketEngine die;
-        BuildDevDeath(die, p.key, 0, monsterKey);
+        BuildDevDeath(die, p.key, skill, monsterKey);
         Send(other, die);
     }
     if (v.dead) {
         v.diedAt = s_Now;
-        LogEvent("fight: %s is killed by monster %04X", p.name, monsterKey);
+        if (skill)
+            LogEvent("fight: %s is killed by monster %04X with skill %u", p.name, monsterKey, skill);
+        else
+            LogEvent("fight: %s is killed by monster %04X", p.name, monsterKey);
         EndDevDuelOf(slot, "one died");
     }
 }
@@ -1053,6 +1063,7 @@ uint32_t DevWorldNowMs() { return s_Now; }
 
 void TickDevPlayers(uint32_t nowMs) {
     s_Now = nowMs;
+    TickDevSkillStates(nowMs);
     const bool regen = nowMs - s_RegenAt >= DEV_REGEN_MS;
     if (regen) s_RegenAt = nowMs;
     for (int slot = 0; slot < MAX_SLOTS; ++slot) {
@@ -1146,6 +1157,15 @@ void SendDevMoveAnswer(int slot, uint8_t window, int place, const DevStoredItem*
         e.AddByte(window, false).AddByte(static_cast<uint8_t>(place), false).AddData(bytes, sizeof(bytes), false);
     }
     SendToDevPlayer(slot, e);
+}
+
+void SendToDevPlayerAndViewers(int slot, CStreamPacketEngine& frame, bool toPlayer) {
+    if (!IsWorldSlot(slot)) return;
+    for (int other = 0; other < MAX_SLOTS; ++other) {
+        if (!s_Players[other].open || !s_Players[other].inWorld) continue;
+        if (other == slot ? !toPlayer : !s_Players[other].sees[slot]) continue;
+        Send(other, frame);
+    }
 }
 
 void SendToDevPlayer(int slot, CStreamPacketEngine& frame) {
@@ -1295,7 +1315,20 @@ bool OnMagic(int slot, PacketReader& fields) {
     if (fields.Overrun()) return false;
     if (!IsWorldSlot(slot) || !s_Players[slot].inWorld || !PayForSkill(slot, skill)) return true;
     TellSkillUse(slot, skill, static_cast<uint16_t>(key & 0x7FFF));
+    StartDevSkillState(slot, skill, static_cast<uint16_t>(key & 0x7FFF));
     if (key != s_Players[slot].key) HeroStrikes(slot, static_cast<uint16_t>(key & 0x7FFF), skill);
+    return true;
+}
+
+// [skill BE][0][target key BE]: a targeted skill of the monk, struck like any skill on a target.
+bool OnStraightAttack(int slot, PacketReader& fields) {
+    const uint16_t skill = fields.WordBE();
+    fields.Skip(1);
+    const uint16_t key = static_cast<uint16_t>(fields.WordBE() & 0x7FFF);
+    if (fields.Overrun()) return false;
+    if (!IsWorldSlot(slot) || !PayForSkill(slot, skill)) return true;
+    TellDevStraightAttack(slot, skill, key);
+    if (key != s_Players[slot].key) HeroStrikes(slot, key, skill);
     return true;
 }
 
@@ -1303,12 +1336,20 @@ bool OnMagic(int slot, PacketReader& fields) {
 bool OnAreaMagic(int slot, PacketReader& fields) {
     const uint16_t skill = fields.WordBE();
     const uint8_t x = fields.Byte(), y = fields.Byte();
-    fields.Skip(3);
+    const uint8_t heading = fields.Byte();
+    fields.Skip(2);
     const uint16_t key = fields.WordBE();
     if (fields.Overrun()) return false;
     if (!IsWorldSlot(slot) || !PayForSkill(slot, skill)) return true;
-    if (key != 0xFFFF && key != s_Players[slot].key) HeroStrikes(slot, static_cast<uint16_t>(key & 0x7FFF), skill);
-    if (IsDevSummonSkill(skill)) SummonDevCreature(slot, skill, x, y);
+    const uint16_t named = static_cast<uint16_t>(key & 0x7FFF);
+    TellDevAreaSkill(slot, skill, x, y, heading);
+    // A summons calls its creature instead of striking around; a named target beyond the area (or a
+    // player in a duel) takes the skill's blow alone.
+    const bool summons = IsDevSummonSkill(skill);
+    const std::vector<uint16_t> struck = summons ? std::vector<uint16_t>() : StrikeDevArea(slot, skill, x, y, named);
+    if (key != 0xFFFF && key != s_Players[slot].key && std::find(struck.begin(), struck.end(), named) == struck.end())
+        HeroStrikes(slot, named, skill);
+    if (summons) SummonDevCreature(slot, skill, x, y);
     return true;
 }
 

@@ -29,9 +29,9 @@ void FlushDevPlaces(uint32_t nowMs, bool now);
 bool ReviveDevCharacter(const std::string& name);
 // Whether the player of the slot stands alive in the world, where a monster may strike it.
 bool DevPlayerCanBeStruck(int slot);
-// A monster of the key strikes the player of the slot: its life falls, and at 0 it dies and revives in
-// its town after a while. Nothing for a slot that cannot be struck.
-void StrikeDevPlayer(int slot, uint16_t monsterKey, int damage);
+// A monster of the key strikes the player of the slot, with its skill when not 0: its life falls, and at
+// 0 it dies of that skill and revives in its town after a while. Nothing for a slot that cannot be struck.
+void StrikeDevPlayer(int slot, uint16_t monsterKey, int damage, uint16_t skill = 0);
 // A blow for the player of the slot from one that fights beside it (its pet, its summon) at the monster
 // of the key; the kill is the player's, with its experience. True when it killed.
 bool StrikeDevMonsterFor(int slot, uint16_t key, uint16_t skill, int minDamage, int maxDamage);
@@ -78,6 +78,9 @@ bool DevPlayerSees(int viewer, int slot);
 void SendDevMoveAnswer(int slot, uint8_t window, int place, const DevStoredItem* moved);
 // Sends a frame, enciphered, to the game connection of the slot; nothing for a closed one.
 void SendToDevPlayer(int slot, CStreamPacketEngine& frame);
+// Sends a frame, enciphered, to every player in the world who sees the player of the slot, and to that
+// player too unless told not to.
+void SendToDevPlayerAndViewers(int slot, CStreamPacketEngine& frame, bool toPlayer = true);
 // The player of the slot, alive in the world, goes onto the arrival tile of the gate (in any world): stored
 // first, then told with the gate's answer. False, nothing moved, when it cannot stand there.
 bool SendDevPlayerToGate(int slot, uint16_t gate);
@@ -100,6 +103,7 @@ bool OnEquipmentMove(int slot, PacketReader& fields);
 bool OnAttack(int slot, PacketReader& fields);
 bool OnMagic(int slot, PacketReader& fields);
 bool OnAreaMagic(int slot, PacketReader& fields);
+bool OnStraightAttack(int slot, PacketReader& fields);
 bool OnPickUp(int slot, PacketReader& fields);
 bool OnDropItem(int slot, PacketReader& fields);
 bool OnUseItem(int slot, PacketReader& fields);

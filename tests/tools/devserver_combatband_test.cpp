@@ -1,0 +1,225 @@
+// Skills that strike several monsters, the states skills leave, the monk's targets and monsters' skills,
+// as the dev server tells them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "devserver/world/area_skills.h"
+#include "devserver/world/buffs.h"
+#include "devserver/world/pets.h"
+#include "devserver_two_heroes.h"
+
+namespace {
+
+std::vector<uint8_t> Hi(uint16_t v) { return {static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)}; }
+
+// The keys of a C1 0x1A frame.
+std::vector<uint16_t> StruckKeys(const std::vector<uint8_t>& f) {
+    std::vector<uint16_t> keys;
+    for (size_t at = 10; at + 2 <= f.size(); at += 2) keys.push_back(static_cast<uint16_t>(f[at] << 8 | f[at + 1]));
+    return keys;
+}
+
+struct AreaCase {
+    const char* name;
+    uint8_t skill, x, y;
+    uint16_t named;
+    std::vector<uint16_t> struck;  // in the order the hit list names them
+    bool namedAlone;               // the named target is struck though beyond the area
+};
+
+class DevServerCombatBandArea : public DevServerHero, public ::testing::WithParamInterface<AreaCase> {};
+
+TEST_P(DevServerCombatBandArea, TheCastIsToldThenTheMonstersNearItsTileAreStruckAndNamed) {
+    const AreaCase& c = GetParam();
+    std::vector<uint8_t> fields = {0, c.skill, c.x, c.y, 0x40, 0, 0};
+    for (uint8_t b : Hi(c.named)) fields.push_back(b);
+    fields.push_back(1);
+    PacketReader r(fields.data(), fields.size());
+    ASSERT_TRUE(OnAreaMagic(0, r));
+    std::vector<uint8_t> cast = {0xC1, 10, 0x1E, 0, c.skill};
+    for (uint8_t b : Hi(m_Key)) cast.push_back(b);
+    cast.insert(cast.end(), {c.x, c.y, 0x40});
+    ASSERT_EQ(SentOf(0x1E), std::vector<std::vector<uint8_t>>{cast});
+    const auto lists = SentOf(0x1A);
+    if (c.struck.empty()) {
+        EXPECT_TRUE(lists.empty());
+    } else {
+        ASSERT_EQ(lists.size(), 1u);
+        EXPECT_EQ(std::vector<uint8_t>(lists[0].begin() + 3, lists[0].begin() + 10),
+                  (std::vector<uint8_t>{Hi(m_Key)[0], Hi(m_Key)[1], 0, c.skill, 0, 0, static_cast<uint8_t>(c.struck.size())}));
+        EXPECT_EQ(StruckKeys(lists[0]), c.struck);
+    }
+    // Each named monster took its blow before the list went out; the cast came first of all.
+    size_t castAt = s_Sent.size(), listAt = s_Sent.size();
+    std::vector<uint16_t> hitBefore;
+    for (size_t i = 0; i < s_Sent.size(); ++i) {
+        const std::vector<uint8_t>& f = s_Sent[i].bytes;
+        if (s_Sent[i].slot != 0 || f[0] != 0xC1) continue;
+        if (f[2] == 0x1E) castAt = i;
+        if (f[2] == 0x1A) listAt = i;
+        if ((f[2] == 0x11 || f[2] == 0x16) && i < listAt) {
+            EXPECT_LT(castAt, i);
+            hitBefore.push_back(Key(f));
+        }
+    }
+    for (uint16_t key : c.struck)
+        EXPECT_NE(std::find(hitBefore.begin(), hitBefore.end(), key), hitBefore.end()) << std::hex << key;
+    EXPECT_EQ(Log().find("hits monster 0202") != std::string::npos, c.namedAlone || !c.struck.empty());
+    EXPECT_EQ(Log().find("hits monster 0200") != std::string::npos, !c.struck.empty()) << "struck around";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, DevServerCombatBandArea,
+    ::testing::Values(
+        // Five monsters stand within two tiles of the hero's tile: the named one first, then by distance.
+        AreaCase{"NamedFirst", 235, 125, 125, kBiter, {kBiter, kWeak, kSmall, kBiterKilled, kDropper}, false},
+        AreaCase{"NoneNamed", 235, 125, 125, 0xFFFF, {kWeak, kSmall, kBiterKilled, kDropper, kBiter}, false},
+        AreaCase{"NamedBeyondTheArea", 235, 135, 135, kBiter, {}, true},
+        AreaCase{"Nothing", 235, 135, 135, 0xFFFF, {}, false},
+        // A summons calls its creature: it strikes around nobody, only a named target.
+        AreaCase{"SummonsStrikeNoneAround", 223, 125, 125, 0xFFFF, {}, false},
+        AreaCase{"SummonsStrikeTheNamed", 223, 125, 125, kBiter, {}, true}),
+    [](const ::testing::TestParamInfo<AreaCase>& info) { return std::string(info.param.name); });
+
+// Two heroes side by side among monsters that do not strike, and no summons.
+class DevServerCombatBand : public DevServerTwoHeroes {
+protected:
+    void SetUp() override {
+        ResetDevPets();
+        ASSERT_NO_FATAL_FAILURE(DevServerTwoHeroes::SetUp());
+        SetDevMonsterStrikes(false);
+    }
+    void TearDown() override {
+        ResetDevPets();
+        DevServerTwoHeroes::TearDown();
+    }
+    // The C2 0x1F frames sent to the slot.
+    static std::vector<std::vector<uint8_t>> SummonsShownTo(int slot) {
+        std::vector<std::vector<uint8_t>> out;
+        for (const SentFrame& f : s_Sent)
+            if (f.slot == slot && f.bytes[0] == 0xC2 && f.bytes[3] == 0x1F) out.push_back(f.bytes);
+        return out;
+    }
+};
+
+TEST_F(DevServerCombatBand, ASummonAppearsWithItsOwnersNameAndGoesWhenANewerCallSendsItAway) {
+    // Called where nothing is near to strike.
+    SummonDevCreature(0, 224, 160, 161);
+    const std::vector<uint8_t> shown = {0xC2, 0, 25, 0x1F, 1, 0x86, 0x00, 0, 153, 160, 161, 160, 161, 0x10,
+                                        'F', 'i', 'g', 'h', 't', 'e', 'r', 0, 0, 0, 0};
+    EXPECT_EQ(SummonsShownTo(0), std::vector<std::vector<uint8_t>>{shown});
+    EXPECT_EQ(SummonsShownTo(1), std::vector<std::vector<uint8_t>>{shown}) << "Trader sees Fighter";
+    for (int skill : {223, 225, 225}) SummonDevCreature(0, skill, 160, 161);
+    EXPECT_TRUE(To(0, 0x14).empty());
+    SummonDevCreature(0, 223, 160, 161);
+    const std::vector<uint8_t> gone = {0xC1, 6, 0x14, 1, 0x06, 0x00};
+    EXPECT_EQ(To(0, 0x14), std::vector<std::vector<uint8_t>>{gone});
+    EXPECT_EQ(To(1, 0x14), std::vector<std::vector<uint8_t>>{gone});
+    EXPECT_EQ(SummonsShownTo(0).back()[6], 0x04) << "each call its own key";
+    // With nothing to strike they leave after their time, told the same way.
+    s_Sent.clear();
+    TickDevPets(100);
+    TickDevPets(100 + DEV_SUMMON_IDLE_MS);
+    EXPECT_EQ(To(0, 0x14).size(), 4u);
+}
+
+TEST_F(DevServerCombatBand, AStraightAttackIsToldToCasterAndViewersAndStrikes) {
+    On(0, OnStraightAttack, {0x01, 0x05, 0, Hi(kBiter)[0], Hi(kBiter)[1]});
+    std::vector<uint8_t> told = {0xC1, 9, 0x4A, 0x01, 0x05, Hi(m_Key)[0], Hi(m_Key)[1], 0x82, 0x02};
+    EXPECT_EQ(To(0, 0x4A), std::vector<std::vector<uint8_t>>{told});
+    EXPECT_EQ(To(1, 0x4A), std::vector<std::vector<uint8_t>>{told});
+    EXPECT_NE(Log().find("skill 261 of slot 0 hits monster 0202"), std::string::npos);
+}
+
+TEST_F(DevServerCombatBand, TheMonkTargetsNameTheTargetFirstThenTheNearestAndPadTheRest) {
+    On(0, OnMonkSkillTargets, {0x01, 0x07, Hi(kBiter)[0], Hi(kBiter)[1]});
+    const std::vector<uint8_t> targets = {0xC1, 16, 0x4B, 0, 0x07, 0x01, 0x02, 0x02, 0x00, 0x02,
+                                          0x01, 0x02, 0x05, 0x02, 0x06, 0x02};
+    EXPECT_EQ(To(0, 0x4B), std::vector<std::vector<uint8_t>>{targets});
+    EXPECT_TRUE(To(1, 0x4B).empty()) << "the answer is the asker's";
+    // Far from every monster: the five places stand for none; a skill that asks none is refused.
+    StandAt(131, 125);
+    s_Sent.clear();
+    On(0, OnMonkSkillTargets, {0x02, 0x2F, 0, 0});
+    const std::vector<uint8_t> none = {0xC1, 16, 0x4B, 0, 0x2F, 0x02, 0x10, 0x27, 0x10, 0x27,
+                                       0x10, 0x27, 0x10, 0x27, 0x10, 0x27};
+    EXPECT_EQ(To(0, 0x4B), std::vector<std::vector<uint8_t>>{none});
+    s_Sent.clear();
+    On(0, OnMonkSkillTargets, {0x01, 0x05, 0, 0});
+    EXPECT_TRUE(To(0, 0x4B).empty());
+}
+
+TEST_F(DevServerCombatBand, ASkillStateIsToldWhenPutAndEndsItsTimeAfterTheLastUse) {
+    Tick(1000);
+    On(1, OnMagic, {0, 53, Hi(m_Key)[0], Hi(m_Key)[1]});
+    const std::vector<uint8_t> put = {0xC1, 7, 0x07, 1, Hi(m_Key)[0], Hi(m_Key)[1], 7};
+    EXPECT_EQ(To(0, 0x07), std::vector<std::vector<uint8_t>>{put});
+    EXPECT_EQ(To(1, 0x07), std::vector<std::vector<uint8_t>>{put});
+    // A second use renews the time and tells nothing new; a skill without a state puts none.
+    Tick(4000);
+    On(1, OnMagic, {0, 53, Hi(m_Key)[0], Hi(m_Key)[1]});
+    On(1, OnMagic, {0, 19, Hi(m_Key)[0], Hi(m_Key)[1]});
+    EXPECT_EQ(To(0, 0x07).size(), 1u);
+    Tick(1000 + DEV_SKILL_STATE_MS);
+    EXPECT_TRUE(To(0, 0x1B).empty()) << "ended from the first use";
+    Tick(4000 + DEV_SKILL_STATE_MS);
+    const std::vector<uint8_t> ended = {0xC1, 6, 0x1B, 53, Hi(m_Key)[0], Hi(m_Key)[1]};
+    EXPECT_EQ(To(0, 0x1B), std::vector<std::vector<uint8_t>>{ended});
+    EXPECT_EQ(To(1, 0x1B), std::vector<std::vector<uint8_t>>{ended});
+    Tick(20000 + DEV_SKILL_STATE_MS);
+    EXPECT_EQ(To(0, 0x1B).size(), 1u) << "a state ends once";
+}
+
+TEST_F(DevServerCombatBand, ALevelUpIsShownToThoseWhoSeeTheHeroAndAKillWithoutOneShowsNothing) {
+    Attack(kWeak);  // one short of the first level
+    EXPECT_TRUE(To(1, 0x48).empty());
+    Attack(kSmall);
+    ASSERT_EQ(SentOf(0xF3, 0x05).size(), 1u);
+    const std::vector<uint8_t> shown = {0xC1, 6, 0x48, Hi(m_Key)[0], Hi(m_Key)[1], 16};
+    EXPECT_EQ(To(1, 0x48), std::vector<std::vector<uint8_t>>{shown});
+    EXPECT_TRUE(To(0, 0x48).empty()) << "the hero's own light comes with its level";
+}
+
+TEST_F(DevServerCombatBand, ACastersStatesAreForgottenWhenItLeaves) {
+    Tick(1000);
+    On(1, OnMagic, {0, 53, Hi(m_Key)[0], Hi(m_Key)[1]});
+    ASSERT_EQ(To(0, 0x07).size(), 1u);
+    OnWorldConnectionClosed(1);
+    OnDevConnectionClosed(1);
+    Tick(1000 + DEV_SKILL_STATE_MS);
+    EXPECT_TRUE(To(0, 0x1B).empty());
+}
+
+class DevServerCombatBandHero : public DevServerHero {};
+
+TEST_F(DevServerCombatBandHero, AMonsterWithASkillTellsItBeforeItsBlowsAndTheDeathNamesItAndBadRowsAreLeftOut) {
+    Write(m_Folder.Path() + "/Data/Server/monster_skills.txt", "42\t40\n40\t78\n999\t3\n");
+    ASSERT_TRUE(InitDevSpawns(m_Folder.Path(), Capture, 0));
+    ASSERT_NO_FATAL_FAILURE(Reconnect());
+    s_Sent.clear();
+    Tick(2000);
+    const std::vector<uint8_t> cast = {0xC1, 10, 0x69, 0, 40, 0, 0x02, 0x02, static_cast<uint8_t>(m_Key),
+                                       static_cast<uint8_t>(0x80 | m_Key >> 8)};
+    EXPECT_EQ(SentOf(0x69), std::vector<std::vector<uint8_t>>{cast}) << "only the biter has a skill";
+    size_t castAt = 0, blowAt = 0;
+    for (size_t i = 0; i < s_Sent.size(); ++i) {
+        const std::vector<uint8_t>& f = s_Sent[i].bytes;
+        if (s_Sent[i].slot != 0 || f[0] != 0xC1) continue;
+        if (f[2] == 0x69) castAt = i + 1;
+        if (f[2] == 0x11 && Key(f) == m_Key && !blowAt) blowAt = i + 1;
+    }
+    EXPECT_GT(blowAt, castAt);
+    EXPECT_GT(castAt, 0u);
+    // The blow that kills the hero names the skill it died of.
+    for (uint32_t now = 3000; now < 30000 && SentOf(0x17).empty(); now += 1000) Tick(now);
+    const auto deaths = SentOf(0x17);
+    ASSERT_FALSE(deaths.empty());
+    EXPECT_EQ(std::vector<uint8_t>(deaths[0].begin() + 3, deaths[0].end()),
+              (std::vector<uint8_t>{Hi(m_Key)[0], Hi(m_Key)[1], 0, 40, 0x02, 0x02}));
+    const std::string log = Log();
+    EXPECT_NE(log.find("monster skill row 40 78"), std::string::npos);
+    EXPECT_NE(log.find("monster skill row 999 3"), std::string::npos);
+}
+
+}  // namespace
