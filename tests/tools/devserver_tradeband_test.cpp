@@ -1,0 +1,99 @@
+// The dev server's personal shops as the players looking into them see them: the seller told of a sale,
+// the viewers given the list again, and a viewer's window told when the shop it looks into closes.
+#include "devserver_two_heroes.h"
+
+#include <cstring>
+#include <string>
+
+#include "devserver/items/personal_shops.h"
+
+namespace {
+
+class TradeBandShopViewers : public DevServerTwoHeroes {
+protected:
+    static std::vector<std::vector<uint8_t>> Shop(int slot, uint8_t sub) {
+        std::vector<std::vector<uint8_t>> out;
+        for (const SentFrame& f : s_Sent) {
+            const size_t at = f.bytes[0] == 0xC2 ? 3 : 2;
+            if (f.slot == slot && f.bytes.size() > at + 1 && f.bytes[at] == 0x3F && f.bytes[at + 1] == sub)
+                out.push_back(f.bytes);
+        }
+        return out;
+    }
+    // Fighter's key and name as the view and buy requests name the seller, then the wire slot if any.
+    std::vector<uint8_t> Seller(int wireSlot = -1) const {
+        const uint16_t key = DevPlayerKey(0);
+        std::vector<uint8_t> f = {static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)};
+        const char name[10] = {'F', 'i', 'g', 'h', 't', 'e', 'r'};
+        f.insert(f.end(), name, name + 10);
+        if (wireSlot >= 0) f.push_back(static_cast<uint8_t>(wireSlot));
+        return f;
+    }
+    // Fighter's blade priced, laid out at shop cell 0, and the shop opened as "Blades".
+    void OpenBladeShop(uint32_t price) {
+        On(0, OnShopSetPrice, {12, static_cast<uint8_t>(price), static_cast<uint8_t>(price >> 8), 0, 0});
+        Move(0, 0, 12, DEV_SHOP_WINDOW, 204);
+        std::vector<uint8_t> title(36, 0);
+        std::memcpy(title.data(), "Blades", 6);
+        On(0, OnShopOpen, title);
+        ASSERT_EQ(Shop(0, 0x02).back()[4], 1);
+    }
+};
+
+TEST_F(TradeBandShopViewers, ASaleTellsTheSellerTheBuyerAndGivesTheViewersTheListAgainBeforeTheEmptyShopCloses) {
+    ASSERT_NO_FATAL_FAILURE(OpenBladeShop(60));
+    On(1, OnShopBuy, Seller(204));
+    ASSERT_EQ(Shop(1, 0x06).back()[4], 1) << "bought without a look into the shop";
+    EXPECT_TRUE(Shop(0, 0x08).size() == 1 && Shop(1, 0x13).empty() && Shop(1, 0x12).empty())
+        << "told once; a buyer who never looked in is given no list and no closing view";
+
+    s_Sent.clear();
+    ASSERT_TRUE(InsertDevItem("Fighter", {12, kBlade, 0, 20}));
+    ASSERT_NO_FATAL_FAILURE(OpenBladeShop(20));
+    On(1, OnShopView, Seller());
+    On(1, OnShopBuy, Seller(204));
+    ASSERT_EQ(Shop(1, 0x06).back()[4], 1);
+    const std::vector<std::vector<uint8_t>> sold = Shop(0, 0x08);
+    ASSERT_EQ(sold.size(), 1u);
+    ASSERT_EQ(sold[0].size(), 15u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&sold[0][5]), 6), "Trader");
+    EXPECT_TRUE(Shop(1, 0x08).empty()) << "only the seller hears of it";
+    const std::vector<std::vector<uint8_t>> again = Shop(1, 0x13);
+    ASSERT_EQ(again.size(), 1u);
+    ASSERT_EQ(again[0].size(), 55u);
+    EXPECT_EQ(again[0][5], 1);
+    EXPECT_EQ(again[0][54], 0) << "the sold blade is no longer listed";
+    ASSERT_EQ(Shop(1, 0x12).size(), 1u) << "the sold-out shop closes the view";
+    size_t list = 0, closed = 0;
+    for (size_t i = 0; i < s_Sent.size(); ++i) {
+        const SentFrame& f = s_Sent[i];
+        if (f.slot != 1) continue;
+        if (f.bytes[0] == 0xC2 && f.bytes[3] == 0x3F && f.bytes[4] == 0x13) list = i;
+        if (f.bytes[0] == 0xC1 && f.bytes[2] == 0x3F && f.bytes[3] == 0x12) closed = i;
+    }
+    EXPECT_LT(list, closed) << "the list comes while the view is still open";
+}
+
+TEST_F(TradeBandShopViewers, AClosingShopTellsOnlyThoseStillLookingIntoIt) {
+    ASSERT_NO_FATAL_FAILURE(OpenBladeShop(40));
+    On(0, OnShopClose, {});
+    EXPECT_TRUE(Shop(1, 0x12).empty()) << "Trader never looked in";
+    std::vector<uint8_t> title(36, 0);
+    std::memcpy(title.data(), "Blades", 6);
+    On(0, OnShopOpen, title);
+    On(1, OnShopView, Seller());
+    ASSERT_EQ(Shop(1, 0x05).back()[5], 1);
+    On(0, OnShopClose, {});
+    const std::vector<std::vector<uint8_t>> closed = Shop(1, 0x12);
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(closed[0].size(), 4u);
+    EXPECT_TRUE(Shop(0, 0x12).empty()) << "the owner closed it himself";
+    On(0, OnShopOpen, title);
+    On(0, OnShopClose, {});
+    EXPECT_EQ(Shop(1, 0x12).size(), 1u) << "a view once closed is not told again";
+    On(1, OnShopView, Seller());
+    OnWorldConnectionClosed(0);
+    EXPECT_EQ(Shop(1, 0x12).size(), 2u) << "an owner who leaves closes the view too";
+}
+
+}  // namespace
