@@ -1,11 +1,13 @@
 // The dev server's personal shops as the players looking into them see them: the seller told of a sale,
-// the viewers given the list again, and a viewer's window told when the shop it looks into closes.
+// the viewers given the list again, and a viewer's window told when the shop it looks into closes; the
+// warehouse window emptied before its list and told its lock state.
 #include "devserver_two_heroes.h"
 
 #include <cstring>
 #include <string>
 
 #include "devserver/items/personal_shops.h"
+#include "devserver/items/shop_requests.h"
 
 namespace {
 
@@ -94,6 +96,21 @@ TEST_F(TradeBandShopViewers, AClosingShopTellsOnlyThoseStillLookingIntoIt) {
     On(1, OnShopView, Seller());
     OnWorldConnectionClosed(0);
     EXPECT_EQ(Shop(1, 0x12).size(), 2u) << "an owner who leaves closes the view too";
+}
+
+class TradeBandWarehouse : public DevServerHero {};
+
+TEST_F(TradeBandWarehouse, TheGridIsEmptiedBeforeItsListAndToldItHasNoLock) {
+    s_Sent.clear();
+    std::vector<uint8_t> keeper = {kKeeper >> 8, kKeeper & 0xFF};
+    PacketReader talk(keeper.data(), keeper.size());
+    ASSERT_TRUE(OnTalk(0, talk));
+    std::vector<int> order;  // the opcodes to the hero in turn
+    for (const SentFrame& f : s_Sent)
+        if (f.slot == 0) order.push_back(f.bytes[0] == 0xC2 ? f.bytes[3] : f.bytes[2]);
+    EXPECT_EQ(order, (std::vector<int>{0x30, 0x82, 0x31, 0x81, 0x83}));
+    EXPECT_EQ(SentOf(0x82).back(), (std::vector<uint8_t>{0xC1, 3, 0x82}));
+    EXPECT_EQ(SentOf(0x83).back(), (std::vector<uint8_t>{0xC1, 6, 0x83, 0, 0, 1})) << "no lock, page 0 of 1";
 }
 
 }  // namespace

@@ -117,6 +117,8 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0x66, NONE, 57),                       // guild mark
     Fixed(0xC1, 0x71, NONE, 3),                        // ping
     Fixed(0xC1, 0x81, NONE, 12),                       // storage zen
+    Fixed(0xC1, 0x82, NONE, 3),                        // the warehouse grid emptied
+    Fixed(0xC1, 0x83, NONE, 6),                        // the warehouse lock and pages
     Fixed(0xC1, 0x86, NONE, 16),                       // mix result
     Fixed(0xC1, 0x88, NONE, 16),                       // mix rate
     Fixed(0xC1, 0x90, NONE, 4),                        // square entry
