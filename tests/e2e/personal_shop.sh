@@ -100,6 +100,11 @@ BLADES_BEFORE=$(store_sql 'SELECT count(*) FROM items WHERE owner = ? AND type =
 # Coming into view of the open shop, the buyer is told its title.
 wait_until '[ "$(reach_count game 63 0)" -gt "$SHOP_TITLES" ]' 20 ||
     { keep_logs; fail "$BUYER was not told the title of the shop it came to see"; }
+# Its balloon over the seller carries the shop mark's orange.
+shop_mark() { colour_in "$1" 800x470+0+60 250,150,0; }
+shot_until buyer_sees_title '[ "$(shop_mark buyer_sees_title)" -gt 40 ]' 10 || true
+echo "orange of the shop mark in the buyer's view: $(shop_mark buyer_sees_title)"
+[ "$(shop_mark buyer_sees_title)" -gt 40 ] || { keep_logs; fail "$BUYER sees no shop title over $SELLER"; }
 
 # The seller gives its open shop a new title (the open button sends it at once), which the buyer is told.
 WID=$SELLER_WID

@@ -93,6 +93,7 @@ TEST_F(TradeBandShopViewers, AClosingShopTellsOnlyThoseStillLookingIntoIt) {
     On(0, OnShopOpen, title);
     On(0, OnShopClose, {});
     EXPECT_EQ(Shop(1, 0x12).size(), 1u) << "a view once closed is not told again";
+    On(0, OnShopOpen, title);
     On(1, OnShopView, Seller());
     OnWorldConnectionClosed(0);
     EXPECT_EQ(Shop(1, 0x12).size(), 2u) << "an owner who leaves closes the view too";
