@@ -84,7 +84,7 @@ right_click_at $(bag_point $((PLACE - 12)))
 wait_dev_more "^# trade: $TRADER offers item 0 at " "$OFFERS"
 shot offered_again
 # The partner's zen button (36 x 29 at 104, 390 of the trade window) opens the zen box; the amount typed
-# and Enter offer it: the partner's window takes its own amount, the trader's the partner's.
+# and OK offer it: the partner's window takes its own amount, the trader's the partner's.
 WID=$PARTNER_WID
 xdotool windowraise "$WID"
 xdotool windowfocus --sync "$WID"
@@ -93,7 +93,8 @@ click_at $(layout_point $((260 + 104 + 18)) $((390 + 14)))
 sleep 0.8
 shot zen_box
 xdotool type --delay 60 "$OFFERED_ZEN"
-xdotool key Return
+# The box's OK (the field keeps Enter).
+click_at 326 247
 wait_dev "^# trade: $PARTNER offers $OFFERED_ZEN zen\$"
 wait_until '[ "$(reach_count game 58 -1)" -gt "$MINE" ] && [ "$(reach_count game 59 -1)" -gt "$THEIRS" ]' 20 ||
     { keep_logs; fail "the zen offered did not reach both trade windows"; }

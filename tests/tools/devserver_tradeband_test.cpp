@@ -1,46 +1,15 @@
 // The dev server's personal shops as the players looking into them see them: the seller told of a sale,
 // the viewers given the list again, and a viewer's window told when the shop it looks into closes; the
 // warehouse window emptied before its list and told its lock state.
-#include "devserver_two_heroes.h"
+#include "devserver_personal_shops.h"
 
-#include <cstring>
 #include <string>
 
-#include "devserver/items/personal_shops.h"
 #include "devserver/items/shop_requests.h"
 
 namespace {
 
-class TradeBandShopViewers : public DevServerTwoHeroes {
-protected:
-    static std::vector<std::vector<uint8_t>> Shop(int slot, uint8_t sub) {
-        std::vector<std::vector<uint8_t>> out;
-        for (const SentFrame& f : s_Sent) {
-            const size_t at = f.bytes[0] == 0xC2 ? 3 : 2;
-            if (f.slot == slot && f.bytes.size() > at + 1 && f.bytes[at] == 0x3F && f.bytes[at + 1] == sub)
-                out.push_back(f.bytes);
-        }
-        return out;
-    }
-    // Fighter's key and name as the view and buy requests name the seller, then the wire slot if any.
-    std::vector<uint8_t> Seller(int wireSlot = -1) const {
-        const uint16_t key = DevPlayerKey(0);
-        std::vector<uint8_t> f = {static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)};
-        const char name[10] = {'F', 'i', 'g', 'h', 't', 'e', 'r'};
-        f.insert(f.end(), name, name + 10);
-        if (wireSlot >= 0) f.push_back(static_cast<uint8_t>(wireSlot));
-        return f;
-    }
-    // Fighter's blade priced, laid out at shop cell 0, and the shop opened as "Blades".
-    void OpenBladeShop(uint32_t price) {
-        On(0, OnShopSetPrice, {12, static_cast<uint8_t>(price), static_cast<uint8_t>(price >> 8), 0, 0});
-        Move(0, 0, 12, DEV_SHOP_WINDOW, 204);
-        std::vector<uint8_t> title(36, 0);
-        std::memcpy(title.data(), "Blades", 6);
-        On(0, OnShopOpen, title);
-        ASSERT_EQ(Shop(0, 0x02).back()[4], 1);
-    }
-};
+class TradeBandShopViewers : public DevServerPersonalShop {};
 
 TEST_F(TradeBandShopViewers, ASaleTellsTheSellerTheBuyerAndGivesTheViewersTheListAgainBeforeTheEmptyShopCloses) {
     ASSERT_NO_FATAL_FAILURE(OpenBladeShop(60));
@@ -80,8 +49,7 @@ TEST_F(TradeBandShopViewers, AClosingShopTellsOnlyThoseStillLookingIntoIt) {
     ASSERT_NO_FATAL_FAILURE(OpenBladeShop(40));
     On(0, OnShopClose, {});
     EXPECT_TRUE(Shop(1, 0x12).empty()) << "Trader never looked in";
-    std::vector<uint8_t> title(36, 0);
-    std::memcpy(title.data(), "Blades", 6);
+    const std::vector<uint8_t> title = Title("Blades");
     On(0, OnShopOpen, title);
     On(1, OnShopView, Seller());
     ASSERT_EQ(Shop(1, 0x05).back()[5], 1);
