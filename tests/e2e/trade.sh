@@ -4,7 +4,8 @@
 # first moves its blade into the trade with a right click on its bag cell, takes it back with a right
 # click on its trade cell (the other's trade grid loses it) and offers it again; the other offers zen
 # through the trade's zen box (both trade windows are told); both accept. The store then holds the
-# blade with the other and the zen with the first, and so it stays over a dev server restart.
+# blade with the other and the zen with the first, and so it stays over a dev server restart. The other
+# puts the blade on with a right click in its bag, and the first is told the other's new look.
 # Pictures in the build folder's e2e_output/trade.
 set -euo pipefail
 
@@ -28,7 +29,7 @@ OFFERED_ZEN=120
 
 # The partner: a run folder and a settings store of its own, its window out of the other's way.
 second_run
-RAISED_ZEN=500 raise_and_enter 2 Larkspur "" 124 125 1000 partner_enters
+RAISED_ZEN=500 RAISED_STRENGTH=100 raise_and_enter 2 Larkspur "" 124 125 1000 partner_enters
 PARTNER=$ENTERED
 PARTNER_WID=$WID OTHER_WID=$WID CLIENT2=$CLIENT CLIENT=""
 
@@ -133,6 +134,21 @@ check_store() {
         { keep_logs; fail "the store does not hold the zen with $TRADER $1"; }
 }
 check_store "after the trade"
+
+# The partner opens its bag and puts the blade on with the right button; the trader, who sees the partner,
+# is told the partner's weapon slot changed.
+read -r GOT < <(store_sql 'SELECT place FROM items WHERE owner = ? AND type = 0 AND place >= 12' "$PARTNER")
+[ -n "$GOT" ] || { keep_logs; fail "$PARTNER carries no blade in its bag"; }
+LOOKS=$(reach_count game 37 -1)
+xdotool windowfocus --sync "$WID"
+xdotool mousemove --window "$WID" 400 20
+xdotool key i
+sleep 0.8
+right_click_at $(bag_point $((GOT - 12)))
+wait_dev "^# world: $PARTNER moves item 0 from $GOT to 0\$"
+wait_until '[ "$(reach_count game 37 -1)" -gt "$LOOKS" ]' 20 ||
+    { keep_logs; fail "$TRADER was not told $PARTNER's new look"; }
+shot partner_armed
 keep_logs
 kill -TERM "$CLIENT2" 2>/dev/null || true
 wait "$CLIENT2" 2>/dev/null || true
