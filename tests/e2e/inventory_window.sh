@@ -2,7 +2,9 @@
 # The inventory window as a player opens it in the world: I shows it at the right of the screen with
 # its frame and its labelled buttons (the exit button's yellow ink on its face) and the items the server
 # sent into its bag, each cell filled in the colour of its item's wear; K opens the expansion panel
-# beside it, Esc closes both. Pictures in the build folder's e2e_output/inventory_window.
+# beside it, Esc closes both; the whole blade lifted from the bag and put on the ground beside the hero
+# leaves its cells once the server answers the drop. Pictures in the build folder's
+# e2e_output/inventory_window.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -42,7 +44,7 @@ echo "ink pixels of the inventory's exit button: $N"
 [ "$N" -gt 15 ] || { keep_logs; fail "the inventory window shows no exit button ($N ink pixels)"; }
 # The broken blade's cells are red, the whole one's in the plain teal of a carried item.
 hue_count() {
-    convert "$KEEP/inventory.png" -crop "$1" +repage -channel R -fx "$2" -separate -format '%[fx:int(mean*w*h)]' info:
+    convert "$KEEP/${3:-inventory}.png" -crop "$1" +repage -channel R -fx "$2" -separate -format '%[fx:int(mean*w*h)]' info:
 }
 RED='u.r > u.g + 0.2 && u.r > u.b + 0.2 ? 1 : 0'
 TEAL='u.g > u.r + 0.08 && u.b > u.r + 0.08 ? 1 : 0'
@@ -51,6 +53,21 @@ WR=$(hue_count "$WHOLE" "$RED"); WT=$(hue_count "$WHOLE" "$TEAL")
 echo "broken blade's cells: $BR red, $BT teal; whole blade's cells: $WR red, $WT teal"
 [ "$BR" -gt 300 ] && [ "$BT" -lt 30 ] || { keep_logs; fail "the broken blade's cells are not red ($BR red, $BT teal)"; }
 [ "$WT" -gt 300 ] && [ "$WR" -lt 30 ] || { keep_logs; fail "the whole blade's cells are not teal ($WT teal, $WR red)"; }
+
+# The whole blade lifted with a left click and put down on the ground left of the window, near the hero
+# (the open window narrows the view to its left 562 points): the drop answer empties its cells.
+NAME=$(entered_name) DROPS=$(reach_count game 35 -1)
+click_at 645 280
+sleep 0.5
+click_at 250 330
+wait_dev "^# world: $NAME drops item 1 at "
+wait_until '[ "$(reach_count game 35 -1)" -gt "$DROPS" ]' 20 || { keep_logs; fail "the drop answer did not reach the client"; }
+shot_until dropped '[ "$(hue_count "$WHOLE" "$TEAL" dropped)" -lt 30 ]' 10 || true
+WT=$(hue_count "$WHOLE" "$TEAL" dropped)
+echo "the dropped blade's cells: $WT teal"
+[ "$WT" -lt 30 ] || { keep_logs; fail "the dropped blade still fills its bag cells ($WT teal)"; }
+[ "$(store_sql 'SELECT count(*) FROM items WHERE owner = ? AND place = 14' "$NAME")" = 0 ] ||
+    { keep_logs; fail "the store still holds the dropped blade in the bag"; }
 
 xdotool key k
 shot_until expansion '[ "$(ink_in expansion "$PANEL_EXIT")" -gt 15 ]' || true

@@ -5,7 +5,8 @@
 # and the draught stays gone; the starting blade put on with a right click (the inventory's weapon
 # slot shows it) and an apple put into the warehouse with a right click; the server starts again, the
 # blade is still worn (in the store and in the inventory's weapon slot), the warehouse still holds the
-# apple and a right click takes it back into the bag; out of the safe zone the blade is seen in the
+# apple (the window, emptied as it opens, shows the list that follows) and a right click takes it back
+# into the bag; out of the safe zone the blade is seen in the
 # hero's hand. Pictures in the build folder's e2e_output/own_things.
 set -euo pipefail
 
@@ -98,8 +99,12 @@ sleep 0.5
 read -r APPLE_PLACE < <(store_sql 'SELECT place FROM items WHERE owner = ? AND type = 7168 AND place >= 12' "$NAME")
 [ -n "$APPLE_PLACE" ] || { keep_logs; fail "$NAME carries no apple"; }
 APPLES=$(store_sql 'SELECT count(*) FROM items WHERE owner = ? AND type = 7168' "$NAME")
+CLEARS=$(reach_count game 130 -1) LOCKS=$(reach_count game 131 -1)
 talk_to_npc "^# storage: $NAME opens the warehouse" "warehouse keeper"
 shot warehouse
+# The opened warehouse is emptied before its list and told it has no lock.
+wait_until '[ "$(reach_count game 130 -1)" -gt "$CLEARS" ] && [ "$(reach_count game 131 -1)" -gt "$LOCKS" ]' 20 ||
+    { keep_logs; fail "the warehouse window was not emptied and told its lock state"; }
 right_click_at $(bag_point $((APPLE_PLACE - 12)))
 wait_dev "^# storage: $NAME moves item 7168 from 0:$APPLE_PLACE to 2:"
 STORED_CELL=$(grep "^# storage: $NAME moves item 7168 from 0:$APPLE_PLACE to 2:" "$DEVLOG" | tail -1 | sed 's/.* to 2:\([0-9]*\)$/\1/')

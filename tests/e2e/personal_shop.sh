@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # A personal shop between two real clients on one dev server: the seller opens its bag and its shop,
-# drags its blade into the shop, types a price and a title, opens the shop and speaks under its title;
-# the buyer asks for the seller's shop with "/purchase", clicks the blade and buys it. The store then
-# holds the blade with the buyer and the price with the seller. Pictures in the build folder's
-# e2e_output/personal_shop.
+# drags its blade into the shop, types a price and a title and opens the shop; the buyer comes into
+# view and learns the open shop's title; the seller gives the shop a new title, which the buyer is
+# told, and speaks under it; the buyer asks for the seller's shop with "/purchase", clicks the blade
+# and buys it: the seller is told of the sale, the buyer's view gets the list again, and the shop, sold
+# out, closes the buyer's view. The store then holds the blade with the buyer and the price with the
+# seller. Pictures in the build folder's e2e_output/personal_shop.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -41,22 +43,7 @@ SELLER_WID=$WID OTHER_WID=$WID CLIENT2=$CLIENT
 xdotool windowmove "$WID" 1000 0
 CLIENT=""
 
-# The buyer, with zen for the blade.
-RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
-read_sample_account 1
-start_and_log_in
-if log_has '^\[ReceiveList Count 0 '; then make_character Hollowmere 0; fi
-store_sql 'UPDATE characters SET zen = 5000, x = 126, y = 125 WHERE account = ?' "$ACCOUNT" >/dev/null
-enter_world buyer_enters
-BUYER=$(entered_name)
-BUYER_WID=$WID
-dev_has "^# world: $BUYER sees $SELLER\$" || { keep_logs; fail "$BUYER does not see $SELLER"; }
-BLADES_BEFORE=$(store_sql 'SELECT count(*) FROM items WHERE owner = ? AND type = 0' "$BUYER")
-
 # The seller lays its blade out: bag, shop, the blade lifted from its bag cell and put on the shop grid.
-WID=$SELLER_WID
-xdotool windowraise "$WID"
-xdotool windowfocus --sync "$WID"
 read -r PLACE < <(store_sql 'SELECT place FROM items WHERE owner = ? AND type = 0 AND place >= 12' "$SELLER")
 [ -n "$PLACE" ] || { keep_logs; fail "$SELLER carries no blade"; }
 CELL=$((PLACE - 12))
@@ -97,6 +84,45 @@ click_at 326 229
 await_dev "^# personal shop: $SELLER opens \"Blades\" with 1 items" || { keep_logs; fail "the shop did not open"; }
 xdotool mousemove --window "$WID" 100 560
 shot seller_open
+
+# The buyer, with zen for the blade, comes into view of the open shop.
+SHOP_TITLES=$(reach_count game 63 0)
+RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
+read_sample_account 1
+start_and_log_in
+if log_has '^\[ReceiveList Count 0 '; then make_character Hollowmere 0; fi
+store_sql 'UPDATE characters SET zen = 5000, x = 126, y = 125 WHERE account = ?' "$ACCOUNT" >/dev/null
+enter_world buyer_enters
+BUYER=$(entered_name)
+BUYER_WID=$WID
+dev_has "^# world: $BUYER sees $SELLER\$" || { keep_logs; fail "$BUYER does not see $SELLER"; }
+BLADES_BEFORE=$(store_sql 'SELECT count(*) FROM items WHERE owner = ? AND type = 0' "$BUYER")
+# Coming into view of the open shop, the buyer is told its title.
+wait_until '[ "$(reach_count game 63 0)" -gt "$SHOP_TITLES" ]' 20 ||
+    { keep_logs; fail "$BUYER was not told the title of the shop it came to see"; }
+# Its balloon over the seller carries the shop mark's orange.
+shop_mark() { colour_in "$1" 800x470+0+60 250,150,0; }
+shot_until buyer_sees_title '[ "$(shop_mark buyer_sees_title)" -gt 40 ]' 10 || true
+echo "orange of the shop mark in the buyer's view: $(shop_mark buyer_sees_title)"
+[ "$(shop_mark buyer_sees_title)" -gt 40 ] || { keep_logs; fail "$BUYER sees no shop title over $SELLER"; }
+
+# The seller gives its open shop a new title (the open button sends it at once), which the buyer is told.
+WID=$SELLER_WID
+xdotool windowraise "$WID"
+xdotool windowfocus --sync "$WID"
+TITLES=$(reach_count game 63 16)
+xdotool mousemove --window "$WID" 100 560
+xdotool key i
+sleep 0.5
+xdotool key s
+sleep 0.8
+click_at $(layout_point $((260 + 50 + 20)) $((55 + 7)))
+sleep 0.3
+xdotool type --delay 60 Swords
+click_at $(layout_point $((260 + 53 + 18)) $((391 + 14)))
+await_dev "^# personal shop: $SELLER opens \"Swords\" with 1 items" || { keep_logs; fail "the new title did not go"; }
+wait_until '[ "$(reach_count game 63 16)" -gt "$TITLES" ]' 20 || { keep_logs; fail "$BUYER was not told the new title"; }
+xdotool mousemove --window "$WID" 100 560
 # The seller speaks: its balloon carries the shop's title row while the title box gives way.
 xdotool key Return
 sleep 0.4
@@ -133,13 +159,20 @@ viewed_drawn() {
 shot_until viewed_shop 'viewed_drawn viewed_shop' || true
 echo "the viewed shop's frame, title, mark, notes and warning pixels: $(viewed_counts viewed_shop)"
 viewed_drawn viewed_shop || { keep_logs; fail "the viewed shop lacks its title frame, title or notes"; }
+SOLD=$(reach_count game 63 8) LISTED=$(reach_count game 63 19) CLOSED=$(reach_count game 63 18)
 click_at $(layout_point $((260 + 16 + 20 * (SHOP_CELL % 8) + 10)) $((90 + 20 * (SHOP_CELL / 8) + 10)))
 sleep 0.8
 shot buy_question
 click_at 326 229
 await_dev "^# personal shop: $BUYER buys item 0 of $SELLER for 150 zen" || { keep_logs; fail "the purchase did not go"; }
-sleep 0.5
-shot bought
+# The seller hears of the sale; the buyer's view gets the list again, then the sold-out shop closes it.
+await_dev "^# personal shop: $SELLER closes (sold out)" || { keep_logs; fail "the sold-out shop did not close"; }
+wait_until '[ "$(reach_count game 63 8)" -gt "$SOLD" ] && [ "$(reach_count game 63 19)" -gt "$LISTED" ] &&
+    [ "$(reach_count game 63 18)" -gt "$CLOSED" ]' 20 ||
+    { keep_logs; fail "the sale notice, the list again or the closed view did not reach the clients"; }
+shot_until bought '! viewed_drawn bought' 10 || true
+echo "the viewed shop's pixels after the sale: $(viewed_counts bought)"
+viewed_drawn bought && { keep_logs; fail "the viewed shop stays open after the shop closed"; }
 
 BLADES_AFTER=$(store_sql 'SELECT count(*) FROM items WHERE owner = ? AND type = 0' "$BUYER")
 SELLER_BLADES=$(store_sql 'SELECT count(*) FROM items WHERE owner = ? AND type = 0' "$SELLER")

@@ -92,7 +92,10 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0x3F, 0x03, 7),                        // a shop closed
     Counted(0xC2, 0x3F, 0x05, 55, 20, Byte(54)),       // a shop's items
     Fixed(0xC1, 0x3F, 0x06, 20),                       // bought from a shop
+    Fixed(0xC1, 0x3F, 0x08, 15),                       // the seller told of a sale
     Fixed(0xC1, 0x3F, 0x10, 52),                       // a shop's title
+    Fixed(0xC1, 0x3F, 0x12, 4),                        // the viewed shop closed
+    Counted(0xC2, 0x3F, 0x13, 55, 20, Byte(54)),       // a viewed shop's items again
     Fixed(0xC1, 0x40, NONE, 5),                        // party invitation
     Fixed(0xC1, 0x41, NONE, 4),                        // party result
     Counted(0xC1, 0x42, NONE, 5, 24, Byte(4)),         // party list
@@ -114,6 +117,8 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0x66, NONE, 57),                       // guild mark
     Fixed(0xC1, 0x71, NONE, 3),                        // ping
     Fixed(0xC1, 0x81, NONE, 12),                       // storage zen
+    Fixed(0xC1, 0x82, NONE, 3),                        // the warehouse grid emptied
+    Fixed(0xC1, 0x83, NONE, 6),                        // the warehouse lock and pages
     Fixed(0xC1, 0x86, NONE, 16),                       // mix result
     Fixed(0xC1, 0x88, NONE, 16),                       // mix rate
     Fixed(0xC1, 0x90, NONE, 4),                        // square entry

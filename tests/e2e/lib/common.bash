@@ -202,13 +202,17 @@ sys.exit(0 if n == 1 else 1)' "$WORK/run/Data/Server/world.db" "$@"
 
 # The client reads the hero's level from the character list: the first character of the sample account
 # $1 (made as $2 when it has none) is stored at level $3 (6 by default, where friends and trades open)
-# before the start that enters the world.
+# and with RAISED_ZEN zen (none by default) and, when set, RAISED_STRENGTH strength before the start that
+# enters the world.
 raise_character() {
     read_sample_account "$1"
     start_and_log_in
     if log_has '^\[ReceiveList Count 0 '; then make_character "$2" 0; fi
     close_client
-    store_level_zen "$(stored_characters "$ACCOUNT" | head -1)" "${3:-6}" 0 || fail "no character of $ACCOUNT to raise"
+    store_level_zen "$(stored_characters "$ACCOUNT" | head -1)" "${3:-6}" "${RAISED_ZEN:-0}" ||
+        fail "no character of $ACCOUNT to raise"
+    [ -z "${RAISED_STRENGTH:-}" ] ||
+        store_sql 'UPDATE characters SET strength = ? WHERE account = ?' "$RAISED_STRENGTH" "$ACCOUNT" >/dev/null
 }
 
 # Rows of the SQL query $1 (parameters after it) on the run copy's store, a line each.

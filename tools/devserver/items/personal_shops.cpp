@@ -28,7 +28,8 @@ constexpr int kColumns = 8, kRows = 4;
 constexpr uint8_t kBagWindow = 0;
 constexpr int kBagEnd = DEV_FIRST_BAG_SLOT + DEV_BAG_COLUMNS * DEV_BAG_ROWS;
 constexpr int kNameBytes = 10, kTitleBytes = 36;
-constexpr uint8_t kSetPrice = 0x01, kOpen = 0x02, kClose = 0x03, kView = 0x05, kBuy = 0x06, kTitle = 0x10;
+constexpr uint8_t kSetPrice = 0x01, kOpen = 0x02, kClose = 0x03, kView = 0x05, kBuy = 0x06, kSold = 0x08, kTitle = 0x10,
+                  kViewClosed = 0x12, kRefresh = 0x13;
 // The buy answer's refusals as the client reads them: the shop is gone, the zen or the bag falls short.
 constexpr uint8_t kBought = 1, kShopGone = 6, kNoZen = 7, kNoRoom = 8;
 // The view answer's refusal the client shows as text.
@@ -48,6 +49,11 @@ struct Shop {
 };
 
 Shop s_Shops[DEV_MAX_SLOTS];
+// The owner whose shop each player last looked into, while it stays open.
+struct Viewing {
+    int owner = -1;
+};
+Viewing s_Viewing[DEV_MAX_SLOTS];
 
 bool IsSlot(int slot) { return slot >= 0 && slot < DEV_MAX_SLOTS; }
 
@@ -92,6 +98,12 @@ void Close(int slot, const char* why) {
     std::vector<uint8_t> body = {1};
     PutKey(body, DevPlayerKey(slot));
     ToOwnerAndViewers(slot, [&](int to) { Send(to, 0xC1, kClose, body); });
+    // Those looking into it are told their view closed.
+    for (int viewer = 0; viewer < DEV_MAX_SLOTS; ++viewer) {
+        if (s_Viewing[viewer].owner != slot) continue;
+        s_Viewing[viewer].owner = -1;
+        Send(viewer, 0xC1, kViewClosed, {});
+    }
 }
 
 // The shop's offers within the grid as they stand now; false when its player left.
@@ -163,12 +175,13 @@ void MoveInside(int slot, int from, int to) {
     SendDevMoveAnswer(slot, kBagWindow, DEV_FIRST_SHOP_SLOT + to, &offer->item);
 }
 
-// C2 3F 05 [result][key][10 unread][title 36][count] and per item [slot][item 12][3 unread][price LE].
-void SendList(int viewer, int owner) {
+// C2 3F 05 (or 13, the same list again after a change) [result][key][name 10][title 36][count] and per item
+// [slot][item 12][3 unread][price LE].
+void SendList(int viewer, int owner, uint8_t sub = kView) {
     const Shop& shop = s_Shops[owner];
     CStreamPacketEngine e;
     e.Init(0xC2, 0x3F);
-    std::vector<uint8_t> body = {kView, 1};
+    std::vector<uint8_t> body = {sub, 1};
     PutKey(body, DevPlayerKey(owner));
     PutText(body, DevPlayerName(owner), kNameBytes);
     PutText(body, shop.title, kTitleBytes);
@@ -260,6 +273,12 @@ void Buy(int buyer, int seller, int cell) {
     gone.AddByte(static_cast<uint8_t>(DEV_FIRST_SHOP_SLOT + sold.cell), false).AddByte(0, false);
     SendToDevPlayer(seller, gone);
     SendDevZen(seller, sides[0].progress.zen);
+    // C1 3F 08 [1][buyer's name 10]: the seller is told who bought; those looking in get the list again.
+    std::vector<uint8_t> notice = {1};
+    PutText(notice, sides[1].name, kNameBytes);
+    Send(seller, 0xC1, kSold, notice);
+    for (int viewer = 0; viewer < DEV_MAX_SLOTS; ++viewer)
+        if (s_Viewing[viewer].owner == seller) SendList(viewer, seller, kRefresh);
     if (shop.offers.empty()) Close(seller, "sold out");
 }
 
@@ -305,12 +324,16 @@ bool IsDevItemLaidOut(int slot, int64_t id) {
     return std::any_of(offers.begin(), offers.end(), [&](const Offer& o) { return o.item.id == id; });
 }
 
-void ResetDevShops() { std::fill(std::begin(s_Shops), std::end(s_Shops), Shop()); }
+void ResetDevShops() {
+    std::fill(std::begin(s_Shops), std::end(s_Shops), Shop());
+    std::fill(std::begin(s_Viewing), std::end(s_Viewing), Viewing());
+}
 
 void EndDevShop(int slot) {
     if (!IsSlot(slot)) return;
     Close(slot, "left");
     s_Shops[slot] = Shop();
+    s_Viewing[slot] = Viewing();
 }
 
 // [wire slot][price, 32-bit LE]: the price of an item in the bag (before it moves in) or in the shop.
@@ -393,6 +416,7 @@ bool OnShopView(int slot, PacketReader& fields) {
         return true;
     }
     LogEvent("personal shop: %s views the shop of %s", DevPlayerName(slot).c_str(), DevPlayerName(seller).c_str());
+    s_Viewing[slot].owner = seller;
     SendList(slot, seller);
     return true;
 }

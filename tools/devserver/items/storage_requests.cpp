@@ -19,6 +19,7 @@ constexpr uint8_t kStorageFunction = 2;  // the talk answer's function that open
 constexpr uint8_t kBagWindow = 0;
 constexpr int kBagEnd = DEV_FIRST_BAG_SLOT + DEV_BAG_COLUMNS * DEV_BAG_ROWS;
 constexpr int kStorageCells = DEV_STORAGE_COLUMNS * DEV_STORAGE_ROWS;
+constexpr uint8_t kNoLock = 0;  // the lock answer's state of a warehouse without a lock
 
 bool StorageOpen(int slot) { return DevPlayerCanAct(slot) && DevTalkPartnerType(slot) == DEV_STORAGE_KEEPER; }
 
@@ -80,6 +81,10 @@ void OpenDevStorage(int slot) {
     talk.Init(0xC1, 0x30);
     talk.AddByte(kStorageFunction, false).AddByte(0, false).AddByte(0, false);
     SendToDevPlayer(slot, talk);
+    // C1 0x82: the open window's grid is emptied before the list fills it.
+    CStreamPacketEngine clear;
+    clear.Init(0xC1, 0x82);
+    SendToDevPlayer(slot, clear);
     CStreamPacketEngine list;
     list.Init(0xC2, 0x31);
     list.AddByte(0, false).AddByte(static_cast<uint8_t>(items.size()), false);
@@ -92,6 +97,11 @@ void OpenDevStorage(int slot) {
     DevProgress progress;
     DevPlayerProgressNow(slot, &progress);
     SendZens(slot, true, LoadDevStorageZen(account), progress.zen);
+    // C1 0x83 [lock state][page][page count]: the warehouse has no lock and one page.
+    CStreamPacketEngine lock;
+    lock.Init(0xC1, 0x83);
+    lock.AddByte(kNoLock, false).AddByte(0, false).AddByte(1, false);
+    SendToDevPlayer(slot, lock);
 }
 
 void MoveDevStorageItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWindow, uint8_t to) {

@@ -334,6 +334,7 @@ bool OnTradeZen(int slot, PacketReader& fields) {
     }
     t.zen = amount;
     Unaccept(slot);
+    LogEvent("trade: %s offers %u zen", DevPlayerName(slot).c_str(), amount);
     Send(slot, 0x3A, {1});
     std::vector<uint8_t> body = {0};
     AddDwordTo(body, amount);
