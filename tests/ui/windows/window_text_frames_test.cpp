@@ -196,7 +196,7 @@ struct Face {
 };
 
 // The pictures the sample set draws as button faces.
-constexpr int kButtonFaces[] = {31323, 31324, 31325, 31326, 31327, 31328, 31329, 31367, 31767};
+constexpr int kButtonFaces[] = {31323, 31324, 31325, 31326, 31327, 31328, 31329, 31367, 31433, 31689, 31767};
 
 // One window that writes text: how to bring it up, draw it, and the frame its texts keep to.
 struct TextWindow {
@@ -207,7 +207,10 @@ struct TextWindow {
 };
 
 VORN3B::CNewUIEmptyWindow* Shown(int id) { return CNewUISystem::GetInstance()->GetNewUIWindow(id); }
-Rect SideFrame(int id) { return {Shown(id)->GetX(), Shown(id)->GetY(), 190, 429}; }
+// A side window's frame, up to the inner line of its right side piece: the Parts place texts over the
+// left piece, never over the right one.
+constexpr int kRightPiece = 20;
+Rect SideFrame(int id) { return {Shown(id)->GetX(), Shown(id)->GetY(), 190 - kRightPiece, 429}; }
 VORN3B::CNewUIMessageBoxBase* TopBox() {
     const auto& boxes = VORN3B::CNewUIMessageBoxMng::GetInstance()->GetMsgBoxes();
     return boxes.empty() ? nullptr : boxes.back();
@@ -220,7 +223,7 @@ bool RenderBox() { return TopBox() && TopBox()->Render(); }
 template <class L>
 void OpenBox() {
     VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
-    VORN3B::OpenLayoutMsgBox<L>();
+    OpenLayoutMsgBox<L>();
 }
 
 #define VASK_SIDE_WINDOW(id)                                                         \
@@ -286,7 +289,7 @@ TEST_F(WindowTextPlaces, EveryTextStandsWholeInsideItsWindowAndOffTheButtons) {
         VASK_MENU_BOX(CDelgardoMainMenuMsgBoxLayout), VASK_MENU_BOX(CChaosMixMenuMsgBoxLayout),
         VASK_MENU_BOX(CSystemMenuMsgBoxLayout),
         {"option window", [] { CNewUISystem::GetInstance()->Show(35); }, [] { return Shown(35)->Render(); },
-         [] { return Rect{Shown(35)->GetX(), Shown(35)->GetY(), 190, 269}; }},
+         [] { return Rect{Shown(35)->GetX(), Shown(35)->GetY(), 190 - kRightPiece, 269}; }},
         // The tooltip of a buff with a day and more to run, under the cursor: its box is centred on the
         // icon, so its texts are whole when they stand in it.
         {"buff tooltip",
@@ -314,8 +317,9 @@ TEST_F(WindowTextPlaces, EveryTextStandsWholeInsideItsWindowAndOffTheButtons) {
             for (const PlacedText& t : texts) {
                 SCOPED_TRACE("\"" + t.text + "\"");
                 EXPECT_LE(t.fullWidth, t.width + 0.5f) << "cut to its box";
-                EXPECT_TRUE(t.left >= f.x && t.left + t.width <= f.x + f.w && t.top >= f.y &&
-                            t.top + t.height <= f.y + f.h)
+                // Half a unit for the device pixels a place rounds to.
+                EXPECT_TRUE(t.left + 0.5f >= f.x && t.left + t.width <= f.x + f.w + 0.5f && t.top + 0.5f >= f.y &&
+                            t.top + t.height <= f.y + f.h + 0.5f)
                     << "outside the frame " << f.x << "," << f.y << " " << f.w << "x" << f.h << ": " << t.left << ","
                     << t.top << " " << t.width << "x" << t.height;
                 for (const Face& b : faces) {

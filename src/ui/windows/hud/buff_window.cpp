@@ -264,7 +264,7 @@ void CNewUIBuffWindow::RenderBuffTooltip(const BuffTimerSlot& slot, float tx, fl
     int W = static_cast<int>(width) * (g_iResolution > 5 ? 3 : 4);
     // The sample font is wider than those units a character: the box holds each line as it is drawn
     // (a unit more for the part of one the measure drops).
-    auto fit = [&W](const char* text) { W = std::max(W, MeasureMsgBoxText(text, false) + 1); };
+    auto fit = [&W](const char* text) { W = std::max(W, VORN3B::MeasureMsgBoxText(text, false) + 1); };
     fit(slot.name);
     for (const std::string& text : lines) fit(text.c_str());
     fit(time.c_str());
