@@ -270,6 +270,11 @@ protected:
         }
         return faces;
     }
+    // A click on the option window's list button.
+    static void ToggleResolutionList() {
+        CNewUIOptionWindow* options = GetNewUIOptionWindow();
+        Click(options, options->GetX() + 145, options->GetY() + 214);
+    }
     TextPlacementObserver m_Saved = nullptr;
 };
 
@@ -288,8 +293,20 @@ TEST_F(WindowTextPlaces, EveryTextStandsWholeInsideItsWindowAndOffTheButtons) {
         VASK_MENU_BOX(CSeedMasterMenuMsgBoxLayout), VASK_MENU_BOX(CSeedInvestigatorMenuMsgBoxLayout),
         VASK_MENU_BOX(CDelgardoMainMenuMsgBoxLayout), VASK_MENU_BOX(CChaosMixMenuMsgBoxLayout),
         VASK_MENU_BOX(CSystemMenuMsgBoxLayout),
-        {"option window", [] { CNewUISystem::GetInstance()->Show(35); }, [] { return Shown(35)->Render(); },
+        {"option window",
+         [] {
+             CNewUISystem::GetInstance()->Show(35);
+             if (GetNewUIOptionWindow()->IsResolutionListOpen()) ToggleResolutionList();
+         },
+         [] { return Shown(35)->Render(); },
          [] { return Rect{Shown(35)->GetX(), Shown(35)->GetY(), 190 - kRightPiece, 269}; }},
+        // With the resolution list open beside it, its labels inside the list's table frame.
+        {"option window and its resolution list",
+         [] {
+             CNewUISystem::GetInstance()->Show(35);
+             if (!GetNewUIOptionWindow()->IsResolutionListOpen()) ToggleResolutionList();
+         },
+         [] { return Shown(35)->Render(); }, [] { return Rect{Shown(35)->GetX(), Shown(35)->GetY(), 260, 272}; }},
         // The tooltip of a buff with a day and more to run, under the cursor: its box is centred on the
         // icon, so its texts are whole when they stand in it.
         {"buff tooltip",
@@ -333,6 +350,7 @@ TEST_F(WindowTextPlaces, EveryTextStandsWholeInsideItsWindowAndOffTheButtons) {
             CNewUISystem::GetInstance()->HideAll();
         }
     }
+    if (GetNewUIOptionWindow()->IsResolutionListOpen()) ToggleResolutionList();
     VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
 }
 
