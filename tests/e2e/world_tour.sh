@@ -19,8 +19,8 @@ close_client
 store_level_zen "$NAME" 80 0 || fail "no character $NAME to raise"
 
 # Each world and a tile of it away from its pond (the tree ring's middle, or below it where the pond
-# lies there), and the least colours its view shows: the Zedivez tower (39) draws no ground round its
-# objects, some 280 colours where the others show thousands.
+# lies there), and the least colours its view shows: the Zedivez tower (39) draws no terrain before its
+# battle, only its objects, its floor among them, so fewer colours than the others' thousands.
 for place in "52 128 125" "73 128 125" "74 128 100" "79 128 125" "64 128 125" "58 128 125" "70 128 125" \
     "71 128 125" "72 128 125" "34 128 125" "41 128 125" "45 128 100" "65 128 125" "66 128 125" "67 128 125" \
     "68 128 125" "18 128 125" "39 128 125 150" "35 128 125" "40 128 125" "54 128 125" "62 128 125"; do
@@ -36,6 +36,12 @@ for place in "52 128 125" "73 128 125" "74 128 100" "79 128 125" "64 128 125" "5
     wait_until '[ "$(reach_count world "$world" -1)" -gt "$seen" ]' 20 ||
         { keep_logs; fail "the client's reach log does not name world $world"; }
     ! log_has 'file corrupted' || { keep_logs; fail "a file of world $world was refused as corrupted"; }
+    # The tower's floor fills the view below the hero (between the name label and the bottom frame),
+    # where the world showed black round its objects.
+    if [ "$world" = 39 ]; then
+        grey=$(convert "$KEEP/world39.png" -crop 600x100+100+400 +repage -colorspace gray -format '%[fx:int(mean*255)]' info:)
+        [ "$grey" -gt 40 ] || { keep_logs; fail "world 39 shows no ground below the hero (mean grey $grey)"; }
+    fi
     # The second Rezedaz world's two placed portals: each makes the three turning warp relics over it.
     if [ "$world" = 58 ]; then
         wait_until '[ $(($(reach_count effect 376 1) + $(reach_count effect 377 1) + $(reach_count effect 378 1))) -ge $((relics + 3)) ]' 20 ||

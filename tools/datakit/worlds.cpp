@@ -103,6 +103,11 @@ void BlockVariantRoad(std::vector<uint16_t>& words, int variant) {
 // The Zedivez tower's closed grid walls off the road to the tower (the same row as the altar road's first
 // variant); its open grid, number 401, leaves the road free.
 constexpr int kTowerFolder = 40;
+// The tower's world and the object slot of its floor (a slot the tower's objects give no part of their own).
+constexpr int kTowerWorld = 39, kTowerFloorSlot = 3;
+// The floor: wide enough to fill the view round the middle, as high as the ground's flat height (1.5
+// world units a height unit).
+constexpr float kTowerFloorWidth = 6000.0f, kTowerFloorHeight = 90.0f;
 // The Vivar Urazid gate's tiles, blocked until the gate swings open.
 void BlockCastleGate(std::vector<uint16_t>& words) {
     for (int y = 70; y <= 75; ++y)
@@ -174,6 +179,9 @@ std::vector<Placement> Placements(const SampleWorld& w) {
         p.push_back({67, 12400.0f, 11800.0f, 0.0f, 1.0f});
         p.push_back({68, 13200.0f, 11800.0f, 90.0f, 1.0f});
     }
+    // The Zedivez tower draws no terrain until its battle, so its objects are its ground: a floor slab
+    // under the middle, its top at the flat ground's height.
+    if (w.world == kTowerWorld) p.push_back({kTowerFloorSlot, 12800.0f, 12500.0f, 0.0f, 1.0f});
     // The castle's breakable wall before the middle gate, a banner shown only in battle and a tent
     // only in peace.
     if (w.world == kSiegeWorld) {
@@ -425,7 +433,7 @@ bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w, const Sh
 
     std::snprintf(name, sizeof(name), "Data\\World%d\\TerrainLight.jpg", folder);
     ok &= datakit::WriteContainerPicture(ctx, name, 256, 256, shared.light);
-    if (w.world == 39) {
+    if (w.world == kTowerWorld) {
         std::snprintf(name, sizeof(name), "Data\\World%d\\EncTerrain%d.att", folder, folder * 10 + 1);
         ok &= WriteEncoded(ctx, name, AttributeBody(w, folder, 1));
     }
@@ -452,9 +460,12 @@ bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w, const Sh
         float w, h;
         unsigned char r, g, b;
     };
-    const Model models[] = {
-        {0, "Tree01", 60, 260, 30, 110, 30}, {1, "Tree02", 200, 220, 170, 60, 40}, {30, "Stone01", 70, 50, 90, 90, 90}};
+    const Model models[] = {{0, "Tree01", 60, 260, 30, 110, 30},
+                            {1, "Tree02", 200, 220, 170, 60, 40},
+                            {30, "Stone01", 70, 50, 90, 90, 90},
+                            {kTowerFloorSlot, nullptr, kTowerFloorWidth, kTowerFloorHeight, 96, 88, 112}};
     for (const Model& m : models) {
+        if (m.slot == kTowerFloorSlot && w.world != kTowerWorld) continue;
         char file[64];
         if (w.world == 0)
             std::snprintf(file, sizeof(file), "%s", m.world0File);

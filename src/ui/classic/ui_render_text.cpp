@@ -9,6 +9,7 @@
 #include "core/render_state.h"
 #include "core/screen_size.h"
 #include "platform/gl_api.h"
+#include "ui/classic/text_placement.h"
 
 uint8_t* FontStripBuffer() {
     BitmapEntry* e = g_GlobalBitmap.FindTexture(TEXTURE_FONT_STRIP);
@@ -249,6 +250,8 @@ void CUIRenderTextOriginal::RenderText(int x, int y, const char* text, int boxWi
             DrawFontStrip(-static_cast<int>(name), false, sx, static_cast<int>(py), stripWidth, rows);
         }
         if (kept) kept->LastUse = m_uDraws;
+        NotifyTextPlaced({text, (px + static_cast<float>(offset)) / g_fScreenRateX, py / g_fScreenRateY, w / g_fScreenRateX,
+                          h / g_fScreenRateY, static_cast<float>(extent.cx) / g_fScreenRateX});
     }
 
     if (size) {

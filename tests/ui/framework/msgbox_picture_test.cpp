@@ -26,7 +26,8 @@ public:
         CNewUICommonMessageBox* box = GetMsgBox();
         if (!box) return false;
         box->CreateEmpty(MSGBOX_COMMON_TYPE_OKCANCEL);
-        box->AddText("Do you want to trade with this player right now?");
+        // Its first line ends at a blank near the full width, so its left end shows past the waiting model.
+        box->AddText("Would you like to trade with this player right now?");
         return true;
     }
 };

@@ -7,16 +7,24 @@
 #include <string>
 #include <vector>
 
+#include "assets/texture_registry.h"
 #include "core/language_helper.h"
 #include "core/screen_size.h"
 #include "data/text_table.h"
 #include "platform/fonts.h"
 #include "platform/text_dc.h"
+#include "support/gl_recorder.h"
 #include "support/text_recorder.h"
+#include "ui/classic/text_placement.h"
+#include "ui/framework/msgbox_layout.h"
 #include "ui/framework/msgbox_mng.h"
+#include "ui/framework/system_menu_msgbox.h"
 #include "ui/windows/social/guild_make_window.h"
 #include "ui/windows/hud_fixture.h"
+#include "ui/windows/hud/buff_window.h"
 #include "ui/windows/hud/option_window.h"
+#include "ui/windows/items/mix_msgbox_layouts.h"
+#include "ui/windows/npcs/npc_menu_msgbox.h"
 
 namespace {
 
@@ -159,6 +167,191 @@ TEST_F(WindowTextFrames, TheOptionLabelsEndBeforeTheirCheckBoxesAndTheFrame) {
         ExpectInside(listed, sizes, {x + 193, y, 63, 272}, {});
     }
     CNewUISystem::GetInstance()->Hide(35);
+}
+
+}  // namespace
+
+namespace {
+
+// A text where the renderer put it, in interface units.
+struct PlacedText {
+    std::string text;
+    float left, top, width, height, fullWidth;
+    size_t glCall;  // recorded gl calls before it: a button's caption comes after its face
+};
+
+std::vector<PlacedText>& PlacedTexts() {
+    static std::vector<PlacedText> texts;
+    return texts;
+}
+
+void RecordPlacement(const TextPlacement& p) {
+    PlacedTexts().push_back({p.text, p.left, p.top, p.width, p.height, p.fullWidth, glrec::Calls().size()});
+}
+
+// A button face as drawn, in interface units, and the gl call that drew it.
+struct Face {
+    float x, y, w, h;
+    size_t glCall;
+};
+
+// The pictures the sample set draws as button faces.
+constexpr int kButtonFaces[] = {31323, 31324, 31325, 31326, 31327, 31328, 31329, 31367, 31433, 31689, 31767};
+
+// One window that writes text: how to bring it up, draw it, and the frame its texts keep to.
+struct TextWindow {
+    const char* name;
+    void (*open)();
+    bool (*render)();
+    Rect (*frame)();
+};
+
+VORN3B::CNewUIEmptyWindow* Shown(int id) { return CNewUISystem::GetInstance()->GetNewUIWindow(id); }
+// A side window's frame, up to the inner line of its right side piece: the Parts place texts over the
+// left piece, never over the right one.
+constexpr int kRightPiece = 20;
+Rect SideFrame(int id) { return {Shown(id)->GetX(), Shown(id)->GetY(), 190 - kRightPiece, 429}; }
+VORN3B::CNewUIMessageBoxBase* TopBox() {
+    const auto& boxes = VORN3B::CNewUIMessageBoxMng::GetInstance()->GetMsgBoxes();
+    return boxes.empty() ? nullptr : boxes.back();
+}
+Rect BoxFrame() {
+    VORN3B::CNewUIMessageBoxBase* b = TopBox();
+    return b ? Rect{b->GetX(), b->GetY(), b->GetWidth(), b->GetHeight()} : Rect{0, 0, 0, 0};
+}
+bool RenderBox() { return TopBox() && TopBox()->Render(); }
+template <class L>
+void OpenBox() {
+    VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
+    OpenLayoutMsgBox<L>();
+}
+
+#define VASK_SIDE_WINDOW(id)                                                         \
+    {"window " #id, [] { CNewUISystem::GetInstance()->Show(id); },                  \
+     [] { return Shown(id)->Render(); }, [] { return SideFrame(id); }}
+#define VASK_MENU_BOX(L) {#L, OpenBox<VORN3B::L>, RenderBox, BoxFrame}
+
+class WindowTextPlaces : public WindowTextFrames {
+protected:
+    void SetUp() override {
+        WindowTextFrames::SetUp();
+        if (HasFatalFailure()) return;
+        m_Saved = SetTextPlacementObserver(RecordPlacement);
+    }
+    void TearDown() override {
+        SetTextPlacementObserver(m_Saved);
+        WindowTextFrames::TearDown();
+    }
+    // The texts a drawing writes and the button faces it draws.
+    static std::vector<Face> Draw(bool (*render)(), std::vector<PlacedText>* texts) {
+        glrec::Clear();
+        PlacedTexts().clear();
+        render();
+        *texts = PlacedTexts();
+        std::vector<Face> faces;
+        size_t call = 0;
+        double bound = -1;
+        std::vector<double> names;
+        for (int id : kButtonFaces)
+            if (const BitmapEntry* e = g_GlobalBitmap.FindTexture(static_cast<uint32_t>(id))) names.push_back(e->TextureName);
+        std::vector<const glrec::Call*> corners;
+        for (const glrec::Call& c : glrec::Calls()) {
+            ++call;
+            if (c.name == "BindTexture") bound = c.args[1];
+            if (c.name == "Begin") corners.clear();
+            if (c.name == "Vertex2f") corners.push_back(&c);
+            if (c.name != "End" || corners.size() != 4) continue;
+            if (std::find(names.begin(), names.end(), bound) == names.end()) continue;
+            const float x = static_cast<float>(corners[0]->args[0]) / g_fScreenRateX;
+            const float y = (static_cast<float>(g_iWindowHeight) - static_cast<float>(corners[0]->args[1])) / g_fScreenRateY;
+            const float w = static_cast<float>(corners[2]->args[0] - corners[0]->args[0]) / g_fScreenRateX;
+            const float h = static_cast<float>(corners[0]->args[1] - corners[2]->args[1]) / g_fScreenRateY;
+            faces.push_back({x, y, w, h, call});
+        }
+        return faces;
+    }
+    // A click on the option window's list button.
+    static void ToggleResolutionList() {
+        CNewUIOptionWindow* options = GetNewUIOptionWindow();
+        Click(options, options->GetX() + 145, options->GetY() + 214);
+    }
+    TextPlacementObserver m_Saved = nullptr;
+};
+
+// Every window below writes its texts whole, inside its frame and clear of the button faces, other
+// than the captions drawn on them.
+TEST_F(WindowTextPlaces, EveryTextStandsWholeInsideItsWindowAndOffTheButtons) {
+    const TextWindow windows[] = {
+        VASK_SIDE_WINDOW(3),  VASK_SIDE_WINDOW(4),  VASK_SIDE_WINDOW(5),  VASK_SIDE_WINDOW(6),  VASK_SIDE_WINDOW(7),
+        VASK_SIDE_WINDOW(8),  VASK_SIDE_WINDOW(9),  VASK_SIDE_WINDOW(10), VASK_SIDE_WINDOW(11), VASK_SIDE_WINDOW(12),
+        VASK_SIDE_WINDOW(13), VASK_SIDE_WINDOW(14), VASK_SIDE_WINDOW(15), VASK_SIDE_WINDOW(16), VASK_SIDE_WINDOW(19),
+        VASK_SIDE_WINDOW(20), VASK_SIDE_WINDOW(21), VASK_SIDE_WINDOW(22), VASK_SIDE_WINDOW(23), VASK_SIDE_WINDOW(24),
+        VASK_SIDE_WINDOW(25), VASK_SIDE_WINDOW(26), VASK_SIDE_WINDOW(59), VASK_SIDE_WINDOW(60), VASK_SIDE_WINDOW(61),
+        VASK_SIDE_WINDOW(62), VASK_SIDE_WINDOW(63), VASK_SIDE_WINDOW(67), VASK_SIDE_WINDOW(69), VASK_SIDE_WINDOW(70),
+        VASK_SIDE_WINDOW(71), VASK_SIDE_WINDOW(74), VASK_SIDE_WINDOW(76),
+        VASK_MENU_BOX(CTrainerMenuMsgBoxLayout), VASK_MENU_BOX(CTrainerRecoverMsgBoxLayout),
+        VASK_MENU_BOX(CSeedMasterMenuMsgBoxLayout), VASK_MENU_BOX(CSeedInvestigatorMenuMsgBoxLayout),
+        VASK_MENU_BOX(CDelgardoMainMenuMsgBoxLayout), VASK_MENU_BOX(CChaosMixMenuMsgBoxLayout),
+        VASK_MENU_BOX(CSystemMenuMsgBoxLayout),
+        {"option window",
+         [] {
+             CNewUISystem::GetInstance()->Show(35);
+             if (GetNewUIOptionWindow()->IsResolutionListOpen()) ToggleResolutionList();
+         },
+         [] { return Shown(35)->Render(); },
+         [] { return Rect{Shown(35)->GetX(), Shown(35)->GetY(), 190 - kRightPiece, 269}; }},
+        // With the resolution list open beside it, its labels inside the list's table frame.
+        {"option window and its resolution list",
+         [] {
+             CNewUISystem::GetInstance()->Show(35);
+             if (!GetNewUIOptionWindow()->IsResolutionListOpen()) ToggleResolutionList();
+         },
+         [] { return Shown(35)->Render(); }, [] { return Rect{Shown(35)->GetX(), Shown(35)->GetY(), 260, 272}; }},
+        // The tooltip of a buff with a day and more to run, under the cursor: its box is centred on the
+        // icon, so its texts are whole when they stand in it.
+        {"buff tooltip",
+         [] {
+             CNewUIBuffWindow* buffs = GetNewUIBuffWindow();
+             buffs->ClearTimers();
+             buffs->SetTimer(1, 90061);
+             const int32_t values[] = {25};
+             buffs->SetTimerText(1, values, 1);
+             g_iMouseX = buffs->GetX() + 2;
+             g_iMouseY = buffs->GetY() + 2;
+         },
+         [] { return GetNewUIBuffWindow()->Render(); }, [] { return Rect{0, 0, 640, 480}; }},
+    };
+    g_pHero->GuildStatus = 255;
+    for (unsigned width : kWindowWidths) {
+        UseWindowSize(width);
+        ASSERT_TRUE(CUIRenderText::GetInstance()->Create(nullptr));
+        for (const TextWindow& w : windows) {
+            SCOPED_TRACE(std::string(w.name) + " at " + std::to_string(width));
+            w.open();
+            std::vector<PlacedText> texts;
+            const std::vector<Face> faces = Draw(w.render, &texts);
+            const Rect f = w.frame();
+            for (const PlacedText& t : texts) {
+                SCOPED_TRACE("\"" + t.text + "\"");
+                EXPECT_LE(t.fullWidth, t.width + 0.5f) << "cut to its box";
+                // Half a unit for the device pixels a place rounds to.
+                EXPECT_TRUE(t.left + 0.5f >= f.x && t.left + t.width <= f.x + f.w + 0.5f && t.top + 0.5f >= f.y &&
+                            t.top + t.height <= f.y + f.h + 0.5f)
+                    << "outside the frame " << f.x << "," << f.y << " " << f.w << "x" << f.h << ": " << t.left << ","
+                    << t.top << " " << t.width << "x" << t.height;
+                for (const Face& b : faces) {
+                    const bool over = t.left < b.x + b.w && b.x < t.left + t.width && t.top < b.y + b.h &&
+                                      b.y < t.top + t.height;
+                    const bool caption = t.glCall > b.glCall && t.left >= b.x && t.left + t.width <= b.x + b.w &&
+                                         t.top >= b.y && t.top + t.height <= b.y + b.h;
+                    EXPECT_FALSE(over && !caption) << "under the button at " << b.x << "," << b.y;
+                }
+            }
+            CNewUISystem::GetInstance()->HideAll();
+        }
+    }
+    if (GetNewUIOptionWindow()->IsResolutionListOpen()) ToggleResolutionList();
+    VORN3B::CNewUIMessageBoxMng::GetInstance()->DeleteAllMsgBoxes();
 }
 
 }  // namespace

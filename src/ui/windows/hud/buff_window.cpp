@@ -18,6 +18,7 @@
 #include "platform/gl_api.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/classic/ui_render_text.h"
+#include "ui/framework/common_msgbox.h"
 #include "ui/framework/new_ui_system.h"
 
 namespace {
@@ -260,7 +261,13 @@ void CNewUIBuffWindow::RenderBuffTooltip(const BuffTimerSlot& slot, float tx, fl
     }
     const std::string time = FormatBuffTimeLeft(slot.timeLeft);
     size_t width = std::max({longest, std::strlen(slot.name), time.size()});
-    const int W = static_cast<int>(width) * (g_iResolution > 5 ? 3 : 4);
+    int W = static_cast<int>(width) * (g_iResolution > 5 ? 3 : 4);
+    // The sample font is wider than those units a character: the box holds each line as it is drawn
+    // (a unit more for the part of one the measure drops).
+    auto fit = [&W](const char* text) { W = std::max(W, VORN3B::MeasureMsgBoxText(text, false) + 1); };
+    fit(slot.name);
+    for (const std::string& text : lines) fit(text.c_str());
+    fit(time.c_str());
     const int lineCount = static_cast<int>(lines.size());
     const float L = tx - static_cast<float>(W / 2) + 10.0f;
     const float height = static_cast<float>(lineCount * 10 + (slot.timeLeft < 1 ? 10 : 20));

@@ -79,6 +79,8 @@ void CNewUIOptionWindow::CreateButtons() {
         b.button->SetImageStates(true, b.picture, true, false, true);
         b.button->SetButtonRect(x + b.dx, y + b.dy, b.w, b.h, 0, 0, 0);
         b.button->ChangeText(b.caption);
+        // The window outlives the fonts of a session: its captions take the normal font of this one.
+        b.button->SetCaptionFont(g_hFontNormal);
     }
 }
 
