@@ -65,10 +65,6 @@ size_t CharLength(const std::string& text, size_t pos, bool utf8, int codePage) 
     return std::min(n, text.size() - pos);
 }
 
-// Fewer bytes than this between the last blank and the cut keep the word whole (the shared line
-// wrapper's limit for rows of 20 bytes and more).
-constexpr size_t kShortWordBytes = 10;
-
 int WidthNow(const std::string& text) {
     return static_cast<int>(static_cast<float>(Extent(text.c_str()).cx) / g_fScreenRateX);
 }
@@ -101,9 +97,6 @@ std::vector<std::string> WrapMsgBoxText(const char* text, int limit, bool bold) 
         }
         // A character wider than the whole line still makes a line of its own.
         if (cut == 0) cut = CharLength(rest, 0, utf8, codePage);
-        // A short word is not split: the line ends after the blank before it, the blank kept.
-        const size_t blank = cut < rest.size() && rest[cut] != ' ' ? rest.rfind(' ', cut - 1) : std::string::npos;
-        if (blank != std::string::npos && cut - (blank + 1) < kShortWordBytes) cut = blank + 1;
         lines.push_back(rest.substr(0, cut));
         rest.erase(0, cut);
         if (!rest.empty() && WidthNow(rest) <= limit) {

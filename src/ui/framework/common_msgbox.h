@@ -33,8 +33,7 @@ constexpr size_t MSGBOX_FREE_LINES = 2;
 
 // The pixel width of a text in the font its line is drawn with, in virtual units.
 int MeasureMsgBoxText(const char* text, bool bold);
-// Breaks a text into pieces at most limit pixels wide: between characters, but back after the last
-// blank when the word cut there is short, as the shared line wrapper does.
+// Breaks a text between characters (not at blanks) into pieces at most limit pixels wide.
 std::vector<std::string> WrapMsgBoxText(const char* text, int limit, bool bold);
 
 // What the common and item-model boxes share: the kind, the owned text lines and the OK and Cancel

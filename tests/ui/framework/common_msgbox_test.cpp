@@ -107,27 +107,6 @@ TEST_F(CommonMsgBoxTest, TextsWrapPastOneHundredAndEightyPixelsBetweenCharacters
     for (const std::string& l : WrapMsgBoxText(hangul.c_str(), 30, false)) EXPECT_EQ(l.size() % 2, 0u) << l;
 }
 
-// A word that the line's end would cut moves whole to the next line when the cut falls within its
-// first ten bytes ("nowhere." is not left as "nowh" and "ere."); a word cut further in stays cut.
-TEST_F(CommonMsgBoxTest, AShortWordAtTheLineEndMovesWholeAndALongOneIsCut) {
-    struct Case {
-        const char* fits;  // what of the word fits on the first line
-        const char* word;
-        bool whole;
-    };
-    for (const Case& c : {Case{" nowh", "nowhere.", true}, Case{" nowhereabo", "nowhereabouts.", false}}) {
-        SCOPED_TRACE(c.word);
-        const std::string head = TextOfWidth(180 - MeasureMsgBoxText(c.fits, false));
-        const std::string text = head + " " + c.word;
-        const std::vector<std::string> lines = WrapMsgBoxText(text.c_str(), 180, false);
-        ASSERT_EQ(lines.size(), 2u);
-        EXPECT_EQ(lines[0] + lines[1], text);
-        EXPECT_LE(MeasureMsgBoxText(lines[0].c_str(), false), 180);
-        if (c.whole) EXPECT_EQ(lines[1], c.word);
-        else EXPECT_GT(lines[0].size(), head.size() + 10) << "the long word starts on the first line";
-    }
-}
-
 TEST_F(CommonMsgBoxTest, ABoxGrowsFifteenPixelsForEachLineBeyondTwo) {
     auto* box = Add<CNewUICommonMessageBox>();
     box->CreateEmpty(MSGBOX_COMMON_TYPE_OKCANCEL);

@@ -26,8 +26,7 @@ public:
         CNewUICommonMessageBox* box = GetMsgBox();
         if (!box) return false;
         box->CreateEmpty(MSGBOX_COMMON_TYPE_OKCANCEL);
-        // Its first line ends at a blank near the full width, so its left end shows past the waiting model.
-        box->AddText("Would you like to trade with this player right now?");
+        box->AddText("Do you want to trade with this player right now?");
         return true;
     }
 };
