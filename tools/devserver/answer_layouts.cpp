@@ -249,9 +249,12 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xF3, 0x03, 132),                      // world entry
     Fixed(0xC1, 0xF3, 0x04, 44),                       // revival
     Fixed(0xC1, 0xF3, 0x05, 52),                       // level up
+    Fixed(0xC1, 0xF3, 0x06, 52),                       // level-up point added
     Fixed(0xC1, 0x19, NONE, 9),                        // a skill used on a target
     Counted(0xC2, 0xF3, 0x10, 6, 13, Byte(5)),         // inventory
     Counted(0xC1, 0xF3, 0x11, 6, 4, Byte(4)),          // skill list
+    Fixed(0xC1, 0xF3, 0x30, 34),                       // saved options and hot keys
+    Fixed(0xC1, 0xF3, 0xE0, 112),                      // the hero's statistics
     Counted(0xC2, 0xF3, 0xE2, 6, 12, Byte(5)),         // monster life bars
     Counted(0xC2, 0xF3, 0xF0, 12, 48, Dword(8)),       // party search list
     Fixed(0xC1, 0xF4, 0x03, 22),                       // game server address

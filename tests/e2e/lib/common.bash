@@ -934,3 +934,27 @@ client_worked() {
     from=$(client_ticks)
     wait_until '[ $(($(client_ticks) - from)) -ge "$1" ]' 30 "the client did not go on" "$1"
 }
+
+# The monster of key $1 (four hex digits), drawn between the view's columns $2 and $3, killed by plain
+# clicks aimed where a fresh picture shows it, until the dev server logs its kill; the button goes down
+# only while it lives (a click on its body walks the hero off). Fails without the kill.
+kill_by_clicks() {
+    local key=$1 try w h x y blows
+    local killed="^# fight: monster $key killed by slot " blow="^gs C1 11 -- \\[${1:0:2} ${1:2:2} "
+    for try in $(seq 1 12); do
+        dev_has "$killed" && return 0
+        shot "aim_${key}_$try"
+        IFS='x+' read -r w h x y <<<"$(largest_creature_box "aim_${key}_$try" "$2" "$3")"
+        [ -n "$w" ] || { keep_logs; fail "monster $key is not drawn"; }
+        blows=$(dev_count "$blow")
+        xdotool mousemove --window "$WID" $((x + w / 2)) $((y + h / 2))
+        sleep 0.3
+        dev_has "$killed" && return 0
+        xdotool mousedown 1
+        sleep 0.4
+        xdotool mouseup 1
+        xdotool mousemove --window "$WID" 400 20
+        wait_until 'dev_has "$killed" || [ "$(dev_count "$blow")" -gt "$blows" ]' 3 || true
+    done
+    dev_has "$killed" || { keep_logs; fail "monster $key was not killed by clicks"; }
+}

@@ -21,9 +21,10 @@
 
 namespace {
 
-constexpr int kSchemaVersion = 9;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
-                                   // 5: guild unions and rivalries; 6: the helper's settings; 7: the cash shop;
-                                   // 8: the guild notice; 9: letters numbered in their recipient's box
+constexpr int kSchemaVersion = 10;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
+                                    // 5: guild unions and rivalries; 6: the helper's settings; 7: the cash shop;
+                                    // 8: the guild notice; 9: letters numbered in their recipient's box;
+                                    // 10: the saved options
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kHashBytes = 32;
 constexpr unsigned kHashRounds = 5300;
@@ -110,6 +111,12 @@ const char* const kHelperSchema =
     "CREATE TABLE helper_settings ("
     " name TEXT PRIMARY KEY COLLATE NOCASE REFERENCES characters(name) ON DELETE CASCADE,"
     " record BLOB NOT NULL CHECK (length(record) = 256));";
+
+// Each character's saved options and hot keys, the 30-byte block the client sends.
+const char* const kOptionsSchema =
+    "CREATE TABLE hero_options ("
+    " name TEXT PRIMARY KEY COLLATE NOCASE REFERENCES characters(name) ON DELETE CASCADE,"
+    " block BLOB NOT NULL CHECK (length(block) = 30));";
 
 using devstore::Exec;
 using devstore::InTransaction;
@@ -233,7 +240,7 @@ bool CheckOpened(const std::string& path, int* version, std::string* error) {
 bool CreateSchema(const std::string& setVersion) {
     for (const char* part : {kSchema, kItemsSchema, kGroundSchema, kStorageSchema, kTogetherSchema, kRelationsSchema,
                              kHelperSchema, kDevCashShopSchema, kGuildNoticeSchema, kLetterBoxSchema,
-                             setVersion.c_str()})
+                             kOptionsSchema, setVersion.c_str()})
         if (!Exec(part)) return false;
     return true;
 }
@@ -320,7 +327,7 @@ bool OpenDevStore(const std::string& path, std::string* error) {
                    (version >= 4 || Exec(kTogetherSchema)) && (version >= 5 || Exec(kRelationsSchema)) &&
                    (version >= 6 || Exec(kHelperSchema)) && (version >= 7 || Exec(kDevCashShopSchema)) &&
                    (version >= 8 || Exec(kGuildNoticeSchema)) && (version >= 9 || Exec(kLetterBoxSchema)) &&
-                   Exec(setVersion.c_str());
+                   (version >= 10 || Exec(kOptionsSchema)) && Exec(setVersion.c_str());
         });
     if (!ok) {
         *error = path + ": not a database, or damaged (" + sqlite3_errmsg(s_Db) + ")";

@@ -43,6 +43,7 @@
 #include "devserver/slots.h"
 #include "devserver/world/spawns.h"
 #include "devserver/world/class_skills.h"
+#include "devserver/world/hero_options.h"
 #include "devserver/items/starting_items.h"
 #include "devserver/items/storage_requests.h"
 #include "devserver/items/personal_shops.h"
@@ -314,10 +315,14 @@ void Join(int slot, const std::string& name) {
     LogEvent("world: %s has level %d, experience %llu", p.name, p.vitals.level,
              static_cast<unsigned long long>(p.vitals.experience));
     SendJoinMapServerAnswer(slot);
+    CStreamPacketEngine stats;
+    BuildDevCharacterStats(stats, ProgressOf(p));
+    Send(slot, stats);
     SendInventoryList(slot, items);
     CStreamPacketEngine skills;
     BuildDevSkillList(skills, DevClassSkills(BaseClassOf(slot, name)));
     Send(slot, skills);
+    SendDevHeroOptions(slot);
     SendDevHelperSettings(slot);
     SendDevGuildViewport(slot, slot);
     GreetDevGuildMember(slot);
@@ -1122,6 +1127,16 @@ void SetDevPlayerPoints(int slot, uint32_t points) {
     if (!DevPlayerInWorld(slot)) return;
     s_Players[slot].vitals.points = points;
     s_Places.erase(s_Players[slot].name);
+}
+
+void SetDevPlayerStatistics(int slot, const DevProgress& committed) {
+    if (!DevPlayerInWorld(slot)) return;
+    DevProgress& stored = s_Players[slot].stored;
+    stored.strength = committed.strength;
+    stored.agility = committed.agility;
+    stored.vitality = committed.vitality;
+    stored.energy = committed.energy;
+    SetDevPlayerPoints(slot, committed.points);
 }
 
 bool DevPlayerStateOf(int slot, DevPlayerState* state) {

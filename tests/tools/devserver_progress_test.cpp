@@ -1,0 +1,136 @@
+// The hero's growth on the dev server: level-up points spent on statistics, and the statistics message
+// sent at the world entry.
+#include "devserver_hero.h"
+
+#include "devserver/world/characters.h"
+#include "devserver/world/hero_options.h"
+
+namespace {
+
+using namespace devserver_hero;
+
+class DevServerProgressPoints : public DevServerHero {
+protected:
+    static void AddPoint(uint8_t statistic) {
+        const uint8_t fields[1] = {statistic};
+        PacketReader r(fields, sizeof(fields));
+        ASSERT_TRUE(OnAddPoint(0, r));
+    }
+    // Two kills, 239 and 1 experience, bring a fresh hero to level 2 with its 5 points.
+    static void ReachLevelTwo() {
+        Attack(kWeak);
+        Attack(kSmall);
+        ASSERT_EQ(SentOf(0xF3, 0x05).size(), 1u) << "no level up";
+    }
+    static uint32_t Statistic(const DevProgress& p, int statistic) {
+        const uint32_t values[4] = {p.strength, p.agility, p.vitality, p.energy};
+        return values[statistic];
+    }
+};
+
+TEST_F(DevServerProgressPoints, EachStatisticTakesOnePointStoredBeforeItsAnswer) {
+    ReachLevelTwo();
+    const DevProgress before = StoredAtFirst(0xF3, 0x05);
+    ASSERT_EQ(before.points, 5u);
+    for (int statistic = 0; statistic < 4; ++statistic) {
+        s_Sent.clear();
+        AddPoint(static_cast<uint8_t>(statistic));
+        const auto answers = SentOf(0xF3, 0x06);
+        ASSERT_EQ(answers.size(), 1u) << statistic;
+        EXPECT_EQ(answers[0][4], 16 + statistic);
+        EXPECT_EQ(Dword(answers[0], 12), 4u - statistic) << "the points left";
+        EXPECT_EQ(Dword(answers[0], 16), static_cast<uint32_t>(DevMaxLife(2)));
+        EXPECT_EQ(Dword(answers[0], 20), static_cast<uint32_t>(DevMaxMana(2)));
+        const DevProgress stored = StoredAtFirst(0xF3, 0x06);
+        EXPECT_EQ(stored.points, 4u - statistic);
+        for (int other = 0; other < 4; ++other)
+            EXPECT_EQ(Statistic(stored, other), Statistic(before, other) + (other <= statistic ? 1 : 0))
+                << "statistic " << other << " after a point onto " << statistic;
+    }
+    // What was spent outlasts a new session.
+    Reconnect();
+    DevProgress now;
+    ASSERT_TRUE(DevPlayerProgressNow(0, &now));
+    EXPECT_EQ(now.points, 1u);
+    EXPECT_EQ(now.energy, before.energy + 1);
+}
+
+TEST_F(DevServerProgressPoints, APointRefusedChangesNothingAndAnswersZero) {
+    struct Case {
+        const char* what;
+        bool levelled;
+        uint8_t statistic;
+    };
+    const Case cases[] = {
+        {"no points left", false, 0},
+        {"command, which is not kept", true, 4},
+        {"no such statistic", true, 9},
+    };
+    for (const Case& c : cases) {
+        if (c.levelled && SentOf(0xF3, 0x05).empty()) ReachLevelTwo();
+        DevProgress before;
+        ASSERT_TRUE(DevPlayerProgressNow(0, &before));
+        s_Sent.clear();
+        AddPoint(c.statistic);
+        const auto answers = SentOf(0xF3, 0x06);
+        ASSERT_EQ(answers.size(), 1u) << c.what;
+        EXPECT_EQ(answers[0][4], 0) << c.what;
+        EXPECT_EQ(Dword(answers[0], 12), before.points) << c.what;
+        DevProgress stored;
+        ASSERT_TRUE(LoadDevCharacterProgress("Fighter", &stored));
+        EXPECT_EQ(stored.points, before.points) << c.what;
+        EXPECT_EQ(stored.strength + stored.agility + stored.vitality + stored.energy,
+                  before.strength + before.agility + before.vitality + before.energy)
+            << c.what;
+    }
+    // A short request is dropped.
+    PacketReader empty(nullptr, 0);
+    EXPECT_FALSE(OnAddPoint(0, empty));
+}
+
+TEST_F(DevServerProgressPoints, TheWorldEntryTellsTheLevelExperienceAndPointsKept) {
+    ReachLevelTwo();
+    AddPoint(1);
+    s_Sent.clear();
+    Reconnect();
+    const auto stats = SentOf(0xF3, 0xE0);
+    ASSERT_EQ(stats.size(), 1u);
+    const std::vector<uint8_t>& f = stats[0];
+    EXPECT_EQ(f[4] | f[5] << 8, 2) << "level";
+    EXPECT_EQ(Dword(f, 8), 240u) << "experience";
+    EXPECT_EQ(Dword(f, 12), static_cast<uint32_t>(DevNextLevelExperience(2)));
+    EXPECT_EQ(f[52] | f[53] << 8, 4) << "points";
+    EXPECT_EQ(Dword(f, 64), static_cast<uint32_t>(DevMaxLife(2)));
+    EXPECT_EQ(Dword(f, 72), static_cast<uint32_t>(DevMaxMana(2)));
+}
+
+// The saved options come back at the next entry, after the skill list their hot keys are looked up in.
+TEST_F(DevServerProgressPoints, SavedOptionsAreSentBackAtTheNextEntryAfterTheSkillList) {
+    Reconnect();
+    EXPECT_TRUE(SentOf(0xF3, 0x30).empty()) << "options sent before any were saved";
+    uint8_t block[DEV_OPTIONS_BYTES];
+    for (size_t i = 0; i < sizeof(block); ++i) block[i] = static_cast<uint8_t>(0xA0 + i);
+    for (uint8_t first : {0x11, 0x22}) {  // a second save replaces the first
+        block[0] = first;
+        PacketReader r(block, sizeof(block));
+        ASSERT_TRUE(OnSaveOptions(0, r));
+    }
+    PacketReader shortBlock(block, sizeof(block) - 1);
+    EXPECT_FALSE(OnSaveOptions(0, shortBlock));
+    s_Sent.clear();
+    Reconnect();
+    const auto options = SentOf(0xF3, 0x30);
+    ASSERT_EQ(options.size(), 1u);
+    EXPECT_EQ(std::vector<uint8_t>(options[0].begin() + 4, options[0].end()),
+              std::vector<uint8_t>(block, block + sizeof(block)));
+    int skills = -1, saved = -1;
+    for (size_t i = 0; i < s_Sent.size(); ++i) {
+        const std::vector<uint8_t>& f = s_Sent[i].bytes;
+        if (f[0] == 0xC1 && f[2] == 0xF3 && f[3] == 0x11) skills = static_cast<int>(i);
+        if (f[0] == 0xC1 && f[2] == 0xF3 && f[3] == 0x30) saved = static_cast<int>(i);
+    }
+    EXPECT_GE(skills, 0);
+    EXPECT_GT(saved, skills);
+}
+
+}  // namespace
