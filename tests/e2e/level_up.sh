@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A level gained and its points spent: a new hero with no points kills a monster whose experience is
-# what its first level needs; the dev server stores the new level and its points, and the character
-# window, which showed no free points, shows them. Each click on the strength button spends one, stored
-# before its answer, until none is left: the free points line and the buttons go, and the store holds
-# the strength raised by every point. Pictures in the build folder's e2e_output/level_up.
+# what its first level needs; the dev server stores the new level and its points, a firecracker goes
+# off over the hero, and the character window, which showed no free points, shows them. Each click on
+# the strength button spends one, stored before its answer, until none is left: the free points line
+# and the buttons go, and the store holds the strength raised by every point. Pictures in the build folder's e2e_output/level_up.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -41,6 +41,8 @@ wait_dev "^# fight: $NAME reaches level 2\$"
 [ "$(stored level)" = 2 ] && [ "$(stored points)" = 5 ] ||
     { keep_logs; fail "the store holds level $(stored level) with $(stored points) points, not level 2 with 5"; }
 [ "$(reach_count game 243 5)" -ge 1 ] || { keep_logs; fail "the client did not take the level-up message"; }
+# The level's firecracker goes off over the hero.
+wait_until 'grep -q "^effect 32404 0\$" "$VASK_REACH_LOG"' 10 "no firecracker went off for the level"
 
 # The window shows the level's points in orange.
 xdotool mousemove --window "$WID" 400 20

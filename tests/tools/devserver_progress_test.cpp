@@ -104,6 +104,15 @@ TEST_F(DevServerProgressPoints, TheWorldEntryTellsTheLevelExperienceAndPointsKep
     EXPECT_EQ(Dword(f, 72), static_cast<uint32_t>(DevMaxMana(2)));
 }
 
+TEST_F(DevServerProgressPoints, ALevelGainedSetsOffAFirecrackerOverTheHero) {
+    Attack(kSmall);
+    EXPECT_TRUE(SentOf(0xF3, 0x40).empty()) << "a kill without a level";
+    Attack(kWeak);
+    const auto crackers = SentOf(0xF3, 0x40);
+    ASSERT_EQ(crackers.size(), 1u);
+    EXPECT_EQ(std::vector<uint8_t>(crackers[0].begin() + 4, crackers[0].end()), (std::vector<uint8_t>{0, 125, 125}));
+}
+
 // The saved options come back at the next entry, after the skill list their hot keys are looked up in.
 TEST_F(DevServerProgressPoints, SavedOptionsAreSentBackAtTheNextEntryAfterTheSkillList) {
     Reconnect();

@@ -556,6 +556,19 @@ void BuildLevelUp(CStreamPacketEngine& e, const Vitals& v) {
     e.AddDword(static_cast<uint32_t>(DevNextLevelExperience(v.level)), false);
 }
 
+// C1 F3 40 command 0 to the hero and every player who sees it: a firecracker over the hero's tile, as a
+// level gained is celebrated.
+void TellFirecracker(int slot) {
+    const Player& p = s_Players[slot];
+    for (int other = 0; other < MAX_SLOTS; ++other) {
+        if (!s_Players[other].open || !s_Players[other].inWorld || (other != slot && !s_Players[other].sees[slot])) continue;
+        CStreamPacketEngine e;
+        e.Init(0xC1, 0xF3);
+        e.AddByte(0x40, false).AddByte(0, false).AddByte(p.place.x, false).AddByte(p.place.y, false);
+        Send(other, e);
+    }
+}
+
 // The kill of the monster of the key: C1 0x16 to its killer with the experience and the last blow, then
 // the levels that experience reaches, sent once the store holds them.
 void AwardKill(int slot, uint16_t key, const DevMonsterHit& hit) {
@@ -584,6 +597,7 @@ void AwardKill(int slot, uint16_t key, const DevMonsterHit& hit) {
     if (gain > 0) SaveProgress(slot);
     Send(slot, e);
     for (CStreamPacketEngine& level : levels) Send(slot, level);
+    if (!levels.empty()) TellFirecracker(slot);
     CountDevEventKill(slot, s_Players[slot].place.world);
     CountDevCursedTempleKill(slot, s_Players[slot].place.world);
     CountDevZozavuzKill(slot, s_Players[slot].place.world);
