@@ -3,7 +3,8 @@
 # what its first level needs; the dev server stores the new level and its points, a firecracker goes
 # off over the hero, and the character window, which showed no free points, shows them. Each click on
 # the strength button spends one, stored before its answer, until none is left: the free points line
-# and the buttons go, and the store holds the strength raised by every point. Pictures in the build folder's e2e_output/level_up.
+# and the buttons go, and the store holds the strength raised by every point. A second monster gives
+# more experience than 16 bits hold: its kill is told whole and passes many levels at once. Pictures in the build folder's e2e_output/level_up.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -21,9 +22,10 @@ orange_in() {
 }
 
 # Monster 0200 east of the hero falls to a few blows, cannot reach it and gives the 240 experience
-# that level 1 needs.
+# that level 1 needs; monster 0201 west of it likewise, with more experience than 16 bits hold.
 WEAK=$'0\t2\t20\t1\t1\t0\t0\t3000\t240\t0\t0\t0\t0\t0'
-MONSTER_STRIKES=0 WANDER_MS=0 enter_beside_monster Thornlea "$WEAK" entered
+RICH=$'1\t2\t20\t1\t1\t0\t0\t3000\t70000\t0\t0\t0\t0\t0'
+MONSTER_STRIKES=0 WANDER_MS=0 enter_beside_monster Thornlea "$WEAK"$'\n'"$RICH" entered $'0\t1\t149\t125\t3\t60\t0'
 stored() { store_sql "SELECT $1 FROM characters WHERE name = ?" "$NAME"; }
 [ "$(stored points)" = 0 ] || { keep_logs; fail "$NAME has points before its first level"; }
 STRENGTH=$(stored strength)
@@ -73,6 +75,16 @@ wait_until '[ "$(reach_count game 243 6)" -ge 1 ]' 10 "the client did not take t
 shot_until character_spent '[ "$(orange_in character_spent)" -lt 5 ]' 10 || true
 echo "orange pixels of the free points line once spent: $(orange_in character_spent)"
 [ "$(orange_in character_spent)" -lt 5 ] || { keep_logs; fail "the character window still shows free points"; }
+
+# The rich monster's kill is told whole and passes many levels at once: their points show again.
+kill_by_clicks 0201 0 "$MIDDLE_X"
+wait_dev "^# fight: $NAME gains 70000 experience "
+wait_until '[ "$(reach_count game 156 -1)" -ge 1 ]' 10 "the client did not take the large kill's experience"
+LEVEL=$(stored level)
+echo "level after the large kill: $LEVEL"
+[ "$LEVEL" -gt 30 ] || { keep_logs; fail "the large kill left $NAME at level $LEVEL"; }
+shot_until character_rich '[ "$(orange_in character_rich)" -gt 20 ]' 10 || true
+[ "$(orange_in character_rich)" -gt 20 ] || { keep_logs; fail "the character window does not show the new levels' points"; }
 [ "$(reach_count game 243 224)" -ge 1 ] || { keep_logs; fail "the client did not take the statistics of the world entry"; }
 log_has 'Strange packet' && { keep_logs; fail "the client logged a strange packet"; }
 keep_logs

@@ -113,6 +113,41 @@ TEST_F(DevServerProgressPoints, ALevelGainedSetsOffAFirecrackerOverTheHero) {
     EXPECT_EQ(std::vector<uint8_t>(crackers[0].begin() + 4, crackers[0].end()), (std::vector<uint8_t>{0, 125, 125}));
 }
 
+// kWeak gives more experience than 16 bits hold, kSmall 1 (as long as the hero stands within ten levels of it).
+class DevServerProgressLargeKill : public DevServerProgressPoints {
+protected:
+    std::string MonsterRows() const override {
+        return "40\t5\t1\t1\t1\t0\t0\t1000\t70000\t10\t0\t0\t0\t0\n41\t5\t1\t1\t1\t0\t0\t1000\t1\t3\t0\t0\t0\t0\n";
+    }
+};
+
+TEST_F(DevServerProgressLargeKill, AGainPastSixteenBitsIsToldWhole) {
+    struct Case {
+        uint16_t monster;
+        uint8_t opcode;
+        uint32_t gain;
+    };
+    for (const Case& c : {Case{kSmall, 0x16, 1}, Case{kWeak, 0x9C, 70000}}) {
+        s_Sent.clear();
+        Attack(c.monster);
+        const auto kills = SentOf(c.opcode);
+        ASSERT_EQ(kills.size(), 1u) << int(c.opcode);
+        EXPECT_TRUE(SentOf(c.opcode == 0x9C ? 0x16 : 0x9C).empty());
+        const std::vector<uint8_t>& f = kills[0];
+        EXPECT_EQ(Key(f), c.monster);
+        const uint32_t told = c.opcode == 0x9C ? static_cast<uint32_t>(f[6] | f[7] << 8) << 16 | (f[8] | f[9] << 8)
+                                               : static_cast<uint32_t>(f[5] << 8 | f[6]);
+        EXPECT_EQ(told, c.gain);
+    }
+    // The large gain passes many levels, each told after the kill.
+    DevProgress now;
+    ASSERT_TRUE(DevPlayerProgressNow(0, &now));
+    int level = 1;
+    while (now.experience >= DevNextLevelExperience(level)) ++level;
+    EXPECT_GT(level, 30);
+    EXPECT_EQ(now.level, level);
+}
+
 // The saved options come back at the next entry, after the skill list their hot keys are looked up in.
 TEST_F(DevServerProgressPoints, SavedOptionsAreSentBackAtTheNextEntryAfterTheSkillList) {
     Reconnect();

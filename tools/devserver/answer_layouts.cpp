@@ -124,6 +124,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0x95, NONE, 8),                        // event count
     Fixed(0xC1, 0x9A, NONE, 4),                        // castle entry
     Fixed(0xC1, 0x9B, NONE, 13),                       // match state
+    Fixed(0xC1, 0x9C, NONE, 16),                       // a kill with experience past 16 bits
     Fixed(0xC1, 0x9D, NONE, 68),                       // coupon answer
     Fixed(0xC1, 0x9E, NONE, 6),                        // event sound
     Ruled(0xC1, 0xA0, 4, QuestStatesSize),             // quest states

@@ -569,17 +569,26 @@ void TellFirecracker(int slot) {
     }
 }
 
-// The kill of the monster of the key: C1 0x16 to its killer with the experience and the last blow, then
+// The kill of the monster of the key: C1 0x16 (0x9C for a gain past 16 bits) to its killer with the
+// experience and the last blow, then
 // the levels that experience reaches, sent once the store holds them.
 void AwardKill(int slot, uint16_t key, const DevMonsterHit& hit) {
     CountDevQuestKill(slot, hit.type);
     Vitals& v = s_Players[slot].vitals;
     const int gain = DevKillExperience(hit.experience, hit.level, v.level);
     CStreamPacketEngine e;
-    e.Init(0xC1, 0x16);
-    e.AddWordBE(static_cast<uint16_t>(key | 0x8000), false);  // it falls at once
-    e.AddWordBE(static_cast<uint16_t>(std::min(gain, 0xFFFF)), false);
-    e.AddZeros(5, false);
+    if (gain > 0xFFFF) {
+        // More than the 16 bits of 0x16 hold: the two words of 0x9C, the high one first.
+        e.Init(0xC1, 0x9C);
+        e.AddWordBE(static_cast<uint16_t>(key | 0x8000), false).AddByte(0, false);
+        e.AddWord(static_cast<uint16_t>(gain >> 16), false).AddWord(static_cast<uint16_t>(gain), false);
+        e.AddZeros(2, false);
+    } else {
+        e.Init(0xC1, 0x16);
+        e.AddWordBE(static_cast<uint16_t>(key | 0x8000), false);  // it falls at once
+        e.AddWordBE(static_cast<uint16_t>(gain), false);
+        e.AddZeros(5, false);
+    }
     e.AddDword(static_cast<uint32_t>(hit.damage), false);
     v.experience += static_cast<uint64_t>(gain);
     LogEvent("fight: %s gains %d experience (%llu)", s_Players[slot].name, gain,
