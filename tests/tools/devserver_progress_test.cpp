@@ -3,7 +3,10 @@
 #include "devserver_hero.h"
 
 #include "devserver/world/characters.h"
+#include "devserver/store/store_sql.h"
 #include "devserver/world/hero_options.h"
+#include "devserver/world/master_levels.h"
+#include "ui/windows/hud/master_skill_tree.h"
 
 namespace {
 
@@ -146,6 +149,115 @@ TEST_F(DevServerProgressLargeKill, AGainPastSixteenBitsIsToldWhole) {
     while (now.experience >= DevNextLevelExperience(level)) ++level;
     EXPECT_GT(level, 30);
     EXPECT_EQ(now.level, level);
+}
+
+// A hero that gains master levels: kWeak, of the top level, gives what the first master level needs and
+// some more; the sample's master skill tree file is the server's.
+class DevServerProgressMaster : public DevServerProgressPoints {
+protected:
+    void SetUp() override {
+        DevServerProgressPoints::SetUp();
+        std::filesystem::copy_file(std::string(VASK_BINARY_DIR) + "/run/Data/Local/MasterSkillTreeData.bmd",
+                                   m_Folder.Path() + "/Data/Local/MasterSkillTreeData.bmd");
+        InitDevMasterLevels(m_Folder.Path());
+    }
+    std::string MonsterRows() const override {
+        return "40\t400\t1\t1\t1\t0\t0\t1000\t40000000\t10\t0\t0\t0\t0\n41\t5\t1\t1\t1\t0\t0\t1000\t1\t3\t0\t0\t0\t0\n";
+    }
+    // The hero of that server class byte and level, entering anew.
+    void Become(int serverClass, int level) {
+        devstore::Statement set("UPDATE characters SET class = ?1, level = ?2 WHERE name = 'Fighter'");
+        ASSERT_TRUE(set.Int(1, serverClass).Int(2, level).Run());
+        Reconnect();
+    }
+    static void Learn(int32_t skill) {
+        const uint8_t fields[4] = {static_cast<uint8_t>(skill), static_cast<uint8_t>(skill >> 8),
+                                   static_cast<uint8_t>(skill >> 16), static_cast<uint8_t>(skill >> 24)};
+        PacketReader r(fields, sizeof(fields));
+        ASSERT_TRUE(OnMasterSkillLearn(0, r));
+    }
+    static std::vector<std::vector<uint8_t>> SentC2(uint8_t subCode) {
+        std::vector<std::vector<uint8_t>> out;
+        for (const SentFrame& f : s_Sent)
+            if (f.slot == 0 && f.bytes[0] == 0xC2 && f.bytes[3] == 0xF3 && f.bytes[4] == subCode) out.push_back(f.bytes);
+        return out;
+    }
+    static uint64_t MasterNeeds(int level) { return GetNewUIMasterSkillTree()->GetExpTable()[level]; }
+};
+
+TEST_F(DevServerProgressMaster, OnlyAThirdClassAtTheTopLevelIsToldItsMasterState) {
+    struct Case {
+        int serverClass, level;
+        bool master;
+    };
+    for (const Case& c : {Case{0x08, 400, true}, Case{0x10, 400, false}, Case{0x08, 399, false}}) {
+        s_Sent.clear();
+        Become(c.serverClass, c.level);
+        ASSERT_EQ(SentOf(0xF3, 0x50).size(), c.master ? 1u : 0u) << c.serverClass << " " << c.level;
+        ASSERT_EQ(SentC2(0x53).size(), c.master ? 1u : 0u);
+        EXPECT_EQ(IsDevMasterHero(0), c.master);
+        if (!c.master) continue;
+        const std::vector<uint8_t> f = SentOf(0xF3, 0x50)[0];
+        EXPECT_EQ(f[4] | f[5] << 8, 0) << "master level";
+        uint64_t next = 0;
+        for (int i = 14; i < 22; ++i) next = next << 8 | f[i];
+        EXPECT_EQ(next, MasterNeeds(1));
+        EXPECT_EQ(Dword(SentC2(0x53)[0], 8), 0u) << "no skill learned";
+    }
+}
+
+TEST_F(DevServerProgressMaster, KillsGiveMasterLevelsWhosePointsLearnTreeSkills) {
+    ASSERT_LT(MasterNeeds(1), 40000000u);
+    ASSERT_GT(MasterNeeds(2), 40000000u);
+    Become(0x08, 400);
+    const DevProgress before = StoredAtFirst(0xF3, 0x50);
+    s_Sent.clear();
+    Attack(kWeak);
+    const auto levelUps = SentOf(0xF3, 0x51);
+    ASSERT_EQ(levelUps.size(), 1u);
+    EXPECT_EQ(levelUps[0][4] | levelUps[0][5] << 8, 1) << "master level";
+    EXPECT_EQ(levelUps[0][8] | levelUps[0][9] << 8, 1) << "master points";
+    EXPECT_TRUE(SentOf(0xF3, 0x05).empty()) << "no level past the top";
+    DevProgress now;
+    ASSERT_TRUE(DevPlayerProgressNow(0, &now));
+    EXPECT_EQ(now.experience, before.experience) << "the kill counts for the master level only";
+
+    // The point learns skill 300 of the sample tree (cost 1, value 2.5 a level); nothing is left for more.
+    struct Case {
+        int32_t skill;
+        uint8_t result;
+        int pointsLeft;
+    };
+    for (const Case& c : {Case{300, DEV_MASTER_LEARNED, 0}, Case{301, 0, 0}, Case{999, 0, 0}}) {
+        s_Sent.clear();
+        Learn(c.skill);
+        const auto answers = SentOf(0xF3, 0x52);
+        ASSERT_EQ(answers.size(), 1u) << c.skill;
+        EXPECT_EQ(answers[0][4], c.result) << c.skill;
+        EXPECT_EQ(answers[0][6] | answers[0][7] << 8, c.pointsLeft) << c.skill;
+        EXPECT_EQ(static_cast<int32_t>(Dword(answers[0], 8)), c.skill);
+        EXPECT_EQ(SentC2(0x53).size(), c.result == DEV_MASTER_LEARNED ? 1u : 0u) << c.skill;
+    }
+    // The learned skill and the master level outlast the session.
+    s_Sent.clear();
+    Reconnect();
+    const auto lists = SentC2(0x53);
+    ASSERT_EQ(lists.size(), 1u);
+    const std::vector<uint8_t>& list = lists[0];
+    ASSERT_EQ(Dword(list, 8), 1u);
+    ASSERT_EQ(list.size(), 24u);
+    EXPECT_EQ(list[12], 1) << "its place in the tree";
+    EXPECT_EQ(list[13], 1) << "its level";
+    float value, next;
+    uint32_t bits = Dword(list, 16);
+    std::memcpy(&value, &bits, 4);
+    bits = Dword(list, 20);
+    std::memcpy(&next, &bits, 4);
+    EXPECT_FLOAT_EQ(value, 2.5f);
+    EXPECT_FLOAT_EQ(next, 5.0f);
+    const std::vector<uint8_t> state = SentOf(0xF3, 0x50).at(0);
+    EXPECT_EQ(state[4] | state[5] << 8, 1);
+    EXPECT_EQ(state[22] | state[23] << 8, 0) << "the point was spent";
 }
 
 // The saved options come back at the next entry, after the skill list their hot keys are looked up in.

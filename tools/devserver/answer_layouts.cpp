@@ -256,6 +256,10 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Counted(0xC1, 0xF3, 0x11, 6, 4, Byte(4)),          // skill list
     Fixed(0xC1, 0xF3, 0x30, 34),                       // saved options and hot keys
     Fixed(0xC1, 0xF3, 0x40, 7),                        // server command
+    Fixed(0xC1, 0xF3, 0x50, 32),                       // master level and experience
+    Fixed(0xC1, 0xF3, 0x51, 20),                       // master level up
+    Fixed(0xC1, 0xF3, 0x52, 12),                       // master skill learned
+    Counted(0xC2, 0xF3, 0x53, 12, 12, Dword(8)),       // master skill list
     Fixed(0xC1, 0xF3, 0xE0, 112),                      // the hero's statistics
     Counted(0xC2, 0xF3, 0xE2, 6, 12, Byte(5)),         // monster life bars
     Counted(0xC2, 0xF3, 0xF0, 12, 48, Dword(8)),       // party search list

@@ -24,7 +24,7 @@ namespace {
 constexpr int kSchemaVersion = 10;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
                                     // 5: guild unions and rivalries; 6: the helper's settings; 7: the cash shop;
                                     // 8: the guild notice; 9: letters numbered in their recipient's box;
-                                    // 10: the saved options
+                                    // 10: the saved options, master levels
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kHashBytes = 32;
 constexpr unsigned kHashRounds = 5300;
@@ -112,11 +112,22 @@ const char* const kHelperSchema =
     " name TEXT PRIMARY KEY COLLATE NOCASE REFERENCES characters(name) ON DELETE CASCADE,"
     " record BLOB NOT NULL CHECK (length(record) = 256));";
 
-// Each character's saved options and hot keys, the 30-byte block the client sends.
+// Each character's saved options and hot keys, the 30-byte block the client sends; a master hero's
+// master level and the master skills it learned.
 const char* const kOptionsSchema =
     "CREATE TABLE hero_options ("
     " name TEXT PRIMARY KEY COLLATE NOCASE REFERENCES characters(name) ON DELETE CASCADE,"
-    " block BLOB NOT NULL CHECK (length(block) = 30));";
+    " block BLOB NOT NULL CHECK (length(block) = 30));"
+    "CREATE TABLE master_levels ("
+    " name TEXT PRIMARY KEY COLLATE NOCASE REFERENCES characters(name) ON DELETE CASCADE,"
+    " level INTEGER NOT NULL CHECK (level BETWEEN 0 AND 1000),"
+    " experience INTEGER NOT NULL CHECK (experience >= 0),"
+    " points INTEGER NOT NULL CHECK (points >= 0));"
+    "CREATE TABLE master_skills ("
+    " name TEXT NOT NULL COLLATE NOCASE REFERENCES characters(name) ON DELETE CASCADE,"
+    " skill INTEGER NOT NULL,"
+    " level INTEGER NOT NULL CHECK (level BETWEEN 1 AND 255),"
+    " PRIMARY KEY (name, skill));";
 
 using devstore::Exec;
 using devstore::InTransaction;

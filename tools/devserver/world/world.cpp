@@ -44,6 +44,7 @@
 #include "devserver/world/spawns.h"
 #include "devserver/world/class_skills.h"
 #include "devserver/world/hero_options.h"
+#include "devserver/world/master_levels.h"
 #include "devserver/items/starting_items.h"
 #include "devserver/items/storage_requests.h"
 #include "devserver/items/personal_shops.h"
@@ -323,6 +324,7 @@ void Join(int slot, const std::string& name) {
     BuildDevSkillList(skills, DevClassSkills(BaseClassOf(slot, name)));
     Send(slot, skills);
     SendDevHeroOptions(slot);
+    SendDevMasterState(slot);
     SendDevHelperSettings(slot);
     SendDevGuildViewport(slot, slot);
     GreetDevGuildMember(slot);
@@ -590,7 +592,13 @@ void AwardKill(int slot, uint16_t key, const DevMonsterHit& hit) {
         e.AddZeros(5, false);
     }
     e.AddDword(static_cast<uint32_t>(hit.damage), false);
-    v.experience += static_cast<uint64_t>(gain);
+    // A master hero's kills count for its master level only.
+    int masterLevels = 0;
+    if (IsDevMasterHero(slot)) {
+        if (gain > 0) GainDevMasterExperience(slot, static_cast<uint64_t>(gain), &masterLevels);
+    } else {
+        v.experience += static_cast<uint64_t>(gain);
+    }
     LogEvent("fight: %s gains %d experience (%llu)", s_Players[slot].name, gain,
              static_cast<unsigned long long>(v.experience));
     std::vector<CStreamPacketEngine> levels;
@@ -607,6 +615,7 @@ void AwardKill(int slot, uint16_t key, const DevMonsterHit& hit) {
     Send(slot, e);
     for (CStreamPacketEngine& level : levels) Send(slot, level);
     if (!levels.empty()) TellFirecracker(slot);
+    if (masterLevels > 0) SendDevMasterLevelUp(slot);
     CountDevEventKill(slot, s_Players[slot].place.world);
     CountDevCursedTempleKill(slot, s_Players[slot].place.world);
     CountDevZozavuzKill(slot, s_Players[slot].place.world);
@@ -967,6 +976,7 @@ void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
     s_RegenAt = 0;
     s_PlacesWrittenAt = 0;
     InitDevMovement(dataDir);
+    InitDevMasterLevels(dataDir);
     for (Player& p : s_Players) p = Player();
     ResetDevParties();
     ResetDevGuilds();
