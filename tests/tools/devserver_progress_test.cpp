@@ -69,8 +69,10 @@ TEST_F(DevServerProgressPoints, APointRefusedChangesNothingAndAnswersZero) {
         {"command, which is not kept", true, 4},
         {"no such statistic", true, 9},
     };
+    bool levelled = false;
     for (const Case& c : cases) {
-        if (c.levelled && SentOf(0xF3, 0x05).empty()) ReachLevelTwo();
+        if (c.levelled && !levelled) ReachLevelTwo();
+        levelled = levelled || c.levelled;
         DevProgress before;
         ASSERT_TRUE(DevPlayerProgressNow(0, &before));
         s_Sent.clear();
@@ -164,8 +166,11 @@ protected:
     std::string MonsterRows() const override {
         return "40\t400\t1\t1\t1\t0\t0\t1000\t40000000\t10\t0\t0\t0\t0\n41\t5\t1\t1\t1\t0\t0\t1000\t1\t3\t0\t0\t0\t0\n";
     }
-    // The hero of that server class byte and level, entering anew.
+    // The hero of that server class byte and level, entering anew (out of the world first, whose leaving
+    // stores the hero as it was).
     void Become(int serverClass, int level) {
+        OnWorldConnectionClosed(0);
+        OnDevConnectionClosed(0);
         devstore::Statement set("UPDATE characters SET class = ?1, level = ?2 WHERE name = 'Fighter'");
         ASSERT_TRUE(set.Int(1, serverClass).Int(2, level).Run());
         Reconnect();

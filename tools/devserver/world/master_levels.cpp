@@ -3,6 +3,7 @@
 #include "devserver/world/master_levels.h"
 
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "core/packet_reader.h"
@@ -131,7 +132,10 @@ void SendLearnAnswer(int slot, uint8_t result, int points, int32_t skill) {
 }  // namespace
 
 void InitDevMasterLevels(const std::string& dataDir) {
-    LoadMasterSkillTreeData(platform::ResolvePath((dataDir + "\\Data\\Local\\MasterSkillTreeData.bmd").c_str()).c_str());
+    const std::string path = platform::ResolvePath((dataDir + "\\Data\\Local\\MasterSkillTreeData.bmd").c_str());
+    std::memset(g_MasterSkillTreeData, 0, sizeof(g_MasterSkillTreeData));
+    // Without the file there is nothing to learn; the loader's own complaint is a message box.
+    if (std::filesystem::exists(path)) CNewUIMasterSkillTree::LoadTreeData(path.c_str());
 }
 
 bool IsDevMasterHero(int slot) {

@@ -572,8 +572,7 @@ void TellFirecracker(int slot) {
 }
 
 // The kill of the monster of the key: C1 0x16 (0x9C for a gain past 16 bits) to its killer with the
-// experience and the last blow, then
-// the levels that experience reaches, sent once the store holds them.
+// experience and the last blow, then the levels that experience reaches, sent once the store holds them.
 void AwardKill(int slot, uint16_t key, const DevMonsterHit& hit) {
     CountDevQuestKill(slot, hit.type);
     Vitals& v = s_Players[slot].vitals;
