@@ -53,14 +53,15 @@ shot_until character_levelled '[ "$(orange_in character_levelled)" -gt 20 ]' 10 
 echo "orange pixels of the free points line: $(orange_in character_before) before the level, $(orange_in character_levelled) after"
 [ "$(orange_in character_levelled)" -gt 20 ] || { keep_logs; fail "the character window does not show the level's points"; }
 
-# The strength button (16 x 15 at (160, 122) of the window) spends a point a click.
+# The strength button (16 x 15 at (160, 122) of the window) spends a point a click. The button takes
+# the release only while the cursor is over it, so the cursor stays until the point is spent: a slow
+# frame after a quick move away would miss the click.
 read -r BX BY < <(layout_point $((450 + 160 + 8)) $((122 + 7)))
 spent() { dev_count "^# points: $NAME puts a point onto statistic 0: "; }
 for point in 1 2 3 4 5; do
     for _ in 1 2 3; do
         [ "$(spent)" -ge "$point" ] && break
         click_at "$BX" "$BY"
-        xdotool mousemove --window "$WID" 400 20
         wait_until '[ "$(spent)" -ge "$point" ]' 5 || true
     done
     [ "$(spent)" -ge "$point" ] || { keep_logs; fail "click $point on the strength button spent no point"; }
@@ -71,6 +72,7 @@ dev_has "^# points: $NAME puts a point onto statistic 0: $((STRENGTH + 5)), 0 le
     { keep_logs; fail "the store holds strength $(stored strength) and $(stored points) points"; }
 dev_has "^# points: .* refused" && { keep_logs; fail "a point was refused: $(grep '^# points: ' "$DEVLOG")"; }
 wait_until '[ "$(reach_count game 243 6)" -ge 1 ]' 10 "the client did not take the point's answer"
+xdotool mousemove --window "$WID" 400 20
 # Spent, the free points line is gone from the window.
 shot_until character_spent '[ "$(orange_in character_spent)" -lt 5 ]' 10 || true
 echo "orange pixels of the free points line once spent: $(orange_in character_spent)"

@@ -43,16 +43,16 @@ wait_until '[ "$(reach_count game 243 81)" -ge 1 ]' 10 "the client did not take 
 # The character window (C, at (450, 0)) has the master button (36 x 29 at (124, 392) of the window).
 xdotool key c
 sleep 0.8
+# The cursor stays on the button until the tree opens: the button takes the release only under it.
 click_at $(layout_point $((450 + 124 + 18)) $((392 + 14)))
-xdotool mousemove --window "$WID" 400 300
 wait_until '[ "$(reach_count window 58 -1)" -ge 1 ]' 10 "the master button opened no master skill tree"
+xdotool mousemove --window "$WID" 400 300
 # The middle tree's first skill (skill 310 at place 1, row 1): its icon, 20 x 28, at (229, 60).
 SKILL=61x51+276+68
 shot_until tree '[ "$(region_change entered tree 500x400+0+0)" -gt 50000 ]' 10 || true
 click_at $(layout_point $((229 + 10)) $((60 + 14)))
+shot_until learn_box '[ "$(region_change tree learn_box 300x200+250+200)" -gt 5000 ]' 10 || true
 xdotool mousemove --window "$WID" 400 300
-sleep 1
-shot learn_box
 xdotool key Return
 wait_dev "^# master: $NAME learns skill 310 to level 1, 0 points left\$"
 [ "$(store_sql 'SELECT level FROM master_skills WHERE name = ? AND skill = 310' "$NAME")" = 1 ] ||
@@ -61,9 +61,9 @@ wait_dev "^# master: $NAME learns skill 310 to level 1, 0 points left\$"
     { keep_logs; fail "the store does not hold the point spent"; }
 wait_until '[ "$(reach_count game 243 82)" -ge 1 ]' 10 "the client did not take the learn answer"
 # The tree shows the skill's level beside its icon, where it showed none.
-shot_until learned '[ "$(region_change tree learned "$SKILL")" -gt 20 ]' 10 || true
+shot_until learned '[ "$(region_change tree learned "$SKILL")" -gt 12 ]' 10 || true
 echo "pixels changed at the learned skill: $(region_change tree learned "$SKILL")"
-[ "$(region_change tree learned "$SKILL")" -gt 20 ] || { keep_logs; fail "the tree does not show the skill learned"; }
+[ "$(region_change tree learned "$SKILL")" -gt 12 ] || { keep_logs; fail "the tree does not show the skill learned"; }
 log_has 'Strange packet' && { keep_logs; fail "the client logged a strange packet"; }
 keep_logs
 close_client

@@ -958,3 +958,30 @@ kill_by_clicks() {
     done
     dev_has "$killed" || { keep_logs; fail "monster $key was not killed by clicks"; }
 }
+
+# The fourth quick slot of the 800 x 600 window (the interface's 640 x 480 layout times 1.25): 20 x 20
+# at (124, 443), and its count at (144, 457).
+R_SLOT=46x36+155+550
+# Ctrl+R over the new hero's healing draught in the open inventory (bag cell 1, the starting blade
+# covering cells 0, 8 and 16; the grid at (465, 200), 20 units a cell) puts the healing potions on the
+# R slot: the picture $2 shows them where the picture $1 had none.
+bind_draught_to_r() {
+    local exit=45x36+572+486 bound
+    xdotool key i
+    shot_until inventory '[ "$(ink_in inventory "$exit")" -gt 15 ]' || { keep_logs; fail "the inventory did not open"; }
+    xdotool mousemove --window "$WID" 619 262
+    sleep 0.4
+    xdotool keydown ctrl
+    sleep 0.2
+    xdotool keydown r
+    sleep 0.2
+    xdotool keyup r
+    sleep 0.2
+    xdotool keyup ctrl
+    xdotool key i
+    xdotool mousemove --window "$WID" 400 20
+    shot_until "$2" '[ "$(region_change "$1" "$2" "$R_SLOT")" -gt 30 ]' 10 || true
+    bound=$(region_change "$1" "$2" "$R_SLOT")
+    echo "the R slot changed by $bound pixels with the binding"
+    [ "$bound" -gt 30 ] || { keep_logs; fail "Ctrl+R over the draught put nothing on the R slot"; }
+}
