@@ -11,6 +11,7 @@ fresh_run
 KEEP=$BUILD/e2e_output/hot_keys_kept
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
+note_reaches "game 243 48"
 start_devserver
 log_in_with_character Emberwick
 enter_world entered
@@ -26,7 +27,7 @@ wait_dev_more "^# options: $NAME saves its options\$" "$saves"
 close_client
 start_and_log_in
 enter_world entered_again
-wait_until '[ "$(reach_count game 243 48)" -ge 1 ]' 10 "the client did not take the saved options"
+wait_until 'reached_anew game 243 48' 10 "the client did not take the saved options"
 shot_until kept '[ "$(region_change entered kept "$R_SLOT")" -gt 30 ]' 10 || true
 kept_n=$(region_change entered kept "$R_SLOT")
 echo "the R slot differs by $kept_n pixels from an unbound one after the new start"

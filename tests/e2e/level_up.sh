@@ -25,6 +25,7 @@ orange_in() {
 # that level 1 needs; monster 0201 west of it likewise, with more experience than 16 bits hold.
 WEAK=$'0\t2\t20\t1\t1\t0\t0\t3000\t240\t0\t0\t0\t0\t0'
 RICH=$'1\t2\t20\t1\t1\t0\t0\t3000\t70000\t0\t0\t0\t0\t0'
+note_reaches "game 243 5" "game 243 6" "game 243 224" "game 156 -1" "effect 32404 0"
 MONSTER_STRIKES=0 WANDER_MS=0 enter_beside_monster Thornlea "$WEAK"$'\n'"$RICH" entered $'0\t1\t149\t125\t3\t60\t0'
 stored() { store_sql "SELECT $1 FROM characters WHERE name = ?" "$NAME"; }
 [ "$(stored points)" = 0 ] || { keep_logs; fail "$NAME has points before its first level"; }
@@ -42,9 +43,9 @@ kill_gave_experience "$NAME" "the monster's kill"
 wait_dev "^# fight: $NAME reaches level 2\$"
 [ "$(stored level)" = 2 ] && [ "$(stored points)" = 5 ] ||
     { keep_logs; fail "the store holds level $(stored level) with $(stored points) points, not level 2 with 5"; }
-[ "$(reach_count game 243 5)" -ge 1 ] || { keep_logs; fail "the client did not take the level-up message"; }
+reached_anew game 243 5 || { keep_logs; fail "the client did not take the level-up message"; }
 # The level's firecracker goes off over the hero.
-wait_until 'grep -q "^effect 32404 0\$" "$VASK_REACH_LOG"' 10 "no firecracker went off for the level"
+wait_until 'reached_anew effect 32404 0' 10 "no firecracker went off for the level"
 
 # The window shows the level's points in orange.
 xdotool mousemove --window "$WID" 400 20
@@ -71,7 +72,7 @@ dev_has "^# points: $NAME puts a point onto statistic 0: $((STRENGTH + 5)), 0 le
 [ "$(stored strength)" = $((STRENGTH + 5)) ] && [ "$(stored points)" = 0 ] ||
     { keep_logs; fail "the store holds strength $(stored strength) and $(stored points) points"; }
 dev_has "^# points: .* refused" && { keep_logs; fail "a point was refused: $(grep '^# points: ' "$DEVLOG")"; }
-wait_until '[ "$(reach_count game 243 6)" -ge 1 ]' 10 "the client did not take the point's answer"
+wait_until 'reached_anew game 243 6' 10 "the client did not take the point's answer"
 xdotool mousemove --window "$WID" 400 20
 # Spent, the free points line is gone from the window.
 shot_until character_spent '[ "$(orange_in character_spent)" -lt 5 ]' 10 || true
@@ -81,13 +82,13 @@ echo "orange pixels of the free points line once spent: $(orange_in character_sp
 # The rich monster's kill is told whole and passes many levels at once: their points show again.
 kill_by_clicks 0201 0 "$MIDDLE_X"
 wait_dev "^# fight: $NAME gains 70000 experience "
-wait_until '[ "$(reach_count game 156 -1)" -ge 1 ]' 10 "the client did not take the large kill's experience"
+wait_until 'reached_anew game 156 -1' 10 "the client did not take the large kill's experience"
 LEVEL=$(stored level)
 echo "level after the large kill: $LEVEL"
 [ "$LEVEL" -gt 30 ] || { keep_logs; fail "the large kill left $NAME at level $LEVEL"; }
 shot_until character_rich '[ "$(orange_in character_rich)" -gt 20 ]' 10 || true
 [ "$(orange_in character_rich)" -gt 20 ] || { keep_logs; fail "the character window does not show the new levels' points"; }
-[ "$(reach_count game 243 224)" -ge 1 ] || { keep_logs; fail "the client did not take the statistics of the world entry"; }
+reached_anew game 243 224 || { keep_logs; fail "the client did not take the statistics of the world entry"; }
 log_has 'Strange packet' && { keep_logs; fail "the client logged a strange packet"; }
 keep_logs
 close_client

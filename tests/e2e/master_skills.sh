@@ -21,6 +21,7 @@ printf '0\t0\t151\t125\t7\t60\t0\n' >"$SERVER_DATA/spawns.txt"
 printf '0\t400\t20\t1\t1\t0\t0\t3000\t40000000\t0\t0\t0\t0\t0\n' >"$SERVER_DATA/monsters.txt"
 grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
 mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
+note_reaches "game 243 80" "game 243 81" "game 243 82" "game 243 83" "window 58 -1"
 MONSTER_STRIKES=0 WANDER_MS=0 start_devserver
 raise_character 1 Runeveil 400
 NAME=$(stored_characters "$ACCOUNT" | head -1)
@@ -31,25 +32,33 @@ start_and_log_in
 enter_world entered
 xdotool mousemove --window "$WID" 400 20
 dev_has "^# world: $NAME enters world 0 at 150,125\$" || { keep_logs; fail "$NAME did not enter where its place was written"; }
-[ "$(reach_count game 243 80)" -ge 1 ] && [ "$(reach_count game 243 83)" -ge 1 ] ||
+reached_anew game 243 80 && reached_anew game 243 83 ||
     { keep_logs; fail "the client was not told its master state at the entry"; }
 
 kill_by_clicks 0200 400 800
 wait_dev "^# master: $NAME gains 40000000 master experience ([0-9]*), master level 1\$"
-wait_until '[ "$(reach_count game 243 81)" -ge 1 ]' 10 "the client did not take the master level-up"
+wait_until 'reached_anew game 243 81' 10 "the client did not take the master level-up"
 [ "$(store_sql 'SELECT level, points FROM master_levels WHERE name = ?' "$NAME")" = "1 1" ] ||
     { keep_logs; fail "the store does not hold master level 1 with its point"; }
 
-# The character window (C, at (450, 0)) has the master button (36 x 29 at (124, 392) of the window).
+# The character window (C, at (450, 0)) has the master button (36 x 29 at (124, 392) of the window),
+# clicked once the window is drawn; the cursor stays on it until the tree opens: the button takes the
+# release only under it. The tree covers the view at the left, where the ground was.
+xdotool mousemove --window "$WID" 400 20
 xdotool key c
-sleep 0.8
-# The cursor stays on the button until the tree opens: the button takes the release only under it.
-click_at $(layout_point $((450 + 124 + 18)) $((392 + 14)))
-wait_until '[ "$(reach_count window 58 -1)" -ge 1 ]' 10 "the master button opened no master skill tree"
+shot_until character '[ "$(region_change entered character 237x536+562+0)" -gt 20000 ]' 10 || true
+VIEW=500x400+0+60
+for _ in 1 2 3; do
+    reached_anew window 58 -1 && break
+    click_at $(layout_point $((450 + 124 + 18)) $((392 + 14)))
+    wait_until 'reached_anew window 58 -1' 5 || true
+done
+reached_anew window 58 -1 || { keep_logs; fail "the master button opened no master skill tree"; }
 xdotool mousemove --window "$WID" 400 300
+shot_until tree '[ "$(region_change character tree "$VIEW")" -gt 100000 ]' 10 || true
+[ "$(region_change character tree "$VIEW")" -gt 100000 ] || { keep_logs; fail "the master skill tree is not drawn"; }
 # The middle tree's first skill (skill 310 at place 1, row 1): its icon, 20 x 28, at (229, 60).
 SKILL=61x51+276+68
-shot_until tree '[ "$(region_change entered tree 500x400+0+0)" -gt 50000 ]' 10 || true
 click_at $(layout_point $((229 + 10)) $((60 + 14)))
 shot_until learn_box '[ "$(region_change tree learn_box 300x200+250+200)" -gt 5000 ]' 10 || true
 xdotool mousemove --window "$WID" 400 300
@@ -59,7 +68,7 @@ wait_dev "^# master: $NAME learns skill 310 to level 1, 0 points left\$"
     { keep_logs; fail "the store does not hold skill 310 learned"; }
 [ "$(store_sql 'SELECT points FROM master_levels WHERE name = ?' "$NAME")" = 0 ] ||
     { keep_logs; fail "the store does not hold the point spent"; }
-wait_until '[ "$(reach_count game 243 82)" -ge 1 ]' 10 "the client did not take the learn answer"
+wait_until 'reached_anew game 243 82' 10 "the client did not take the learn answer"
 # The tree shows the skill's level beside its icon, where it showed none.
 shot_until learned '[ "$(region_change tree learned "$SKILL")" -gt 12 ]' 10 || true
 echo "pixels changed at the learned skill: $(region_change tree learned "$SKILL")"

@@ -985,3 +985,12 @@ bind_draught_to_r() {
     echo "the R slot changed by $bound pixels with the binding"
     [ "$bound" -gt 30 ] || { keep_logs; fail "Ctrl+R over the draught put nothing on the R slot"; }
 }
+
+# The reach log gathers the clients of every run of a script: note_reaches notes how many reached each
+# "kind a b" named, so that reached_anew tells whether a client of this run reached it too.
+declare -A REACHED_BEFORE
+note_reaches() {
+    local key
+    for key in "$@"; do REACHED_BEFORE[$key]=$(reach_count $key); done
+}
+reached_anew() { [ "$(reach_count "$@")" -gt "${REACHED_BEFORE["$*"]:-0}" ]; }
