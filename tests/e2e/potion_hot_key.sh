@@ -16,32 +16,8 @@ mkdir -p "$KEEP"
 # live through the binding.
 enter_beside_monster Mossgather $'0\t2\t1\t3\t5\t1\t0\t2000\t30\t12\t0\t0\t0\t0' entered
 
-# Regions of the 800 x 600 window: the interface's 640 x 480 layout times 1.25.
-R_SLOT=46x36+155+550  # the fourth quick slot, 20 x 20 at (124, 443), and its count at (144, 457)
-EXIT=45x36+572+486    # the inventory's exit button
-# The draught lies in bag cell 1 (the starting blade covers cells 0, 8 and 16): the grid starts at
-# (465, 200), 20 units a cell.
-DRAUGHT_X=619
-DRAUGHT_Y=262
-
 # Bound: Ctrl+R over the draught in the open inventory puts the healing potions on the R slot.
-xdotool key i
-shot_until inventory '[ "$(ink_in inventory "$EXIT")" -gt 15 ]' || { keep_logs; fail "the inventory did not open"; }
-xdotool mousemove --window "$WID" "$DRAUGHT_X" "$DRAUGHT_Y"
-sleep 0.4
-xdotool keydown ctrl
-sleep 0.2
-xdotool keydown r
-sleep 0.2
-xdotool keyup r
-sleep 0.2
-xdotool keyup ctrl
-xdotool key i
-xdotool mousemove --window "$WID" 400 20
-shot_until bound '[ "$(region_change entered bound "$R_SLOT")" -gt 30 ]' 10 || true
-bound_n=$(region_change entered bound "$R_SLOT")
-echo "the R slot changed by $bound_n pixels with the binding"
-[ "$bound_n" -gt 30 ] || { keep_logs; fail "Ctrl+R over the draught put nothing on the R slot"; }
+bind_draught_to_r entered bound
 
 # Struck: the gauge has lost some of its red.
 full=$(life_red entered)

@@ -29,26 +29,8 @@ WEAK=$'0\t2\t20\t1\t1\t0\t0\t3000\t30\t0\t0\t0\t0\t0'
 STRONG=$'1\t2\t4000\t12\t15\t1\t0\t3000\t30\t12\t0\t0\t0\t0'
 MONSTER_STRIKES=0 WANDER_MS=0 enter_beside_monster Cindervale "$WEAK"$'\n'"$STRONG" entered $'0\t1\t149\t125\t3\t60\t0'
 
-# The weak monster by plain clicks, aimed where a fresh picture shows it; the button goes down only
-# while it lives (a click on its body walks the hero off).
-first_killed() { dev_has '^# fight: monster 0200 killed by slot '; }
 blows_at_first() { dev_count '^gs C1 11 -- \[02 00 '; }
-for try in $(seq 1 12); do
-    first_killed && break
-    shot "aim_first_$try"
-    IFS='x+' read -r w h x y <<<"$(largest_creature_box "aim_first_$try" "$MIDDLE_X" 800)"
-    [ -n "$w" ] || { keep_logs; fail "the monster east of $NAME is not drawn"; }
-    blows=$(blows_at_first)
-    xdotool mousemove --window "$WID" $((x + w / 2)) $((y + h / 2))
-    sleep 0.3
-    first_killed && break
-    xdotool mousedown 1
-    sleep 0.4
-    xdotool mouseup 1
-    xdotool mousemove --window "$WID" 400 20
-    wait_until 'first_killed || [ "$(blows_at_first)" -gt "$blows" ]' 3 || true
-done
-first_killed || { keep_logs; fail "the monster east of $NAME was not killed by clicks"; }
+kill_by_clicks 0200 "$MIDDLE_X" 800
 echo "blows at the first monster: $(blows_at_first)"
 [ "$(blows_at_first)" -ge 2 ] || { keep_logs; fail "the first monster died of fewer blows than its life takes"; }
 kill_gave_experience "$NAME" "the first monster's kill"

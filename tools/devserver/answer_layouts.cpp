@@ -129,6 +129,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0x95, NONE, 8),                        // event count
     Fixed(0xC1, 0x9A, NONE, 4),                        // castle entry
     Fixed(0xC1, 0x9B, NONE, 13),                       // match state
+    Fixed(0xC1, 0x9C, NONE, 16),                       // a kill with experience past 16 bits
     Fixed(0xC1, 0x9D, NONE, 68),                       // coupon answer
     Fixed(0xC1, 0x9E, NONE, 6),                        // event sound
     Ruled(0xC1, 0xA0, 4, QuestStatesSize),             // quest states
@@ -261,6 +262,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xF3, 0x03, 132),                      // world entry
     Fixed(0xC1, 0xF3, 0x04, 44),                       // revival
     Fixed(0xC1, 0xF3, 0x05, 52),                       // level up
+    Fixed(0xC1, 0xF3, 0x06, 52),                       // level-up point added
     Fixed(0xC1, 0x19, NONE, 9),                        // a skill used on a target
     Fixed(0xC1, 0x1E, NONE, 10),                       // an area skill cast on a tile
     Counted(0xC1, 0x1A, NONE, 10, 2, Byte(9)),         // the monsters an area skill struck
@@ -273,6 +275,13 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0x48, NONE, 6),                        // an effect shown on a character
     Counted(0xC2, 0xF3, 0x10, 6, 13, Byte(5)),         // inventory
     Counted(0xC1, 0xF3, 0x11, 6, 4, Byte(4)),          // skill list
+    Fixed(0xC1, 0xF3, 0x30, 34),                       // saved options and hot keys
+    Fixed(0xC1, 0xF3, 0x40, 7),                        // server command
+    Fixed(0xC1, 0xF3, 0x50, 32),                       // master level and experience
+    Fixed(0xC1, 0xF3, 0x51, 20),                       // master level up
+    Fixed(0xC1, 0xF3, 0x52, 12),                       // master skill learned
+    Counted(0xC2, 0xF3, 0x53, 12, 12, Dword(8)),       // master skill list
+    Fixed(0xC1, 0xF3, 0xE0, 112),                      // the hero's statistics
     Counted(0xC2, 0xF3, 0xE2, 6, 12, Byte(5)),         // monster life bars
     Counted(0xC2, 0xF3, 0xF0, 12, 48, Dword(8)),       // party search list
     Fixed(0xC1, 0xF4, 0x03, 22),                       // game server address

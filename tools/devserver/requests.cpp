@@ -22,7 +22,10 @@
 #include "devserver/social/guild_wars.h"
 #include "devserver/social/guilds.h"
 #include "devserver/events/event_times.h"
+#include "devserver/world/characters.h"
 #include "devserver/world/helper.h"
+#include "devserver/world/hero_options.h"
+#include "devserver/world/master_levels.h"
 #include "devserver/items/jewel_requests.h"
 #include "devserver/items/mix_requests.h"
 #include "devserver/world/npc_dialogues.h"
@@ -162,6 +165,9 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xF3, 0x01, OnCreateCharacter),
     DEV_REQUEST(Game, 0xF3, 0x02, OnDeleteCharacter),
     DEV_REQUEST(Game, 0xF3, 0x03, OnJoinWorld),
+    DEV_REQUEST(Game, 0xF3, 0x06, OnAddPoint),
+    DEV_REQUEST(Game, 0xF3, 0x30, OnSaveOptions),
+    DEV_REQUEST(Game, 0xF3, 0x52, OnMasterSkillLearn),
     DEV_REQUEST(Game, 0xF3, 0x09, OnMachineId),
     DEV_ENCRYPTED_REQUEST(Game, 0xF3, 0x10, OnInventoryList),
     DEV_REQUEST(Game, 0xF3, 0x12, OnGateMoveDone),

@@ -938,3 +938,63 @@ client_worked() {
     from=$(client_ticks)
     wait_until '[ $(($(client_ticks) - from)) -ge "$1" ]' 30 "the client did not go on" "$1"
 }
+
+# The monster of key $1 (four hex digits), drawn between the view's columns $2 and $3, killed by plain
+# clicks aimed where a fresh picture shows it, until the dev server logs its kill; the button goes down
+# only while it lives (a click on its body walks the hero off). Fails without the kill.
+kill_by_clicks() {
+    local key=$1 try w h x y blows
+    local killed="^# fight: monster $key killed by slot " blow="^gs C1 11 -- \\[${1:0:2} ${1:2:2} "
+    for try in $(seq 1 12); do
+        dev_has "$killed" && return 0
+        shot "aim_${key}_$try"
+        IFS='x+' read -r w h x y <<<"$(largest_creature_box "aim_${key}_$try" "$2" "$3")"
+        [ -n "$w" ] || { keep_logs; fail "monster $key is not drawn"; }
+        blows=$(dev_count "$blow")
+        xdotool mousemove --window "$WID" $((x + w / 2)) $((y + h / 2))
+        sleep 0.3
+        dev_has "$killed" && return 0
+        xdotool mousedown 1
+        sleep 0.4
+        xdotool mouseup 1
+        xdotool mousemove --window "$WID" 400 20
+        wait_until 'dev_has "$killed" || [ "$(dev_count "$blow")" -gt "$blows" ]' 3 || true
+    done
+    dev_has "$killed" || { keep_logs; fail "monster $key was not killed by clicks"; }
+}
+
+# The fourth quick slot of the 800 x 600 window (the interface's 640 x 480 layout times 1.25): 20 x 20
+# at (124, 443), and its count at (144, 457).
+R_SLOT=46x36+155+550
+# Ctrl+R over the new hero's healing draught in the open inventory (bag cell 1, the starting blade
+# covering cells 0, 8 and 16; the grid at (465, 200), 20 units a cell) puts the healing potions on the
+# R slot: the picture $2 shows them where the picture $1 had none.
+bind_draught_to_r() {
+    local exit=45x36+572+486 bound
+    xdotool key i
+    shot_until inventory '[ "$(ink_in inventory "$exit")" -gt 15 ]' || { keep_logs; fail "the inventory did not open"; }
+    xdotool mousemove --window "$WID" 619 262
+    sleep 0.4
+    xdotool keydown ctrl
+    sleep 0.2
+    xdotool keydown r
+    sleep 0.2
+    xdotool keyup r
+    sleep 0.2
+    xdotool keyup ctrl
+    xdotool key i
+    xdotool mousemove --window "$WID" 400 20
+    shot_until "$2" '[ "$(region_change "$1" "$2" "$R_SLOT")" -gt 30 ]' 10 || true
+    bound=$(region_change "$1" "$2" "$R_SLOT")
+    echo "the R slot changed by $bound pixels with the binding"
+    [ "$bound" -gt 30 ] || { keep_logs; fail "Ctrl+R over the draught put nothing on the R slot"; }
+}
+
+# The reach log gathers the clients of every run of a script: note_reaches notes how many reached each
+# "kind a b" named, so that reached_anew tells whether a client of this run reached it too.
+declare -A REACHED_BEFORE
+note_reaches() {
+    local key
+    for key in "$@"; do REACHED_BEFORE[$key]=$(reach_count $key); done
+}
+reached_anew() { [ "$(reach_count "$@")" -gt "${REACHED_BEFORE["$*"]:-0}" ]; }

@@ -21,9 +21,10 @@
 
 namespace {
 
-constexpr int kSchemaVersion = 9;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
-                                   // 5: guild unions and rivalries; 6: the helper's settings; 7: the cash shop;
-                                   // 8: the guild notice; 9: letters numbered in their recipient's box
+constexpr int kSchemaVersion = 10;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
+                                    // 5: guild unions and rivalries; 6: the helper's settings; 7: the cash shop;
+                                    // 8: the guild notice; 9: letters numbered in their recipient's box;
+                                    // 10: the saved options, master levels
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kHashBytes = 32;
 constexpr unsigned kHashRounds = 5300;
@@ -110,6 +111,23 @@ const char* const kHelperSchema =
     "CREATE TABLE helper_settings ("
     " name TEXT PRIMARY KEY COLLATE NOCASE REFERENCES characters(name) ON DELETE CASCADE,"
     " record BLOB NOT NULL CHECK (length(record) = 256));";
+
+// Each character's saved options and hot keys, the 30-byte block the client sends; a master hero's
+// master level and the master skills it learned.
+const char* const kOptionsSchema =
+    "CREATE TABLE hero_options ("
+    " name TEXT PRIMARY KEY COLLATE NOCASE REFERENCES characters(name) ON DELETE CASCADE,"
+    " block BLOB NOT NULL CHECK (length(block) = 30));"
+    "CREATE TABLE master_levels ("
+    " name TEXT PRIMARY KEY COLLATE NOCASE REFERENCES characters(name) ON DELETE CASCADE,"
+    " level INTEGER NOT NULL CHECK (level BETWEEN 0 AND 1000),"
+    " experience INTEGER NOT NULL CHECK (experience >= 0),"
+    " points INTEGER NOT NULL CHECK (points >= 0));"
+    "CREATE TABLE master_skills ("
+    " name TEXT NOT NULL COLLATE NOCASE REFERENCES characters(name) ON DELETE CASCADE,"
+    " skill INTEGER NOT NULL,"
+    " level INTEGER NOT NULL CHECK (level BETWEEN 1 AND 255),"
+    " PRIMARY KEY (name, skill));";
 
 using devstore::Exec;
 using devstore::InTransaction;
@@ -233,7 +251,7 @@ bool CheckOpened(const std::string& path, int* version, std::string* error) {
 bool CreateSchema(const std::string& setVersion) {
     for (const char* part : {kSchema, kItemsSchema, kGroundSchema, kStorageSchema, kTogetherSchema, kRelationsSchema,
                              kHelperSchema, kDevCashShopSchema, kGuildNoticeSchema, kLetterBoxSchema,
-                             setVersion.c_str()})
+                             kOptionsSchema, setVersion.c_str()})
         if (!Exec(part)) return false;
     return true;
 }
@@ -320,7 +338,7 @@ bool OpenDevStore(const std::string& path, std::string* error) {
                    (version >= 4 || Exec(kTogetherSchema)) && (version >= 5 || Exec(kRelationsSchema)) &&
                    (version >= 6 || Exec(kHelperSchema)) && (version >= 7 || Exec(kDevCashShopSchema)) &&
                    (version >= 8 || Exec(kGuildNoticeSchema)) && (version >= 9 || Exec(kLetterBoxSchema)) &&
-                   Exec(setVersion.c_str());
+                   (version >= 10 || Exec(kOptionsSchema)) && Exec(setVersion.c_str());
         });
     if (!ok) {
         *error = path + ": not a database, or damaged (" + sqlite3_errmsg(s_Db) + ")";

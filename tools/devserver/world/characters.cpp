@@ -11,6 +11,8 @@
 #include "devserver/request_log.h"
 #include "devserver/items/starting_items.h"
 #include "devserver/store/store.h"
+#include "devserver/world/fight_rules.h"
+#include "devserver/world/world.h"
 
 namespace {
 
@@ -19,6 +21,9 @@ constexpr int kCodeBytes = 20;
 constexpr uint8_t kCards = 0x0A;  // classes 4 and 6
 constexpr uint16_t kDeleteLevelLimit = 400;
 constexpr uint8_t kNoGuild = 0xFF;
+constexpr uint8_t kPointAdded = 16;  // the answer's result: 16 + the statistic
+constexpr uint8_t kPointRefused = 0;
+constexpr uint8_t kPointStatistics = 4;  // strength, agility, vitality, energy: command is not kept
 
 bool AllAlphanumeric(const std::string& s) {
     for (unsigned char c : s)
@@ -144,4 +149,69 @@ uint8_t BuildDevDeleteAnswer(const std::string& account, PacketReader& fields, C
         return answer(DEV_DELETE_DONE, "deleted " + name);
     }
     return answer(DEV_DELETE_WRONG, "no such character");
+}
+
+namespace {
+
+// C1 F3 06: the result, then the points left, the maxima of life, mana, AG and SD, and the five statistics
+// added by items and buffs, which the server does not keep.
+void SendPointAnswer(int slot, uint8_t result, const DevProgress& p) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xF3);
+    e.AddByte(0x06, false).AddByte(result, false);
+    e.AddZeros(7, false);
+    e.AddDword(p.points, false);
+    e.AddDword(static_cast<uint32_t>(DevMaxLife(p.level)), false).AddDword(static_cast<uint32_t>(DevMaxMana(p.level)), false);
+    e.AddDword(0, false).AddDword(0, false);
+    e.AddZeros(20, false);
+    SendToDevPlayer(slot, e);
+}
+
+}  // namespace
+
+bool OnAddPoint(int slot, PacketReader& fields) {
+    const uint8_t statistic = fields.Byte();
+    if (fields.Overrun()) return false;
+    DevProgress p;
+    if (!DevPlayerCanAct(slot) || !DevPlayerProgressNow(slot, &p)) {
+        LogEvent("points: a point of slot %d refused: no hero able to act", slot);
+        return true;
+    }
+    const std::string name = DevPlayerName(slot);
+    if (p.points == 0 || statistic >= kPointStatistics) {
+        LogEvent("points: a point of %s onto statistic %d refused: %s", name.c_str(), statistic,
+                 p.points == 0 ? "none left" : "not a statistic kept");
+        SendPointAnswer(slot, kPointRefused, p);
+        return true;
+    }
+    uint32_t* const kept[kPointStatistics] = {&p.strength, &p.agility, &p.vitality, &p.energy};
+    ++*kept[statistic];
+    --p.points;
+    if (!SaveDevCharacterProgress(name, p)) {
+        LogEvent("points: a point of %s could not be stored", name.c_str());
+        DevPlayerProgressNow(slot, &p);
+        SendPointAnswer(slot, kPointRefused, p);
+        return true;
+    }
+    SetDevPlayerStatistics(slot, p);
+    LogEvent("points: %s puts a point onto statistic %d: %u, %u left", name.c_str(), statistic, *kept[statistic],
+             p.points);
+    SendPointAnswer(slot, static_cast<uint8_t>(kPointAdded + statistic), p);
+    return true;
+}
+
+void BuildDevCharacterStats(CStreamPacketEngine& engine, const DevProgress& p) {
+    engine.Init(0xC1, 0xF3);
+    engine.AddByte(0xE0, false);
+    engine.AddWord(static_cast<uint16_t>(p.level), false).AddZeros(2, false);
+    engine.AddDword(static_cast<uint32_t>(p.experience), false);
+    engine.AddDword(static_cast<uint32_t>(DevNextLevelExperience(p.level)), false);
+    engine.AddZeros(36, false);  // 16 to 51: not read
+    engine.AddWord(static_cast<uint16_t>(p.points), false).AddZeros(2, false);
+    engine.AddDword(0, false);  // after the walking speed
+    const uint32_t maxLife = static_cast<uint32_t>(DevMaxLife(p.level)), maxMana = static_cast<uint32_t>(DevMaxMana(p.level));
+    engine.AddDword(p.life == 0 ? maxLife : p.life, false).AddDword(maxLife, false);
+    engine.AddDword(p.mana == 0 ? maxMana : p.mana, false).AddDword(maxMana, false);
+    engine.AddZeros(16, false);  // AG and SD with their maxima
+    engine.AddZeros(20, false);  // the statistics added by items and buffs
 }

@@ -45,6 +45,8 @@
 #include "devserver/slots.h"
 #include "devserver/world/spawns.h"
 #include "devserver/world/class_skills.h"
+#include "devserver/world/hero_options.h"
+#include "devserver/world/master_levels.h"
 #include "devserver/items/starting_items.h"
 #include "devserver/items/storage_requests.h"
 #include "devserver/items/personal_shops.h"
@@ -316,10 +318,15 @@ void Join(int slot, const std::string& name) {
     LogEvent("world: %s has level %d, experience %llu", p.name, p.vitals.level,
              static_cast<unsigned long long>(p.vitals.experience));
     SendJoinMapServerAnswer(slot);
+    CStreamPacketEngine stats;
+    BuildDevCharacterStats(stats, ProgressOf(p));
+    Send(slot, stats);
     SendInventoryList(slot, items);
     CStreamPacketEngine skills;
     BuildDevSkillList(skills, DevClassSkills(BaseClassOf(slot, name)));
     Send(slot, skills);
+    SendDevHeroOptions(slot);
+    SendDevMasterState(slot);
     SendDevHelperSettings(slot);
     SendDevGuildViewport(slot, slot);
     GreetDevGuildMember(slot);
@@ -550,19 +557,46 @@ void BuildLevelUp(CStreamPacketEngine& e, const Vitals& v) {
     e.AddDword(static_cast<uint32_t>(DevNextLevelExperience(v.level)), false);
 }
 
-// The kill of the monster of the key: C1 0x16 to its killer with the experience and the last blow, then
-// the levels that experience reaches, sent once the store holds them.
+// C1 F3 40 command 0 to the hero and every player who sees it: a firecracker over the hero's tile, as a
+// level gained is celebrated.
+void TellFirecracker(int slot) {
+    const Player& p = s_Players[slot];
+    for (int other = 0; other < MAX_SLOTS; ++other) {
+        if (!s_Players[other].open || !s_Players[other].inWorld || (other != slot && !s_Players[other].sees[slot])) continue;
+        CStreamPacketEngine e;
+        e.Init(0xC1, 0xF3);
+        e.AddByte(0x40, false).AddByte(0, false).AddByte(p.place.x, false).AddByte(p.place.y, false);
+        Send(other, e);
+    }
+}
+
+// The kill of the monster of the key: C1 0x16 (0x9C for a gain past 16 bits) to its killer with the
+// experience and the last blow, then the levels that experience reaches, sent once the store holds them.
 void AwardKill(int slot, uint16_t key, const DevMonsterHit& hit) {
     CountDevQuestKill(slot, hit.type);
     Vitals& v = s_Players[slot].vitals;
     const int gain = DevKillExperience(hit.experience, hit.level, v.level);
     CStreamPacketEngine e;
-    e.Init(0xC1, 0x16);
-    e.AddWordBE(static_cast<uint16_t>(key | 0x8000), false);  // it falls at once
-    e.AddWordBE(static_cast<uint16_t>(std::min(gain, 0xFFFF)), false);
-    e.AddZeros(5, false);
+    if (gain > 0xFFFF) {
+        // More than the 16 bits of 0x16 hold: the two words of 0x9C, the high one first.
+        e.Init(0xC1, 0x9C);
+        e.AddWordBE(static_cast<uint16_t>(key | 0x8000), false).AddByte(0, false);
+        e.AddWord(static_cast<uint16_t>(gain >> 16), false).AddWord(static_cast<uint16_t>(gain), false);
+        e.AddZeros(2, false);
+    } else {
+        e.Init(0xC1, 0x16);
+        e.AddWordBE(static_cast<uint16_t>(key | 0x8000), false);  // it falls at once
+        e.AddWordBE(static_cast<uint16_t>(gain), false);
+        e.AddZeros(5, false);
+    }
     e.AddDword(static_cast<uint32_t>(hit.damage), false);
-    v.experience += static_cast<uint64_t>(gain);
+    // A master hero's kills count for its master level only.
+    int masterLevels = 0;
+    if (IsDevMasterHero(slot)) {
+        if (gain > 0) GainDevMasterExperience(slot, static_cast<uint64_t>(gain), &masterLevels);
+    } else {
+        v.experience += static_cast<uint64_t>(gain);
+    }
     LogEvent("fight: %s gains %d experience (%llu)", s_Players[slot].name, gain,
              static_cast<unsigned long long>(v.experience));
     std::vector<CStreamPacketEngine> levels;
@@ -585,6 +619,8 @@ void AwardKill(int slot, uint16_t key, const DevMonsterHit& hit) {
         shown.AddWordBE(s_Players[slot].key, false).AddByte(DEV_LEVEL_UP_EFFECT, false);
         SendToDevPlayerAndViewers(slot, shown, false);
     }
+    if (!levels.empty()) TellFirecracker(slot);
+    if (masterLevels > 0) SendDevMasterLevelUp(slot);
     CountDevEventKill(slot, s_Players[slot].place.world);
     CountDevCursedTempleKill(slot, s_Players[slot].place.world);
     CountDevZozavuzKill(slot, s_Players[slot].place.world);
@@ -945,6 +981,7 @@ void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
     s_RegenAt = 0;
     s_PlacesWrittenAt = 0;
     InitDevMovement(dataDir);
+    InitDevMasterLevels(dataDir);
     for (Player& p : s_Players) p = Player();
     ResetDevParties();
     ResetDevGuilds();
@@ -1133,6 +1170,16 @@ void SetDevPlayerPoints(int slot, uint32_t points) {
     if (!DevPlayerInWorld(slot)) return;
     s_Players[slot].vitals.points = points;
     s_Places.erase(s_Players[slot].name);
+}
+
+void SetDevPlayerStatistics(int slot, const DevProgress& committed) {
+    if (!DevPlayerInWorld(slot)) return;
+    DevProgress& stored = s_Players[slot].stored;
+    stored.strength = committed.strength;
+    stored.agility = committed.agility;
+    stored.vitality = committed.vitality;
+    stored.energy = committed.energy;
+    SetDevPlayerPoints(slot, committed.points);
 }
 
 bool DevPlayerStateOf(int slot, DevPlayerState* state) {

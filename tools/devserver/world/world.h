@@ -64,6 +64,8 @@ void SetDevPlayerZen(int slot, uint32_t zen);
 int DevPlayerBaseClass(int slot);
 // Its level-up points after a change the store committed.
 void SetDevPlayerPoints(int slot, uint32_t points);
+// Its level-up points and statistics after a change the store committed.
+void SetDevPlayerStatistics(int slot, const DevProgress& committed);
 // What others may learn of a player in the world: its key, place and life.
 struct DevPlayerState {
     uint16_t key;
