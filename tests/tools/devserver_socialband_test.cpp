@@ -7,15 +7,23 @@
 
 #include "tools/devserver_two_heroes.h"
 
+#include "devserver/items/shop_requests.h"
 #include "devserver/social/duels.h"
+#include "devserver/world/npc_dialogues.h"
 #include "devserver/world/world.h"
 
 namespace {
 
 using Frame = std::vector<uint8_t>;
 
+// The duel channel NPC, appended after the fixture's eight spawns.
+constexpr uint16_t kDuelNpc = 0x0208;
+
 class SocialBandDuels : public DevServerTwoHeroes {
 protected:
+    std::string SpawnRows() const override {
+        return DevServerTwoHeroes::SpawnRows() + "0\t" + std::to_string(DEV_DUEL_CHANNEL_NPC) + "\t126\t127\t1\t0\t0\n";
+    }
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(DevServerTwoHeroes::SetUp());
         ASSERT_TRUE(PutDevAccount("watcher", "looker", "7654321"));
@@ -105,7 +113,26 @@ TEST_F(SocialBandDuels, ASpectatorIsToldTheDuelAndTheDuellistsAreToldOfItsComing
     EXPECT_FALSE(MayWatchDevDuel(1, 0)) << "a duellist watches no duel";
     ASSERT_TRUE(MayWatchDevDuel(2, 1));
     s_Sent.clear();
-    WatchDevDuel(2, 1);
+    // At the duel channel NPC: the answer names both duellists with their keys, before the rest.
+    On(2, OnTalk, {static_cast<uint8_t>(kDuelNpc >> 8), static_cast<uint8_t>(kDuelNpc)});
+    On(2, OnDuelWatch, {0});
+    Frame answer = {0xC1, 30, 0xAA, 0x07, 0, 0};
+    for (const char* name : {"Fighter", "Trader"}) {
+        const Frame n = KeyAndName(0, name);
+        answer.insert(answer.end(), n.begin() + 2, n.end());
+    }
+    for (uint16_t key : {DevPlayerKey(0), m_OtherKey}) {
+        answer.push_back(static_cast<uint8_t>(key >> 8));
+        answer.push_back(static_cast<uint8_t>(key));
+    }
+    const std::vector<Frame> watch = Duel(2, 0x07);
+    ASSERT_EQ(watch, std::vector<Frame>{answer});
+    size_t answerAt = 0, buffAt = 0;
+    for (size_t i = 0; i < s_Sent.size(); ++i) {
+        if (s_Sent[i].bytes == answer) answerAt = i;
+        if (s_Sent[i].slot == 2 && s_Sent[i].bytes[2] == 0x07) buffAt = i;
+    }
+    EXPECT_LT(answerAt, buffAt) << "the client knows the duellists before it becomes a spectator";
     EXPECT_EQ(SpectatorBuff(2), std::vector<int>{1});
     const std::vector<Frame> list = Duel(2, 0x0B);
     ASSERT_EQ(list.size(), 1u);

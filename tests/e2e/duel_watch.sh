@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# A third real client watches a duel between two others on one dev server: the duellists start their
+# duel as in the duel script; the spectator talks to the duel channel NPC, whose window (63) lists the
+# duel on channel 0, and its watch button asks to watch it (AA 07). The answer and the spectator buff
+# hide the interface and open the spectator frame (64) and list (65), filled by the spectator list (AA
+# 0B), the score and the bars; the duellists are told it came (AA 08). A blow of the duel reaches the
+# spectator's frame (AA 05), and its leave button ends the watch (AA 09 both ways): the duellists are
+# told it went (AA 0A) and the interface comes back. Pictures in the build folder's e2e_output/duel_watch.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/duel_watch
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+SERVER_DATA=$WORK/run/Data/Server
+# Only the duel channel NPC, nothing on the ground.
+{ grep '^#' "$SERVER_DATA/spawns.txt"; printf '0\t479\t137\t125\t3\t0\t0\n'; } >"$WORK/spawns.txt"
+mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
+grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
+mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
+start_devserver
+
+# The reach log has the line $1 at least $2 times (one for each client that reached it).
+wait_reached() {
+    wait_until '[ "$(grep -cx "$1" "$VASK_REACH_LOG" 2>/dev/null || true)" -ge "$2" ]' 20 "the reach log has no $2 of \"$1\" ($3)"
+}
+focus() {
+    WID=$1
+    xdotool windowraise "$WID"
+    xdotool windowfocus --sync "$WID"
+}
+
+# The duellists, as in the duel script: south of the town's safe zone, the other's window on the right.
+second_run
+raise_and_enter 2 Larkspur 30 124 145 1000 other_enters
+OTHER=$ENTERED
+OTHER_WID=$WID CLIENT2=$CLIENT CLIENT=""
+RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
+raise_and_enter 1 Hollowmere 30 126 145 0 challenger_enters
+CHALLENGER=$ENTERED
+CHALLENGER_WID=$WID
+shot_until challenger_sees '[ "$(player_pixels challenger_sees)" -gt 80 ]' 30 || true
+read -r PX PY < <(player_centre challenger_sees)
+[ "$PX" != none ] || { keep_logs; fail "$OTHER is not drawn in the view of $CHALLENGER"; }
+command_on_player $((491 + 54)) $((303 + 14)) "$PX" "$PY" "^# duel: $CHALLENGER asks $OTHER for a duel\$" ||
+    { keep_logs; shot no_request; fail "$CHALLENGER could not ask $OTHER for a duel"; }
+focus "$OTHER_WID"
+read -r OX OY < <(layout_point 262 257)
+for _ in 1 2 3; do
+    dev_has "^# duel: $CHALLENGER and $OTHER start a duel\$" && break
+    shot invitation
+    click_at "$OX" "$OY"
+    wait_until 'dev_has "^# duel: $CHALLENGER and $OTHER start a duel\$"' 3 || true
+done
+wait_dev "^# duel: $CHALLENGER and $OTHER start a duel\$"
+
+# The spectator (sample account 3) beside the NPC, its window below the others, clear of the first.
+CLIENT1=$CLIENT CLIENT=""
+second_run 3
+OTHER_WID="$CHALLENGER_WID $OTHER_WID"
+raise_and_enter 3 Thistle 30 136 125 800 watcher_enters 480
+WATCHER=$ENTERED
+WATCHER_WID=$WID CLIENT3=$CLIENT
+OTHER_WID=${OTHER_WID#* }
+talk_to_npc "^# npc: $WATCHER opens the duel channels\$" "duel channel NPC"
+wait_reached "window 63 -1" 1 "the duel channel window"
+xdotool mousemove --window "$WID" 100 500
+shot channels
+# Channel 0's watch button, 53 wide at (68, 100) of the window at (450, 0).
+read -r BX BY < <(layout_point 544 110)
+for _ in 1 2 3; do
+    dev_has "^# npc: $WATCHER watches duel channel 0\$" && break
+    click_at "$BX" "$BY"
+    wait_until 'dev_has "^# npc: $WATCHER watches duel channel 0\$"' 3 || true
+done
+wait_dev "^# duel: $WATCHER watches $CHALLENGER and $OTHER\$"
+for sub in 7 11 4 5; do wait_reached "game 170 $sub" 1 "AA $sub"; done
+wait_reached "game 170 8" 2 "both duellists told of the spectator, AA 08"
+wait_reached "window 64 -1" 1 "the spectator frame"
+wait_reached "window 65 -1" 1 "the spectator list"
+xdotool mousemove --window "$WID" 400 300
+# The frame across the bottom took the place of the interface's buttons.
+shot_until watching '[ "$(hud_buttons watching)" -lt 500 ]' 10 || true
+[ "$(hud_buttons watching)" -lt 500 ] || { keep_logs; fail "the interface did not give way to the spectator frame"; }
+[ "$(region_change channels watching 800x80+0+520)" -gt 5000 ] || { keep_logs; fail "no spectator frame drawn"; }
+
+# A blow of the duel reaches the spectator's frame.
+bars=$(grep -cx "game 170 5" "$VASK_REACH_LOG" || true)
+focus "$CHALLENGER_WID"
+CLIENT=$CLIENT1
+for _ in $(seq 1 20); do
+    dev_has "^# duel: $CHALLENGER scores against $OTHER (1:0)\$" && break
+    shot aim
+    read -r AX AY < <(largest_player_box aim | awk -F'[x+]' 'NF == 4 { printf "%d %d\n", $3 + $1 / 2, $4 + $2 / 2; found = 1 } END { if (!found) print "none" }')
+    [ "$AX" != none ] || continue
+    click_at "$AX" "$AY"
+    wait_until 'dev_has "^# duel: $CHALLENGER scores against $OTHER (1:0)\$"' 2 || true
+done
+wait_dev "^# duel: $CHALLENGER scores against $OTHER (1:0)\$"
+wait_reached "game 170 5" $((bars + 3)) "the bars to both duellists and the spectator"
+
+# The spectator leaves by the frame's leave button (36 x 29 at 604, 451).
+focus "$WATCHER_WID"
+CLIENT=$CLIENT3
+read -r LX LY < <(layout_point 622 465)
+for _ in 1 2 3; do
+    dev_has "^# duel: $WATCHER stops watching (it left)\$" && break
+    click_at "$LX" "$LY"
+    wait_until 'dev_has "^# duel: $WATCHER stops watching (it left)\$"' 3 || true
+done
+wait_dev "^# duel: $WATCHER stops watching (it left)\$"
+wait_reached "game 170 9" 1 "the end of the watch, AA 09"
+wait_reached "game 170 10" 2 "both duellists told the spectator went, AA 0A"
+xdotool mousemove --window "$WID" 400 300
+shot_until left '[ "$(hud_buttons left)" -gt 1000 ]' 10 || true
+[ "$(hud_buttons left)" -gt 1000 ] || { keep_logs; fail "the interface did not come back after the leave"; }
+grep "^# duel: " "$DEVLOG"
+
+keep_both_logs || fail "a client met a frame it could not read"
+tr -d '\r' <"$WORK/run3/VaskError.log" >"$KEEP/client3.log" || true
+! grep -q 'Strange packet' "$KEEP/client3.log" || fail "the spectator's client met a frame it could not read"
+for pid in "$CLIENT2" "$CLIENT1"; do
+    kill -TERM "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+done
+CLIENT2=""
+close_client
+CLIENT3=""
+echo "duel_watch: ok"
