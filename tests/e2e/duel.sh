@@ -92,10 +92,11 @@ echo "changed pixels where the other's result box stands: $changed"
 # Each scored blow emptied a share of the other's bars (AA 05) in both clients; the duel began with them
 # full (AA 0D).
 for sub in 5 13; do
-    [ "$(reach_count game 170 "$sub")" -ge 2 ] || { keep_both_logs; fail "both clients were not sent AA $sub"; }
+    [ "$(reached_this_run game 170 "$sub")" -ge 2 ] || { keep_both_logs; fail "both clients were not sent AA $sub"; }
 done
 
-# The result box closes on its OK (54 x 30 at 293,242 of the layout).
+# The result box closes on its OK (54 x 30 at 293,242 of the layout). The pointer stays on the button:
+# a release that a move follows within the same frame is no click.
 for who in other challenger; do
     [ "$who" = other ] && WID=$OTHER_WID || WID=$CHALLENGER_WID
     xdotool windowraise "$WID"
@@ -103,7 +104,6 @@ for who in other challenger; do
     shot "${who}_result_open"
     read -r KX KY < <(layout_point 320 257)
     click_at "$KX" "$KY"
-    xdotool mousemove --window "$WID" 400 560
     shot_until "${who}_result_closed" \
         '[ "$(region_change "${who}_result_open" "${who}_result_closed" 287x277+256+87)" -gt 20000 ]' 10 || true
     changed=$(region_change "${who}_result_open" "${who}_result_closed" 287x277+256+87)
@@ -160,7 +160,7 @@ shot typed_end
 xdotool mousemove --window "$WID" 400 560
 shot help_closed
 xdotool key F1
-wait_until '[ "$(reach_count window 36 -1)" -ge 1 ]' 20 "the help window was not drawn"
+wait_until '[ "$(reached_this_run window 36 -1)" -ge 1 ]' 20 "the help window was not drawn"
 shot_until help_open '[ "$(region_change help_closed help_open 250x150+0+0)" -gt 3000 ]' 10 || true
 [ "$(region_change help_closed help_open 250x150+0+0)" -gt 3000 ] || { keep_both_logs; fail "no help text at the top left"; }
 xdotool key Escape
@@ -169,13 +169,13 @@ aim_at_other
 xdotool mousemove --window "$WID" "$AX" "$AY"
 client_worked 20
 for _ in 1 2 3; do
-    [ "$(reach_count window 39 -1)" -ge 1 ] && break
+    [ "$(reached_this_run window 39 -1)" -ge 1 ] && break
     xdotool keydown alt
     right_click_at "$AX" "$AY"
     xdotool keyup alt
-    wait_until '[ "$(reach_count window 39 -1)" -ge 1 ]' 5 || true
+    wait_until '[ "$(reached_this_run window 39 -1)" -ge 1 ]' 5 || true
 done
-[ "$(reach_count window 39 -1)" -ge 1 ] || { keep_both_logs; shot no_quick_menu; fail "no quick command menu on $OTHER"; }
+[ "$(reached_this_run window 39 -1)" -ge 1 ] || { keep_both_logs; shot no_quick_menu; fail "no quick command menu on $OTHER"; }
 shot quick_menu
 xdotool key Escape
 

@@ -22,9 +22,9 @@ grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
 mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
 start_devserver
 
-# The reach log has the line $1 at least $2 times (one for each client that reached it).
+# This run's reach log has (kind, a, b) of $1 at least $2 times (one for each client that reached it).
 wait_reached() {
-    wait_until '[ "$(grep -cx "$1" "$VASK_REACH_LOG" 2>/dev/null || true)" -ge "$2" ]' 20 "the reach log has no $2 of \"$1\" ($3)"
+    wait_until '[ "$(reached_this_run $1)" -ge "$2" ]' 20 "the reach log has no $2 of \"$1\" ($3)" "$1" "$2"
 }
 focus() {
     WID=$1
@@ -75,8 +75,10 @@ for _ in 1 2 3; do
     click_at "$BX" "$BY"
     wait_until 'dev_has "^# npc: $WATCHER watches duel channel 0\$"' 3 || true
 done
-wait_dev "^# duel: $WATCHER watches $CHALLENGER and $OTHER\$"
-for sub in 7 11 4 5; do wait_reached "game 170 $sub" 1 "AA $sub"; done
+wait_dev "^# duel: $WATCHER watches \($CHALLENGER and $OTHER\|$OTHER and $CHALLENGER\)\$"
+for sub in 7 11 4; do wait_reached "game 170 $sub" 1 "AA $sub"; done
+wait_reached "game 170 5" 3 "the bars to the spectator and both duellists, AA 05"
+wait_reached "game 7 -1" 1 "the spectator buff, C1 07"
 wait_reached "game 170 8" 2 "both duellists told of the spectator, AA 08"
 wait_reached "window 64 -1" 1 "the spectator frame"
 wait_reached "window 65 -1" 1 "the spectator list"
@@ -86,8 +88,7 @@ shot_until watching '[ "$(hud_buttons watching)" -lt 500 ]' 10 || true
 [ "$(hud_buttons watching)" -lt 500 ] || { keep_logs; fail "the interface did not give way to the spectator frame"; }
 [ "$(region_change channels watching 800x80+0+520)" -gt 5000 ] || { keep_logs; fail "no spectator frame drawn"; }
 
-# A blow of the duel reaches the spectator's frame.
-bars=$(grep -cx "game 170 5" "$VASK_REACH_LOG" || true)
+# A blow of the duel reaches the spectator's frame: the struck one's gauges shorten.
 focus "$CHALLENGER_WID"
 CLIENT=$CLIENT1
 for _ in $(seq 1 20); do
@@ -99,7 +100,12 @@ for _ in $(seq 1 20); do
     wait_until 'dev_has "^# duel: $CHALLENGER scores against $OTHER (1:0)\$"' 2 || true
 done
 wait_dev "^# duel: $CHALLENGER scores against $OTHER (1:0)\$"
-wait_reached "game 170 5" $((bars + 3)) "the bars to both duellists and the spectator"
+WID=$WATCHER_WID
+xdotool windowraise "$WID"
+shot_until struck '[ "$(region_change watching struck 800x80+0+520)" -gt 100 ]' 10 || true
+changed=$(region_change watching struck 800x80+0+520)
+echo "changed pixels of the spectator frame after the blow: $changed"
+[ "$changed" -gt 100 ] || { keep_logs; fail "the spectator frame did not show the blow"; }
 
 # The spectator leaves by the frame's leave button (36 x 29 at 604, 451).
 focus "$WATCHER_WID"

@@ -83,12 +83,12 @@ invite
 dev_has '^gs C[13] 40 -- \[' || fail "the request log holds no party invitation"
 
 # The first invitation box on the other client is refused with Esc: the leader is told (0x41).
-wait_until '[ "$(reach_count game 64 -1)" -ge 1 ]' 20 "the invitation did not reach $INVITED"
+wait_until '[ "$(reached_this_run game 64 -1)" -ge 1 ]' 20 "the invitation did not reach $INVITED"
 shot_of "$INVITED_WID" refused_box
 xdotool windowfocus --sync "$INVITED_WID"
 xdotool key Escape
 wait_dev "^# party: $INVITED refuses $LEADER\$"
-wait_until '[ "$(reach_count game 65 -1)" -ge 1 ]' 20 "the leader was not told of the refusal"
+wait_until '[ "$(reached_this_run game 65 -1)" -ge 1 ]' 20 "the leader was not told of the refusal"
 invite
 
 # The invitation box opens on the other client; Enter accepts it.

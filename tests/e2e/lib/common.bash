@@ -78,6 +78,14 @@ reach_count() {
     n=$(grep -c "^$1 $2 $3\$" "$VASK_REACH_LOG" 2>/dev/null) || true
     echo "${n:-0}"
 }
+# The same, counting only what this run of the script added (the log is kept from run to run).
+REACH_START=0
+[ ! -f "$VASK_REACH_LOG" ] || REACH_START=$(wc -l <"$VASK_REACH_LOG")
+reached_this_run() {
+    local n
+    n=$(tail -n "+$((REACH_START + 1))" "$VASK_REACH_LOG" 2>/dev/null | grep -c "^$1 $2 $3\$") || true
+    echo "${n:-0}"
+}
 
 # A scratch folder for one script; the client and server it started are killed on exit.
 begin_work() {
