@@ -3,9 +3,10 @@
 # duel as in the duel script; the spectator talks to the duel channel NPC, whose window (63) lists the
 # duel on channel 0, and its watch button asks to watch it (AA 07). The answer and the spectator buff
 # hide the interface and open the spectator frame (64) and list (65), filled by the spectator list (AA
-# 0B), the score and the bars; the duellists are told it came (AA 08). A blow of the duel reaches the
-# spectator's frame (AA 05), and its leave button ends the watch (AA 09 both ways): the duellists are
-# told it went (AA 0A) and the interface comes back. Pictures in the build folder's e2e_output/duel_watch.
+# 0B), the score and the bars; the duellists are told it came (AA 08). Its leave button ends the watch
+# (AA 09 both ways): the duellists are told it went (AA 0A) and the interface comes back. It watches
+# again: a blow of the duel reaches its frame (AA 05), and the duel's end ends the watch. Pictures in
+# the build folder's e2e_output/duel_watch.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -64,31 +65,83 @@ raise_and_enter 3 Thistle 30 136 125 800 watcher_enters 480
 WATCHER=$ENTERED
 WATCHER_WID=$WID CLIENT3=$CLIENT
 OTHER_WID=${OTHER_WID#* }
-talk_to_npc "^# npc: $WATCHER opens the duel channels\$" "duel channel NPC"
-wait_reached "window 63 -1" 1 "the duel channel window"
-xdotool mousemove --window "$WID" 100 500
-shot channels
-# Channel 0's watch button, 53 wide at (68, 100) of the window at (450, 0).
-read -r BX BY < <(layout_point 544 110)
-for _ in 1 2 3; do
-    dev_has "^# npc: $WATCHER watches duel channel 0\$" && break
-    click_at "$BX" "$BY"
-    wait_until 'dev_has "^# npc: $WATCHER watches duel channel 0\$"' 3 || true
-done
+# Talks to the duel channel NPC and asks to watch channel 0 (its watch button, 53 wide at 68, 100 of
+# the window at 450, 0) until the dev server makes the hero a spectator; the picture $1 shows it.
+watch_channel_0() {
+    local asked talks
+    asked=$(dev_count "^# npc: $WATCHER watches duel channel 0\$")
+    talks=$(dev_count "^# npc: $WATCHER opens the duel channels\$")
+    focus "$WATCHER_WID"
+    CLIENT=$CLIENT3
+    # A click beside the NPC walks the hero, and a walk closes the window the talk opened: talked to
+    # again until the window stands.
+    for _ in 1 2 3 4; do
+        talk_to_npc_again
+        xdotool mousemove --window "$WID" 100 500
+        shot_until "channels_$1" 'channels_drawn "$1"' 5 && break
+    done
+    wait_dev_more "^# npc: $WATCHER opens the duel channels\$" "$talks"
+    channels_drawn "channels_$1" || { keep_logs; fail "the duel channel window did not stay open"; }
+    read -r BX BY < <(layout_point 544 110)
+    for _ in 1 2 3; do
+        [ "$(dev_count "^# npc: $WATCHER watches duel channel 0\$")" -gt "$asked" ] && break
+        click_at "$BX" "$BY"
+        wait_until '[ "$(dev_count "^# npc: $WATCHER watches duel channel 0\$")" -gt "$asked" ]' 3 || true
+    done
+    wait_dev_more "^# npc: $WATCHER watches duel channel 0\$" "$asked"
+    xdotool mousemove --window "$WID" 400 300
+    # The frame across the bottom takes the place of the interface's buttons.
+    shot_until "$1" '[ "$(hud_buttons "$1")" -lt 500 ]' 10 || true
+    [ "$(hud_buttons "$1")" -lt 500 ] || { keep_logs; fail "the interface did not give way to the spectator frame"; }
+    [ "$(region_change "channels_$1" "$1" 800x80+0+520)" -gt 5000 ] || { keep_logs; fail "no spectator frame drawn"; }
+}
+# The talk: a click on the NPC in view, as talk_to_npc makes it, until its answer comes.
+talk_to_npc_again() {
+    local talks
+    talks=$(dev_count "^# npc: $WATCHER opens the duel channels\$")
+    shot aim_npc
+    read -r MX MY < <(npc_centre aim_npc)
+    [ "$MX" != none ] || { keep_logs; fail "no duel channel NPC in the picture"; }
+    click_at "$MX" "$MY"
+    wait_until '[ "$(dev_count "^# npc: $WATCHER opens the duel channels\$")" -gt "$talks" ]' 5 || true
+    # The walk to the NPC ends before the window is judged.
+    wait_walk_over "$WATCHER"
+}
+# The channel window (237 x 536 at the right of the window) stands in picture $1, which the picture
+# before the talk did not show.
+channels_drawn() { [ "$(region_change aim_npc "$1" 237x536+563+0)" -gt 20000 ]; }
+# The interface is back once the watch ended, in the picture $1.
+interface_back() {
+    xdotool mousemove --window "$WID" 400 300
+    shot_until "$1" '[ "$(hud_buttons "$1")" -gt 1000 ]' 10 || true
+    [ "$(hud_buttons "$1")" -gt 1000 ] || { keep_logs; fail "the interface did not come back ($1)"; }
+}
+
+watch_channel_0 watching
 wait_dev "^# duel: $WATCHER watches \($CHALLENGER and $OTHER\|$OTHER and $CHALLENGER\)\$"
 for sub in 7 11 4; do wait_reached "game 170 $sub" 1 "AA $sub"; done
 wait_reached "game 170 5" 3 "the bars to the spectator and both duellists, AA 05"
 wait_reached "game 7 -1" 1 "the spectator buff, C1 07"
 wait_reached "game 170 8" 2 "both duellists told of the spectator, AA 08"
+wait_reached "window 63 -1" 1 "the duel channel window"
 wait_reached "window 64 -1" 1 "the spectator frame"
 wait_reached "window 65 -1" 1 "the spectator list"
-xdotool mousemove --window "$WID" 400 300
-# The frame across the bottom took the place of the interface's buttons.
-shot_until watching '[ "$(hud_buttons watching)" -lt 500 ]' 10 || true
-[ "$(hud_buttons watching)" -lt 500 ] || { keep_logs; fail "the interface did not give way to the spectator frame"; }
-[ "$(region_change channels watching 800x80+0+520)" -gt 5000 ] || { keep_logs; fail "no spectator frame drawn"; }
 
-# A blow of the duel reaches the spectator's frame: the struck one's gauges shorten.
+# The spectator leaves by the frame's leave button (36 x 29 at 604, 451).
+read -r LX LY < <(layout_point 622 465)
+for _ in 1 2 3; do
+    dev_has "^# duel: $WATCHER stops watching (it left)\$" && break
+    click_at "$LX" "$LY"
+    wait_until 'dev_has "^# duel: $WATCHER stops watching (it left)\$"' 3 || true
+done
+wait_dev "^# duel: $WATCHER stops watching (it left)\$"
+wait_reached "game 170 9" 1 "the end of the watch, AA 09"
+wait_reached "game 170 10" 2 "both duellists told the spectator went, AA 0A"
+interface_back left
+
+# It watches again; a blow of the duel reaches its frame: the struck one's gauges shorten. The duel
+# goes on to its end, which ends the watch.
+watch_channel_0 watching_again
 focus "$CHALLENGER_WID"
 CLIENT=$CLIENT1
 for _ in $(seq 1 20); do
@@ -102,26 +155,22 @@ done
 wait_dev "^# duel: $CHALLENGER scores against $OTHER (1:0)\$"
 WID=$WATCHER_WID
 xdotool windowraise "$WID"
-shot_until struck '[ "$(region_change watching struck 800x80+0+520)" -gt 100 ]' 10 || true
-changed=$(region_change watching struck 800x80+0+520)
+shot_until struck '[ "$(region_change watching_again struck 800x80+0+520)" -gt 100 ]' 10 || true
+changed=$(region_change watching_again struck 800x80+0+520)
 echo "changed pixels of the spectator frame after the blow: $changed"
 [ "$changed" -gt 100 ] || { keep_logs; fail "the spectator frame did not show the blow"; }
-
-# The spectator leaves by the frame's leave button (36 x 29 at 604, 451).
-focus "$WATCHER_WID"
-CLIENT=$CLIENT3
-read -r LX LY < <(layout_point 622 465)
-for _ in 1 2 3; do
-    dev_has "^# duel: $WATCHER stops watching (it left)\$" && break
-    click_at "$LX" "$LY"
-    wait_until 'dev_has "^# duel: $WATCHER stops watching (it left)\$"' 3 || true
+focus "$CHALLENGER_WID"
+for _ in $(seq 1 20); do
+    dev_has "^# duel: $WATCHER stops watching (the duel ended)\$" && break
+    shot aim
+    read -r AX AY < <(largest_player_box aim | awk -F'[x+]' 'NF == 4 { printf "%d %d\n", $3 + $1 / 2, $4 + $2 / 2; found = 1 } END { if (!found) print "none" }')
+    [ "$AX" != none ] || continue
+    click_at "$AX" "$AY"
+    wait_until 'dev_has "^# duel: $WATCHER stops watching (the duel ended)\$"' 2 || true
 done
-wait_dev "^# duel: $WATCHER stops watching (it left)\$"
-wait_reached "game 170 9" 1 "the end of the watch, AA 09"
-wait_reached "game 170 10" 2 "both duellists told the spectator went, AA 0A"
-xdotool mousemove --window "$WID" 400 300
-shot_until left '[ "$(hud_buttons left)" -gt 1000 ]' 10 || true
-[ "$(hud_buttons left)" -gt 1000 ] || { keep_logs; fail "the interface did not come back after the leave"; }
+wait_dev "^# duel: $WATCHER stops watching (the duel ended)\$"
+focus "$WATCHER_WID"
+interface_back after_duel
 grep "^# duel: " "$DEVLOG"
 
 keep_both_logs || fail "a client met a frame it could not read"
@@ -131,7 +180,6 @@ for pid in "$CLIENT2" "$CLIENT1"; do
     kill -TERM "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
 done
-CLIENT2=""
+CLIENT2="" CLIENT=$CLIENT3 CLIENT3=""
 close_client
-CLIENT3=""
 echo "duel_watch: ok"
