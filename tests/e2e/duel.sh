@@ -23,20 +23,7 @@ for table in spawns drops; do
 done
 start_devserver
 
-# The other: a run folder and a settings store of its own, its window out of the challenger's way. Both
-# are of level 30, the least a challenger needs, and stand south of the town's safe zone, where no stone
-# of the town shares the players' violet in the view.
-second_run
-raise_and_enter 2 Larkspur 30 124 145 1000 other_enters
-OTHER=$ENTERED
-OTHER_WID=$WID CLIENT2=$CLIENT CLIENT=""
-
-RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
-raise_and_enter 1 Hollowmere 30 126 145 0 challenger_enters
-CHALLENGER=$ENTERED
-CHALLENGER_WID=$WID
-dev_has "^# world: $CHALLENGER sees $OTHER\$" || { keep_logs; fail "$CHALLENGER does not see $OTHER"; }
-shot_until challenger_sees '[ "$(player_pixels challenger_sees)" -gt 80 ]' 30 || true
+duellists_enter
 
 # The command window's tenth button, the duel (108 x 29 at 491,303), applied to the other player.
 read -r PX PY < <(player_centre challenger_sees)
@@ -64,17 +51,7 @@ WID=$CHALLENGER_WID
 xdotool windowraise "$WID"
 xdotool windowfocus --sync "$WID"
 shot before_blows
-for _ in $(seq 1 20); do
-    dev_has "^# duel: $CHALLENGER scores against $OTHER (3:0)\$" && break
-    shot aim
-    # The middle of the other's figure, the largest patch of the players' violet besides the hero (the
-    # town's stones share specks of it).
-    read -r AX AY < <(largest_player_box aim | awk -F'[x+]' 'NF == 4 { printf "%d %d\n", $3 + $1 / 2, $4 + $2 / 2; found = 1 } END { if (!found) print "none" }')
-    [ "$AX" != none ] || { sleep 0.5; continue; }
-    click_at "$AX" "$AY"
-    sleep 1.2
-done
-wait_dev "^# duel: $CHALLENGER scores against $OTHER (3:0)\$"
+strike_player_until "^# duel: $CHALLENGER scores against $OTHER (3:0)\$"
 wait_dev "^# duel: $CHALLENGER and $OTHER end their duel "
 grep "^# duel: " "$DEVLOG"
 
@@ -115,7 +92,7 @@ done
 # which the dev server takes for a command it does not know.
 aim_at_other() {
     shot typed_aim
-    read -r AX AY < <(largest_player_box typed_aim | awk -F'[x+]' 'NF == 4 { printf "%d %d\n", $3 + $1 / 2, $4 + $2 / 2; found = 1 } END { if (!found) print "none" }')
+    read -r AX AY < <(other_player_middle typed_aim)
     [ "$AX" != none ] || { keep_both_logs; fail "$OTHER is not drawn for the typed request"; }
 }
 # Types the line $1 and sends it with the pointer resting on the other; it reaches the server as chat.

@@ -33,16 +33,7 @@ focus() {
     xdotool windowfocus --sync "$WID"
 }
 
-# The duellists, as in the duel script: south of the town's safe zone, the other's window on the right.
-second_run
-raise_and_enter 2 Larkspur 30 124 145 1000 other_enters
-OTHER=$ENTERED
-OTHER_WID=$WID CLIENT2=$CLIENT CLIENT=""
-RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
-raise_and_enter 1 Hollowmere 30 126 145 0 challenger_enters
-CHALLENGER=$ENTERED
-CHALLENGER_WID=$WID
-shot_until challenger_sees '[ "$(player_pixels challenger_sees)" -gt 80 ]' 30 || true
+duellists_enter
 read -r PX PY < <(player_centre challenger_sees)
 [ "$PX" != none ] || { keep_logs; fail "$OTHER is not drawn in the view of $CHALLENGER"; }
 command_on_player $((491 + 54)) $((303 + 14)) "$PX" "$PY" "^# duel: $CHALLENGER asks $OTHER for a duel\$" ||
@@ -144,15 +135,7 @@ interface_back left
 watch_channel_0 watching_again
 focus "$CHALLENGER_WID"
 CLIENT=$CLIENT1
-for _ in $(seq 1 20); do
-    dev_has "^# duel: $CHALLENGER scores against $OTHER (1:0)\$" && break
-    shot aim
-    read -r AX AY < <(largest_player_box aim | awk -F'[x+]' 'NF == 4 { printf "%d %d\n", $3 + $1 / 2, $4 + $2 / 2; found = 1 } END { if (!found) print "none" }')
-    [ "$AX" != none ] || continue
-    click_at "$AX" "$AY"
-    wait_until 'dev_has "^# duel: $CHALLENGER scores against $OTHER (1:0)\$"' 2 || true
-done
-wait_dev "^# duel: $CHALLENGER scores against $OTHER (1:0)\$"
+strike_player_until "^# duel: $CHALLENGER scores against $OTHER (1:0)\$"
 WID=$WATCHER_WID
 xdotool windowraise "$WID"
 shot_until struck '[ "$(region_change watching_again struck 800x80+0+520)" -gt 100 ]' 10 || true
@@ -160,15 +143,7 @@ changed=$(region_change watching_again struck 800x80+0+520)
 echo "changed pixels of the spectator frame after the blow: $changed"
 [ "$changed" -gt 100 ] || { keep_logs; fail "the spectator frame did not show the blow"; }
 focus "$CHALLENGER_WID"
-for _ in $(seq 1 20); do
-    dev_has "^# duel: $WATCHER stops watching (the duel ended)\$" && break
-    shot aim
-    read -r AX AY < <(largest_player_box aim | awk -F'[x+]' 'NF == 4 { printf "%d %d\n", $3 + $1 / 2, $4 + $2 / 2; found = 1 } END { if (!found) print "none" }')
-    [ "$AX" != none ] || continue
-    click_at "$AX" "$AY"
-    wait_until 'dev_has "^# duel: $WATCHER stops watching (the duel ended)\$"' 2 || true
-done
-wait_dev "^# duel: $WATCHER stops watching (the duel ended)\$"
+strike_player_until "^# duel: $WATCHER stops watching (the duel ended)\$"
 focus "$WATCHER_WID"
 interface_back after_duel
 grep "^# duel: " "$DEVLOG"

@@ -918,6 +918,40 @@ command_on_player() {
     xdotool key Escape
     return 1
 }
+# The middle of the other player's figure in picture $1, the largest patch of the players' violet
+# besides the hero (the town's stones share specks of it): "X Y", or "none".
+other_player_middle() {
+    largest_player_box "$1" | awk -F'[x+]' 'NF == 4 { printf "%d %d\n", $3 + $1 / 2, $4 + $2 / 2; found = 1 } END { if (!found) print "none" }'
+}
+# Clicks the other player in window $WID (a picture "aim" each time) until the dev server logs $1.
+strike_player_until() {
+    for _ in $(seq 1 20); do
+        dev_has "$1" && break
+        shot aim
+        read -r AX AY < <(other_player_middle aim)
+        [ "$AX" != none ] || continue
+        click_at "$AX" "$AY"
+        wait_until 'dev_has "$1"' 2 "" "$1" || true
+    done
+    wait_dev "$1"
+}
+# The two duellists of the duel scripts, both of level 30, the least a challenger needs, south of the
+# town's safe zone, where no stone of the town shares the players' violet in the view: the other
+# (sample account 2, Larkspur made when it has none) with its window at the right, then the challenger
+# (account 1, Hollowmere), who sees it in the picture challenger_sees. OTHER, OTHER_WID and CLIENT2 are
+# the other's; CHALLENGER, CHALLENGER_WID, WID and CLIENT the challenger's.
+duellists_enter() {
+    second_run
+    raise_and_enter 2 Larkspur 30 124 145 1000 other_enters
+    OTHER=$ENTERED
+    OTHER_WID=$WID CLIENT2=$CLIENT CLIENT=""
+    RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
+    raise_and_enter 1 Hollowmere 30 126 145 0 challenger_enters
+    CHALLENGER=$ENTERED
+    CHALLENGER_WID=$WID
+    dev_has "^# world: $CHALLENGER sees $OTHER\$" || { keep_logs; fail "$CHALLENGER does not see $OTHER"; }
+    shot_until challenger_sees '[ "$(player_pixels challenger_sees)" -gt 80 ]' 30 || true
+}
 # The sample account $1's first character (made as $2 when it has none) raised to level $3 (6 when
 # empty) and put at tile $4,$5 of the town; then the client starts with its window at x $6 of the
 # screen (y $8, 0 by default) and enters the world (the picture $7). The character's name is in ENTERED.
