@@ -140,6 +140,7 @@ void ClickAt(int x, int y) {
         bool pressed, held, released;
     } ticks[] = {{false, false, false}, {true, true, false}, {false, true, false}, {false, false, true},
                  {false, false, false}, {false, false, false}};
+    const int oldX = g_iMouseX, oldY = g_iMouseY;
     g_iMouseX = x;
     g_iMouseY = y;
     for (const auto& t : ticks) {
@@ -150,6 +151,8 @@ void ClickAt(int x, int y) {
         CNewUIMessageBoxMng::GetInstance()->Update();
     }
     g_bMouseLeftPressed = g_bMouseLeftHeld = g_bMouseLeftReleased = false;
+    g_iMouseX = oldX;
+    g_iMouseY = oldY;
 }
 
 TEST_F(EventDuelBoxes, TheResultBoxClosesOnAClickOnItsOkOnly) {
