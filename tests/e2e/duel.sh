@@ -2,7 +2,11 @@
 # A duel between two real clients on one dev server: the challenger chooses the duel in its command
 # window and points at the other with the right button; the other's invitation box opens and its OK
 # accepts; the challenger strikes the other until the third scored blow wins; both clients show the
-# duel's result box and the dev server ends the duel. Pictures in the build folder's e2e_output/duel.
+# duel's result box and the dev server ends the duel; the bars were filled at the start and emptied by
+# each blow; each result box closes on its OK. Then a typed "/duelstart" with the pointer on the other
+# asks again, accepted, and a typed "/duelend" ends that duel; both lines also go out as chat. F1 opens
+# the help window, and Alt with the right button on the other the quick command menu.
+# Pictures in the build folder's e2e_output/duel.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -19,20 +23,7 @@ for table in spawns drops; do
 done
 start_devserver
 
-# The other: a run folder and a settings store of its own, its window out of the challenger's way. Both
-# are of level 30, the least a challenger needs, and stand south of the town's safe zone, where no stone
-# of the town shares the players' violet in the view.
-second_run
-raise_and_enter 2 Larkspur 30 124 145 1000 other_enters
-OTHER=$ENTERED
-OTHER_WID=$WID CLIENT2=$CLIENT CLIENT=""
-
-RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
-raise_and_enter 1 Hollowmere 30 126 145 0 challenger_enters
-CHALLENGER=$ENTERED
-CHALLENGER_WID=$WID
-dev_has "^# world: $CHALLENGER sees $OTHER\$" || { keep_logs; fail "$CHALLENGER does not see $OTHER"; }
-shot_until challenger_sees '[ "$(player_pixels challenger_sees)" -gt 80 ]' 30 || true
+duellists_enter
 
 # The command window's tenth button, the duel (108 x 29 at 491,303), applied to the other player.
 read -r PX PY < <(player_centre challenger_sees)
@@ -60,17 +51,7 @@ WID=$CHALLENGER_WID
 xdotool windowraise "$WID"
 xdotool windowfocus --sync "$WID"
 shot before_blows
-for _ in $(seq 1 20); do
-    dev_has "^# duel: $CHALLENGER scores against $OTHER (3:0)\$" && break
-    shot aim
-    # The middle of the other's figure, the largest patch of the players' violet besides the hero (the
-    # town's stones share specks of it).
-    read -r AX AY < <(largest_player_box aim | awk -F'[x+]' 'NF == 4 { printf "%d %d\n", $3 + $1 / 2, $4 + $2 / 2; found = 1 } END { if (!found) print "none" }')
-    [ "$AX" != none ] || { sleep 0.5; continue; }
-    click_at "$AX" "$AY"
-    sleep 1.2
-done
-wait_dev "^# duel: $CHALLENGER scores against $OTHER (3:0)\$"
+strike_player_until "^# duel: $CHALLENGER scores against $OTHER (3:0)\$"
 wait_dev "^# duel: $CHALLENGER and $OTHER end their duel "
 grep "^# duel: " "$DEVLOG"
 
@@ -85,6 +66,96 @@ shot_until other_result '[ "$(region_change other_duels other_result 287x277+256
 changed=$(region_change other_duels other_result 287x277+256+87)
 echo "changed pixels where the other's result box stands: $changed"
 [ "$changed" -gt 20000 ] || { keep_logs; fail "no result box for $OTHER ($changed pixels changed)"; }
+# Each scored blow emptied a share of the other's bars (AA 05) in both clients; the duel began with them
+# full (AA 0D).
+for sub in 5 13; do
+    [ "$(reached_this_run game 170 "$sub")" -ge 2 ] || { keep_both_logs; fail "both clients were not sent AA $sub"; }
+done
+
+# The result box closes on its OK (54 x 30 at 293,242 of the layout). The pointer stays on the button:
+# a release that a move follows within the same frame is no click.
+for who in other challenger; do
+    [ "$who" = other ] && WID=$OTHER_WID || WID=$CHALLENGER_WID
+    xdotool windowraise "$WID"
+    xdotool windowfocus --sync "$WID"
+    shot "${who}_result_open"
+    read -r KX KY < <(layout_point 320 257)
+    click_at "$KX" "$KY"
+    shot_until "${who}_result_closed" \
+        '[ "$(region_change "${who}_result_open" "${who}_result_closed" 287x277+256+87)" -gt 20000 ]' 10 || true
+    changed=$(region_change "${who}_result_open" "${who}_result_closed" 287x277+256+87)
+    echo "changed pixels where the $who's result box stood after its OK: $changed"
+    [ "$changed" -gt 20000 ] || { keep_both_logs; fail "the result box of $who did not close on its OK"; }
+done
+
+# A typed duel request with the pointer on the other: the request goes out, and the line as chat too,
+# which the dev server takes for a command it does not know.
+aim_at_other() {
+    shot typed_aim
+    read -r AX AY < <(other_player_middle typed_aim)
+    [ "$AX" != none ] || { keep_both_logs; fail "$OTHER is not drawn for the typed request"; }
+}
+# Types the line $1 and sends it with the pointer resting on the other; it reaches the server as chat.
+typed_command() {
+    local unknown
+    unknown=$(dev_count "^# chat: $CHALLENGER sends an unknown command\$")
+    open_chat_input
+    xdotool type --delay 60 "$1"
+    xdotool mousemove --window "$WID" "$AX" "$AY"
+    client_worked 20
+    xdotool key Return
+    wait_dev_more "^# chat: $CHALLENGER sends an unknown command\$" "$unknown"
+}
+asks=$(dev_count "^# duel: $CHALLENGER asks $OTHER for a duel\$")
+for _ in 1 2 3; do
+    aim_at_other
+    typed_command /duelstart
+    [ "$(dev_count "^# duel: $CHALLENGER asks $OTHER for a duel\$")" -gt "$asks" ] && break
+done
+wait_dev_more "^# duel: $CHALLENGER asks $OTHER for a duel\$" "$asks"
+starts=$(dev_count "^# duel: $CHALLENGER and $OTHER start a duel\$")
+WID=$OTHER_WID
+xdotool windowraise "$WID"
+xdotool windowfocus --sync "$WID"
+read -r OX OY < <(layout_point 262 257)
+for _ in 1 2 3; do
+    [ "$(dev_count "^# duel: $CHALLENGER and $OTHER start a duel\$")" -gt "$starts" ] && break
+    shot second_invitation
+    click_at "$OX" "$OY"
+    wait_until '[ "$(dev_count "^# duel: $CHALLENGER and $OTHER start a duel\$")" -gt "$starts" ]' 3 || true
+done
+wait_dev_more "^# duel: $CHALLENGER and $OTHER start a duel\$" "$starts"
+# "/duelend" ends it and goes out as chat as well.
+WID=$CHALLENGER_WID
+xdotool windowraise "$WID"
+xdotool windowfocus --sync "$WID"
+typed_command /duelend
+wait_dev "^# duel: $CHALLENGER and $OTHER end their duel (ended by one) at 0:0\$"
+shot typed_end
+
+# F1 opens the help window (36) at the top left; Esc closes it.
+xdotool mousemove --window "$WID" 400 560
+shot help_closed
+xdotool key F1
+wait_until '[ "$(reached_this_run window 36 -1)" -ge 1 ]' 20 "the help window was not drawn"
+shot_until help_open '[ "$(region_change help_closed help_open 250x150+0+0)" -gt 3000 ]' 10 || true
+[ "$(region_change help_closed help_open 250x150+0+0)" -gt 3000 ] || { keep_both_logs; fail "no help text at the top left"; }
+xdotool key Escape
+# Alt and the right button on the other open the quick command menu (39) at the pointer.
+aim_at_other
+xdotool mousemove --window "$WID" "$AX" "$AY"
+client_worked 20
+for _ in 1 2 3; do
+    [ "$(reached_this_run window 39 -1)" -ge 1 ] && break
+    xdotool keydown alt
+    right_click_at "$AX" "$AY"
+    xdotool keyup alt
+    wait_until '[ "$(reached_this_run window 39 -1)" -ge 1 ]' 5 || true
+done
+[ "$(reached_this_run window 39 -1)" -ge 1 ] || { keep_both_logs; shot no_quick_menu; fail "no quick command menu on $OTHER"; }
+shot quick_menu
+xdotool key Escape
+
 keep_both_logs || fail "a client met a frame it could not read"
 kill -TERM "$CLIENT2" 2>/dev/null || true
 wait "$CLIENT2" 2>/dev/null || true

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Two players form a party, as two clients on one dev server standing a few tiles apart: the first one
 # chooses the party in its command window and points at the other with the right button; the other
-# accepts the invitation box with Enter. Both then see the party list with both members and each
+# refuses the first invitation box with Esc, which the first is told, and accepts the second with Enter. Both then see the party list with both members and each
 # member's life bar; a party line of the first reaches the other's chat log. Pictures in the build folder's e2e_output/party.
 set -euo pipefail
 
@@ -49,34 +49,47 @@ shot_of "$INVITED_WID" invited_alone
 # for each.
 read -r PX PY < <(player_centre leader_sees)
 [ "$PX" != none ] || { keep_logs; fail "$INVITED is not drawn in the view of $LEADER"; }
-xdotool windowfocus --sync "$WID"
-xdotool mousemove --window "$WID" 400 20
-sleep 0.3
-xdotool key d
-sleep 0.8
-shot command_window
-invited=0
-for d in "0 0" "0 -20" "0 20" "-10 -10" "10 10" "0 -40" "0 40"; do
-    set -- $d
-    X=$((PX - 119 + $1)) Y=$((PY + $2))
-    xdotool mousemove --window "$WID" $(((491 + 54) * 5 / 4)) $(((93 + 14) * 5 / 4))
+invite() {
+    local invited=0 before
+    before=$(dev_count "^# party: $LEADER invites $INVITED\$")
+    xdotool windowfocus --sync "$WID"
+    xdotool mousemove --window "$WID" 400 20
     sleep 0.3
-    xdotool mousedown 1
-    sleep 0.4
-    xdotool mouseup 1
-    sleep 0.3
-    xdotool mousemove --window "$WID" "$X" "$Y"
-    sleep 0.4
-    xdotool mousedown 3
-    sleep 0.4
-    xdotool mouseup 3
-    wait_until 'dev_has "^# party: $LEADER invites $INVITED\$"' 2 || true
-    dev_has "^# party: $LEADER invites $INVITED\$" && { invited=1; break; }
-    echo "no invitation with the pointer at $X,$Y"
-done
-xdotool key Escape  # the command window closes: the party list's corner is clear again
-[ "$invited" -eq 1 ] || { keep_logs; shot no_menu; fail "$LEADER could not invite $INVITED from the command window"; }
+    xdotool key d
+    sleep 0.8
+    shot command_window
+    for d in "0 0" "0 -20" "0 20" "-10 -10" "10 10" "0 -40" "0 40"; do
+        set -- $d
+        X=$((PX - 119 + $1)) Y=$((PY + $2))
+        xdotool mousemove --window "$WID" $(((491 + 54) * 5 / 4)) $(((93 + 14) * 5 / 4))
+        sleep 0.3
+        xdotool mousedown 1
+        sleep 0.4
+        xdotool mouseup 1
+        sleep 0.3
+        xdotool mousemove --window "$WID" "$X" "$Y"
+        sleep 0.4
+        xdotool mousedown 3
+        sleep 0.4
+        xdotool mouseup 3
+        wait_until '[ "$(dev_count "^# party: $LEADER invites $INVITED\$")" -gt "$before" ]' 2 || true
+        [ "$(dev_count "^# party: $LEADER invites $INVITED\$")" -gt "$before" ] && { invited=1; break; }
+        echo "no invitation with the pointer at $X,$Y"
+    done
+    xdotool key Escape  # the command window closes: the party list's corner is clear again
+    [ "$invited" -eq 1 ] || { keep_logs; shot no_menu; fail "$LEADER could not invite $INVITED from the command window"; }
+}
+invite
 dev_has '^gs C[13] 40 -- \[' || fail "the request log holds no party invitation"
+
+# The first invitation box on the other client is refused with Esc: the leader is told (0x41).
+wait_until '[ "$(reached_this_run game 64 -1)" -ge 1 ]' 20 "the invitation did not reach $INVITED"
+shot_of "$INVITED_WID" refused_box
+xdotool windowfocus --sync "$INVITED_WID"
+xdotool key Escape
+wait_dev "^# party: $INVITED refuses $LEADER\$"
+wait_until '[ "$(reached_this_run game 65 -1)" -ge 1 ]' 20 "the leader was not told of the refusal"
+invite
 
 # The invitation box opens on the other client; Enter accepts it.
 sleep 1

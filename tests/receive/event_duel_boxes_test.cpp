@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/mouse_state.h"
 #include "data/items/item_record.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
@@ -130,6 +131,46 @@ TEST_F(EventDuelBoxes, TheResultBoxKeepsTenCharactersOfEachName) {
     PressKey(platform::VK_RETURN);
     EXPECT_FALSE(Boxes()->IsEmpty()) << "only its OK closes it";
     EXPECT_EQ(Answer(MSGBOX_MSG_DUEL_OK), 1);
+}
+
+// A click as the running client makes it: the pointer over the point, a press in one tick and the
+// release in a later one, each tick the manager's mouse pass and then its update.
+void ClickAt(int x, int y) {
+    const struct {
+        bool pressed, held, released;
+    } ticks[] = {{false, false, false}, {true, true, false}, {false, true, false}, {false, false, true},
+                 {false, false, false}, {false, false, false}};
+    const int oldX = g_iMouseX, oldY = g_iMouseY;
+    g_iMouseX = x;
+    g_iMouseY = y;
+    for (const auto& t : ticks) {
+        g_bMouseLeftPressed = t.pressed;
+        g_bMouseLeftHeld = t.held;
+        g_bMouseLeftReleased = t.released;
+        CNewUIMessageBoxMng::GetInstance()->UpdateMouseEvent();
+        CNewUIMessageBoxMng::GetInstance()->Update();
+    }
+    g_bMouseLeftPressed = g_bMouseLeftHeld = g_bMouseLeftReleased = false;
+    g_iMouseX = oldX;
+    g_iMouseY = oldY;
+}
+
+TEST_F(EventDuelBoxes, TheResultBoxClosesOnAClickOnItsOkOnly) {
+    ReceiveDuelInvite(C1(Cat({{0xAA, 0x02, 0x0A, 0x0B}, Name("Winner")})).data());
+    auto* invitation = dynamic_cast<VORN3B::CDuelMsgBox*>(Boxes()->GetCurrentMsgBox());
+    ASSERT_NE(invitation, nullptr);
+    ClickAt(static_cast<int>(invitation->GetOkButton().GetX()) + 27, static_cast<int>(invitation->GetOkButton().GetY()) + 15);
+    ASSERT_TRUE(Boxes()->IsEmpty());
+    ReceiveDuelStart(C1(Cat({{0xAA, 0x01, 0, 0x0A, 0x0B}, Name("Winner")})).data());
+    ReceiveDuelNotice(C1(Cat({{0xAA, 0x0C}, Name("Winner"), Name("Loser")})).data());
+    ReceiveDuelEnd(C1(Cat({{0xAA, 0x03, 0, 0x0A, 0x0B}, Name("Winner")})).data());
+    auto* box = dynamic_cast<VORN3B::CDuelResultMsgBox*>(Boxes()->GetCurrentMsgBox());
+    ASSERT_NE(box, nullptr);
+    const int okX = static_cast<int>(box->GetOkButton().GetX()) + 27, okY = static_cast<int>(box->GetOkButton().GetY()) + 15;
+    ClickAt(okX, okY - 40);
+    EXPECT_FALSE(Boxes()->IsEmpty()) << "a click on the box beside its OK";
+    ClickAt(okX, okY);
+    EXPECT_TRUE(Boxes()->IsEmpty()) << "its OK closes it";
 }
 
 TEST_F(EventDuelBoxes, RefusedDuelsAndWatchesShowTheirBoxes) {

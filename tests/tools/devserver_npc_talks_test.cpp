@@ -174,7 +174,7 @@ TEST_F(DevServerNpcTalks, TheDuelChannelsListTheRunningDuelsAndAWatchIsAnswered)
     ASSERT_EQ(Of(0xAA, 0x07).size(), 1u);
     EXPECT_EQ(Of(0xAA, 0x07)[0][0], 27) << "no duel on channel 0";
 
-    // The two heroes duel: channel 0 is theirs, and watching it names them with their keys.
+    // The two heroes duel: channel 0 is theirs.
     std::vector<uint8_t> ask = {static_cast<uint8_t>(m_OtherKey >> 8), static_cast<uint8_t>(m_OtherKey)};
     const std::vector<uint8_t> trader = Name("Trader"), fighter = Name("Fighter");
     ask.insert(ask.end(), trader.begin(), trader.end());
@@ -192,14 +192,8 @@ TEST_F(DevServerNpcTalks, TheDuelChannelsListTheRunningDuelsAndAWatchIsAnswered)
     EXPECT_EQ(Of(0xAA, 0x06), (Frames{channels}));
     s_Sent.clear();
     ASSERT_NO_FATAL_FAILURE(On(0, OnDuelWatch, {0}));
-    std::vector<uint8_t> watch = {0, 0};
-    watch.insert(watch.end(), fighter.begin(), fighter.end());
-    watch.insert(watch.end(), trader.begin(), trader.end());
-    for (uint16_t key : {m_Key, m_OtherKey}) {
-        watch.push_back(static_cast<uint8_t>(key >> 8));
-        watch.push_back(static_cast<uint8_t>(key));
-    }
-    EXPECT_EQ(Of(0xAA, 0x07), (Frames{watch}));
+    ASSERT_EQ(Of(0xAA, 0x07).size(), 1u);
+    EXPECT_EQ(Of(0xAA, 0x07)[0][0], 27) << "a duellist watches no duel, its own neither";
     s_Sent.clear();
     ASSERT_NO_FATAL_FAILURE(On(0, OnDuelWatch, {1}));
     ASSERT_EQ(Of(0xAA, 0x07).size(), 1u);

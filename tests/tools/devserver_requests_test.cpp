@@ -153,6 +153,7 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0xAA, 0x02, "OnDuelAnswer"},
     {DevServerSide::Game, 0xAA, 0x03, "OnDuelEnd"},
     {DevServerSide::Game, 0xAA, 0x07, "OnDuelWatch"},
+    {DevServerSide::Game, 0xAA, 0x09, "OnDuelWatchEnd"},
     {DevServerSide::Game, 0xC0, -1, "OnFriendList"},
     {DevServerSide::Game, 0xC1, -1, "OnAddFriend"},
     {DevServerSide::Game, 0xC3, -1, "OnRemoveFriend"},

@@ -53,6 +53,7 @@ size_t OpcodeAt(uint8_t type) { return type == 0xC2 ? 3 : 2; }
 const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0x00, NONE, 103),                      // chat line: name 10, text 90
     Fixed(0xC1, 0x02, NONE, 103),                      // whisper
+    Fixed(0xC1, 0x07, NONE, 7),                        // a buff on or off a character
     Fixed(0xC1, 0x0C, NONE, 4),                        // whisper result
     Ruled(0xC1, 0x0D, 13, NoticeSize),                 // notice
     Fixed(0xC1, 0x11, NONE, 28),                       // damage
@@ -144,9 +145,15 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xAA, 0x02, 16),                       // duel invitation
     Fixed(0xC1, 0xAA, 0x03, 17),                       // duel end
     Fixed(0xC1, 0xAA, 0x04, 10),                       // duel score
+    Fixed(0xC1, 0xAA, 0x05, 12),                       // duel bars: HP and SD of both
     Fixed(0xC1, 0xAA, 0x06, 92),                       // duel channels: four of two names, in use, open
     Fixed(0xC1, 0xAA, 0x07, 30),                       // duel watch answer: result, channel, names, keys
+    Fixed(0xC1, 0xAA, 0x08, 14),                       // a spectator came
+    Fixed(0xC1, 0xAA, 0x09, 5),                        // the watch ended
+    Fixed(0xC1, 0xAA, 0x0A, 14),                       // a spectator went
+    Counted(0xC1, 0xAA, 0x0B, 5, 10, Byte(4)),         // spectators
     Fixed(0xC1, 0xAA, 0x0C, 24),                       // duel result
+    Fixed(0xC1, 0xAA, 0x0D, 5),                        // duel bars filled
     Fixed(0xC2, 0xAE, NONE, 261),                      // helper settings
     Fixed(0xC1, 0xAF, 0x01, 5),                        // keep entry
     Fixed(0xC1, 0xB2, 0x08, 15),                       // senate rates and treasury

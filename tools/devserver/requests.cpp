@@ -180,6 +180,7 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xAA, 0x02, OnDuelAnswer),
     DEV_REQUEST(Game, 0xAA, 0x03, OnDuelEnd),
     DEV_REQUEST(Game, 0xAA, 0x07, OnDuelWatch),
+    DEV_REQUEST(Game, 0xAA, 0x09, OnDuelWatchEnd),
     DEV_REQUEST(Game, 0xC0, -1, OnFriendList),
     DEV_REQUEST(Game, 0xC1, -1, OnAddFriend),
     DEV_REQUEST(Game, 0xC3, -1, OnRemoveFriend),

@@ -44,14 +44,15 @@ CLOCK_TICKS=$(getconf CLK_TCK)
 progress_now() {
     local pid stat f utime stime
     PROGRESS_TICKS=0 PROGRESS_SIZE=0
-    for pid in ${CLIENT:-} ${CLIENT2:-} ${SERVER:-} ${E2E_XSERVER:-}; do
+    for pid in ${CLIENT:-} ${CLIENT2:-} ${CLIENT3:-} ${SERVER:-} ${E2E_XSERVER:-}; do
         { read -r stat </proc/"$pid"/stat; } 2>/dev/null || continue
         # utime and stime, the 14th and 15th fields: the 12th and 13th after the name's closing bracket.
         stat=${stat##*) }
         read -r _ _ _ _ _ _ _ _ _ _ _ utime stime _ <<<"$stat"
         PROGRESS_TICKS=$((PROGRESS_TICKS + utime + stime))
     done
-    for f in "${DEVLOG:-}" "${WORK:-/nonexistent}/run/VaskError.log" "${WORK:-/nonexistent}/run2/VaskError.log"; do
+    for f in "${DEVLOG:-}" "${WORK:-/nonexistent}/run/VaskError.log" "${WORK:-/nonexistent}/run2/VaskError.log" \
+        "${WORK:-/nonexistent}/run3/VaskError.log"; do
         [ ! -f "$f" ] || PROGRESS_SIZE=$((PROGRESS_SIZE + $(stat -c %s "$f" 2>/dev/null || echo 0)))
     done
 }
@@ -77,6 +78,14 @@ reach_count() {
     n=$(grep -c "^$1 $2 $3\$" "$VASK_REACH_LOG" 2>/dev/null) || true
     echo "${n:-0}"
 }
+# The same, counting only what this run of the script added (the log is kept from run to run).
+REACH_START=0
+[ ! -f "$VASK_REACH_LOG" ] || REACH_START=$(wc -l <"$VASK_REACH_LOG")
+reached_this_run() {
+    local n
+    n=$(tail -n "+$((REACH_START + 1))" "$VASK_REACH_LOG" 2>/dev/null | grep -c "^$1 $2 $3\$") || true
+    echo "${n:-0}"
+}
 
 # A scratch folder for one script; the client and server it started are killed on exit.
 begin_work() {
@@ -89,6 +98,7 @@ begin_work() {
 end_work() {
     [ -n "$CLIENT" ] && kill -KILL "$CLIENT" 2>/dev/null || true
     [ -n "${CLIENT2:-}" ] && kill -KILL "$CLIENT2" 2>/dev/null || true
+    [ -n "${CLIENT3:-}" ] && kill -KILL "$CLIENT3" 2>/dev/null || true
     [ -n "$SERVER" ] && kill -KILL "$SERVER" 2>/dev/null || true
     # An answer the dev server sent short or long of its layout fails the script, whatever else it saw:
     # every log of every server the script started, rotated ones too.
@@ -148,9 +158,9 @@ start_devserver() {
 log_has() { [ -f VaskError.log ] && tr -d '\r' <VaskError.log | grep -q "$@"; }
 
 # Sets WID to the client's visible window, empty when there is none.
-# A window already taken by another client of the script is named in OTHER_WID.
+# The windows already taken by other clients of the script are named in OTHER_WID (blank-separated).
 find_window() {
-    WID=$(xdotool search --onlyvisible --name 'orvex' 2>/dev/null | grep -vx "${OTHER_WID:-none}" | head -1 || true)
+    WID=$(xdotool search --onlyvisible --name 'orvex' 2>/dev/null | grep -vxF "$(printf '%s\n' ${OTHER_WID:-none})" | head -1 || true)
 }
 
 # Waits for the window of $CLIENT: a sanitizer client's start took more than 20 s while the machine
@@ -699,12 +709,13 @@ log_in_placed() {
     [ "$3" = - ] && return
     store_place "$(stored_characters "$ACCOUNT" | head -1)" 0 "${3%,*}" "${3#*,}" 3 || fail "no character of $ACCOUNT to place"
 }
-# A run folder and a settings store of a second client's own, which the next start uses.
+# A run folder and a settings store of a second client's own (or the $1-th's), which the next start uses.
 second_run() {
-    mkdir -p "$WORK/run2" "$WORK/config2/vask"
-    cp -rL "$RUN/Data" "$WORK/run2/"
-    ln -s "$BUILD/vask-client" "$WORK/run2/vask-client"
-    RUNDIR=$WORK/run2 XDG_CONFIG_HOME=$WORK/config2
+    local n=${1:-2}
+    mkdir -p "$WORK/run$n" "$WORK/config$n/vask"
+    cp -rL "$RUN/Data" "$WORK/run$n/"
+    ln -s "$BUILD/vask-client" "$WORK/run$n/vask-client"
+    RUNDIR=$WORK/run$n XDG_CONFIG_HOME=$WORK/config$n
 }
 # Two clients in the world of one dev server, each with a run folder and a settings store of its own.
 # The other one (sample account 2, a character Larkspur made when it has none) enters first at tile
@@ -911,14 +922,48 @@ command_on_player() {
     xdotool key Escape
     return 1
 }
+# The middle of the other player's figure in picture $1, the largest patch of the players' violet
+# besides the hero (the town's stones share specks of it): "X Y", or "none".
+other_player_middle() {
+    largest_player_box "$1" | awk -F'[x+]' 'NF == 4 { printf "%d %d\n", $3 + $1 / 2, $4 + $2 / 2; found = 1 } END { if (!found) print "none" }'
+}
+# Clicks the other player in window $WID (a picture "aim" each time) until the dev server logs $1.
+strike_player_until() {
+    for _ in $(seq 1 20); do
+        dev_has "$1" && break
+        shot aim
+        read -r AX AY < <(other_player_middle aim)
+        [ "$AX" != none ] || continue
+        click_at "$AX" "$AY"
+        wait_until 'dev_has "$1"' 2 "" "$1" || true
+    done
+    wait_dev "$1"
+}
+# The two duellists of the duel scripts, both of level 30, the least a challenger needs, south of the
+# town's safe zone, where no stone of the town shares the players' violet in the view: the other
+# (sample account 2, Larkspur made when it has none) with its window at the right, then the challenger
+# (account 1, Hollowmere), who sees it in the picture challenger_sees. OTHER, OTHER_WID and CLIENT2 are
+# the other's; CHALLENGER, CHALLENGER_WID, WID and CLIENT the challenger's.
+duellists_enter() {
+    second_run
+    raise_and_enter 2 Larkspur 30 124 145 1000 other_enters
+    OTHER=$ENTERED
+    OTHER_WID=$WID CLIENT2=$CLIENT CLIENT=""
+    RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
+    raise_and_enter 1 Hollowmere 30 126 145 0 challenger_enters
+    CHALLENGER=$ENTERED
+    CHALLENGER_WID=$WID
+    dev_has "^# world: $CHALLENGER sees $OTHER\$" || { keep_logs; fail "$CHALLENGER does not see $OTHER"; }
+    shot_until challenger_sees '[ "$(player_pixels challenger_sees)" -gt 80 ]' 30 || true
+}
 # The sample account $1's first character (made as $2 when it has none) raised to level $3 (6 when
 # empty) and put at tile $4,$5 of the town; then the client starts with its window at x $6 of the
-# screen and enters the world (the picture $7). The character's name is in ENTERED.
+# screen (y $8, 0 by default) and enters the world (the picture $7). The character's name is in ENTERED.
 raise_and_enter() {
     raise_character "$1" "$2" "$3"
     store_place "$(stored_characters "$ACCOUNT" | head -1)" 0 "$4" "$5" 3 || fail "no character of $ACCOUNT to place"
     start_and_log_in
-    xdotool windowmove --sync "$WID" "$6" 0
+    xdotool windowmove --sync "$WID" "$6" "${8:-0}"
     xdotool windowfocus --sync "$WID"
     enter_world "$7"
     ENTERED=$(entered_name)

@@ -1,10 +1,12 @@
 // The dev server's duels: a player asks another in view, who accepts or refuses; each blow between the two
-// scores, the first to the winning score wins and both are told the result; either may end it.
+// scores and takes a share of the struck one's bars, the first to the winning score wins and both are told
+// the result; either may end it. Others watch a running duel from the channel NPC until they leave.
 #include "devserver/social/duels.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/packet_reader.h"
 #include "net/packet_builder.h"
@@ -18,11 +20,14 @@ constexpr int MAX_SLOTS = DEV_MAX_SLOTS;
 constexpr size_t NAME_BYTES = 10;
 // Results of the start answer as the client reads them.
 constexpr uint8_t STARTED = 0, REFUSED_BY_THEM = 15, CANNOT = 16;
+// The buff that makes its hero a spectator; what a spectator's leave is answered with.
+constexpr uint8_t SPECTATOR_BUFF = 98, LEFT = 0;
 
 struct Duel {
     int opponent = -1;    // the slot it duels, -1: none
     int invitedBy = -1;   // the slot whose invitation waits for its answer
     int score = 0;
+    int watches = -1;     // the slot of the duellist whose duel it watches, -1: none
 };
 
 Duel s_Duels[MAX_SLOTS];
@@ -58,17 +63,6 @@ void SendInvitation(int to, int from) {
     SendToDevPlayer(to, e);
 }
 
-// C1 AA 04 [key A][key B][score A][score B] to both duellists.
-void SendScore(int a) {
-    const int b = s_Duels[a].opponent;
-    CStreamPacketEngine e;
-    e.Init(0xC1, 0xAA);
-    e.AddByte(0x04, false).AddWordBE(DevPlayerKey(a), false).AddWordBE(DevPlayerKey(b), false);
-    e.AddByte(static_cast<uint8_t>(s_Duels[a].score), false).AddByte(static_cast<uint8_t>(s_Duels[b].score), false);
-    SendToDevPlayer(a, e);
-    SendToDevPlayer(b, e);
-}
-
 // C1 AA 0C [winner's name][loser's name] to both.
 void SendResult(int winner, int loser) {
     CStreamPacketEngine e;
@@ -80,10 +74,98 @@ void SendResult(int winner, int loser) {
     SendToDevPlayer(loser, e);
 }
 
-// Both duellists are told the end and are free again.
+// The slot watches the duel of the slot a (either duellist).
+bool Watches(int slot, int a) {
+    const int w = s_Duels[slot].watches;
+    return w >= 0 && (w == a || w == s_Duels[a].opponent);
+}
+
+// The frame to both duellists of a's duel and to everyone watching it but `except`.
+void SendToDuel(int a, CStreamPacketEngine& e, int except = -1) {
+    for (int s = 0; s < MAX_SLOTS; ++s)
+        if (s != except && (s == a || s == s_Duels[a].opponent || Watches(s, a))) SendToDevPlayer(s, e);
+}
+
+// C1 AA 04 [key A][key B][score A][score B] to the duel, or to the slot `to` alone.
+void SendScore(int a, int to = -1) {
+    const int b = s_Duels[a].opponent;
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xAA);
+    e.AddByte(0x04, false).AddWordBE(DevPlayerKey(a), false).AddWordBE(DevPlayerKey(b), false);
+    e.AddByte(static_cast<uint8_t>(s_Duels[a].score), false).AddByte(static_cast<uint8_t>(s_Duels[b].score), false);
+    if (to >= 0) SendToDevPlayer(to, e);
+    else SendToDuel(a, e);
+}
+
+// A duellist's bars: each blow it has taken empties an equal share of both.
+uint8_t BarsOf(int slot) {
+    const int taken = std::min(s_Duels[s_Duels[slot].opponent].score, DEV_DUEL_WINNING_SCORE);
+    return static_cast<uint8_t>(100 - 100 * taken / DEV_DUEL_WINNING_SCORE);
+}
+
+// C1 AA 05 [key A][key B][HP A][HP B][SD A][SD B], percents, to the duel.
+void SendBars(int a) {
+    const int b = s_Duels[a].opponent;
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xAA);
+    e.AddByte(0x05, false).AddWordBE(DevPlayerKey(a), false).AddWordBE(DevPlayerKey(b), false);
+    e.AddByte(BarsOf(a), false).AddByte(BarsOf(b), false).AddByte(BarsOf(a), false).AddByte(BarsOf(b), false);
+    SendToDuel(a, e);
+}
+
+// C1 AA [sub][result]: the bars filled again (0D) or the watch ended (09).
+void SendResultOnly(int to, uint8_t sub, uint8_t result) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xAA);
+    e.AddByte(sub, false).AddByte(result, false);
+    SendToDevPlayer(to, e);
+}
+
+// C1 07 [1 on, 0 off][the hero's key, high byte first][buff]: the spectator buff of the slot's hero.
+void SendSpectatorBuff(int slot, bool on) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x07);
+    e.AddByte(on ? 1 : 0, false).AddWordBE(DevPlayerKey(slot), false).AddByte(SPECTATOR_BUFF, false);
+    SendToDevPlayer(slot, e);
+}
+
+// C1 AA [08 came, 0A went][the spectator's name] to the rest of the duel it watches.
+void SendWatcherChange(int slot, uint8_t sub) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xAA);
+    e.AddByte(sub, false);
+    AddName(e, slot);
+    SendToDuel(s_Duels[slot].watches, e, slot);
+}
+
+// C1 AA 0B [count][names]: everyone watching a's duel, to the slot.
+void SendWatchers(int to, int a) {
+    std::vector<int> watching;
+    for (int s = 0; s < MAX_SLOTS; ++s)
+        if (Watches(s, a)) watching.push_back(s);
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xAA);
+    e.AddByte(0x0B, false).AddByte(static_cast<uint8_t>(watching.size()), false);
+    for (int s : watching) AddName(e, s);
+    SendToDevPlayer(to, e);
+}
+
+// The slot stops watching: it is told (AA 09 0) and loses the buff; the rest of the duel is told it went.
+void StopWatching(int slot, const char* why) {
+    if (s_Duels[slot].watches < 0) return;
+    LogEvent("duel: %s stops watching (%s)", DevPlayerName(slot).c_str(), why);
+    SendWatcherChange(slot, 0x0A);
+    s_Duels[slot].watches = -1;
+    SendResultOnly(slot, 0x09, LEFT);
+    SendSpectatorBuff(slot, false);
+}
+
+// Both duellists are told the end and are free again; whoever watched them stops.
 void Finish(int a, const char* why) {
     const int b = s_Duels[a].opponent;
     if (b < 0) return;
+    for (int s = 0; s < MAX_SLOTS; ++s)
+        if (Watches(s, a)) StopWatching(s, "the duel ended");
     LogEvent("duel: %s and %s end their duel (%s) at %d:%d", DevPlayerName(a).c_str(), DevPlayerName(b).c_str(), why,
              s_Duels[a].score, s_Duels[b].score);
     s_Duels[a] = Duel();
@@ -93,7 +175,9 @@ void Finish(int a, const char* why) {
 }
 
 // Whether the slot may take part in a new duel now.
-bool Free(int slot) { return DevPlayerCanBeStruck(slot) && s_Duels[slot].opponent < 0; }
+bool Free(int slot) {
+    return DevPlayerCanBeStruck(slot) && s_Duels[slot].opponent < 0 && s_Duels[slot].watches < 0;
+}
 
 }  // namespace
 
@@ -103,6 +187,7 @@ void ResetDevDuels() {
 
 void EndDevDuelOf(int slot, const char* why) {
     if (!IsSlot(slot)) return;
+    StopWatching(slot, why);
     Finish(slot, why);
     for (Duel& d : s_Duels)
         if (d.invitedBy == slot) d.invitedBy = -1;
@@ -129,6 +214,7 @@ bool DevDuelBlow(int slot, uint16_t key) {
     LogEvent("duel: %s scores against %s (%d:%d)", DevPlayerName(slot).c_str(), DevPlayerName(target).c_str(), d.score,
              s_Duels[target].score);
     SendScore(slot);
+    SendBars(slot);
     if (d.score >= DEV_DUEL_WINNING_SCORE) {
         SendResult(slot, target);
         Finish(slot, "won");
@@ -184,11 +270,42 @@ bool OnDuelAnswer(int slot, PacketReader& fields) {
     LogEvent("duel: %s and %s start a duel", DevPlayerName(challenger).c_str(), DevPlayerName(slot).c_str());
     SendAbout(challenger, 0x01, STARTED, slot);
     SendAbout(slot, 0x01, STARTED, challenger);
+    SendResultOnly(challenger, 0x0D, STARTED);
+    SendResultOnly(slot, 0x0D, STARTED);
     SendScore(challenger);
     return true;
 }
 
 bool OnDuelEnd(int slot, PacketReader&) {
     if (IsSlot(slot)) Finish(slot, "ended by one");
+    return true;
+}
+
+bool MayWatchDevDuel(int slot, int a) {
+    return IsSlot(slot) && IsSlot(a) && s_Duels[a].opponent >= 0 && Free(slot);
+}
+
+void WatchDevDuel(int slot, int a) {
+    if (!MayWatchDevDuel(slot, a)) return;
+    s_Duels[slot].watches = a;
+    LogEvent("duel: %s watches %s and %s", DevPlayerName(slot).c_str(), DevPlayerName(a).c_str(),
+             DevPlayerName(s_Duels[a].opponent).c_str());
+    SendSpectatorBuff(slot, true);
+    SendWatchers(slot, a);
+    SendWatcherChange(slot, 0x08);
+    // Its frame starts from the duel as it stands.
+    SendScore(a, slot);
+    SendBars(a);
+}
+
+// [channel]: the spectator leaves the duel it watches.
+bool OnDuelWatchEnd(int slot, PacketReader& fields) {
+    fields.Byte();
+    if (fields.Overrun()) return false;
+    if (!IsSlot(slot) || s_Duels[slot].watches < 0) {
+        LogEvent("duel: slot %d leaves no duel it watches", slot);
+        return true;
+    }
+    StopWatching(slot, "it left");
     return true;
 }

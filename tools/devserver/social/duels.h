@@ -1,4 +1,5 @@
-// The dev server's duels between two players: the invitation, its answer, the score and the end.
+// The dev server's duels between two players: the invitation, its answer, the score and the end; and
+// the spectators of a running duel.
 #pragma once
 #include <cstdint>
 
@@ -18,7 +19,14 @@ bool DevDuelBlow(int slot, uint16_t key);
 // The slots of each running duel, once each, at most `most` of them; the number written.
 int RunningDevDuels(int (*pairs)[2], int most);
 
+// Whether the slot, in no duel and watching none, may watch the duel of the duellist slot `a`.
+bool MayWatchDevDuel(int slot, int a);
+// Then it watches it: it gets the spectator buff, the list of spectators, the score and the bars, and
+// the rest of the duel is told it came.
+void WatchDevDuel(int slot, int a);
+
 // The request handlers of the table (see requests.h).
 bool OnDuelRequest(int slot, PacketReader& fields);
 bool OnDuelAnswer(int slot, PacketReader& fields);
 bool OnDuelEnd(int slot, PacketReader& fields);
+bool OnDuelWatchEnd(int slot, PacketReader& fields);

@@ -231,20 +231,21 @@ bool OnSwornLeave(int slot, PacketReader&) {
     return true;
 }
 
-// [channel 0-3]: a running duel on it may be watched; the server moves no one to watch it.
+// [channel 0-3]: a running duel on it may be watched by a hero in no duel; the server moves no one to watch it.
 bool OnDuelWatch(int slot, PacketReader& fields) {
     const uint8_t channel = fields.Byte();
     if (fields.Overrun() || !IsSlot(slot)) return false;
     int pairs[DEV_DUEL_CHANNELS][2];
     const int running = RunningDevDuels(pairs, DEV_DUEL_CHANNELS);
     const bool at = DevPlayerCanAct(slot) && DevTalkPartnerType(slot) == DEV_DUEL_CHANNEL_NPC;
-    if (!at || channel >= running) {
+    if (!at || channel >= running || !MayWatchDevDuel(slot, pairs[channel][0])) {
         LogEvent("npc: slot %d may not watch duel channel %d", slot, channel);
         SendWatchAnswer(slot, kCannotWatch, channel, -1, -1);
         return true;
     }
     LogEvent("npc: %s watches duel channel %d", DevPlayerName(slot).c_str(), channel);
     SendWatchAnswer(slot, kWatching, channel, pairs[channel][0], pairs[channel][1]);
+    WatchDevDuel(slot, pairs[channel][0]);
     return true;
 }
 
