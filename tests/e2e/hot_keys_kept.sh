@@ -11,7 +11,6 @@ fresh_run
 KEEP=$BUILD/e2e_output/hot_keys_kept
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
-note_reaches "game 243 48"
 start_devserver
 log_in_with_character Emberwick
 enter_world entered

@@ -25,7 +25,6 @@ orange_in() {
 # that level 1 needs; monster 0201 west of it likewise, with more experience than 16 bits hold.
 WEAK=$'0\t2\t20\t1\t1\t0\t0\t3000\t240\t0\t0\t0\t0\t0'
 RICH=$'1\t2\t20\t1\t1\t0\t0\t3000\t70000\t0\t0\t0\t0\t0'
-note_reaches "game 243 5" "game 243 6" "game 243 224" "game 156 -1" "effect 32404 0"
 MONSTER_STRIKES=0 WANDER_MS=0 enter_beside_monster Thornlea "$WEAK"$'\n'"$RICH" entered $'0\t1\t149\t125\t3\t60\t0'
 stored() { store_sql "SELECT $1 FROM characters WHERE name = ?" "$NAME"; }
 [ "$(stored points)" = 0 ] || { keep_logs; fail "$NAME has points before its first level"; }

@@ -21,7 +21,6 @@ printf '0\t0\t151\t125\t7\t60\t0\n' >"$SERVER_DATA/spawns.txt"
 printf '0\t400\t20\t1\t1\t0\t0\t3000\t40000000\t0\t0\t0\t0\t0\n' >"$SERVER_DATA/monsters.txt"
 grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
 mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
-note_reaches "game 243 80" "game 243 81" "game 243 82" "game 243 83" "window 58 -1"
 MONSTER_STRIKES=0 WANDER_MS=0 start_devserver
 raise_character 1 Runeveil 400
 NAME=$(stored_characters "$ACCOUNT" | head -1)

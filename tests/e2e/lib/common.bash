@@ -86,6 +86,8 @@ reached_this_run() {
     n=$(tail -n "+$((REACH_START + 1))" "$VASK_REACH_LOG" 2>/dev/null | grep -c "^$1 $2 $3\$") || true
     echo "${n:-0}"
 }
+# Whether a client of this run reached (kind $1, $2, $3).
+reached_anew() { [ "$(reached_this_run "$@")" -gt 0 ]; }
 
 # A scratch folder for one script; the client and server it started are killed on exit.
 begin_work() {
@@ -1035,11 +1037,3 @@ bind_draught_to_r() {
     [ "$bound" -gt 30 ] || { keep_logs; fail "Ctrl+R over the draught put nothing on the R slot"; }
 }
 
-# The reach log gathers the clients of every run of a script: note_reaches notes how many reached each
-# "kind a b" named, so that reached_anew tells whether a client of this run reached it too.
-declare -A REACHED_BEFORE
-note_reaches() {
-    local key
-    for key in "$@"; do REACHED_BEFORE[$key]=$(reach_count $key); done
-}
-reached_anew() { [ "$(reach_count "$@")" -gt "${REACHED_BEFORE["$*"]:-0}" ]; }
