@@ -1,0 +1,121 @@
+// The dev server's world messages: the weather told on every world entry, the world event while the
+// tower's battle runs, and the move list's result.
+#include <filesystem>
+
+#include "tools/devserver_arena.h"
+#include "devserver/world/sky.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+const Bytes kClearSky = {0xC1, 0x04, 0x0F, 0x00};
+
+// The position of the first frame of the opcode (and sub-code when given) among those sent to slot 0;
+// -1 when none went.
+int FirstAt(uint8_t opcode, int subCode = -1) {
+    int at = 0;
+    for (const devserver_hero::SentFrame& f : s_Sent) {
+        if (f.slot != 0) continue;
+        if (f.bytes[0] == 0xC1 && f.bytes[2] == opcode && (subCode < 0 || f.bytes[3] == subCode)) return at;
+        ++at;
+    }
+    return -1;
+}
+
+class EventsBandSky : public DevServerArena {
+protected:
+    void TearDown() override {
+        ResetDevSky();
+        DevServerArena::TearDown();
+    }
+    static void EnterTower() {
+        ASSERT_TRUE(SendDevPlayerToGate(0, kEntranceGate));
+        Operator("tower start");
+        PacketReader r(nullptr, 0);
+        ASSERT_TRUE(OnZedivezEntry(0, r));
+        ASSERT_EQ(Where().world, kTowerWorld);
+    }
+    static std::vector<Bytes> WorldEvents() {
+        std::vector<Bytes> out;
+        for (const Bytes& f : SentOf(0x0B)) out.emplace_back(f.begin() + 3, f.end());
+        return out;
+    }
+};
+
+TEST_F(EventsBandSky, EveryWorldEntryIsToldTheClearSkyAfterTheAnswerThatLoadsTheWorld) {
+    // The join: after its answer, which the client's world load follows.
+    ASSERT_NO_FATAL_FAILURE(Reconnect());
+    EXPECT_EQ(SentOf(0x0F), (std::vector<Bytes>{kClearSky}));
+    EXPECT_GT(FirstAt(0x0F), FirstAt(0xF3, 0x03));
+    // A gate to another world: after the teleport answer.
+    s_Sent.clear();
+    ASSERT_TRUE(SendDevPlayerToGate(0, kEntranceGate));
+    EXPECT_EQ(SentOf(0x0F), (std::vector<Bytes>{kClearSky}));
+    EXPECT_GT(FirstAt(0x0F), FirstAt(0x1C));
+    EXPECT_TRUE(SentOf(0x0B).empty());
+}
+
+TEST_F(EventsBandSky, TheTowersBattleIsTheWorldsEventFromItsStartToItsResultAndAGateRetellsIt) {
+    ASSERT_NO_FATAL_FAILURE(EnterTower());
+    EXPECT_TRUE(WorldEvents().empty());  // only open for entry
+    Pass(kOpenMs);
+    EXPECT_EQ(WorldEvents(), (std::vector<Bytes>{{1, 1}}));
+    EXPECT_TRUE(DevWorldEventOn());
+    // Told again after the sky of a world load, which forgets it.
+    s_Sent.clear();
+    ASSERT_TRUE(SendDevPlayerToGate(0, kEntranceGate));
+    EXPECT_EQ(WorldEvents(), (std::vector<Bytes>{{1, 1}}));
+    EXPECT_GT(FirstAt(0x0B), FirstAt(0x0F));
+    s_Sent.clear();
+    Pass(kRunMs);
+    EXPECT_EQ(WorldEvents(), (std::vector<Bytes>{{0, 1}}));
+    EXPECT_FALSE(DevWorldEventOn());
+    EXPECT_NE(Log().find("sky: the world event ends"), std::string::npos);
+}
+
+class EventsBandMoves : public DevServerArena {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(DevServerArena::SetUp());
+        const std::string data = m_Folder.Path() + "/Data";
+        std::filesystem::copy_file(std::string(VASK_BINARY_DIR) + "/run/Data/Local/movereq.bmd",
+                                   data + "/Local/movereq.bmd");
+        Write(data + "/Server/move_targets.txt", "1\t4\n");
+    }
+    // The hero of the level carrying the zen enters anew and asks for the move list's destination 1,
+    // the town at level 10 for 1000 zen.
+    void AskAs(int level, uint32_t zen) {
+        DevProgress stored;
+        ASSERT_TRUE(LoadDevCharacterProgress("Fighter", &stored));
+        stored.level = level;
+        stored.zen = zen;
+        ASSERT_TRUE(SaveDevCharacterProgress("Fighter", stored));
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        s_Sent.clear();
+        const uint8_t fields[6] = {0, 0, 0, 0, 1, 0};
+        PacketReader r(fields, sizeof(fields));
+        ASSERT_TRUE(OnMoveList(0, r));
+    }
+};
+
+TEST_F(EventsBandMoves, TheMoveListsResultFollowsTheStoredPaymentOrTheRefusal) {
+    struct Case {
+        int level;
+        uint32_t zen;
+        uint8_t result;
+        uint32_t zenAfter;
+    };
+    for (const Case& c : {Case{9, 5000, 0, 5000}, Case{10, 999, 0, 999}, Case{10, 1500, 1, 500}}) {
+        SCOPED_TRACE(c.level * 100000 + static_cast<int>(c.zen));
+        ASSERT_NO_FATAL_FAILURE(AskAs(c.level, c.zen));
+        const auto results = SentOf(0x8E, 0x01);
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0][4], c.result);
+        EXPECT_EQ(StoredAtFirst(0x8E, 0x01).zen, c.zenAfter);
+        // A granted move's teleport answer goes before it, a refused one sends none.
+        EXPECT_EQ(FirstAt(0x1C) >= 0 && FirstAt(0x1C) < FirstAt(0x8E, 0x01), c.result == 1);
+    }
+}
+
+}  // namespace
