@@ -1,8 +1,13 @@
 // The dev server's world messages: the weather told on every world entry, the world event while the
-// tower's battle runs, and the move list's result.
+// tower's battle runs, the move list's result, the sworn hero shown to those who see it and the reward
+// claimed in a faction's dialogue.
 #include <filesystem>
 
 #include "tools/devserver_arena.h"
+#include "tools/devserver_two_heroes.h"
+#include "data/quest_manager.h"
+#include "devserver/control.h"
+#include "devserver/social/sworn.h"
 #include "devserver/world/sky.h"
 
 namespace {
@@ -115,6 +120,78 @@ TEST_F(EventsBandMoves, TheMoveListsResultFollowsTheStoredPaymentOrTheRefusal) {
         EXPECT_EQ(StoredAtFirst(0x8E, 0x01).zen, c.zenAfter);
         // A granted move's teleport answer goes before it, a refused one sends none.
         EXPECT_EQ(FirstAt(0x1C) >= 0 && FirstAt(0x1C) < FirstAt(0x8E, 0x01), c.result == 1);
+    }
+}
+
+constexpr uint16_t kSmith = 0x0208;  // the dialogue NPC appended after the fixture's eight spawns
+
+class EventsBandSworn : public DevServerTwoHeroes {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(DevServerTwoHeroes::SetUp());
+        ResetDevSworn();
+        const std::string data = m_Folder.Path() + "/Data";
+        std::ofstream(data + "/Server/spawns.txt", std::ios::app) << "0\t229\t124\t126\t1\t0\t0\n";
+        NpcDialogueRecord dialogue{};
+        dialogue.key = 229 * 65536u;
+        dialogue.words = 100;
+        Bytes record(NPC_DIALOGUE_RECORD_SIZE);
+        WriteNpcDialogueRecord(dialogue, record.data());
+        Xor3ByteKey(record.data(), static_cast<int>(record.size()));
+        std::ofstream(data + "/Local/NPCDialogue.bmd", std::ios::binary)
+            .write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size()));
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        OnWorldConnectionClosed(1);  // gone with the restart: back in
+        OnDevConnectionClosed(1);
+        ASSERT_NO_FATAL_FAILURE(JoinOther());
+        s_Sent.clear();
+    }
+    void TearDown() override {
+        ResetDevSworn();
+        DevServerTwoHeroes::TearDown();
+    }
+    // The F8 05 entries sent to the slot: faction, key and grade of each.
+    static std::vector<std::vector<int>> Shown(int slot) {
+        std::vector<std::vector<int>> out;
+        for (const devserver_hero::SentFrame& f : s_Sent) {
+            if (f.slot != slot || f.bytes[0] != 0xC2 || f.bytes[3] != 0xF8 || f.bytes[4] != 0x05) continue;
+            for (size_t at = 6; at + 16 <= f.bytes.size(); at += 16)
+                out.push_back({f.bytes[at], (f.bytes[at + 1] << 8 | f.bytes[at + 2]) & 0x7FFF, f.bytes[at + 8]});
+        }
+        return out;
+    }
+};
+
+TEST_F(EventsBandSworn, TheSwornHeroIsShownToItselfAndToThoseWhoSeeIt) {
+    ASSERT_TRUE(DevPlayerSees(1, 0));
+    const int key = DevPlayerKey(0);
+    ASSERT_TRUE(RunDevControlLine("sworn Fighter 2"));
+    for (int slot : {0, 1}) EXPECT_EQ(Shown(slot), (std::vector<std::vector<int>>{{2, key, 1}})) << slot;
+    s_Sent.clear();
+    ASSERT_TRUE(RunDevControlLine("sworn Fighter 0"));
+    for (int slot : {0, 1}) EXPECT_EQ(Shown(slot), (std::vector<std::vector<int>>{{0, key, 0}})) << slot;
+}
+
+TEST_F(EventsBandSworn, TheRewardClaimIsAnsweredByTheHerosFactionAtTheDialogueOnly) {
+    const struct {
+        const char* what;
+        const char* line;  // the operator's line before the claim, or none
+        bool talk;
+        uint8_t faction, result;
+    } steps[] = {
+        {"away from the NPC", nullptr, false, 1, 6},
+        {"unsworn", nullptr, true, 1, 5},
+        {"sworn to it", "sworn Fighter 1", false, 1, 1},
+        {"sworn to the other", nullptr, false, 2, 5},
+        {"no such faction", nullptr, false, 3, 6},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.line) ASSERT_TRUE(RunDevControlLine(s.line));
+        if (s.talk) ASSERT_NO_FATAL_FAILURE(On(0, OnTalk, {kSmith >> 8, kSmith & 0xFF}));
+        s_Sent.clear();
+        ASSERT_NO_FATAL_FAILURE(On(0, OnSwornReward, {s.faction}));
+        EXPECT_EQ(SentOf(0xF8, 0x0A), (std::vector<Bytes>{{0xC1, 0x05, 0xF8, 0x0A, s.result}}));
     }
 }
 
