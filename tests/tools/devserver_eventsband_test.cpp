@@ -8,6 +8,7 @@
 #include "data/quest_manager.h"
 #include "devserver/control.h"
 #include "devserver/social/sworn.h"
+#include "devserver/world/moves.h"
 #include "devserver/world/sky.h"
 
 namespace {
@@ -48,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(EventsBandSky, EveryWorldEntryIsToldTheClearSkyAfterTheAnswerThatLoadsTheWorld) {
+TEST_F(EventsBandSky, EveryWorldEntryIsToldTheSkyAfterTheAnswerThatLoadsTheWorld) {
     // The join: after its answer, which the client's world load follows.
     ASSERT_NO_FATAL_FAILURE(Reconnect());
     EXPECT_EQ(SentOf(0x0F), (std::vector<Bytes>{kClearSky}));
@@ -58,25 +59,38 @@ TEST_F(EventsBandSky, EveryWorldEntryIsToldTheClearSkyAfterTheAnswerThatLoadsThe
     ASSERT_TRUE(SendDevPlayerToGate(0, kEntranceGate));
     EXPECT_EQ(SentOf(0x0F), (std::vector<Bytes>{kClearSky}));
     EXPECT_GT(FirstAt(0x0F), FirstAt(0x1C));
-    EXPECT_TRUE(SentOf(0x0B).empty());
-}
-
-TEST_F(EventsBandSky, TheTowersBattleIsTheWorldsEventFromItsStartToItsResultAndAGateRetellsIt) {
-    ASSERT_NO_FATAL_FAILURE(EnterTower());
-    EXPECT_TRUE(WorldEvents().empty());  // only open for entry
-    Pass(kOpenMs);
-    EXPECT_EQ(WorldEvents(), (std::vector<Bytes>{{1, 1}}));
-    EXPECT_TRUE(DevWorldEventOn());
-    // Told again after the sky of a world load, which forgets it.
+    EXPECT_TRUE(WorldEvents().empty());
+    // The world event begins, told once; a world load forgets it, so it is told again after the sky.
     s_Sent.clear();
-    ASSERT_TRUE(SendDevPlayerToGate(0, kEntranceGate));
+    SetDevWorldEvent(true);
+    SetDevWorldEvent(true);
+    EXPECT_EQ(WorldEvents(), (std::vector<Bytes>{{1, 1}}));
+    s_Sent.clear();
+    ASSERT_TRUE(SendDevPlayerToGate(0, 4));
     EXPECT_EQ(WorldEvents(), (std::vector<Bytes>{{1, 1}}));
     EXPECT_GT(FirstAt(0x0B), FirstAt(0x0F));
-    s_Sent.clear();
-    Pass(kRunMs);
-    EXPECT_EQ(WorldEvents(), (std::vector<Bytes>{{0, 1}}));
-    EXPECT_FALSE(DevWorldEventOn());
-    EXPECT_NE(Log().find("sky: the world event ends"), std::string::npos);
+}
+
+TEST_F(EventsBandSky, TheTowersBattleIsTheWorldsEventFromItsStartUntilItEndsEitherWay) {
+    const struct {
+        const char* what;
+        bool leave;  // the last entrant leaves the tower, else the time runs out
+    } endings[] = {{"the time runs out", false}, {"its last entrant leaves", true}};
+    for (const auto& e : endings) {
+        SCOPED_TRACE(e.what);
+        ASSERT_NO_FATAL_FAILURE(EnterTower());
+        EXPECT_TRUE(WorldEvents().empty());  // only open for entry
+        Pass(kOpenMs);
+        EXPECT_EQ(WorldEvents(), (std::vector<Bytes>{{1, 1}}));
+        s_Sent.clear();
+        if (e.leave) ASSERT_TRUE(SendDevPlayerToGate(0, kEntranceGate));
+        Pass(e.leave ? 1000 : kRunMs);
+        // The gate's world load still hears it on (the round sees its entrant gone at its next turn).
+        EXPECT_EQ(WorldEvents(), e.leave ? (std::vector<Bytes>{{1, 1}, {0, 1}}) : (std::vector<Bytes>{{0, 1}}));
+        EXPECT_FALSE(DevWorldEventOn());
+        Pass(kResultMs + 1000);  // shut again for the next
+        s_Sent.clear();
+    }
 }
 
 class EventsBandMoves : public DevServerArena {
@@ -87,16 +101,19 @@ protected:
         std::filesystem::copy_file(std::string(VASK_BINARY_DIR) + "/run/Data/Local/movereq.bmd",
                                    data + "/Local/movereq.bmd");
         Write(data + "/Server/move_targets.txt", "1\t4\n");
+        InitDevMoves(m_Folder.Path());
     }
     // The hero of the level carrying the zen enters anew and asks for the move list's destination 1,
     // the town at level 10 for 1000 zen.
     void AskAs(int level, uint32_t zen) {
+        OnWorldConnectionClosed(0);  // which stores what the hero had
         DevProgress stored;
         ASSERT_TRUE(LoadDevCharacterProgress("Fighter", &stored));
         stored.level = level;
         stored.zen = zen;
+        stored.world = 0;
         ASSERT_TRUE(SaveDevCharacterProgress("Fighter", stored));
-        ASSERT_NO_FATAL_FAILURE(Restart());
+        ASSERT_NO_FATAL_FAILURE(Reconnect());
         s_Sent.clear();
         const uint8_t fields[6] = {0, 0, 0, 0, 1, 0};
         PacketReader r(fields, sizeof(fields));

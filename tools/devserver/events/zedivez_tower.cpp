@@ -140,7 +140,10 @@ void Kill(DevArenaRound& r, DevArenaMember&) {
 }
 
 void Left(DevArenaRound& r, int) {
-    if (r.state == DevEventState::Running) TellCounts(r);
+    if (r.state != DevEventState::Running) return;
+    TellCounts(r);
+    // The round ends with nobody left in it, and the world's event with it.
+    if (r.members.empty()) SetDevWorldEvent(false);
 }
 
 bool AtEntrance(int slot) {
