@@ -55,12 +55,16 @@ talk_and_enter() {
     click_at "$BX" "$BY"
 }
 
-# At level 149 the tower's 150 is not reached: the refusal (D1 01) shows its text in an OK box in the
-# window's stead.
+# At level 149 the tower's 150 is not reached: the enter button closes the window, and the refusal
+# (D1 01) shows its text in an OK box.
 talk_and_enter
 wait_dev_within 30 "^# tower: entry of $NAME refused: level too low"
 wait_until '[ "$(reach_count game 209 1)" -gt 0 ]' 10 "the client got no refusal"
 see_change entry refused 287x334+256+25 20000 "the OK box in the entry window's stead"
+# Its OK button's blue face, 60 x 30 inside its middle at (400, 228) of the window.
+face=$(colour_in refused 60x30+369+212 52,96,160)
+echo "the refusal box's OK button: $face of 1800 pixels"
+[ "$face" -gt 1200 ] || { keep_logs; fail "no OK box for the refusal ($face pixels of its button)"; }
 echo "event tower stop" >"$DEVCONTROL"
 wait_dev '^# control: tower stopped, closed now'
 close_client
