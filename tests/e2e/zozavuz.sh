@@ -47,11 +47,11 @@ see_changed result battle 245x176+287+187 8000 "ranking table"
 
 wait_dev_within 45 '^# zozavuz: altars is at peace again'
 
-# The result's box is closed by its OK (the middle at 399,321 of the window), which uncovers the
-# combining NPC; its window opens at (450, 0) of the interface, and its opening asks for the bonus
-# (BD 09).
-click_at 399 321
+# The result's box is confirmed with Enter, which uncovers the combining NPC; its window opens at
+# (450, 0) of the interface, and its opening asks for the bonus (BD 09).
 xdotool mousemove --window "$WID" 400 20
+xdotool windowfocus --sync "$WID"
+xdotool key Return
 shot_until before_mix '[ "$(region_change result before_mix 245x176+287+187)" -gt 8000 ]' 10 ||
     { keep_logs; fail "the result's box did not close"; }
 mix_window_drawn() { [ "$(region_change before_mix "$1" 237x536+563+0)" -gt 40000 ]; }
