@@ -20,14 +20,16 @@ for quest in 0 1; do
     store_sql 'INSERT OR REPLACE INTO quest_states (name, quest, state, kills) VALUES (?, ?, 2, 0)' "$NAME" "$quest"
 done
 
+# The reach log holds what the script's earlier runs reached too: each check counts from here.
+shown=$(reach_count game 248 5)
+answers=$(reach_count game 248 10)
 echo "sworn $NAME 1" >"$DEVCONTROL"
 wait_dev "^# sworn: $NAME shown as faction 1 to 1 players\$"
-wait_until '[ "$(reach_count game 248 5)" -gt 0 ]' 10 "the client was not shown its hero sworn"
+wait_until '[ "$(reach_count game 248 5)" -gt "$shown" ]' 10 "the client was not shown its hero sworn"
 
-talk_to_npc "^# npc: $NAME opens the dialogue of NPC 229\$" smith
-xdotool mousemove --window "$WID" 400 20
-shot_until dialogue '[ "$(npc_window_exit_red dialogue)" -gt 500 ]' 10 ||
-    { keep_logs; fail "the dialogue window is not drawn"; }
+# The talk may start a walk to the smith that closes the window again: then it is clicked again.
+open_npc_window "^# npc: $NAME opens the dialogue of NPC 229\$" dialogue npc_centre ||
+    { keep_logs; fail "the smith's talk drew no dialogue window"; }
 # The answers stand one a row, 15 a row from 203 of the window at (450, 0): the sixth claims the reward.
 claimed="^# sworn: slot [0-9]* claims the reward of faction 1: result 1\$"
 read -r AX AY < <(layout_point 545 285)
@@ -36,7 +38,7 @@ for _ in 1 2 3; do
     wait_until 'dev_has "$claimed"' 10 && break
 done
 wait_dev "$claimed"
-wait_until '[ "$(reach_count game 248 10)" -gt 0 ]' 10 "the client got no answer to the claim"
+wait_until '[ "$(reach_count game 248 10)" -gt "$answers" ]' 10 "the client got no answer to the claim"
 # The answer's dialogue takes the place of the first: its text and its one answer.
 xdotool mousemove --window "$WID" 400 20
 shot_until answered '[ "$(region_change dialogue answered 237x300+563+60)" -gt 500 ]' 10 || true

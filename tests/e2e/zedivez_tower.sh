@@ -35,10 +35,14 @@ store_sql 'DELETE FROM items WHERE owner = ?' "$NAME"
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 7, 6144, 0, 200)' "$NAME"
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 10, 6694, 0, 50)' "$NAME"
 store_place "$NAME" 38 101 131 3 || fail "no character $NAME to place"
+# The reach log holds what the script's earlier runs reached too: each check counts from here.
+weathers=$(reach_count game 15 -1)
+refusals=$(reach_count game 209 1)
+sparks=$(reach_count effect 229 3)
 start_and_log_in
 enter_world entrance
 # The entry told the weather (0x0F).
-wait_until '[ "$(reach_count game 15 -1)" -gt 0 ]' 10 "the client got no weather on entering the world"
+wait_until '[ "$(reach_count game 15 -1)" -gt "$weathers" ]' 10 "the client got no weather on entering the world"
 
 # The device's talk opens the entry window, 230 x 267 at (205, 20) of the interface; its enter button
 # (the middle at 318,251) starts the gesture, which asks for the entry at its frame 42.
@@ -59,7 +63,7 @@ talk_and_enter() {
 # (D1 01) shows its text in an OK box.
 talk_and_enter
 wait_dev_within 30 "^# tower: entry of $NAME refused: level too low"
-wait_until '[ "$(reach_count game 209 1)" -gt 0 ]' 10 "the client got no refusal"
+wait_until '[ "$(reach_count game 209 1)" -gt "$refusals" ]' 10 "the client got no refusal"
 see_change entry refused 287x334+256+25 20000 "the OK box in the entry window's stead"
 # Its OK button's blue face, 60 x 30 inside its middle at (400, 228) of the window.
 face=$(colour_in refused 60x30+369+212 52,96,160)
@@ -84,11 +88,11 @@ shot_until tower '[ "$(view_colours tower)" -gt 200 ]' 20 || true
 
 # The start: the info window, 99 x 78 at (541, 351) of the interface. The world's event begins with
 # the battle: its sparks (effect 229) fall about the hero, as they never did before it.
-[ "$(reach_count effect 229 3)" -eq 0 ] || { keep_logs; fail "sparks of a world event before the battle"; }
+[ "$(reach_count effect 229 3)" -eq "$sparks" ] || { keep_logs; fail "sparks of a world event before the battle"; }
 wait_dev_within 40 '^# arena: tower starts with 1 players'
 wait_dev '^# sky: the world event begins (1 players told)'
 see_change tower info 124x98+676+438 2000 "the info window"
-wait_until '[ "$(reach_count effect 229 3)" -gt 0 ]' 20 "no sparks of the world event fell"
+wait_until '[ "$(reach_count effect 229 3)" -gt "$sparks" ]' 20 "no sparks of the world event fell"
 
 # The time runs out.
 wait_dev_within 60 '^# arena: tower ends lost: the time ran out'

@@ -49,6 +49,7 @@ wait_dev_within 45 '^# zozavuz: altars is at peace again'
 
 # The result's box is confirmed with Enter, which uncovers the combining NPC; its window opens at
 # (450, 0) of the interface, and its opening asks for the bonus (BD 09).
+bonuses=$(reach_count game 189 9)  # the reach log holds earlier runs' lines too
 xdotool mousemove --window "$WID" 400 20
 xdotool windowfocus --sync "$WID"
 xdotool key Return
@@ -58,7 +59,7 @@ mix_window_drawn() { [ "$(region_change before_mix "$1" 237x536+563+0)" -gt 4000
 open_npc_window "^# jewels: $NAME talks to the NPC of function 3" mix npc_patch_centre mix_window_drawn ||
     { keep_logs; fail "the combining NPC's talk opened no combining window"; }
 wait_dev '^gs C[13] BD 09'
-wait_until '[ "$(reach_count game 189 9)" -gt 0 ]' 10 "the client got no combining bonus"
+wait_until '[ "$(reach_count game 189 9)" -gt "$bonuses" ]' 10 "the client got no combining bonus"
 keep_logs
 close_client
 echo "zozavuz: ok"
