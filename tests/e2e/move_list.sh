@@ -47,10 +47,13 @@ echo "dark pixels of the move window's panel: $dark of 68000, $(dark_in dungeon 
 
 # The town is the list's first row: layout y 39 to 51, names centred at x 30 (the row spans x 3 to 131).
 moves=$(dev_count '^gs C1 8E 02 ')
+results=$(reach_count game 142 1)  # the reach log holds earlier runs' lines too
 click_at $((40 * 5 / 4)) $((45 * 5 / 4))
 wait_dev_more '^gs C1 8E 02 ' "$moves"
 grep '^gs C1 8E 02 ' "$DEVLOG" | tail -1
 wait_dev "^# world: $NAME pays 1000 zen for destination 1 (500 left)\$"
+# The move list's result (8E 01) follows the move.
+wait_until '[ "$(reach_count game 142 1)" -gt "$results" ]' 10 "the client got no move-list result"
 wait_dev "^# world: $NAME goes through gate 4 to world 0 at "
 read -r ARRIVE_X ARRIVE_Y < <(grep "^# world: $NAME goes through gate 4 " "$DEVLOG" | tail -1 | sed 's/.* at \([0-9]*\),\([0-9]*\)$/\1 \2/')
 echo "arrived in world 0 at $ARRIVE_X,$ARRIVE_Y"

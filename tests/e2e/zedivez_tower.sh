@@ -5,7 +5,9 @@
 # tower of world 39 (the world load forgets the device it talked to); at the start the tower's info
 # window shows with the guards of the first ward and the time left; the time runs out before the
 # wards are cleared: the failure panel shows, the info window closes, and the hero is sent back to the
-# entrance. Pictures in the build folder's e2e_output/zedivez_tower.
+# entrance. Before that, the same hero at level 149 is refused: the server's answer closes the entry
+# window. Entering a world tells the hero its weather, and while the tower's battle runs the world's
+# event is on, whose sparks fall about the hero. Pictures in the build folder's e2e_output/zedivez_tower.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -27,27 +29,55 @@ start_and_log_in
 if log_has '^\[ReceiveList Count 0 '; then make_character Ironvale 0; fi
 NAME=$(stored_characters "$ACCOUNT" | head -1)
 close_client
-# Level 160 without zen, wearing feather wings (6144) and the tower's ring (6694), at the entrance.
-store_level_zen "$NAME" 160 0 || fail "no character $NAME to raise"
+# Without zen, wearing feather wings (6144) and the tower's ring (6694), at the entrance.
+store_level_zen "$NAME" 149 0 || fail "no character $NAME to raise"
 store_sql 'DELETE FROM items WHERE owner = ?' "$NAME"
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 7, 6144, 0, 200)' "$NAME"
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 10, 6694, 0, 50)' "$NAME"
 store_place "$NAME" 38 101 131 3 || fail "no character $NAME to place"
+# The reach log holds what the script's earlier runs reached too: each check counts from here.
+weathers=$(reach_count game 15 -1)
+refusals=$(reach_count game 209 1)
+sparks=$(reach_count effect 229 3)
 start_and_log_in
 enter_world entrance
+# The entry told the weather (0x0F).
+wait_until '[ "$(reach_count game 15 -1)" -gt "$weathers" ]' 10 "the client got no weather on entering the world"
 
-echo "event tower start" >"$DEVCONTROL"
-wait_dev '^# arena: tower opens for entry'
-xdotool mousemove --window "$WID" 400 20
-shot before_talk
-# The entry window, 230 x 267 at (205, 20) of the interface.
-open_keeper_window "^# arena: $NAME talks to the keeper of tower" entry 287x334+256+25 before_talk 40000 ||
-    { keep_logs; fail "the device's talk opened no entry window"; }
-wait_dev '^gs C1 D1 00'
-# Its enter button (the middle at 318,251) starts the gesture; the entry is asked at its frame 42.
-loads=$(dev_count '^gs C[13] F3 12')
-read -r BX BY < <(layout_point 318 251)
-click_at "$BX" "$BY"
+# The device's talk opens the entry window, 230 x 267 at (205, 20) of the interface; its enter button
+# (the middle at 318,251) starts the gesture, which asks for the entry at its frame 42.
+talk_and_enter() {
+    echo "event tower start" >"$DEVCONTROL"
+    wait_dev '^# arena: tower opens for entry'
+    xdotool mousemove --window "$WID" 400 20
+    shot before_talk
+    open_keeper_window "^# arena: $NAME talks to the keeper of tower" entry 287x334+256+25 before_talk 40000 ||
+        { keep_logs; fail "the device's talk opened no entry window"; }
+    wait_dev '^gs C1 D1 00'
+    loads=$(dev_count '^gs C[13] F3 12')
+    read -r BX BY < <(layout_point 318 251)
+    click_at "$BX" "$BY"
+}
+
+# At level 149 the tower's 150 is not reached: the enter button closes the window, and the refusal
+# (D1 01) shows its text in an OK box.
+talk_and_enter
+wait_dev_within 30 "^# tower: entry of $NAME refused: level too low"
+wait_until '[ "$(reach_count game 209 1)" -gt "$refusals" ]' 10 "the client got no refusal"
+see_change entry refused 287x334+256+25 20000 "the OK box in the entry window's stead"
+# Its OK button's blue face, 60 x 30 inside its middle at (400, 228) of the window.
+face=$(colour_in refused 60x30+369+212 52,96,160)
+echo "the refusal box's OK button: $face of 1800 pixels"
+[ "$face" -gt 1200 ] || { keep_logs; fail "no OK box for the refusal ($face pixels of its button)"; }
+echo "event tower stop" >"$DEVCONTROL"
+wait_dev '^# control: tower stopped, closed now'
+close_client
+
+store_level_zen "$NAME" 160 0 || fail "no character $NAME to raise"
+store_place "$NAME" 38 101 131 3 || fail "no character $NAME to place"
+start_and_log_in
+enter_world entrance
+talk_and_enter
 wait_dev_within 30 "^# arena: $NAME enters tower"
 grep "^# world: $NAME goes through gate 62 to world 39 " "$DEVLOG" || { keep_logs; fail "$NAME did not arrive in the tower"; }
 wait_dev_more '^gs C[13] F3 12' "$loads"
@@ -56,9 +86,13 @@ xdotool mousemove --window "$WID" 400 20
 shot_until tower '[ "$(view_colours tower)" -gt 200 ]' 20 || true
 [ "$(view_colours tower)" -gt 200 ] || { keep_logs; fail "the tower is not drawn"; }
 
-# The start: the info window, 99 x 78 at (541, 351) of the interface.
+# The start: the info window, 99 x 78 at (541, 351) of the interface. The world's event begins with
+# the battle: its sparks (effect 229) fall about the hero, as they never did before it.
+[ "$(reach_count effect 229 3)" -eq "$sparks" ] || { keep_logs; fail "sparks of a world event before the battle"; }
 wait_dev_within 40 '^# arena: tower starts with 1 players'
+wait_dev '^# sky: the world event begins (1 players told)'
 see_change tower info 124x98+676+438 2000 "the info window"
+wait_until '[ "$(reach_count effect 229 3)" -gt "$sparks" ]' 20 "no sparks of the world event fell"
 
 # The time runs out.
 wait_dev_within 60 '^# arena: tower ends lost: the time ran out'
@@ -66,6 +100,7 @@ wait_dev_within 60 '^# arena: tower ends lost: the time ran out'
 see_change info result 465x124+167+67 5000 "the failure panel"
 see_change info result 124x98+676+438 2000 "the info window closed"
 reward_stored 0
+wait_dev '^# sky: the world event ends (1 players told)'
 
 # Back at the entrance after the result's 20 s.
 sent_home tower 45 38 arena 30

@@ -2,9 +2,10 @@
 # A ZozAvuz defence with a real client: the hero stands in world 34 and its client asks the state; the
 # operator starts the defence and the notice's battle text shows; the battle's panel shows with its
 # clock; the time runs out with the kill to hold not made: the altars are lost, the result's banner and
-# ranking show and nobody is paid; after the result's time the world is at peace again. (A held
-# defence and its pay are the unit tests': the world's orange boxes hide the monster from the
-# script's search.) Pictures in the build folder's e2e_output/zozavuz.
+# ranking show and nobody is paid; after the result's time the world is at peace again, and the
+# combining NPC beside the hero opens its window, which asks for the bonus a held defence earns (none,
+# this one was lost). (A held defence and its pay are the unit tests': the world's orange boxes hide
+# the monster from the script's search.) Pictures in the build folder's e2e_output/zozavuz.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -15,9 +16,9 @@ KEEP=$BUILD/e2e_output/zozavuz
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
-# Nobody but the hero in world 34, nothing on the ground. The notice lasts 20 s, the battle 30 s, the
-# result 30 s; one kill would hold the altars for 6,000 zen.
-only_spawns
+# Nobody but the hero and the combining NPC (238) in world 34, nothing on the ground. The notice lasts
+# 20 s, the battle 30 s, the result 30 s; one kill would hold the altars for 6,000 zen.
+only_spawns $'34\t238\t104\t121\t1\t0\t0'
 grep '^#' "$WORK/run/Data/Server/drops.txt" >"$WORK/drops.txt"
 mv "$WORK/drops.txt" "$WORK/run/Data/Server/drops.txt"
 { grep '^#' "$WORK/run/Data/Server/zozavuz.txt"; printf 'altars\t22\t20\t30\t30\t1\t6000\n'; } >"$WORK/zozavuz.txt"
@@ -45,6 +46,20 @@ see_changed result battle 245x176+287+187 8000 "ranking table"
 [ "$(store_sql 'SELECT zen FROM characters WHERE name = ?' "$NAME")" = 0 ] || { keep_logs; fail "a lost defence paid"; }
 
 wait_dev_within 45 '^# zozavuz: altars is at peace again'
+
+# The result's box is confirmed with Enter, which uncovers the combining NPC; its window opens at
+# (450, 0) of the interface, and its opening asks for the bonus (BD 09).
+bonuses=$(reach_count game 189 9)  # the reach log holds earlier runs' lines too
+xdotool mousemove --window "$WID" 400 20
+xdotool windowfocus --sync "$WID"
+xdotool key Return
+shot_until before_mix '[ "$(region_change result before_mix 245x176+287+187)" -gt 8000 ]' 10 ||
+    { keep_logs; fail "the result's box did not close"; }
+mix_window_drawn() { [ "$(region_change before_mix "$1" 237x536+563+0)" -gt 40000 ]; }
+open_npc_window "^# jewels: $NAME talks to the NPC of function 3" mix npc_patch_centre mix_window_drawn ||
+    { keep_logs; fail "the combining NPC's talk opened no combining window"; }
+wait_dev '^gs C[13] BD 09'
+wait_until '[ "$(reach_count game 189 9)" -gt "$bonuses" ]' 10 "the client got no combining bonus"
 keep_logs
 close_client
 echo "zozavuz: ok"

@@ -104,6 +104,7 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0xF8, 0x0B, "OnSwornRanking"},
     {DevServerSide::Game, 0xF8, 0x01, "OnSwornJoin"},
     {DevServerSide::Game, 0xF8, 0x03, "OnSwornLeave"},
+    {DevServerSide::Game, 0xF8, 0x09, "OnSwornReward"},
     {DevServerSide::Game, 0xF6, 0x30, "OnNpcQuestList"},
     {DevServerSide::Game, 0xF6, 0x31, "OnNpcDialogueEnd"},
     {DevServerSide::Game, 0xF6, 0x0A, "OnNpcQuestChoice"},

@@ -299,11 +299,16 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xF8, 0x02, 6),                        // faction joined: result, faction
     Fixed(0xC1, 0xF8, 0x04, 5),                        // faction left: result
     Fixed(0xC1, 0xF8, 0x07, 24),                       // faction
+    Counted(0xC2, 0xF8, 0x05, 6, 16, Byte(5)),         // factions of heroes in view
+    Fixed(0xC1, 0xF8, 0x0A, 5),                        // faction reward: result
     Fixed(0xC1, 0xF9, 0x01, 12),                       // dialogue NPC: its type, the hero's faction points
     Fixed(0xC1, 0xFB, 0x00, 28),                       // server time
     Counted(0xC2, 0xFB, 0x0B, 12, 20, Dword(8)),       // event times
     Fixed(0xC1, 0x2D, NONE, 17),                       // a buff's timer
     Fixed(0xC1, 0xFB, 0x15, 36),                       // a buff's figures: one value
+    Fixed(0xC1, 0x0B, NONE, 5),                        // world event on or off, its kind
+    Fixed(0xC1, 0x0F, NONE, 4),                        // weather
+    Fixed(0xC1, 0x8E, 0x01, 5),                        // move list result
     Fixed(0xC1, 0x00, NONE, 4, CHAT),                  // room joined
     Fixed(0xC1, 0x01, NONE, 15, CHAT),                 // member came or went
     Counted(0xC1, 0x02, NONE, 8, 11, Byte(6), NO_TAIL, CHAT),  // members

@@ -135,6 +135,7 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xF8, 0x0B, OnSwornRanking),
     DEV_REQUEST(Game, 0xF8, 0x01, OnSwornJoin),
     DEV_REQUEST(Game, 0xF8, 0x03, OnSwornLeave),
+    DEV_REQUEST(Game, 0xF8, 0x09, OnSwornReward),
     DEV_REQUEST(Game, 0xF6, 0x30, OnNpcQuestList),
     DEV_REQUEST(Game, 0xF6, 0x31, OnNpcDialogueEnd),
     DEV_REQUEST(Game, 0xF6, 0x0A, OnNpcQuestChoice),

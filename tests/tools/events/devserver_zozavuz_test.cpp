@@ -108,6 +108,27 @@ TEST_F(ZozavuzBand, TheTimeRunningOutLeavesTheWorldOccupiedAndUnpaid) {
     EXPECT_EQ(State(), std::vector<int>({1, 0}));
 }
 
+// The combining window's bonus rate: none before a defence, earned by a held one and kept in peace,
+// gone at the next notice and not earned by a lost one.
+TEST_F(ZozavuzBand, TheCombiningBonusIsEarnedByAHeldDefenceUntilTheNextNotice) {
+    EXPECT_EQ(DevZozavuzMixBonus(), 0);
+    ASSERT_TRUE(RunDevZozavuzCommand("altars start"));
+    TickDevZozavuz(kNoticeMs, 0);
+    CountDevZozavuzKill(0, DEV_ZOZAVUZ_WORLD);
+    EXPECT_EQ(DevZozavuzMixBonus(), 0);
+    CountDevZozavuzKill(0, DEV_ZOZAVUZ_WORLD);
+    EXPECT_EQ(DevZozavuzMixBonus(), 7);
+    TickDevZozavuz(kNoticeMs + kResultMs, 0);
+    EXPECT_EQ(State(), std::vector<int>({0, 0}));
+    EXPECT_EQ(DevZozavuzMixBonus(), 7);
+    ASSERT_TRUE(RunDevZozavuzCommand("altars start"));
+    EXPECT_EQ(DevZozavuzMixBonus(), 0);
+    TickDevZozavuz(2 * kNoticeMs + kResultMs, 0);
+    TickDevZozavuz(2 * kNoticeMs + kResultMs + kBattleMs, 0);
+    EXPECT_EQ(State(), std::vector<int>({1, 5}));
+    EXPECT_EQ(DevZozavuzMixBonus(), 0);
+}
+
 TEST_F(ZozavuzBand, AnAltarContractIsRefusedWithItsKey) {
     std::vector<uint8_t> key = {0x01, 0x3D};
     PacketReader r(key.data(), key.size());

@@ -10,6 +10,7 @@
 #include "net/packet_builder.h"
 #include "devserver/request_log.h"
 #include "devserver/slots.h"
+#include "devserver/world/sky.h"
 #include "devserver/world/world.h"
 
 namespace {
@@ -86,6 +87,7 @@ void Result(DevArenaRound& r, bool won) {
     // Won, the tower stands open; lost, the battle is over.
     if (won) TellState(r, kAfter, kOpenTower);
     else TellState(r, kShut, kSoon);
+    SetDevWorldEvent(false);
     EndDevArena(r, won ? "won: the keeper fell" : "lost: the time ran out");
 }
 
@@ -120,6 +122,8 @@ void Talk(DevArenaRound& r, int slot) { SendState(slot, r); }
 
 void Begin(DevArenaRound& r) {
     s_Won = false;
+    // The tower's battle is the world's event while it is fought.
+    SetDevWorldEvent(true);
     StartWard(r, 0);
 }
 
@@ -136,7 +140,10 @@ void Kill(DevArenaRound& r, DevArenaMember&) {
 }
 
 void Left(DevArenaRound& r, int) {
-    if (r.state == DevEventState::Running) TellCounts(r);
+    if (r.state != DevEventState::Running) return;
+    TellCounts(r);
+    // The round ends with nobody left in it, and the world's event with it.
+    if (r.members.empty()) SetDevWorldEvent(false);
 }
 
 bool AtEntrance(int slot) {

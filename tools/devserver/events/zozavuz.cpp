@@ -29,6 +29,8 @@ constexpr size_t kRanked = 5, kNameBytes = 10;
 constexpr uint32_t kTimeToldMs = 20000;  // the event window counts each report down 20 s
 constexpr uint32_t kArrowsMs = 5000;
 constexpr uint8_t kArrowsFromNorth = 116;
+// The combining bonus rate a held defence earns until the next defence's notice.
+constexpr uint8_t kHeldMixBonus = 7;
 
 struct Defender {
     int slot;
@@ -44,6 +46,7 @@ struct Defence {
     uint32_t rewardZen = 0;
     bool known = false;
     uint8_t state = kPeace, occupation = kHeld;
+    bool mixBonus = false;
     uint32_t since = 0, timeToldAt = 0, arrowsAt = 0;
     int kills = 0;
     long openedMinute = -1;
@@ -139,6 +142,7 @@ void Start() {
     s_Defence.defenders.clear();
     s_Defence.kills = 0;
     s_Defence.occupation = kHeld;
+    s_Defence.mixBonus = false;
     SetState(kNotice);
     const int told = SendDevNoticeToAll(DEV_NOTICE_SYSTEM, "The altars of " + s_Defence.name + " are attacked: defend them.");
     LogEvent("zozavuz: %s gives notice for %u s (%d players told)", s_Defence.name.c_str(), s_Defence.noticeMs / 1000,
@@ -184,6 +188,7 @@ void End(bool held) {
                                      [](const Defender& m) { return !InDefenceWorld(m.slot) || DevPlayerKey(m.slot) != m.key; }),
                       d.defenders.end());
     d.occupation = held ? kHeld : kOccupied;
+    d.mixBonus = held;
     for (const Defender& m : d.defenders)
         if (held && m.kills > 0 && d.rewardZen > 0 && !PayDevPlayerZen(m.slot, d.rewardZen))
             LogEvent("zozavuz: %s could not be paid", DevPlayerName(m.slot).c_str());
@@ -295,6 +300,8 @@ void CountDevZozavuzKill(int slot, int world) {
 }
 
 int DevZozavuzState() { return s_Defence.state; }
+
+uint8_t DevZozavuzMixBonus() { return s_Defence.mixBonus ? kHeldMixBonus : 0; }
 
 bool OnZozavuzState(int slot, PacketReader&) {
     if (!InDefenceWorld(slot)) return true;

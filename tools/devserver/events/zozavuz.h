@@ -19,6 +19,8 @@ bool RunDevZozavuzCommand(const std::string& words);
 void CountDevZozavuzKill(int slot, int world);
 // The state as the client numbers it: 0 peace, 3 notice, 4 battle, 5 result.
 int DevZozavuzState();
+// The combining bonus rate (BD 09): earned by a held defence, until the next defence's notice; else 0.
+uint8_t DevZozavuzMixBonus();
 
 // The request handlers of the table (see requests.h): the state asked on entering world 34, an altar's
 // contract [altar key, high first].

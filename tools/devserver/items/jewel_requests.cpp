@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "devserver/items/bag.h"
+#include "devserver/events/zozavuz.h"
 #include "core/packet_reader.h"
 #include "data/items/item_record.h"
 #include "net/packet_builder.h"
@@ -149,7 +150,7 @@ bool OnJewelUnmix(int slot, PacketReader& fields) {
     return true;
 }
 
-// No fields: the combining window opened; the answer carries the bonus rate, none on the dev server.
+// No fields: the combining window opened; the answer carries the bonus rate a held ZozAvuz defence earned.
 bool OnMixWindowOpen(int slot, PacketReader&) {
     if (!DevPlayerCanAct(slot) || DevTalkPartnerType(slot) != DEV_MIX_MASTER) {
         LogEvent("jewels: combining window of slot %d opened away from the NPC", slot);
@@ -157,7 +158,7 @@ bool OnMixWindowOpen(int slot, PacketReader&) {
     }
     CStreamPacketEngine e;
     e.Init(0xC1, 0xBD);
-    e.AddByte(0x09, false).AddByte(0, false);
+    e.AddByte(0x09, false).AddByte(DevZozavuzMixBonus(), false);
     SendToDevPlayer(slot, e);
     return true;
 }

@@ -1,5 +1,6 @@
-// The dev server's side of the Sworn factions: an operator swears a hero to one, and the ranking window's
-// request is answered with the hero's faction and figures.
+// The dev server's side of the Sworn factions: an operator swears a hero to one, shown to those who see
+// it, the ranking window's request is answered with the hero's faction and figures, and a reward claim
+// with its result.
 #pragma once
 #include <string>
 
@@ -12,5 +13,7 @@ bool SwearDevHero(const std::string& name, int faction);
 int DevSwornFaction(int slot);
 // Nobody sworn, as at a start.
 void ResetDevSworn();
-// The request handler of the table (see requests.h): C1 F8 0B, the ranking window opened.
+// The request handlers of the table (see requests.h): C1 F8 0B, the ranking window opened; C1 F8 09
+// [faction], a faction's reward claimed in an NPC's dialogue.
 bool OnSwornRanking(int slot, PacketReader& fields);
+bool OnSwornReward(int slot, PacketReader& fields);

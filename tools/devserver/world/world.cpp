@@ -44,6 +44,7 @@
 #include "devserver/items/shops.h"
 #include "devserver/slots.h"
 #include "devserver/world/spawns.h"
+#include "devserver/world/sky.h"
 #include "devserver/world/class_skills.h"
 #include "devserver/world/hero_options.h"
 #include "devserver/world/master_levels.h"
@@ -321,6 +322,7 @@ void Join(int slot, const std::string& name) {
     CStreamPacketEngine stats;
     BuildDevCharacterStats(stats, ProgressOf(p));
     Send(slot, stats);
+    TellDevSky(slot);
     SendInventoryList(slot, items);
     CStreamPacketEngine skills;
     BuildDevSkillList(skills, DevClassSkills(BaseClassOf(slot, name)));
@@ -435,6 +437,8 @@ void AnswerGate(int slot, uint16_t gate, const DevPlace* to, DevMoveRefusal refu
         SendDevNotice(slot, DEV_NOTICE_SYSTEM, DevMoveRefusalText(refusal));
     }
     SendTeleportAnswer(slot, gate);
+    // The gate's world load forgets the sky the hero was told.
+    if (to) TellDevSky(slot);
     RefreshView(slot);
 }
 
@@ -466,6 +470,14 @@ void Teleport(int slot, uint16_t gate, uint8_t x, uint8_t y) {
     RefreshView(slot);
 }
 
+// C1 8E 01: the move list's result, 1 when the hero goes, 0 when refused.
+void SendMoveListResult(int slot, bool moved) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x8E);
+    e.AddByte(0x01, false).AddByte(moved ? 1 : 0, false);
+    Send(slot, e);
+}
+
 // A row of the move list: paid for and stored before the answer; a refusal is only told, since the
 // client's move list waits for no answer.
 void MoveByList(int slot, uint16_t destination) {
@@ -481,11 +493,13 @@ void MoveByList(int slot, uint16_t destination) {
     if (refusal != DevMoveRefusal::None) {
         LogEvent("world: %s may not move to destination %u: %s", p.name, destination, DevMoveRefusalText(refusal));
         SendDevNotice(slot, DEV_NOTICE_SYSTEM, DevMoveRefusalText(refusal));
+        SendMoveListResult(slot, false);
         return;
     }
     p.vitals.zen -= price;
     LogEvent("world: %s pays %u zen for destination %u (%u left)", p.name, price, destination, p.vitals.zen);
     AnswerGate(slot, gate, &to, refusal, true);
+    SendMoveListResult(slot, true);
 }
 
 // Every player that sees the actor sees the action; the request's direction is 1 to 8 with 8 wrapped to 0.
@@ -975,6 +989,7 @@ void UseItem(int slot, uint8_t where) {
 void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
     s_Send = send;
     s_Places.clear();
+    ResetDevSky();
     // A start is a new run: its clocks and keys begin again as in a new process.
     s_NextKey = FIRST_KEY;
     s_Now = 0;
