@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The in-game cash shop by a real client: the hero enters, X opens the shop after the client downloaded
 # the list sets and the banner from the dev server's file server; the first package's box and its gift
-# box are pictured on their frames, and the package is bought with the shop's cash; the dev server stops
-# and starts again, the client comes back, opens the shop with the HUD's button (the banner shown again,
-# read from disk), finds the bought row in the shop storage and uses it, and the item lands in the bag;
-# last a package sold by variant is bought in its second variant.
+# box are pictured on their frames, and the package is bought with the shop's cash, then given to another
+# account's character; the dev server stops and starts again, the client comes back, opens the shop with
+# the HUD's button (the banner shown again, read from disk), finds the bought row in the shop storage and
+# uses it, and the item lands in the bag; a package sold by variant is bought in its second variant, and
+# a gift from that other character is listed in the storage's gift tab.
 # Pictures in e2e_output/in_game_shop.
 set -euo pipefail
 
@@ -123,6 +124,28 @@ xdotool key Return
 ACCOUNT_ROWS=$(store_sql "SELECT count(*), (SELECT cash FROM accounts WHERE name = ?) FROM cash_shop_rows WHERE account = ? AND kind = 'S'" "$ACCOUNT" "$ACCOUNT")
 [ "$ACCOUNT_ROWS" = "1 4700" ] || { keep_logs; fail "the store holds rows and cash $ACCOUNT_ROWS, not 1 and 4700"; }
 
+# The same package given to Rookwood (another account's character): the buy button, the package box's
+# Gift button, the recipient typed into the gift box (which has the keyboard), Tab and the message, its
+# OK (35,230 of the box) and the confirmation's Enter; the answer's box closes on Enter.
+gifts=$(dev_count "^# cash shop: $NAME gives package 101 to \"Rookwood\": result 0")
+shop_click 188 139
+client_worked "$CLOCK_TICKS"
+shop_click $((221 + 74 + 26)) $((69 + 253 + 13))
+client_worked "$CLOCK_TICKS"
+xdotool type --delay 60 Rookwood
+xdotool key Tab
+xdotool type --delay 60 "for the road"
+shot gift_typed
+shop_click $((215 + 35 + 26)) $((81 + 230 + 13))
+client_worked "$CLOCK_TICKS"
+xdotool key Return
+wait_dev_more "^# cash shop: $NAME gives package 101 to \"Rookwood\": result 0" "$gifts"
+wait_until '[ "$(reach_count game 210 4)" -ge 1 ]' 20 "the client did not take the gift's answer"
+shot given
+xdotool key Return
+GIFT=$(store_sql "SELECT count(*), (SELECT cash FROM accounts WHERE name = ?) FROM cash_shop_rows WHERE account = 'rook' AND kind = 'G' AND sender = ? AND message = 'for the road'" "$ACCOUNT" "$NAME")
+[ "$GIFT" = "1 4400" ] || { keep_logs; fail "the store holds gifts and cash $GIFT, not 1 and 4400"; }
+
 # The server stops in order and starts again; the client comes back and opens the shop again.
 close_client
 stop_devserver
@@ -168,6 +191,16 @@ xdotool key Return
 sleep 1
 xdotool key Return
 wait_dev_more "^# cash shop: $NAME buys package 103 variant 2 for 650: done" "$buys"
+
+# A gift Rookwood sent before (a row of the account's gifts), seen in the storage's gift tab (49 x 20 at
+# 533,208 of the layout): the page lists it with its sender and message.
+xdotool key Return
+store_sql "INSERT INTO cash_shop_rows (account, kind, package, product, option, item_type, sender, message) VALUES (?, 'G', 101, 1001, 0, 7171, 'Rookwood', 'thanks')" "$ACCOUNT"
+pages=$(dev_count "^# cash shop: $NAME sees page 1 of 1 of 'G': 1 rows")
+shop_click 557 218
+wait_dev_more "^# cash shop: $NAME sees page 1 of 1 of 'G': 1 rows" "$pages"
+wait_until '[ "$(reach_count game 210 14)" -ge 1 ]' 20 "the client did not take the gift entry"
+shot gift_tab
 keep_logs
 close_client
 echo "in_game_shop: ok"

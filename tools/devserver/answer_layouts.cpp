@@ -195,6 +195,9 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xBF, 0x08, 6),                        // temple time left
     Fixed(0xC1, 0xBF, 0x09, 6),                        // temple match state
     Counted(0xC1, 0xBF, 0x0A, 10, 2, Byte(8)),         // event skill strike
+    Fixed(0xC1, 0xBF, 0x0B, 8),                        // lucky coins registered
+    Fixed(0xC1, 0xBF, 0x0C, 12),                       // lucky coin registration
+    Fixed(0xC1, 0xBF, 0x0D, 5),                        // lucky coin exchange
     Fixed(0xC1, 0xBF, 0x0E, 5),                        // Doppelganger entry answer
     Fixed(0xC1, 0xBF, 0x0F, 5),                        // Doppelganger time gauge
     Fixed(0xC1, 0xBF, 0x10, 5),                        // Doppelganger state

@@ -21,9 +21,10 @@
 
 namespace {
 
-constexpr int kSchemaVersion = 9;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
-                                   // 5: guild unions and rivalries; 6: the helper's settings; 7: the cash shop;
-                                   // 8: the guild notice; 9: letters numbered in their recipient's box
+constexpr int kSchemaVersion = 10;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
+                                    // 5: guild unions and rivalries; 6: the helper's settings; 7: the cash shop;
+                                    // 8: the guild notice; 9: letters numbered in their recipient's box;
+                                    // 10: the lucky coins an account registered
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kHashBytes = 32;
 constexpr unsigned kHashRounds = 5300;
@@ -150,6 +151,10 @@ const char* const kItemsSchema =
     " durability INTEGER NOT NULL CHECK (durability BETWEEN 0 AND 255),"
     " UNIQUE (owner, place));";
 
+// The lucky coins each account has registered with the coin keeper.
+const char* const kLuckyCoinSchema =
+    "ALTER TABLE accounts ADD COLUMN lucky_coins INTEGER NOT NULL DEFAULT 0 CHECK (lucky_coins >= 0);";
+
 // What lies on the ground, each row in no one's hands.
 const char* const kGroundSchema =
     "CREATE TABLE ground ("
@@ -233,7 +238,7 @@ bool CheckOpened(const std::string& path, int* version, std::string* error) {
 bool CreateSchema(const std::string& setVersion) {
     for (const char* part : {kSchema, kItemsSchema, kGroundSchema, kStorageSchema, kTogetherSchema, kRelationsSchema,
                              kHelperSchema, kDevCashShopSchema, kGuildNoticeSchema, kLetterBoxSchema,
-                             setVersion.c_str()})
+                             kLuckyCoinSchema, setVersion.c_str()})
         if (!Exec(part)) return false;
     return true;
 }
@@ -320,7 +325,7 @@ bool OpenDevStore(const std::string& path, std::string* error) {
                    (version >= 4 || Exec(kTogetherSchema)) && (version >= 5 || Exec(kRelationsSchema)) &&
                    (version >= 6 || Exec(kHelperSchema)) && (version >= 7 || Exec(kDevCashShopSchema)) &&
                    (version >= 8 || Exec(kGuildNoticeSchema)) && (version >= 9 || Exec(kLetterBoxSchema)) &&
-                   Exec(setVersion.c_str());
+                   (version >= 10 || Exec(kLuckyCoinSchema)) && Exec(setVersion.c_str());
         });
     if (!ok) {
         *error = path + ": not a database, or damaged (" + sqlite3_errmsg(s_Db) + ")";
@@ -646,6 +651,11 @@ bool ApplyChange(const std::string& name, const DevItemChange& change, const Dev
             Statement zen("UPDATE accounts SET storage_zen = ?2 WHERE name = ?1");
             if (!zen.Text(1, change.account).Int(2, change.storageZen).Run() || sqlite3_changes(s_Db) != 1) return false;
         }
+        if (change.luckyCoins >= 0) {
+            Statement coins("UPDATE accounts SET lucky_coins = ?2 WHERE name = ?1");
+            if (!coins.Text(1, change.account).Int(2, change.luckyCoins).Run() || sqlite3_changes(s_Db) != 1)
+                return false;
+        }
         return PutProgress(name, progress);
     }();
 }
@@ -669,6 +679,11 @@ bool CommitDevTrade(const DevTradeSide& a, const DevTradeSide& b) {
         return ApplyChange(a.name, aTakes, a.progress) && ApplyChange(b.name, bTakes, b.progress) &&
                ApplyChange(a.name, aPuts, a.progress) && ApplyChange(b.name, bPuts, b.progress);
     });
+}
+
+int64_t LoadDevLuckyCoins(const std::string& account) {
+    Statement q("SELECT lucky_coins FROM accounts WHERE name = ?1");
+    return q.Text(1, account).Row() ? q.ColumnInt(0) : 0;
 }
 
 uint32_t LoadDevStorageZen(const std::string& account) {

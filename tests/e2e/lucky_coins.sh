@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Lucky coins taken by the coin keeper from a real client: the hero carries twelve coins and talks to the
+# keeper; the menu's first button opens the registration window, which asks for the account's count, and
+# its register button registers one coin; Esc closes it and the talk ends. Talked to again, the menu's
+# second button opens the exchange window, whose ten-coin button turns ten coins into a stone of fortune;
+# Esc ends that talk too. The store follows each step. Pictures in the build folder's
+# e2e_output/lucky_coins.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/lucky_coins
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+
+# The coin keeper alone, a tile east of the town's start tile.
+start_beside_npc 239
+# Every character carries twelve coins (group 14, index 100) in bag cells 40 to 51 (wire slots 52 to 63).
+store_sql 'UPDATE characters SET x = 125, y = 125'
+store_sql 'DELETE FROM items WHERE place >= 12 AND place < 76'
+for place in $(seq 52 63); do
+    store_sql "INSERT INTO items (owner, place, type, level, durability) SELECT name, $place, 7268, 0, 1 FROM characters"
+done
+close_client
+start_and_log_in
+enter_world world
+NAME=$(entered_name)
+carried() { store_sql 'SELECT count(*) FROM items WHERE owner = ? AND type = ?' "$NAME" "$1"; }
+registered() { store_sql 'SELECT lucky_coins FROM accounts JOIN characters ON characters.account = accounts.name WHERE characters.name = ?' "$NAME"; }
+[ "$(carried 7268)" = 12 ] || { keep_logs; fail "the hero does not carry the twelve coins"; }
+
+TALK="^# jewels: $NAME talks to the NPC of function 32"
+# Clicks the keeper until the dev server logs one more talk to it.
+talk_again() {
+    local talks
+    talks=$(dev_count "$TALK")
+    for _ in 1 2 3 4 5 6; do
+        xdotool mousemove --window "$WID" 100 500
+        shot aim
+        read -r MX MY < <(npc_centre aim)
+        [ "$MX" != none ] || continue
+        click_at "$MX" "$MY"
+        wait_until '[ "$(dev_count "$TALK")" -gt "$talks" ]' 15 && return 0
+    done
+    keep_logs
+    fail "the coin keeper did not answer a talk"
+}
+
+talk_again
+shot menu
+# The menu box at (205, 60), 230 wide: its two buttons 128 x 29 at (51, 85) and (51, 120) of it.
+click_at $(layout_point 320 159)
+wait_dev '^gs C[13] BF 0B'
+wait_until '[ "$(reach_count game 191 11)" -ge 1 ]' 20 "the client did not take the registered count"
+[ "$(reach_count window 61 -1)" -ge 1 ] || { keep_logs; fail "the registration window did not open"; }
+shot registration
+# The register button, 64 x 29 at (63, 209) of the window at (260, 0).
+click_at $(layout_point $((260 + 63 + 32)) $((209 + 14)))
+wait_dev "^# coins: $NAME registers a coin: 1 registered"
+wait_until '[ "$(reach_count game 191 12)" -ge 1 ]' 20 "the client did not take the registration answer"
+shot registered
+[ "$(registered)" = 1 ] || { keep_logs; fail "the account holds $(registered) registered coins, not 1"; }
+[ "$(carried 7268)" = 11 ] || { keep_logs; fail "the hero carries $(carried 7268) coins after registering one"; }
+exits=$(dev_count '^gs C[13] 87')
+xdotool key Escape
+wait_dev_more '^gs C[13] 87' "$exits"
+
+talk_again
+click_at $(layout_point 320 194)
+wait_until '[ "$(reach_count window 62 -1)" -ge 1 ]' 20 "the exchange window did not open"
+shot exchange
+# The ten-coin button, 108 x 29 at (41, 220) of the window.
+click_at $(layout_point $((260 + 41 + 54)) $((220 + 14)))
+wait_dev "^# coins: $NAME exchanges 10 coins for item 7181"
+wait_until '[ "$(reach_count game 191 13)" -ge 1 ]' 20 "the client did not take the exchange answer"
+shot exchanged
+[ "$(carried 7268)" = 1 ] || { keep_logs; fail "the hero carries $(carried 7268) coins after the exchange"; }
+[ "$(carried 7181)" = 1 ] || { keep_logs; fail "the prize is not in the bag"; }
+exits=$(dev_count '^gs C[13] 87')
+xdotool key Escape
+wait_dev_more '^gs C[13] 87' "$exits"
+shot closed
+keep_logs
+close_client
+echo "lucky_coins: ok"

@@ -1,0 +1,153 @@
+// The dev server's coin keeper: coins registered to the account and exchanged for prizes, each stored
+// before its answer, and refusals that change nothing.
+#include "devserver_hero.h"
+
+#include "devserver/items/jewel_requests.h"
+#include "devserver/items/lucky_coins.h"
+#include "devserver/items/shop_requests.h"
+
+namespace {
+
+constexpr uint16_t kKeeper = 0x0208;  // the coin keeper, appended after the fixture's rows
+
+class DevServerItemsBandCoins : public DevServerHero {
+protected:
+    void SetUp() override {
+        DevServerHero::SetUp();
+        if (HasFatalFailure()) return;
+        std::ofstream(m_Folder.Path() + "/Data/Server/spawns.txt", std::ios::app)
+            << "0\t" << DEV_COIN_KEEPER << "\t124\t126\t1\t0\t0\n";
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        s_Sent.clear();
+    }
+    static void Request(bool (*handler)(int, PacketReader&), std::vector<uint8_t> fields) {
+        PacketReader r(fields.data(), fields.size());
+        ASSERT_TRUE(handler(0, r));
+    }
+    static void TalkToKeeper() { Request(OnTalk, {kKeeper >> 8, kKeeper & 0xFF}); }
+    static void Exchange(uint32_t coins) {
+        Request(OnLuckyCoinExchange, {static_cast<uint8_t>(coins), static_cast<uint8_t>(coins >> 8), 0, 0});
+    }
+    // The bag gets that many coins, one every `stride` cells from cell 0, and `filler` draughts in the
+    // first cells left.
+    void Give(int coins, int filler = 0, int stride = 1) {
+        OnWorldConnectionClosed(0);
+        std::vector<bool> taken(64);
+        for (int i = 0; i < coins; ++i) {
+            taken[static_cast<size_t>(i * stride)] = true;
+            ASSERT_TRUE(InsertDevItem("Fighter", {12 + i * stride, DEV_LUCKY_COIN, 0, 1}));
+        }
+        for (int cell = 0; cell < 64 && filler > 0; ++cell)
+            if (!taken[static_cast<size_t>(cell)] && filler-- > 0) ASSERT_TRUE(InsertDevItem("Fighter", {12 + cell, 7171, 0, 1}));
+        ASSERT_NO_FATAL_FAILURE(Reconnect());
+        s_Sent.clear();
+    }
+    static int Count(const std::vector<DevStoredItem>& items, int type) {
+        int n = 0;
+        for (const DevStoredItem& i : items) n += i.type == type;
+        return n;
+    }
+};
+
+TEST_F(DevServerItemsBandCoins, TheKeeperOpensItsMenuAndCountsWhatTheAccountRegistered) {
+    Request(OnLuckyCoinCount, {});
+    EXPECT_TRUE(SentOf(0xBF, 0x0B).empty()) << "counted away from the keeper";
+    TalkToKeeper();
+    EXPECT_EQ(SentOf(0x30).back(), (std::vector<uint8_t>{0xC1, 6, 0x30, 32, 0, 0}));
+    Request(OnLuckyCoinCount, {});
+    EXPECT_EQ(SentOf(0xBF, 0x0B).back(), (std::vector<uint8_t>{0xC1, 8, 0xBF, 0x0B, 0, 0, 0, 0}));
+    Request(OnMixExit, {});
+    EXPECT_EQ(DevTalkPartnerType(0), -1) << "closing a coin window ends the talk";
+}
+
+// Each registration takes one coin and counts it in one transaction before the answer; the count
+// outlives the server, and a registration without a coin or beyond the limit changes nothing.
+TEST_F(DevServerItemsBandCoins, ARegisteredCoinLeavesTheBagAndCountsForTheAccount) {
+    ASSERT_NO_FATAL_FAILURE(Give(2));
+    Request(OnLuckyCoinRegister, {});
+    EXPECT_EQ(SentOf(0xBF, 0x0C).back()[4], 0) << "registered away from the keeper";
+    EXPECT_EQ(Count(LoadDevItems("Fighter"), DEV_LUCKY_COIN), 2);
+    TalkToKeeper();
+    for (uint8_t expected : {1, 2}) {
+        s_Sent.clear();
+        Request(OnLuckyCoinRegister, {});
+        ASSERT_EQ(s_Sent.back().bytes, (std::vector<uint8_t>{0xC1, 12, 0xBF, 0x0C, 1, 0, 0, 0, expected, 0, 0, 0}));
+        EXPECT_EQ(Count(s_Sent.back().items, DEV_LUCKY_COIN), 2 - expected) << "the coin went after the answer";
+    }
+    s_Sent.clear();
+    Request(OnLuckyCoinRegister, {});
+    EXPECT_EQ(SentOf(0xBF, 0x0C).back(), (std::vector<uint8_t>{0xC1, 12, 0xBF, 0x0C, 0, 0, 0, 0, 2, 0, 0, 0}));
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    TalkToKeeper();
+    s_Sent.clear();
+    Request(OnLuckyCoinCount, {});
+    EXPECT_EQ(Dword(SentOf(0xBF, 0x0B).back(), 4), 2u);
+
+    DevItemChange full;
+    full.account = "fighter";
+    full.luckyCoins = DEV_LUCKY_COIN_LIMIT;
+    DevProgress progress;
+    ASSERT_TRUE(LoadDevCharacterProgress("Fighter", &progress));
+    ASSERT_TRUE(CommitDevItemChange("Fighter", full, progress));
+    OnWorldConnectionClosed(0);
+    ASSERT_TRUE(InsertDevItem("Fighter", {12, DEV_LUCKY_COIN, 0, 1}));
+    ASSERT_NO_FATAL_FAILURE(Reconnect());
+    TalkToKeeper();
+    s_Sent.clear();
+    Request(OnLuckyCoinRegister, {});
+    EXPECT_EQ(SentOf(0xBF, 0x0C).back()[4], 100);
+    EXPECT_EQ(Dword(SentOf(0xBF, 0x0C).back(), 8), static_cast<uint32_t>(DEV_LUCKY_COIN_LIMIT));
+    EXPECT_EQ(Count(LoadDevItems("Fighter"), DEV_LUCKY_COIN), 1) << "a coin was taken beyond the limit";
+}
+
+// An exchange takes exactly the coins it names and puts the prize of that count in the bag, stored before
+// the answer; too few coins, a count without a prize or a bag without room leave everything as it was.
+TEST_F(DevServerItemsBandCoins, AnExchangeTurnsItsCoinsIntoThePrizeOfTheirCount) {
+    struct Case {
+        const char* what;
+        int coins, filler, stride;
+        uint32_t asked;
+        uint8_t result;
+        int coinsLeft, prize;
+    };
+    const Case cases[] = {
+        {"ten of twelve", 12, 0, 1, 10, 1, 2, 7181},
+        {"twenty of twenty", 20, 0, 1, 20, 1, 0, 7210},
+        {"thirty for the wings", 30, 0, 1, 30, 1, 0, 6144},
+        {"thirty of twenty-nine", 29, 0, 1, 30, 0, 29, -1},
+        {"fifteen: no prize", 20, 0, 1, 15, 0, 20, -1},
+        // Coins on every other cell between draughts: the cells they leave hold no 3 x 2 wings.
+        {"thirty, no room for the wings", 30, 34, 2, 30, 2, 30, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        OnWorldConnectionClosed(0);
+        for (const DevStoredItem& i : LoadDevItems("Fighter")) {
+            DevItemChange drop;
+            drop.take.push_back(i.place);
+            DevProgress p;
+            ASSERT_TRUE(LoadDevCharacterProgress("Fighter", &p));
+            ASSERT_TRUE(CommitDevItemChange("Fighter", drop, p));
+        }
+        ASSERT_NO_FATAL_FAILURE(Give(c.coins, c.filler, c.stride));
+        TalkToKeeper();
+        s_Sent.clear();
+        Exchange(c.asked);
+        const std::vector<std::vector<uint8_t>> answers = SentOf(0xBF, 0x0D);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers[0], (std::vector<uint8_t>{0xC1, 5, 0xBF, 0x0D, c.result}));
+        const std::vector<DevStoredItem> stored = LoadDevItems("Fighter");
+        EXPECT_EQ(Count(stored, DEV_LUCKY_COIN), c.coinsLeft);
+        for (int prize : {7181, 7210, 6144}) EXPECT_EQ(Count(stored, prize), prize == c.prize ? 1 : 0) << prize;
+        if (c.prize >= 0) {
+            const SentFrame* answer = nullptr;
+            for (const SentFrame& f : s_Sent)
+                if (f.bytes.size() > 3 && f.bytes[2] == 0xBF && f.bytes[3] == 0x0D) answer = &f;
+            ASSERT_NE(answer, nullptr);
+            EXPECT_EQ(Count(answer->items, c.prize), 1) << "the prize was stored after the answer";
+        }
+    }
+}
+
+}  // namespace
