@@ -1,10 +1,12 @@
 // The dev server's coin keeper: coins registered to the account and exchanged for prizes, each stored
-// before its answer, and refusals that change nothing.
+// before its answer, and refusals that change nothing; the market guide's crossing there and back.
 #include "devserver_hero.h"
 
 #include "devserver/items/jewel_requests.h"
 #include "devserver/items/lucky_coins.h"
 #include "devserver/items/shop_requests.h"
+#include "devserver/world/market_crossing.h"
+#include "devserver/world/moves.h"
 
 namespace {
 
@@ -148,6 +150,68 @@ TEST_F(DevServerItemsBandCoins, AnExchangeTurnsItsCoinsIntoThePrizeOfTheirCount)
             EXPECT_EQ(Count(answer->items, c.prize), 1) << "the prize was stored after the answer";
         }
     }
+}
+
+class DevServerItemsBandMarket : public DevServerHero {
+protected:
+    static constexpr uint16_t kTownGuide = 0x0208, kMarketGuide = 0x0209;
+    void SetUp() override {
+        DevServerHero::SetUp();
+        if (HasFatalFailure()) return;
+        namespace fs = std::filesystem;
+        const std::string run = std::string(VASK_BINARY_DIR) + "/run/Data", data = m_Folder.Path() + "/Data";
+        fs::create_directories(data + "/World80");
+        fs::copy_file(run + "/Gate.bmd", data + "/Gate.bmd");
+        fs::copy_file(run + "/World80/EncTerrain80.att", data + "/World80/EncTerrain80.att");
+        std::ofstream(data + "/Server/spawns.txt", std::ios::app)
+            << "0\t" << DEV_MARKET_GUIDE << "\t124\t126\t1\t0\t0\n" << int(DEV_MARKET_WORLD) << "\t"
+            << DEV_MARKET_GUIDE << "\t121\t123\t1\t0\t0\n";
+        InitDevMoves(m_Folder.Path());
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        s_Sent.clear();
+    }
+    void TearDown() override {
+        InitDevMoves("");
+        DevServerHero::TearDown();
+    }
+    static void Talk(uint16_t key) {
+        const uint8_t fields[2] = {static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)};
+        PacketReader r(fields, sizeof(fields));
+        ASSERT_TRUE(OnTalk(0, r));
+    }
+    static void Cross() {
+        PacketReader r(nullptr, 0);
+        ASSERT_TRUE(OnMarketCrossing(0, r));
+    }
+    static int StoredWorld() {
+        DevProgress p;
+        EXPECT_TRUE(LoadDevCharacterProgress("Fighter", &p));
+        return p.world;
+    }
+};
+
+// Away from the guide nothing moves; at it the crossing is stored before the gate's answer, ends the talk,
+// and the guide in the market takes the hero back to the town.
+TEST_F(DevServerItemsBandMarket, TheGuideTakesTheHeroIntoTheMarketAndBack) {
+    Cross();
+    EXPECT_TRUE(SentOf(0x1C).empty());
+    EXPECT_EQ(StoredWorld(), 0);
+    Talk(kTownGuide);
+    EXPECT_EQ(SentOf(0x30).back(), (std::vector<uint8_t>{0xC1, 6, 0x30, 37, 0, 0}));
+    s_Sent.clear();
+    Cross();
+    ASSERT_EQ(SentOf(0x1C).size(), 1u);
+    EXPECT_EQ(SentOf(0x1C)[0][4], DEV_MARKET_ARRIVAL & 0xFF);
+    EXPECT_EQ(SentOf(0x1C)[0][6], DEV_MARKET_WORLD);
+    EXPECT_EQ(StoredAtFirst(0x1C).world, DEV_MARKET_WORLD) << "the crossing was stored after its answer";
+    s_Sent.clear();
+    Cross();
+    EXPECT_TRUE(SentOf(0x1C).empty()) << "a second crossing without a talk";
+    Talk(kMarketGuide);
+    Cross();
+    ASSERT_EQ(SentOf(0x1C).size(), 1u);
+    EXPECT_EQ(SentOf(0x1C)[0][6], 0);
+    EXPECT_EQ(StoredAtFirst(0x1C).world, 0);
 }
 
 }  // namespace

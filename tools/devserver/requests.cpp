@@ -24,6 +24,7 @@
 #include "devserver/world/helper.h"
 #include "devserver/items/jewel_requests.h"
 #include "devserver/items/lucky_coins.h"
+#include "devserver/world/market_crossing.h"
 #include "devserver/items/mix_requests.h"
 #include "devserver/world/npc_dialogues.h"
 #include "core/packet_reader.h"
@@ -149,6 +150,7 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xBF, 0x0B, OnLuckyCoinCount),
     DEV_REQUEST(Game, 0xBF, 0x0C, OnLuckyCoinRegister),
     DEV_REQUEST(Game, 0xBF, 0x0D, OnLuckyCoinExchange),
+    DEV_REQUEST(Game, 0xBF, 0x17, OnMarketCrossing),
     DEV_REQUEST(Game, 0xF7, 0x01, OnFortressEntry),
     DEV_REQUEST(Game, 0xD1, 0x00, OnZedivezState),
     DEV_REQUEST(Game, 0xD1, 0x01, OnZedivezEntry),

@@ -11,7 +11,7 @@ constexpr uint32_t DEV_JEWEL_PRICE_PER_JEWEL = 50000;  // a bundle of n costs n 
 constexpr uint32_t DEV_UNMIX_PRICE = 1000000;
 
 // The talk function the client opens for the NPC type (3 the combining window, 9 the jewel menu, 32 the
-// coin keeper's menu); -1 for an NPC of another kind.
+// coin keeper's menu, 37 the market crossing window); -1 for an NPC of another kind.
 int DevJewelTalkFunction(int npcType);
 // The talk answer of that function for the player of the slot.
 void TalkToDevJewelNpc(int slot, int function);

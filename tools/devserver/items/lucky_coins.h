@@ -5,7 +5,7 @@
 
 class PacketReader;
 
-constexpr int DEV_COIN_KEEPER = 239;      // the NPC type that takes lucky coins
+constexpr int DEV_COIN_KEEPER = 243;      // the NPC type that takes lucky coins
 constexpr int DEV_LUCKY_COIN = 7268;      // the coin's item type
 constexpr int DEV_LUCKY_COIN_LIMIT = 120;  // the most coins one account registers
 

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The market crossing by a real client: the hero talks to the market guide beside it in the town; the
+# crossing window opens, and its move button takes the hero into the market world, where the guide
+# stands again: talked to there, its window's button takes the hero back to the town. Pictures in the
+# build folder's e2e_output/market_crossing.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/market_crossing
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+
+# The guide alone, a tile east of the town's start tile, and beside the market's arrival area.
+SERVER_DATA=$WORK/run/Data/Server
+{ grep '^#' "$SERVER_DATA/spawns.txt"; printf '0\t546\t126\t125\t3\t0\t0\n79\t546\t121\t123\t3\t0\t0\n'; } >"$WORK/spawns.txt"
+mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
+grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
+mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
+start_devserver
+read_sample_account
+start_and_log_in
+if log_has '^\[ReceiveList Count 0 '; then make_character Tallowmere 0; fi
+enter_world world
+NAME=$(entered_name)
+TALK="^# jewels: $NAME talks to the NPC of function 37"
+
+# The guide's window stands at (450, 0) with its exit button where an NPC window has it; its move button
+# is 53 x 23 at (68, 230) of it. The crossing reaches world $1.
+cross() {
+    open_npc_window "$TALK" "window_$1" npc_centre || { keep_logs; fail "the market guide's window did not open"; }
+    [ "$(reach_count window 76 -1)" -ge 1 ] || { keep_logs; fail "the market crossing window is not window 76"; }
+    click_at $(layout_point $((450 + 68 + 26)) $((230 + 11)))
+    wait_dev "^# market: $NAME crosses to world $1"
+    wait_until '[ "$(reach_count world "$1" -1)" -ge 1 ]' 60 "the client did not load world $1" "$1"
+}
+cross 79
+shot market
+cross 0
+shot town
+keep_logs
+close_client
+echo "market_crossing: ok"
