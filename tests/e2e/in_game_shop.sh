@@ -134,6 +134,7 @@ shop_click $((221 + 74 + 26)) $((69 + 253 + 13))
 client_worked "$CLOCK_TICKS"
 xdotool type --delay 60 Rookwood
 xdotool key Tab
+client_worked "$CLOCK_TICKS"
 xdotool type --delay 60 "for the road"
 shot gift_typed
 shop_click $((215 + 35 + 26)) $((81 + 230 + 13))

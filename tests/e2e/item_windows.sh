@@ -23,10 +23,12 @@ window_drawn() {
 }
 xdotool mousemove --window "$WID" 400 20
 
-# The item explanation stands at the top left of the window.
+# The item explanation (of the short blade, a kind with values at each level) stands at the top left.
 shot before
+xdotool windowfocus --sync "$WID"
 open_chat_input
-xdotool type --delay 60 "/Stone of Fortune"
+xdotool type --delay 60 "/Short Blade"
+shot typed
 xdotool key Return
 window_drawn 37 item_explained 300x250+0+0
 # The set explanation, a tooltip box in the same corner, takes its place.

@@ -107,7 +107,13 @@ for _ in 1 2 3 4 5 6; do
     shot aim_again
     read -r MX MY < <(skin_centre aim_again)
     [ "$MX" != none ] || continue
-    click_at "$MX" "$MY"
+    # Released over the menu's title, not over its first button, which would open the bundling.
+    xdotool mousemove --window "$WID" "$MX" "$MY"
+    sleep 0.3
+    xdotool mousedown 1
+    sleep 0.4
+    xdotool mousemove --window "$WID" 400 137
+    xdotool mouseup 1
     wait_until '[ "$(dev_count "^# jewels: $NAME talks to the NPC of function 9")" -gt "$talks" ]' 15 || true
 done
 [ "$(dev_count "^# jewels: $NAME talks to the NPC of function 9")" -gt "$talks" ] || { keep_logs; fail "the jewel NPC did not answer a second talk"; }

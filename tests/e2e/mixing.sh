@@ -34,7 +34,7 @@ carried() { store_sql 'SELECT count(*) FROM items WHERE owner = ? AND type IN (7
 bag_cell() { layout_point $((450 + 15 + 20 * ($1 % 8) + 10)) $((200 + 20 * ($1 / 8) + 10)); }
 mix_cell() { layout_point $((260 + 15 + 20 * ($1 % 8) + 10)) $((110 + 20 * ($1 / 8) + 10)); }
 
-talk_to_npc "^# jewels: $NAME talks to the NPC of function 3" "combining NPC" skin_centre
+talk_to_npc "^# jewels: $NAME talks to the NPC of function 3" "combining NPC"
 wait_dev '^gs C[13] BD '
 shot menu
 # The menu box at (205, 60), 230 wide: its first choice 128 x 29 at (51, 85) of it.
