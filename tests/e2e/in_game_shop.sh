@@ -128,6 +128,7 @@ ACCOUNT_ROWS=$(store_sql "SELECT count(*), (SELECT cash FROM accounts WHERE name
 # Gift button, the recipient typed into the gift box (which has the keyboard), Tab and the message, its
 # OK (35,230 of the box) and the confirmation's Enter; the answer's box closes on Enter.
 gifts=$(dev_count "^# cash shop: $NAME gives package 101 to \"Rookwood\": result 0")
+R_GIFT=$(reach_count game 210 4)
 shop_click 188 139
 client_worked "$CLOCK_TICKS"
 shop_click $((221 + 74 + 26)) $((69 + 253 + 13))
@@ -141,7 +142,7 @@ shop_click $((215 + 35 + 26)) $((81 + 230 + 13))
 client_worked "$CLOCK_TICKS"
 xdotool key Return
 wait_dev_more "^# cash shop: $NAME gives package 101 to \"Rookwood\": result 0" "$gifts"
-wait_until '[ "$(reach_count game 210 4)" -ge 1 ]' 20 "the client did not take the gift's answer"
+wait_reach_more game 210 4 "$R_GIFT"
 shot given
 xdotool key Return
 GIFT=$(store_sql "SELECT count(*), (SELECT cash FROM accounts WHERE name = ?) FROM cash_shop_rows WHERE account = 'rook' AND kind = 'G' AND sender = ? AND message = 'for the road'" "$ACCOUNT" "$NAME")
@@ -194,13 +195,16 @@ xdotool key Return
 wait_dev_more "^# cash shop: $NAME buys package 103 variant 2 for 650: done" "$buys"
 
 # A gift Rookwood sent before (a row of the account's gifts), seen in the storage's gift tab (49 x 20 at
-# 533,208 of the layout): the page lists it with its sender and message.
+# 533,208 of the layout): the page lists it with its sender and message. The purchase's box closes first.
+client_worked $((2 * CLOCK_TICKS))
 xdotool key Return
+client_worked "$CLOCK_TICKS"
 store_sql "INSERT INTO cash_shop_rows (account, kind, package, product, option, item_type, sender, message) VALUES (?, 'G', 101, 1001, 0, 7171, 'Rookwood', 'thanks')" "$ACCOUNT"
 pages=$(dev_count "^# cash shop: $NAME sees page 1 of 1 of 'G': 1 rows")
+R_ENTRY=$(reach_count game 210 14)
 shop_click 557 218
 wait_dev_more "^# cash shop: $NAME sees page 1 of 1 of 'G': 1 rows" "$pages"
-wait_until '[ "$(reach_count game 210 14)" -ge 1 ]' 20 "the client did not take the gift entry"
+wait_reach_more game 210 14 "$R_ENTRY"
 shot gift_tab
 keep_logs
 close_client

@@ -15,11 +15,14 @@ start_devserver
 log_in_with_character Larkspur
 enter_world world
 
-# Window $1 is reached and changes the picture's region $3 (WxH+X+Y) against picture "before" within
-# a while; the picture after is $2.
+# Window $1 is reached by this client and changes the picture's region $3 (WxH+X+Y) against picture
+# "before" within a while; the picture after is $2.
+R_37=$(reach_count window 37 -1) R_38=$(reach_count window 38 -1) R_11=$(reach_count window 11 -1)
 window_drawn() {
-    wait_until '[ "$(reach_count window "$1" -1)" -ge 1 ]' 20 "window $1 was not opened" "$1"
-    shot_until "$2" '[ "$(region_change before "$2" "$3")" -gt 4000 ]' 10 || { keep_logs; fail "window $1 is not drawn at $3"; }
+    local before="R_$1"
+    wait_reach_more window "$1" -1 "${!before}"
+    REGION=$3
+    shot_until "$2" '[ "$(region_change before "$1" "$REGION")" -gt 4000 ]' 10 || { keep_logs; fail "window $1 is not drawn at $3"; }
 }
 xdotool mousemove --window "$WID" 400 20
 

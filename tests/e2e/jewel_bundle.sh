@@ -102,6 +102,7 @@ shot closed
 # list box's split button (64 x 29 at (83, 182)) and Enter on the check split it for its zen: the store
 # holds the ten jewels again and no bundle, and the result box shows.
 talks=$(dev_count "^# jewels: $NAME talks to the NPC of function 9")
+R_SPLIT=$(reach_count game 188 1)
 for _ in 1 2 3 4 5 6; do
     [ "$(dev_count "^# jewels: $NAME talks to the NPC of function 9")" -gt "$talks" ] && break
     shot aim_again
@@ -129,7 +130,7 @@ shot split_check
 xdotool windowfocus --sync "$WID"
 xdotool key Return
 wait_dev "^# jewels: $NAME splits 10 jewels for 1000000 zen"
-wait_until '[ "$(reach_count game 188 1)" -ge 1 ]' 20 "the client did not take the split's answer"
+wait_reach_more game 188 1 "$R_SPLIT"
 shot split
 [ "$(stored 7181)" = 11 ] || { keep_logs; fail "the store holds $(stored 7181) single jewels after the split, not 11"; }
 [ "$(stored 6174)" = 0 ] || { keep_logs; fail "the bundle outlived its split"; }

@@ -47,18 +47,20 @@ talk_again() {
     fail "the coin keeper did not answer a talk"
 }
 
+REACHED=$(for r in "game 191 11" "window 61 -1" "game 191 12" "window 62 -1" "game 191 13"; do reach_count $r; done | tr '\n' ' ')
+read -r R_COUNT R_W61 R_REGISTER R_W62 R_EXCHANGE <<<"$REACHED"
 talk_again
 shot menu
 # The menu box at (205, 60), 230 wide: its two buttons 128 x 29 at (51, 85) and (51, 120) of it.
 click_at $(layout_point 320 159)
 wait_dev '^gs C[13] BF 0B'
-wait_until '[ "$(reach_count game 191 11)" -ge 1 ]' 20 "the client did not take the registered count"
-[ "$(reach_count window 61 -1)" -ge 1 ] || { keep_logs; fail "the registration window did not open"; }
+wait_reach_more game 191 11 "$R_COUNT"
+wait_reach_more window 61 -1 "$R_W61"
 shot registration
 # The register button, 64 x 29 at (63, 209) of the window at (260, 0).
 click_at $(layout_point $((260 + 63 + 32)) $((209 + 14)))
 wait_dev "^# coins: $NAME registers a coin: 1 registered"
-wait_until '[ "$(reach_count game 191 12)" -ge 1 ]' 20 "the client did not take the registration answer"
+wait_reach_more game 191 12 "$R_REGISTER"
 shot registered
 [ "$(registered)" = 1 ] || { keep_logs; fail "the account holds $(registered) registered coins, not 1"; }
 [ "$(carried 7268)" = 11 ] || { keep_logs; fail "the hero carries $(carried 7268) coins after registering one"; }
@@ -68,12 +70,12 @@ wait_dev_more '^gs C[13] 87' "$exits"
 
 talk_again
 click_at $(layout_point 320 194)
-wait_until '[ "$(reach_count window 62 -1)" -ge 1 ]' 20 "the exchange window did not open"
+wait_reach_more window 62 -1 "$R_W62"
 shot exchange
 # The ten-coin button, 108 x 29 at (41, 220) of the window.
 click_at $(layout_point $((260 + 41 + 54)) $((220 + 14)))
 wait_dev "^# coins: $NAME exchanges 10 coins for item 7181"
-wait_until '[ "$(reach_count game 191 13)" -ge 1 ]' 20 "the client did not take the exchange answer"
+wait_reach_more game 191 13 "$R_EXCHANGE"
 shot exchanged
 [ "$(carried 7268)" = 1 ] || { keep_logs; fail "the hero carries $(carried 7268) coins after the exchange"; }
 [ "$(carried 7181)" = 1 ] || { keep_logs; fail "the prize is not in the bag"; }

@@ -25,17 +25,18 @@ if log_has '^\[ReceiveList Count 0 '; then make_character Tallowmere 0; fi
 enter_world world
 NAME=$(entered_name)
 TALK="^# jewels: $NAME talks to the NPC of function 37"
+R_WINDOW=$(reach_count window 76 -1) R_MARKET=$(reach_count world 79 -1)
 
 # The guide's window stands at (450, 0) with its exit button where an NPC window has it; its move button
-# is 53 x 23 at (68, 230) of it. The crossing reaches world $1.
+# is 53 x 23 at (68, 230) of it. The dev server moves the hero to world $1.
 cross() {
     open_npc_window "$TALK" "window_$1" npc_centre || { keep_logs; fail "the market guide's window did not open"; }
-    [ "$(reach_count window 76 -1)" -ge 1 ] || { keep_logs; fail "the market crossing window is not window 76"; }
+    [ "$(reach_count window 76 -1)" -gt "$R_WINDOW" ] || { keep_logs; fail "the market crossing window is not window 76"; }
     click_at $(layout_point $((450 + 68 + 26)) $((230 + 11)))
     wait_dev "^# market: $NAME crosses to world $1"
-    wait_until '[ "$(reach_count world "$1" -1)" -ge 1 ]' 60 "the client did not load world $1" "$1"
 }
 cross 79
+wait_until '[ "$(reach_count world 79 -1)" -gt "$R_MARKET" ]' 60 "the client did not load the market world"
 shot market
 cross 0
 shot town

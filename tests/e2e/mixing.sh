@@ -34,8 +34,10 @@ carried() { store_sql 'SELECT count(*) FROM items WHERE owner = ? AND type IN (7
 bag_cell() { layout_point $((450 + 15 + 20 * ($1 % 8) + 10)) $((200 + 20 * ($1 / 8) + 10)); }
 mix_cell() { layout_point $((260 + 15 + 20 * ($1 % 8) + 10)) $((110 + 20 * ($1 / 8) + 10)); }
 
+REACHED_RATE=$(reach_count game 136 -1) REACHED_MIX=$(reach_count game 134 -1) REACHED_WINDOW=$(reach_count window 9 -1)
 talk_to_npc "^# jewels: $NAME talks to the NPC of function 3" "combining NPC"
 wait_dev '^gs C[13] BD '
+wait_reach_more window 9 -1 "$REACHED_WINDOW"
 shot menu
 # The menu box at (205, 60), 230 wide: its first choice 128 x 29 at (51, 85) of it.
 click_at $(layout_point 320 159)
@@ -52,7 +54,7 @@ click_at $(mix_cell 2)
 wait_dev "^# mix: $NAME places item 7171 at 2"
 # The two make a recipe whose rate the server gives: the window asks for it and shows the answer.
 wait_dev '^gs C[13] 88 '
-wait_until '[ "$(reach_count game 136 -1)" -ge 1 ]' 20 "the client did not take the rate answer"
+wait_reach_more game 136 -1 "$REACHED_RATE"
 shot placed
 
 # The mix button (44 x 35 at (73, 380) of the window), then Enter on the check box.
@@ -62,7 +64,7 @@ shot check
 xdotool windowfocus --sync "$WID"
 xdotool key Return
 wait_dev "^# mix: $NAME combines 2 items by recipe 11 "
-wait_until '[ "$(reach_count game 134 -1)" -ge 1 ]' 20 "the client did not take the combining answer"
+wait_reach_more game 134 -1 "$REACHED_MIX"
 shot result
 [ "$(carried)" = 1 ] || { keep_logs; fail "the store holds $(carried) of the two items after the combination"; }
 ZEN=$(store_sql 'SELECT zen FROM characters WHERE name = ?' "$NAME")

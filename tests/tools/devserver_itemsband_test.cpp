@@ -1,10 +1,15 @@
 // The dev server's coin keeper: coins registered to the account and exchanged for prizes, each stored
-// before its answer, and refusals that change nothing; the market guide's crossing there and back.
+// before its answer, and refusals that change nothing; the market guide's crossing there and back; a
+// gift's storage entry sent so that the client can read it.
 #include "devserver_hero.h"
 
+#include <filesystem>
+
+#include "devserver/items/cash_shop.h"
 #include "devserver/items/jewel_requests.h"
 #include "devserver/items/lucky_coins.h"
 #include "devserver/items/shop_requests.h"
+#include "devserver/store/cash_shop_store.h"
 #include "devserver/world/market_crossing.h"
 #include "devserver/world/moves.h"
 
@@ -212,6 +217,58 @@ TEST_F(DevServerItemsBandMarket, TheGuideTakesTheHeroIntoTheMarketAndBack) {
     ASSERT_EQ(SentOf(0x1C).size(), 1u);
     EXPECT_EQ(SentOf(0x1C)[0][6], 0);
     EXPECT_EQ(StoredAtFirst(0x1C).world, 0);
+}
+
+// Each frame sent with whether it went enciphered.
+std::vector<std::pair<std::vector<uint8_t>, bool>> s_Ciphered;
+void CaptureCipher(int slot, CStreamPacketEngine& frame, bool encrypt, bool forceC4) {
+    Capture(slot, frame, encrypt, forceC4);
+    s_Ciphered.emplace_back(s_Sent.back().bytes, encrypt);
+}
+
+class DevServerItemsBandGifts : public DevServerHero {
+protected:
+    void SetUp() override {
+        DevServerHero::SetUp();
+        if (HasFatalFailure()) return;
+        std::filesystem::copy(std::string(VASK_BINARY_DIR) + "/run/Data/Server/shop",
+                              m_Folder.Path() + "/Data/Server/shop", std::filesystem::copy_options::recursive);
+        InitDevCashShop(m_Folder.Path());
+        InitDevWorld(m_Folder.Path(), CaptureCipher);
+        ASSERT_NO_FATAL_FAILURE(Reconnect());
+        s_Ciphered.clear();
+    }
+    void TearDown() override {
+        InitDevCashShop("");
+        DevServerHero::TearDown();
+        s_Ciphered.clear();
+    }
+};
+
+// A gift's entry is 244 bytes: enciphered it would need the long frame, which the client reads as another
+// message, so it goes plain with its sender and message; the page's other answers stay enciphered.
+TEST_F(DevServerItemsBandGifts, AGiftsEntryGoesPlainWithItsSenderAndMessage) {
+    DevCashShopRow gift;
+    gift.kind = 'G';
+    gift.package = 101;
+    gift.product = 1001;
+    gift.itemType = 7171;
+    gift.sender = "Rookwood";
+    gift.message = "thanks";
+    ASSERT_TRUE(BuyDevCashShopRow("fighter", 0, "fighter", gift));
+    const uint8_t page[6] = {1, 0, 0, 0, 'G', 0};
+    PacketReader r(page, sizeof(page));
+    ASSERT_TRUE(OnCashShopStoragePage(0, r));
+    const std::pair<std::vector<uint8_t>, bool>* entry = nullptr;
+    for (const auto& f : s_Ciphered) {
+        if (f.first[2] == 0xD2 && f.first[3] == 0x06) EXPECT_TRUE(f.second) << "the page's header";
+        if (f.first[2] == 0xD2 && f.first[3] == 0x0E) entry = &f;
+    }
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(entry->second);
+    ASSERT_EQ(entry->first.size(), 244u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&entry->first[33])), "Rookwood");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&entry->first[44])), "thanks");
 }
 
 }  // namespace

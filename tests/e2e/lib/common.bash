@@ -78,6 +78,10 @@ reach_count() {
     echo "${n:-0}"
 }
 
+# Waits until the reach log names (kind $1, $2, $3) more often than $4 times: a client of this run
+# reached it (the log keeps what earlier runs of the script noted).
+wait_reach_more() { wait_until '[ "$(reach_count "$1" "$2" "$3")" -gt "$4" ]' 20 "the client did not reach $1 $2 $3" "$@"; }
+
 # A scratch folder for one script; the client and server it started are killed on exit.
 begin_work() {
     [ -f "$RUN/Data/Local/Main.bmd" ] || fail "no sample data in $RUN (run: datakit build $RUN)"

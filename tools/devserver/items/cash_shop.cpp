@@ -131,6 +131,8 @@ void SendRow(int slot, const DevCashShopRow& row) {
     if (row.kind == 'G') {
         AddText(e, row.sender, 11);
         AddText(e, row.message, 200);
+        SendPlainToDevPlayer(slot, e);  // 244 bytes: enciphered they would need a C4, read as another message
+        return;
     }
     SendToDevPlayer(slot, e);
 }

@@ -78,6 +78,9 @@ bool DevPlayerSees(int viewer, int slot);
 void SendDevMoveAnswer(int slot, uint8_t window, int place, const DevStoredItem* moved);
 // Sends a frame, enciphered, to the game connection of the slot; nothing for a closed one.
 void SendToDevPlayer(int slot, CStreamPacketEngine& frame);
+// Sends a C1 frame plain: one whose enciphered form would not fit a C3's one size byte (a gift's
+// storage entry); nothing for a closed connection.
+void SendPlainToDevPlayer(int slot, CStreamPacketEngine& frame);
 // The player of the slot, alive in the world, goes onto the arrival tile of the gate (in any world): stored
 // first, then told with the gate's answer. False, nothing moved, when it cannot stand there.
 bool SendDevPlayerToGate(int slot, uint16_t gate);
