@@ -15,14 +15,15 @@ start_devserver
 log_in_with_character Larkspur
 enter_world world
 
-# Window $1 is reached by this client and changes the picture's region $3 (WxH+X+Y) against picture
-# "before" within a while; the picture after is $2.
+# Window $1 is reached by this client and changes more than $4 pixels (4000 by default) of the picture's
+# region $3 (WxH+X+Y) against picture "before" within a while; the picture after is $2.
 R_37=$(reach_count window 37 -1) R_38=$(reach_count window 38 -1) R_11=$(reach_count window 11 -1)
 window_drawn() {
     local before="R_$1"
     wait_reach_more window "$1" -1 "${!before}"
-    REGION=$3
-    shot_until "$2" '[ "$(region_change before "$1" "$REGION")" -gt 4000 ]' 10 || { keep_logs; fail "window $1 is not drawn at $3"; }
+    REGION=$3 CHANGED=${4:-4000}
+    shot_until "$2" '[ "$(region_change before "$1" "$REGION")" -gt "$CHANGED" ]' 10 ||
+        { keep_logs; fail "window $1 is not drawn at $3"; }
 }
 xdotool mousemove --window "$WID" 400 20
 
@@ -34,13 +35,15 @@ xdotool type --delay 60 "/Short Blade"
 shot typed
 xdotool key Return
 window_drawn 37 item_explained 300x250+0+0
-# The set explanation, a tooltip box in the same corner, takes its place.
+# The set explanation, a small tooltip box in the same corner, takes its place (the line also goes out
+# as chat, and the server's answer stands in the chat log below the box).
+SET_BOX=140x50+0+0
 open_chat_input
 xdotool type --delay 60 "/Warden"
 xdotool key Return
-window_drawn 38 set_explained 300x250+0+0
+window_drawn 38 set_explained "$SET_BOX" 1500
 xdotool key Escape
-shot_until set_closed '[ "$(region_change before set_closed 300x250+0+0)" -lt 4000 ]' 10 ||
+shot_until set_closed '[ "$(region_change before set_closed "$SET_BOX")" -lt 500 ]' 10 ||
     { keep_logs; fail "Esc did not close the set explanation"; }
 
 # The character window (C, at 450, 0 of the layout) and its pet button (36 x 29 at 87, 392 of it): the
