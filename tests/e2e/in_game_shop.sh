@@ -4,8 +4,9 @@
 # box are pictured on their frames, and the package is bought with the shop's cash, then given to another
 # account's character; the dev server stops and starts again, the client comes back, opens the shop with
 # the HUD's button (the banner shown again, read from disk), finds the bought row in the shop storage and
-# uses it, and the item lands in the bag; a package sold by variant is bought in its second variant, and
-# a gift from that other character is listed in the storage's gift tab.
+# uses it, and the item lands in the bag; a package sold by variant is bought in its second variant, a
+# gift from that other character is listed in the storage's gift tab, and the offers tab shows the
+# package the server lists.
 # Pictures in e2e_output/in_game_shop.
 set -euo pipefail
 
@@ -206,6 +207,17 @@ shop_click 557 218
 wait_dev_more "^# cash shop: $NAME sees page 1 of 1 of 'G': 1 rows" "$pages"
 wait_reach_more game 210 14 "$R_ENTRY"
 shot gift_tab
+
+# The third main tab (76 x 23 at 249,0 of the layout), the offers the server lists: its first sub-category
+# asks the dev server, which names the week's package, and the page shows it with its draught's model in
+# the first slot.
+R_COUNT=$(reach_count game 210 19) R_LIST=$(reach_count game 210 20)
+shop_click 287 11
+wait_dev "^# cash shop: $NAME sees 1 packages listed in category 7"
+wait_reach_more game 210 19 "$R_COUNT"
+wait_reach_more game 210 20 "$R_LIST"
+shot_until offers '[ "$(convert "$KEEP/offers.png" -crop 135x72+127+63 +repage -channel R -fx "r > 0.6 && g < 0.5 && b > 0.4 ? 1 : 0" -separate -format "%[fx:int(mean*w*h)]" info:)" -gt 40 ]' 10 ||
+    { keep_logs; fail "the listed package is not shown"; }
 keep_logs
 close_client
 echo "in_game_shop: ok"

@@ -64,9 +64,7 @@ wait_reach_more game 191 12 "$R_REGISTER"
 shot registered
 [ "$(registered)" = 1 ] || { keep_logs; fail "the account holds $(registered) registered coins, not 1"; }
 [ "$(carried 7268)" = 11 ] || { keep_logs; fail "the hero carries $(carried 7268) coins after registering one"; }
-exits=$(dev_count '^gs C[13] 87')
-xdotool key Escape
-wait_dev_more '^gs C[13] 87' "$exits"
+close_by_escape '^gs C[13] 87'
 
 talk_again
 click_at $(layout_point 320 194)
@@ -79,9 +77,7 @@ wait_reach_more game 191 13 "$R_EXCHANGE"
 shot exchanged
 [ "$(carried 7268)" = 1 ] || { keep_logs; fail "the hero carries $(carried 7268) coins after the exchange"; }
 [ "$(carried 7181)" = 1 ] || { keep_logs; fail "the prize is not in the bag"; }
-exits=$(dev_count '^gs C[13] 87')
-xdotool key Escape
-wait_dev_more '^gs C[13] 87' "$exits"
+close_by_escape '^gs C[13] 87'
 shot closed
 keep_logs
 close_client

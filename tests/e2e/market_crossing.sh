@@ -13,15 +13,7 @@ rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
 # The guide alone, a tile east of the town's start tile, and beside the market's arrival area.
-SERVER_DATA=$WORK/run/Data/Server
-{ grep '^#' "$SERVER_DATA/spawns.txt"; printf '0\t546\t126\t125\t3\t0\t0\n79\t546\t121\t123\t3\t0\t0\n'; } >"$WORK/spawns.txt"
-mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
-grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
-mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
-start_devserver
-read_sample_account
-start_and_log_in
-if log_has '^\[ReceiveList Count 0 '; then make_character Tallowmere 0; fi
+start_beside_npc 546 '79\t546\t121\t123\t3\t0\t0\n'
 enter_world world
 NAME=$(entered_name)
 TALK="^# jewels: $NAME talks to the NPC of function 37"

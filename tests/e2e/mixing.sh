@@ -76,9 +76,7 @@ xdotool mousemove --window "$WID" $(mix_cell 0)
 client_worked "$CLOCK_TICKS"
 xdotool click 3
 wait_dev "^# mix: $NAME takes item 7181 back to "
-exits=$(dev_count '^gs C[13] 87')
-xdotool key Escape
-wait_dev_more '^gs C[13] 87' "$exits"
+close_by_escape '^gs C[13] 87'
 shot closed
 keep_logs
 close_client

@@ -1,6 +1,6 @@
 // The dev server's coin keeper: coins registered to the account and exchanged for prizes, each stored
 // before its answer, and refusals that change nothing; the market guide's crossing there and back; a
-// gift's storage entry sent so that the client can read it.
+// gift's storage entry sent so that the client can read it; the packages of a category the server lists.
 #include "devserver_hero.h"
 
 #include <filesystem>
@@ -269,6 +269,30 @@ TEST_F(DevServerItemsBandGifts, AGiftsEntryGoesPlainWithItsSenderAndMessage) {
     ASSERT_EQ(entry->first.size(), 244u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&entry->first[33])), "Rookwood");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&entry->first[44])), "thanks");
+}
+
+// A category of code 199 is answered with its packages' count and then the packages, nine a message with
+// zeros after the last; a category the script lists itself, or none, gets a count of 0 and no list.
+TEST_F(DevServerItemsBandGifts, AServerListedCategoryIsAnsweredWithItsPackages) {
+    const struct {
+        uint8_t category;
+        uint16_t count;
+        std::vector<uint32_t> listed;
+    } cases[] = {{7, 1, {104, 0, 0, 0, 0, 0, 0, 0, 0}}, {2, 0, {}}, {99, 0, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.category));
+        s_Sent.clear();
+        const uint8_t fields[4] = {c.category, 0, 0, 0};
+        PacketReader r(fields, sizeof(fields));
+        ASSERT_TRUE(OnCashShopListed(0, r));
+        ASSERT_EQ(SentOf(0xD2, 0x13).size(), 1u);
+        EXPECT_EQ(SentOf(0xD2, 0x13)[0][4] | SentOf(0xD2, 0x13)[0][5] << 8, c.count);
+        const std::vector<std::vector<uint8_t>> lists = SentOf(0xD2, 0x14);
+        std::vector<uint32_t> listed;
+        for (const std::vector<uint8_t>& f : lists)
+            for (size_t at = 4; at + 4 <= f.size(); at += 4) listed.push_back(Dword(f, at));
+        EXPECT_EQ(listed, c.listed);
+    }
 }
 
 }  // namespace

@@ -186,6 +186,7 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xD2, 0x04, OnCashShopGift),
     DEV_REQUEST(Game, 0xD2, 0x05, OnCashShopStoragePage),
     DEV_REQUEST(Game, 0xD2, 0x0B, OnCashShopUse),
+    DEV_REQUEST(Game, 0xD2, 0x13, OnCashShopListed),
     DEV_REQUEST(Chat, 0x00, -1, OnChatEnter),
     DEV_REQUEST(Chat, 0x01, -1, OnChatLeave),
     DEV_REQUEST(Chat, 0x04, -1, OnChatLine),

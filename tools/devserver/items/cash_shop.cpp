@@ -27,9 +27,12 @@ enum : uint8_t { kUseNoSuchItem = 1, kUseBagFull = 2 };
 struct Catalogue {
     bool open = false;
     uint16_t script[3] = {}, banner[3] = {};
+    CShopCategoryList categories;
     CShopPackageList packages;
     CShopProductList products;
 };
+constexpr int32_t kServerListedCode = 199;  // a category whose packages the server names
+constexpr int kListedPerMessage = 9;
 std::unique_ptr<Catalogue> s_Shop;
 
 bool ReadVersion(const TextRow& row, uint16_t (&out)[3]) {
@@ -148,7 +151,8 @@ void InitDevCashShop(const std::string& dataDir) {
         if (row.fields[0] == "banner") banner = ReadVersion(row, s_Shop->banner);
     }
     const std::string folder = root + "Global/Payment/ProductTransfer/" + VersionFolder(s_Shop->script) + "/";
-    s_Shop->open = script && banner && s_Shop->packages.LoadFile(folder + "IBSPackage.txt", nullptr).IsSuccess() &&
+    s_Shop->open = script && banner && s_Shop->categories.LoadFile(folder + "IBSCategory.txt").IsSuccess() &&
+                   s_Shop->packages.LoadFile(folder + "IBSPackage.txt", &s_Shop->categories).IsSuccess() &&
                    s_Shop->products.LoadFile(folder + "IBSProduct.txt").IsSuccess();
     if (s_Shop->open)
         LogEvent("cash shop: script %s, banners %s, %zu packages", VersionFolder(s_Shop->script).c_str(),
@@ -259,6 +263,38 @@ bool OnCashShopStoragePage(int slot, PacketReader& fields) {
     SendToDevPlayer(slot, e);
     for (size_t i = 0; i < count; ++i) SendRow(slot, rows[first + i]);
     LogEvent("cash shop: %s sees page %d of %d of '%c': %zu rows", DevPlayerName(slot).c_str(), page, pages, kind, count);
+    return true;
+}
+
+// C1 D2 13 [category, 32 bits]: a category the server lists is answered with its package count (D2 13),
+// then the packages in the catalogue's order, nine a message (D2 14, zeros after the last); any other
+// category with a count of 0.
+bool OnCashShopListed(int slot, PacketReader& fields) {
+    const int32_t asked = static_cast<int32_t>(fields.Dword());
+    if (fields.Overrun()) return false;
+    if (!DevPlayerInWorld(slot)) return true;
+    CShopCategory category;
+    std::vector<int32_t> listed;
+    if (s_Shop && s_Shop->open && s_Shop->categories.GetCategory(asked, &category) &&
+        category.m_iCategoryCode == kServerListedCode) {
+        int32_t package = 0;
+        category.SetFirstPackage();
+        while (category.GetNextPackage(&package)) listed.push_back(package);
+    }
+    CStreamPacketEngine count;
+    count.Init(0xC1, 0xD2);
+    count.AddByte(0x13, false).AddWord(static_cast<uint16_t>(listed.size()), false);
+    SendToDevPlayer(slot, count);
+    for (size_t first = 0; first < listed.size(); first += kListedPerMessage) {
+        CStreamPacketEngine e;
+        e.Init(0xC1, 0xD2);
+        e.AddByte(0x14, false);
+        for (size_t i = first; i < first + kListedPerMessage; ++i)
+            e.AddDword(i < listed.size() ? static_cast<uint32_t>(listed[i]) : 0, false);
+        SendToDevPlayer(slot, e);
+    }
+    LogEvent("cash shop: %s sees %zu packages listed in category %d", DevPlayerName(slot).c_str(), listed.size(),
+             asked);
     return true;
 }
 
