@@ -5,8 +5,8 @@
 # account's character; the dev server stops and starts again, the client comes back, opens the shop with
 # the HUD's button (the banner shown again, read from disk), finds the bought row in the shop storage and
 # uses it, and the item lands in the bag; a package sold by variant is bought in its second variant, a
-# gift from that other character is listed in the storage's gift tab, and the offers tab shows the
-# package the server lists.
+# gift from that other character is listed in the storage's gift tab, the offers tab shows the package
+# the server lists, and a period blade used from the storage is told its end.
 # Pictures in e2e_output/in_game_shop.
 set -euo pipefail
 
@@ -175,6 +175,32 @@ shot used
     { keep_logs; fail "the store holds no draughts of $NAME in bag cell $CELL"; }
 [ "$(store_sql "SELECT count(*) FROM cash_shop_rows WHERE account = ?" "$ACCOUNT")" = 0 ] ||
     { keep_logs; fail "the used row is still stored"; }
+
+# A short blade of 168 hours, a row the account bought before, is used from the storage as the draughts
+# were (the gift tab, 49 x 20 at 533,208, and back to the storage tab at 486,208 read the page again):
+# the dev server stores the blade with its end and tells the client. Its use's notice stays for below.
+xdotool key Return
+client_worked "$CLOCK_TICKS"
+SLOTS=$(reach_count game 210 18)
+store_sql "INSERT INTO cash_shop_rows (account, kind, package, product, option, item_type, sender, message) VALUES (?, 'S', 102, 1002, 0, 0, '', '')" "$ACCOUNT"
+pages=$(dev_count "^# cash shop: $NAME sees page [0-9]* of [0-9]* of 'G'")
+shop_click 557 218
+wait_dev_more "^# cash shop: $NAME sees page [0-9]* of [0-9]* of 'G'" "$pages"
+pages=$(dev_count "^# cash shop: $NAME sees page 1 of 1 of 'S': 1 rows")
+shop_click 510 218
+wait_dev_more "^# cash shop: $NAME sees page 1 of 1 of 'S': 1 rows" "$pages"
+client_worked "$CLOCK_TICKS"
+uses=$(dev_count "^# cash shop: $NAME uses storage row [0-9]*: item 0 into bag cell ")
+shop_click 598 409
+client_worked "$CLOCK_TICKS"
+xdotool key Return
+client_worked "$CLOCK_TICKS"
+xdotool key Return
+wait_dev_more "^# cash shop: $NAME uses storage row [0-9]*: item 0 into bag cell " "$uses"
+wait_reach_more game 210 18 "$SLOTS"
+shot period_used
+ENDS=$(store_sql "SELECT count(*) FROM items WHERE owner = ? AND type = 0 AND expires > strftime('%s', 'now') + 167 * 3600" "$NAME")
+[ "$ENDS" = 1 ] || { keep_logs; fail "the store holds $ENDS short blades with their end, not 1"; }
 
 # A package sold by variant: the Tonics page, its buy button, the product list's lower line (the second
 # variant; the list stands at 17,177 180 x 100 of the box at 213,41, its lines 33 high from the bottom),

@@ -1,9 +1,12 @@
 // The dev server's coin keeper: coins registered to the account and exchanged for prizes, each stored
 // before its answer, and refusals that change nothing; the market guide's crossing there and back; a
-// gift's storage entry sent so that the client can read it; the packages of a category the server lists.
+// gift's storage entry sent so that the client can read it; the packages of a category the server lists;
+// a period item's end, stored with it and told after its use and at every entry.
 #include "devserver_hero.h"
 
+#include <ctime>
 #include <filesystem>
+#include <tuple>
 
 #include "devserver/items/cash_shop.h"
 #include "devserver/items/jewel_requests.h"
@@ -293,6 +296,49 @@ TEST_F(DevServerItemsBandGifts, AServerListedCategoryIsAnsweredWithItsPackages) 
             for (size_t at = 4; at + 4 <= f.size(); at += 4) listed.push_back(Dword(f, at));
         EXPECT_EQ(listed, c.listed);
     }
+}
+
+// The short blade's product lasts 168 hours: its use stores the item with that end before the answers
+// tell the bag slot and the end; the draughts, which last, get no end; each entry tells the end again.
+TEST_F(DevServerItemsBandGifts, APeriodItemsEndIsStoredAndToldAfterItsUseAndAtEntry) {
+    for (const auto& [package, product, item] : {std::tuple{102, 1002, 0}, std::tuple{101, 1001, 7171}}) {
+        DevCashShopRow row;
+        row.package = package;
+        row.product = product;
+        row.itemType = item;
+        ASSERT_TRUE(BuyDevCashShopRow("fighter", 0, "fighter", row));
+    }
+    const std::vector<DevCashShopRow> rows = LoadDevCashShopRows("fighter", 'S');
+    ASSERT_EQ(rows.size(), 2u);
+    const int64_t before = static_cast<int64_t>(std::time(nullptr));
+    for (const DevCashShopRow& row : rows) {
+        s_Sent.clear();
+        const uint32_t key = static_cast<uint32_t>(row.id);
+        const uint8_t use[11] = {static_cast<uint8_t>(key), static_cast<uint8_t>(key >> 8), 0, 0, 0, 0, 0, 0, 0, 0, 'P'};
+        PacketReader r(use, sizeof(use));
+        ASSERT_TRUE(OnCashShopUse(0, r));
+        ASSERT_EQ(SentOf(0xD2, 0x0B).back()[4], 0);
+        const std::vector<std::vector<uint8_t>> ends = SentOf(0xD2, 0x12);
+        if (row.itemType != 0) {
+            EXPECT_TRUE(ends.empty()) << "the draughts got an end";
+            continue;
+        }
+        ASSERT_EQ(ends.size(), 1u);
+        const int place = ends[0][6] | ends[0][7] << 8;
+        const int64_t end = Dword(ends[0], 8);
+        EXPECT_GE(end, before + 168 * 3600);
+        EXPECT_LE(end, before + 168 * 3600 + 60);
+        const SentFrame* told = nullptr;
+        for (const SentFrame& f : s_Sent)
+            if (f.bytes[2] == 0xD2 && f.bytes[3] == 0x12) told = &f;
+        ASSERT_NE(told, nullptr);
+        bool stored = false;
+        for (const DevStoredItem& i : told->items) stored = stored || (i.place == place && i.type == 0 && i.expires == end);
+        EXPECT_TRUE(stored) << "the end was stored after it was told";
+    }
+    s_Sent.clear();
+    ASSERT_NO_FATAL_FAILURE(Reconnect());
+    ASSERT_EQ(SentOf(0xD2, 0x12).size(), 1u) << "the entry tells the one period item's end";
 }
 
 }  // namespace

@@ -235,6 +235,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xD2, 0x0C, 10),                       // script version
     Fixed(0xC1, 0xD2, 0x0D, 33),                       // storage entry
     Fixed(0xC1, 0xD2, 0x0E, 244),                      // gift entry
+    Fixed(0xC1, 0xD2, 0x12, 12),                       // a period item's end
     Fixed(0xC1, 0xD2, 0x13, 6),                        // listed package count
     Fixed(0xC1, 0xD2, 0x14, 40),                       // listed packages, nine a message
     Fixed(0xC1, 0xD2, 0x15, 10),                       // banner version

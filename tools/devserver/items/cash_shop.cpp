@@ -2,6 +2,7 @@
 #include "devserver/items/cash_shop.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <cstring>
 #include <memory>
 
@@ -112,6 +113,30 @@ int DurabilityOf(const DevCashShopRow& row) {
     return quantity >= 1 && quantity <= 255 ? quantity : DEV_ITEM_DURABILITY;
 }
 
+// When a used row's item ends: its product's period in hours (property 2, unit code 172) from now; 0 for
+// an item that lasts.
+constexpr int32_t kPeriodProperty = 2, kHoursUnit = 172;
+int64_t PeriodEndOf(const DevCashShopRow& row) {
+    CShopProduct product;
+    if (!s_Shop) return 0;
+    s_Shop->products.SetFirstByOption(row.product, row.option);
+    if (!s_Shop->products.GetNextByOption(&product) || product.m_iPropertyCode != kPeriodProperty ||
+        product.m_iUnitCode != kHoursUnit)
+        return 0;
+    const long hours = std::strtol(product.m_szValue, nullptr, 10);
+    return hours > 0 ? static_cast<int64_t>(std::time(nullptr)) + hours * 3600 : 0;
+}
+
+// C1 D2 12: the period item's wire slot at 6 (16 bits) and its end at 8 (32 bits).
+void SendPeriodItem(int slot, const DevStoredItem& item) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xD2);
+    e.AddByte(0x12, false).AddZeros(2, false);
+    e.AddWord(static_cast<uint16_t>(item.place), false);
+    e.AddDword(static_cast<uint32_t>(item.expires), false);
+    SendToDevPlayer(slot, e);
+}
+
 DevCashShopRow RowOf(const Offer& offer, char kind) {
     DevCashShopRow row;
     row.kind = kind;
@@ -162,6 +187,9 @@ void InitDevCashShop(const std::string& dataDir) {
 }
 
 void OnDevCashShopEntered(int slot) {
+    // The bag is told first; then the end of each period item it holds.
+    for (const DevStoredItem& item : LoadDevItems(DevPlayerName(slot)))
+        if (item.expires > 0) SendPeriodItem(slot, item);
     if (!s_Shop || !s_Shop->open) return;
     SendVersion(slot, 0x0C, s_Shop->script);
     SendVersion(slot, 0x15, s_Shop->banner);
@@ -314,7 +342,8 @@ bool OnCashShopUse(int slot, PacketReader& fields) {
     for (const DevCashShopRow& r : rows)
         if (r.id == key && r.itemType >= 0) row = &r;
     const int cell = row ? PutInDevBag(slot, row->itemType) : -1;
-    const DevStoredItem item{DEV_FIRST_BAG_SLOT + cell, row ? row->itemType : 0, 0, row ? DurabilityOf(*row) : 0};
+    const DevStoredItem item{DEV_FIRST_BAG_SLOT + cell, row ? row->itemType : 0, 0, row ? DurabilityOf(*row) : 0, 0,
+                             row ? PeriodEndOf(*row) : 0};
     uint8_t result = kDone;
     if (!row) result = kUseNoSuchItem;
     else if (cell < 0) result = kUseBagFull;
@@ -326,6 +355,7 @@ bool OnCashShopUse(int slot, PacketReader& fields) {
              result == kDone ? ("item " + std::to_string(item.type) + " into bag cell " + std::to_string(cell)).c_str()
                              : result == kUseBagFull ? "the bag is full" : "no such row");
     if (result == kDone) ResendDevInventory(slot);
+    if (result == kDone && item.expires > 0) SendPeriodItem(slot, item);
     SendResult(slot, 0x0B, result);
     return true;
 }

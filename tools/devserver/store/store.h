@@ -38,6 +38,7 @@ struct DevStoredItem {
     int level = 0;
     int durability = 0;
     int64_t id = 0;  // its row's key, which moves keep; 0 for an item not in the store yet
+    int64_t expires = 0;  // a period item's end, in seconds since 1970; 0 for an item without one
 };
 
 constexpr int DEV_ITEM_DURABILITY = 20;  // what a dropped item lasts
