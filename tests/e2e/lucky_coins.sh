@@ -49,19 +49,22 @@ talk_again() {
 
 REACHED=$(for r in "game 191 11" "window 61 -1" "game 191 12" "window 62 -1" "game 191 13"; do reach_count $r; done | tr '\n' ' ')
 read -r R_COUNT R_W61 R_REGISTER R_W62 R_EXCHANGE <<<"$REACHED"
+# A click at the layout point $1,$2 of a coin window: the dev server logs $3, the client reaches the
+# answer of sub-code $4 (reached $5 times before), and picture $6 shows the window after it.
+press_coin_button() {
+    click_at $(layout_point "$1" "$2")
+    wait_dev "$3"
+    wait_reach_more game 191 "$4" "$5"
+    shot "$6"
+}
+
 talk_again
 shot menu
 # The menu box at (205, 60), 230 wide: its two buttons 128 x 29 at (51, 85) and (51, 120) of it.
-click_at $(layout_point 320 159)
-wait_dev '^gs C[13] BF 0B'
-wait_reach_more game 191 11 "$R_COUNT"
+press_coin_button 320 159 '^gs C[13] BF 0B' 11 "$R_COUNT" registration
 wait_reach_more window 61 -1 "$R_W61"
-shot registration
 # The register button, 64 x 29 at (63, 209) of the window at (260, 0).
-click_at $(layout_point $((260 + 63 + 32)) $((209 + 14)))
-wait_dev "^# coins: $NAME registers a coin: 1 registered"
-wait_reach_more game 191 12 "$R_REGISTER"
-shot registered
+press_coin_button $((260 + 63 + 32)) $((209 + 14)) "^# coins: $NAME registers a coin: 1 registered" 12 "$R_REGISTER" registered
 [ "$(registered)" = 1 ] || { keep_logs; fail "the account holds $(registered) registered coins, not 1"; }
 [ "$(carried 7268)" = 11 ] || { keep_logs; fail "the hero carries $(carried 7268) coins after registering one"; }
 close_by_escape '^gs C[13] 87'
@@ -69,15 +72,18 @@ close_by_escape '^gs C[13] 87'
 talk_again
 click_at $(layout_point 320 194)
 wait_reach_more window 62 -1 "$R_W62"
-shot exchange
 # The ten-coin button, 108 x 29 at (41, 220) of the window.
-click_at $(layout_point $((260 + 41 + 54)) $((220 + 14)))
-wait_dev "^# coins: $NAME exchanges 10 coins for item 7181"
-wait_reach_more game 191 13 "$R_EXCHANGE"
-shot exchanged
+press_coin_button $((260 + 41 + 54)) $((220 + 14)) "^# coins: $NAME exchanges 10 coins for item 7181" 13 "$R_EXCHANGE" exchanged
 [ "$(carried 7268)" = 1 ] || { keep_logs; fail "the hero carries $(carried 7268) coins after the exchange"; }
 [ "$(carried 7181)" = 1 ] || { keep_logs; fail "the prize is not in the bag"; }
-close_by_escape '^gs C[13] 87'
+# The client may ask for the exchange a second time once the answer unlocks its buttons; the store
+# refuses it (one coin left) and the refusal's box stands in front: Esc closes that box first.
+exits=$(dev_count '^gs C[13] 87')
+for _ in 1 2 3; do
+    xdotool key Escape
+    wait_until '[ "$(dev_count "^gs C[13] 87")" -gt "$exits" ]' 5 "" && break
+done
+[ "$(dev_count '^gs C[13] 87')" -gt "$exits" ] || { keep_logs; fail "Esc did not close the exchange window"; }
 shot closed
 keep_logs
 close_client
