@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The in-game cash shop by a real client: the hero enters, X opens the shop after the client downloaded
 # the list sets and the banner from the dev server's file server; the first package's box and its gift
-# box are pictured on their frames, and the package is bought with the shop's cash; the dev server stops
-# and starts again, the client comes back, opens the shop with the HUD's button (the banner shown again,
-# read from disk), finds the bought row in the shop storage and uses it, and the item lands in the bag;
-# last a package sold by variant is bought in its second variant.
+# box are pictured on their frames, and the package is bought with the shop's cash, then given to another
+# account's character; the dev server stops and starts again, the client comes back, opens the shop with
+# the HUD's button (the banner shown again, read from disk), finds the bought row in the shop storage and
+# uses it, and the item lands in the bag; a package sold by variant is bought in its second variant, a
+# gift from that other character is listed in the storage's gift tab, the offers tab shows the package
+# the server lists, and a period blade used from the storage is told its end.
 # Pictures in e2e_output/in_game_shop.
 set -euo pipefail
 
@@ -123,6 +125,30 @@ xdotool key Return
 ACCOUNT_ROWS=$(store_sql "SELECT count(*), (SELECT cash FROM accounts WHERE name = ?) FROM cash_shop_rows WHERE account = ? AND kind = 'S'" "$ACCOUNT" "$ACCOUNT")
 [ "$ACCOUNT_ROWS" = "1 4700" ] || { keep_logs; fail "the store holds rows and cash $ACCOUNT_ROWS, not 1 and 4700"; }
 
+# The same package given to Rookwood (another account's character): the buy button, the package box's
+# Gift button, the recipient typed into the gift box (which has the keyboard), Tab and the message, its
+# OK (35,230 of the box) and the confirmation's Enter; the answer's box closes on Enter.
+gifts=$(dev_count "^# cash shop: $NAME gives package 101 to \"Rookwood\": result 0")
+R_GIFT=$(reach_count game 210 4)
+shop_click 188 139
+client_worked "$CLOCK_TICKS"
+shop_click $((221 + 74 + 26)) $((69 + 253 + 13))
+client_worked "$CLOCK_TICKS"
+xdotool type --delay 60 Rookwood
+xdotool key Tab
+client_worked "$CLOCK_TICKS"
+xdotool type --delay 60 "for the road"
+shot gift_typed
+shop_click $((215 + 35 + 26)) $((81 + 230 + 13))
+client_worked "$CLOCK_TICKS"
+xdotool key Return
+wait_dev_more "^# cash shop: $NAME gives package 101 to \"Rookwood\": result 0" "$gifts"
+wait_reach_more game 210 4 "$R_GIFT"
+shot given
+xdotool key Return
+GIFT=$(store_sql "SELECT count(*), (SELECT cash FROM accounts WHERE name = ?) FROM cash_shop_rows WHERE account = 'rook' AND kind = 'G' AND sender = ? AND message = 'for the road'" "$ACCOUNT" "$NAME")
+[ "$GIFT" = "1 4400" ] || { keep_logs; fail "the store holds gifts and cash $GIFT, not 1 and 4400"; }
+
 # The server stops in order and starts again; the client comes back and opens the shop again.
 close_client
 stop_devserver
@@ -150,6 +176,32 @@ shot used
 [ "$(store_sql "SELECT count(*) FROM cash_shop_rows WHERE account = ?" "$ACCOUNT")" = 0 ] ||
     { keep_logs; fail "the used row is still stored"; }
 
+# A short blade of 168 hours, a row the account bought before, is used from the storage as the draughts
+# were (the gift tab, 49 x 20 at 533,208, and back to the storage tab at 486,208 read the page again):
+# the dev server stores the blade with its end and tells the client. Its use's notice stays for below.
+xdotool key Return
+client_worked "$CLOCK_TICKS"
+SLOTS=$(reach_count game 210 18)
+store_sql "INSERT INTO cash_shop_rows (account, kind, package, product, option, item_type, sender, message) VALUES (?, 'S', 102, 1002, 0, 0, '', '')" "$ACCOUNT"
+pages=$(dev_count "^# cash shop: $NAME sees page [0-9]* of [0-9]* of 'G'")
+shop_click 557 218
+wait_dev_more "^# cash shop: $NAME sees page [0-9]* of [0-9]* of 'G'" "$pages"
+pages=$(dev_count "^# cash shop: $NAME sees page 1 of 1 of 'S': 1 rows")
+shop_click 510 218
+wait_dev_more "^# cash shop: $NAME sees page 1 of 1 of 'S': 1 rows" "$pages"
+client_worked "$CLOCK_TICKS"
+uses=$(dev_count "^# cash shop: $NAME uses storage row [0-9]*: item 0 into bag cell ")
+shop_click 598 409
+client_worked "$CLOCK_TICKS"
+xdotool key Return
+client_worked "$CLOCK_TICKS"
+xdotool key Return
+wait_dev_more "^# cash shop: $NAME uses storage row [0-9]*: item 0 into bag cell " "$uses"
+wait_reach_more game 210 18 "$SLOTS"
+shot period_used
+ENDS=$(store_sql "SELECT count(*) FROM items WHERE owner = ? AND type = 0 AND expires > strftime('%s', 'now') + 167 * 3600" "$NAME")
+[ "$ENDS" = 1 ] || { keep_logs; fail "the store holds $ENDS short blades with their end, not 1"; }
+
 # A package sold by variant: the Tonics page, its buy button, the product list's lower line (the second
 # variant; the list stands at 17,177 180 x 100 of the box at 213,41, its lines 33 high from the bottom),
 # then the box's OK and the confirmation's OK. The use's notice goes first.
@@ -168,6 +220,30 @@ xdotool key Return
 sleep 1
 xdotool key Return
 wait_dev_more "^# cash shop: $NAME buys package 103 variant 2 for 650: done" "$buys"
+
+# A gift Rookwood sent before (a row of the account's gifts), seen in the storage's gift tab (49 x 20 at
+# 533,208 of the layout): the page lists it with its sender and message. The purchase's box closes first.
+client_worked $((2 * CLOCK_TICKS))
+xdotool key Return
+client_worked "$CLOCK_TICKS"
+store_sql "INSERT INTO cash_shop_rows (account, kind, package, product, option, item_type, sender, message) VALUES (?, 'G', 101, 1001, 0, 7171, 'Rookwood', 'thanks')" "$ACCOUNT"
+pages=$(dev_count "^# cash shop: $NAME sees page 1 of 1 of 'G': 1 rows")
+R_ENTRY=$(reach_count game 210 14)
+shop_click 557 218
+wait_dev_more "^# cash shop: $NAME sees page 1 of 1 of 'G': 1 rows" "$pages"
+wait_reach_more game 210 14 "$R_ENTRY"
+shot gift_tab
+
+# The third main tab (76 x 23 at 249,0 of the layout), the offers the server lists: its first sub-category
+# asks the dev server, which names the week's package, and the page shows it with its draught's model in
+# the first slot.
+R_COUNT=$(reach_count game 210 19) R_LIST=$(reach_count game 210 20)
+shop_click 287 11
+wait_dev "^# cash shop: $NAME sees 1 packages listed in category 7"
+wait_reach_more game 210 19 "$R_COUNT"
+wait_reach_more game 210 20 "$R_LIST"
+shot_until offers '[ "$(convert "$KEEP/offers.png" -crop 135x72+127+63 +repage -channel R -fx "r > 0.6 && g < 0.5 && b > 0.4 ? 1 : 0" -separate -format "%[fx:int(mean*w*h)]" info:)" -gt 40 ]' 10 ||
+    { keep_logs; fail "the listed package is not shown"; }
 keep_logs
 close_client
 echo "in_game_shop: ok"

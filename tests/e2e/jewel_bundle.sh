@@ -3,7 +3,8 @@
 # personal shop and talks to the jewel NPC beside it; the jewel menu's combine button, the first jewel
 # and the ten-jewel size are clicked, Enter confirms; the dev server stores one bundle in place of the ten
 # jewels the bag holds free, the one in the shop stays, the zen is taken, and the result box's Enter ends
-# the talk. Pictures in the build folder's e2e_output/jewel_bundle.
+# the talk. Talked to again, the menu's split button, the bundle's line and the split make the ten
+# jewels again for their zen. Pictures in the build folder's e2e_output/jewel_bundle.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -20,7 +21,7 @@ start_beside_npc 236
 python3 -c 'import sqlite3, sys
 db = sqlite3.connect(sys.argv[1], timeout=5)
 with db:
-    db.execute("UPDATE characters SET zen = 600000, x = 125, y = 125, level = 10")
+    db.execute("UPDATE characters SET zen = 1600000, x = 125, y = 125, level = 10")
     for (name,) in db.execute("SELECT name FROM characters").fetchall():
         db.execute("DELETE FROM items WHERE owner = ? AND place >= 62", (name,))
         for place in range(62, 73):
@@ -88,13 +89,52 @@ shot result
 ZEN=$(python3 -c 'import sqlite3, sys
 db = sqlite3.connect("file:" + sys.argv[1] + "?mode=ro", uri=True)
 print(db.execute("SELECT zen FROM characters WHERE name = ?", (sys.argv[2],)).fetchone()[0])' "$SERVER_DATA/world.db" "$NAME")
-[ "$ZEN" = 100000 ] || { keep_logs; fail "the hero keeps $ZEN zen, not 100000"; }
+[ "$ZEN" = 1100000 ] || { keep_logs; fail "the hero keeps $ZEN zen, not 1100000"; }
 # The result box's OK ends the talk with the NPC (the confirmation's own close came with the request).
 sleep 1
 closes=$(dev_count '^gs C[13] 31')
 xdotool key Return
 wait_dev_more '^gs C[13] 31' "$closes"
 shot closed
+
+# Talked to again, the menu's split button (108 x 29 at (61, 100) of the box at (205, 100)) lists the
+# bundle on the list's one line (its row box from (230, 165), 167 x 13), which a press chooses; the
+# list box's split button (64 x 29 at (83, 182)) and Enter on the check split it for its zen: the store
+# holds the ten jewels again and no bundle, and the result box shows.
+talks=$(dev_count "^# jewels: $NAME talks to the NPC of function 9")
+R_SPLIT=$(reach_count game 188 1)
+for _ in 1 2 3 4 5 6; do
+    [ "$(dev_count "^# jewels: $NAME talks to the NPC of function 9")" -gt "$talks" ] && break
+    shot aim_again
+    read -r MX MY < <(skin_centre aim_again)
+    [ "$MX" != none ] || continue
+    # Released over the menu's title, not over its first button, which would open the bundling.
+    xdotool mousemove --window "$WID" "$MX" "$MY"
+    sleep 0.3
+    xdotool mousedown 1
+    sleep 0.4
+    xdotool mousemove --window "$WID" 400 137
+    xdotool mouseup 1
+    wait_until '[ "$(dev_count "^# jewels: $NAME talks to the NPC of function 9")" -gt "$talks" ]' 15 || true
+done
+[ "$(dev_count "^# jewels: $NAME talks to the NPC of function 9")" -gt "$talks" ] || { keep_logs; fail "the jewel NPC did not answer a second talk"; }
+client_worked "$CLOCK_TICKS"
+click_at $(layout_point 320 214)
+client_worked "$CLOCK_TICKS"
+shot split_list
+click_at $(layout_point 310 171)
+client_worked "$CLOCK_TICKS"
+click_at $(layout_point 320 296)
+client_worked "$CLOCK_TICKS"
+shot split_check
+xdotool windowfocus --sync "$WID"
+xdotool key Return
+wait_dev "^# jewels: $NAME splits 10 jewels for 1000000 zen"
+wait_reach_more game 188 1 "$R_SPLIT"
+shot split
+[ "$(stored 7181)" = 11 ] || { keep_logs; fail "the store holds $(stored 7181) single jewels after the split, not 11"; }
+[ "$(stored 6174)" = 0 ] || { keep_logs; fail "the bundle outlived its split"; }
+xdotool key Return
 keep_logs
 close_client
 echo "jewel_bundle: ok"

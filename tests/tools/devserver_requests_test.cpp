@@ -126,6 +126,11 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0x9D, -1, "OnGoldBowmanCoupon"},
     {DevServerSide::Game, 0x97, -1, "OnEventWindowClosed"},
     {DevServerSide::Game, 0xBF, 0x0E, "OnDoppelgangerEntry"},
+    {DevServerSide::Game, 0xBF, 0x0B, "OnLuckyCoinCount"},
+    {DevServerSide::Game, 0xBF, 0x0C, "OnLuckyCoinRegister"},
+    {DevServerSide::Game, 0xBF, 0x0D, "OnLuckyCoinExchange"},
+    {DevServerSide::Game, 0xBF, 0x17, "OnMarketCrossing"},
+    {DevServerSide::Game, 0xD2, 0x13, "OnCashShopListed"},
     {DevServerSide::Game, 0xF7, 0x01, "OnFortressEntry"},
     {DevServerSide::Game, 0xD1, 0x00, "OnZedivezState"},
     {DevServerSide::Game, 0xD1, 0x01, "OnZedivezEntry"},
@@ -306,6 +311,8 @@ TEST(DevServerRequests, ARequestShortOfItsFieldsIsDroppedAndLogged) {
         {DevServerSide::Game, 0x95, -1, 2, "gs: OnGoldTokenHandIn"},
         {DevServerSide::Game, 0x9D, -1, 15, "gs: OnGoldBowmanCoupon"},
         {DevServerSide::Game, 0xBF, 0x0E, 1, "gs: OnDoppelgangerEntry"},
+        {DevServerSide::Game, 0xBF, 0x0D, 4, "gs: OnLuckyCoinExchange"},
+        {DevServerSide::Game, 0xD2, 0x13, 4, "gs: OnCashShopListed"},
         {DevServerSide::Game, 0xF7, 0x01, 1, "gs: OnFortressEntry"},
     };
     test_support::ScratchFolder folder;

@@ -296,6 +296,8 @@ TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused
     const char* const kBeforeSeven = "DROP TABLE cash_shop_rows; ALTER TABLE accounts DROP COLUMN cash;";
     const char* const kBeforeEight = "ALTER TABLE guilds DROP COLUMN notice;";
     const char* const kBeforeTen = "DROP TABLE hero_options; DROP TABLE master_levels; DROP TABLE master_skills;";
+    const char* const kBeforeEleven =
+        "ALTER TABLE accounts DROP COLUMN lucky_coins; ALTER TABLE items DROP COLUMN expires;";
     const char* const kBeforeFour = "DROP TABLE guild_members; DROP TABLE guilds; DROP TABLE quest_states; DROP TABLE friends; DROP TABLE letters;";
     int current = 0;
     for (const Former& former : {Former{1, "DROP TABLE items;"}, Former{2, ""}, Former{3, ""}, Former{4, ""}, Former{5, ""}, Former{6, ""}, Former{7, ""}}) {
@@ -304,7 +306,8 @@ TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused
         CloseDevStore();
         current = FileSchemaVersion(StorePath());
         ASSERT_GT(current, 2);
-        ASSERT_TRUE(ExecOnFile(StorePath(), (std::string(former.undo) + (former.version < 3 ? kBeforeThree : "") +
+        ASSERT_TRUE(ExecOnFile(StorePath(), (std::string(kBeforeEleven) + former.undo +
+                                             (former.version < 3 ? kBeforeThree : "") +
                                              (former.version < 5 ? kBeforeFive : "") +
                                              (former.version < 6 ? kBeforeSix : "") +
                                              (former.version < 7 ? kBeforeSeven : "") + kBeforeEight + kBeforeTen +
@@ -328,6 +331,8 @@ TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused
         EXPECT_TRUE(devstore::Exec("SELECT cash FROM accounts, cash_shop_rows"));
         EXPECT_TRUE(devstore::Exec("SELECT notice FROM guilds"));
         EXPECT_TRUE(devstore::Exec("SELECT 1 FROM hero_options, master_levels, master_skills"));
+        EXPECT_EQ(LoadDevLuckyCoins("wren"), 0);
+        EXPECT_EQ(LoadDevItems("Alpha").at(0).expires, 0);
         CloseDevStore();
         EXPECT_EQ(FileSchemaVersion(StorePath()), current);
         if (former.version < 7)  // the last store is kept for the later version below

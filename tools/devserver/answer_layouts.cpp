@@ -215,6 +215,9 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xBF, 0x08, 6),                        // temple time left
     Fixed(0xC1, 0xBF, 0x09, 6),                        // temple match state
     Counted(0xC1, 0xBF, 0x0A, 10, 2, Byte(8)),         // event skill strike
+    Fixed(0xC1, 0xBF, 0x0B, 8),                        // lucky coins registered
+    Fixed(0xC1, 0xBF, 0x0C, 12),                       // lucky coin registration
+    Fixed(0xC1, 0xBF, 0x0D, 5),                        // lucky coin exchange
     Fixed(0xC1, 0xBF, 0x0E, 5),                        // Doppelganger entry answer
     Fixed(0xC1, 0xBF, 0x0F, 5),                        // Doppelganger time gauge
     Fixed(0xC1, 0xBF, 0x10, 5),                        // Doppelganger state
@@ -252,6 +255,9 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xD2, 0x0C, 10),                       // script version
     Fixed(0xC1, 0xD2, 0x0D, 33),                       // storage entry
     Fixed(0xC1, 0xD2, 0x0E, 244),                      // gift entry
+    Fixed(0xC1, 0xD2, 0x12, 12),                       // a period item's end
+    Fixed(0xC1, 0xD2, 0x13, 6),                        // listed package count
+    Fixed(0xC1, 0xD2, 0x14, 40),                       // listed packages, nine a message
     Fixed(0xC1, 0xD2, 0x15, 10),                       // banner version
     Fixed(0xC1, 0xD4, NONE, 8),                        // a move
     Fixed(0xC1, 0xDE, 0x00, 14),                       // class cards

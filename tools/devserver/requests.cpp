@@ -27,6 +27,8 @@
 #include "devserver/world/hero_options.h"
 #include "devserver/world/master_levels.h"
 #include "devserver/items/jewel_requests.h"
+#include "devserver/items/lucky_coins.h"
+#include "devserver/world/market_crossing.h"
 #include "devserver/items/mix_requests.h"
 #include "devserver/world/npc_dialogues.h"
 #include "core/packet_reader.h"
@@ -157,6 +159,10 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0x9D, -1, OnGoldBowmanCoupon),
     DEV_REQUEST(Game, 0x97, -1, OnEventWindowClosed),
     DEV_REQUEST(Game, 0xBF, 0x0E, OnDoppelgangerEntry),
+    DEV_REQUEST(Game, 0xBF, 0x0B, OnLuckyCoinCount),
+    DEV_REQUEST(Game, 0xBF, 0x0C, OnLuckyCoinRegister),
+    DEV_REQUEST(Game, 0xBF, 0x0D, OnLuckyCoinExchange),
+    DEV_REQUEST(Game, 0xBF, 0x17, OnMarketCrossing),
     DEV_REQUEST(Game, 0xF7, 0x01, OnFortressEntry),
     DEV_REQUEST(Game, 0xD1, 0x00, OnZedivezState),
     DEV_REQUEST(Game, 0xD1, 0x01, OnZedivezEntry),
@@ -196,6 +202,7 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xD2, 0x04, OnCashShopGift),
     DEV_REQUEST(Game, 0xD2, 0x05, OnCashShopStoragePage),
     DEV_REQUEST(Game, 0xD2, 0x0B, OnCashShopUse),
+    DEV_REQUEST(Game, 0xD2, 0x13, OnCashShopListed),
     DEV_REQUEST(Chat, 0x00, -1, OnChatEnter),
     DEV_REQUEST(Chat, 0x01, -1, OnChatLeave),
     DEV_REQUEST(Chat, 0x04, -1, OnChatLine),

@@ -89,6 +89,17 @@ reached_this_run() {
 # Whether a client of this run reached (kind $1, $2, $3).
 reached_anew() { [ "$(reached_this_run "$@")" -gt 0 ]; }
 
+# Esc closes the window in front; the dev server logs one more request matching $1 (its closing request).
+close_by_escape() {
+    local before
+    before=$(dev_count "$1")
+    xdotool key Escape
+    wait_dev_more "$1" "$before"
+}
+# Waits until the reach log names (kind $1, $2, $3) more often than $4 times: a client of this run
+# reached it (the log keeps what earlier runs of the script noted).
+wait_reach_more() { wait_until '[ "$(reach_count "$1" "$2" "$3")" -gt "$4" ]' 20 "the client did not reach $1 $2 $3" "$@"; }
+
 # A scratch folder for one script; the client and server it started are killed on exit.
 begin_work() {
     [ -f "$RUN/Data/Local/Main.bmd" ] || fail "no sample data in $RUN (run: datakit build $RUN)"
@@ -823,11 +834,12 @@ open_npc_window() {
     done
     return 1
 }
-# The NPC of type $1 alone a tile east of the town's start tile, nothing on the ground; the dev server
+# The NPC of type $1 alone a tile east of the town's start tile (with the spawn rows $2 elsewhere, when
+# given), nothing on the ground; the dev server
 # started and the sample account logged in with a character (SERVER_DATA its data folder).
 start_beside_npc() {
     SERVER_DATA=$WORK/run/Data/Server
-    { grep '^#' "$SERVER_DATA/spawns.txt"; printf '0\t%s\t126\t125\t3\t0\t0\n' "$1"; } >"$WORK/spawns.txt"
+    { grep '^#' "$SERVER_DATA/spawns.txt"; printf '0\t%s\t126\t125\t3\t0\t0\n' "$1"; printf '%b' "${2:-}"; } >"$WORK/spawns.txt"
     mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
     grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
     mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"

@@ -2,6 +2,7 @@
 #include "devserver/items/cash_shop.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <cstring>
 #include <memory>
 
@@ -27,9 +28,12 @@ enum : uint8_t { kUseNoSuchItem = 1, kUseBagFull = 2 };
 struct Catalogue {
     bool open = false;
     uint16_t script[3] = {}, banner[3] = {};
+    CShopCategoryList categories;
     CShopPackageList packages;
     CShopProductList products;
 };
+constexpr int32_t kServerListedCode = 199;  // a category whose packages the server names
+constexpr int kListedPerMessage = 9;
 std::unique_ptr<Catalogue> s_Shop;
 
 bool ReadVersion(const TextRow& row, uint16_t (&out)[3]) {
@@ -109,6 +113,30 @@ int DurabilityOf(const DevCashShopRow& row) {
     return quantity >= 1 && quantity <= 255 ? quantity : DEV_ITEM_DURABILITY;
 }
 
+// When a used row's item ends: its product's period in hours (property 2, unit code 172) from now; 0 for
+// an item that lasts.
+constexpr int32_t kPeriodProperty = 2, kHoursUnit = 172;
+int64_t PeriodEndOf(const DevCashShopRow& row) {
+    CShopProduct product;
+    if (!s_Shop) return 0;
+    s_Shop->products.SetFirstByOption(row.product, row.option);
+    if (!s_Shop->products.GetNextByOption(&product) || product.m_iPropertyCode != kPeriodProperty ||
+        product.m_iUnitCode != kHoursUnit)
+        return 0;
+    const long hours = std::strtol(product.m_szValue, nullptr, 10);
+    return hours > 0 ? static_cast<int64_t>(std::time(nullptr)) + hours * 3600 : 0;
+}
+
+// C1 D2 12: the period item's wire slot at 6 (16 bits) and its end at 8 (32 bits).
+void SendPeriodItem(int slot, const DevStoredItem& item) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xD2);
+    e.AddByte(0x12, false).AddZeros(2, false);
+    e.AddWord(static_cast<uint16_t>(item.place), false);
+    e.AddDword(static_cast<uint32_t>(item.expires), false);
+    SendToDevPlayer(slot, e);
+}
+
 DevCashShopRow RowOf(const Offer& offer, char kind) {
     DevCashShopRow row;
     row.kind = kind;
@@ -131,6 +159,8 @@ void SendRow(int slot, const DevCashShopRow& row) {
     if (row.kind == 'G') {
         AddText(e, row.sender, 11);
         AddText(e, row.message, 200);
+        SendPlainToDevPlayer(slot, e);  // 244 bytes: enciphered they would need a C4, read as another message
+        return;
     }
     SendToDevPlayer(slot, e);
 }
@@ -146,7 +176,8 @@ void InitDevCashShop(const std::string& dataDir) {
         if (row.fields[0] == "banner") banner = ReadVersion(row, s_Shop->banner);
     }
     const std::string folder = root + "Global/Payment/ProductTransfer/" + VersionFolder(s_Shop->script) + "/";
-    s_Shop->open = script && banner && s_Shop->packages.LoadFile(folder + "IBSPackage.txt", nullptr).IsSuccess() &&
+    s_Shop->open = script && banner && s_Shop->categories.LoadFile(folder + "IBSCategory.txt").IsSuccess() &&
+                   s_Shop->packages.LoadFile(folder + "IBSPackage.txt", &s_Shop->categories).IsSuccess() &&
                    s_Shop->products.LoadFile(folder + "IBSProduct.txt").IsSuccess();
     if (s_Shop->open)
         LogEvent("cash shop: script %s, banners %s, %zu packages", VersionFolder(s_Shop->script).c_str(),
@@ -156,6 +187,9 @@ void InitDevCashShop(const std::string& dataDir) {
 }
 
 void OnDevCashShopEntered(int slot) {
+    // The bag is told first; then the end of each period item it holds.
+    for (const DevStoredItem& item : LoadDevItems(DevPlayerName(slot)))
+        if (item.expires > 0) SendPeriodItem(slot, item);
     if (!s_Shop || !s_Shop->open) return;
     SendVersion(slot, 0x0C, s_Shop->script);
     SendVersion(slot, 0x15, s_Shop->banner);
@@ -260,6 +294,38 @@ bool OnCashShopStoragePage(int slot, PacketReader& fields) {
     return true;
 }
 
+// C1 D2 13 [category, 32 bits]: a category the server lists is answered with its package count (D2 13),
+// then the packages in the catalogue's order, nine a message (D2 14, zeros after the last); any other
+// category with a count of 0.
+bool OnCashShopListed(int slot, PacketReader& fields) {
+    const int32_t asked = static_cast<int32_t>(fields.Dword());
+    if (fields.Overrun()) return false;
+    if (!DevPlayerInWorld(slot)) return true;
+    CShopCategory category;
+    std::vector<int32_t> listed;
+    if (s_Shop && s_Shop->open && s_Shop->categories.GetCategory(asked, &category) &&
+        category.m_iCategoryCode == kServerListedCode) {
+        int32_t package = 0;
+        category.SetFirstPackage();
+        while (category.GetNextPackage(&package)) listed.push_back(package);
+    }
+    CStreamPacketEngine count;
+    count.Init(0xC1, 0xD2);
+    count.AddByte(0x13, false).AddWord(static_cast<uint16_t>(listed.size()), false);
+    SendToDevPlayer(slot, count);
+    for (size_t first = 0; first < listed.size(); first += kListedPerMessage) {
+        CStreamPacketEngine e;
+        e.Init(0xC1, 0xD2);
+        e.AddByte(0x14, false);
+        for (size_t i = first; i < first + kListedPerMessage; ++i)
+            e.AddDword(i < listed.size() ? static_cast<uint32_t>(listed[i]) : 0, false);
+        SendToDevPlayer(slot, e);
+    }
+    LogEvent("cash shop: %s sees %zu packages listed in category %d", DevPlayerName(slot).c_str(), listed.size(),
+             asked);
+    return true;
+}
+
 // C1 D2 0B [storage key][storage item key][item code][kind letter]: the row's item into the first bag
 // cell where it fits, the row gone, in one transaction; the bag is told again, then the result.
 bool OnCashShopUse(int slot, PacketReader& fields) {
@@ -276,7 +342,8 @@ bool OnCashShopUse(int slot, PacketReader& fields) {
     for (const DevCashShopRow& r : rows)
         if (r.id == key && r.itemType >= 0) row = &r;
     const int cell = row ? PutInDevBag(slot, row->itemType) : -1;
-    const DevStoredItem item{DEV_FIRST_BAG_SLOT + cell, row ? row->itemType : 0, 0, row ? DurabilityOf(*row) : 0};
+    const DevStoredItem item{DEV_FIRST_BAG_SLOT + cell, row ? row->itemType : 0, 0, row ? DurabilityOf(*row) : 0, 0,
+                             row ? PeriodEndOf(*row) : 0};
     uint8_t result = kDone;
     if (!row) result = kUseNoSuchItem;
     else if (cell < 0) result = kUseBagFull;
@@ -288,6 +355,7 @@ bool OnCashShopUse(int slot, PacketReader& fields) {
              result == kDone ? ("item " + std::to_string(item.type) + " into bag cell " + std::to_string(cell)).c_str()
                              : result == kUseBagFull ? "the bag is full" : "no such row");
     if (result == kDone) ResendDevInventory(slot);
+    if (result == kDone && item.expires > 0) SendPeriodItem(slot, item);
     SendResult(slot, 0x0B, result);
     return true;
 }

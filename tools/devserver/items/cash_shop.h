@@ -21,3 +21,4 @@ bool OnCashShopBuy(int slot, PacketReader& fields);
 bool OnCashShopGift(int slot, PacketReader& fields);
 bool OnCashShopStoragePage(int slot, PacketReader& fields);
 bool OnCashShopUse(int slot, PacketReader& fields);
+bool OnCashShopListed(int slot, PacketReader& fields);

@@ -7,6 +7,8 @@
 
 #include "devserver/items/bag.h"
 #include "devserver/events/zozavuz.h"
+#include "devserver/items/lucky_coins.h"
+#include "devserver/world/market_crossing.h"
 #include "core/packet_reader.h"
 #include "data/items/item_record.h"
 #include "net/packet_builder.h"
@@ -17,7 +19,7 @@
 
 namespace {
 
-constexpr uint8_t kMixFunction = 3, kJewelFunction = 9;
+constexpr uint8_t kMixFunction = 3, kJewelFunction = 9, kCoinFunction = 32, kMarketFunction = 37;
 constexpr int kJewelKinds = 10;
 constexpr int kBundleSizes = 3;  // of 10, 20 and 30 jewels
 enum : uint8_t { kCombineSub = 0, kUnmixSub = 1 };
@@ -123,7 +125,11 @@ void Unmix(int slot, int kind, int level, int place) {
 }  // namespace
 
 int DevJewelTalkFunction(int npcType) {
-    return npcType == DEV_MIX_MASTER ? kMixFunction : npcType == DEV_JEWEL_CUTTER ? kJewelFunction : -1;
+    return npcType == DEV_MIX_MASTER     ? kMixFunction
+           : npcType == DEV_JEWEL_CUTTER ? kJewelFunction
+           : npcType == DEV_COIN_KEEPER  ? kCoinFunction
+           : npcType == DEV_MARKET_GUIDE ? kMarketFunction
+                                         : -1;
 }
 
 void TalkToDevJewelNpc(int slot, int function) {

@@ -10,8 +10,8 @@ constexpr int DEV_MIX_MASTER = 238;    // the NPC type at which items are combin
 constexpr uint32_t DEV_JEWEL_PRICE_PER_JEWEL = 50000;  // a bundle of n costs n times this
 constexpr uint32_t DEV_UNMIX_PRICE = 1000000;
 
-// The talk function the client opens for the NPC type (3 the combining window, 9 the jewel menu); -1 for
-// an NPC of another kind.
+// The talk function the client opens for the NPC type (3 the combining window, 9 the jewel menu, 32 the
+// coin keeper's menu, 37 the market crossing window); -1 for an NPC of another kind.
 int DevJewelTalkFunction(int npcType);
 // The talk answer of that function for the player of the slot.
 void TalkToDevJewelNpc(int slot, int function);

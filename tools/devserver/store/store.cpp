@@ -21,10 +21,11 @@
 
 namespace {
 
-constexpr int kSchemaVersion = 10;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
+constexpr int kSchemaVersion = 11;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
                                     // 5: guild unions and rivalries; 6: the helper's settings; 7: the cash shop;
                                     // 8: the guild notice; 9: letters numbered in their recipient's box;
-                                    // 10: the saved options, master levels
+                                    // 10: the saved options, master levels;
+                                    // 11: the lucky coins an account registered, a period item's end
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kHashBytes = 32;
 constexpr unsigned kHashRounds = 5300;
@@ -168,6 +169,14 @@ const char* const kItemsSchema =
     " durability INTEGER NOT NULL CHECK (durability BETWEEN 0 AND 255),"
     " UNIQUE (owner, place));";
 
+// The lucky coins each account has registered with the coin keeper.
+const char* const kLuckyCoinSchema =
+    "ALTER TABLE accounts ADD COLUMN lucky_coins INTEGER NOT NULL DEFAULT 0 CHECK (lucky_coins >= 0);";
+
+// A period item's end (0: none); an item put down elsewhere leaves it behind.
+const char* const kItemPeriodSchema =
+    "ALTER TABLE items ADD COLUMN expires INTEGER NOT NULL DEFAULT 0 CHECK (expires >= 0);";
+
 // What lies on the ground, each row in no one's hands.
 const char* const kGroundSchema =
     "CREATE TABLE ground ("
@@ -251,7 +260,7 @@ bool CheckOpened(const std::string& path, int* version, std::string* error) {
 bool CreateSchema(const std::string& setVersion) {
     for (const char* part : {kSchema, kItemsSchema, kGroundSchema, kStorageSchema, kTogetherSchema, kRelationsSchema,
                              kHelperSchema, kDevCashShopSchema, kGuildNoticeSchema, kLetterBoxSchema,
-                             kOptionsSchema, setVersion.c_str()})
+                             kOptionsSchema, kLuckyCoinSchema, kItemPeriodSchema, setVersion.c_str()})
         if (!Exec(part)) return false;
     return true;
 }
@@ -299,9 +308,10 @@ bool CheckTables(const std::string& path, std::string* error) {
 // A new item row, within the caller's transaction; an item given away keeps its row's key.
 bool PutItem(const std::string& owner, const DevStoredItem& item) {
     Statement put(
-        "INSERT INTO items (id, owner, place, type, level, durability) VALUES (NULLIF(?6, 0), ?1, ?2, ?3, ?4, ?5)");
+        "INSERT INTO items (id, owner, place, type, level, durability, expires)"
+        " VALUES (NULLIF(?6, 0), ?1, ?2, ?3, ?4, ?5, ?7)");
     put.Text(1, owner).Int(2, item.place).Int(3, item.type).Int(4, item.level).Int(5, item.durability);
-    return put.Int(6, item.id).Run();
+    return put.Int(6, item.id).Int(7, item.expires).Run();
 }
 
 }  // namespace
@@ -338,7 +348,9 @@ bool OpenDevStore(const std::string& path, std::string* error) {
                    (version >= 4 || Exec(kTogetherSchema)) && (version >= 5 || Exec(kRelationsSchema)) &&
                    (version >= 6 || Exec(kHelperSchema)) && (version >= 7 || Exec(kDevCashShopSchema)) &&
                    (version >= 8 || Exec(kGuildNoticeSchema)) && (version >= 9 || Exec(kLetterBoxSchema)) &&
-                   (version >= 10 || Exec(kOptionsSchema)) && Exec(setVersion.c_str());
+                   (version >= 10 || Exec(kOptionsSchema)) &&
+                   (version >= 11 || (Exec(kLuckyCoinSchema) && Exec(kItemPeriodSchema))) &&
+                   Exec(setVersion.c_str());
         });
     if (!ok) {
         *error = path + ": not a database, or damaged (" + sqlite3_errmsg(s_Db) + ")";
@@ -530,11 +542,12 @@ bool SaveDevCharacterPlaces(const std::vector<DevStoredPlace>& places) {
 
 std::vector<DevStoredItem> LoadDevItems(const std::string& name) {
     std::vector<DevStoredItem> out;
-    Statement q("SELECT place, type, level, durability, id FROM items WHERE owner = ?1 ORDER BY place");
+    Statement q("SELECT place, type, level, durability, id, expires FROM items WHERE owner = ?1 ORDER BY place");
     q.Text(1, name);
     while (q.Row())
         out.push_back({static_cast<int>(q.ColumnInt(0)), static_cast<int>(q.ColumnInt(1)),
-                       static_cast<int>(q.ColumnInt(2)), static_cast<int>(q.ColumnInt(3)), q.ColumnInt(4)});
+                       static_cast<int>(q.ColumnInt(2)), static_cast<int>(q.ColumnInt(3)), q.ColumnInt(4),
+                       q.ColumnInt(5)});
     return out;
 }
 
@@ -664,6 +677,11 @@ bool ApplyChange(const std::string& name, const DevItemChange& change, const Dev
             Statement zen("UPDATE accounts SET storage_zen = ?2 WHERE name = ?1");
             if (!zen.Text(1, change.account).Int(2, change.storageZen).Run() || sqlite3_changes(s_Db) != 1) return false;
         }
+        if (change.luckyCoins >= 0) {
+            Statement coins("UPDATE accounts SET lucky_coins = ?2 WHERE name = ?1");
+            if (!coins.Text(1, change.account).Int(2, change.luckyCoins).Run() || sqlite3_changes(s_Db) != 1)
+                return false;
+        }
         return PutProgress(name, progress);
     }();
 }
@@ -687,6 +705,11 @@ bool CommitDevTrade(const DevTradeSide& a, const DevTradeSide& b) {
         return ApplyChange(a.name, aTakes, a.progress) && ApplyChange(b.name, bTakes, b.progress) &&
                ApplyChange(a.name, aPuts, a.progress) && ApplyChange(b.name, bPuts, b.progress);
     });
+}
+
+int64_t LoadDevLuckyCoins(const std::string& account) {
+    Statement q("SELECT lucky_coins FROM accounts WHERE name = ?1");
+    return q.Text(1, account).Row() ? q.ColumnInt(0) : 0;
 }
 
 uint32_t LoadDevStorageZen(const std::string& account) {

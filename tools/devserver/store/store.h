@@ -38,6 +38,7 @@ struct DevStoredItem {
     int level = 0;
     int durability = 0;
     int64_t id = 0;  // its row's key, which moves keep; 0 for an item not in the store yet
+    int64_t expires = 0;  // a period item's end, in seconds since 1970; 0 for an item without one
 };
 
 constexpr int DEV_ITEM_DURABILITY = 20;  // what a dropped item lasts
@@ -141,10 +142,13 @@ struct DevItemChange {
     std::vector<int> storageTake;        // storage cells whose rows go; each must hold one
     std::vector<DevStoredItem> storagePut;  // new storage rows, their place the cell
     int64_t storageZen = -1;             // what the storage holds after it; -1 leaves it
+    int64_t luckyCoins = -1;             // the account's registered lucky coins after it; -1 leaves them
 };
 // One transaction of the change with the progress (its zen); false, nothing changed, when any part fails.
 bool CommitDevItemChange(const std::string& name, const DevItemChange& change, const DevProgress& progress);
 
+// The lucky coins the account has registered; 0 for no such account.
+int64_t LoadDevLuckyCoins(const std::string& account);
 // The zen the account's storage holds; 0 for no such account.
 uint32_t LoadDevStorageZen(const std::string& account);
 // The account's storage items, each at its cell (its place).

@@ -1235,6 +1235,10 @@ void SendToDevPlayer(int slot, CStreamPacketEngine& frame) {
     if (IsWorldSlot(slot)) Send(slot, frame, true, frame.GetBuffer()[0] == 0xC2);
 }
 
+void SendPlainToDevPlayer(int slot, CStreamPacketEngine& frame) {
+    if (IsWorldSlot(slot)) Send(slot, frame, false, false);
+}
+
 bool SendDevPlayerToGate(int slot, uint16_t gate) {
     DevPlace to;
     if (!DevPlayerCanAct(slot) || !DevGateArrival(gate, &to)) return false;

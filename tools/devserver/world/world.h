@@ -83,6 +83,9 @@ void SendToDevPlayer(int slot, CStreamPacketEngine& frame);
 // Sends a frame, enciphered, to every player in the world who sees the player of the slot, and to that
 // player too unless told not to.
 void SendToDevPlayerAndViewers(int slot, CStreamPacketEngine& frame, bool toPlayer = true);
+// Sends a C1 frame plain: one whose enciphered form would not fit a C3's one size byte (a gift's
+// storage entry); nothing for a closed connection.
+void SendPlainToDevPlayer(int slot, CStreamPacketEngine& frame);
 // The player of the slot, alive in the world, goes onto the arrival tile of the gate (in any world): stored
 // first, then told with the gate's answer. False, nothing moved, when it cannot stand there.
 bool SendDevPlayerToGate(int slot, uint16_t gate);
