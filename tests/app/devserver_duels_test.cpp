@@ -31,9 +31,12 @@ std::string NameAt(const Frame& f, size_t at) {
     const char* name = reinterpret_cast<const char*>(&f[at]);
     return std::string(name, strnlen(name, 10));
 }
+// The duel's sub-codes, without its life bars and their reset (each blow and each start sends them; the
+// bars are tested apart).
 std::vector<int> SubCodes(const std::vector<Frame>& frames) {
     std::vector<int> subs;
-    for (const Frame& f : frames) subs.push_back(f[3]);
+    for (const Frame& f : frames)
+        if (f[3] != 0x05 && f[3] != 0x0D) subs.push_back(f[3]);
     return subs;
 }
 
@@ -128,7 +131,7 @@ TEST(DevServerDuels, AnInvitationAnsweredTheScoredBlowsTheResultAndEachWayOfEndi
     ExpectScore(beta.Await(0xAA, 0x04), alphaKey, betaKey, 0, 0);
     // An answer to no invitation changes nothing.
     Answer(beta, 1, alphaKey, "Alpha");
-    EXPECT_TRUE(alpha.Quiet(0xAA));
+    EXPECT_TRUE(SubCodes(alpha.Collect(0xAA, 300)).empty());
     // Each of Alpha's blows on Beta scores; the last one wins, with the result and the end for both.
     for (int blow = 1; blow <= DEV_DUEL_WINNING_SCORE; ++blow) {
         SCOPED_TRACE("blow " + std::to_string(blow));
@@ -146,7 +149,7 @@ TEST(DevServerDuels, AnInvitationAnsweredTheScoredBlowsTheResultAndEachWayOfEndi
     ExpectAbout(beta.Await(0xAA, 0x03), 0, alphaKey, "Alpha");
     // After the end a blow scores nothing.
     Strike(alpha, betaKey);
-    EXPECT_TRUE(beta.Quiet(0xAA));
+    EXPECT_TRUE(SubCodes(beta.Collect(0xAA, 300)).empty());
 
     // A second duel, asked by Beta, ended by Alpha: both are told, with no result.
     Ask(beta, alphaKey, "Alpha");

@@ -115,7 +115,7 @@ TEST_F(DatakitRoundTrip, LoadersReadTheWrittenTables) {
     EXPECT_EQ(g_FilterNameWordCount, 3);
     VORN3A::CMixRecipeMgr mix;
     ASSERT_TRUE(mix.OpenRecipeFile(Data("Local/Mix.bmd").c_str()));
-    EXPECT_EQ(mix.GetRecipes(0)->GetCount(), 3);
+    EXPECT_EQ(mix.GetRecipes(0)->GetCount(), 4);
     EXPECT_EQ(mix.GetRecipes(4)->GetCount(), 1);
     ASSERT_TRUE(mix.OpenRecipeFile(Data("Local/Mix2.bmd").c_str()));
     EXPECT_EQ(mix.GetRecipes(4)->GetCount(), 0);

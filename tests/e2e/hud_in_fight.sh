@@ -15,7 +15,7 @@ mkdir -p "$KEEP"
 # The monster beside the hero strikes a few points every second and a half from one tile, each blow
 # cast with its skill 4, and one blow of a new hero fells it. The first picture, taken on entering, is
 # from before the monster came into view.
-printf '0\t4\n' >"$WORK/run/Data/Server/monster_skills.txt"
+printf '0\t4\n' >"$WORK/run/Data/Server/monster_casts.txt"
 enter_beside_monster Brackenrow $'0\t2\t1\t2\t3\t1\t0\t1500\t30\t12\t0\t0\t0\t0' entered
 
 # The gauges and the bar in the 800 x 600 window: the interface frame's 640 x 480 layout times 1.25.

@@ -13,7 +13,7 @@ rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
 # The monster strikes 40 every two seconds from one tile: a new hero's life lasts two blows.
-printf '0\t40\n' >"$WORK/run/Data/Server/monster_skills.txt"
+printf '0\t40\n' >"$WORK/run/Data/Server/monster_casts.txt"
 enter_beside_monster Thornwick $'0\t2\t50\t40\t40\t1\t0\t2000\t30\t12\t0\t0\t0\t0' entered
 
 wait_dev "^# fight: monster 0200 casts skill 40 at $NAME\$"

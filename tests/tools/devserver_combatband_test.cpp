@@ -194,7 +194,7 @@ TEST_F(DevServerCombatBand, ACastersStatesAreForgottenWhenItLeaves) {
 class DevServerCombatBandHero : public DevServerHero {};
 
 TEST_F(DevServerCombatBandHero, AMonsterWithASkillTellsItBeforeItsBlowsAndTheDeathNamesItAndBadRowsAreLeftOut) {
-    Write(m_Folder.Path() + "/Data/Server/monster_skills.txt", "42\t40\n40\t78\n999\t3\n");
+    Write(m_Folder.Path() + "/Data/Server/monster_casts.txt", "42\t40\n40\t78\n999\t3\n");
     ASSERT_TRUE(InitDevSpawns(m_Folder.Path(), Capture, 0));
     ASSERT_NO_FATAL_FAILURE(Reconnect());
     s_Sent.clear();

@@ -64,7 +64,7 @@ bool BuildSpawns(const BuildContext& ctx) {
                      "# item group\titem index\tlevel\tdurability\n", {{0, 15}, {0, 511}, {0, 15}, {0, 255}}) &&
            WriteRows(ctx, "class_skills.txt", "Data\\Server\\class_skills.txt", "# base class\tskill\n",
                      {{0, 6}, {1, 649}}) &&
-           WriteRows(ctx, "monster_skills.txt", "Data\\Server\\monster_skills.txt", "# monster type\tskill\n",
+           WriteRows(ctx, "monster_casts.txt", "Data\\Server\\monster_casts.txt", "# monster type\tskill\n",
                      {{0, 1023}, {1, 77}}) &&
            WriteRows(ctx, "event_times.txt", "Data\\Server\\event_times.txt",
                      "# event id\tweekday (1 Sunday, -1 every day)\thour\tminute\tname text\n",

@@ -53,7 +53,7 @@ size_t OpcodeAt(uint8_t type) { return type == 0xC2 ? 3 : 2; }
 const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0x00, NONE, 103),                      // chat line: name 10, text 90
     Fixed(0xC1, 0x02, NONE, 103),                      // whisper
-    Fixed(0xC1, 0x07, NONE, 7),                        // a buff on or off a character
+    Fixed(0xC1, 0x07, NONE, 7),                        // a buff or a skill's state on or off a character
     Fixed(0xC1, 0x0C, NONE, 4),                        // whisper result
     Ruled(0xC1, 0x0D, 13, NoticeSize),                 // notice
     Fixed(0xC1, 0x11, NONE, 28),                       // damage
@@ -281,7 +281,6 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Counted(0xC1, 0x1A, NONE, 10, 2, Byte(9)),         // the monsters an area skill struck
     Fixed(0xC1, 0x4A, NONE, 9),                        // the monk's skill struck at a target
     Fixed(0xC1, 0x4B, NONE, 16),                       // the monk's skill's five targets
-    Fixed(0xC1, 0x07, NONE, 7),                        // a skill's state put on a character
     Fixed(0xC1, 0x1B, NONE, 6),                        // a skill's state ended
     Fixed(0xC1, 0x69, NONE, 10),                       // a monster's blow cast with a skill
     Counted(0xC2, 0x1F, NONE, 5, 20, Byte(4), 19),     // summons in view, each with its owner and buffs

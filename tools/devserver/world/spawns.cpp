@@ -206,10 +206,10 @@ void TellMonsterSkill(size_t spawn, int skill, int slot) {
         if (s_SeesSpawn[other][spawn]) SendTo(other, e);
 }
 
-// Data/Server/monster_skills.txt: the monster types that strike with a skill (a missing file: none do).
+// Data/Server/monster_casts.txt: the monster types that strike with a skill (a missing file: none do).
 void LoadTypeSkills(const std::string& dataDir) {
     s_TypeSkills.assign(s_Types.size(), 0);
-    const std::string path = platform::ResolvePath((dataDir + "\\Data\\Server\\monster_skills.txt").c_str());
+    const std::string path = platform::ResolvePath((dataDir + "\\Data\\Server\\monster_casts.txt").c_str());
     std::vector<std::vector<int>> rows;
     if (!ReadDevNumberRows(path, 2, &rows)) return;
     for (const auto& r : rows) {

@@ -13,7 +13,7 @@ bool ReadDevNumberRows(const std::string& path, size_t columns, std::vector<std:
 // Reads Data/Server/spawns.txt, Data/Server/monsters.txt and Data/Server/drops.txt of the run folder; wanderers take a step
 // every wanderMs milliseconds (0: never). False when spawns.txt is missing.
 bool InitDevSpawns(const std::string& dataDir, WorldSendFn send, uint32_t wanderMs);
-// A monster type of Data/Server/monster_skills.txt casts every blow with its skill (1 to this one, the
+// A monster type of Data/Server/monster_casts.txt casts every blow with its skill (1 to this one, the
 // skills a monster's attack animates with), told before the blow to those who see it.
 constexpr int DEV_LAST_MONSTER_SKILL = 77;
 // Whether live monsters strike the players in their range (on unless switched off).
