@@ -77,9 +77,14 @@ press_coin_button $((260 + 41 + 54)) $((220 + 14)) "^# coins: $NAME exchanges 10
 [ "$(carried 7268)" = 1 ] || { keep_logs; fail "the hero carries $(carried 7268) coins after the exchange"; }
 [ "$(carried 7181)" = 1 ] || { keep_logs; fail "the prize is not in the bag"; }
 # The client may ask for the exchange a second time once the answer unlocks its buttons; the store
-# refuses it (one coin left) and the refusal's box stands in front: Esc closes that box first.
+# refuses it (one coin left) and the refusal's box stands in front: its OK (Enter) closes it first.
 exits=$(dev_count '^gs C[13] 87')
 for _ in 1 2 3; do
+    # Once per refusal: a second Enter would open the chat line.
+    if dev_has "exchange of 10 coins of slot 0 refused" && [ -z "${box_closed:-}" ]; then
+        xdotool key Return
+        box_closed=1
+    fi
     xdotool key Escape
     wait_until '[ "$(dev_count "^gs C[13] 87")" -gt "$exits" ]' 5 "" && break
 done
