@@ -787,7 +787,7 @@ changed_until() {
 # the failures, $3 is the search that finds it (npc_centre, the NPCs' blue, by default). Leaves the
 # mouse where it clicked.
 talk_to_npc() {
-    local seen=0 search=${3:-npc_centre}
+    local seen=0 search=${3:-npc_centre} answered=$1
     xdotool mousemove --window "$WID" 100 500
     for _ in $(seq 1 12); do
         dev_has "$1" && return
@@ -797,6 +797,10 @@ talk_to_npc() {
         [ "$MX" != none ] || { [ "$seen" -eq 1 ] || break; sleep 0.5; continue; }
         seen=1
         click_at "$MX" "$MY"
+        # Clicked again only once the answer is long overdue: a second click on a slow machine walks
+        # the hero off and closes the window the first one opened. The pause after it lets the
+        # window the answer opens come up before the caller's next click.
+        wait_until 'dev_has "$answered"' 6 "" || true
         sleep 1.5
     done
     [ "$seen" -eq 1 ] || { keep_logs; fail "no $2 in the picture"; }
