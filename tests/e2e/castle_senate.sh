@@ -39,7 +39,7 @@ reached() { wait_until 'grep -qx "$1" "$VASK_REACH_LOG"' 20 "the reach log has n
 confirm_button() {
     for _ in 1 2 3; do
         click_at $(layout_point "$1" "$2")
-        sleep 1
+        client_worked "$CLOCK_TICKS"
         xdotool windowfocus --sync "$WID"
         xdotool key Return
         wait_until 'dev_has "$1"' 5 "" "$3" && return
@@ -55,27 +55,26 @@ confirm_button 586 321 "^# castle: $NAME strengthens 277 1 (3 to [0-9]*): 1"
 reached "game 178 7" "the strengthening, B2 07"
 # The second gate's icon (514,156, 24 x 24) selects it, broken: its buy button (518,250).
 click_at $(layout_point 526 168)
-sleep 0.5
+client_worked $((CLOCK_TICKS / 2))
 confirm_button 544 261 "^# castle: $NAME buys back 277 2: 1"
 reached "game 178 5" "the buy-back, B2 05"
 shot gates_worked
 
 # The rates tab: 40 x 22 at (x + 94, y + 32), its centre at (564, 43).
 click_at 705 54
-sleep 1
-shot rates
+shot_until rates '[ "$(region_change gates rates 200x300+575+80)" -gt 2000 ]' 10 || true
 changed=$(region_change gates rates 200x300+575+80)
 [ "$changed" -gt 2000 ] || { keep_logs; fail "the rates tab did not turn the page ($changed pixels changed)"; }
 # The first rate's up arrow (608,73, 15 x 13), then the apply button (570,133): both rates leave.
 click_at $(layout_point 615 79)
-sleep 0.5
+client_worked $((CLOCK_TICKS / 2))
 confirm_button 596 144 "^# castle: $NAME sets rate 2 to 0: taken"
 dev_has "^# castle: $NAME sets rate 1 to 1: taken" || { keep_logs; fail "the first rate was not raised"; }
 reached "game 178 9" "a rate set, B2 09"
 reached "game 178 26" "the tax told, B2 1A"
 # The withdraw button (570,322) opens the amount box: 1000 zen, and its OK (262,213).
 click_at $(layout_point 596 333)
-sleep 1
+client_worked "$CLOCK_TICKS"
 xdotool windowfocus --sync "$WID"
 xdotool type --delay 60 1000
 click_at $(layout_point 262 213)

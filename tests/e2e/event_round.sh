@@ -30,10 +30,9 @@ enter_event_round crimson 139 46 11 castle 6674
 see_start_notice crimson 60 castle
 
 see_timer_panel crimson
-sleep 2
-shot panel_later
+shot_until panel_later '[ "$(region_change panel panel_later 155x101+641+435)" -gt 50 ]' 10 || true
 ticked=$(region_change panel panel_later 155x101+641+435)
-echo "changed pixels of the panel two seconds later: $ticked"
+echo "changed pixels of the panel later: $ticked"
 [ "$ticked" -gt 50 ] || { keep_logs; fail "the timer panel does not count down"; }
 
 win_and_see_result crimson panel_later 5000

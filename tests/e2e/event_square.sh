@@ -34,10 +34,9 @@ hero_with_entry_item Ashgrove 7187 0
 # The first stage's button (levels 15 to 130), 180 x 29 at (456, 155).
 enter_event_round ashen 169 47 9 square 7187
 see_start_notice ashen 75 square
-sleep 2
-shot notice_later
+shot_until notice_later '[ "$(region_change notice notice_later 520x30+140+497)" -gt 20 ]' 10 || true
 ticked=$(region_change notice notice_later 520x30+140+497)
-echo "changed pixels of the notice two seconds later: $ticked"
+echo "changed pixels of the notice later: $ticked"
 [ "$ticked" -gt 20 ] || { keep_logs; fail "the start notice does not count down"; }
 
 wait_dev_within 35 '^# event: ashen starts with 1 players'

@@ -50,8 +50,7 @@ sleep 0.3
 xdotool mousedown 1
 sleep 0.3
 xdotool mouseup 1
-sleep 1
-shot sworn_row
+shot_until sworn_row '[ "$(region_change menu_open sworn_row 350x120+0+95)" -gt 60 ]' 10 || true
 log_lines=$(region_change menu_open sworn_row 350x120+0+95)
 ranking=$(region_change menu_open sworn_row 238x300+562+0)
 echo "after the Sworn row: $log_lines changed pixels on the system log, $ranking where the ranking would open"
@@ -77,7 +76,7 @@ echo "after the Sworn row of a sworn hero: $opened changed pixels where the rank
 [ "$opened" -gt 40000 ] || { keep_logs; fail "the Sworn row opened no ranking window for a sworn hero"; }
 dev_has "^# sworn: the ranking of $NAME, faction 1\$" || fail "the dev server did not answer the ranking"
 xdotool key Escape
-sleep 0.5
+client_worked $((CLOCK_TICKS / 2))
 shot ranking_closed
 [ "$(region_change menu_open ranking_closed 140x160+660+375)" -gt 8000 ] ||
     fail "the window menu did not close when the ranking opened"
@@ -115,7 +114,7 @@ enter_world world_again
 servers=$(log_count '^Success Receive Server List\.$')
 leave_by_menu 53 2 server
 wait_log_more '^Success Receive Server List\.$' "$servers"
-sleep 2  # the selection window takes clicks
+client_worked $((2 * CLOCK_TICKS))  # the selection window takes clicks
 shot server_groups
 # The server groups are there again: the first one shows its servers' buttons.
 SEL_X=$(((800 - 465) / 2)) SEL_Y=$(((600 - 504) / 2))

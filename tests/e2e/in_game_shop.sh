@@ -41,7 +41,7 @@ open_shop() {
     if [ "${1:-}" = button ]; then click_at 630 561; else xdotool key x; fi
     wait_dev_more "^# cash shop: $NAME opens the shop" "$opens"
     wait_dev_more "^# cash shop: $NAME sees page " "$pages"
-    sleep 1
+    client_worked "$CLOCK_TICKS"
 }
 
 # The interface point $1,$2 of the 640 x 480 layout in the 800 x 600 window.
@@ -87,39 +87,39 @@ echo "pink pixels in the first slot: $MODEL, in the second: $EMPTY"
 # The first package's buy button, its box's OK and the confirmation's OK (Enter confirms a box).
 buys=$(dev_count "^# cash shop: $NAME buys package 101 variant 0 for 300: done")
 shop_click 188 139
-sleep 1
-shot buy_box
 # The package box on its own frame (221,69 198 x 291 of the layout): the draught's model in its place
 # (50,34 96 x 60 of the box) and the package's name in gold on its line (y 100).
 gold_in() { convert "$KEEP/$1.png" -crop "$2" +repage -channel R -fx 'r > 0.75 && g > 0.5 && g < 0.85 && b < 0.3 ? 1 : 0' -separate -format '%[fx:int(mean*w*h)]' info:; }
-BOX_MODEL=$(convert "$KEEP/buy_box.png" -crop 120x75+339+128 +repage -channel R -fx 'r > 0.6 && g < 0.5 && b > 0.4 ? 1 : 0' -separate -format '%[fx:int(mean*w*h)]' info:)
-BOX_NAME=$(gold_in buy_box 248x20+276+209)
+buy_box_shown() {
+    BOX_MODEL=$(convert "$KEEP/buy_box.png" -crop 120x75+339+128 +repage -channel R -fx 'r > 0.6 && g < 0.5 && b > 0.4 ? 1 : 0' -separate -format '%[fx:int(mean*w*h)]' info:)
+    BOX_NAME=$(gold_in buy_box 248x20+276+209)
+    [ "$BOX_MODEL" -gt 40 ] && [ "$BOX_NAME" -gt 20 ]
+}
+shot_until buy_box buy_box_shown || { keep_logs; fail "the package box shows no model or name in its frame ($BOX_MODEL, $BOX_NAME)"; }
 echo "package box: model pixels $BOX_MODEL, gold name pixels $BOX_NAME"
-[ "$BOX_MODEL" -gt 40 ] && [ "$BOX_NAME" -gt 20 ] || { keep_logs; fail "the package box shows no model or name in its frame ($BOX_MODEL, $BOX_NAME)"; }
 # Its Gift button (74,253) opens the gift box (215,81 210 x 267): the name, price and period lines in gold
 # from y 38, the message on its light ground (y 126 to 191); its Cancel (122,230) closes it unsent.
 shop_click $((221 + 74 + 26)) $((69 + 253 + 13))
-sleep 1
-shot gift_box
-GIFT_LINES=$(gold_in gift_box 220x45+300+146)
-GIFT_GROUND=$(convert "$KEEP/gift_box.png" -crop 187x44+306+289 +repage -format '%[fx:int(100*mean.r)]' info:)
+gift_box_shown() {
+    GIFT_LINES=$(gold_in gift_box 220x45+300+146)
+    GIFT_GROUND=$(convert "$KEEP/gift_box.png" -crop 187x44+306+289 +repage -format '%[fx:int(100*mean.r)]' info:)
+    [ "$GIFT_LINES" -gt 40 ] && [ "$GIFT_GROUND" -gt 60 ]
+}
+shot_until gift_box gift_box_shown || { keep_logs; fail "the gift box shows no lines or message ground ($GIFT_LINES, $GIFT_GROUND)"; }
 echo "gift box: gold line pixels $GIFT_LINES, message ground red $GIFT_GROUND"
-[ "$GIFT_LINES" -gt 40 ] && [ "$GIFT_GROUND" -gt 60 ] || { keep_logs; fail "the gift box shows no lines or message ground ($GIFT_LINES, $GIFT_GROUND)"; }
 shop_click $((215 + 122 + 26)) $((81 + 230 + 13))
-sleep 1
+client_worked "$CLOCK_TICKS"
 shop_click 188 139
-sleep 1
+shot_until buy_box buy_box_shown || { keep_logs; fail "the package box did not open again ($BOX_MODEL, $BOX_NAME)"; }
 xdotool key Return
-sleep 1
 # The confirmation on the narrow frame: the name, price and period in gold on its detail panel
 # (225,125 190 x 179; the lines from 25,64).
-shot buy_confirm
-CONFIRM_LINES=$(gold_in buy_confirm 179x41+312+236)
+confirm_shown() { CONFIRM_LINES=$(gold_in buy_confirm 179x41+312+236); [ "$CONFIRM_LINES" -gt 40 ]; }
+shot_until buy_confirm confirm_shown || { keep_logs; fail "the buy confirmation shows no lines on its panel ($CONFIRM_LINES)"; }
 echo "buy confirmation: gold line pixels $CONFIRM_LINES"
-[ "$CONFIRM_LINES" -gt 40 ] || { keep_logs; fail "the buy confirmation shows no lines on its panel ($CONFIRM_LINES)"; }
 xdotool key Return
 wait_dev_more "^# cash shop: $NAME buys package 101 variant 0 for 300: done" "$buys"
-sleep 1
+client_worked "$CLOCK_TICKS"
 shot bought
 xdotool key Return
 ACCOUNT_ROWS=$(store_sql "SELECT count(*), (SELECT cash FROM accounts WHERE name = ?) FROM cash_shop_rows WHERE account = ? AND kind = 'S'" "$ACCOUNT" "$ACCOUNT")
@@ -162,14 +162,14 @@ banner_shown storage
 # The row is chosen when its page is complete: the use button, the item's box and the confirmation.
 uses=$(dev_count "^# cash shop: $NAME uses storage row ")
 shop_click 598 409
-sleep 1
+client_worked "$CLOCK_TICKS"
 xdotool key Return
-sleep 1
+client_worked "$CLOCK_TICKS"
 xdotool key Return
 wait_dev_more "^# cash shop: $NAME uses storage row " "$uses"
 CELL=$(sed -n "s/^# cash shop: $NAME uses storage row [0-9]*: item 7171 into bag cell \([0-9]*\)$/\1/p" "$DEVLOG" | tail -1)
 [ -n "$CELL" ] || { keep_logs; fail "the use did not put the draughts into the bag"; }
-sleep 1
+client_worked "$CLOCK_TICKS"
 shot used
 [ "$(store_sql "SELECT count(*) FROM items WHERE owner = ? AND type = 7171 AND place = ?" "$NAME" $((12 + CELL)))" = 1 ] ||
     { keep_logs; fail "the store holds no draughts of $NAME in bag cell $CELL"; }
@@ -206,18 +206,18 @@ ENDS=$(store_sql "SELECT count(*) FROM items WHERE owner = ? AND type = 0 AND ex
 # variant; the list stands at 17,177 180 x 100 of the box at 213,41, its lines 33 high from the bottom),
 # then the box's OK and the confirmation's OK. The use's notice goes first.
 xdotool key Return
-sleep 1
+client_worked "$CLOCK_TICKS"
 shop_click 49 77
-sleep 1
+client_worked "$CLOCK_TICKS"
 buys=$(dev_count "^# cash shop: $NAME buys package 103 variant 2 for 650: done")
 shop_click 188 139
-sleep 1
+client_worked "$CLOCK_TICKS"
 shot variant_box
 shop_click 300 266
-sleep 1
+client_worked "$CLOCK_TICKS"
 shot variant_chosen
 xdotool key Return
-sleep 1
+client_worked "$CLOCK_TICKS"
 xdotool key Return
 wait_dev_more "^# cash shop: $NAME buys package 103 variant 2 for 650: done" "$buys"
 

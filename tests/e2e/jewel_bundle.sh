@@ -70,13 +70,13 @@ shot menu
 # the combine button's centre at (320, 174), the first jewel's at (267, 164), the ten-jewel size's at
 # (319, 164).
 click_at 400 218
-sleep 1
+client_worked "$CLOCK_TICKS"
 shot jewels
 click_at 334 205
-sleep 1
+client_worked "$CLOCK_TICKS"
 shot sizes
 click_at 399 205
-sleep 1
+client_worked "$CLOCK_TICKS"
 shot check
 xdotool windowfocus --sync "$WID"
 xdotool key Return
@@ -91,7 +91,7 @@ db = sqlite3.connect("file:" + sys.argv[1] + "?mode=ro", uri=True)
 print(db.execute("SELECT zen FROM characters WHERE name = ?", (sys.argv[2],)).fetchone()[0])' "$SERVER_DATA/world.db" "$NAME")
 [ "$ZEN" = 1100000 ] || { keep_logs; fail "the hero keeps $ZEN zen, not 1100000"; }
 # The result box's OK ends the talk with the NPC (the confirmation's own close came with the request).
-sleep 1
+client_worked "$CLOCK_TICKS"
 closes=$(dev_count '^gs C[13] 31')
 xdotool key Return
 wait_dev_more '^gs C[13] 31' "$closes"

@@ -49,24 +49,24 @@ read -r PLACE < <(store_sql 'SELECT place FROM items WHERE owner = ? AND type = 
 CELL=$((PLACE - 12))
 xdotool mousemove --window "$WID" 100 560
 xdotool key i
-sleep 0.5
+client_worked $((CLOCK_TICKS / 2))
 xdotool key s
-sleep 0.8
+client_worked $((CLOCK_TICKS * 4 / 5))
 shot shop_window
 # The inventory at (450, 0) with its grid at (15, 200); the shop at (260, 0) with its grid at (16, 90).
 click_at $(layout_point $((465 + 20 * (CELL % 8) + 10)) $((200 + 20 * (CELL / 8) + 10)))
-sleep 0.5
+client_worked $((CLOCK_TICKS / 2))
 click_at $(layout_point $((260 + 16 + 50)) $((90 + 30)))
-sleep 0.8
+client_worked $((CLOCK_TICKS * 4 / 5))
 shot price_box
 xdotool type --delay 60 150
 shot price_typed
 # The box's OK (the field keeps Enter).
 click_at 326 247
-sleep 0.8
+client_worked $((CLOCK_TICKS * 4 / 5))
 shot price_check
 xdotool key Return
-sleep 0.8
+client_worked $((CLOCK_TICKS * 4 / 5))
 shot price_checked
 await_dev "^# personal shop: $SELLER lays out item 0 at " || { keep_logs; fail "the blade did not reach the shop"; }
 SHOP_CELL=$(grep "^# personal shop: $SELLER lays out item 0 at " "$DEVLOG" | tail -1 | sed 's/.* at \([0-9]*\) for .*/\1/')
@@ -74,11 +74,11 @@ grep "^# personal shop: $SELLER lays out item 0 at $SHOP_CELL for 150 zen" "$DEV
     { keep_logs; fail "the blade went without the price typed"; }
 # The title, then the open button and its question.
 click_at $(layout_point $((260 + 50 + 20)) $((55 + 7)))
-sleep 0.3
+client_worked $((CLOCK_TICKS * 3 / 10))
 xdotool type --delay 60 Blades
 shot titled
 click_at $(layout_point $((260 + 53 + 18)) $((391 + 14)))
-sleep 0.8
+client_worked $((CLOCK_TICKS * 4 / 5))
 shot open_question
 click_at 326 229
 await_dev "^# personal shop: $SELLER opens \"Blades\" with 1 items" || { keep_logs; fail "the shop did not open"; }
@@ -113,11 +113,11 @@ xdotool windowfocus --sync "$WID"
 TITLES=$(reach_count game 63 16)
 xdotool mousemove --window "$WID" 100 560
 xdotool key i
-sleep 0.5
+client_worked $((CLOCK_TICKS / 2))
 xdotool key s
-sleep 0.8
+client_worked $((CLOCK_TICKS * 4 / 5))
 click_at $(layout_point $((260 + 50 + 20)) $((55 + 7)))
-sleep 0.3
+client_worked $((CLOCK_TICKS * 3 / 10))
 xdotool type --delay 60 Swords
 click_at $(layout_point $((260 + 53 + 18)) $((391 + 14)))
 await_dev "^# personal shop: $SELLER opens \"Swords\" with 1 items" || { keep_logs; fail "the new title did not go"; }
@@ -125,11 +125,11 @@ wait_until '[ "$(reach_count game 63 16)" -gt "$TITLES" ]' 20 || { keep_logs; fa
 xdotool mousemove --window "$WID" 100 560
 # The seller speaks: its balloon carries the shop's title row while the title box gives way.
 xdotool key Return
-sleep 0.4
+client_worked $((CLOCK_TICKS * 2 / 5))
 xdotool type --delay 60 "fine blades"
 xdotool key Return
 await_dev "^# chat: $SELLER says a line to " || { keep_logs; fail "the seller's line did not go"; }
-sleep 1
+client_worked "$CLOCK_TICKS"
 shot seller_speaks
 
 # The buyer asks for the shop by its owner's name and buys the blade.
@@ -138,7 +138,7 @@ xdotool windowraise "$WID"
 xdotool windowfocus --sync "$WID"
 xdotool mousemove --window "$WID" 100 560
 xdotool key Return
-sleep 0.4
+client_worked $((CLOCK_TICKS * 2 / 5))
 xdotool type --delay 60 "/purchase $SELLER"
 xdotool key Return
 await_dev "^# personal shop: $BUYER views the shop of $SELLER\$" || { keep_logs; fail "the view was not asked"; }
@@ -161,7 +161,7 @@ echo "the viewed shop's frame, title, mark, notes and warning pixels: $(viewed_c
 viewed_drawn viewed_shop || { keep_logs; fail "the viewed shop lacks its title frame, title or notes"; }
 SOLD=$(reach_count game 63 8) LISTED=$(reach_count game 63 19) CLOSED=$(reach_count game 63 18)
 click_at $(layout_point $((260 + 16 + 20 * (SHOP_CELL % 8) + 10)) $((90 + 20 * (SHOP_CELL / 8) + 10)))
-sleep 0.8
+client_worked $((CLOCK_TICKS * 4 / 5))
 shot buy_question
 click_at 326 229
 await_dev "^# personal shop: $BUYER buys item 0 of $SELLER for 150 zen" || { keep_logs; fail "the purchase did not go"; }

@@ -50,7 +50,7 @@ command_on_player $((491 + 54)) $((35 + 14)) "$PX" "$PY" "^# trade: $TRADER asks
     { keep_logs; shot no_request; fail "$TRADER could not ask $PARTNER to trade"; }
 
 # The request box opens on the other client; its OK accepts it and both trade windows open.
-sleep 1
+client_worked "$CLOCK_TICKS"
 WID=$PARTNER_WID
 xdotool windowraise "$WID"
 xdotool windowfocus --sync "$WID"
@@ -64,7 +64,7 @@ shot partner_trades
 WID=$(xdotool search --onlyvisible --name 'orvex' | grep -vx "$PARTNER_WID" | head -1)
 xdotool windowfocus --sync "$WID"
 CELL=$((PLACE - 12))
-sleep 1
+client_worked "$CLOCK_TICKS"
 shot trader_trades
 bag_point() { layout_point $((465 + 20 * ($1 % 8) + 10)) $((200 + 20 * ($1 / 8) + 10)); }
 right_click_at $(bag_point "$CELL")
@@ -91,7 +91,7 @@ xdotool windowraise "$WID"
 xdotool windowfocus --sync "$WID"
 MINE=$(reach_count game 58 -1) THEIRS=$(reach_count game 59 -1)
 click_at $(layout_point $((260 + 104 + 18)) $((390 + 14)))
-sleep 0.8
+client_worked $((CLOCK_TICKS * 4 / 5))
 shot zen_box
 xdotool type --delay 60 "$OFFERED_ZEN"
 # The box's OK (the field keeps Enter).
@@ -109,8 +109,7 @@ accept() {
     for _ in 1 2 3 4 5 6 7 8 9 10; do
         xdotool windowfocus --sync "$WID"
         click_at $(layout_point $((404 + 18)) $((390 + 14)))
-        sleep 1
-        [ "$(dev_count '^gs C[13] 3C -- \[01')" -gt "$before" ] && return 0
+        wait_until '[ "$(dev_count "^gs C[13] 3C -- \\[01")" -gt "$1" ]' 1 "" "$before" && return 0
     done
     return 1
 }
@@ -143,7 +142,7 @@ LOOKS=$(reach_count game 37 -1)
 xdotool windowfocus --sync "$WID"
 xdotool mousemove --window "$WID" 400 20
 xdotool key i
-sleep 0.8
+client_worked $((CLOCK_TICKS * 4 / 5))
 right_click_at $(bag_point $((GOT - 12)))
 wait_dev "^# world: $PARTNER moves item 0 from $GOT to 0\$"
 wait_until '[ "$(reach_count game 37 -1)" -gt "$LOOKS" ]' 20 ||

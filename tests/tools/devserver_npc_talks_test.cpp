@@ -56,8 +56,8 @@ protected:
         std::ofstream(data + "/Local/Quest.bmd", std::ios::binary)
             .write(reinterpret_cast<const char*>(quests.data()), static_cast<std::streamsize>(quests.size()));
         ASSERT_NO_FATAL_FAILURE(Restart());  // the other hero is gone with the restart: back in
-        ASSERT_NO_FATAL_FAILURE(TearDownOther());
-        ASSERT_NO_FATAL_FAILURE(EnterOther());
+        LeaveOther();
+        ASSERT_NO_FATAL_FAILURE(JoinOther());
         s_Sent.clear();
     }
     template <typename R, typename W>
@@ -66,25 +66,6 @@ protected:
         write(rec, bytes.data());
         Xor3ByteKey(bytes.data(), static_cast<int>(size));
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(size));
-    }
-    static void TearDownOther() {
-        OnWorldConnectionClosed(1);
-        OnDevConnectionClosed(1);
-    }
-    void EnterOther() {
-        m_OtherKey = OnWorldConnectionOpened(1);
-        uint8_t fields[10 + 20 + 4 + 5 + 16] = {};
-        std::memcpy(fields, "trader", 6);
-        std::memcpy(fields + 10, "other", 5);
-        Xor3ByteKey(fields, 10);
-        Xor3ByteKey(fields + 10, 20);
-        std::memcpy(fields + 34, kVersion, 5);
-        std::memcpy(fields + 39, kSerial, 16);
-        PacketReader login(fields, sizeof(fields));
-        ASSERT_EQ(CheckDevLogin(1, login), DEV_LOGIN_ACCEPTED);
-        char name[10] = {'T', 'r', 'a', 'd', 'e', 'r'};
-        PacketReader join(reinterpret_cast<const uint8_t*>(name), sizeof(name));
-        ASSERT_TRUE(OnJoinWorld(1, join));
     }
     static void TalkTo(int slot, uint16_t key) { On(slot, OnTalk, {static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key)}); }
     // The frames of slot 0 with the opcode and sub-code, after the sub-code.

@@ -43,9 +43,13 @@ protected:
         PacketReader join(reinterpret_cast<const uint8_t*>(name), sizeof(name));
         ASSERT_TRUE(OnJoinWorld(1, join));
     }
-    void TearDown() override {
+    // Trader's connection closes.
+    static void LeaveOther() {
         OnWorldConnectionClosed(1);
         OnDevConnectionClosed(1);
+    }
+    void TearDown() override {
+        LeaveOther();
         DevServerHero::TearDown();
     }
     static void On(int slot, bool (*handler)(int, PacketReader&), std::vector<uint8_t> fields) {

@@ -986,20 +986,31 @@ raise_and_enter() {
     enter_world "$7"
     ENTERED=$(entered_name)
 }
-# The processor time (clock ticks) $CLIENT has used so far.
+# The processor time (clock ticks) client $1 has used so far.
 client_ticks() {
     local stat
-    read -r stat </proc/"$CLIENT"/stat
+    read -r stat </proc/"$1"/stat
     stat=${stat##*) }
     set -- $stat
     echo $((${12} + ${13}))
 }
-# Waits until $CLIENT has drawn on for a while, $1 clock ticks of processor time more: what it was sent
-# by then has been read, whatever it did with it.
+# The fewest clock ticks any of the script's clients has used since the ticks "$@" (in the order of
+# CLIENT, CLIENT2, CLIENT3) were read.
+least_worked() {
+    local pid least=-1 now
+    for pid in ${CLIENT:-} ${CLIENT2:-} ${CLIENT3:-}; do
+        now=$(client_ticks "$pid" 2>/dev/null) || { shift; continue; }
+        now=$((now - $1)); shift
+        [ "$least" -ge 0 ] && [ "$now" -ge "$least" ] || least=$now
+    done
+    echo "$least"
+}
+# Waits until every client of the script has drawn on for a while, $1 clock ticks of processor time
+# more: what each was sent by then has been read, whatever it did with it. A slow machine makes it longer.
 client_worked() {
-    local from
-    from=$(client_ticks)
-    wait_until '[ $(($(client_ticks) - from)) -ge "$1" ]' 30 "the client did not go on" "$1"
+    local from=() pid
+    for pid in ${CLIENT:-} ${CLIENT2:-} ${CLIENT3:-}; do from+=("$(client_ticks "$pid")"); done
+    wait_until '[ "$(least_worked "${from[@]}")" -ge "$1" ]' 30 "the client did not go on" "$1"
 }
 
 # The monster of key $1 (four hex digits), drawn between the view's columns $2 and $3, killed by plain
