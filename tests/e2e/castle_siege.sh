@@ -68,7 +68,7 @@ register_guild() {
     registrations=$(dev_count "^# siege: registration of Lions by $NAME: registered")
     for _ in 1 2 3 4; do
         click_at $(layout_point 547 95)
-        sleep 0.5
+        client_worked $((CLOCK_TICKS / 2))
         click_at $(layout_point 545 131)
         wait_until '[ "$(dev_count "^# siege: registration of Lions by $NAME: registered")" -gt "$registrations" ]' 5 && return
     done
@@ -96,7 +96,7 @@ shot registered
 infos=$(dev_count '^gs C[13] B2 03')
 for _ in 1 2 3; do
     click_at $(layout_point 544 381)
-    sleep 1
+    client_worked "$CLOCK_TICKS"
     xdotool windowfocus --sync "$WID"
     xdotool key Return
     wait_until 'dev_has "^# siege: $NAME gives the registration up: 1"' 5 && break
@@ -110,7 +110,7 @@ register_guild
 reopen_guard "siege marks" 3
 for _ in 1 2 3; do
     click_at $(layout_point 547 95)
-    sleep 0.5
+    client_worked $((CLOCK_TICKS / 2))
     click_at $(layout_point 544 211)
     wait_until 'dev_has "^# siege: $NAME hands in a mark from bag place 63: taken, 1 in all"' 5 && break
 done
@@ -148,9 +148,9 @@ echo "changed pixels where the siege window shows the time left: $changed"
 # 527,250, then a click in the middle of the mini map places the order, which goes to his guild.
 for _ in 1 2 3; do
     click_at $(layout_point 499 250)
-    sleep 0.5
+    client_worked $((CLOCK_TICKS / 2))
     click_at $(layout_point 527 250)
-    sleep 0.5
+    client_worked $((CLOCK_TICKS / 2))
     click_at $(layout_point 575 326)
     wait_until 'dev_has "^# siege: $NAME orders 0 to "' 5 && break
 done
@@ -183,7 +183,7 @@ shot catapult_window
 # Its first target at 495,153, then the fire button at 545,264: the shot and its impact.
 for _ in 1 2 3; do
     click_at $(layout_point 495 153)
-    sleep 0.5
+    client_worked $((CLOCK_TICKS / 2))
     click_at $(layout_point 545 264)
     wait_until 'dev_has "^# siege: catapult .* fires at target 1: fired"' 5 && break
 done

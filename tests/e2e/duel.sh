@@ -32,7 +32,7 @@ command_on_player $((491 + 54)) $((303 + 14)) "$PX" "$PY" "^# duel: $CHALLENGER 
     { keep_logs; shot no_request; fail "$CHALLENGER could not ask $OTHER for a duel"; }
 
 # The invitation box on the other client, 230 x 222 at (205, 70): its OK (54 x 30 at 235,242) accepts.
-sleep 1
+client_worked "$CLOCK_TICKS"
 WID=$OTHER_WID
 xdotool windowraise "$WID"
 xdotool windowfocus --sync "$WID"
@@ -41,7 +41,7 @@ read -r OX OY < <(layout_point 262 257)
 for _ in 1 2 3; do
     dev_has "^# duel: $CHALLENGER and $OTHER start a duel\$" && break
     click_at "$OX" "$OY"
-    sleep 1
+    client_worked "$CLOCK_TICKS"
 done
 wait_dev "^# duel: $CHALLENGER and $OTHER start a duel\$"
 shot other_duels

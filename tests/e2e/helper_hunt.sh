@@ -6,7 +6,7 @@
 # item; saving stores the record on the dev server. The client starts again and the hero enters hurt:
 # the record comes back with the entry, so Home starts the helper at once (the defaults have no basic
 # skill, and the start check would refuse), which the dev server answers after taking the first
-# minute's zen. Left alone for a minute it kills monsters, drinks potions and picks up what they drop,
+# minute's zen. Left alone it kills monsters, drinks potions and picks up both zen and items,
 # all of it in the store; Home stops it. Before all that, H shows the event timer with the dev server's
 # timetable.
 # Pictures in the build folder's e2e_output/helper_hunt.
@@ -148,7 +148,14 @@ xdotool mousemove --window "$WID" 400 20
 xdotool key Home
 wait_dev "^# helper: $NAME starts at [0-9]*,[0-9]* for 2000 zen\$"
 shot started
-sleep "${HUNT_SECONDS:-60}"
+# It hunts until it has killed, drunk and picked up both kinds, one item more in the store (a potion
+# picked up joins its stack); on a slow machine that takes longer.
+hunted() {
+    [ $(($(dev_count "^# fight: $NAME gains ") - kills_before)) -ge 3 ] && dev_has "^# world: $NAME drinks item " &&
+        dev_has "^# world: $NAME picks up [0-9]* zen " && dev_has "^# world: $NAME picks up item " &&
+        [ "$(potions)" -lt "$potions_before" ] && [ "$(carried)" -gt "$carried_before" ]
+}
+wait_until hunted 120 || true
 shot hunted
 xdotool key Home
 wait_dev "^# helper: $NAME stops: asked\$"
@@ -159,8 +166,8 @@ picks=$(dev_count "^# world: $NAME picks up ")
 potions_after=$(potions)
 carried_after=$(carried)
 zen_after=$(zen)
-echo "in a minute: $kills kills, $drinks potions ($potions_before to $potions_after in the store), $picks pick-ups ($carried_before to $carried_after items), zen $zen_before to $zen_after"
-[ "$kills" -ge 3 ] || { keep_logs; fail "the helper killed $kills monsters in a minute"; }
+echo "in the hunt: $kills kills, $drinks potions ($potions_before to $potions_after in the store), $picks pick-ups ($carried_before to $carried_after items), zen $zen_before to $zen_after"
+[ "$kills" -ge 3 ] || { keep_logs; fail "the helper killed $kills monsters in its hunt"; }
 [ "$drinks" -ge 1 ] && [ "$potions_after" -lt "$potions_before" ] || { keep_logs; fail "the helper drank no potion"; }
 # A third of the sample monster's kills drop an item, the rest zen: both kinds come up.
 dev_has "^# world: $NAME picks up [0-9]* zen " || { keep_logs; fail "the helper picked up no zen"; }
@@ -168,7 +175,7 @@ dev_has "^# world: $NAME picks up item " || { keep_logs; fail "the helper picked
 [ "$carried_after" -gt "$carried_before" ] || { keep_logs; fail "the items picked up are not in the store"; }
 [ "$zen_after" -le $((zen_before - 2000 + picks * 12)) ] || { keep_logs; fail "the helper's zen was not taken"; }
 after_stop=$(dev_count "^# fight: $NAME gains ")
-sleep 3
+client_worked $((3 * CLOCK_TICKS))
 [ "$(dev_count "^# fight: $NAME gains ")" -le $((after_stop + 1)) ] || { keep_logs; fail "the hero kept killing after the stop"; }
 
 log_has 'Strange packet' && { keep_logs; fail "the client logged a strange packet"; }

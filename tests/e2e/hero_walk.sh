@@ -105,14 +105,14 @@ echo "creature-coloured pixels: $bare in the empty world, $peopled with the mons
 # Alt shows the labels of the ground items in view over them, on dark boxes: while it is held, and
 # after a press for good, until the next press. The cursor rests on the bottom frame, over no item.
 xdotool mousemove --window "$WID" 400 580
-sleep 0.5
+client_worked $((CLOCK_TICKS / 2))
 shot unlabelled
 plain=$(label_box_pixels unlabelled)
 xdotool keydown alt
 shot_until labelled_held '[ "$(label_box_pixels labelled_held)" -gt $((plain + 1500)) ]' || true
 xdotool keyup alt
 # Still on after the release: the picture taken a second after it shows what stayed.
-sleep 1
+client_worked "$CLOCK_TICKS"
 shot labelled_on
 xdotool keydown alt
 sleep 0.3

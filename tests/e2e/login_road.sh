@@ -19,7 +19,7 @@ read -r ACCOUNT PASSWORD < <(awk -F'\t' '!/^#/ && NF >= 2 { print $1, $2; exit }
 start_to_server_list
 echo "client window ${WIDTH}x${HEIGHT}"
 
-shot() { sleep 0.8; import -window "$WID" -define png:compression-level=1 "$KEEP/$1.png"; }
+shot() { client_worked $((CLOCK_TICKS * 4 / 5)); import -window "$WID" -define png:compression-level=1 "$KEEP/$1.png"; }
 # Mean brightness of a region (w x h + x + y) of a kept picture.
 mean_of() { convert "$KEEP/$1.png" -crop "$2" +repage -colorspace Gray -format '%[fx:mean]' info:; }
 # Pixels of a region brighter than 85 %: the captions and texts, white on the darker scene.
@@ -79,7 +79,7 @@ echo "white text pixels in the message box: $WHITE"
 
 # Enter is OK: the login window again, its password selected in the box; the right one logs in.
 xdotool key Return
-sleep 0.6
+client_worked $((CLOCK_TICKS * 3 / 5))
 xdotool type --delay 80 "$PASSWORD"
 xdotool key Return
 wait_devlog "^# gs: login \"$ACCOUNT\": accepted\$"

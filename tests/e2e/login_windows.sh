@@ -30,7 +30,7 @@ FILL_Y=$((PANEL_Y + 80))
 MOVED_X=$((FILL_X + 150))
 MOVED_Y=$((FILL_Y + 100))
 
-shot() { sleep 0.6; import -window "$WID" -define png:compression-level=1 "$WORK/$1.png"; }
+shot() { client_worked $((CLOCK_TICKS * 3 / 5)); import -window "$WID" -define png:compression-level=1 "$WORK/$1.png"; }
 # Mean brightness of a region (w x h + x + y) of a screenshot.
 mean_of() { convert "$WORK/$1.png" -crop "$2" +repage -colorspace Gray -format '%[fx:mean]' info:; }
 # "r g b" of one pixel.
@@ -98,6 +98,8 @@ countdown_white() {
     convert "$WORK/countdown.png" -crop "352x40+$BOX_X+$((BOX_Y + 45))" +repage -colorspace Gray -threshold 85% \
         -format '%[fx:int(mean*w*h)]' info:
 }
+# The countdown ends the client: from here a picture is taken at once, not after a wait on its drawing.
+shot() { import -window "$WID" -define png:compression-level=1 "$WORK/$1.png"; }
 shot_until countdown '[ "$(countdown_white)" -gt 20 ]' 3 || true
 WHITE=$(countdown_white)
 echo "white text pixels in the message box: $WHITE"

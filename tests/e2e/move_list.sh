@@ -99,7 +99,7 @@ wait_dev_more '^gs C1 31 ' "$closes"
 xdotool mousemove --window "$WID" 400 560
 shot no_options
 xdotool key Escape
-sleep 1
+client_worked "$CLOCK_TICKS"
 menu_button 113
 shot_until options '[ "$(region_change no_options options 237x336+281+87)" -gt 40000 ]' 10 || true
 echo "changed pixels where the option window stands: $(region_change no_options options 237x336+281+87)"

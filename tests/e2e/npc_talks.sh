@@ -73,7 +73,7 @@ wait_reach "game 246 11" "the current quest, F6 0B"
 shot quest_chosen
 # The quest's window took the dialogue's place; Esc closes it (a second Esc would open the game menu).
 xdotool key Escape
-sleep 1
+client_worked "$CLOCK_TICKS"
 open_npc_window "^# npc: $NAME opens the dialogue of NPC 229\$" dialogue_again npc_centre ||
     { keep_logs; fail "the dialogue did not open again"; }
 choose 3 "^# npc: slot [0-9]* joins faction 1: result 0\$"
@@ -81,7 +81,7 @@ wait_reach "game 248 2" "the Sworn join answer, F8 02"
 shot sworn
 at=$(layout_point 545 210)
 click_at $at
-sleep 1
+client_worked "$CLOCK_TICKS"
 choose 4 "^# npc: slot [0-9]* leaves its faction: result 0\$"
 wait_reach "game 248 4" "the Sworn leave answer, F8 04"
 shot left
@@ -117,7 +117,7 @@ read -r RX RY < <(layout_point 320 179)
 for _ in 1 2 3; do
     dev_has "^# npc: $NAME resets its points" && break
     click_at "$RX" "$RY"
-    sleep 1
+    client_worked "$CLOCK_TICKS"
 done
 wait_dev "^# npc: $NAME resets its points"
 dev_has '^gs C[13] F2 00 ' || { keep_logs; fail "no point-reset request in the request log"; }

@@ -50,9 +50,9 @@ CELL=$(echo "$LINE" | sed 's/.* into bag cell \([0-9]*\)$/\1/')
 # grows at once, the row is gone.
 xdotool mousemove --window "$WID" 400 20
 xdotool key Escape
-sleep 0.8
+client_worked $((CLOCK_TICKS * 4 / 5))
 xdotool key i
-sleep 0.8
+client_worked $((CLOCK_TICKS * 4 / 5))
 xdotool mousemove --window "$WID" $(bag_point "$CELL")
 shot thirsty
 right_click_at $(bag_point "$CELL")
@@ -85,7 +85,7 @@ worn_check() {
 }
 xdotool mousemove --window "$WID" 400 20
 xdotool key i
-sleep 0.8
+client_worked $((CLOCK_TICKS * 4 / 5))
 shot inventory_bare
 right_click_at $(bag_point $((BLADE_PLACE - 12)))
 wait_dev "^# world: $NAME moves item 0 from $BLADE_PLACE to 0\$"
@@ -93,7 +93,7 @@ xdotool mousemove --window "$WID" 400 20
 shot_until inventory_armed '[ "$(region_change inventory_bare inventory_armed "$WEAPON_SLOT")" -gt 15 ]' 5 || true
 worn_check inventory_armed
 xdotool key i
-sleep 0.5
+client_worked $((CLOCK_TICKS / 2))
 
 # An apple goes into the warehouse with the right button on its bag cell.
 read -r APPLE_PLACE < <(store_sql 'SELECT place FROM items WHERE owner = ? AND type = 7168 AND place >= 12' "$NAME")
@@ -121,7 +121,7 @@ enter_world third
 [ "$(item_at 0)" = 0 ] || { keep_logs; fail "the blade is not worn after the restart"; }
 xdotool mousemove --window "$WID" 400 20
 xdotool key i
-sleep 0.8
+client_worked $((CLOCK_TICKS * 4 / 5))
 shot inventory_again
 xdotool key i
 worn_check inventory_again

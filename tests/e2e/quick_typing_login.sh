@@ -21,7 +21,7 @@ at $((SEL_X + 54)) $((SEL_Y + 169))
 at $((SEL_X + 136 + 96)) $((SEL_Y + 156 + 13))
 wait_log "port = $GPORT\$"
 wait_dev '^gs C1 F3 09 '
-sleep 0.5
+client_worked $((CLOCK_TICKS / 2))
 
 # The click and every key in one run of xdotool: nothing waits between them but its 10 ms. The sample
 # account and password are letters and digits, each its own key name.

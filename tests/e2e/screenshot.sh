@@ -28,7 +28,7 @@ for attempt in 1 2 3; do
     xdotool windowfocus --sync "$WID"
     # Held across a few logic ticks, so the per-tick key poll sees it.
     xdotool keydown Print
-    sleep 1
+    client_worked "$CLOCK_TICKS"
     xdotool keyup Print
     WAIT_STEP=0.1 wait_until 'SHOT=$(ls ScreenShots/Screen\(*\).jpg 2>/dev/null | head -1 || true); [ -n "$SHOT" ]' 2 && break
     echo "screenshot: no picture after press $attempt"
@@ -37,7 +37,7 @@ done
 [[ "$(basename "$SHOT")" =~ ^Screen\([0-9]{2}_[0-9]{2}-[0-9]{2}_[0-9]{2}_[0-9]{2}\)\.jpg$ ]] ||
     fail "unexpected name $(basename "$SHOT")"
 [ "$(ls ScreenShots | wc -l)" -eq 1 ] || fail "one press wrote more than one picture"
-sleep 0.5  # the writer finished with the file
+client_worked $((CLOCK_TICKS / 2))  # the writer finished with the file
 GEOMETRY=$(identify -format '%m %wx%h' "$SHOT")
 WINDOW=$(xdotool getwindowgeometry "$WID" | sed -n 's/^ *Geometry: //p')
 [ "$GEOMETRY" = "JPEG $WINDOW" ] || fail "picture is '$GEOMETRY', window is $WINDOW"

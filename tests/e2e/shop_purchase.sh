@@ -38,7 +38,7 @@ xdotool mousemove --window "$WID" 100 500
 xdotool key i
 shot bag_before
 xdotool key i
-sleep 0.5
+client_worked $((CLOCK_TICKS / 2))
 
 # Clicks on the merchant until the dev server answers the talk.
 talk_to_npc "^# shop: $NAME talks to NPC 251" merchant

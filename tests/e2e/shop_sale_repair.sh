@@ -43,14 +43,14 @@ drinks=$(dev_count "^# world: $NAME drinks ")
 right_click_at $(bag_cell $((PLACE - 12)))
 wait_dev_more "^# world: $NAME drinks item 7171: " "$drinks"
 xdotool key i
-sleep 0.5
+client_worked $((CLOCK_TICKS / 2))
 
 talk_to_npc "^# shop: $NAME talks to NPC 251" merchant
 shot shop
 # With the shop open the right click uses nothing.
 uses=$(dev_count "^# world: .*\(drinks\|use of slot\)")
 right_click_at $(bag_cell $((PLACE - 12)))
-sleep 2
+client_worked $((2 * CLOCK_TICKS))
 [ "$(dev_count "^# world: .*\(drinks\|use of slot\)")" = "$uses" ] || { keep_logs; fail "a right click used an item with the shop open"; }
 
 # The shop's repair button (36 x 29 at 54, 390 of the shop at 260, 0), then the pointer on the blade's
@@ -107,7 +107,7 @@ CELL=$((PLACE - 12))
 BEFORE=$(zen)
 sales=$(dev_count "^# shop: $NAME sells item $TYPE for ")
 click_at $(bag_cell "$CELL")
-sleep 0.5
+client_worked $((CLOCK_TICKS / 2))
 click_at $(layout_point $((260 + 15 + 20 * 4 + 10)) $((50 + 20 * 14 + 10)))
 wait_dev_more "^# shop: $NAME sells item $TYPE for " "$sales"
 SOLD=$(grep "^# shop: $NAME sells " "$DEVLOG" | tail -1)
@@ -124,7 +124,7 @@ if [ -n "${PLACE2:-}" ]; then
     CELL2=$((PLACE2 - 12))
     sales=$(dev_count "^# shop: $NAME sells item $TYPE2 for ")
     click_at $(bag_cell "$CELL2")
-    sleep 0.5
+    client_worked $((CLOCK_TICKS / 2))
     click_at $(layout_point $((260 + 15 + 20 * 4 + 10)) $((50 + 20 * 14 + 10)))
     wait_dev_more "^# shop: $NAME sells item $TYPE2 for " "$sales"
 fi

@@ -17,7 +17,7 @@ cd "$WORK/run"
 CLIENT=$!
 wait_for_window
 # Let a few frames run, then ask the window to close.
-sleep 1
+client_worked "$CLOCK_TICKS"
 close_client
 
 LOG=$WORK/run/VaskError.log

@@ -986,31 +986,35 @@ raise_and_enter() {
     enter_world "$7"
     ENTERED=$(entered_name)
 }
-# The processor time (clock ticks) client $1 has used so far.
-client_ticks() {
-    local stat
-    read -r stat </proc/"$1"/stat
-    stat=${stat##*) }
-    set -- $stat
-    echo $((${12} + ${13}))
+# The time (µs) client $1 has spent waiting for a processor so far: ready to run while others ran.
+client_starved_us() {
+    local starved
+    { read -r _ starved _ </proc/"$1"/schedstat; } 2>/dev/null || return 1
+    echo $((starved / 1000))
 }
-# The fewest clock ticks any of the script's clients has used since the ticks "$@" (in the order of
-# CLIENT, CLIENT2, CLIENT3) were read.
-least_worked() {
-    local pid least=-1 now
+# The least time (µs) any of the script's clients has had since the wall-clock time $1 (µs) at which
+# their starved times "${@:2}" (in the order of CLIENT, CLIENT2, CLIENT3) were read: the time passed
+# less what each spent waiting for a processor.
+least_had() {
+    local since=$1 pid least=-1 now had starved
+    shift
+    now=${EPOCHREALTIME/./}
     for pid in ${CLIENT:-} ${CLIENT2:-} ${CLIENT3:-}; do
-        now=$(client_ticks "$pid" 2>/dev/null) || { shift; continue; }
-        now=$((now - $1)); shift
-        [ "$least" -ge 0 ] && [ "$now" -ge "$least" ] || least=$now
+        starved=$(client_starved_us "$pid") || { shift; continue; }
+        had=$((now - since - (starved - $1)))
+        shift
+        [ "$least" -ge 0 ] && [ "$had" -ge "$least" ] || least=$had
     done
     echo "$least"
 }
-# Waits until every client of the script has drawn on for a while, $1 clock ticks of processor time
-# more: what each was sent by then has been read, whatever it did with it. A slow machine makes it longer.
+# Waits until every client of the script has had $1 clock ticks of time to draw on: what each was sent
+# by then has been read, whatever it did with it. On a quiet machine that is the time itself; time in
+# which a busy machine kept a client waiting for a processor does not count.
 client_worked() {
-    local from=() pid
-    for pid in ${CLIENT:-} ${CLIENT2:-} ${CLIENT3:-}; do from+=("$(client_ticks "$pid")"); done
-    wait_until '[ "$(least_worked "${from[@]}")" -ge "$1" ]' 30 "the client did not go on" "$1"
+    local from=() pid since=${EPOCHREALTIME/./}
+    for pid in ${CLIENT:-} ${CLIENT2:-} ${CLIENT3:-}; do from+=("$(client_starved_us "$pid" || echo 0)"); done
+    wait_until '[ "$(least_had "$since" "${from[@]}")" -ge $(($1 * 1000000 / CLOCK_TICKS)) ]' 30 \
+        "the client did not go on" "$1"
 }
 
 # The monster of key $1 (four hex digits), drawn between the view's columns $2 and $3, killed by plain
