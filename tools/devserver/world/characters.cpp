@@ -197,6 +197,7 @@ bool OnAddPoint(int slot, PacketReader& fields) {
     LogEvent("points: %s puts a point onto statistic %d: %u, %u left", name.c_str(), statistic, *kept[statistic],
              p.points);
     SendPointAnswer(slot, static_cast<uint8_t>(kPointAdded + statistic), p);
+    SendDevHeroLifeAndShield(slot);
     return true;
 }
 

@@ -29,6 +29,7 @@
 #include "devserver/social/guild_wars.h"
 #include "devserver/social/guilds.h"
 #include "devserver/world/helper.h"
+#include "devserver/world/hero_items.h"
 #include "devserver/login.h"
 #include "devserver/items/mix_requests.h"
 #include "devserver/world/movement.h"
@@ -1197,6 +1198,20 @@ void SetDevPlayerStatistics(int slot, const DevProgress& committed) {
     SetDevPlayerPoints(slot, committed.points);
 }
 
+void SendDevHeroLifeAndShield(int slot) {
+    if (!DevPlayerInWorld(slot)) return;
+    const Vitals& v = s_Players[slot].vitals;
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xF3);
+    e.AddByte(0x07, false).AddZeros(4, false);
+    e.AddDword(v.life, false).AddDword(v.sd, false);
+    Send(slot, e);
+}
+
+void RefuseDevItemUse(int slot) { SendUseRefused(slot); }
+
+void SendDevItemUsedUp(int slot, const DevStoredItem& item) { SendUsedUp(slot, item); }
+
 bool DevPlayerStateOf(int slot, DevPlayerState* state) {
     if (!DevPlayerInWorld(slot)) return false;
     const Player& p = s_Players[slot];
@@ -1430,9 +1445,10 @@ bool OnDropItem(int slot, PacketReader& fields) {
 // [wire slot][target wire slot][option]: the item the hero uses.
 bool OnUseItem(int slot, PacketReader& fields) {
     const uint8_t where = fields.Byte();
-    fields.Skip(2);
+    const uint8_t target = fields.Byte();
+    const uint8_t option = fields.Byte();
     if (fields.Overrun()) return false;
-    if (IsWorldSlot(slot)) UseItem(slot, where);
+    if (IsWorldSlot(slot) && !UseDevHeroItem(slot, where, target, option)) UseItem(slot, where);
     return true;
 }
 
