@@ -3,7 +3,9 @@
 // changed; each change stored before its answer, refusals changing nothing.
 #include "devserver_hero.h"
 
+#include "devserver/login.h"
 #include "devserver/world/hero_items.h"
+#include "devserver/world/server_moves.h"
 
 namespace {
 
@@ -147,6 +149,137 @@ TEST_F(GrowthBandItems, SpentPointTellsLifeAndShieldAfterItsAnswer) {
     ASSERT_EQ(refresh[3], 0x07);
     EXPECT_EQ(Dword(refresh, 8), state.life);
     EXPECT_GT(Dword(refresh, 8), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace devserver_hero;
+
+constexpr uint16_t kFirstPort = 55901, kFarPort = 55902, kThirdPort = 55903;  // servers of codes 0, 1 and 20
+constexpr uint16_t kFarArrival = 39;  // the arrival gate in the far world
+
+// The frames sent to a slot.
+std::vector<std::vector<uint8_t>> SentTo(int slot) {
+    std::vector<std::vector<uint8_t>> out;
+    for (const SentFrame& f : s_Sent)
+        if (f.slot == slot) out.push_back(f.bytes);
+    return out;
+}
+
+class GrowthBandServerMoves : public DevServerHero {
+protected:
+    void SetUp() override {
+        DevServerHero::SetUp();
+        if (HasFatalFailure()) return;
+        namespace fs = std::filesystem;
+        const std::string run = std::string(VASK_BINARY_DIR) + "/run/Data", data = m_Folder.Path() + "/Data";
+        const std::string world = "/World" + std::to_string(DEV_FAR_WORLD + 1);
+        fs::create_directories(data + world);
+        fs::copy_file(run + "/Gate.bmd", data + "/Gate.bmd");
+        fs::copy_file(run + world + "/EncTerrain" + std::to_string(DEV_FAR_WORLD + 1) + ".att",
+                      data + world + "/EncTerrain" + std::to_string(DEV_FAR_WORLD + 1) + ".att");
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        SetupDevGameServers(kFirstPort);
+        SetDevServerMoveHost("127.0.0.2");
+        NoteDevGamePort(0, kFirstPort);
+        s_Sent.clear();
+    }
+    void TearDown() override {
+        for (int slot : {1, 2}) {
+            OnWorldConnectionClosed(slot);
+            OnDevConnectionClosed(slot);
+        }
+        DevServerHero::TearDown();
+    }
+    // The move's B1 00 to slot 0 after the hero went to the far world's arrival gate.
+    std::vector<uint8_t> MoveFar() {
+        EXPECT_TRUE(SendDevPlayerToGate(0, kFarArrival));
+        const auto moves = SentOf(0xB1, 0x00);
+        EXPECT_EQ(moves.size(), 1u);
+        return moves.empty() ? std::vector<uint8_t>(40) : moves[0];
+    }
+    // C1 B1 01 on a new connection of the slot that came in on the port, with the words of the move.
+    static void JoinMoved(int slot, uint16_t port, const std::vector<uint8_t>& move, const char* account = "fighter") {
+        OnWorldConnectionOpened(slot);
+        NoteDevGamePort(slot, port);
+        uint8_t fields[12 + 12 + 16 + 4 + 5 + 16] = {};
+        std::memcpy(fields, account, std::strlen(account));
+        Xor3ByteKey(fields, 12);
+        std::memcpy(fields + 12, "Fighter", 7);
+        std::memcpy(fields + 24, move.data() + 24, 16);
+        std::memcpy(fields + 44, kVersion, 5);
+        std::memcpy(fields + 49, kSerial, 16);
+        PacketReader r(fields, sizeof(fields));
+        ASSERT_TRUE(OnJoinMapServer(slot, r));
+    }
+};
+
+// Gone to the far world, the hero is stored there before the move names the far server with a ticket;
+// its join there on a new connection is taken once and enters it in the far world.
+TEST_F(GrowthBandServerMoves, TheFarWorldMovesTheHeroToItsServerWhichTakesTheTicketOnce) {
+    const std::vector<uint8_t> move = MoveFar();
+    ASSERT_EQ(move.size(), 40u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(move.data() + 4)), "127.0.0.2");
+    EXPECT_EQ(move[20] | move[21] << 8, kFarPort);
+    EXPECT_EQ(StoredAtFirst(0xB1, 0x00).world, DEV_FAR_WORLD) << "the move went out before the place was stored";
+    EXPECT_TRUE(SentOf(0x1C).empty());
+    EXPECT_FALSE(DevPlayerInWorld(0));
+
+    s_Sent.clear();
+    ASSERT_NO_FATAL_FAILURE(JoinMoved(1, kFarPort, move));
+    const auto sent = SentTo(1);
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent[0], (std::vector<uint8_t>{0xC1, 5, 0xB1, 0x01, 1}));
+    EXPECT_EQ(sent[1][2], 0xF3);
+    EXPECT_EQ(sent[1][3], 0x03);
+    EXPECT_EQ(sent[1][6], DEV_FAR_WORLD);
+    EXPECT_EQ(DevPlayerName(1), "Fighter");
+    EXPECT_EQ(DevConnectionAccount(1), "fighter");
+
+    // On the far server the far world is its own: a gate there is an ordinary one.
+    s_Sent.clear();
+    ASSERT_TRUE(SendDevPlayerToGate(1, kFarArrival));
+    EXPECT_TRUE(SentOf(0xB1, 0x00).empty());
+    ASSERT_FALSE(SentTo(1).empty());
+    EXPECT_EQ(SentTo(1)[0][2], 0x1C);
+
+    // The ticket was used up: the same words again enter nobody.
+    s_Sent.clear();
+    ASSERT_NO_FATAL_FAILURE(JoinMoved(2, kFarPort, move));
+    EXPECT_TRUE(SentTo(2).empty());
+    EXPECT_FALSE(DevPlayerInWorld(2));
+}
+
+TEST_F(GrowthBandServerMoves, JoinsWithoutTheirTicketEnterNobody) {
+    const std::vector<uint8_t> move = MoveFar();
+    std::vector<uint8_t> wrongWords = move;
+    wrongWords[24] ^= 1;
+    struct Case {
+        const char* what;
+        uint16_t port;
+        std::vector<uint8_t> move;
+        const char* account;
+    } const cases[] = {
+        {"other words", kFarPort, wrongWords, "fighter"},
+        {"another server's port", kThirdPort, move, "fighter"},
+        {"another account", kFarPort, move, "archer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s_Sent.clear();
+        ASSERT_NO_FATAL_FAILURE(JoinMoved(1, c.port, c.move, c.account));
+        EXPECT_TRUE(SentTo(1).empty());
+        EXPECT_FALSE(DevPlayerInWorld(1));
+        EXPECT_TRUE(DevConnectionAccount(1).empty());
+        OnWorldConnectionClosed(1);
+        OnDevConnectionClosed(1);
+    }
+    // The ticket still stands for the right join.
+    s_Sent.clear();
+    ASSERT_NO_FATAL_FAILURE(JoinMoved(1, kFarPort, move));
+    EXPECT_TRUE(DevPlayerInWorld(1));
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "devserver/social/parties.h"
 #include "devserver/social/party_search.h"
 #include "devserver/world/quests.h"
+#include "devserver/world/server_moves.h"
 #include "devserver/request_log.h"
 #include "devserver/session.h"
 #include "devserver/items/shop_requests.h"
@@ -178,6 +179,7 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xF3, 0x09, OnMachineId),
     DEV_ENCRYPTED_REQUEST(Game, 0xF3, 0x10, OnInventoryList),
     DEV_REQUEST(Game, 0xF3, 0x12, OnGateMoveDone),
+    DEV_ENCRYPTED_REQUEST(Game, 0xB1, 0x01, OnJoinMapServer),
     DEV_REQUEST(Game, 0x8E, 0x02, OnMoveList),
     DEV_REQUEST(Game, 0xE5, -1, OnGuildRelationRequest),
     DEV_REQUEST(Game, 0xE6, -1, OnGuildRelationAnswer),

@@ -30,6 +30,7 @@
 #include "devserver/social/guilds.h"
 #include "devserver/world/helper.h"
 #include "devserver/world/hero_items.h"
+#include "devserver/world/server_moves.h"
 #include "devserver/login.h"
 #include "devserver/items/mix_requests.h"
 #include "devserver/world/movement.h"
@@ -436,6 +437,11 @@ void AnswerGate(int slot, uint16_t gate, const DevPlace* to, DevMoveRefusal refu
         LogEvent("world: %s may not take gate %u from world %d at %d,%d: %s", p.name, gate, p.place.world, p.place.x,
                  p.place.y, DevMoveRefusalText(refusal));
         SendDevNotice(slot, DEV_NOTICE_SYSTEM, DevMoveRefusalText(refusal));
+    }
+    // A world another game server serves: the hero, stored there, moves to that server.
+    if (const uint16_t port = to ? DevServerMoveFor(slot, to->world) : 0) {
+        SendDevServerMove(slot, port);
+        return;
     }
     SendTeleportAnswer(slot, gate);
     // The gate's world load forgets the sky the hero was told.
@@ -1009,6 +1015,7 @@ void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
     ResetDevSworn();
     ResetDevPets();
     ResetDevSiege();
+    ResetDevServerMoves();
     InitDevMoves(dataDir);
     InitDevBags(dataDir);
     InitDevShops(dataDir);
