@@ -151,6 +151,36 @@ TEST_F(GrowthBandItems, SpentPointTellsLifeAndShieldAfterItsAnswer) {
     EXPECT_GT(Dword(refresh, 8), 0u);
 }
 
+// What the character window shows of the hero comes at the entry, after its statistics, and again with
+// each level gained: life and mana with their maxima, and the blows' ranges the server strikes with.
+TEST_F(GrowthBandItems, CharacterInfoFollowsTheEntryAndEachLevel) {
+    const auto expectInfo = [](const std::vector<uint8_t>& f, int level) {
+        ASSERT_EQ(f.size(), 172u);
+        EXPECT_EQ(Dword(f, 8), static_cast<uint32_t>(DevMaxLife(level)));
+        EXPECT_EQ(Dword(f, 16), static_cast<uint32_t>(DevMaxMana(level)));
+        EXPECT_EQ(Dword(f, 36 + 4 * 5), static_cast<uint32_t>(DevHeroMinDamage(level, false)));
+        EXPECT_EQ(Dword(f, 36 + 4 * 6), static_cast<uint32_t>(DevHeroMaxDamage(level, false)));
+        EXPECT_EQ(Dword(f, 36 + 4 * 8), static_cast<uint32_t>(DevHeroMaxDamage(level, true)));
+    };
+    ASSERT_NO_FATAL_FAILURE(Reconnect());
+    size_t stats = s_Sent.size(), info = s_Sent.size();
+    for (size_t i = 0; i < s_Sent.size(); ++i) {
+        if (s_Sent[i].bytes[2] != 0xF3) continue;
+        if (s_Sent[i].bytes[3] == 0xE0 && stats == s_Sent.size()) stats = i;
+        if (s_Sent[i].bytes[3] == 0xE1 && info == s_Sent.size()) info = i;
+    }
+    ASSERT_LT(info, s_Sent.size());
+    EXPECT_GT(info, stats);
+    expectInfo(s_Sent[info].bytes, 1);
+    s_Sent.clear();
+    Attack(kWeak);
+    EXPECT_TRUE(SentOf(0xF3, 0xE1).empty()) << "no level yet";
+    Attack(kSmall);
+    ASSERT_EQ(SentOf(0xF3, 0x05).size(), 1u);
+    ASSERT_EQ(SentOf(0xF3, 0xE1).size(), 1u);
+    expectInfo(SentOf(0xF3, 0xE1)[0], 2);
+}
+
 }  // namespace
 
 namespace {

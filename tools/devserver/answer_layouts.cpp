@@ -299,6 +299,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xF3, 0x52, 12),                       // master skill learned
     Counted(0xC2, 0xF3, 0x53, 12, 12, Dword(8)),       // master skill list
     Fixed(0xC1, 0xF3, 0xE0, 112),                      // the hero's statistics
+    Fixed(0xC1, 0xF3, 0xE1, 172),                      // what the character window shows of the hero
     Counted(0xC2, 0xF3, 0xE2, 6, 12, Byte(5)),         // monster life bars
     Counted(0xC2, 0xF3, 0xF0, 12, 48, Dword(8)),       // party search list
     Fixed(0xC1, 0xF4, 0x03, 22),                       // game server address

@@ -296,6 +296,13 @@ bool SaveProgress(int slot) {
 
 void LeaveWorld(int slot);
 
+// C1 F3 E1: what the character window shows of the hero now.
+void SendCharacterInfo(int slot) {
+    CStreamPacketEngine info;
+    BuildDevCharacterInfo(info, ProgressOf(s_Players[slot]));
+    Send(slot, info);
+}
+
 // The character of that name, one of the logged-in account's, enters the world where it last stood.
 void Join(int slot, const std::string& name) {
     Player& p = s_Players[slot];
@@ -324,6 +331,7 @@ void Join(int slot, const std::string& name) {
     CStreamPacketEngine stats;
     BuildDevCharacterStats(stats, ProgressOf(p));
     Send(slot, stats);
+    SendCharacterInfo(slot);
     TellDevSky(slot);
     SendInventoryList(slot, items);
     CStreamPacketEngine skills;
@@ -641,6 +649,7 @@ void AwardKill(int slot, uint16_t key, const DevMonsterHit& hit) {
         SendToDevPlayerAndViewers(slot, shown, false);
     }
     if (!levels.empty()) TellFirecracker(slot);
+    if (!levels.empty()) SendCharacterInfo(slot);
     if (masterLevels > 0) SendDevMasterLevelUp(slot);
     CountDevEventKill(slot, s_Players[slot].place.world);
     CountDevCursedTempleKill(slot, s_Players[slot].place.world);
