@@ -72,6 +72,7 @@ dev_has "^# points: $NAME puts a point onto statistic 0: $((STRENGTH + 5)), 0 le
     { keep_logs; fail "the store holds strength $(stored strength) and $(stored points) points"; }
 dev_has "^# points: .* refused" && { keep_logs; fail "a point was refused: $(grep '^# points: ' "$DEVLOG")"; }
 wait_until 'reached_anew game 243 6' 10 "the client did not take the point's answer"
+wait_until 'reached_anew game 243 7' 10 "the client was not told the hero's life and shield after the point"
 xdotool mousemove --window "$WID" 400 20
 # Spent, the free points line is gone from the window.
 shot_until character_spent '[ "$(orange_in character_spent)" -lt 5 ]' 10 || true
@@ -88,6 +89,7 @@ echo "level after the large kill: $LEVEL"
 shot_until character_rich '[ "$(orange_in character_rich)" -gt 20 ]' 10 || true
 [ "$(orange_in character_rich)" -gt 20 ] || { keep_logs; fail "the character window does not show the new levels' points"; }
 reached_anew game 243 224 || { keep_logs; fail "the client did not take the statistics of the world entry"; }
+reached_anew game 243 225 || { keep_logs; fail "the client did not take the character window's values"; }
 log_has 'Strange packet' && { keep_logs; fail "the client logged a strange packet"; }
 keep_logs
 close_client
