@@ -25,6 +25,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Reconnect());
         s_Sent.clear();
     }
+    // The hero's statistics and points, stored and held by the world, which stores its own at a log-out.
+    static void Keep(const DevProgress& p) {
+        ASSERT_TRUE(SaveDevCharacterProgress("Fighter", p));
+        SetDevPlayerStatistics(0, p);
+    }
     static void EmptyBag() {
         for (const DevStoredItem& i : LoadDevItems("Fighter")) ASSERT_TRUE(DeleteDevItem("Fighter", i.place));
     }
@@ -110,7 +115,7 @@ TEST_F(GrowthBandItems, FruitMovesItsStatisticsPointsOrRefusesChangingNothing) {
         ASSERT_TRUE(LoadDevCharacterProgress("Fighter", &p));
         p.energy = c.energy;
         p.points = 0;
-        ASSERT_TRUE(SaveDevCharacterProgress("Fighter", p));
+        ASSERT_NO_FATAL_FAILURE(Keep(p));
         ASSERT_NO_FATAL_FAILURE(EmptyBag());
         ASSERT_NO_FATAL_FAILURE(Carry(0, c.kind));
         ASSERT_NO_FATAL_FAILURE(UseOn(kFruitAt, 0, c.option));
@@ -135,7 +140,7 @@ TEST_F(GrowthBandItems, SpentPointTellsLifeAndShieldAfterItsAnswer) {
     DevProgress p;
     ASSERT_TRUE(LoadDevCharacterProgress("Fighter", &p));
     p.points = 1;
-    ASSERT_TRUE(SaveDevCharacterProgress("Fighter", p));
+    ASSERT_NO_FATAL_FAILURE(Keep(p));
     ASSERT_NO_FATAL_FAILURE(Reconnect());
     DevPlayerState state{};
     ASSERT_TRUE(DevPlayerStateOf(0, &state));

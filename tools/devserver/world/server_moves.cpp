@@ -68,7 +68,9 @@ void SendDevServerMove(int slot, uint16_t port) {
     std::strncpy(host, s_Host.c_str(), kHostBytes - 1);
     CStreamPacketEngine e;
     e.Init(0xC1, 0xB1);
-    e.AddByte(0x00, false).AddData(host, sizeof(host), false).AddWord(port, false).AddZeros(2, false);
+    e.AddByte(0x00, false);
+    e.AddData(host, sizeof(host), false);
+    e.AddWord(port, false).AddZeros(2, false);
     for (uint32_t w : t.words) e.AddDword(w, false);
     SendToDevPlayer(slot, e);
     LogEvent("moves: %s goes to the game server on port %u", name.c_str(), port);
