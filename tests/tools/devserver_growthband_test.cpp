@@ -4,6 +4,7 @@
 #include "devserver_hero.h"
 
 #include "devserver/login.h"
+#include "devserver/session.h"
 #include "devserver/world/hero_items.h"
 #include "devserver/world/server_moves.h"
 
@@ -217,7 +218,7 @@ protected:
                       data + world + "/EncTerrain" + std::to_string(DEV_FAR_WORLD + 1) + ".att");
         ASSERT_NO_FATAL_FAILURE(Restart());
         SetupDevGameServers(kFirstPort);
-        SetDevServerMoveHost("127.0.0.2");
+        InitDevSession("127.0.0.2", kVersion);
         NoteDevGamePort(0, kFirstPort);
         s_Sent.clear();
     }

@@ -423,7 +423,6 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         SetDevExpectedClient(s_byVersion, info.m_bySerial1, info.m_bySerial2);
     }
     InitDevSession(config.host, s_byVersion);
-    SetDevServerMoveHost(config.host);
     InitDevChatRooms(config.host);
     InitDevCashShop(config.dataDir);
     if (!config.controlPath.empty() && !OpenDevControl(config.controlPath)) {

@@ -10,13 +10,14 @@
 #include "data/table_file.h"
 #include "devserver/login.h"
 #include "devserver/request_log.h"
+#include "devserver/session.h"
 #include "devserver/slots.h"
 #include "devserver/world/world.h"
 #include "net/packet_builder.h"
 
 namespace {
 
-constexpr size_t kHostBytes = 16, kNameBytes = 12;
+constexpr size_t kNameBytes = 12;
 constexpr int kTicketWords = 4;
 constexpr int kSlots = DEV_MAX_SLOTS;
 
@@ -26,7 +27,6 @@ struct Ticket {
     std::string account;
 };
 
-std::string s_Host;
 uint16_t s_PortOf[kSlots] = {};
 std::map<std::string, Ticket> s_Tickets;  // by the character's name
 std::mt19937 s_Words{std::random_device{}()};
@@ -41,8 +41,6 @@ std::string Field(const uint8_t* bytes, size_t size) {
 }
 
 }  // namespace
-
-void SetDevServerMoveHost(const std::string& host) { s_Host = host; }
 
 void ResetDevServerMoves() {
     s_Tickets.clear();
@@ -64,13 +62,11 @@ void SendDevServerMove(int slot, uint16_t port) {
     Ticket t{{}, port, DevConnectionAccount(slot)};
     for (uint32_t& w : t.words) w = s_Words();
     s_Tickets[name] = t;
-    char host[kHostBytes] = {};
-    std::strncpy(host, s_Host.c_str(), kHostBytes - 1);
     CStreamPacketEngine e;
     e.Init(0xC1, 0xB1);
     e.AddByte(0x00, false);
-    e.AddData(host, sizeof(host), false);
-    e.AddWord(port, false).AddZeros(2, false);
+    AddDevGameServerAddress(e, port);
+    e.AddZeros(2, false);
     for (uint32_t w : t.words) e.AddDword(w, false);
     SendToDevPlayer(slot, e);
     LogEvent("moves: %s goes to the game server on port %u", name.c_str(), port);

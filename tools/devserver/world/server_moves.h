@@ -2,15 +2,12 @@
 // hero that goes there from another is moved to that server with a ticket that stands for its login.
 #pragma once
 #include <cstdint>
-#include <string>
 
 class PacketReader;
 
 constexpr int DEV_FAR_WORLD = 31;            // the world the game server of code 1 alone serves
 constexpr uint16_t DEV_FAR_SERVER_CODE = 1;
 
-// host: the address the moved client connects to.
-void SetDevServerMoveHost(const std::string& host);
 // Forgets every ticket and every connection's port, as a new start does.
 void ResetDevServerMoves();
 // The game connection of the slot came in on the port.
