@@ -7,6 +7,8 @@
 #include "devserver/session.h"
 #include "devserver/world/hero_items.h"
 #include "devserver/world/server_moves.h"
+#include "devserver/events/tournament.h"
+#include "devserver/items/shop_requests.h"
 
 namespace {
 
@@ -316,6 +318,57 @@ TEST_F(GrowthBandServerMoves, JoinsWithoutTheirTicketEnterNobody) {
     s_Sent.clear();
     ASSERT_NO_FATAL_FAILURE(JoinMoved(1, kFarPort, move));
     EXPECT_TRUE(DevPlayerInWorld(1));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace devserver_hero;
+
+constexpr uint16_t kMaster = 0x0208;  // the tournament master, appended after the fixture's rows
+
+class GrowthBandTournament : public DevServerHero {
+protected:
+    void SetUp() override {
+        DevServerHero::SetUp();
+        if (HasFatalFailure()) return;
+        namespace fs = std::filesystem;
+        const std::string run = std::string(VASK_BINARY_DIR) + "/run/Data", data = m_Folder.Path() + "/Data";
+        const std::string world = std::to_string(DEV_TOURNAMENT_WORLD + 1);
+        fs::create_directories(data + "/World" + world);
+        fs::copy_file(run + "/Gate.bmd", data + "/Gate.bmd");
+        fs::copy_file(run + "/World" + world + "/EncTerrain" + world + ".att",
+                      data + "/World" + world + "/EncTerrain" + world + ".att");
+        std::ofstream(data + "/Server/spawns.txt", std::ios::app) << "0\t" << DEV_TOURNAMENT_MASTER << "\t124\t126\t1\t0\t0\n";
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        s_Sent.clear();
+    }
+    static void Answer(uint8_t yes) {
+        PacketReader r(&yes, 1);
+        ASSERT_TRUE(OnTournamentEntry(0, r));
+    }
+};
+
+// The master asks; its yes takes the hero, stored first, to the tournament's world and ends the talk.
+// A yes away from the master, or a no, moves nobody.
+TEST_F(GrowthBandTournament, TheMastersQuestionAndItsYesTakeTheHeroToTheTournament) {
+    ASSERT_NO_FATAL_FAILURE(Answer(1));
+    EXPECT_TRUE(s_Sent.empty()) << "a yes without the master's question";
+    const uint8_t key[2] = {kMaster >> 8, kMaster & 0xFF};
+    PacketReader talk(key, sizeof(key));
+    ASSERT_TRUE(OnTalk(0, talk));
+    ASSERT_EQ(SentOf(0xF3, 0x77).size(), 1u);
+    EXPECT_EQ(SentOf(0xF3, 0x77)[0], (std::vector<uint8_t>{0xC1, 4, 0xF3, 0x77}));
+    ASSERT_NO_FATAL_FAILURE(Answer(0));
+    EXPECT_TRUE(SentOf(0x1C).empty()) << "a no";
+    ASSERT_NO_FATAL_FAILURE(Answer(1));
+    ASSERT_EQ(SentOf(0x1C).size(), 1u);
+    EXPECT_EQ(SentOf(0x1C)[0][6], DEV_TOURNAMENT_WORLD);
+    EXPECT_EQ(StoredAtFirst(0x1C).world, DEV_TOURNAMENT_WORLD) << "the move was stored after its answer";
+    s_Sent.clear();
+    ASSERT_NO_FATAL_FAILURE(Answer(1));
+    EXPECT_TRUE(SentOf(0x1C).empty()) << "a second yes after the talk ended";
 }
 
 }  // namespace

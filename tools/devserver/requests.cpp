@@ -46,6 +46,7 @@
 #include "devserver/items/trade_requests.h"
 #include "devserver/world/world.h"
 #include "devserver/events/zedivez_tower.h"
+#include "devserver/events/tournament.h"
 #include "devserver/events/zozavuz.h"
 
 namespace {
@@ -176,6 +177,7 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xF3, 0x06, OnAddPoint),
     DEV_REQUEST(Game, 0xF3, 0x30, OnSaveOptions),
     DEV_REQUEST(Game, 0xF3, 0x52, OnMasterSkillLearn),
+    DEV_REQUEST(Game, 0xF3, 0x77, OnTournamentEntry),
     DEV_REQUEST(Game, 0xF3, 0x09, OnMachineId),
     DEV_ENCRYPTED_REQUEST(Game, 0xF3, 0x10, OnInventoryList),
     DEV_REQUEST(Game, 0xF3, 0x12, OnGateMoveDone),
