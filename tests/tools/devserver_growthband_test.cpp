@@ -341,8 +341,21 @@ protected:
         fs::copy_file(run + "/World" + world + "/EncTerrain" + world + ".att",
                       data + "/World" + world + "/EncTerrain" + world + ".att");
         std::ofstream(data + "/Server/spawns.txt", std::ios::app) << "0\t" << DEV_TOURNAMENT_MASTER << "\t124\t126\t1\t0\t0\n";
+        // The hero's level, stored while it is out of the world, which stores its own as it leaves.
+        OnWorldConnectionClosed(0);
+        OnDevConnectionClosed(0);
+        DevProgress p;
+        ASSERT_TRUE(LoadDevCharacterProgress("Fighter", &p));
+        p.level = HeroLevel();
+        ASSERT_TRUE(SaveDevCharacterProgress("Fighter", p));
         ASSERT_NO_FATAL_FAILURE(Restart());
         s_Sent.clear();
+    }
+    virtual int HeroLevel() const { return DEV_TOURNAMENT_LEVEL; }
+    static void Talk() {
+        const uint8_t key[2] = {kMaster >> 8, kMaster & 0xFF};
+        PacketReader talk(key, sizeof(key));
+        ASSERT_TRUE(OnTalk(0, talk));
     }
     static void Answer(uint8_t yes) {
         PacketReader r(&yes, 1);
@@ -355,9 +368,8 @@ protected:
 TEST_F(GrowthBandTournament, TheMastersQuestionAndItsYesTakeTheHeroToTheTournament) {
     ASSERT_NO_FATAL_FAILURE(Answer(1));
     EXPECT_TRUE(s_Sent.empty()) << "a yes without the master's question";
-    const uint8_t key[2] = {kMaster >> 8, kMaster & 0xFF};
-    PacketReader talk(key, sizeof(key));
-    ASSERT_TRUE(OnTalk(0, talk));
+    ASSERT_NO_FATAL_FAILURE(Talk());
+    EXPECT_TRUE(SentOf(0xF3, 0xE4).empty());
     ASSERT_EQ(SentOf(0xF3, 0x77).size(), 1u);
     EXPECT_EQ(SentOf(0xF3, 0x77)[0], (std::vector<uint8_t>{0xC1, 4, 0xF3, 0x77}));
     ASSERT_NO_FATAL_FAILURE(Answer(0));
@@ -369,6 +381,23 @@ TEST_F(GrowthBandTournament, TheMastersQuestionAndItsYesTakeTheHeroToTheTourname
     s_Sent.clear();
     ASSERT_NO_FATAL_FAILURE(Answer(1));
     EXPECT_TRUE(SentOf(0x1C).empty()) << "a second yes after the talk ended";
+}
+
+class GrowthBandTournamentLow : public GrowthBandTournament {
+protected:
+    int HeroLevel() const override { return DEV_TOURNAMENT_LEVEL - 1; }
+};
+
+// Below the tournament's level the master's answer is the server's text in a box, and no yes counts.
+TEST_F(GrowthBandTournamentLow, AHeroBelowItsLevelIsToldSoInABoxAndNotTaken) {
+    ASSERT_NO_FATAL_FAILURE(Talk());
+    EXPECT_TRUE(SentOf(0xF3, 0x77).empty());
+    const auto boxes = SentOf(0xF3, 0xE4);
+    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(boxes[0].size(), 96u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(boxes[0].data() + 6)), DEV_TOURNAMENT_TOO_LOW);
+    ASSERT_NO_FATAL_FAILURE(Answer(1));
+    EXPECT_TRUE(SentOf(0x1C).empty());
 }
 
 }  // namespace

@@ -282,6 +282,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xB1, 0x00, 40),                       // a move to another game server
     Fixed(0xC1, 0xB1, 0x01, 5),                        // the moved hero's join taken
     Fixed(0xC1, 0xF3, 0x77, 4),                        // the tournament master's question
+    Fixed(0xC1, 0xF3, 0xE4, 96),                       // a server text in a box
     Fixed(0xC1, 0x19, NONE, 9),                        // a skill used on a target
     Fixed(0xC1, 0x1E, NONE, 10),                       // an area skill cast on a tile
     Counted(0xC1, 0x1A, NONE, 10, 2, Byte(9)),         // the monsters an area skill struck
