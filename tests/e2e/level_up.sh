@@ -3,7 +3,8 @@
 # what its first level needs; the dev server stores the new level and its points, a firecracker goes
 # off over the hero, and the character window, which showed no free points, shows them. Each click on
 # the strength button spends one, stored before its answer, until none is left: the free points line
-# and the buttons go, and the store holds the strength raised by every point. A second monster gives
+# and the buttons go, and the store holds the strength raised by every point; each point's answer is
+# followed by the hero's life and shield, and every entry by the character window's values. A second monster gives
 # more experience than 16 bits hold: its kill is told whole and passes many levels at once. Pictures in the build folder's e2e_output/level_up.
 set -euo pipefail
 
