@@ -3,7 +3,8 @@
 # what its first level needs; the dev server stores the new level and its points, a firecracker goes
 # off over the hero, and the character window, which showed no free points, shows them. Each click on
 # the strength button spends one, stored before its answer, until none is left: the free points line
-# and the buttons go, and the store holds the strength raised by every point. A second monster gives
+# and the buttons go, and the store holds the strength raised by every point; each point's answer is
+# followed by the hero's life and shield, and every entry by the character window's values. A second monster gives
 # more experience than 16 bits hold: its kill is told whole and passes many levels at once. Pictures in the build folder's e2e_output/level_up.
 set -euo pipefail
 
@@ -72,6 +73,7 @@ dev_has "^# points: $NAME puts a point onto statistic 0: $((STRENGTH + 5)), 0 le
     { keep_logs; fail "the store holds strength $(stored strength) and $(stored points) points"; }
 dev_has "^# points: .* refused" && { keep_logs; fail "a point was refused: $(grep '^# points: ' "$DEVLOG")"; }
 wait_until 'reached_anew game 243 6' 10 "the client did not take the point's answer"
+wait_until 'reached_anew game 243 7' 10 "the client was not told the hero's life and shield after the point"
 xdotool mousemove --window "$WID" 400 20
 # Spent, the free points line is gone from the window.
 shot_until character_spent '[ "$(orange_in character_spent)" -lt 5 ]' 10 || true
@@ -88,6 +90,7 @@ echo "level after the large kill: $LEVEL"
 shot_until character_rich '[ "$(orange_in character_rich)" -gt 20 ]' 10 || true
 [ "$(orange_in character_rich)" -gt 20 ] || { keep_logs; fail "the character window does not show the new levels' points"; }
 reached_anew game 243 224 || { keep_logs; fail "the client did not take the statistics of the world entry"; }
+reached_anew game 243 225 || { keep_logs; fail "the client did not take the character window's values"; }
 log_has 'Strange packet' && { keep_logs; fail "the client logged a strange packet"; }
 keep_logs
 close_client

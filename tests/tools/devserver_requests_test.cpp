@@ -150,6 +150,8 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0xF3, 0x09, "OnMachineId"},
     {DevServerSide::Game, 0xF3, 0x10, "OnInventoryList"},
     {DevServerSide::Game, 0xF3, 0x12, "OnGateMoveDone"},
+    {DevServerSide::Game, 0xB1, 0x01, "OnJoinMapServer"},
+    {DevServerSide::Game, 0xF3, 0x77, "OnTournamentEntry"},
     {DevServerSide::Game, 0x8E, 0x02, "OnMoveList"},
     {DevServerSide::Game, 0xE5, -1, "OnGuildRelationRequest"},
     {DevServerSide::Game, 0xE6, -1, "OnGuildRelationAnswer"},

@@ -74,6 +74,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0x27, NONE, 14),                       // mana
     Fixed(0xC1, 0x28, NONE, 5),                        // item deleted
     Fixed(0xC1, 0x2A, NONE, 6),                        // durability
+    Fixed(0xC1, 0x2C, NONE, 7),                        // a fruit's result
     Fixed(0xC1, 0x30, NONE, 6),                        // NPC talk
     Counted(0xC2, 0x31, NONE, 6, 13, Byte(5)),         // an NPC window's items
     Fixed(0xC1, 0x32, NONE, 16),                       // purchase: slot, item
@@ -276,6 +277,12 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xF3, 0x04, 44),                       // revival
     Fixed(0xC1, 0xF3, 0x05, 52),                       // level up
     Fixed(0xC1, 0xF3, 0x06, 52),                       // level-up point added
+    Fixed(0xC1, 0xF3, 0x07, 16),                       // the hero's life and shield again
+    Fixed(0xC1, 0xF3, 0x14, 17),                       // a bag item changed in place
+    Fixed(0xC1, 0xB1, 0x00, 40),                       // a move to another game server
+    Fixed(0xC1, 0xB1, 0x01, 5),                        // the moved hero's join taken
+    Fixed(0xC1, 0xF3, 0x77, 4),                        // the tournament master's question
+    Fixed(0xC1, 0xF3, 0xE4, 96),                       // a server text in a box
     Fixed(0xC1, 0x19, NONE, 9),                        // a skill used on a target
     Fixed(0xC1, 0x1E, NONE, 10),                       // an area skill cast on a tile
     Counted(0xC1, 0x1A, NONE, 10, 2, Byte(9)),         // the monsters an area skill struck
@@ -294,6 +301,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xF3, 0x52, 12),                       // master skill learned
     Counted(0xC2, 0xF3, 0x53, 12, 12, Dword(8)),       // master skill list
     Fixed(0xC1, 0xF3, 0xE0, 112),                      // the hero's statistics
+    Fixed(0xC1, 0xF3, 0xE1, 172),                      // what the character window shows of the hero
     Counted(0xC2, 0xF3, 0xE2, 6, 12, Byte(5)),         // monster life bars
     Counted(0xC2, 0xF3, 0xF0, 12, 48, Dword(8)),       // party search list
     Fixed(0xC1, 0xF4, 0x03, 22),                       // game server address

@@ -38,6 +38,7 @@
 #include "devserver/items/mix_requests.h"
 #include "devserver/social/parties.h"
 #include "devserver/world/pets.h"
+#include "devserver/world/server_moves.h"
 #include "devserver/request_log.h"
 #include "devserver/requests.h"
 #include "devserver/session.h"
@@ -189,7 +190,7 @@ void HandleFrame(Connection& c, const uint8_t* frame, uint32_t frameLength) {
 }
 
 // False when no connection waited.
-bool Accept(int listener, bool game, bool chat, uint32_t now) {
+bool Accept(int listener, bool game, bool chat, uint32_t now, uint16_t port) {
     uint32_t peer = 0;
     int handle = platform::SocketAccept(listener, &peer);
     if (handle == platform::INVALID_SOCKET_HANDLE) return false;
@@ -224,6 +225,7 @@ bool Accept(int listener, bool game, bool chat, uint32_t now) {
     slot->openedAt = slot->heardAt = slot->budgetFrom = now;
     LogEvent("%s: connection from %u.%u.%u.%u in slot %d", SideOf(*slot), peer >> 24, (peer >> 16) & 0xFF,
              (peer >> 8) & 0xFF, peer & 0xFF, IndexOf(*slot));
+    if (game) NoteDevGamePort(IndexOf(*slot), port);
     if (game)
         SendDevJoinAnswer(IndexOf(*slot), OnWorldConnectionOpened(IndexOf(*slot)));
     else if (!chat)
@@ -438,6 +440,10 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
     const int chatListener = chatHandle == platform::INVALID_SOCKET_HANDLE ? -1 : static_cast<int>(listeners.size());
     if (chatListener < 0) LogEvent("no chat server: cannot listen on %s:%u", config.host.c_str(), config.chatPort);
     else listeners.push_back(chatHandle);
+    std::vector<uint16_t> listenerPorts = {config.connectPort};  // each listener's port, in the same order
+    for (const DevGameServer& g : GetDevGameServers())
+        if (g.port) listenerPorts.push_back(g.port);
+    if (chatListener >= 0) listenerPorts.push_back(config.chatPort);
     for (int l : listeners)
         if (l == platform::INVALID_SOCKET_HANDLE) {
             std::fprintf(stderr, "devserver: cannot listen on %s:%u and the game ports from %u\n", config.host.c_str(),
@@ -503,7 +509,8 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
                 const int listener = -1 - owners[k];
                 const bool chat = listener == chatListener;
                 for (int taken = 0; marks[k] && taken < ACCEPTS_PER_TURN; ++taken)
-                    if (!Accept(listeners[listener], listener != 0 && !chat, chat, served)) break;
+                    if (!Accept(listeners[listener], listener != 0 && !chat, chat, served, listenerPorts[listener]))
+                        break;
                 continue;
             }
             Connection& c = s_Connections[owners[k]];

@@ -341,6 +341,11 @@ std::string DevConnectionAccount(int connection) {
     return found == s_LoggedIn.end() ? std::string() : found->second;
 }
 
+void AcceptDevMovedLogin(int connection, const std::string& account) {
+    s_LoggedIn[connection] = account;
+    LogEvent("gs: login \"%s\": accepted by its move ticket", account.c_str());
+}
+
 int SendDevNoticeToLobby(const std::string& text) {
     int reached = 0;
     for (const auto& logged : s_LoggedIn) {

@@ -56,6 +56,9 @@ void StopDevLogins();
 void BuildDevLoginAnswer(CStreamPacketEngine& engine, uint8_t result);
 // The account logged in on the connection; empty when none.
 std::string DevConnectionAccount(int connection);
+// The connection is the account's from now on, as an accepted login makes it: a hero moved from another
+// game server, whose ticket stands for the password.
+void AcceptDevMovedLogin(int connection, const std::string& account);
 // The connection's account is free again.
 void OnDevConnectionClosed(int connection);
 // The notice in the middle of the screen of every connection logged in but in no world (the character

@@ -35,6 +35,7 @@
 #include "devserver/social/parties.h"
 #include "devserver/social/party_search.h"
 #include "devserver/world/quests.h"
+#include "devserver/world/server_moves.h"
 #include "devserver/request_log.h"
 #include "devserver/session.h"
 #include "devserver/items/shop_requests.h"
@@ -45,6 +46,7 @@
 #include "devserver/items/trade_requests.h"
 #include "devserver/world/world.h"
 #include "devserver/events/zedivez_tower.h"
+#include "devserver/events/tournament.h"
 #include "devserver/events/zozavuz.h"
 
 namespace {
@@ -175,9 +177,11 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xF3, 0x06, OnAddPoint),
     DEV_REQUEST(Game, 0xF3, 0x30, OnSaveOptions),
     DEV_REQUEST(Game, 0xF3, 0x52, OnMasterSkillLearn),
+    DEV_REQUEST(Game, 0xF3, 0x77, OnTournamentEntry),
     DEV_REQUEST(Game, 0xF3, 0x09, OnMachineId),
     DEV_ENCRYPTED_REQUEST(Game, 0xF3, 0x10, OnInventoryList),
     DEV_REQUEST(Game, 0xF3, 0x12, OnGateMoveDone),
+    DEV_ENCRYPTED_REQUEST(Game, 0xB1, 0x01, OnJoinMapServer),
     DEV_REQUEST(Game, 0x8E, 0x02, OnMoveList),
     DEV_REQUEST(Game, 0xE5, -1, OnGuildRelationRequest),
     DEV_REQUEST(Game, 0xE6, -1, OnGuildRelationAnswer),

@@ -75,6 +75,13 @@ bool OnServerList(int connection, PacketReader&) {
     return true;
 }
 
+void AddDevGameServerAddress(CStreamPacketEngine& e, uint16_t port) {
+    char host[kHostBytes] = {};
+    std::strncpy(host, s_Host.c_str(), kHostBytes - 1);
+    e.AddData(host, sizeof(host), false);
+    e.AddWord(port, false);
+}
+
 // The server's code, low byte first: the address and port of its game server.
 bool OnServerAddress(int connection, PacketReader& fields) {
     const uint16_t code = fields.Word();
@@ -84,13 +91,10 @@ bool OnServerAddress(int connection, PacketReader& fields) {
         LogEvent("cs: no open server for the choice");
         return true;
     }
-    char host[kHostBytes] = {};
-    std::strncpy(host, s_Host.c_str(), kHostBytes - 1);
     CStreamPacketEngine e;
     e.Init(0xC1, 0xF4);
     e.AddByte(0x03, false);
-    e.AddData(host, sizeof(host), false);
-    e.AddWord(server->port, false);
+    AddDevGameServerAddress(e, server->port);
     SendDevFrame(connection, e, false, false);
     return true;
 }

@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <string>
 
+class CStreamPacketEngine;
 class PacketReader;
 
 // host: the address the connect server sends the client to; version: what the join answer reports.
 void InitDevSession(const std::string& host, const uint8_t version[5]);
+// A game server's address as the client connects to it: the host, 16 bytes zero-padded, and the port.
+void AddDevGameServerAddress(CStreamPacketEngine& e, uint16_t port);
 // C1 F4 05 to a new connect-server connection.
 void SendDevHello(int connection);
 // C1 F1 00 to a new game connection, with its server key.

@@ -9,6 +9,7 @@
 #include "devserver/events/castle_siege.h"
 #include "devserver/events/cursed_temple.h"
 #include "devserver/events/events.h"
+#include "devserver/events/tournament.h"
 #include "core/packet_reader.h"
 #include "devserver/items/ground_items.h"
 #include "devserver/social/guilds.h"
@@ -99,6 +100,11 @@ void Talk(int slot, uint16_t key) {
     if (IsDevEventNpc(npc) && DevPlayerCanAct(slot)) {
         TalkingTo(slot) = key;
         TalkToDevEventNpc(slot, npc);
+        return;
+    }
+    if (npc == DEV_TOURNAMENT_MASTER && DevPlayerCanAct(slot)) {
+        TalkingTo(slot) = key;
+        TalkToDevTournamentMaster(slot);
         return;
     }
     if (IsDevCursedTempleNpc(npc) && DevPlayerCanAct(slot)) {

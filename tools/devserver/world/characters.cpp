@@ -197,6 +197,7 @@ bool OnAddPoint(int slot, PacketReader& fields) {
     LogEvent("points: %s puts a point onto statistic %d: %u, %u left", name.c_str(), statistic, *kept[statistic],
              p.points);
     SendPointAnswer(slot, static_cast<uint8_t>(kPointAdded + statistic), p);
+    SendDevHeroLifeAndShield(slot);
     return true;
 }
 
@@ -214,4 +215,20 @@ void BuildDevCharacterStats(CStreamPacketEngine& engine, const DevProgress& p) {
     engine.AddDword(p.mana == 0 ? maxMana : p.mana, false).AddDword(maxMana, false);
     engine.AddZeros(16, false);  // AG and SD with their maxima
     engine.AddZeros(20, false);  // the statistics added by items and buffs
+}
+
+void BuildDevCharacterInfo(CStreamPacketEngine& engine, const DevProgress& p) {
+    constexpr int kShownValues = 34;
+    engine.Init(0xC1, 0xF3);
+    engine.AddByte(0xE1, false);
+    const uint32_t maxLife = static_cast<uint32_t>(DevMaxLife(p.level)), maxMana = static_cast<uint32_t>(DevMaxMana(p.level));
+    engine.AddDword(p.life == 0 ? maxLife : p.life, false).AddDword(maxLife, false);
+    engine.AddDword(p.mana == 0 ? maxMana : p.mana, false).AddDword(maxMana, false);
+    engine.AddZeros(16, false);  // AG and its maximum, the shield and its maximum
+    int32_t values[kShownValues] = {};
+    values[5] = DevHeroMinDamage(p.level, false);
+    values[6] = DevHeroMaxDamage(p.level, false);
+    values[7] = DevHeroMinDamage(p.level, true);
+    values[8] = DevHeroMaxDamage(p.level, true);
+    for (int32_t v : values) engine.AddDword(static_cast<uint32_t>(v), false);
 }

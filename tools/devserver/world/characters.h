@@ -47,6 +47,10 @@ uint8_t DevClassCards();
 bool OnAddPoint(int slot, PacketReader& fields);
 // C1 F3 E0: the hero's level, experience, level-up points, life and mana as the store holds them.
 void BuildDevCharacterStats(CStreamPacketEngine& engine, const DevProgress& progress);
+// C1 F3 E1: the hero's life and mana with their maxima and what the character window shows of its
+// blows: the plain blow's and the skill's damage range as the server strikes them (values 5 to 8); the
+// server keeps no shield, ability, defence, speed or bonus, so every other value is 0.
+void BuildDevCharacterInfo(CStreamPacketEngine& engine, const DevProgress& progress);
 // C1 F3 00 with the account's characters.
 void BuildDevCharacterList(const std::string& account, CStreamPacketEngine& engine);
 // C1 DE 00 with the card byte and the deletion level limit.

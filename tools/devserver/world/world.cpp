@@ -29,6 +29,8 @@
 #include "devserver/social/guild_wars.h"
 #include "devserver/social/guilds.h"
 #include "devserver/world/helper.h"
+#include "devserver/world/hero_items.h"
+#include "devserver/world/server_moves.h"
 #include "devserver/login.h"
 #include "devserver/items/mix_requests.h"
 #include "devserver/world/movement.h"
@@ -294,6 +296,13 @@ bool SaveProgress(int slot) {
 
 void LeaveWorld(int slot);
 
+// C1 F3 E1: what the character window shows of the hero now.
+void SendCharacterInfo(int slot) {
+    CStreamPacketEngine info;
+    BuildDevCharacterInfo(info, ProgressOf(s_Players[slot]));
+    Send(slot, info);
+}
+
 // The character of that name, one of the logged-in account's, enters the world where it last stood.
 void Join(int slot, const std::string& name) {
     Player& p = s_Players[slot];
@@ -322,6 +331,7 @@ void Join(int slot, const std::string& name) {
     CStreamPacketEngine stats;
     BuildDevCharacterStats(stats, ProgressOf(p));
     Send(slot, stats);
+    SendCharacterInfo(slot);
     TellDevSky(slot);
     SendInventoryList(slot, items);
     CStreamPacketEngine skills;
@@ -435,6 +445,11 @@ void AnswerGate(int slot, uint16_t gate, const DevPlace* to, DevMoveRefusal refu
         LogEvent("world: %s may not take gate %u from world %d at %d,%d: %s", p.name, gate, p.place.world, p.place.x,
                  p.place.y, DevMoveRefusalText(refusal));
         SendDevNotice(slot, DEV_NOTICE_SYSTEM, DevMoveRefusalText(refusal));
+    }
+    // A world another game server serves: the hero, stored there, moves to that server.
+    if (const uint16_t port = to ? DevServerMoveFor(slot, to->world) : 0) {
+        SendDevServerMove(slot, port);
+        return;
     }
     SendTeleportAnswer(slot, gate);
     // The gate's world load forgets the sky the hero was told.
@@ -634,6 +649,7 @@ void AwardKill(int slot, uint16_t key, const DevMonsterHit& hit) {
         SendToDevPlayerAndViewers(slot, shown, false);
     }
     if (!levels.empty()) TellFirecracker(slot);
+    if (!levels.empty()) SendCharacterInfo(slot);
     if (masterLevels > 0) SendDevMasterLevelUp(slot);
     CountDevEventKill(slot, s_Players[slot].place.world);
     CountDevCursedTempleKill(slot, s_Players[slot].place.world);
@@ -1008,6 +1024,7 @@ void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
     ResetDevSworn();
     ResetDevPets();
     ResetDevSiege();
+    ResetDevServerMoves();
     InitDevMoves(dataDir);
     InitDevBags(dataDir);
     InitDevShops(dataDir);
@@ -1196,6 +1213,20 @@ void SetDevPlayerStatistics(int slot, const DevProgress& committed) {
     stored.energy = committed.energy;
     SetDevPlayerPoints(slot, committed.points);
 }
+
+void SendDevHeroLifeAndShield(int slot) {
+    if (!DevPlayerInWorld(slot)) return;
+    const Vitals& v = s_Players[slot].vitals;
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xF3);
+    e.AddByte(0x07, false).AddZeros(4, false);
+    e.AddDword(v.life, false).AddDword(v.sd, false);
+    Send(slot, e);
+}
+
+void RefuseDevItemUse(int slot) { SendUseRefused(slot); }
+
+void SendDevItemUsedUp(int slot, const DevStoredItem& item) { SendUsedUp(slot, item); }
 
 bool DevPlayerStateOf(int slot, DevPlayerState* state) {
     if (!DevPlayerInWorld(slot)) return false;
@@ -1430,9 +1461,10 @@ bool OnDropItem(int slot, PacketReader& fields) {
 // [wire slot][target wire slot][option]: the item the hero uses.
 bool OnUseItem(int slot, PacketReader& fields) {
     const uint8_t where = fields.Byte();
-    fields.Skip(2);
+    const uint8_t target = fields.Byte();
+    const uint8_t option = fields.Byte();
     if (fields.Overrun()) return false;
-    if (IsWorldSlot(slot)) UseItem(slot, where);
+    if (IsWorldSlot(slot) && !UseDevHeroItem(slot, where, target, option)) UseItem(slot, where);
     return true;
 }
 

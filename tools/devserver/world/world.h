@@ -95,6 +95,12 @@ bool UseUpDevPlayerItem(int slot, int place);
 // The character of the slot is paid the zen, stored before the client is told; false when the store
 // did not take it.
 bool PayDevPlayerZen(int slot, uint32_t zen);
+// C1 F3 07: the hero's life and shield told again, after a change of its statistics.
+void SendDevHeroLifeAndShield(int slot);
+// An item use that did nothing, so the client may use again.
+void RefuseDevItemUse(int slot);
+// What is left of the item one of which a committed change used up.
+void SendDevItemUsedUp(int slot, const DevStoredItem& item);
 // The request handlers of the table (see requests.h).
 bool OnJoinWorld(int slot, PacketReader& fields);
 bool OnGateMoveDone(int slot, PacketReader& fields);
