@@ -74,6 +74,27 @@ bool TileHeld(int world, int x, int y, size_t self) {
     return false;
 }
 
+// The monster of the row goes one tile straight on from (fromX, fromY), when that tile is free and
+// walkable; those who see it are told (C1 0x15), and it stands there until it dies or wanders.
+void PushBack(size_t i, int fromX, int fromY) {
+    Spawn& s = s_Spawns[i];
+    const int dx = (s.x > fromX) - (s.x < fromX), dy = (s.y > fromY) - (s.y < fromY);
+    const int tx = s.x + dx, ty = s.y + dy;
+    if ((dx == 0 && dy == 0) || tx < 0 || tx > 255 || ty < 0 || ty > 255 || !IsWalkableTile(s.world, tx, ty) ||
+        TileHeld(s.world, tx, ty, i))
+        return;
+    s.x = tx;
+    s.y = ty;
+    LogEvent("fight: monster %04X is pushed back to %d,%d", s.key, tx, ty);
+    for (int slot = 0; slot < MAX_SLOTS; ++slot) {
+        if (!s_SeesSpawn[slot][i]) continue;
+        CStreamPacketEngine e;
+        e.Init(0xC1, 0x15);
+        e.AddWordBE(s.key, false).AddByte(static_cast<uint8_t>(tx), false).AddByte(static_cast<uint8_t>(ty), false);
+        if (s_Send) s_Send(slot, e, true, false);
+    }
+}
+
 // A monster's or NPC's entry, standing on its tile (its walks are move frames).
 void AddMonsterEntry(CStreamPacketEngine& e, const Spawn& s, bool appear) {
     e.AddWordBE(static_cast<uint16_t>(s.key | (appear ? 0x8000 : 0)), false);
@@ -295,6 +316,7 @@ bool StrikeDevMonster(int slot, uint16_t key, uint16_t strikerKey, uint16_t skil
         BuildDevDeath(die, key, skill, strikerKey);
         SendTo(other, die);
     }
+    if (!hit->killed && hit->damage > 0 && skill == DEV_PUSH_SKILL) PushBack(i, s_X[slot], s_Y[slot]);
     if (hit->killed) {
         s.alive = false;
         s.diedAt = s_Now;

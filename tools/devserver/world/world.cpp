@@ -45,6 +45,7 @@
 #include "devserver/slots.h"
 #include "devserver/world/spawns.h"
 #include "devserver/world/sky.h"
+#include "devserver/world/skill_charges.h"
 #include "devserver/world/class_skills.h"
 #include "devserver/world/hero_options.h"
 #include "devserver/world/master_levels.h"
@@ -962,7 +963,8 @@ void UseItem(int slot, uint8_t where) {
         !p.inWorld || v.dead ? "the hero cannot act"
         : !held              ? "nothing stored there"
         : hold               ? hold
-        : !DevPotionRestores(held->type, static_cast<int>(v.maxLife), static_cast<int>(v.maxMana), &life, &mana)
+        : held->type != DEV_SPEED_DRAUGHT &&
+                !DevPotionRestores(held->type, static_cast<int>(v.maxLife), static_cast<int>(v.maxMana), &life, &mana)
             ? "not a potion"
             : nullptr;
     const Vitals before = v;
@@ -981,6 +983,11 @@ void UseItem(int slot, uint8_t where) {
     LogEvent("world: %s drinks item %d: life %u, mana %u", p.name, drunk.type, v.life, v.mana);
     if (life) SendLife(slot);
     if (mana) SendMana(slot);
+    if (drunk.type == DEV_SPEED_DRAUGHT) {
+        CStreamPacketEngine speed;
+        BuildDevHeroSpeedEffect(speed, DEV_SPEED_KIND, DEV_SPEED_SECONDS);
+        Send(slot, speed);
+    }
     SendUsedUp(slot, drunk);
 }
 
@@ -1116,6 +1123,7 @@ uint32_t DevWorldNowMs() { return s_Now; }
 void TickDevPlayers(uint32_t nowMs) {
     s_Now = nowMs;
     TickDevSkillStates(nowMs);
+    TickDevSkillCharges(nowMs);
     const bool regen = nowMs - s_RegenAt >= DEV_REGEN_MS;
     if (regen) s_RegenAt = nowMs;
     for (int slot = 0; slot < MAX_SLOTS; ++slot) {
@@ -1381,6 +1389,7 @@ bool OnMagic(int slot, PacketReader& fields) {
     if (fields.Overrun()) return false;
     if (!IsWorldSlot(slot) || !s_Players[slot].inWorld || !PayForSkill(slot, skill)) return true;
     TellSkillUse(slot, skill, static_cast<uint16_t>(key & 0x7FFF));
+    UseDevChargeSkill(slot, skill);
     StartDevSkillState(slot, skill, static_cast<uint16_t>(key & 0x7FFF));
     if (key != s_Players[slot].key) HeroStrikes(slot, static_cast<uint16_t>(key & 0x7FFF), skill);
     return true;
