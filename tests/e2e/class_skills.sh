@@ -78,6 +78,10 @@ monk_casts() {
 second=$(effect_count 582 2)
 monk_casts 260 monk '^gs C[13] 19 -- \[01 04 02 00' 582 1
 [ "$(effect_count 582 2)" -gt "$second" ] || { keep_logs; fail "the lunge made the first wolf head, not the second"; }
+# The lunge's blow pushes the monster a tile on east of the tile the monk dashed to: the client is
+# told and glides it there.
+wait_dev '^# fight: monster 0200 is pushed back to 153,125$'
+wait_until '[ "$(reach_count game 21 -1)" -gt 0 ]' 10 "the client was not told the monster's push-back"
 leave
 # The gale (261): a straight attack on the monster and its first punch; the dev server tells it back.
 monk_casts 261 monk_gale '^gs C[13] 4A -- \[01 05 00 02 00' 589 0
@@ -123,5 +127,32 @@ for skill in 77 53 205 235 76; do
     keep_logs
     leave
 done
+store_sql 'DELETE FROM items WHERE owner = ? AND place IN (0, 1)' "$NAME"
+
+# The class-0 hero holds the right button over the monster: the charge starts, its level rises on the
+# dev server and is told to the client, and the release lets the charged blow go at the monster. Then
+# it drinks the draught of speed from the bag's eighth cell: the client is told the speed effect.
+store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 19, 7177, 0, 1)' "$NAME"
+enter_with_skill 0 40 30 charge
+shot charge_aim
+read -r mx my < <(creature_centre charge_aim)
+[ "$mx" != none ] || { keep_logs; fail "no monster in the picture"; }
+xdotool mousemove --window "$WID" "$mx" "$my"
+sleep 0.3
+xdotool mousedown 3
+wait_dev '^# charge: slot [0-9]* charged to level 1$' || { xdotool mouseup 3; false; }
+xdotool mouseup 3
+wait_dev '^# charge: slot [0-9]* lets go at level [1-3]$'
+wait_until '[ "$(reach_count game 186 -1)" -gt 0 ]' 10 "the client was not told the charge's level"
+xdotool mousemove --window "$WID" 400 20
+xdotool key i
+shot_until inventory '[ "$(ink_in inventory 45x36+572+486)" -gt 15 ]' || { keep_logs; fail "the inventory did not open"; }
+right_click_at 769 262
+wait_dev "^# world: $NAME drinks item 7177: "
+wait_until '[ "$(reach_count game 41 -1)" -gt 0 ]' 10 "the client was not told the speed effect"
+xdotool mousemove --window "$WID" 400 20
+keep_logs
+leave
+
 echo "effects made: $(grep '^effect ' "$VASK_REACH_LOG" | sort -u | tr '\n' ' ')"
 echo "class_skills: ok"

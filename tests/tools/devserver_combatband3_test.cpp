@@ -61,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PushCase{"Diagonal", DEV_PUSH_SKILL, 127, 125, 124, 128},
                       // The tile beyond holds the monster at 126,126.
                       PushCase{"OntoAHeldTile", DEV_PUSH_SKILL, 124, 128, -1, -1},
-                      PushCase{"AnotherSkill", 19, 125, 125, -1, -1}),
+                      PushCase{"AnotherSkill", 19, 125, 125, -1, -1},
+                      // The hero stepped onto the biter's tile from 125,125: the push goes on south.
+                      PushCase{"FromTheTileItCameFrom", DEV_PUSH_SKILL, 125, 127, 125, 128}),
     [](const ::testing::TestParamInfo<PushCase>& info) { return std::string(info.param.name); });
 
 // A blow that kills is no push: the body stays where it fell.

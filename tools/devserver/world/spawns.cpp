@@ -48,6 +48,7 @@ uint32_t s_Now = 0;  // the last tick's time: kills and respawns are timed by it
 std::vector<bool> s_SeesSpawn[MAX_SLOTS];
 std::vector<bool> s_Fights[MAX_SLOTS];  // the monsters each player struck that are alive and in its view
 int s_World[MAX_SLOTS], s_X[MAX_SLOTS], s_Y[MAX_SLOTS];
+int s_CameX[MAX_SLOTS], s_CameY[MAX_SLOTS];  // the tile each player stood on before its present one
 WorldSendFn s_Send = nullptr;
 uint32_t s_WanderMs = 0;
 uint32_t s_Random = 0x5EED;
@@ -316,7 +317,10 @@ bool StrikeDevMonster(int slot, uint16_t key, uint16_t strikerKey, uint16_t skil
         BuildDevDeath(die, key, skill, strikerKey);
         SendTo(other, die);
     }
-    if (!hit->killed && hit->damage > 0 && skill == DEV_PUSH_SKILL) PushBack(i, s_X[slot], s_Y[slot]);
+    // A striker that lunged onto the monster's tile pushes it on from the tile it came from.
+    const bool onIt = s_X[slot] == s.x && s_Y[slot] == s.y;
+    if (!hit->killed && hit->damage > 0 && skill == DEV_PUSH_SKILL)
+        PushBack(i, onIt ? s_CameX[slot] : s_X[slot], onIt ? s_CameY[slot] : s_Y[slot]);
     if (hit->killed) {
         s.alive = false;
         s.diedAt = s_Now;
@@ -373,6 +377,10 @@ bool InitDevSpawns(const std::string& dataDir, WorldSendFn send, uint32_t wander
 
 void RefreshSpawnView(int slot, bool inWorld, int world, int x, int y) {
     if (slot < 0 || slot >= MAX_SLOTS) return;
+    if (x != s_X[slot] || y != s_Y[slot]) {
+        s_CameX[slot] = s_X[slot];
+        s_CameY[slot] = s_Y[slot];
+    }
     s_World[slot] = inWorld ? world : -1;
     s_X[slot] = x;
     s_Y[slot] = y;
