@@ -154,5 +154,22 @@ xdotool mousemove --window "$WID" 400 20
 keep_logs
 leave
 
+# The ring of guises worn at level 0 shows the hero as the monster type 0: the dev server tells the
+# client so, and where the hero stands the player model's violet is gone.
+hero_violet() {
+    convert "$KEEP/$1.png" -crop 100x140+350+150 +repage -colorspace HSL -channel R -fx "$PLAYER_HUE" -separate \
+        -format '%[fx:int(mean*w*h)]' info:
+}
+store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 10, 6666, 0, 50)' "$NAME"
+enter_with_skill 0 40 30 transformed
+wait_dev "^# world: $NAME is shown to slot [0-9]* as monster type 0\$"
+wait_until '[ "$(reach_count game 69 -1)" -gt 0 ]' 10 "the client was not told the hero's transformation"
+shot_until transformed_shown '[ "$(hero_violet transformed_shown)" -lt 20 ]' 10 ||
+    { keep_logs; fail "the hero still shows the player model: $(hero_violet transformed_shown) violet pixels, $(hero_violet charge) before"; }
+[ "$(hero_violet charge)" -gt 100 ] || fail "the untransformed hero showed no violet: $(hero_violet charge)"
+keep_logs
+leave
+store_sql 'DELETE FROM items WHERE owner = ? AND place = 10' "$NAME"
+
 echo "effects made: $(grep '^effect ' "$VASK_REACH_LOG" | sort -u | tr '\n' ' ')"
 echo "class_skills: ok"

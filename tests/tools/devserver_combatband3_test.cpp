@@ -137,3 +137,44 @@ TEST_F(DevServerCombatBand3, TheDraughtOfSpeedIsUsedUpThenToldAsTheSpeedEffect) 
 }
 
 }  // namespace
+
+namespace {
+
+// The C2 0x45 frames sent to slot 0.
+std::vector<std::vector<uint8_t>> TransformedEntries() {
+    std::vector<std::vector<uint8_t>> out;
+    for (const SentFrame& f : s_Sent)
+        if (f.slot == 0 && f.bytes[0] == 0xC2 && f.bytes[3] == 0x45) out.push_back(f.bytes);
+    return out;
+}
+
+// A ring worn at a level that transforms shows the hero to itself as the monster type of its level, at
+// its tile; a ring at another level, or none, shows nothing of the kind.
+TEST_F(DevServerCombatBand3, ARingThatTransformsShowsTheHeroAsItsMonster) {
+    for (int level : {0, 2, 4}) {
+        SCOPED_TRACE(level);
+        OnWorldConnectionClosed(0);
+        DeleteDevItem("Fighter", DEV_RING_SLOT_B);
+        ASSERT_TRUE(InsertDevItem("Fighter", {DEV_RING_SLOT_B, DEV_TRANSFORM_RING, level, 50}));
+        s_Sent.clear();
+        ASSERT_NO_FATAL_FAILURE(Reconnect());
+        const auto entries = TransformedEntries();
+        if (DevTransformationOf(DEV_TRANSFORM_RING, level) < 0) {
+            EXPECT_TRUE(entries.empty());
+            continue;
+        }
+        ASSERT_EQ(entries.size(), 1u);
+        const std::vector<uint8_t>& f = entries[0];
+        ASSERT_EQ(f.size(), 5u + 38u);
+        EXPECT_EQ(f[4], 1) << "one entry";
+        EXPECT_EQ((f[5] << 8 | f[6]), m_Key) << "not appearing";
+        EXPECT_EQ(f[7], 125);
+        EXPECT_EQ(f[8], 125);
+        EXPECT_EQ((f[9] << 8 | f[10]), level);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&f[11])), "Fighter");
+        EXPECT_EQ(f[42], 0) << "no buffs";
+    }
+    EXPECT_EQ(DevTransformationOf(DEV_TRANSFORM_RING + 1, 0), -1);
+}
+
+}  // namespace

@@ -56,6 +56,13 @@ constexpr uint16_t DEV_SPEED_SECONDS = 60;
 // value x 24 ticks).
 void BuildDevHeroSpeedEffect(CStreamPacketEngine& e, uint8_t kind, uint16_t value);
 
+// The transformation ring (group 13, index 10): worn at one of the levels the client takes for a
+// transformation, its wearer is shown as the monster type of the ring's level.
+constexpr int DEV_TRANSFORM_RING = 13 * 512 + 10;
+constexpr int DEV_RING_SLOT_A = 10, DEV_RING_SLOT_B = 11;  // the worn places of the two rings
+// The monster type the worn item shows its wearer as; -1 for an item that transforms nobody.
+int DevTransformationOf(int type, int level);
+
 // C1 0x11: a blow on the character of the key; life and shield after it count only for the struck hero.
 void BuildDevDamage(CStreamPacketEngine& e, uint16_t key, int damage, uint32_t life, uint32_t shield);
 // C1 0x17: the character of the key dies of the killer's skill (0 a plain blow).

@@ -141,8 +141,40 @@ void Send(int slot, CStreamPacketEngine& e, bool encrypt = true, bool forceC4 = 
     if (s_Send) s_Send(slot, e, encrypt, forceC4);
 }
 
-// C2 12 with one player entry (no buffs).
+// The monster type a ring the player wears shows it as; -1 when it wears none.
+int TransformationOf(const Player& p) {
+    for (const DevStoredItem& i : LoadDevItems(p.name)) {
+        const int type = i.place == DEV_RING_SLOT_A || i.place == DEV_RING_SLOT_B ? DevTransformationOf(i.type, i.level) : -1;
+        if (type >= 0) return type;
+    }
+    return -1;
+}
+
+// C2 45 with one transformed player entry (no buffs).
+void SendTransformViewport(int to, const Player& p, bool appear, int type) {
+    CStreamPacketEngine e;
+    e.Init(0xC2, 0x45);
+    e.AddByte(1, false);  // entries
+    e.AddWordBE(static_cast<uint16_t>(p.key | (appear ? 0x8000 : 0)), false);
+    e.AddByte(p.place.x, false).AddByte(p.place.y, false);
+    e.AddWordBE(static_cast<uint16_t>(type), false);
+    e.AddData(p.name, 10, false);
+    e.AddByte(p.place.x, false).AddByte(p.place.y, false);
+    e.AddByte(static_cast<uint8_t>(p.place.direction << 4), false);
+    e.AddByte(0, false);  // class byte
+    e.AddData(DEV_NOTHING_WORN, DEV_EQUIPMENT_BYTES, false);
+    e.AddByte(0, false);  // buffs
+    LogEvent("world: %s is shown to slot %d as monster type %d", p.name, to, type);
+    Send(to, e, true, true);
+}
+
+// C2 12 with one player entry (no buffs); a player a ring transforms, as the transformed entry.
 void SendPlayerViewport(int to, const Player& p, bool appear) {
+    const int transformed = TransformationOf(p);
+    if (transformed >= 0) {
+        SendTransformViewport(to, p, appear, transformed);
+        return;
+    }
     CStreamPacketEngine e;
     e.Init(0xC2, 0x12);
     e.AddByte(1, false);  // entries
@@ -334,6 +366,9 @@ void Join(int slot, const std::string& name) {
     SendDevGuildViewport(slot, slot);
     GreetDevGuildMember(slot);
     RefreshView(slot);
+    // A hero a ring transforms sees itself so too.
+    const int transformed = TransformationOf(p);
+    if (transformed >= 0) SendTransformViewport(slot, p, false, transformed);
     OnDevFriendEntered(slot);
     OnDevCashShopEntered(slot);
 }
