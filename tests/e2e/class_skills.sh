@@ -28,10 +28,10 @@ stop_devserver
 # Lines of the script's reach log naming the effect $1 of sub-type $2 (one a client that made it).
 effect_count() { reach_count effect "$1" "$2"; }
 # With the client closed and the dev server stopped: the dev server gives base class $1 the one skill
-# $2, the hero's first and so its selected one; the hero enters as that class at level $3 beside the
+# $2 (none when empty), the hero's first and so its selected one; the hero enters as that class at level $3 beside the
 # monster (the picture $4 on entering).
 enter_with_skill() {
-    printf '%s\t%s\n' "$1" "$2" >"$WORK/run/Data/Server/class_skills.txt"
+    if [ -n "$2" ]; then printf '%s\t%s\n' "$1" "$2"; fi >"$WORK/run/Data/Server/class_skills.txt"
     store_sql 'UPDATE characters SET class = ? WHERE name = ?' $(($1 << 5)) "$NAME"
     store_level_zen "$NAME" "$3" 0 || fail "no $NAME to raise"
     store_place "$NAME" 0 150 125 3 || fail "no $NAME in the store to place"
@@ -155,13 +155,21 @@ keep_logs
 leave
 
 # The ring of guises worn at level 0 shows the hero as the monster type 0: the dev server tells the
-# client so, and where the hero stands the player model's violet is gone.
+# client so, and where the hero stands the player model's violet is gone. The hero enters as base
+# class 3, which the dev server gives no skills: its empty skill list leaves the skill box bare, where
+# the charge's icon stood.
 hero_violet() {
     convert "$KEEP/$1.png" -crop 100x140+350+150 +repage -colorspace HSL -channel R -fx "$PLAYER_HUE" -separate \
         -format '%[fx:int(mean*w*h)]' info:
 }
+SKILL_BOX=28x30+489+548
+skill_box_light() { convert "$KEEP/$1.png" -crop "$SKILL_BOX" +repage -colorspace Gray -format '%[fx:int(mean*100)]' info:; }
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 10, 6666, 0, 50)' "$NAME"
-enter_with_skill 0 40 30 transformed
+enter_with_skill 3 "" 30 transformed
+wait_dev "^# world: $NAME has level 30, experience 0\$"
+echo "the skill box's light: $(skill_box_light charge) with the charge, $(skill_box_light transformed) with no skills"
+[ "$(skill_box_light charge)" -gt $(($(skill_box_light transformed) + 15)) ] ||
+    { keep_logs; fail "the skill box was not left bare by the empty skill list"; }
 wait_dev "^# world: $NAME is shown to slot [0-9]* as monster type 0\$"
 wait_until '[ "$(reach_count game 69 -1)" -gt 0 ]' 10 "the client was not told the hero's transformation"
 shot_until transformed_shown '[ "$(hero_violet transformed_shown)" -lt 20 ]' 10 ||
