@@ -2,12 +2,15 @@
 # Class skills as their casters use them: one new hero, stored as a monk (base class 6) and then as a
 # class-2 archer with a bow, enters again and again two tiles from a monster that does not strike, each
 # time with one skill of its class from the dev server, which a right click on the monster casts. The
-# monk's lunge goes to the dev server naming the monster and bursts into the wolf heads that speed the
-# caster; its gale, a straight attack on the monster, throws a punch and is told back; its combo asks
-# which monsters it goes to; its rending arc, with the class's weapon in hand, starts its giant swing.
-# Each of the archer's skills sends its request; one cast on its tile strikes the monster and is named
-# back, and one leaves its state on the hero, ended later. The client's reach log names the effects
-# made and the messages taken. Pictures in the build folder's e2e_output/class_skills.
+# monk's lunge goes to the dev server naming the monster, bursts into the wolf heads that speed the
+# caster and pushes the monster back a tile; its gale, a straight attack on the monster, throws a punch
+# and is told back; its combo asks which monsters it goes to and flies at the one named; its rending
+# arc, with the class's weapon in hand, starts its giant swing. Each of the archer's skills sends its
+# request; one cast on its tile strikes the monster and is named back, and one leaves its state on the
+# hero, ended later. As class 0 the hero holds a charge over the monster, told its level, and drinks a
+# draught of speed; wearing the ring of guises, as a class with no skills, it is shown as a monster and
+# its skill box stays bare. The client's reach log names the effects made and the messages taken.
+# Pictures in the build folder's e2e_output/class_skills.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -93,6 +96,9 @@ cast_on_monster '^gs C[13] 4B -- \[01 07 02 00' ||
     { keep_logs; fail "the combo asked no targets: $(grep '^gs C[13] 4[AB] ' "$DEVLOG" | tail -3)"; }
 wait_dev '^# fight: skill 263 of slot [0-9]* goes to 1 monsters$'
 wait_until '[ "$(reach_count game 75 -1)" -gt 0 ]' 10 "the client got no answer naming the combo's targets"
+# In the combo's own action the hero flies at the targets named, a strike request for each once the
+# action's ticks have run: the first goes to the monster.
+wait_dev '^gs C[13] 19 -- \[01 07 02 00\]$'
 shot monk_combo_cast
 leave
 # The rending arc (262) needs the class's weapon in the right hand: it starts its giant swing.
