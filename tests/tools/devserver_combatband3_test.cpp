@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "devserver/world/skill_charges.h"
-#include "devserver_hero.h"
+#include "devserver_two_heroes.h"
 
 namespace {
 
@@ -175,6 +175,44 @@ TEST_F(DevServerCombatBand3, ARingThatTransformsShowsTheHeroAsItsMonster) {
         EXPECT_EQ(f[42], 0) << "no buffs";
     }
     EXPECT_EQ(DevTransformationOf(DEV_TRANSFORM_RING + 1, 0), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// C2 frames of the opcode sent to the slot.
+std::vector<std::vector<uint8_t>> LongTo(int slot, uint8_t opcode) {
+    std::vector<std::vector<uint8_t>> out;
+    for (const SentFrame& f : s_Sent)
+        if (f.slot == slot && f.bytes[0] == 0xC2 && f.bytes[3] == opcode) out.push_back(f.bytes);
+    return out;
+}
+
+class DevServerCombatBand3Seen : public DevServerTwoHeroes {};
+
+// The other hero entering with the ring at a transforming level comes into view as its monster, to
+// itself as well; at another level as a player.
+TEST_F(DevServerCombatBand3Seen, AHeroARingTransformsComesIntoViewAsItsMonster) {
+    for (int level : {3, 2}) {
+        SCOPED_TRACE(level);
+        OnWorldConnectionClosed(1);
+        OnDevConnectionClosed(1);
+        DeleteDevItem("Trader", DEV_RING_SLOT_A);
+        ASSERT_TRUE(InsertDevItem("Trader", {DEV_RING_SLOT_A, DEV_TRANSFORM_RING, level, 50}));
+        ResetDevLogins();  // the same login again is no replay
+        SetDevExpectedClient(kVersion, kSerial, kSerial);
+        s_Sent.clear();
+        ASSERT_NO_FATAL_FAILURE(JoinOther());
+        const bool transforms = level == 3;
+        const auto seen = LongTo(0, 0x45);
+        EXPECT_EQ(LongTo(0, 0x12).size(), transforms ? 0u : 1u);
+        ASSERT_EQ(seen.size(), transforms ? 1u : 0u);
+        EXPECT_EQ(LongTo(1, 0x45).size(), seen.size()) << "the wearer sees itself so";
+        if (!transforms) continue;
+        EXPECT_EQ((seen[0][5] << 8 | seen[0][6]) & 0x7FFF, m_OtherKey);
+        EXPECT_EQ((seen[0][9] << 8 | seen[0][10]), 3);
+    }
 }
 
 }  // namespace
