@@ -290,6 +290,10 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0x4B, NONE, 16),                       // the monk's skill's five targets
     Fixed(0xC1, 0x1B, NONE, 6),                        // a skill's state ended
     Fixed(0xC1, 0x69, NONE, 10),                       // a monster's blow cast with a skill
+    Fixed(0xC1, 0x15, NONE, 7),                        // a character pushed back onto a tile
+    Fixed(0xC1, 0xBA, NONE, 7),                        // a character's count of a kind: a skill's charge
+    Fixed(0xC1, 0x29, NONE, 6),                        // the hero's speed effect
+    Counted(0xC2, 0x45, NONE, 5, 38, Byte(4), 37),     // transformed players in view, each with its buffs
     Counted(0xC2, 0x1F, NONE, 5, 20, Byte(4), 19),     // summons in view, each with its owner and buffs
     Fixed(0xC1, 0x48, NONE, 6),                        // an effect shown on a character
     Counted(0xC2, 0xF3, 0x10, 6, 13, Byte(5)),         // inventory

@@ -92,6 +92,15 @@ void BuildDevDeath(CStreamPacketEngine& e, uint16_t key, uint16_t skill, uint16_
     e.AddWordBE(key, false).AddWordBE(skill, false).AddWordBE(killerKey, false);
 }
 
+int DevTransformationOf(int type, int level) {
+    return type == DEV_TRANSFORM_RING && (level == 0 || level == 1 || level == 3 || level == 4 || level == 5) ? level : -1;
+}
+
+void BuildDevHeroSpeedEffect(CStreamPacketEngine& e, uint8_t kind, uint16_t value) {
+    e.Init(0xC1, 0x29);
+    e.AddByte(kind, false).AddWord(value, false);
+}
+
 bool DevPotionRestores(int type, int maxLife, int maxMana, int* life, int* mana) {
     // Group 14: indexes 0 to 3 give back life, 4 to 6 mana, each a larger share than the one before.
     constexpr int kPotions = 14 * 512;

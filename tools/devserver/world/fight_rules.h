@@ -47,6 +47,22 @@ int DevRegenStep(int maximum);
 // What a potion of the type gives back of the maxima: *life and *mana; false for an item that is no potion.
 bool DevPotionRestores(int type, int maxLife, int maxMana, int* life, int* mana);
 
+// The draught of speed (group 14, index 9): drinking it gives the hero the speed effect of this kind
+// for this many seconds; nothing else of the hero's changes on the server.
+constexpr int DEV_SPEED_DRAUGHT = 14 * 512 + 9;
+constexpr uint8_t DEV_SPEED_KIND = 0;
+constexpr uint16_t DEV_SPEED_SECONDS = 60;
+// C1 0x29 [kind][value, 16-bit]: the hero's speed effect of the kind for the value (its client counts
+// value x 24 ticks).
+void BuildDevHeroSpeedEffect(CStreamPacketEngine& e, uint8_t kind, uint16_t value);
+
+// The transformation ring (group 13, index 10): worn at one of the levels the client takes for a
+// transformation, its wearer is shown as the monster type of the ring's level.
+constexpr int DEV_TRANSFORM_RING = 13 * 512 + 10;
+constexpr int DEV_RING_SLOT_A = 10, DEV_RING_SLOT_B = 11;  // the worn places of the two rings
+// The monster type the worn item shows its wearer as; -1 for an item that transforms nobody.
+int DevTransformationOf(int type, int level);
+
 // C1 0x11: a blow on the character of the key; life and shield after it count only for the struck hero.
 void BuildDevDamage(CStreamPacketEngine& e, uint16_t key, int damage, uint32_t life, uint32_t shield);
 // C1 0x17: the character of the key dies of the killer's skill (0 a plain blow).

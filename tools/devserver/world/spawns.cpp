@@ -48,6 +48,7 @@ uint32_t s_Now = 0;  // the last tick's time: kills and respawns are timed by it
 std::vector<bool> s_SeesSpawn[MAX_SLOTS];
 std::vector<bool> s_Fights[MAX_SLOTS];  // the monsters each player struck that are alive and in its view
 int s_World[MAX_SLOTS], s_X[MAX_SLOTS], s_Y[MAX_SLOTS];
+int s_CameX[MAX_SLOTS], s_CameY[MAX_SLOTS];  // the tile each player stood on before its present one
 WorldSendFn s_Send = nullptr;
 uint32_t s_WanderMs = 0;
 uint32_t s_Random = 0x5EED;
@@ -72,6 +73,27 @@ bool TileHeld(int world, int x, int y, size_t self) {
     for (int slot = 0; slot < MAX_SLOTS; ++slot)
         if (s_World[slot] == world && s_X[slot] == x && s_Y[slot] == y) return true;
     return false;
+}
+
+// The monster of the row goes one tile straight on from (fromX, fromY), when that tile is free and
+// walkable; those who see it are told (C1 0x15), and it stands there until it dies or wanders.
+void PushBack(size_t i, int fromX, int fromY) {
+    Spawn& s = s_Spawns[i];
+    const int dx = (s.x > fromX) - (s.x < fromX), dy = (s.y > fromY) - (s.y < fromY);
+    const int tx = s.x + dx, ty = s.y + dy;
+    if ((dx == 0 && dy == 0) || tx < 0 || tx > 255 || ty < 0 || ty > 255 || !IsWalkableTile(s.world, tx, ty) ||
+        TileHeld(s.world, tx, ty, i))
+        return;
+    s.x = tx;
+    s.y = ty;
+    LogEvent("fight: monster %04X is pushed back to %d,%d", s.key, tx, ty);
+    for (int slot = 0; slot < MAX_SLOTS; ++slot) {
+        if (!s_SeesSpawn[slot][i]) continue;
+        CStreamPacketEngine e;
+        e.Init(0xC1, 0x15);
+        e.AddWordBE(s.key, false).AddByte(static_cast<uint8_t>(tx), false).AddByte(static_cast<uint8_t>(ty), false);
+        if (s_Send) s_Send(slot, e, true, false);
+    }
 }
 
 // A monster's or NPC's entry, standing on its tile (its walks are move frames).
@@ -295,6 +317,10 @@ bool StrikeDevMonster(int slot, uint16_t key, uint16_t strikerKey, uint16_t skil
         BuildDevDeath(die, key, skill, strikerKey);
         SendTo(other, die);
     }
+    // A striker that lunged onto the monster's tile pushes it on from the tile it came from.
+    const bool onIt = s_X[slot] == s.x && s_Y[slot] == s.y;
+    if (!hit->killed && hit->damage > 0 && skill == DEV_PUSH_SKILL)
+        PushBack(i, onIt ? s_CameX[slot] : s_X[slot], onIt ? s_CameY[slot] : s_Y[slot]);
     if (hit->killed) {
         s.alive = false;
         s.diedAt = s_Now;
@@ -351,6 +377,10 @@ bool InitDevSpawns(const std::string& dataDir, WorldSendFn send, uint32_t wander
 
 void RefreshSpawnView(int slot, bool inWorld, int world, int x, int y) {
     if (slot < 0 || slot >= MAX_SLOTS) return;
+    if (x != s_X[slot] || y != s_Y[slot]) {
+        s_CameX[slot] = s_X[slot];
+        s_CameY[slot] = s_Y[slot];
+    }
     s_World[slot] = inWorld ? world : -1;
     s_X[slot] = x;
     s_Y[slot] = y;

@@ -27,6 +27,10 @@ void RefreshSpawnView(int slot, bool inWorld, int world, int x, int y);
 // the move frame.
 void TickDevSpawns(uint32_t nowMs);
 
+// A blow of this skill that lands and leaves the monster alive pushes it a tile straight away from its striker,
+// onto a free walkable tile (else it stays), told to those who see it (C1 0x15); a striker standing on
+// the monster's own tile pushes it on from the tile it came from.
+constexpr uint16_t DEV_PUSH_SKILL = 260;  // the monk's lunge
 // What a blow on a monster did; the table's experience, level and zen when it killed.
 struct DevMonsterHit {
     int damage = 0;

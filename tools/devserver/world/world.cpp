@@ -47,6 +47,7 @@
 #include "devserver/slots.h"
 #include "devserver/world/spawns.h"
 #include "devserver/world/sky.h"
+#include "devserver/world/skill_charges.h"
 #include "devserver/world/class_skills.h"
 #include "devserver/world/hero_options.h"
 #include "devserver/world/master_levels.h"
@@ -142,8 +143,40 @@ void Send(int slot, CStreamPacketEngine& e, bool encrypt = true, bool forceC4 = 
     if (s_Send) s_Send(slot, e, encrypt, forceC4);
 }
 
-// C2 12 with one player entry (no buffs).
+// The monster type a ring the player wears shows it as; -1 when it wears none.
+int TransformationOf(const Player& p) {
+    for (const DevStoredItem& i : LoadDevItems(p.name)) {
+        const int type = i.place == DEV_RING_SLOT_A || i.place == DEV_RING_SLOT_B ? DevTransformationOf(i.type, i.level) : -1;
+        if (type >= 0) return type;
+    }
+    return -1;
+}
+
+// C2 45 with one transformed player entry (no buffs).
+void SendTransformViewport(int to, const Player& p, bool appear, int type) {
+    CStreamPacketEngine e;
+    e.Init(0xC2, 0x45);
+    e.AddByte(1, false);  // entries
+    e.AddWordBE(static_cast<uint16_t>(p.key | (appear ? 0x8000 : 0)), false);
+    e.AddByte(p.place.x, false).AddByte(p.place.y, false);
+    e.AddWordBE(static_cast<uint16_t>(type), false);
+    e.AddData(p.name, 10, false);
+    e.AddByte(p.place.x, false).AddByte(p.place.y, false);
+    e.AddByte(static_cast<uint8_t>(p.place.direction << 4), false);
+    e.AddByte(0, false);  // class byte
+    e.AddData(DEV_NOTHING_WORN, DEV_EQUIPMENT_BYTES, false);
+    e.AddByte(0, false);  // buffs
+    LogEvent("world: %s is shown to slot %d as monster type %d", p.name, to, type);
+    Send(to, e, true, true);
+}
+
+// C2 12 with one player entry (no buffs); a player a ring transforms, as the transformed entry.
 void SendPlayerViewport(int to, const Player& p, bool appear) {
+    const int transformed = TransformationOf(p);
+    if (transformed >= 0) {
+        SendTransformViewport(to, p, appear, transformed);
+        return;
+    }
     CStreamPacketEngine e;
     e.Init(0xC2, 0x12);
     e.AddByte(1, false);  // entries
@@ -343,6 +376,9 @@ void Join(int slot, const std::string& name) {
     SendDevGuildViewport(slot, slot);
     GreetDevGuildMember(slot);
     RefreshView(slot);
+    // A hero a ring transforms sees itself so too.
+    const int transformed = TransformationOf(p);
+    if (transformed >= 0) SendTransformViewport(slot, p, false, transformed);
     OnDevFriendEntered(slot);
     OnDevCashShopEntered(slot);
 }
@@ -978,7 +1014,8 @@ void UseItem(int slot, uint8_t where) {
         !p.inWorld || v.dead ? "the hero cannot act"
         : !held              ? "nothing stored there"
         : hold               ? hold
-        : !DevPotionRestores(held->type, static_cast<int>(v.maxLife), static_cast<int>(v.maxMana), &life, &mana)
+        : held->type != DEV_SPEED_DRAUGHT &&
+                !DevPotionRestores(held->type, static_cast<int>(v.maxLife), static_cast<int>(v.maxMana), &life, &mana)
             ? "not a potion"
             : nullptr;
     const Vitals before = v;
@@ -997,6 +1034,11 @@ void UseItem(int slot, uint8_t where) {
     LogEvent("world: %s drinks item %d: life %u, mana %u", p.name, drunk.type, v.life, v.mana);
     if (life) SendLife(slot);
     if (mana) SendMana(slot);
+    if (drunk.type == DEV_SPEED_DRAUGHT) {
+        CStreamPacketEngine speed;
+        BuildDevHeroSpeedEffect(speed, DEV_SPEED_KIND, DEV_SPEED_SECONDS);
+        Send(slot, speed);
+    }
     SendUsedUp(slot, drunk);
 }
 
@@ -1133,6 +1175,7 @@ uint32_t DevWorldNowMs() { return s_Now; }
 void TickDevPlayers(uint32_t nowMs) {
     s_Now = nowMs;
     TickDevSkillStates(nowMs);
+    TickDevSkillCharges(nowMs);
     const bool regen = nowMs - s_RegenAt >= DEV_REGEN_MS;
     if (regen) s_RegenAt = nowMs;
     for (int slot = 0; slot < MAX_SLOTS; ++slot) {
@@ -1412,6 +1455,7 @@ bool OnMagic(int slot, PacketReader& fields) {
     if (fields.Overrun()) return false;
     if (!IsWorldSlot(slot) || !s_Players[slot].inWorld || !PayForSkill(slot, skill)) return true;
     TellSkillUse(slot, skill, static_cast<uint16_t>(key & 0x7FFF));
+    UseDevChargeSkill(slot, skill);
     StartDevSkillState(slot, skill, static_cast<uint16_t>(key & 0x7FFF));
     if (key != s_Players[slot].key) HeroStrikes(slot, static_cast<uint16_t>(key & 0x7FFF), skill);
     return true;
