@@ -2,7 +2,9 @@
 # A jewel of harmony dropped on bag items by a real client: the hero carries its blade, an arrow case and
 # the jewel; the jewel lifted from its cell and dropped on the arrows goes nowhere (no use request reaches
 # the dev server while the client draws on), dropped on the blade it is applied: the use request names
-# the jewel's and the blade's slots. Pictures in the build folder's e2e_output/equipment_rules.
+# the jewel's and the blade's slots. Before it a mount from the bag put on the pet slot, out of the
+# town's safe zone: the dev server takes the move and the hero's ground flashes blue as it mounts. Pictures in
+# the build folder's e2e_output/equipment_rules.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -19,6 +21,9 @@ store_sql 'DELETE FROM items WHERE place >= 12 AND place < 76'
 store_sql 'INSERT INTO items (owner, place, type, level, durability) SELECT name, 12, 0, 0, 22 FROM characters'
 store_sql 'INSERT INTO items (owner, place, type, level, durability) SELECT name, 14, 2063, 0, 255 FROM characters'
 store_sql 'INSERT INTO items (owner, place, type, level, durability) SELECT name, 16, 7210, 0, 1 FROM characters'
+# The mount (item 13,2) in cell 6 (18); the hero out of the town's safe zone, where mounting flashes.
+store_sql 'INSERT INTO items (owner, place, type, level, durability) SELECT name, 18, 6658, 0, 255 FROM characters'
+store_sql 'UPDATE characters SET world = 0, x = 150, y = 125'
 enter_world world
 NAME=$(entered_name)
 
@@ -28,6 +33,27 @@ EXIT=45x36+572+486  # the inventory's exit button
 
 xdotool key i
 shot_until inventory '[ "$(ink_in inventory "$EXIT")" -gt 15 ]' || { keep_logs; fail "the inventory did not open"; }
+# The mount onto the pet slot (8: at 15,44 of the inventory, 46 x 46). The flash lasts under a second,
+# so the pictures follow each other without a pause until one shows it: a pale cyan glow at the hero's
+# feet, above the world's name banner (its blue is darker).
+GROUND=110x55+225+212
+ground_blue() {
+    convert "$KEEP/$1.png" -crop "$GROUND" +repage -fx 'u.b > 0.55 && u.g > 0.55 ? 1 : 0' \
+        -channel B -separate -format '%[fx:int(mean*w*h)]' info:
+}
+shot before_mount
+before=$(ground_blue before_mount)
+moves=$(dev_count '^gs C[13] 24 ')
+click_at $(bag_cell 6)
+client_worked "$CLOCK_TICKS"
+click_at $(layout_point $((450 + 15 + 23)) $((44 + 23)))
+wait_dev_more '^gs C[13] 24 ' "$moves"
+grep '^gs C[13] 24 ' "$DEVLOG" | tail -1
+WAIT_STEP=0 wait_until 'import -window "$WID" -define png:compression-level=1 "$KEEP/mounting.png"
+    [ "$(ground_blue mounting)" -gt $((before + 100)) ]' 10 "" || true
+flash=$(ground_blue mounting)
+echo "blue ground pixels around the hero: $before before mounting, $flash as it mounts"
+[ "$flash" -gt $((before + 100)) ] || { keep_logs; fail "no flash on the ground as the hero mounts"; }
 uses=$(dev_count '^gs C[13] 26 ')
 click_at $(bag_cell 4)
 client_worked "$CLOCK_TICKS"
@@ -41,6 +67,7 @@ USE=$(grep '^gs C[13] 26 ' "$DEVLOG" | tail -1)
 echo "$USE"
 echo "$USE" | grep -q '\[10 0C ' || { keep_logs; fail "the use request does not put the jewel (slot 16) on the blade (12)"; }
 shot on_blade
+
 keep_logs
 close_client
 echo "equipment_rules: ok"
