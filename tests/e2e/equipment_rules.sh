@@ -62,6 +62,7 @@ wait_dev_more '^gs C[13] 24 ' "$moves"
 grep '^gs C[13] 24 ' "$DEVLOG" | tail -1
 echo "blue ground pixels around the hero: $before before mounting, $flash as it mounts"
 [ "$flash" -gt $((before + 100)) ] || { keep_logs; fail "no flash on the ground as the hero mounts"; }
+reached_anew effect 32141 1 || { keep_logs; fail "the client made no mounting flash (effect 32141)"; }
 
 # The right hand (slot 0: at 15,87 of the inventory, 46 x 66): the bare rune blade is not taken there
 # (no move request while the client draws on) and goes back to its cell; the socketed one is worn.
