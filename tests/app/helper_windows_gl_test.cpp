@@ -1,10 +1,18 @@
 // The helper's settings window (80) and its sub-settings window (81) drawn in a real client window from
 // the sample pictures: the frame, the buttons, the check boxes as the helper's settings have them, the
 // number inputs, the range digit and a page's sliders, each found by its picture's colour where it stands.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/language_helper.h"
 #include "data/object_records.h"
+#include "data/text_table.h"
 #include "helper/new_ui_helper.h"
 #include "helper/new_ui_macro.h"
 #include "support/game_window_gl.h"
+#include "ui/classic/text_placement.h"
 
 namespace {
 
@@ -117,6 +125,68 @@ TEST_F(HelperWindowsGl, TheSubSettingsWindowDrawsItsButtonsAndThePagesSliders) {
     const int full = ColourIn(x0, 33, 78, 124, 16, kSliderFill);
     EXPECT_GE(full, 1000) << "the potion slider's fill";
     EXPECT_LT(ColourIn(x0, 33, 140, 124, 16, kSliderFill), full / 10) << "the heal slider is empty";
+}
+
+// The hunting page's labels and check-box captions, in the sample's texts and the client's font: each
+// stands clear of the check boxes, skill boxes, number fields and buttons beside it.
+struct PlacedLabel {
+    std::string text;
+    float left, top, right, bottom;
+};
+std::vector<PlacedLabel>& PlacedLabels() {
+    static std::vector<PlacedLabel> labels;
+    return labels;
+}
+void RecordLabel(const TextPlacement& p) {
+    PlacedLabels().push_back({p.text, p.left, p.top, p.left + std::min(p.width, p.fullWidth), p.top + p.height});
+}
+
+TEST_F(HelperWindowsGl, TheHuntingPageLabelsStandClearOfTheBoxesBesideThem) {
+    SKIP_WITHOUT_DISPLAY();
+    OpenClientWindow();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(g_TextTable.Load("Data\\Local\\Text.bmd", TEXT_COUNTRY_MASK_STARTUP));
+    std::unique_ptr<CLanguageHelper> language(GetLanguageHelper() ? nullptr : new CLanguageHelper("Eng"));
+    CNewUISystem* ui = CreateGameWindows();
+    ASSERT_NE(ui, nullptr);
+    constexpr int x0 = 450;
+    ui->Show(80);
+    ui->Update();
+    PlacedLabels().clear();
+    const TextPlacementObserver saved = SetTextPlacementObserver(RecordLabel);
+    RenderFrame(ui);
+    SetTextPlacementObserver(saved);
+    // Class page 0's boxes: check boxes, skill boxes, number fields, the range and detail buttons.
+    const struct {
+        int x, y, w, h;
+    } boxes[] = {
+        {79, 80, 15, 15},   {18, 122, 15, 15},  {18, 137, 15, 15},  {94, 174, 15, 15},  {94, 191, 15, 15},
+        {94, 226, 15, 15},  {94, 243, 15, 15},  {25, 276, 15, 15},  {15, 218, 15, 15},  {17, 171, 32, 38},
+        {61, 171, 32, 38},  {61, 222, 32, 38},  {21, 293, 32, 38},  {55, 293, 32, 38},  {89, 293, 32, 38},
+        {135, 137, 28, 15}, {135, 174, 28, 15}, {135, 226, 28, 15}, {56, 78, 16, 15},   {56, 97, 16, 15},
+        {132, 191, 38, 24}, {132, 243, 38, 24}, {132, 84, 38, 24},  {17, 234, 38, 24},
+    };
+    // The seconds' unit after each field is placed on the field's last unit, and left out.
+    for (int number : {3507, 3508, 3509, 3510, 3511, 3513, 3515, 3526, 3527, 3529, 3530, 3531}) {
+        const std::string text = g_TextTable.GetText(number);
+        SCOPED_TRACE(std::to_string(number) + " \"" + text + "\"");
+        int drawn = 0;
+        for (const PlacedLabel& p : PlacedLabels()) {
+            if (p.text != text) continue;
+            ++drawn;
+            EXPECT_LE(p.right, x0 + 190 - 21) << "runs onto the window's right side";
+            // Less than a pixel across is a touch, and a box may cover a quarter of the line's height
+            // (the leading under the letters).
+            for (const auto& b : boxes) {
+                const float across = std::min(p.right, float(x0 + b.x + b.w)) - std::max(p.left, float(x0 + b.x));
+                const float rows = std::min(p.bottom, float(b.y + b.h)) - std::max(p.top, float(b.y));
+                EXPECT_FALSE(across > 0.5f && rows * 4 > p.bottom - p.top)
+                    << "at " << p.left - x0 << "," << p.top << " to " << p.right - x0 << "," << p.bottom
+                    << ": under the box at " << b.x << "," << b.y;
+            }
+        }
+        EXPECT_GT(drawn, 0) << "not drawn";
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -258,6 +259,12 @@ TEST_F(DevServerStoredRows, ItemsHaveOnePlaceEachAndOutlastARestart) {
     ASSERT_NO_FATAL_FAILURE(MakeStore());
     ASSERT_TRUE(InsertDevItem("Alpha", {12, 3, 5, 20}));
     ASSERT_TRUE(InsertDevItem("alpha", {0, 2 * 512 + 1, 0, 30})) << "the name in another letter case";
+    DevStoredItem socketed{13, 8 * 512 + 44, 0, 40};
+    socketed.excellent = 0x21;
+    socketed.sockets = {{38, 89, 254, 255, 255}};
+    ASSERT_TRUE(InsertDevItem("Alpha", socketed));
+    DevStoredItem tooExcellent{14, 7, 0, 20};
+    tooExcellent.excellent = 64;
     struct Case {
         const char* what;
         const char* owner;
@@ -267,7 +274,7 @@ TEST_F(DevServerStoredRows, ItemsHaveOnePlaceEachAndOutlastARestart) {
         {"the place taken", "Alpha", {12, 7, 0, 20}},  {"past the bag", "Alpha", {76, 7, 0, 20}},
         {"a negative place", "Alpha", {-1, 7, 0, 20}}, {"past the types", "Alpha", {13, 8192, 0, 20}},
         {"level 16", "Alpha", {13, 7, 16, 20}},        {"durability 256", "Alpha", {13, 7, 0, 256}},
-        {"no such character", "Nobody", {13, 7, 0, 20}},
+        {"no such character", "Nobody", {13, 7, 0, 20}}, {"a seventh excellent bit", "Alpha", tooExcellent},
     };
     for (const Case& c : refused) EXPECT_FALSE(InsertDevItem(c.owner, c.item)) << c.what;
     CloseDevStore();
@@ -275,15 +282,19 @@ TEST_F(DevServerStoredRows, ItemsHaveOnePlaceEachAndOutlastARestart) {
     std::string error;
     ASSERT_TRUE(OpenDevStore(StorePath(), &error)) << error;
     const std::vector<DevStoredItem> items = LoadDevItems("Alpha");
-    ASSERT_EQ(Places(items), (std::vector<int>{0, 12}));
+    ASSERT_EQ(Places(items), (std::vector<int>{0, 12, 13}));
     EXPECT_EQ(std::vector<int>({items[0].type, items[0].level, items[0].durability}), std::vector<int>({1025, 0, 30}));
     EXPECT_EQ(std::vector<int>({items[1].type, items[1].level, items[1].durability}), std::vector<int>({3, 5, 20}));
+    EXPECT_EQ(items[1].sockets, (std::array<uint8_t, 5>{{255, 255, 255, 255, 255}})) << "an item without sockets";
+    EXPECT_EQ(items[2].excellent, 0x21);
+    EXPECT_EQ(items[2].sockets, socketed.sockets) << "the sockets outlast the restart";
     ASSERT_TRUE(DeleteDevCharacter("wren", "Alpha"));
     EXPECT_TRUE(LoadDevItems("Alpha").empty()) << "the items outlived their character";
 }
 
 // A store of a former version (1 without items, 2 without the ground and storage, 3 without guilds, 4 without
-// their unions and rivalries, 5 without the helper's settings, 6 without the cash shop) opens with its characters and empty new tables and is the current version from
+// their unions and rivalries, 5 without the helper's settings, 6 without the cash shop; none with the
+// lucky coins, period items or item options) opens with its characters and empty new tables and is the current version from
 // then on; a later version than the server knows is refused, the file untouched.
 TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused) {
     struct Former {
@@ -298,6 +309,7 @@ TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused
     const char* const kBeforeTen = "DROP TABLE hero_options; DROP TABLE master_levels; DROP TABLE master_skills;";
     const char* const kBeforeEleven =
         "ALTER TABLE accounts DROP COLUMN lucky_coins; ALTER TABLE items DROP COLUMN expires;";
+    const char* const kBeforeTwelve = "ALTER TABLE items DROP COLUMN excellent; ALTER TABLE items DROP COLUMN sockets;";
     const char* const kBeforeFour = "DROP TABLE guild_members; DROP TABLE guilds; DROP TABLE quest_states; DROP TABLE friends; DROP TABLE letters;";
     int current = 0;
     for (const Former& former : {Former{1, "DROP TABLE items;"}, Former{2, ""}, Former{3, ""}, Former{4, ""}, Former{5, ""}, Former{6, ""}, Former{7, ""}}) {
@@ -306,7 +318,7 @@ TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused
         CloseDevStore();
         current = FileSchemaVersion(StorePath());
         ASSERT_GT(current, 2);
-        ASSERT_TRUE(ExecOnFile(StorePath(), (std::string(kBeforeEleven) + former.undo +
+        ASSERT_TRUE(ExecOnFile(StorePath(), (std::string(kBeforeTwelve) + kBeforeEleven + former.undo +
                                              (former.version < 3 ? kBeforeThree : "") +
                                              (former.version < 5 ? kBeforeFive : "") +
                                              (former.version < 6 ? kBeforeSix : "") +
@@ -333,6 +345,7 @@ TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused
         EXPECT_TRUE(devstore::Exec("SELECT 1 FROM hero_options, master_levels, master_skills"));
         EXPECT_EQ(LoadDevLuckyCoins("wren"), 0);
         EXPECT_EQ(LoadDevItems("Alpha").at(0).expires, 0);
+        EXPECT_EQ(LoadDevItems("Alpha").at(0).sockets[0], 255) << "no sockets on an item of a former store";
         CloseDevStore();
         EXPECT_EQ(FileSchemaVersion(StorePath()), current);
         if (former.version < 7)  // the last store is kept for the later version below

@@ -112,6 +112,14 @@ void BuildDevWireItem(int type, int level, uint8_t (&bytes)[DEV_ITEM_BYTES], int
     std::fill(bytes + 7, bytes + DEV_ITEM_BYTES, 0xFF);
 }
 
+void BuildDevWireItem(const DevStoredItem& item, uint8_t (&bytes)[DEV_ITEM_BYTES]) {
+    BuildDevWireItem(item.type, item.level, bytes, item.durability);
+    bytes[3] = static_cast<uint8_t>(bytes[3] | (item.excellent & 0x3F));
+    std::copy(item.sockets.begin(), item.sockets.end(), bytes + 7);
+    // A socket item's byte 6 is its socket bonus: none.
+    if (item.sockets[0] != 0xFF) bytes[6] = 0xFF;
+}
+
 size_t InitDevGroundItems(const std::string& dataDir, WorldSendFn send) {
     s_Send = send;
     s_Drops.clear();

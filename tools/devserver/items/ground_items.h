@@ -34,3 +34,5 @@ bool SeenDevGroundItem(int slot, uint16_t index, DevGroundItem* item);
 void TakeDevGroundItem(uint16_t index);
 // The 12-byte wire form of an item of the type and level, as a bag or the ground carries it.
 void BuildDevWireItem(int type, int level, uint8_t (&bytes)[DEV_ITEM_BYTES], int durability = DEV_ITEM_DURABILITY);
+// The same of a stored item, with its excellent options and sockets.
+void BuildDevWireItem(const DevStoredItem& item, uint8_t (&bytes)[DEV_ITEM_BYTES]);

@@ -53,7 +53,7 @@ void SendMixResult(int slot, uint8_t result, const DevStoredItem* made) {
     e.Init(0xC1, 0x86);
     e.AddByte(result, false);
     uint8_t bytes[DEV_ITEM_BYTES] = {};
-    if (made) BuildDevWireItem(made->type, made->level, bytes, made->durability);
+    if (made) BuildDevWireItem(*made, bytes);
     e.AddData(bytes, sizeof(bytes), false);
     SendToDevPlayer(slot, e);
 }
@@ -72,7 +72,7 @@ void SendGridList(int slot, const std::vector<Placed>& grid) {
     e.AddByte(kMixGridList, false).AddByte(static_cast<uint8_t>(grid.size()), false);
     for (const Placed& p : grid) {
         uint8_t bytes[DEV_ITEM_BYTES];
-        BuildDevWireItem(p.item.type, p.item.level, bytes, p.item.durability);
+        BuildDevWireItem(p.item, bytes);
         e.AddByte(static_cast<uint8_t>(p.cell), false).AddData(bytes, sizeof(bytes), false);
     }
     SendToDevPlayer(slot, e);

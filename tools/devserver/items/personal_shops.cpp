@@ -67,7 +67,7 @@ void Send(int slot, uint8_t head, uint8_t sub, const std::vector<uint8_t>& body)
 
 void PutWire(std::vector<uint8_t>& body, const DevStoredItem& item) {
     uint8_t bytes[DEV_ITEM_BYTES];
-    BuildDevWireItem(item.type, item.level, bytes, item.durability);
+    BuildDevWireItem(item, bytes);
     body.insert(body.end(), bytes, bytes + DEV_ITEM_BYTES);
 }
 

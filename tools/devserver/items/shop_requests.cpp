@@ -74,7 +74,7 @@ void SendStock(int slot, const std::vector<DevStoredItem>& stock) {
     e.AddByte(0, false).AddByte(static_cast<uint8_t>(stock.size()), false);
     for (const DevStoredItem& item : stock) {
         uint8_t bytes[DEV_ITEM_BYTES];
-        BuildDevWireItem(item.type, item.level, bytes, item.durability);
+        BuildDevWireItem(item, bytes);
         e.AddByte(static_cast<uint8_t>(item.place), false).AddData(bytes, sizeof(bytes), false);
     }
     SendToDevPlayer(slot, e);
@@ -161,7 +161,7 @@ void SendBuyAnswer(int slot, const DevStoredItem* bought) {
         e.AddByte(kRefused, false).AddZeros(DEV_ITEM_BYTES, false);
     } else {
         uint8_t bytes[DEV_ITEM_BYTES];
-        BuildDevWireItem(bought->type, bought->level, bytes, bought->durability);
+        BuildDevWireItem(*bought, bytes);
         e.AddByte(static_cast<uint8_t>(bought->place), false).AddData(bytes, sizeof(bytes), false);
     }
     SendToDevPlayer(slot, e);

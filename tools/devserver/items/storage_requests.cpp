@@ -90,7 +90,7 @@ void OpenDevStorage(int slot) {
     list.AddByte(0, false).AddByte(static_cast<uint8_t>(items.size()), false);
     for (const DevStoredItem& item : items) {
         uint8_t bytes[DEV_ITEM_BYTES];
-        BuildDevWireItem(item.type, item.level, bytes, item.durability);
+        BuildDevWireItem(item, bytes);
         list.AddByte(static_cast<uint8_t>(item.place), false).AddData(bytes, sizeof(bytes), false);
     }
     SendToDevPlayer(slot, list);

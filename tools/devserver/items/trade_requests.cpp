@@ -70,7 +70,7 @@ std::vector<uint8_t> NameField(int slot) {
 
 std::vector<uint8_t> WireItem(const DevStoredItem& item) {
     uint8_t bytes[DEV_ITEM_BYTES];
-    BuildDevWireItem(item.type, item.level, bytes, item.durability);
+    BuildDevWireItem(item, bytes);
     return std::vector<uint8_t>(bytes, bytes + DEV_ITEM_BYTES);
 }
 

@@ -21,11 +21,12 @@
 
 namespace {
 
-constexpr int kSchemaVersion = 11;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
+constexpr int kSchemaVersion = 12;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
                                     // 5: guild unions and rivalries; 6: the helper's settings; 7: the cash shop;
                                     // 8: the guild notice; 9: letters numbered in their recipient's box;
                                     // 10: the saved options, master levels;
-                                    // 11: the lucky coins an account registered, a period item's end
+                                    // 11: the lucky coins an account registered, a period item's end;
+                                    // 12: an item's excellent options and sockets
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kHashBytes = 32;
 constexpr unsigned kHashRounds = 5300;
@@ -177,6 +178,11 @@ const char* const kLuckyCoinSchema =
 const char* const kItemPeriodSchema =
     "ALTER TABLE items ADD COLUMN expires INTEGER NOT NULL DEFAULT 0 CHECK (expires >= 0);";
 
+// An item's options: the excellent bits and its five socket bytes (255 ends the list).
+const char* const kItemOptionsSchema =
+    "ALTER TABLE items ADD COLUMN excellent INTEGER NOT NULL DEFAULT 0 CHECK (excellent BETWEEN 0 AND 63);"
+    "ALTER TABLE items ADD COLUMN sockets BLOB NOT NULL DEFAULT x'FFFFFFFFFF' CHECK (length(sockets) = 5);";
+
 // What lies on the ground, each row in no one's hands.
 const char* const kGroundSchema =
     "CREATE TABLE ground ("
@@ -260,7 +266,7 @@ bool CheckOpened(const std::string& path, int* version, std::string* error) {
 bool CreateSchema(const std::string& setVersion) {
     for (const char* part : {kSchema, kItemsSchema, kGroundSchema, kStorageSchema, kTogetherSchema, kRelationsSchema,
                              kHelperSchema, kDevCashShopSchema, kGuildNoticeSchema, kLetterBoxSchema,
-                             kOptionsSchema, kLuckyCoinSchema, kItemPeriodSchema, setVersion.c_str()})
+                             kOptionsSchema, kLuckyCoinSchema, kItemPeriodSchema, kItemOptionsSchema, setVersion.c_str()})
         if (!Exec(part)) return false;
     return true;
 }
@@ -308,10 +314,11 @@ bool CheckTables(const std::string& path, std::string* error) {
 // A new item row, within the caller's transaction; an item given away keeps its row's key.
 bool PutItem(const std::string& owner, const DevStoredItem& item) {
     Statement put(
-        "INSERT INTO items (id, owner, place, type, level, durability, expires)"
-        " VALUES (NULLIF(?6, 0), ?1, ?2, ?3, ?4, ?5, ?7)");
+        "INSERT INTO items (id, owner, place, type, level, durability, expires, excellent, sockets)"
+        " VALUES (NULLIF(?6, 0), ?1, ?2, ?3, ?4, ?5, ?7, ?8, ?9)");
     put.Text(1, owner).Int(2, item.place).Int(3, item.type).Int(4, item.level).Int(5, item.durability);
-    return put.Int(6, item.id).Int(7, item.expires).Run();
+    put.Int(6, item.id).Int(7, item.expires).Int(8, item.excellent);
+    return put.Blob(9, item.sockets.data(), item.sockets.size()).Run();
 }
 
 }  // namespace
@@ -350,6 +357,7 @@ bool OpenDevStore(const std::string& path, std::string* error) {
                    (version >= 8 || Exec(kGuildNoticeSchema)) && (version >= 9 || Exec(kLetterBoxSchema)) &&
                    (version >= 10 || Exec(kOptionsSchema)) &&
                    (version >= 11 || (Exec(kLuckyCoinSchema) && Exec(kItemPeriodSchema))) &&
+                   (version >= 12 || Exec(kItemOptionsSchema)) &&
                    Exec(setVersion.c_str());
         });
     if (!ok) {
@@ -542,12 +550,16 @@ bool SaveDevCharacterPlaces(const std::vector<DevStoredPlace>& places) {
 
 std::vector<DevStoredItem> LoadDevItems(const std::string& name) {
     std::vector<DevStoredItem> out;
-    Statement q("SELECT place, type, level, durability, id, expires FROM items WHERE owner = ?1 ORDER BY place");
+    Statement q("SELECT place, type, level, durability, id, expires, excellent, sockets FROM items WHERE owner = ?1"
+                " ORDER BY place");
     q.Text(1, name);
-    while (q.Row())
-        out.push_back({static_cast<int>(q.ColumnInt(0)), static_cast<int>(q.ColumnInt(1)),
-                       static_cast<int>(q.ColumnInt(2)), static_cast<int>(q.ColumnInt(3)), q.ColumnInt(4),
-                       q.ColumnInt(5)});
+    while (q.Row()) {
+        DevStoredItem item{static_cast<int>(q.ColumnInt(0)), static_cast<int>(q.ColumnInt(1)),
+                           static_cast<int>(q.ColumnInt(2)), static_cast<int>(q.ColumnInt(3)), q.ColumnInt(4),
+                           q.ColumnInt(5), static_cast<int>(q.ColumnInt(6))};
+        q.ColumnBlob(7, item.sockets.data(), item.sockets.size());
+        out.push_back(item);
+    }
     return out;
 }
 

@@ -1,6 +1,7 @@
 // The dev server's store: one SQLite database (Data/Server/world.db) of accounts, their characters and
 // the items these carry.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ struct DevStoredItem {
     int durability = 0;
     int64_t id = 0;  // its row's key, which moves keep; 0 for an item not in the store yet
     int64_t expires = 0;  // a period item's end, in seconds since 1970; 0 for an item without one
+    int excellent = 0;    // the six excellent option bits
+    // Its socket bytes as the wire carries them: 255 ends the list, 254 is an empty socket.
+    std::array<uint8_t, 5> sockets{{255, 255, 255, 255, 255}};
 };
 
 constexpr int DEV_ITEM_DURABILITY = 20;  // what a dropped item lasts

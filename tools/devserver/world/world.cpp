@@ -267,7 +267,7 @@ void SendInventoryList(int slot, const std::vector<DevStoredItem>& items) {
     e.AddByte(static_cast<uint8_t>(items.size()), false);
     for (const DevStoredItem& item : items) {
         uint8_t bytes[DEV_ITEM_BYTES];
-        BuildDevWireItem(item.type, item.level, bytes, item.durability);
+        BuildDevWireItem(item, bytes);
         e.AddByte(static_cast<uint8_t>(item.place), false);
         e.AddData(bytes, sizeof(bytes), false);
     }
@@ -913,7 +913,7 @@ void MoveItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWindow, uint
     LogEvent("world: %s moves item %d from %d to %d", p.name, moved.type, from, to);
     SendDevMoveAnswer(slot, 0, moved.place, &moved);
     uint8_t bytes[DEV_ITEM_BYTES];
-    BuildDevWireItem(moved.type, moved.level, bytes, moved.durability);
+    BuildDevWireItem(moved, bytes);
     EquipmentMove(slot, fromWindow, from, bytes, toWindow, to);
 }
 
@@ -1289,7 +1289,7 @@ void SendDevMoveAnswer(int slot, uint8_t window, int place, const DevStoredItem*
         e.AddByte(0xFF, false).AddZeros(1 + DEV_ITEM_BYTES, false);
     } else {
         uint8_t bytes[DEV_ITEM_BYTES];
-        BuildDevWireItem(moved->type, moved->level, bytes, moved->durability);
+        BuildDevWireItem(*moved, bytes);
         e.AddByte(window, false).AddByte(static_cast<uint8_t>(place), false).AddData(bytes, sizeof(bytes), false);
     }
     SendToDevPlayer(slot, e);
