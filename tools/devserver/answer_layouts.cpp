@@ -102,6 +102,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Counted(0xC1, 0x42, NONE, 5, 24, Byte(4)),         // party list
     Fixed(0xC1, 0x43, NONE, 3),                        // out of the party
     Counted(0xC1, 0x44, NONE, 4, 1, Byte(3)),          // party life levels
+    Counted(0xC1, 0x2E, NONE, 15, 5, Byte(14)),        // a party member's buffs
     Fixed(0xC1, 0x50, NONE, 5),                        // guild application
     Fixed(0xC1, 0x51, NONE, 4),                        // guild result
     Counted(0xC2, 0x52, NONE, 24, 13, Byte(5)),        // guild members
@@ -238,6 +239,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xD1, 0x07, 6),                        // tower counts
     Counted(0xC2, 0xC0, NONE, 7, 11, Byte(6)),         // friend list
     Fixed(0xC1, 0xC1, NONE, 15),                       // friend added
+    Fixed(0xC1, 0xC2, NONE, 13),                       // asked to add a friend
     Fixed(0xC1, 0xC3, NONE, 14),                       // friend deleted
     Fixed(0xC1, 0xC4, NONE, 14),                       // friend state
     Fixed(0xC1, 0xC5, NONE, 8),                        // letter sent

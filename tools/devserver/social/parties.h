@@ -24,6 +24,9 @@ void SendDevPartyResult(int slot, uint8_t result);
 // leads none, 2 full).
 constexpr int DEV_PARTY_JOINED = -1;
 int JoinDevParty(int leader, int slot);
+// The hero of the slot got the buff for the seconds: the other members of its party are told its buffs
+// (C1 0x2E [name 11][count][buff][seconds 32]), the one buff the server knows of; no party, nothing.
+void TellDevPartyBuff(int slot, int buff, int seconds);
 // Sends each party whose members moved or whose life changed its new list or levels.
 void TickDevParties(uint32_t nowMs);
 
