@@ -129,6 +129,18 @@ full_bars invited_party || { keep_logs; fail "$INVITED does not see both members
 [ "$(bar_red leader_sees 1)" -lt 20 ] && [ "$(bar_red invited_alone 0)" -lt 20 ] ||
     fail "a life bar stood in the corner before the party"
 
+# A buff the operator gives the leader is told to the party: the invited one's list shows its icon (buff
+# 35's cell of the first sheet, pink 228, 160, 197) left of the leader's row, 8 units before the list.
+LEADER_BUFF=14x16+689+16
+buff_icon() { colour_in "$1" "$LEADER_BUFF" 228,160,197 8; }
+[ "$(buff_icon invited_party)" -lt 5 ] || fail "a buff icon stood beside the leader's row before the buff"
+echo "buff $LEADER 35 600" >"$DEVCONTROL"
+wait_dev "^# party: $LEADER's buff 35 is told to its party\$"
+wait_until '[ "$(reached_this_run game 46 -1)" -ge 1 ]' 20 "the leader's buff did not reach $INVITED"
+WID=$INVITED_WID shot_until invited_buff '[ "$(buff_icon invited_buff)" -gt 20 ]' 10 || true
+echo "buff icon pixels beside the leader's row of $INVITED: $(buff_icon invited_party) before, $(buff_icon invited_buff) after"
+[ "$(buff_icon invited_buff)" -gt 20 ] || { keep_logs; fail "$INVITED's party list does not show the leader's buff"; }
+
 # A party line: "~" and the text, sent with Enter, reaches the other's chat log.
 shot_of "$INVITED_WID" party_line_before
 xdotool windowfocus --sync "$WID"

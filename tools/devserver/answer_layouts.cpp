@@ -320,6 +320,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0x01, NONE, 15, CHAT),                 // member came or went
     Counted(0xC1, 0x02, NONE, 8, 11, Byte(6), NO_TAIL, CHAT),  // members
     Counted(0xC1, 0x04, NONE, 5, 1, Byte(4), NO_TAIL, CHAT),   // a line
+    Fixed(0xC1, 0x0D, NONE, 104, CHAT),                // the operator's notice
 };
 const size_t DEV_ANSWER_LAYOUT_COUNT = sizeof(DEV_ANSWER_LAYOUTS) / sizeof(DEV_ANSWER_LAYOUTS[0]);
 

@@ -257,6 +257,7 @@ bool OnDeleteLetter(int slot, PacketReader& fields) {
     if (fields.Overrun()) return false;
     if (!DevPlayerInWorld(slot)) return true;
     const bool deleted = DeleteDevLetter(DevPlayerName(slot), index);
+    if (deleted) LogEvent("friends: %s deletes letter %u", DevPlayerName(slot).c_str(), index);
     CStreamPacketEngine e;
     e.Init(0xC1, 0xC8);
     e.AddByte(deleted ? 1 : 0, false).AddWord(index, false);
