@@ -13,6 +13,10 @@ rm -rf "$KEEP"
 mkdir -p "$KEEP"
 # The party rows are judged against the view behind them: monsters that walk into that corner would
 # change it as much as the list does.
+# One monster only, up and left of the leader in its view: it falls to a few blows and its experience passes the leader's
+# next level.
+only_spawns $'0\t0\t122\t126\t3\t0\t0'
+sed -i $'s/^0\t.*/0\t2\t20\t1\t1\t0\t0\t3000\t70000\t0\t0\t0\t0\t0/' "$WORK/run/Data/Server/monsters.txt"
 WANDER_MS=0 start_devserver
 
 # The party list in the top right corner of the 800 x 600 window (77 x 24 a member at 561,14 of the
@@ -153,6 +157,16 @@ WID=$INVITED_WID shot_until party_line '[ "$(party_row_pixels party_line)" -gt $
 rows_after=$(party_row_pixels party_line)
 echo "party row pixels in the chat log of $INVITED: $rows_before before the party line, $rows_after after"
 [ "$rows_after" -gt $((rows_before + 800)) ] || { keep_logs; fail "the party line does not show in the chat log of $INVITED"; }
+
+# The leader kills the monster and passes a level: the invited one, who sees it, is told (0x48) and
+# draws the level's light round the leader, each client its own message.
+shot_of "$INVITED_WID" before_level
+xdotool windowfocus --sync "$WID"
+kill_by_clicks 0200 0 400
+wait_dev "^# fight: $LEADER reaches level "
+wait_until '[ "$(reached_this_run game 72 -1)" -ge 2 ]' 20 "the level's light did not reach $INVITED"
+WID=$INVITED_WID shot_until level_light '[ "$(region_change before_level level_light 800x380+0+60)" -gt 3000 ]' 10 || true
+echo "$INVITED's view changed in $(region_change before_level level_light 800x380+0+60) pixels with the leader's level"
 
 # The invited one leaves the world: the party is gone for the leader, whose corner clears.
 kill -TERM "$CLIENT2"

@@ -1,5 +1,5 @@
-// The dev server's friend requests and a party member's buffs: who is asked, what a yes stores, and who
-// of the party hears of a buff.
+// The dev server's friend requests and what a party hears of a member: who is asked, what a yes stores,
+// and who of the party hears of a buff or a pick-up.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -78,11 +78,11 @@ TEST_F(FriendsBandRequests, NoQuestionForAnAbsentFriendOrOneWhoHoldsTheAdder) {
     for (const SentFrame& f : s_Sent) EXPECT_NE(f.bytes[2], 0xC2);
 }
 
-class FriendsBandPartyBuffs : public DevServerTwoHeroes {};
+class FriendsBandParty : public DevServerTwoHeroes {};
 
 // A buff of a party member goes to the others of its party as that member's list of one buff with its
 // seconds; a hero in no party tells nobody.
-TEST_F(FriendsBandPartyBuffs, AMembersBuffIsToldToTheOthers) {
+TEST_F(FriendsBandParty, AMembersBuffIsToldToTheOthers) {
     ASSERT_TRUE(GiveDevBuff("Fighter", 12, 90));
     for (const SentFrame& f : s_Sent) EXPECT_NE(f.bytes[2], 0x2E);
     ASSERT_EQ(JoinDevParty(0, 1), DEV_PARTY_JOINED);
@@ -98,6 +98,28 @@ TEST_F(FriendsBandPartyBuffs, AMembersBuffIsToldToTheOthers) {
     EXPECT_EQ(f[14], 1);
     EXPECT_EQ(f[15], 12);
     EXPECT_EQ(f[16] | f[17] << 8 | f[18] << 16 | f[19] << 24, 90);
+    LeaveDevParty(1);
+}
+
+// A pick-up of a party member goes to the others with its key, the item's type and level; a hero in no
+// party tells nobody.
+TEST_F(FriendsBandParty, AMembersPickUpIsToldToTheOthers) {
+    PickUp(0);
+    ASSERT_EQ(To(0, 0x22).size(), 1u);
+    for (const SentFrame& f : s_Sent) EXPECT_NE(f.bytes[2], 0x47);
+    ASSERT_EQ(JoinDevParty(0, 1), DEV_PARTY_JOINED);
+    s_Sent.clear();
+    PickUp(1);
+    ASSERT_EQ(To(0, 0x22).size(), 1u);
+    ASSERT_NE(To(0, 0x22)[0][3], 0xFF);
+    EXPECT_TRUE(To(0, 0x47).empty());
+    const auto told = To(1, 0x47);
+    ASSERT_EQ(told.size(), 1u);
+    const Frame& f = told[0];
+    ASSERT_EQ(f.size(), 13u);
+    EXPECT_EQ(f[3] << 8 | f[4], DevPlayerKey(0));
+    EXPECT_EQ(f[8] | f[9] << 8 | f[10] << 16 | f[11] << 24, kBlade);
+    EXPECT_EQ(f[12], 0);
     LeaveDevParty(1);
 }
 

@@ -103,6 +103,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0x43, NONE, 3),                        // out of the party
     Counted(0xC1, 0x44, NONE, 4, 1, Byte(3)),          // party life levels
     Counted(0xC1, 0x2E, NONE, 15, 5, Byte(14)),        // a party member's buffs
+    Fixed(0xC1, 0x47, NONE, 13),                       // a party member's pick-up
     Fixed(0xC1, 0x50, NONE, 5),                        // guild application
     Fixed(0xC1, 0x51, NONE, 4),                        // guild result
     Counted(0xC2, 0x52, NONE, 24, 13, Byte(5)),        // guild members

@@ -180,6 +180,18 @@ void TellDevPartyBuff(int slot, int buff, int seconds) {
     LogEvent("party: %s's buff %d is told to its party", DevPlayerName(slot).c_str(), buff);
 }
 
+void TellDevPartyPickUp(int slot, int type, int level) {
+    const Party* party = PartyOf(slot);
+    if (!party) return;
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x47);
+    e.AddWordBE(DevPlayerKey(slot), false).AddZeros(3, false);
+    e.AddDword(static_cast<uint32_t>(type) & 0x1FFF, false).AddByte(static_cast<uint8_t>(level), false);
+    for (int member : party->members)
+        if (member != slot) SendToDevPlayer(member, e);
+    LogEvent("party: %s's pick-up is told to its party", DevPlayerName(slot).c_str());
+}
+
 void SendDevPartyResult(int slot, uint8_t result) { SendResult(slot, result); }
 
 int JoinDevParty(int leader, int slot) {
