@@ -153,18 +153,21 @@ wait_dev '^gs C[13] C7 '
 # The reading window opens with the letter's text at its top.
 shot_until letter_read '[ "$(bright_in letter_read 280x16+138+176)" -gt 40 ]' 10 ||
     { keep_logs; fail "the letter's text does not show in the reading window of $FRIEND"; }
+# The first row of the window's list in picture $1: its text, or the bar of a chosen row, stands out of
+# the dark page behind it.
+first_row() { convert "$KEEP/$1.png" -crop 270x16+500+400 +repage -colorspace Gray -threshold 50% -format '%[fx:int(mean*w*h)]' info:; }
 # The reading window's Delete asks first; Enter answers yes, and the letter leaves the list.
 click_in "$WID" 227 336
 shot delete_asked
 xdotool key Return
 wait_dev "^# friends: $FRIEND deletes letter [0-9]*\$"
 wait_until '[ "$(reached_this_run game 200 -1)" -ge 1 ]' 20 "the deletion's answer did not reach $FRIEND"
-shot_until letter_gone '[ "$(bright_in letter_gone 280x20+500+398)" -lt 5 ]' 10 ||
+shot_until letter_gone '[ "$(first_row letter_gone)" -lt 50 ]' 10 ||
     { keep_logs; fail "the deleted letter is still in the letter list of $FRIEND"; }
 # The hero, added by the friend's yes, stands in its friend list after the restart; Delete asks, Enter
 # answers yes, and the list is empty.
 click_in "$WID" 527 364
-shot_until hero_listed '[ "$(bright_in hero_listed 290x100+500+400)" -gt 30 ]' 10 ||
+shot_until hero_listed '[ "$(first_row hero_listed)" -gt 1000 ]' 10 ||
     { keep_logs; fail "$HERO is not shown in the friend list of $FRIEND"; }
 click_in "$WID" 560 405
 click_in "$WID" 591 521
@@ -172,7 +175,7 @@ shot remove_asked
 xdotool key Return
 wait_dev "^# friends: $FRIEND removes $HERO\$"
 wait_until '[ "$(reached_this_run game 195 -1)" -ge 1 ]' 20 "the removal's answer did not reach $FRIEND"
-shot_until hero_gone '[ "$(bright_in hero_gone 290x100+500+400)" -lt 5 ]' 10 ||
+shot_until hero_gone '[ "$(first_row hero_gone)" -lt 50 ]' 10 ||
     { keep_logs; fail "$HERO is still in the friend list of $FRIEND"; }
 keep_logs
 close_client

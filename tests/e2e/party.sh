@@ -13,9 +13,9 @@ rm -rf "$KEEP"
 mkdir -p "$KEEP"
 # The party rows are judged against the view behind them: monsters that walk into that corner would
 # change it as much as the list does.
-# One monster only, up and left of the leader in its view: it falls to a few blows and its experience passes the leader's
+# One monster only, a few tiles from the leader and off the tiles where the sample items lie: it falls to a few blows and its experience passes the leader's
 # next level.
-only_spawns $'0\t0\t122\t126\t3\t0\t0'
+only_spawns $'0\t0\t121\t124\t3\t0\t0'
 sed -i $'s/^0\t.*/0\t2\t20\t1\t1\t0\t0\t3000\t70000\t0\t0\t0\t0\t0/' "$WORK/run/Data/Server/monsters.txt"
 WANDER_MS=0 start_devserver
 
@@ -162,7 +162,7 @@ echo "party row pixels in the chat log of $INVITED: $rows_before before the part
 # draws the level's light round the leader, each client its own message.
 shot_of "$INVITED_WID" before_level
 xdotool windowfocus --sync "$WID"
-kill_by_clicks 0200 0 400
+kill_by_clicks 0200 0 800
 wait_dev "^# fight: $LEADER reaches level "
 wait_until '[ "$(reached_this_run game 72 -1)" -ge 2 ]' 20 "the level's light did not reach $INVITED"
 WID=$INVITED_WID shot_until level_light '[ "$(region_change before_level level_light 800x380+0+60)" -gt 3000 ]' 10 || true
