@@ -13,9 +13,9 @@ rm -rf "$KEEP"
 mkdir -p "$KEEP"
 # The party rows are judged against the view behind them: monsters that walk into that corner would
 # change it as much as the list does.
-# One monster only, a few tiles from the leader and off the tiles where the sample items lie: it falls to a few blows and its experience passes the leader's
-# next level.
-only_spawns $'0\t0\t121\t124\t3\t0\t0'
+# One monster only, three tiles east of the leader: it falls to a few blows and its experience passes
+# the leader's next level.
+only_spawns $'0\t0\t147\t125\t3\t0\t0'
 sed -i $'s/^0\t.*/0\t2\t20\t1\t1\t0\t0\t3000\t70000\t0\t0\t0\t0\t0/' "$WORK/run/Data/Server/monsters.txt"
 WANDER_MS=0 start_devserver
 
@@ -40,8 +40,8 @@ party_row_pixels() {
         -fx 'u.r < 0.42 && u.g > 0.46 && u.b > 0.58 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
 }
 
-# The invited one enters two tiles from the leader, both off the tiles where the sample items lie.
-two_players_enter 124,123 125,125 invited_enters leader_enters
+# The invited one enters two tiles from the leader, both east of the town, where blows may be struck.
+two_players_enter 149,123 150,125 invited_enters leader_enters
 INVITED=$OTHER_NAME INVITED_WID=$OTHER_WID LEADER=$NAME
 shot_until leader_sees '[ "$(player_pixels leader_sees)" -gt 80 ]' 30 || true
 shot_of "$INVITED_WID" invited_alone
@@ -162,7 +162,7 @@ echo "party row pixels in the chat log of $INVITED: $rows_before before the part
 # draws the level's light round the leader, each client its own message.
 shot_of "$INVITED_WID" before_level
 xdotool windowfocus --sync "$WID"
-kill_by_clicks 0200 0 800
+kill_by_clicks 0200 400 800
 wait_dev "^# fight: $LEADER reaches level "
 wait_until '[ "$(reached_this_run game 72 -1)" -ge 2 ]' 20 "the level's light did not reach $INVITED"
 WID=$INVITED_WID shot_until level_light '[ "$(region_change before_level level_light 800x380+0+60)" -gt 3000 ]' 10 || true
