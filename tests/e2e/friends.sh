@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Friends, a chat room and a letter between two players, as two real clients on one dev server: the
-# first adds the second from its friend window, opens a chat room with it and says a line there, which
-# the second's room shows; the second leaves, the first writes it a letter; after a dev server restart
-# the second finds the letter in its letter list and reads it. Friend windows open from level 6, so both
+# first adds the second from its friend window, and the second, asked whether to add the first in turn,
+# says yes; the first opens a chat room with it and says a line there, which the second's room shows,
+# and an operator's notice reaches the room's system log; the second leaves, the first writes it a
+# letter; after a dev server restart the second finds the letter in its letter list, reads it and
+# deletes it, and removes the first from its friend list. Friend windows open from level 6, so both
 # characters are stored at that level. Pictures in the build folder's e2e_output/friends.
 set -euo pipefail
 

@@ -2,7 +2,9 @@
 # Two players form a party, as two clients on one dev server standing a few tiles apart: the first one
 # chooses the party in its command window and points at the other with the right button; the other
 # refuses the first invitation box with Esc, which the first is told, and accepts the second with Enter. Both then see the party list with both members and each
-# member's life bar; a party line of the first reaches the other's chat log. Pictures in the build folder's e2e_output/party.
+# member's life bar; a buff the operator gives the first shows beside its row in the other's list; a
+# party line of the first reaches the other's chat log; the first kills a monster and passes a level,
+# whose glow the other lights under it. Pictures in the build folder's e2e_output/party.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -13,9 +15,9 @@ rm -rf "$KEEP"
 mkdir -p "$KEEP"
 # The party rows are judged against the view behind them: monsters that walk into that corner would
 # change it as much as the list does.
-# One monster only, three tiles east of the leader: it falls to a few blows and its experience passes
+# One monster only, two tiles east of the leader: it falls to a few blows and its experience passes
 # the leader's next level.
-only_spawns $'0\t0\t147\t125\t3\t0\t0'
+only_spawns $'0\t0\t152\t125\t3\t0\t0'
 sed -i $'s/^0\t.*/0\t2\t20\t1\t1\t0\t0\t3000\t70000\t0\t0\t0\t0\t0/' "$WORK/run/Data/Server/monsters.txt"
 WANDER_MS=0 start_devserver
 
@@ -158,15 +160,15 @@ rows_after=$(party_row_pixels party_line)
 echo "party row pixels in the chat log of $INVITED: $rows_before before the party line, $rows_after after"
 [ "$rows_after" -gt $((rows_before + 800)) ] || { keep_logs; fail "the party line does not show in the chat log of $INVITED"; }
 
-# The leader kills the monster and passes a level: the invited one, who sees it, is told (0x48) and
-# draws the level's light round the leader, each client its own message.
-shot_of "$INVITED_WID" before_level
+# The leader kills the monster and passes a level: the invited one, who sees it, is told (0x48; the
+# leader's own client has its level's message instead) and lights the level's glow (effect 32141)
+# under the leader, as the leader's client does under its hero for its own level: two glows in all.
 xdotool windowfocus --sync "$WID"
 kill_by_clicks 0200 400 800
 wait_dev "^# fight: $LEADER reaches level "
-wait_until '[ "$(reached_this_run game 72 -1)" -ge 2 ]' 20 "the level's light did not reach $INVITED"
-WID=$INVITED_WID shot_until level_light '[ "$(region_change before_level level_light 800x380+0+60)" -gt 3000 ]' 10 || true
-echo "$INVITED's view changed in $(region_change before_level level_light 800x380+0+60) pixels with the leader's level"
+wait_until '[ "$(reached_this_run game 72 -1)" -ge 1 ]' 20 "the level's light did not reach $INVITED"
+wait_until '[ "$(reached_this_run effect 32141 0)" -ge 2 ]' 20 "$INVITED did not light the leader's level glow"
+[ "$(reached_this_run game 243 5)" -ge 1 ] || { keep_logs; fail "the leader's client did not take its level's message"; }
 
 # The invited one leaves the world: the party is gone for the leader, whose corner clears.
 kill -TERM "$CLIENT2"
