@@ -37,6 +37,9 @@ open_friends() {
     fail "no friend window in $3"
 }
 click_in() { xdotool mousemove --window "$1" "$2" "$3"; sleep 0.3; xdotool click "${4:-1}"; sleep 0.5; }
+# The first row of the window's list in picture $1: its text, or the bar of a chosen row, stands out of
+# the dark page behind it.
+first_row() { convert "$KEEP/$1.png" -crop 270x16+500+400 +repage -colorspace Gray -threshold 50% -format '%[fx:int(mean*w*h)]' info:; }
 
 raise_character 1 Hollowmere
 HERO=$(stored_characters "$ACCOUNT" | head -1)
@@ -62,7 +65,7 @@ click_in "$WID" 527 521
 xdotool type --delay 40 "$FRIEND"
 xdotool key Return
 wait_dev "^# friends: $HERO adds $FRIEND\$"
-shot_until friend_listed '[ "$(bright_in friend_listed 290x100+500+400)" -gt 30 ]' 10 ||
+shot_until friend_listed '[ "$(first_row friend_listed)" -gt 60 ]' 10 ||
     { keep_logs; fail "$FRIEND is not shown in the friend list of $HERO"; }
 # The friend, in the world, is asked whether to add the hero in turn: its friend window comes up, and
 # the question at the left edge (at 0,332 of the layout), whose Yes it chooses.
@@ -155,9 +158,6 @@ wait_dev '^gs C[13] C7 '
 # The reading window opens with the letter's text at its top.
 shot_until letter_read '[ "$(bright_in letter_read 280x16+138+176)" -gt 40 ]' 10 ||
     { keep_logs; fail "the letter's text does not show in the reading window of $FRIEND"; }
-# The first row of the window's list in picture $1: its text, or the bar of a chosen row, stands out of
-# the dark page behind it.
-first_row() { convert "$KEEP/$1.png" -crop 270x16+500+400 +repage -colorspace Gray -threshold 50% -format '%[fx:int(mean*w*h)]' info:; }
 # The reading window's Delete asks first; Enter answers yes, and the letter leaves the list.
 click_in "$WID" 227 336
 shot delete_asked
