@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Friends, a chat room and a letter between two players, as two real clients on one dev server: the
-# first adds the second from its friend window, opens a chat room with it and says a line there, which
-# the second's room shows; the second leaves, the first writes it a letter; after a dev server restart
-# the second finds the letter in its letter list and reads it. Friend windows open from level 6, so both
+# first adds the second from its friend window, and the second, asked whether to add the first in turn,
+# says yes; the first opens a chat room with it and says a line there, which the second's room shows,
+# and an operator's notice reaches the room's system log; the second leaves, the first writes it a
+# letter; after a dev server restart the second finds the letter in its letter list, reads it and
+# deletes it, and removes the first from its friend list. Friend windows open from level 6, so both
 # characters are stored at that level. Pictures in the build folder's e2e_output/friends.
 set -euo pipefail
 
@@ -35,6 +37,9 @@ open_friends() {
     fail "no friend window in $3"
 }
 click_in() { xdotool mousemove --window "$1" "$2" "$3"; sleep 0.3; xdotool click "${4:-1}"; sleep 0.5; }
+# The first row of the window's list in picture $1: its text, or the bar of a chosen row, stands out of
+# the dark page behind it.
+first_row() { convert "$KEEP/$1.png" -crop 270x16+500+400 +repage -colorspace Gray -threshold 50% -format '%[fx:int(mean*w*h)]' info:; }
 
 raise_character 1 Hollowmere
 HERO=$(stored_characters "$ACCOUNT" | head -1)
@@ -60,8 +65,17 @@ click_in "$WID" 527 521
 xdotool type --delay 40 "$FRIEND"
 xdotool key Return
 wait_dev "^# friends: $HERO adds $FRIEND\$"
-shot_until friend_listed '[ "$(bright_in friend_listed 290x100+500+400)" -gt 30 ]' 10 ||
+shot_until friend_listed '[ "$(first_row friend_listed)" -gt 60 ]' 10 ||
     { keep_logs; fail "$FRIEND is not shown in the friend list of $HERO"; }
+# The friend, in the world, is asked whether to add the hero in turn: its friend window comes up, and
+# the question at the left edge (at 0,332 of the layout), whose Yes it chooses.
+wait_dev "^# friends: $FRIEND is asked to add $HERO\$"
+wait_until '[ "$(reached_this_run game 194 -1)" -ge 1 ]' 20 "the question did not reach $FRIEND"
+shot_of "$FRIEND_WID" friend_asked
+[ "$(region_change friend_enters friend_asked 300x200+495+330)" -gt 20000 ] ||
+    { keep_logs; fail "no friend window came up on the client of $FRIEND with the question"; }
+click_in "$FRIEND_WID" 60 505
+wait_dev "^# friends: $FRIEND adds $HERO\$"
 
 # A chat room: the friend's row chosen, then Chat. Both enter the room on the chat server; the line
 # typed into the room's box reaches the friend, whose room comes up with it.
@@ -85,6 +99,14 @@ heard() { [ "$(region_change friend_before_line friend_line "$SYSTEM_LINES")" -g
 shot_of "$FRIEND_WID" friend_line
 WAIT_STEP=0 wait_until 'heard || { shot_of "$FRIEND_WID" friend_line; false; }' 10 || true
 heard || { keep_logs; fail "the friend's client did not tell of the room's line"; }
+
+# The operator's notice reaches the room too: its members write it to their system log.
+shot notice_before
+echo "notice The lanterns are lit" >"$DEVCONTROL"
+wait_dev "^# chat: a notice to 2 room members\$"
+wait_until '[ "$(reached_this_run chat 13 -1)" -ge 1 ]' 20 "the room's notice did not reach a member"
+shot_until room_notice '[ "$(region_change notice_before room_notice "$SYSTEM_LINES")" -gt 150 ]' 10 ||
+    { keep_logs; fail "the room's notice does not show in the system log of $HERO"; }
 
 # The friend leaves the world; a letter to it waits on the dev server.
 kill -TERM "$CLIENT2"
@@ -136,6 +158,27 @@ wait_dev '^gs C[13] C7 '
 # The reading window opens with the letter's text at its top.
 shot_until letter_read '[ "$(bright_in letter_read 280x16+138+176)" -gt 40 ]' 10 ||
     { keep_logs; fail "the letter's text does not show in the reading window of $FRIEND"; }
+# The reading window's Delete asks first; Enter answers yes, and the letter leaves the list.
+click_in "$WID" 227 336
+shot delete_asked
+xdotool key Return
+wait_dev "^# friends: $FRIEND deletes letter [0-9]*\$"
+wait_until '[ "$(reached_this_run game 200 -1)" -ge 1 ]' 20 "the deletion's answer did not reach $FRIEND"
+shot_until letter_gone '[ "$(first_row letter_gone)" -lt 50 ]' 10 ||
+    { keep_logs; fail "the deleted letter is still in the letter list of $FRIEND"; }
+# The hero, added by the friend's yes, stands in its friend list after the restart; Delete asks, Enter
+# answers yes, and the list is empty.
+click_in "$WID" 527 364
+shot_until hero_listed '[ "$(first_row hero_listed)" -gt 1000 ]' 10 ||
+    { keep_logs; fail "$HERO is not shown in the friend list of $FRIEND"; }
+click_in "$WID" 560 405
+click_in "$WID" 591 521
+shot remove_asked
+xdotool key Return
+wait_dev "^# friends: $FRIEND removes $HERO\$"
+wait_until '[ "$(reached_this_run game 195 -1)" -ge 1 ]' 20 "the removal's answer did not reach $FRIEND"
+shot_until hero_gone '[ "$(first_row hero_gone)" -lt 50 ]' 10 ||
+    { keep_logs; fail "$HERO is still in the friend list of $FRIEND"; }
 keep_logs
 close_client
 echo "friends: ok"

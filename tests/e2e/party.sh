@@ -2,7 +2,9 @@
 # Two players form a party, as two clients on one dev server standing a few tiles apart: the first one
 # chooses the party in its command window and points at the other with the right button; the other
 # refuses the first invitation box with Esc, which the first is told, and accepts the second with Enter. Both then see the party list with both members and each
-# member's life bar; a party line of the first reaches the other's chat log. Pictures in the build folder's e2e_output/party.
+# member's life bar; a buff the operator gives the first shows beside its row in the other's list; a
+# party line of the first reaches the other's chat log; the first kills a monster and passes a level,
+# whose glow the other lights under it. Pictures in the build folder's e2e_output/party.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -13,6 +15,10 @@ rm -rf "$KEEP"
 mkdir -p "$KEEP"
 # The party rows are judged against the view behind them: monsters that walk into that corner would
 # change it as much as the list does.
+# One monster only, two tiles east of the leader: it falls to a few blows and its experience passes
+# the leader's next level.
+only_spawns $'0\t0\t152\t125\t3\t0\t0'
+sed -i $'s/^0\t.*/0\t2\t20\t1\t1\t0\t0\t3000\t70000\t0\t0\t0\t0\t0/' "$WORK/run/Data/Server/monsters.txt"
 WANDER_MS=0 start_devserver
 
 # The party list in the top right corner of the 800 x 600 window (77 x 24 a member at 561,14 of the
@@ -36,8 +42,8 @@ party_row_pixels() {
         -fx 'u.r < 0.42 && u.g > 0.46 && u.b > 0.58 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
 }
 
-# The invited one enters two tiles from the leader, both off the tiles where the sample items lie.
-two_players_enter 124,123 125,125 invited_enters leader_enters
+# The invited one enters two tiles from the leader, both east of the town, where blows may be struck.
+two_players_enter 149,123 150,125 invited_enters leader_enters
 INVITED=$OTHER_NAME INVITED_WID=$OTHER_WID LEADER=$NAME
 shot_until leader_sees '[ "$(player_pixels leader_sees)" -gt 80 ]' 30 || true
 shot_of "$INVITED_WID" invited_alone
@@ -129,6 +135,18 @@ full_bars invited_party || { keep_logs; fail "$INVITED does not see both members
 [ "$(bar_red leader_sees 1)" -lt 20 ] && [ "$(bar_red invited_alone 0)" -lt 20 ] ||
     fail "a life bar stood in the corner before the party"
 
+# A buff the operator gives the leader is told to the party: the invited one's list shows its icon (buff
+# 35's cell of the first sheet, pink 228, 160, 197) left of the leader's row, 8 units before the list.
+LEADER_BUFF=14x16+689+16
+buff_icon() { colour_in "$1" "$LEADER_BUFF" 228,160,197 8; }
+[ "$(buff_icon invited_party)" -lt 5 ] || fail "a buff icon stood beside the leader's row before the buff"
+echo "buff $LEADER 35 600" >"$DEVCONTROL"
+wait_dev "^# party: $LEADER's buff 35 is told to its party\$"
+wait_until '[ "$(reached_this_run game 46 -1)" -ge 1 ]' 20 "the leader's buff did not reach $INVITED"
+WID=$INVITED_WID shot_until invited_buff '[ "$(buff_icon invited_buff)" -gt 20 ]' 10 || true
+echo "buff icon pixels beside the leader's row of $INVITED: $(buff_icon invited_party) before, $(buff_icon invited_buff) after"
+[ "$(buff_icon invited_buff)" -gt 20 ] || { keep_logs; fail "$INVITED's party list does not show the leader's buff"; }
+
 # A party line: "~" and the text, sent with Enter, reaches the other's chat log.
 shot_of "$INVITED_WID" party_line_before
 xdotool windowfocus --sync "$WID"
@@ -141,6 +159,16 @@ WID=$INVITED_WID shot_until party_line '[ "$(party_row_pixels party_line)" -gt $
 rows_after=$(party_row_pixels party_line)
 echo "party row pixels in the chat log of $INVITED: $rows_before before the party line, $rows_after after"
 [ "$rows_after" -gt $((rows_before + 800)) ] || { keep_logs; fail "the party line does not show in the chat log of $INVITED"; }
+
+# The leader kills the monster and passes a level: the invited one, who sees it, is told (0x48; the
+# leader's own client has its level's message instead) and lights the level's glow (effect 32141)
+# under the leader, as the leader's client does under its hero for its own level: two glows in all.
+xdotool windowfocus --sync "$WID"
+kill_by_clicks 0200 400 800
+wait_dev "^# fight: $LEADER reaches level "
+wait_until '[ "$(reached_this_run game 72 -1)" -ge 1 ]' 20 "the level's light did not reach $INVITED"
+wait_until '[ "$(reached_this_run effect 32141 0)" -ge 2 ]' 20 "$INVITED did not light the leader's level glow"
+[ "$(reached_this_run game 243 5)" -ge 1 ] || { keep_logs; fail "the leader's client did not take its level's message"; }
 
 # The invited one leaves the world: the party is gone for the leader, whose corner clears.
 kill -TERM "$CLIENT2"

@@ -103,6 +103,8 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Counted(0xC1, 0x42, NONE, 5, 24, Byte(4)),         // party list
     Fixed(0xC1, 0x43, NONE, 3),                        // out of the party
     Counted(0xC1, 0x44, NONE, 4, 1, Byte(3)),          // party life levels
+    Counted(0xC1, 0x2E, NONE, 15, 5, Byte(14)),        // a party member's buffs
+    Fixed(0xC1, 0x47, NONE, 13),                       // a party member's pick-up
     Fixed(0xC1, 0x50, NONE, 5),                        // guild application
     Fixed(0xC1, 0x51, NONE, 4),                        // guild result
     Counted(0xC2, 0x52, NONE, 24, 13, Byte(5)),        // guild members
@@ -239,6 +241,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xD1, 0x07, 6),                        // tower counts
     Counted(0xC2, 0xC0, NONE, 7, 11, Byte(6)),         // friend list
     Fixed(0xC1, 0xC1, NONE, 15),                       // friend added
+    Fixed(0xC1, 0xC2, NONE, 13),                       // asked to add a friend
     Fixed(0xC1, 0xC3, NONE, 14),                       // friend deleted
     Fixed(0xC1, 0xC4, NONE, 14),                       // friend state
     Fixed(0xC1, 0xC5, NONE, 8),                        // letter sent
@@ -330,6 +333,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0x01, NONE, 15, CHAT),                 // member came or went
     Counted(0xC1, 0x02, NONE, 8, 11, Byte(6), NO_TAIL, CHAT),  // members
     Counted(0xC1, 0x04, NONE, 5, 1, Byte(4), NO_TAIL, CHAT),   // a line
+    Fixed(0xC1, 0x0D, NONE, 104, CHAT),                // the operator's notice
 };
 const size_t DEV_ANSWER_LAYOUT_COUNT = sizeof(DEV_ANSWER_LAYOUTS) / sizeof(DEV_ANSWER_LAYOUTS[0]);
 

@@ -11,6 +11,7 @@
 #include "devserver/events/arena_rounds.h"
 #include "devserver/world/buffs.h"
 #include "devserver/social/chat.h"
+#include "devserver/social/chat_rooms.h"
 #include "devserver/events/event_clock.h"
 #include "devserver/events/castle_siege.h"
 #include "devserver/events/cursed_temple.h"
@@ -79,6 +80,7 @@ bool RunDevControlLine(const std::string& line) {
         return ReviveDevCharacter(line.substr(kRevive.size()));
     if (line.compare(0, kNotice.size(), kNotice) == 0 && line.size() > kNotice.size()) {
         const int reached = SendDevNoticeToAll(DEV_NOTICE_CENTRE, line.substr(kNotice.size()));
+        SendDevRoomNotice(line.substr(kNotice.size()));
         LogEvent("control: a notice to %d players", reached);
         return true;
     }

@@ -194,6 +194,7 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xAA, 0x09, OnDuelWatchEnd),
     DEV_REQUEST(Game, 0xC0, -1, OnFriendList),
     DEV_REQUEST(Game, 0xC1, -1, OnAddFriend),
+    DEV_REQUEST(Game, 0xC2, -1, OnFriendRequestAnswer),
     DEV_REQUEST(Game, 0xC3, -1, OnRemoveFriend),
     DEV_REQUEST(Game, 0xC5, -1, OnSendLetter),
     DEV_REQUEST(Game, 0xC7, -1, OnReadLetter),

@@ -108,6 +108,22 @@ void InitDevChatRooms(const std::string& host) {
 
 void OnDevChatConnectionClosed(int connection) { Leave(connection); }
 
+int SendDevRoomNotice(const std::string& text) {
+    constexpr size_t kNoticeBytes = 99;
+    int reached = 0;
+    for (const auto& room : s_Rooms)
+        for (const Member& m : room.second) {
+            CStreamPacketEngine e;
+            e.Init(0xC1, 0x0D);
+            e.AddZeros(2, false);
+            e.AddFixedText(text.c_str(), kNoticeBytes, false);
+            SendDevFrame(m.connection, e, false, false);
+            ++reached;
+        }
+    if (reached) LogEvent("chat: a notice to %d room members", reached);
+    return reached;
+}
+
 bool OnOpenChatRoom(int slot, PacketReader& fields) {
     const std::string partner = ReadName(fields);
     if (fields.Overrun()) return false;

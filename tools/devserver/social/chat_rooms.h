@@ -11,6 +11,8 @@ void InitDevChatRooms(const std::string& host);
 // A chat connection went: its member leaves its room.
 void OnDevChatConnectionClosed(int connection);
 
+// The operator's notice to every member of every room (0x0D [0 0][text 99]); the members it reached.
+int SendDevRoomNotice(const std::string& text);
 // The request handlers of the table (see requests.h).
 bool OnOpenChatRoom(int slot, PacketReader& fields);
 bool OnInviteToChatRoom(int slot, PacketReader& fields);

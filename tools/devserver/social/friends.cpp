@@ -138,21 +138,49 @@ bool OnFriendList(int slot, PacketReader&) {
     return true;
 }
 
+namespace {
+
+// The hero of the slot takes the asked character as its friend, answered C1 C1; a new friend in the
+// world who does not hold the hero yet is asked (C1 C2) whether to take it in turn.
+void AddFriend(int slot, const std::string& asked) {
+    const std::string self = DevPlayerName(slot), name = CharacterName(asked);
+    if (name == self) return SendNameAnswer(slot, 0xC1, ADD_SELF, asked, DEV_FRIEND_AWAY);
+    if (name.empty()) return SendNameAnswer(slot, 0xC1, ADD_FAILED, asked, DEV_FRIEND_AWAY);
+    const std::vector<std::string> friends = LoadDevFriends(self);
+    if (std::find(friends.begin(), friends.end(), name) != friends.end())
+        return SendNameAnswer(slot, 0xC1, ADD_ALREADY, name, DEV_FRIEND_AWAY);
+    if (friends.size() >= DEV_FRIENDS_MAX) return SendNameAnswer(slot, 0xC1, ADD_FULL, name, DEV_FRIEND_AWAY);
+    if (!AddDevFriend(self, name)) return SendNameAnswer(slot, 0xC1, ADD_FAILED, name, DEV_FRIEND_AWAY);
+    LogEvent("friends: %s adds %s", self.c_str(), name.c_str());
+    SendNameAnswer(slot, 0xC1, ADD_DONE, name, StateOf(name));
+    const int to = SlotOfName(name);
+    const std::vector<std::string> theirs = LoadDevFriends(name);
+    if (to < 0 || std::find(theirs.begin(), theirs.end(), self) != theirs.end()) return;
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xC2);
+    e.AddFixedText(self.c_str(), NAME_BYTES, false);
+    SendToDevPlayer(to, e);
+    LogEvent("friends: %s is asked to add %s", name.c_str(), self.c_str());
+}
+
+}  // namespace
+
 // [name 10]: a character of any account becomes the hero's friend.
 bool OnAddFriend(int slot, PacketReader& fields) {
     const std::string asked = ReadName(fields);
     if (fields.Overrun()) return false;
+    if (DevPlayerInWorld(slot)) AddFriend(slot, asked);
+    return true;
+}
+
+// [yes 1, no 0][name 10]: the answer to being asked; yes adds the asker as a friend would be added.
+bool OnFriendRequestAnswer(int slot, PacketReader& fields) {
+    const uint8_t yes = fields.Byte();
+    const std::string asker = ReadName(fields);
+    if (fields.Overrun()) return false;
     if (!DevPlayerInWorld(slot)) return true;
-    const std::string self = DevPlayerName(slot), name = CharacterName(asked);
-    if (name == self) return SendNameAnswer(slot, 0xC1, ADD_SELF, asked, DEV_FRIEND_AWAY), true;
-    if (name.empty()) return SendNameAnswer(slot, 0xC1, ADD_FAILED, asked, DEV_FRIEND_AWAY), true;
-    const std::vector<std::string> friends = LoadDevFriends(self);
-    if (std::find(friends.begin(), friends.end(), name) != friends.end())
-        return SendNameAnswer(slot, 0xC1, ADD_ALREADY, name, DEV_FRIEND_AWAY), true;
-    if (friends.size() >= DEV_FRIENDS_MAX) return SendNameAnswer(slot, 0xC1, ADD_FULL, name, DEV_FRIEND_AWAY), true;
-    if (!AddDevFriend(self, name)) return SendNameAnswer(slot, 0xC1, ADD_FAILED, name, DEV_FRIEND_AWAY), true;
-    LogEvent("friends: %s adds %s", self.c_str(), name.c_str());
-    SendNameAnswer(slot, 0xC1, ADD_DONE, name, StateOf(name));
+    if (yes == 1) return AddFriend(slot, asker), true;
+    LogEvent("friends: %s declines %s", DevPlayerName(slot).c_str(), asker.c_str());
     return true;
 }
 
@@ -229,6 +257,7 @@ bool OnDeleteLetter(int slot, PacketReader& fields) {
     if (fields.Overrun()) return false;
     if (!DevPlayerInWorld(slot)) return true;
     const bool deleted = DeleteDevLetter(DevPlayerName(slot), index);
+    if (deleted) LogEvent("friends: %s deletes letter %u", DevPlayerName(slot).c_str(), index);
     CStreamPacketEngine e;
     e.Init(0xC1, 0xC8);
     e.AddByte(deleted ? 1 : 0, false).AddWord(index, false);

@@ -17,6 +17,7 @@ void OnDevFriendLeaving(int slot);
 // The request handlers of the table (see requests.h).
 bool OnFriendList(int slot, PacketReader& fields);
 bool OnAddFriend(int slot, PacketReader& fields);
+bool OnFriendRequestAnswer(int slot, PacketReader& fields);
 bool OnRemoveFriend(int slot, PacketReader& fields);
 bool OnSendLetter(int slot, PacketReader& fields);
 bool OnReadLetter(int slot, PacketReader& fields);

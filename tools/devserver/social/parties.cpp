@@ -168,6 +168,30 @@ void TickDevParties(uint32_t nowMs) {
     }
 }
 
+void TellDevPartyBuff(int slot, int buff, int seconds) {
+    const Party* party = PartyOf(slot);
+    if (!party) return;
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x2E);
+    e.AddFixedText(DevPlayerName(slot).c_str(), NAME_BYTES + 1, false);
+    e.AddByte(1, false).AddByte(static_cast<uint8_t>(buff), false).AddDword(static_cast<uint32_t>(seconds), false);
+    for (int member : party->members)
+        if (member != slot) SendToDevPlayer(member, e);
+    LogEvent("party: %s's buff %d is told to its party", DevPlayerName(slot).c_str(), buff);
+}
+
+void TellDevPartyPickUp(int slot, int type, int level) {
+    const Party* party = PartyOf(slot);
+    if (!party) return;
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x47);
+    e.AddWordBE(DevPlayerKey(slot), false).AddZeros(3, false);
+    e.AddDword(static_cast<uint32_t>(type) & 0x1FFF, false).AddByte(static_cast<uint8_t>(level), false);
+    for (int member : party->members)
+        if (member != slot) SendToDevPlayer(member, e);
+    LogEvent("party: %s's pick-up is told to its party", DevPlayerName(slot).c_str());
+}
+
 void SendDevPartyResult(int slot, uint8_t result) { SendResult(slot, result); }
 
 int JoinDevParty(int leader, int slot) {

@@ -8,6 +8,7 @@
 
 #include "net/packet_builder.h"
 #include "devserver/request_log.h"
+#include "devserver/social/parties.h"
 #include "devserver/slots.h"
 #include "devserver/world/world.h"
 
@@ -86,6 +87,7 @@ bool GiveDevBuff(const std::string& name, int buff, int seconds) {
         LogEvent("buff: %s gets buff %d for %d s", name.c_str(), buff, seconds);
         SendTimer(slot, buff, seconds);
         SendFigures(slot, buff);
+        TellDevPartyBuff(slot, buff, seconds);
         return true;
     }
     LogEvent("buff: no %s in the world", name.c_str());

@@ -806,6 +806,7 @@ void PickUp(int slot, uint16_t index) {
     BuildDevWireItem(item.type, item.level, bytes, item.durability);
     LogEvent("world: %s picks up item %d into bag cell %d", p.name, item.type, cell);
     SendPickUpAnswer(slot, static_cast<uint8_t>(DEV_FIRST_BAG_SLOT + cell), bytes, sizeof(bytes));
+    TellDevPartyPickUp(slot, item.type, item.level);
 }
 
 // Item level bits 3 to 6 as the viewport's level code.
