@@ -107,6 +107,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Counted(0xC2, 0x52, NONE, 24, 13, Byte(5)),        // guild members
     Fixed(0xC1, 0x53, NONE, 4),                        // member removal result
     Fixed(0xC1, 0x54, NONE, 3),                        // guild creation window
+    Fixed(0xC1, 0x55, NONE, 3),                        // the guild keeper's talk over
     Fixed(0xC1, 0x56, NONE, 4),                        // guild creation result
     Fixed(0xC1, 0x5D, NONE, 5),                        // out of a guild in view
     Fixed(0xC1, 0x60, NONE, 4),                        // war declaration result
@@ -116,6 +117,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0x64, NONE, 5),                        // war score
     Counted(0xC2, 0x65, NONE, 5, 12, Byte(4)),         // guilds of players in view
     Fixed(0xC1, 0x66, NONE, 57),                       // guild mark
+    Counted(0xC2, 0x67, NONE, 5, 20, Byte(4)),         // unions of players in view
     Fixed(0xC1, 0x71, NONE, 3),                        // ping
     Fixed(0xC1, 0x81, NONE, 12),                       // storage zen
     Fixed(0xC1, 0x82, NONE, 3),                        // the warehouse grid emptied

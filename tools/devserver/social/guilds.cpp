@@ -101,6 +101,14 @@ void SendListToMembers(int64_t id) {
         if (const int slot = SlotOfName(m.name); slot >= 0) SendMemberList(slot, guild);
 }
 
+// C1 0x55: the keeper's talk is over, the guild made or its window closed.
+void EndKeeperTalk(int slot) {
+    ForgetDevTalk(slot);
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x55);
+    SendToDevPlayer(slot, e);
+}
+
 void SendGuildAround(int slot) {
     ToSlotAndViewers(slot, [&](int to) { SendDevGuildViewport(to, slot); });
 }
@@ -191,6 +199,7 @@ void SendDevGuildViewport(int to, int of) {
     e.AddWordBE(DevPlayerKey(of), false);
     e.AddZeros(3, false);
     SendToDevPlayer(to, e);
+    TellDevUnionViewport(to, of);
 }
 
 std::vector<int> DevGuildMembersInWorld(int slot) {
@@ -313,7 +322,7 @@ bool OnGuildKeeperAnswer(int slot, PacketReader& fields) {
     if (choice == 1) {
         LogEvent("guild: %s chooses to make a guild", DevPlayerName(slot).c_str());
     } else if (DevTalkPartnerType(slot) == DEV_GUILD_KEEPER) {
-        ForgetDevTalk(slot);
+        EndKeeperTalk(slot);
     }
     return true;
 }
@@ -343,9 +352,9 @@ bool OnCreateGuild(int slot, PacketReader& fields) {
                  refusal == CREATE_DONE ? CREATE_NAME_TAKEN : refusal);
         return SendDevGuildResult(slot, 0x56, refusal == CREATE_DONE ? CREATE_NAME_TAKEN : refusal), true;
     }
-    ForgetDevTalk(slot);
     LogEvent("guild: %s makes %s", DevPlayerName(slot).c_str(), name.c_str());
     SendDevGuildResult(slot, 0x56, CREATE_DONE);
+    EndKeeperTalk(slot);
     SendGuildAround(slot);
     return true;
 }
