@@ -263,10 +263,14 @@ xdotool mousemove --window "$APPLICANT_WID" 100 500
 lists=$(dev_count "^# guild: the list of Oakhold, 2 members, to $APPLICANT\$")
 xdotool key g
 wait_dev_more "^# guild: the list of Oakhold, 2 members, to $APPLICANT\$" "$lists"
+# The code's box: its field (at 320,177 of the layout) takes the code once clicked, its OK (at 261,213)
+# sends it.
 press_at "$APPLICANT_WID" 480 80
 press_at "$APPLICANT_WID" 582 364
+press_at "$APPLICANT_WID" 320 177
 xdotool type --delay 80 "$APPLICANT_CODE"
-xdotool key Return
+shot_of "$APPLICANT_WID" leave_code
+press_at "$APPLICANT_WID" 261 213
 must_dev "^# guild: $APPLICANT leaves Oakhold\$"
 must_dev "^# guild: the list of Oakhold, 1 members, to $MASTER\$"
 for kind_code in "game 83" "game 93"; do

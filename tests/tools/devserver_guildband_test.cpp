@@ -190,4 +190,22 @@ TEST_F(GuildBandUnions, AGuildPutOutOfItsUnionIsShownOutOfIt) {
                                                              Seen(3, m_Oak, 0, "")}}));
 }
 
+TEST_F(GuildBandWorld, AGuildsPlacesListTheOtherMembersWhereTheyStandNow) {
+    const int64_t oak = CreateDevGuild("Oakhold", kMark, "Leader");
+    ASSERT_NE(oak, 0);
+    ASSERT_TRUE(AddDevGuildMember(oak, "Second", DEV_GUILD_ASSISTANT));
+    ASSERT_TRUE(AddDevGuildMember(oak, "Fourth", DEV_GUILD_MEMBER));
+    // Kind 1 for a rank, 0 for a member, the asker left out; a hero of no guild has no such map.
+    SendDevGuildPositions(0);
+    SendDevGuildPositions(2);
+    EXPECT_EQ(WideTo(0, 0xBB), (Frames{{0xC2, 0x00, 0x0B, 0xBB, 2, 1, 127, 126, 0, 124, 126}}));
+    EXPECT_TRUE(WideTo(2, 0xBB).empty());
+    // The next list holds those in the world now: one far off in it too, not one who left it.
+    ASSERT_TRUE(AddDevGuildMember(oak, "Faraway", DEV_GUILD_MEMBER));
+    OnWorldConnectionClosed(3);
+    Sent().clear();
+    SendDevGuildPositions(0);
+    EXPECT_EQ(WideTo(0, 0xBB), (Frames{{0xC2, 0x00, 0x0B, 0xBB, 2, 1, 127, 126, 0, 200, 200}}));
+}
+
 }  // namespace

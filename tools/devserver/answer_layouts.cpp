@@ -188,6 +188,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Counted(0xC2, 0xB4, NONE, 12, 14, Dword(8)),       // registered guilds
     Counted(0xC2, 0xB5, NONE, 12, 16, Dword(8)),       // siege guilds
     Counted(0xC2, 0xB6, NONE, 8, 2, Dword(4)),         // castle NPC places
+    Counted(0xC2, 0xBB, NONE, 5, 3, Byte(4)),          // guild members' places
     Fixed(0xC1, 0xB7, 0x00, 8),                        // catapult
     Fixed(0xC1, 0xB7, 0x01, 10),                       // catapult shot
     Fixed(0xC1, 0xB7, 0x02, 7),                        // catapult impact

@@ -202,6 +202,29 @@ void SendDevGuildViewport(int to, int of) {
     TellDevUnionViewport(to, of);
 }
 
+void SendDevGuildPositions(int slot) {
+    DevGuild guild;
+    uint8_t status = 0;
+    DevPlayerState own{};
+    if (!DevGuildOfPlayer(slot, &guild, &status) || !DevPlayerStateOf(slot, &own)) return;
+    std::vector<DevPlayerState> places;
+    std::vector<uint8_t> kinds;
+    for (int member : DevGuildSlotsInWorld(guild.id)) {
+        DevPlayerState s{};
+        uint8_t rank = 0;
+        if (member == slot || !DevPlayerStateOf(member, &s) || s.world != own.world) continue;
+        DevGuildOfPlayer(member, &guild, &rank);
+        places.push_back(s);
+        kinds.push_back(rank == DEV_GUILD_MEMBER ? 0 : 1);
+    }
+    CStreamPacketEngine e;
+    e.Init(0xC2, 0xBB);
+    e.AddByte(static_cast<uint8_t>(places.size()), false);
+    for (size_t i = 0; i < places.size(); ++i)
+        e.AddByte(kinds[i], false).AddByte(places[i].x, false).AddByte(places[i].y, false);
+    SendToDevPlayer(slot, e);
+}
+
 std::vector<int> DevGuildMembersInWorld(int slot) {
     DevGuild guild;
     uint8_t status = 0;
