@@ -273,9 +273,8 @@ shot_of "$APPLICANT_WID" leave_code
 press_at "$APPLICANT_WID" 261 213
 must_dev "^# guild: $APPLICANT leaves Oakhold\$"
 must_dev "^# guild: the list of Oakhold, 1 members, to $MASTER\$"
-for kind_code in "game 83" "game 93"; do
-    set -- $kind_code
-    wait_until 'reached_anew "$1" "$2" -1' 20 "" || { keep_both_logs || true; fail "no client reached $1 $2"; }
+for code in 83 93; do
+    wait_until 'reached_anew game "$1" -1' 20 "" "$code" || { keep_both_logs || true; fail "no client reached game $code"; }
 done
 xdotool mousemove --window "$APPLICANT_WID" 100 500
 WAIT_STEP=0 wait_until 'shot_of "$APPLICANT_WID" applicant_left; [ "$(colour_in applicant_left "$LABELS" 200,255,0)" -lt 20 ]' 10 || true

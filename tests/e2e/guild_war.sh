@@ -188,8 +188,7 @@ echo "after the guild was put out: $rows_left pixels of row ink; $plain_out plai
 [ "$rows_left" -lt 10 ] || { keep_both_logs || true; fail "the union list keeps its rows after the guild was put out"; }
 [ "$plain_out" -gt 100 ] || { keep_both_logs || true; fail "$MASTER still sees the other master as an ally"; }
 for code in "229 -1" "230 -1" "233 -1" "235 1" "103 -1"; do
-    set -- $code
-    reached_anew game "$1" "$2" || fail "no client reached game $1 $2"
+    reached_anew game $code || fail "no client reached game $code"
 done
 [ "$(store_sql "SELECT count(*) FROM guild_unions")" = 0 ] || fail "the store keeps the union"
 
