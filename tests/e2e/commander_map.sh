@@ -49,31 +49,34 @@ cyan_dots() {
         -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
         awk '$NF == "gray(255)" { split($3, c, ","); n++; x = int(c[1]); y = int(c[2]) } END { printf "%d %d %d\n", n, x, y }'
 }
-lists=$(reach_count game 187 -1)
+PLACES="^# guild: the places of 1 members of Lions to $MASTER\$"
 echo "event siege start" >"$DEVCONTROL"
 wait_dev "^# siege: $MASTER is told the battle (side 2)"
-wait_reach_more game 187 -1 "$lists"
+wait_dev "$PLACES"
+wait_until 'reached_anew game 187 -1' 20 "the client did not reach the guild's places"
 xdotool mousemove --window "$WID" 400 20
 shot_until map_before '[ "$(cyan_dots map_before | cut -d" " -f1)" -ge 1 ]' 10 || true
 read -r dots_before bx by < <(cyan_dots map_before)
 echo "the commander's map: $dots_before marks of the member, at $bx,$by of the map's region"
 [ "$dots_before" -eq 1 ] || { keep_both_logs || true; fail "the commander's map does not mark the member once"; }
 
-# The member walks off south-west; the master's order (group 1 at 499,250, the attack order beside it,
-# then a point of the mini map) brings his map anew.
+# The member walks off, twice; the master's order (group 1 at 499,250, the attack order beside it,
+# then a point in the mini map's upper left, away from the member's marks) brings his map anew.
 xdotool windowfocus --sync "$MEMBER_WID"
-click_ground "$MEMBER_WID" 120 450 "$MEMBER"
-wait_walk_over "$MEMBER"
-lists=$(reach_count game 187 -1)
+for _ in 1 2; do
+    click_ground "$MEMBER_WID" 120 450 "$MEMBER"
+    wait_walk_over "$MEMBER"
+done
+lists=$(dev_count "$PLACES")
 xdotool windowfocus --sync "$WID"
 for _ in 1 2 3; do
     click_at $(layout_point 499 250)
     click_at $(layout_point 527 250)
-    click_at $(layout_point 575 326)
+    click_at $(layout_point 540 290)
     wait_until 'dev_has "^# siege: $MASTER orders 0 to "' 5 && break
 done
 wait_dev "^# siege: $MASTER orders 0 to .* (2 told)"
-wait_reach_more game 187 -1 "$lists"
+wait_dev_more "$PLACES" "$lists"
 xdotool mousemove --window "$WID" 400 20
 shot_until map_after '[ "$(cyan_dots map_after | cut -d" " -f2-)" != "$bx $by" ]' 10 || true
 read -r dots_after ax ay < <(cyan_dots map_after)

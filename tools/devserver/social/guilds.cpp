@@ -223,6 +223,7 @@ void SendDevGuildPositions(int slot) {
     for (size_t i = 0; i < places.size(); ++i)
         e.AddByte(kinds[i], false).AddByte(places[i].x, false).AddByte(places[i].y, false);
     SendToDevPlayer(slot, e);
+    LogEvent("guild: the places of %zu members of %s to %s", places.size(), guild.name.c_str(), DevPlayerName(slot).c_str());
 }
 
 std::vector<int> DevGuildMembersInWorld(int slot) {
