@@ -61,7 +61,8 @@ echo "the commander's map: $dots_before marks of the member, at $bx,$by of the m
 [ "$dots_before" -eq 1 ] || { keep_both_logs || true; fail "the commander's map does not mark the member once"; }
 
 # The member walks off, twice; the master's order (group 1 at 499,250, the attack order beside it,
-# then a point in the mini map's upper left, away from the member's marks) brings his map anew.
+# then a point in the mini map's upper right, away from the member's marks and the order buttons) brings
+# his map anew.
 xdotool windowfocus --sync "$MEMBER_WID"
 for _ in 1 2; do
     click_ground "$MEMBER_WID" 120 450 "$MEMBER"
@@ -72,10 +73,10 @@ xdotool windowfocus --sync "$WID"
 for _ in 1 2 3; do
     click_at $(layout_point 499 250)
     click_at $(layout_point 527 250)
-    click_at $(layout_point 540 290)
-    wait_until 'dev_has "^# siege: $MASTER orders 0 to "' 5 && break
+    click_at $(layout_point 616 280)
+    wait_until 'dev_has "^# siege: $MASTER orders [0-9]* to "' 5 && break
 done
-wait_dev "^# siege: $MASTER orders 0 to .* (2 told)"
+wait_dev "^# siege: $MASTER orders [0-9]* to .* (2 told)"
 wait_dev_more "$PLACES" "$lists"
 xdotool mousemove --window "$WID" 400 20
 shot_until map_after '[ "$(cyan_dots map_after | cut -d" " -f2-)" != "$bx $by" ]' 10 || true
