@@ -61,7 +61,7 @@ echo "the commander's map: $dots_before marks of the member, at $bx,$by of the m
 [ "$dots_before" -eq 1 ] || { keep_both_logs || true; fail "the commander's map does not mark the member once"; }
 
 # The member walks off, twice; the master's order (group 1 at 499,250, the attack order beside it,
-# then a point in the mini map's upper right, away from the member's marks and the order buttons) brings
+# then a point of the mini map right of the member's marks) brings
 # his map anew.
 xdotool windowfocus --sync "$MEMBER_WID"
 for _ in 1 2; do
@@ -70,11 +70,14 @@ for _ in 1 2; do
 done
 lists=$(dev_count "$PLACES")
 xdotool windowfocus --sync "$WID"
-for _ in 1 2 3; do
+for n in 1 2 3; do
     click_at $(layout_point 499 250)
+    shot "group_$n"
     click_at $(layout_point 527 250)
-    click_at $(layout_point 616 280)
+    shot "command_$n"
+    click_at $(layout_point 590 318)
     wait_until 'dev_has "^# siege: $MASTER orders [0-9]* to "' 5 && break
+    shot "no_order_$n"
 done
 wait_dev "^# siege: $MASTER orders [0-9]* to .* (2 told)"
 wait_dev_more "$PLACES" "$lists"
