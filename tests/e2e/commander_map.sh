@@ -61,8 +61,7 @@ echo "the commander's map: $dots_before marks of the member, at $bx,$by of the m
 [ "$dots_before" -eq 1 ] || { keep_both_logs || true; fail "the commander's map does not mark the member once"; }
 
 # The member walks off, twice; the master's order (group 1 at 499,250, the attack order beside it,
-# then a point of the mini map right of the member's marks) brings
-# his map anew.
+# then a point of the mini map right of the member's marks) brings his map anew.
 xdotool windowfocus --sync "$MEMBER_WID"
 for _ in 1 2; do
     click_ground "$MEMBER_WID" 120 450 "$MEMBER"
@@ -72,9 +71,7 @@ lists=$(dev_count "$PLACES")
 xdotool windowfocus --sync "$WID"
 for n in 1 2 3; do
     click_at $(layout_point 499 250)
-    shot "group_$n"
     click_at $(layout_point 527 250)
-    shot "command_$n"
     click_at $(layout_point 590 318)
     wait_until 'dev_has "^# siege: $MASTER orders [0-9]* to "' 5 && break
     shot "no_order_$n"
