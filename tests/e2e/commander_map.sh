@@ -69,9 +69,16 @@ for _ in 1 2; do
 done
 lists=$(dev_count "$PLACES")
 xdotool windowfocus --sync "$WID"
+# A loaded machine draws a few frames a second: each click waits for what the one before it drew (the
+# command column beside the group, 30 x 66 at 512,240; the column gone once the command is chosen).
+COLUMN=40x85+640+298
 for n in 1 2 3; do
+    xdotool mousemove --window "$WID" 400 20
+    shot no_column
     click_at $(layout_point 499 250)
+    shot_until column '[ "$(region_change no_column column "$COLUMN")" -gt 300 ]' 5 || continue
     click_at $(layout_point 527 250)
+    shot_until chosen '[ "$(region_change column chosen "$COLUMN")" -gt 300 ]' 5 || true
     click_at $(layout_point 590 318)
     wait_until 'dev_has "^# siege: $MASTER orders [0-9]* to "' 5 && break
     shot "no_order_$n"
