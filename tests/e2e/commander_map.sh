@@ -62,11 +62,24 @@ echo "the commander's map: $dots_before marks of the member, at $bx,$by of the m
 
 # The member walks off, twice; the master's order (group 1 at 499,250, the attack order beside it,
 # then a point of the mini map right of the member's marks) brings his map anew.
+# A point the member's click does not reach (the castle's walls, a window of the battle) is left for
+# the next one.
 xdotool windowfocus --sync "$MEMBER_WID"
-for _ in 1 2; do
-    click_ground "$MEMBER_WID" 120 450 "$MEMBER"
+walks=0
+for point in "120 450" "680 450" "120 150" "680 150" "400 480"; do
+    read -r x y <<<"$point"
+    steps=$(dev_count "^# world: $MEMBER stands at ")
+    xdotool mousemove --window "$MEMBER_WID" "$x" "$y"
+    sleep 0.3
+    xdotool mousedown 1
+    sleep 0.4
+    xdotool mouseup 1
+    wait_until '[ "$(dev_count "^# world: $MEMBER stands at ")" -gt "$steps" ]' 5 || continue
     wait_walk_over "$MEMBER"
+    walks=$((walks + 1))
+    [ "$walks" -lt 2 ] || break
 done
+[ "$walks" -gt 0 ] || { keep_both_logs || true; fail "$MEMBER did not walk"; }
 lists=$(dev_count "$PLACES")
 xdotool windowfocus --sync "$WID"
 # A loaded machine draws a few frames a second: each click waits for what the one before it drew (the
