@@ -69,11 +69,7 @@ walks=0
 for point in "120 450" "680 450" "120 150" "680 150" "400 480"; do
     read -r x y <<<"$point"
     steps=$(dev_count "^# world: $MEMBER stands at ")
-    xdotool mousemove --window "$MEMBER_WID" "$x" "$y"
-    sleep 0.3
-    xdotool mousedown 1
-    sleep 0.4
-    xdotool mouseup 1
+    WID=$MEMBER_WID click_at "$x" "$y"
     wait_until '[ "$(dev_count "^# world: $MEMBER stands at ")" -gt "$steps" ]' 5 || continue
     wait_walk_over "$MEMBER"
     walks=$((walks + 1))

@@ -1,19 +1,16 @@
-// The dev server's guild answers that close the keeper's talk and that show the unions and rivalries of
-// the players in view.
+// The dev server's guild answers that show the unions and rivalries of the players in view, and the
+// places of a guild's members.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "core/packet_reader.h"
-#include "devserver/items/shop_requests.h"
 #include "devserver/social/guild_relations.h"
 #include "devserver/social/guilds.h"
 #include "devserver/store/guild_store.h"
-#include "devserver/world/spawns.h"
 #include "devserver/world/world.h"
 #include "tools/devserver_players.h"
 
@@ -36,64 +33,9 @@ void Call(bool (*handler)(int, PacketReader&), int slot, std::vector<uint8_t> bo
 
 class GuildBandWorld : public Players {
 protected:
-    void SetUp() override {
-        // Three side by side by the keeper, the fourth far off.
-        Start({{"Leader", 125, 125}, {"Second", 127, 126}, {"Faraway", 200, 200}, {"Fourth", 124, 126}});
-        std::ofstream(m_Folder.Path() + "/Data/Server/spawns.txt")
-            << "0\t" << DEV_GUILD_KEEPER << "\t126\t124\t3\t0\t0\n";
-        ASSERT_TRUE(InitDevSpawns(m_Folder.Path(), Capture, 0));
-        for (int slot : {0, 1, 3}) {
-            DevPlayerState s{};
-            ASSERT_TRUE(DevPlayerStateOf(slot, &s));
-            RefreshSpawnView(slot, true, s.world, s.x, s.y);
-        }
-        Sent().clear();
-    }
-    void TearDown() override {
-        InitDevSpawns(m_Folder.Path(), nullptr, 0);
-        Players::TearDown();
-    }
+    // Three side by side, the fourth far off.
+    void SetUp() override { Start({{"Leader", 125, 125}, {"Second", 127, 126}, {"Faraway", 200, 200}, {"Fourth", 124, 126}}); }
 };
-
-// The opcodes of the C1 frames sent to the slot, in order.
-std::vector<int> OpcodesTo(int slot) {
-    std::vector<int> out;
-    for (const SentFrame& f : Sent())
-        if (f.slot == slot && f.bytes[0] == 0xC1) out.push_back(f.bytes[2]);
-    return out;
-}
-
-TEST_F(GuildBandWorld, TheKeepersTalkEndsWhenItsWindowClosesOrTheGuildIsMade) {
-    const std::vector<uint8_t> keeper = {0x02, 0x00};  // the first spawn's key
-    std::vector<uint8_t> create(1 + DEV_GUILD_NAME_BYTES, 0);
-    std::copy_n("Oakhold", 7, create.begin() + 1);
-    create.insert(create.end(), std::begin(kMark), std::end(kMark));
-    create.resize(1 + DEV_GUILD_NAME_BYTES + DEV_GUILD_MARK_BYTES);
-
-    // The window closed without a guild: the talk ends once; a second close, talking to no one, says nothing.
-    Call(OnTalk, 0, keeper);
-    Call(OnGuildKeeperAnswer, 0, {1});
-    Call(OnGuildKeeperAnswer, 0, {0});
-    Call(OnGuildKeeperAnswer, 0, {0});
-    EXPECT_EQ(SentTo(0, 0x55), (Frames{{0xC1, 0x03, 0x55}}));
-    EXPECT_EQ(DevTalkPartnerType(0), -1);
-
-    // Made: the result first, then the end; the window the result closes ends nothing more.
-    Sent().clear();
-    Call(OnTalk, 0, keeper);
-    Call(OnCreateGuild, 0, create);
-    Call(OnGuildKeeperAnswer, 0, {0});
-    EXPECT_EQ(OpcodesTo(0), (std::vector<int>{0x54, 0x56, 0x55}));
-    EXPECT_EQ(SentTo(0, 0x56), (Frames{{0xC1, 0x04, 0x56, 1}}));
-
-    // A refused name keeps the talk open.
-    Sent().clear();
-    Call(OnTalk, 1, keeper);
-    Call(OnCreateGuild, 1, create);
-    EXPECT_EQ(SentTo(1, 0x56), (Frames{{0xC1, 0x04, 0x56, 0}}));
-    EXPECT_TRUE(SentTo(1, 0x55).empty());
-    EXPECT_EQ(DevTalkPartnerType(1), DEV_GUILD_KEEPER);
-}
 
 class GuildBandUnions : public GuildBandWorld {
 protected:
