@@ -253,6 +253,37 @@ print(rows)
 sys.exit(0 if rows == [(sys.argv[2], 128), (sys.argv[3], int(sys.argv[4]))] else 1)' "$SERVER_DATA/world.db" "$MASTER" "$APPLICANT" "$RANK" ||
     fail "the store does not hold Oakhold with $MASTER and $APPLICANT of rank $RANK"
 
+# The member leaves: its guild window (G), the guild tab, its leave button (64 x 29 at 550,350 of the
+# layout) asks for the account's delete code, typed and sent with Enter. The server's answer closes the
+# member's guild window, and every client that sees it takes its mark and labels away: its own label is
+# gone, and the master's is in the plain colour again for it.
+APPLICANT_CODE=$(read_sample_account 2 && echo "$CODE")
+xdotool windowfocus --sync "$APPLICANT_WID"
+xdotool mousemove --window "$APPLICANT_WID" 100 500
+lists=$(dev_count "^# guild: the list of Oakhold, 2 members, to $APPLICANT\$")
+xdotool key g
+wait_dev_more "^# guild: the list of Oakhold, 2 members, to $APPLICANT\$" "$lists"
+# The code's box: its field (at 320,177 of the layout) takes the code once clicked, its OK (at 261,213)
+# sends it.
+press_at "$APPLICANT_WID" 480 80
+press_at "$APPLICANT_WID" 582 364
+press_at "$APPLICANT_WID" 320 177
+xdotool type --delay 80 "$APPLICANT_CODE"
+shot_of "$APPLICANT_WID" leave_code
+press_at "$APPLICANT_WID" 261 213
+must_dev "^# guild: $APPLICANT leaves Oakhold\$"
+must_dev "^# guild: the list of Oakhold, 1 members, to $MASTER\$"
+for code in 83 93; do
+    wait_until 'reached_anew game "$1" -1' 20 "" "$code" || { keep_both_logs || true; fail "no client reached game $code"; }
+done
+xdotool mousemove --window "$APPLICANT_WID" 100 500
+WAIT_STEP=0 wait_until 'shot_of "$APPLICANT_WID" applicant_left; [ "$(colour_in applicant_left "$LABELS" 200,255,0)" -lt 20 ]' 10 || true
+plain_left=$(colour_in applicant_left "$LABELS" 230,230,255)
+allied_left=$(colour_in applicant_left "$LABELS" 200,255,0)
+echo "labels for $APPLICANT after leaving: $plain_left plain and $allied_left allied pixels"
+[ "$allied_left" -lt 20 ] && [ "$plain_left" -gt 100 ] || { keep_both_logs || true; fail "$APPLICANT still shows the guild's labels after leaving it"; }
+[ "$(store_sql "SELECT count(*) FROM guild_members WHERE name = ?" "$APPLICANT")" = 0 ] || fail "the store keeps $APPLICANT in Oakhold"
+
 keep_both_logs || fail "a client logged a strange packet"
 close_client
 echo "guild: ok"

@@ -107,6 +107,91 @@ echo "the notice rows have $notice_n pixels more of a guild notice's ink"
 [ "$(store_sql "SELECT notice FROM guilds WHERE name = ?" Oakhold)" = "Meet at the gate" ] ||
     fail "the store does not hold the notice"
 
+# A union: the master points at the other master's figure (the point his blows struck from) and asks in
+# the chat line; the other accepts the question with Enter, and his guild leads the union. Over the
+# other master's head the master then sees the union's label and both labels turn from the plain colour
+# (230, 230, 255) to the allied one. (The view right of the system log's lines.)
+LABELS=560x480+240+40
+UNION_ASKED="^# guild: Oakhold asks Ashgrove to start a union\$"
+# The question boxes stand over the middle of the view.
+QUESTION_BOX=287x240+256+125
+shot_of "$ENEMY_WID" enemy_no_box
+xdotool windowfocus --sync "$WID"
+shot labels_apart
+# The blows may have moved the two onto neighbouring tiles where the figures overlap the hero's, whom
+# the search leaves out: then the middle of the view, just above the hero, is tried.
+for _ in 1 2 3 4 5 6; do
+    read -r PX PY < <(player_centre labels_apart)
+    [ "$PX" != none ] || { PX=400 PY=215; }
+    read -r DX DY <<<"${OFFSETS[$k]}"
+    xdotool mousemove --window "$WID" $((PX + DX)) $((PY + DY))
+    open_chat_input
+    xdotool type --delay 60 "/union"
+    xdotool key Return
+    wait_until 'dev_has "$UNION_ASKED"' 3 || true
+    dev_has "$UNION_ASKED" && break
+    k=$(((k + 1) % ${#OFFSETS[@]}))
+    shot labels_apart
+done
+wait_dev "$UNION_ASKED"
+WID=$ENEMY_WID shot_until union_question '[ "$(region_change enemy_no_box union_question "$QUESTION_BOX")" -gt 20000 ]' 10 || true
+xdotool windowfocus --sync "$ENEMY_WID"
+xdotool key Return
+wait_dev "^# guild: Oakhold and Ashgrove start a union\$"
+xdotool windowfocus --sync "$WID"
+xdotool mousemove --window "$WID" 400 20
+shot_until labels_allied '[ "$(colour_in labels_allied "$LABELS" 230,230,255)" -lt 20 ]' 10 || true
+plain_apart=$(colour_in labels_apart "$LABELS" 230,230,255)
+plain_allied=$(colour_in labels_allied "$LABELS" 230,230,255)
+allied_apart=$(colour_in labels_apart "$LABELS" 200,255,0)
+allied_allied=$(colour_in labels_allied "$LABELS" 200,255,0)
+echo "the other master's labels for $MASTER: $plain_apart plain and $allied_apart allied pixels apart, $plain_allied and $allied_allied in the union"
+[ "$plain_apart" -gt 100 ] || fail "$MASTER does not see the other guild's label in the plain colour"
+[ "$plain_allied" -lt 20 ] && [ "$allied_allied" -gt $((allied_apart + 100)) ] ||
+    { keep_both_logs || true; fail "$MASTER does not see the other master as an ally in the union"; }
+
+# The union's leader opens his guild window (G) on its union tab (the third, at 602,80 of the layout):
+# the list shows the two guilds in their rows' ink (230, 220, 220), 160 x 80 up from 465,210.
+UNION_ROWS=200x106+581+156
+xdotool windowfocus --sync "$ENEMY_WID"
+xdotool mousemove --window "$ENEMY_WID" 100 500
+xdotool key g
+wait_dev "^# guild: the list of Ashgrove, 1 members, to $ENEMY\$"
+WID=$ENEMY_WID click_at $(layout_point 602 80)
+xdotool mousemove --window "$ENEMY_WID" 100 500
+wait_until 'dev_has "^gs C[13] E9 -- "' 20 "the union list was not asked for"
+WID=$ENEMY_WID shot_until union_rows '[ "$(colour_in union_rows "$UNION_ROWS" 230,220,220)" -gt 40 ]' 10 || true
+rows_ink=$(colour_in union_rows "$UNION_ROWS" 230,220,220)
+echo "the union list's rows: $rows_ink pixels of their ink"
+[ "$rows_ink" -gt 40 ] || { keep_both_logs || true; fail "$ENEMY's union tab shows no rows"; }
+
+# He puts the master's guild out: its row (13 high from 130; which one the list's order says), the
+# first button below the list (64 x 29 at 480,230) opens the question, Enter says yes. The list empties
+# and the master's labels over his head are plain again.
+PUT_OUT="^# guild: Ashgrove puts Oakhold out of its union\$"
+shot_of "$ENEMY_WID" no_question
+for row_y in 149 136; do
+    WID=$ENEMY_WID click_at $(layout_point 500 "$row_y")
+    WID=$ENEMY_WID click_at $(layout_point 512 244)
+    xdotool mousemove --window "$ENEMY_WID" 100 500
+    WID=$ENEMY_WID shot_until put_out_question '[ "$(region_change no_question put_out_question "$QUESTION_BOX")" -gt 20000 ]' 5 || continue
+    xdotool key Return
+    wait_until 'dev_has "$PUT_OUT"' 5 || true
+    dev_has "$PUT_OUT" && break
+done
+wait_dev "$PUT_OUT"
+WID=$ENEMY_WID shot_until union_emptied '[ "$(colour_in union_emptied "$UNION_ROWS" 230,220,220)" -lt 10 ]' 10 || true
+rows_left=$(colour_in union_emptied "$UNION_ROWS" 230,220,220)
+shot_until labels_out '[ "$(colour_in labels_out "$LABELS" 230,230,255)" -gt 100 ]' 10 || true
+plain_out=$(colour_in labels_out "$LABELS" 230,230,255)
+echo "after the guild was put out: $rows_left pixels of row ink; $plain_out plain label pixels for $MASTER"
+[ "$rows_left" -lt 10 ] || { keep_both_logs || true; fail "the union list keeps its rows after the guild was put out"; }
+[ "$plain_out" -gt 100 ] || { keep_both_logs || true; fail "$MASTER still sees the other master as an ally"; }
+for code in "229 -1" "230 -1" "233 -1" "235 1" "103 -1"; do
+    reached_anew game $code || fail "no client reached game $code"
+done
+[ "$(store_sql "SELECT count(*) FROM guild_unions")" = 0 ] || fail "the store keeps the union"
+
 keep_both_logs || fail "a client logged a strange packet"
 close_client
 echo "guild_war: ok"

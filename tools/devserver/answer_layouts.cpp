@@ -110,6 +110,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Counted(0xC2, 0x52, NONE, 24, 13, Byte(5)),        // guild members
     Fixed(0xC1, 0x53, NONE, 4),                        // member removal result
     Fixed(0xC1, 0x54, NONE, 3),                        // guild creation window
+    Fixed(0xC1, 0x55, NONE, 3),                        // the guild keeper's talk over
     Fixed(0xC1, 0x56, NONE, 4),                        // guild creation result
     Fixed(0xC1, 0x5D, NONE, 5),                        // out of a guild in view
     Fixed(0xC1, 0x60, NONE, 4),                        // war declaration result
@@ -119,6 +120,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0x64, NONE, 5),                        // war score
     Counted(0xC2, 0x65, NONE, 5, 12, Byte(4)),         // guilds of players in view
     Fixed(0xC1, 0x66, NONE, 57),                       // guild mark
+    Counted(0xC2, 0x67, NONE, 5, 20, Byte(4)),         // unions of players in view
     Fixed(0xC1, 0x71, NONE, 3),                        // ping
     Fixed(0xC1, 0x81, NONE, 12),                       // storage zen
     Fixed(0xC1, 0x82, NONE, 3),                        // the warehouse grid emptied
@@ -189,6 +191,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Counted(0xC2, 0xB4, NONE, 12, 14, Dword(8)),       // registered guilds
     Counted(0xC2, 0xB5, NONE, 12, 16, Dword(8)),       // siege guilds
     Counted(0xC2, 0xB6, NONE, 8, 2, Dword(4)),         // castle NPC places
+    Counted(0xC2, 0xBB, NONE, 5, 3, Byte(4)),          // guild members' places
     Fixed(0xC1, 0xB7, 0x00, 8),                        // catapult
     Fixed(0xC1, 0xB7, 0x01, 10),                       // catapult shot
     Fixed(0xC1, 0xB7, 0x02, 7),                        // catapult impact

@@ -709,8 +709,9 @@ player_centre_shift() {
 # than any lit ground, lighter than the shadows (and than the black of what no search counts).
 label_box_pixels() { hue_pixels "$1" 'u.b > 0.09 && u.b < 0.16 ? 1 : 0' ""; }
 # Logs in the sample account $1 (a character $2 made when it has none) and places its first character
-# at tile $3 of world 0, where it enters ("-": where the store has it). The window is moved to $4,0
-# before anything is clicked: a new one opens in the middle of the screen, over the other's.
+# at tile $3 of world 0 (of PLACE_WORLD when set), where it enters ("-": where the store has it). The
+# window is moved to $4,0 before anything is clicked: a new one opens in the middle of the screen, over
+# the other's.
 log_in_placed() {
     read_sample_account "$1"
     start_to_server_list
@@ -720,7 +721,7 @@ log_in_placed() {
     log_in_account
     if log_has '^\[ReceiveList Count 0 '; then make_character "$2" 0; fi
     [ "$3" = - ] && return
-    store_place "$(stored_characters "$ACCOUNT" | head -1)" 0 "${3%,*}" "${3#*,}" 3 || fail "no character of $ACCOUNT to place"
+    store_place "$(stored_characters "$ACCOUNT" | head -1)" "${PLACE_WORLD:-0}" "${3%,*}" "${3#*,}" 3 || fail "no character of $ACCOUNT to place"
 }
 # A run folder and a settings store of a second client's own (or the $1-th's), which the next start uses.
 second_run() {

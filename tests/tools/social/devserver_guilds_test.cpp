@@ -179,6 +179,32 @@ TEST_F(DevServerGuilds, TheKeeperOpensTheCreationWindowAndAGuildIsMadeOnlyByItsR
     EXPECT_EQ(WideTo(0, 0x65).size(), 1u);
 }
 
+TEST_F(DevServerGuilds, TheKeepersTalkEndsWhenItsWindowClosesOrTheGuildIsMade) {
+    // The window closed without a guild: the talk ends once; a second close, talking to no one, says nothing.
+    Call(OnTalk, 0, Key(kKeeper));
+    Call(OnGuildKeeperAnswer, 0, {1});
+    Call(OnGuildKeeperAnswer, 0, {0});
+    Call(OnGuildKeeperAnswer, 0, {0});
+    EXPECT_EQ(SentTo(0, 0x55), (Frames{{0xC1, 0x03, 0x55}}));
+    EXPECT_EQ(DevTalkPartnerType(0), -1);
+
+    // Made: the result first, then the end; the window the result closes ends nothing more.
+    Sent().clear();
+    Create(0, "Oakhold");
+    Call(OnGuildKeeperAnswer, 0, {0});
+    std::vector<int> opcodes;
+    for (const SentFrame& f : Sent())
+        if (f.slot == 0 && f.bytes[0] == 0xC1) opcodes.push_back(f.bytes[2]);
+    EXPECT_EQ(opcodes, (std::vector<int>{0x54, 0x56, 0x55}));
+
+    // A refused name keeps the talk open.
+    Sent().clear();
+    Create(1, "Oakhold");
+    EXPECT_EQ(SentTo(1, 0x56), (Frames{{0xC1, 0x04, 0x56, 0}}));
+    EXPECT_TRUE(SentTo(1, 0x55).empty());
+    EXPECT_EQ(DevTalkPartnerType(1), DEV_GUILD_KEEPER);
+}
+
 TEST_F(DevServerGuilds, AnAcceptedApplicationJoinsTheGuildAndEveryMemberGetsTheList) {
     Create(0, "Oakhold");
     Sent().clear();

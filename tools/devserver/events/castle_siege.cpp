@@ -223,6 +223,8 @@ void SendNpcPositions(int slot) {
     f.AddDword(static_cast<uint32_t>(shown.size()), false);
     for (const DevNpcPlace& n : shown) f.AddByte(static_cast<uint8_t>(n.x), false).AddByte(static_cast<uint8_t>(n.y), false);
     SendToDevPlayer(slot, f);
+    // B6 clears the map the guild's places are drawn on: they follow it each time.
+    SendDevGuildPositions(slot);
 }
 
 // A player in world 30 learns that the battle runs: the window's start, its side, the time left, the
@@ -757,6 +759,7 @@ bool OnSiegeCommand(int slot, PacketReader& fields) {
         ++told;
     }
     LogEvent("siege: %s orders %d to %d,%d (%d told)", DevPlayerName(slot).c_str(), order[3], order[1], order[2], told);
+    SendNpcPositions(slot);  // his map anew, where his guild now stands
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/packet_reader.h"
@@ -24,6 +25,9 @@ constexpr uint8_t START = 1, END = 2;      // what is asked of the relation
 constexpr uint8_t REL_REFUSED = 0x00, REL_DONE = 0x01, REL_NOT_MASTER = 0x15, REL_OTHER_NOT_MASTER = 0x16,
                   REL_NOT_HERE = 0x17, REL_SO_ALREADY = 0x18, REL_NOT_SO = 0x19, REL_BUSY = 0x1A,
                   REL_UNION_FULL = 0x1B, REL_LEADS_UNION = 0x1C, REL_SAME_UNION = 0x1D;
+
+// How the guild of a player in view stands to the viewer's (C2 0x67), as the client names it.
+constexpr uint8_t SEEN_NONE = 0, SEEN_UNION = 1, SEEN_RIVAL = 2, SEEN_UNION_LEADER = 4;
 
 struct Pending {
     int requesterKey = 0;  // key + 1; 0: nothing pending
@@ -71,6 +75,57 @@ bool Make(uint8_t kind, uint8_t action, const DevGuild& asking, const DevGuild& 
     return SetDevGuildRivals(asking.id, asked.id, action == START);
 }
 
+uint8_t RelationTo(int to, int64_t theirs) {
+    DevGuild mine;
+    uint8_t status = 0;
+    if (!DevGuildOfPlayer(to, &mine, &status) || mine.id == theirs) return SEEN_NONE;
+    const int64_t leader = LoadDevUnionLeader(theirs);
+    if (leader && leader == LoadDevUnionLeader(mine.id)) return leader == theirs ? SEEN_UNION_LEADER : SEEN_UNION;
+    return AreDevGuildRivals(theirs, mine.id) ? SEEN_RIVAL : SEEN_NONE;
+}
+
+// C2 0x67 [count] and per player [key, high byte first][0 0][guild key, 32 bits low byte first][relation]
+// [union name 8, empty when in none][0 0 0]: the union and relation of the guilds of players the slot sees.
+void SendUnionViewport(int to, const std::vector<int>& of) {
+    std::vector<std::pair<int, DevGuild>> shown;
+    for (int slot : of) {
+        DevGuild guild;
+        uint8_t status = 0;
+        if (DevGuildOfPlayer(slot, &guild, &status)) shown.emplace_back(slot, guild);
+    }
+    if (shown.empty()) return;
+    CStreamPacketEngine e;
+    e.Init(0xC2, 0x67);
+    e.AddByte(static_cast<uint8_t>(shown.size()), false);
+    for (const auto& [slot, guild] : shown) {
+        DevGuild leader;
+        const int64_t leaderId = LoadDevUnionLeader(guild.id);
+        e.AddWordBE(DevPlayerKey(slot), false);
+        e.AddZeros(2, false);
+        e.AddDword(static_cast<uint32_t>(guild.id), false).AddByte(RelationTo(to, guild.id), false);
+        e.AddFixedText(leaderId && LoadDevGuild(leaderId, &leader) ? leader.name.c_str() : "", DEV_GUILD_NAME_BYTES,
+                       false);
+        e.AddZeros(3, false);
+    }
+    SendToDevPlayer(to, e);
+}
+
+// The relations of the guilds changed: each player in the world learns them anew for the members it sees
+// (and for itself).
+void RetellRelations(const std::vector<int64_t>& guilds) {
+    std::vector<int> members;
+    for (int64_t id : guilds)
+        for (int slot : DevGuildSlotsInWorld(id)) members.push_back(slot);
+    std::sort(members.begin(), members.end());
+    for (int to = 0; to < DEV_MAX_SLOTS; ++to) {
+        if (!DevPlayerInWorld(to)) continue;
+        std::vector<int> seen;
+        for (int m : members)
+            if (m == to || DevPlayerSees(to, m)) seen.push_back(m);
+        if (!seen.empty()) SendUnionViewport(to, seen);
+    }
+}
+
 const char* KindName(uint8_t kind) { return kind == UNION ? "union" : "rivalry"; }
 
 // [1 union][2 leave][the master's own key]: his guild leaves the union it is a member of.
@@ -78,15 +133,24 @@ void LeaveUnion(int slot, const DevGuild& guild) {
     const uint16_t key = DevPlayerKey(slot);
     const int64_t leader = LoadDevUnionLeader(guild.id);
     const uint8_t result = !leader ? REL_NOT_SO : leader == guild.id ? REL_LEADS_UNION : REL_DONE;
+    const std::vector<int64_t> was = LoadDevUnionGuilds(leader);
     if (result != REL_DONE || !LeaveDevUnion(guild.id)) {
         LogEvent("guild: %s may not leave a union: result %d", guild.name.c_str(), result == REL_DONE ? REL_NOT_SO : result);
         return SendResult(slot, UNION, END, result == REL_DONE ? REL_NOT_SO : result, key);
     }
     LogEvent("guild: %s leaves its union", guild.name.c_str());
     SendResult(slot, UNION, END, REL_DONE, key);
+    RetellRelations(was);
 }
 
 }  // namespace
+
+void TellDevUnionViewport(int to, int of) {
+    DevGuild guild;
+    uint8_t status = 0;
+    if (!DevGuildOfPlayer(of, &guild, &status)) return;
+    if (LoadDevUnionLeader(guild.id) || RelationTo(to, guild.id) != SEEN_NONE) SendUnionViewport(to, {of});
+}
 
 void ResetDevGuildRelations() { std::fill(std::begin(s_Pending), std::end(s_Pending), Pending{}); }
 
@@ -157,6 +221,7 @@ bool OnGuildRelationAnswer(int slot, PacketReader& fields) {
              KindName(kind));
     SendResult(asker, kind, action, REL_DONE, key);
     SendResult(slot, kind, action, REL_DONE, key);
+    RetellRelations(kind == UNION ? LoadDevUnionGuilds(UnionOf(asked.id)) : std::vector<int64_t>{asking.id, asked.id});
     return true;
 }
 
@@ -189,6 +254,7 @@ bool OnUnionPutOut(int slot, PacketReader& fields) {
     if (fields.Overrun()) return false;
     if (!DevPlayerInWorld(slot)) return true;
     DevGuild leader, member;
+    const std::vector<int64_t> was = MasterOf(slot, &leader) ? LoadDevUnionGuilds(leader.id) : std::vector<int64_t>();
     const bool done = MasterOf(slot, &leader) && LoadDevUnionLeader(leader.id) == leader.id &&
                       LoadDevGuildNamed(name, &member) && member.id != leader.id &&
                       LoadDevUnionLeader(member.id) == leader.id && LeaveDevUnion(member.id);
@@ -204,5 +270,6 @@ bool OnUnionPutOut(int slot, PacketReader& fields) {
     // The master put out learns his guild left, as when he leaves himself.
     for (int m : DevGuildSlotsInWorld(member.id))
         if (DevGuild g; MasterOf(m, &g)) SendResult(m, UNION, END, REL_DONE, DevPlayerKey(m));
+    RetellRelations(was);
     return true;
 }

@@ -7,6 +7,9 @@ class PacketReader;
 
 constexpr int DEV_UNION_SIZE = 6;  // guilds of one union at most, its leader among them
 
+// The player of the slot `to` learns the union of the player of `of` and how its guild stands to his own,
+// when it is in a union or stands in a relation to his.
+void TellDevUnionViewport(int to, int of);
 // No relation request pending, as after the world is reset.
 void ResetDevGuildRelations();
 // The player of the slot left the world: a request to it or from it is forgotten.

@@ -101,6 +101,14 @@ void SendListToMembers(int64_t id) {
         if (const int slot = SlotOfName(m.name); slot >= 0) SendMemberList(slot, guild);
 }
 
+// C1 0x55: the keeper's talk is over, the guild made or its window closed.
+void EndKeeperTalk(int slot) {
+    ForgetDevTalk(slot);
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x55);
+    SendToDevPlayer(slot, e);
+}
+
 void SendGuildAround(int slot) {
     ToSlotAndViewers(slot, [&](int to) { SendDevGuildViewport(to, slot); });
 }
@@ -191,6 +199,31 @@ void SendDevGuildViewport(int to, int of) {
     e.AddWordBE(DevPlayerKey(of), false);
     e.AddZeros(3, false);
     SendToDevPlayer(to, e);
+    TellDevUnionViewport(to, of);
+}
+
+void SendDevGuildPositions(int slot) {
+    DevGuild guild;
+    uint8_t status = 0;
+    DevPlayerState own{};
+    if (!DevGuildOfPlayer(slot, &guild, &status) || !DevPlayerStateOf(slot, &own)) return;
+    std::vector<DevPlayerState> places;
+    std::vector<uint8_t> kinds;
+    for (int member : DevGuildSlotsInWorld(guild.id)) {
+        DevPlayerState s{};
+        uint8_t rank = 0;
+        if (member == slot || !DevPlayerStateOf(member, &s) || s.world != own.world) continue;
+        DevGuildOfPlayer(member, &guild, &rank);
+        places.push_back(s);
+        kinds.push_back(rank == DEV_GUILD_MEMBER ? 0 : 1);
+    }
+    CStreamPacketEngine e;
+    e.Init(0xC2, 0xBB);
+    e.AddByte(static_cast<uint8_t>(places.size()), false);
+    for (size_t i = 0; i < places.size(); ++i)
+        e.AddByte(kinds[i], false).AddByte(places[i].x, false).AddByte(places[i].y, false);
+    SendToDevPlayer(slot, e);
+    LogEvent("guild: the places of %zu members of %s to %s", places.size(), guild.name.c_str(), DevPlayerName(slot).c_str());
 }
 
 std::vector<int> DevGuildMembersInWorld(int slot) {
@@ -313,7 +346,7 @@ bool OnGuildKeeperAnswer(int slot, PacketReader& fields) {
     if (choice == 1) {
         LogEvent("guild: %s chooses to make a guild", DevPlayerName(slot).c_str());
     } else if (DevTalkPartnerType(slot) == DEV_GUILD_KEEPER) {
-        ForgetDevTalk(slot);
+        EndKeeperTalk(slot);
     }
     return true;
 }
@@ -343,9 +376,9 @@ bool OnCreateGuild(int slot, PacketReader& fields) {
                  refusal == CREATE_DONE ? CREATE_NAME_TAKEN : refusal);
         return SendDevGuildResult(slot, 0x56, refusal == CREATE_DONE ? CREATE_NAME_TAKEN : refusal), true;
     }
-    ForgetDevTalk(slot);
     LogEvent("guild: %s makes %s", DevPlayerName(slot).c_str(), name.c_str());
     SendDevGuildResult(slot, 0x56, CREATE_DONE);
+    EndKeeperTalk(slot);
     SendGuildAround(slot);
     return true;
 }

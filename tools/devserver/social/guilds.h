@@ -25,6 +25,9 @@ void ForgetDevGuildApplications(int slot);
 void TalkToDevGuildKeeper(int slot);
 // The player of the slot `to` learns the guild of the player of `of`, when it has one.
 void SendDevGuildViewport(int to, int of);
+// C2 0xBB [count] and per member [kind: 0 a member, 1 one of a rank][tile x][tile y]: where the other
+// members of the slot's guild stand in its world; a commander's map has them after the castle's places.
+void SendDevGuildPositions(int slot);
 // The slots of the players in the world who are in the guild of the slot's player, itself among them;
 // empty when it is in none.
 std::vector<int> DevGuildMembersInWorld(int slot);
