@@ -48,12 +48,14 @@ see_changed battle peace 153x189+647+347 3000 "battle panel"
 # The altar two tiles west of the hero: its talk opens the contract box (no talk request), whose OK (Enter)
 # asks for the contract; the granted answer (BD 03) opens the sealed contract's box in its place.
 contracts=$(reach_count game 189 3)
+# The altar's box on the tile two west of the hero's; the boxes stand in the middle of the view.
+ALTAR_X=320 ALTAR_Y=200 ALTAR_BOX=290x150+255+125
 box_drawn() { [ "$(region_change battle "$1" "$ALTAR_BOX")" -gt 3000 ]; }
 opened=
 for try in 1 2 3 4 5; do
     xdotool mousemove --window "$WID" 400 20
     click_at "$ALTAR_X" "$ALTAR_Y"
-    if shot_until contract box_drawn 10; then opened=1; break; fi
+    if shot_until contract 'box_drawn contract' 10; then opened=1; break; fi
     echo "no contract box after try $try"
 done
 [ -n "$opened" ] || { keep_logs; fail "the altar's talk opened no contract box"; }
@@ -81,8 +83,12 @@ bonuses=$(reach_count game 189 9)  # the reach log holds earlier runs' lines too
 xdotool mousemove --window "$WID" 400 20
 xdotool windowfocus --sync "$WID"
 xdotool key Return
-shot_until before_mix '[ "$(region_change result before_mix 245x176+287+187)" -gt 8000 ]' 10 ||
+shot_until unbound '[ "$(region_change result unbound 245x176+287+187)" -gt 8000 ]' 10 ||
     { keep_logs; fail "the result's box did not close"; }
+# Beneath it the box of the battle's end, which told the bound hero its binding is over: Enter closes it.
+xdotool key Return
+shot_until before_mix '[ "$(region_change unbound before_mix 245x176+287+187)" -gt 3000 ]' 10 ||
+    { keep_logs; fail "the binding's end showed no box"; }
 mix_window_drawn() { [ "$(region_change before_mix "$1" 237x536+563+0)" -gt 40000 ]; }
 open_npc_window "^# jewels: $NAME talks to the NPC of function 3" mix npc_patch_centre mix_window_drawn ||
     { keep_logs; fail "the combining NPC's talk opened no combining window"; }

@@ -192,12 +192,26 @@ void SendResult(const Defender& to, const std::vector<const Defender*>& ranking,
     SendToDevPlayer(to.slot, f);
 }
 
-// The defenders with a kill paid when held, stored before anyone is told.
+// BD 03: the result, the altar's state and its key.
+void SendAltarAnswer(int slot, uint8_t result, uint8_t state, uint16_t key) {
+    CStreamPacketEngine f;
+    f.Init(0xC1, 0xBD);
+    f.AddByte(0x03, false).AddByte(result, false).AddByte(state, false).AddWordBE(key, false);
+    SendToDevPlayer(slot, f);
+}
+
+// The defenders with a kill paid when held, stored before anyone is told; the bindings end.
 void End(bool held) {
     Defence& d = s_Defence;
     d.defenders.erase(std::remove_if(d.defenders.begin(), d.defenders.end(),
                                      [](const Defender& m) { return !InDefenceWorld(m.slot) || DevPlayerKey(m.slot) != m.key; }),
                       d.defenders.end());
+    for (Defender& m : d.defenders) {
+        if (m.altar < 0) continue;
+        d.altars[m.altar] &= 0x0F;
+        SendAltarAnswer(m.slot, 0, d.altars[m.altar], static_cast<uint16_t>(kAltarKeyBase + 1 + m.altar));
+        m.altar = -1;
+    }
     d.occupation = held ? kHeld : kOccupied;
     d.mixBonus = held;
     for (const Defender& m : d.defenders)
@@ -341,14 +355,6 @@ bool OnZozavuzState(int slot, PacketReader&) {
 }
 
 namespace {
-
-// BD 03: the result, the altar's state and its key.
-void SendAltarAnswer(int slot, uint8_t result, uint8_t state, uint16_t key) {
-    CStreamPacketEngine f;
-    f.Init(0xC1, 0xBD);
-    f.AddByte(0x03, false).AddByte(result, false).AddByte(state, false).AddWordBE(key, false);
-    SendToDevPlayer(slot, f);
-}
 
 // Why the hero of the slot may not bind itself to the altar of the key; null when it may.
 const char* AltarRefusal(int slot, uint16_t key, int* altar) {
