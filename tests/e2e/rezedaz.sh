@@ -13,9 +13,10 @@ KEEP=$BUILD/e2e_output/rezedaz
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
-# Only Vavozuv in the hatchery, two tiles west of the hero, nothing on the ground; in this run he falls
+# Only Vavozuv in the hatchery, two tiles west of the hero (both west of the ring of trees), nothing on
+# the ground; in this run he falls
 # to a few blows (no defence, a small life) and strikes nobody.
-only_spawns $'58\t459\t108\t125\t3\t120\t0'
+only_spawns $'58\t459\t102\t125\t3\t120\t0'
 grep '^#' "$WORK/run/Data/Server/drops.txt" >"$WORK/drops.txt"
 mv "$WORK/drops.txt" "$WORK/run/Data/Server/drops.txt"
 awk -F'\t' -v OFS='\t' '$1 == 459 { $3 = 200; $7 = 0 } { print }' "$WORK/run/Data/Server/monsters.txt" >"$WORK/monsters.txt"
@@ -23,7 +24,7 @@ mv "$WORK/monsters.txt" "$WORK/run/Data/Server/monsters.txt"
 start_devserver
 raise_character "" Ironvale 20
 NAME=$(stored_characters "$ACCOUNT" | head -1)
-store_place "$NAME" 58 110 125 3 || fail "no character $NAME to place"
+store_place "$NAME" 58 104 125 3 || fail "no character $NAME to place"
 start_and_log_in
 enter_world hatchery
 
@@ -37,7 +38,14 @@ wait_until '[ "$(reach_count game 209 16)" -gt "$hatchery" ]' 10 "the client was
 wait_dev_within 10 '^# rezedaz: Vavozuv wakes'
 wait_until '[ "$(reach_count game 209 18)" -gt "$boss" ]' 10 "the client was not told the boss woke"
 
-strike_until '^# rezedaz: Vavozuv has fallen' || { keep_logs; fail "Vavozuv did not fall"; }
+# The hatchery's fog pales his warm body: he is the largest patch of pale yellow in the view.
+boss_centre() {
+    search_view "$1" "" -fx 'u.r > 0.92 && u.g > 0.92 && u.b < 0.8 ? 1 : 0' -channel R -separate \
+        -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
+        awk '$NF == "gray(255)" && $4 > best { best = $4; split($3, c, ","); x = c[1]; y = c[2] }
+             END { if (best > 60) printf "%d %d\n", x, y; else print "none" }'
+}
+strike_until '^# rezedaz: Vavozuv has fallen' boss_centre || { keep_logs; fail "Vavozuv did not fall"; }
 grep '^# rezedaz: Vavozuv.s rage 1$' "$DEVLOG" || { keep_logs; fail "no blow raised Vavozuv's rage"; }
 wait_until '[ "$(reach_count game 209 17)" -gt "$rage" ]' 10 "the client was not told the boss's rage"
 
