@@ -21,7 +21,7 @@ mkdir -p "$KEEP"
 # Nobody but the hero, the combining NPC (238) and the first altar (205) in world 34, nothing on the
 # ground. The notice lasts 20 s, the battle 30 s, the result 30 s; one kill would hold the altars for
 # 6,000 zen.
-only_spawns $'34\t238\t104\t121\t1\t0\t0' $'34\t205\t99\t121\t1\t0\t0'
+only_spawns $'34\t238\t104\t121\t1\t0\t0' $'34\t205\t100\t121\t1\t0\t0'
 grep '^#' "$WORK/run/Data/Server/drops.txt" >"$WORK/drops.txt"
 mv "$WORK/drops.txt" "$WORK/run/Data/Server/drops.txt"
 { grep '^#' "$WORK/run/Data/Server/zozavuz.txt"; printf 'altars\t22\t20\t30\t30\t1\t6000\n'; } >"$WORK/zozavuz.txt"
@@ -45,11 +45,12 @@ see_changed notice peace 400x66+237+78 1500 "battle text"
 wait_dev_within 40 '^# zozavuz: altars battle for 30 s, 1 kills to hold'
 see_changed battle peace 153x189+647+347 3000 "battle panel"
 
-# The altar two tiles west of the hero: its talk opens the contract box (no talk request), whose OK (Enter)
-# asks for the contract; the granted answer (BD 03) opens the sealed contract's box in its place.
+# The altar on the tile west of the hero's (reached without a step: a walk to it ends on the altar's own
+# tile, whence the hero finds no way off): its talk opens the contract box (no talk request), whose OK
+# (Enter) asks for the contract; the granted answer (BD 03) opens the sealed contract's box in its place.
 contracts=$(reach_count game 189 3)
-# The altar's box on the tile two west of the hero's; the boxes stand in the middle of the view.
-ALTAR_X=320 ALTAR_Y=200 ALTAR_BOX=290x150+255+125
+# The altar's box on the tile west of the hero's; the boxes stand in the middle of the view.
+ALTAR_X=360 ALTAR_Y=215 ALTAR_BOX=290x150+255+125
 box_drawn() { [ "$(region_change battle "$1" "$ALTAR_BOX")" -gt 3000 ]; }
 opened=
 for try in 1 2 3 4 5; do
