@@ -27,7 +27,7 @@ namespace {
 // The client's states and occupations.
 constexpr uint8_t kPeace = 0, kNotice = 3, kBattle = 4, kResult = 5;
 constexpr uint8_t kHeld = 0, kOccupied = 1;
-constexpr int kAltars = 5;
+constexpr int kAltars = DEV_ALTARS;
 constexpr size_t kRanked = 5, kNameBytes = 10;
 constexpr uint32_t kTimeToldMs = 20000;  // the event window counts each report down 20 s
 constexpr uint32_t kArrowsMs = 5000;
@@ -36,8 +36,7 @@ constexpr uint8_t kArrowsFromNorth = 116;
 constexpr uint8_t kHeldMixBonus = 7;
 // An altar's state byte: the contracted flag in the high four bits, the contracts left in the low four.
 constexpr uint8_t kContracted = 0x10, kContractsPerBattle = 2;
-constexpr uint16_t kAltarKeyBase = 316;  // an altar's key is this and its number, 1 to 5
-constexpr int kFirstAltarType = 205, kBowmanClass = 2;
+constexpr int kBowmanClass = 2;
 
 struct Defender {
     int slot;
@@ -209,7 +208,7 @@ void End(bool held) {
     for (Defender& m : d.defenders) {
         if (m.altar < 0) continue;
         d.altars[m.altar] &= 0x0F;
-        SendAltarAnswer(m.slot, 0, d.altars[m.altar], static_cast<uint16_t>(kAltarKeyBase + 1 + m.altar));
+        SendAltarAnswer(m.slot, 0, d.altars[m.altar], static_cast<uint16_t>(DEV_ALTAR_KEY_BASE + 1 + m.altar));
         m.altar = -1;
     }
     d.occupation = held ? kHeld : kOccupied;
@@ -358,9 +357,9 @@ namespace {
 
 // Why the hero of the slot may not bind itself to the altar of the key; null when it may.
 const char* AltarRefusal(int slot, uint16_t key, int* altar) {
-    *altar = key - kAltarKeyBase - 1;
+    *altar = key - DEV_ALTAR_KEY_BASE - 1;
     if (s_Defence.state != kBattle) return "no battle";
-    if (*altar < 0 || *altar >= kAltars || SeenDevNpcType(slot, key) != kFirstAltarType + *altar)
+    if (*altar < 0 || *altar >= kAltars || SeenDevNpcType(slot, key) != DEV_FIRST_ALTAR_TYPE + *altar)
         return "no altar in view";
     if (DevPlayerBaseClass(slot) != kBowmanClass) return "not of the bowman class";
     Enlist();

@@ -28,14 +28,10 @@ constexpr size_t MONSTER_ENTRY = 10;
 // A killed monster lies this long before it leaves the view: the client fades its body out within four
 // seconds of the kill, so that it never vanishes half-seen.
 constexpr uint32_t CORPSE_MS = 5000;
-// The five altars of the ZozAvuz world (NPC types 205 to 209) stand at the keys the client numbers
-// them by: 316 and the altar's number.
-constexpr int ALTAR_WORLD = 34, FIRST_ALTAR_TYPE = 205, ALTARS = 5;
-constexpr uint16_t ALTAR_KEY_BASE = 316;
-
+// The key an altar stands at; 0 for any other spawn.
 uint16_t AltarKey(int world, int type) {
-    if (world != ALTAR_WORLD || type < FIRST_ALTAR_TYPE || type >= FIRST_ALTAR_TYPE + ALTARS) return 0;
-    return static_cast<uint16_t>(ALTAR_KEY_BASE + 1 + type - FIRST_ALTAR_TYPE);
+    if (world != DEV_ALTAR_WORLD || type < DEV_FIRST_ALTAR_TYPE || type >= DEV_FIRST_ALTAR_TYPE + DEV_ALTARS) return 0;
+    return static_cast<uint16_t>(DEV_ALTAR_KEY_BASE + 1 + type - DEV_FIRST_ALTAR_TYPE);
 }
 
 struct Spawn {
