@@ -3,9 +3,9 @@
 # tower's ring, at the entrance of world 38, talks to the entrance device and its entry window opens;
 # its enter button starts the device's gesture, which asks for the entry, and the hero arrives in the
 # tower of world 39 (the world load forgets the device it talked to); at the start the tower's info
-# window shows with the guards of the first ward and the time left; the time runs out before the
-# wards are cleared: the failure panel shows, the info window closes, and the hero is sent back to the
-# entrance. Before that, the same hero at level 149 is refused: the server's answer closes the entry
+# window shows with the guards of the first ward and the time left; the hero clears the three wards, a
+# guard each (the last ward's start tells the keeper's state); the success panel shows, the info window
+# closes, the reward is stored, and the hero is sent back to the entrance. Before that, the same hero at level 149 is refused: the server's answer closes the entry
 # window. Entering a world tells the hero its weather, and while the tower's battle runs the world's
 # event is on, whose sparks fall about the hero. Pictures in the build folder's e2e_output/zedivez_tower.
 set -euo pipefail
@@ -19,10 +19,11 @@ KEEP=$BUILD/e2e_output/zedivez_tower
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
-# The device a few tiles south-east of the entrance's arrival; a guard beside the tower's arrival
-# tiles. The tower opens 30 s, runs 40 s, a ward needs 3 kills, and shows its result 20 s.
-arena_sample $'38\t367\t104\t133\t1\t0\t0' $'tower\t9\t39\t150\t400\t367\t62\t45\t15\t30\t40\t20\t3\t30000' \
-    $'39\t0\t123\t123\t3\t5\t0'
+# The device a few tiles south-east of the entrance's arrival; a guard a few tiles west of the tower's
+# arrival tiles, outside the safe zone round them (where the hero's attacks are held back), back 5 s after
+# each kill. The tower opens 30 s, runs 90 s, a kill clears a ward, and shows its result 20 s.
+arena_sample $'38\t367\t104\t133\t1\t0\t0' $'tower\t9\t39\t150\t400\t367\t62\t45\t15\t30\t90\t20\t1\t30000' \
+    $'39\t0\t116\t121\t3\t5\t0'
 start_devserver
 read_sample_account
 start_and_log_in
@@ -94,12 +95,17 @@ wait_dev '^# sky: the world event begins (1 players told)'
 see_change tower info 124x98+676+438 2000 "the info window"
 wait_until '[ "$(reach_count effect 229 3)" -gt "$sparks" ]' 20 "no sparks of the world event fell"
 
-# The time runs out.
-wait_dev_within 60 '^# arena: tower ends lost: the time ran out'
-# The failure panel, 372 x 99 at (134, 54) of the interface, fades in; the info window closes.
-see_change info result 465x124+167+67 5000 "the failure panel"
+# The three wards, a kill each; the last one's start tells the keeper's state (D1 06).
+keepers=$(reach_count game 209 6)
+for ward in 1 2 3; do
+    strike_until "^# tower: ward $ward cleared" || { keep_logs; fail "ward $ward was not cleared"; }
+done
+dev_has '^# arena: tower ends won: the keeper fell' || { keep_logs; fail "the tower was not won"; }
+wait_until '[ "$(reach_count game 209 6)" -gt "$keepers" ]' 10 "the client got no keeper's state"
+# The success panel, 372 x 99 at (134, 54) of the interface, fades in; the info window closes.
+see_change info result 465x124+167+67 5000 "the success panel"
 see_change info result 124x98+676+438 2000 "the info window closed"
-reward_stored 0
+reward_stored 30000
 wait_dev '^# sky: the world event ends (1 players told)'
 
 # Back at the entrance after the result's 20 s.

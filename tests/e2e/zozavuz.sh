@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A ZozAvuz defence with a real client: the hero stands in world 34 and its client asks the state; the
 # operator starts the defence and the notice's battle text shows; the battle's panel shows with its
-# clock; the time runs out with the kill to hold not made: the altars are lost, the result's banner and
+# clock; the hero, of the bowman class, talks to the altar beside it and its contract box opens, whose OK
+# binds the hero to the altar: the server's answer opens the sealed contract's box; the time runs out with
+# the kill to hold not made: the altars are lost, the result's banner and
 # ranking show and nobody is paid; after the result's time the world is at peace again, and the
 # combining NPC beside the hero opens its window, which asks for the bonus a held defence earns (none,
 # this one was lost). (A held defence and its pay are the unit tests': the world's orange boxes hide
@@ -16,9 +18,10 @@ KEEP=$BUILD/e2e_output/zozavuz
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
-# Nobody but the hero and the combining NPC (238) in world 34, nothing on the ground. The notice lasts
-# 20 s, the battle 30 s, the result 30 s; one kill would hold the altars for 6,000 zen.
-only_spawns $'34\t238\t104\t121\t1\t0\t0'
+# Nobody but the hero, the combining NPC (238) and the first altar (205) in world 34, nothing on the
+# ground. The notice lasts 20 s, the battle 30 s, the result 30 s; one kill would hold the altars for
+# 6,000 zen.
+only_spawns $'34\t238\t104\t121\t1\t0\t0' $'34\t205\t100\t121\t1\t0\t0'
 grep '^#' "$WORK/run/Data/Server/drops.txt" >"$WORK/drops.txt"
 mv "$WORK/drops.txt" "$WORK/run/Data/Server/drops.txt"
 { grep '^#' "$WORK/run/Data/Server/zozavuz.txt"; printf 'altars\t22\t20\t30\t30\t1\t6000\n'; } >"$WORK/zozavuz.txt"
@@ -26,6 +29,8 @@ mv "$WORK/zozavuz.txt" "$WORK/run/Data/Server/zozavuz.txt"
 start_devserver
 raise_character "" Ironvale 20
 NAME=$(stored_characters "$ACCOUNT" | head -1)
+# A bowman (base class 2): only that class binds itself to an altar.
+store_sql 'UPDATE characters SET class = 64 WHERE name = ?' "$NAME"
 store_place "$NAME" 34 101 121 3 || fail "no character $NAME to place"
 start_and_log_in
 enter_world peace
@@ -40,6 +45,32 @@ see_changed notice peace 400x66+237+78 1500 "battle text"
 wait_dev_within 40 '^# zozavuz: altars battle for 30 s, 1 kills to hold'
 see_changed battle peace 153x189+647+347 3000 "battle panel"
 
+# The altar on the tile west of the hero's (reached without a step: a walk to it ends on the altar's own
+# tile, whence the hero finds no way off): its talk opens the contract box (no talk request), whose OK
+# (Enter) asks for the contract; the granted answer (BD 03) opens the sealed contract's box in its place.
+contracts=$(reach_count game 189 3)
+# The altar's box on the tile west of the hero's; the boxes stand in the middle of the view.
+ALTAR_X=360 ALTAR_Y=215 ALTAR_BOX=290x150+255+125
+box_drawn() { [ "$(region_change battle "$1" "$ALTAR_BOX")" -gt 3000 ]; }
+opened=
+for try in 1 2 3 4 5; do
+    xdotool mousemove --window "$WID" 400 20
+    click_at "$ALTAR_X" "$ALTAR_Y"
+    if shot_until contract 'box_drawn contract' 10; then opened=1; break; fi
+    echo "no contract box after try $try"
+done
+[ -n "$opened" ] || { keep_logs; fail "the altar's talk opened no contract box"; }
+xdotool windowfocus --sync "$WID"
+xdotool key Return
+wait_dev "^# zozavuz: $NAME is bound to altar 1, 1 contracts left"
+wait_until '[ "$(reach_count game 189 3)" -gt "$contracts" ]' 10 "the client got no altar's answer"
+shot_until sealed '[ "$(region_change contract sealed "$ALTAR_BOX")" -gt 1000 ]' 10 || true
+sealed=$(region_change contract sealed "$ALTAR_BOX")
+echo "changed pixels where the sealed contract's box stands: $sealed"
+[ "$sealed" -gt 1000 ] || { keep_logs; fail "no sealed contract's box ($sealed pixels changed)"; }
+box_drawn sealed || { keep_logs; fail "the sealed contract's box is not drawn"; }
+xdotool key Return
+
 # The time runs out: the banner and the ranking table, 196 x 141 at (230, 150).
 wait_dev_within 45 '^# zozavuz: altars ends occupied: 0 of 1 kills, 1 defenders'
 see_changed result battle 245x176+287+187 8000 "ranking table"
@@ -53,8 +84,12 @@ bonuses=$(reach_count game 189 9)  # the reach log holds earlier runs' lines too
 xdotool mousemove --window "$WID" 400 20
 xdotool windowfocus --sync "$WID"
 xdotool key Return
-shot_until before_mix '[ "$(region_change result before_mix 245x176+287+187)" -gt 8000 ]' 10 ||
+shot_until unbound '[ "$(region_change result unbound 245x176+287+187)" -gt 8000 ]' 10 ||
     { keep_logs; fail "the result's box did not close"; }
+# Beneath it the box of the battle's end, which told the bound hero its binding is over: Enter closes it.
+xdotool key Return
+shot_until before_mix '[ "$(region_change unbound before_mix 245x176+287+187)" -gt 3000 ]' 10 ||
+    { keep_logs; fail "the binding's end showed no box"; }
 mix_window_drawn() { [ "$(region_change before_mix "$1" 237x536+563+0)" -gt 40000 ]; }
 open_npc_window "^# jewels: $NAME talks to the NPC of function 3" mix npc_patch_centre mix_window_drawn ||
     { keep_logs; fail "the combining NPC's talk opened no combining window"; }

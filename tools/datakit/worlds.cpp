@@ -114,6 +114,9 @@ void BlockCastleGate(std::vector<uint16_t>& words) {
         for (int x = 13; x <= 15; ++x) words[GetTerrainIndex(x, y)] |= TW_NOGROUND;
 }
 
+// The Rezedaz hatchery and its ice crystal that draws its own meshes.
+constexpr int kHatcheryWorld = 58, kIceCrystal = 20;
+
 // The castle siege's battle: its gates stand closed, four tiles below each gate blocked.
 const int kCastleGates[6][2] = {{67, 114}, {93, 114}, {119, 114}, {81, 161}, {107, 161}, {93, 204}};
 constexpr int kSiegeWorld = 30, kSiegeBattleVariant = 2;
@@ -182,6 +185,8 @@ std::vector<Placement> Placements(const SampleWorld& w) {
     // The Zedivez tower draws no terrain until its battle, so its objects are its ground: a floor slab
     // under the middle, its top at the flat ground's height.
     if (w.world == kTowerWorld) p.push_back({kTowerFloorSlot, 12800.0f, 12500.0f, 0.0f, 1.0f});
+    // The Rezedaz hatchery's ice crystal of type 20, beside the boss west of the ring of trees.
+    if (w.world == kHatcheryWorld) p.push_back({kIceCrystal, 10650.0f, 12750.0f, 0.0f, 1.0f});
     // The castle's breakable wall before the middle gate, a banner shown only in battle and a tent
     // only in peace.
     if (w.world == kSiegeWorld) {

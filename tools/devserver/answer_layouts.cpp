@@ -242,6 +242,9 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xD1, 0x05, 8),                        // tower time left
     Fixed(0xC1, 0xD1, 0x06, 7),                        // tower keeper state
     Fixed(0xC1, 0xD1, 0x07, 6),                        // tower counts
+    Fixed(0xC1, 0xD1, 0x10, 6),                        // hatchery's step
+    Fixed(0xC1, 0xD1, 0x11, 6),                        // boss's rage
+    Fixed(0xC1, 0xD1, 0x12, 6),                        // boss's state
     Counted(0xC2, 0xC0, NONE, 7, 11, Byte(6)),         // friend list
     Fixed(0xC1, 0xC1, NONE, 15),                       // friend added
     Fixed(0xC1, 0xC2, NONE, 13),                       // asked to add a friend

@@ -18,6 +18,7 @@
 #include "devserver/events/events.h"
 #include "devserver/login.h"
 #include "devserver/events/zozavuz.h"
+#include "devserver/events/rezedaz.h"
 #include "devserver/request_log.h"
 #include "devserver/world/spawns.h"
 #include "devserver/social/sworn.h"
@@ -75,6 +76,7 @@ bool RunDevControlLine(const std::string& line) {
     if (line.compare(0, kEvent.size(), kEvent) == 0 && RunDevCursedTempleCommand(line.substr(kEvent.size())))
         return true;
     if (line.compare(0, kEvent.size(), kEvent) == 0 && RunDevZozavuzCommand(line.substr(kEvent.size()))) return true;
+    if (line.compare(0, kEvent.size(), kEvent) == 0 && RunDevRezedazCommand(line.substr(kEvent.size()))) return true;
     if (line.compare(0, kEvent.size(), kEvent) == 0 && RunDevArenaCommand(line.substr(kEvent.size()))) return true;
     if (line.compare(0, kRevive.size(), kRevive) == 0 && line.size() > kRevive.size())
         return ReviveDevCharacter(line.substr(kRevive.size()));

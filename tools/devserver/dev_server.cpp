@@ -32,6 +32,7 @@
 #include "devserver/events/events.h"
 #include "devserver/events/fortress.h"
 #include "devserver/events/zozavuz.h"
+#include "devserver/events/rezedaz.h"
 #include "devserver/items/ground_items.h"
 #include "devserver/world/helper.h"
 #include "devserver/login.h"
@@ -397,6 +398,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
     InitDevEvents(config.dataDir);
     InitDevCursedTemples(config.dataDir);
     InitDevZozavuz(config.dataDir);
+    ResetDevRezedaz();
     InitDevDoppelganger(config.dataDir);
     InitDevFortress(config.dataDir);
     InitDevZedivezTower(config.dataDir);
@@ -477,6 +479,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         TickDevSiege(eventNow, eventWall);
         TickDevCursedTemples(eventNow, eventWall);
         TickDevZozavuz(eventNow, eventWall);
+        TickDevRezedaz(eventNow);
         TickDevArenas(eventNow, eventWall);
         PollDevControl();
         FlushDevPlaces(now, false);

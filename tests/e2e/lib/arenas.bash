@@ -58,9 +58,13 @@ see_change() {
     [ "$changed" -gt "$least" ] || { keep_logs; fail "no $what ($changed pixels changed)"; }
 }
 
-# The hero's stored zen is the reward $1; its entry item of type $2 is used up.
+# The hero's stored zen is the reward $1 (and the zen it picked up on the way, when a kill dropped some);
+# its entry item of type $2 is used up.
 reward_stored() {
-    [ "$(store_sql 'SELECT zen FROM characters WHERE name = ?' "$NAME")" = "$1" ] || { keep_logs; fail "the reward was not stored"; }
+    local picked
+    picked=$(grep -o "^# world: $NAME picks up [0-9]* zen" "$DEVLOG" | awk '{ s += $6 } END { print s + 0 }')
+    [ "$(store_sql 'SELECT zen FROM characters WHERE name = ?' "$NAME")" = "$(($1 + picked))" ] ||
+        { keep_logs; fail "the reward was not stored"; }
 }
 entry_item_used() {
     [ "$(store_sql "SELECT COUNT(*) FROM items WHERE owner = ? AND type = $1" "$NAME")" = 0 ] ||

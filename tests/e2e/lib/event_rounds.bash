@@ -77,13 +77,14 @@ monster_centre() {
 }
 
 # Clicks the monster in view, once a second, until the dev server logs $1 (at most 30 tries); false
-# when it never did. The round lasts 40 s: a wait for each walk to end left too few tries in it.
+# when it never did. The round lasts 40 s: a wait for each walk to end left too few tries in it. The
+# monster is found by monster_centre, or by the function named $2.
 strike_until() {
-    local try
+    local try search=${2:-monster_centre}
     for try in $(seq 1 30); do
         dev_has "$1" && return 0
         shot aim
-        read -r MX MY < <(monster_centre aim)
+        read -r MX MY < <("$search" aim)
         # Each try's picture with where it clicked, for a failure's account.
         echo "strike $try: $MX $MY" >>"$KEEP/strikes.txt"
         cp "$KEEP/aim.png" "$KEEP/strike_$try.png"

@@ -3,10 +3,12 @@
 // leader (its life bar is the kills still wanted), arrows fall on a defender's tile now and then, and the
 // time left is told every 20 seconds. The kills to hold reached in time, the altars are held and every
 // defender with a kill is paid; otherwise the world stays occupied until the next battle. At the result
-// each defender is told its grade and the five best by kills.
+// each defender is told its grade and the five best by kills. In the battle a hero of the bowman class
+// may bind itself to a free altar by its contract; each battle gives every altar a few contracts.
 #include "devserver/events/zozavuz.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "devserver/social/chat.h"
@@ -17,6 +19,7 @@
 #include "platform/paths.h"
 #include "devserver/request_log.h"
 #include "devserver/slots.h"
+#include "devserver/world/spawns.h"
 #include "devserver/world/world.h"
 
 namespace {
@@ -24,18 +27,22 @@ namespace {
 // The client's states and occupations.
 constexpr uint8_t kPeace = 0, kNotice = 3, kBattle = 4, kResult = 5;
 constexpr uint8_t kHeld = 0, kOccupied = 1;
-constexpr int kAltars = 5;
+constexpr int kAltars = DEV_ALTARS;
 constexpr size_t kRanked = 5, kNameBytes = 10;
 constexpr uint32_t kTimeToldMs = 20000;  // the event window counts each report down 20 s
 constexpr uint32_t kArrowsMs = 5000;
 constexpr uint8_t kArrowsFromNorth = 116;
 // The combining bonus rate a held defence earns until the next defence's notice.
 constexpr uint8_t kHeldMixBonus = 7;
+// An altar's state byte: the contracted flag in the high four bits, the contracts left in the low four.
+constexpr uint8_t kContracted = 0x10, kContractsPerBattle = 2;
+constexpr int kBowmanClass = 2;
 
 struct Defender {
     int slot;
     uint16_t key;
     int kills = 0;
+    int altar = -1;  // the altar it is bound to (0 to 4)
 };
 
 struct Defence {
@@ -49,6 +56,7 @@ struct Defence {
     bool mixBonus = false;
     uint32_t since = 0, timeToldAt = 0, arrowsAt = 0;
     int kills = 0;
+    uint8_t altars[kAltars] = {};
     long openedMinute = -1;
     std::vector<Defender> defenders;
 };
@@ -98,14 +106,15 @@ void Enlist() {
     });
 }
 
-// BD 02 the share of the kills to hold as the statue's gauge, with the five altars (none kept); BD 05
-// the leader's life, the share still wanted.
+// BD 02 the share of the kills to hold as the statue's gauge, with the five altars' states; BD 05 the
+// leader's life, the share still wanted.
 void SendBattleInfo(int slot) {
     const Defence& d = s_Defence;
     CStreamPacketEngine info;
     info.Init(0xC1, 0xBD);
     const int held = std::min(100, d.kills * 100 / d.killsToHold);
-    info.AddByte(0x02, false).AddDword(static_cast<uint32_t>(held), false).AddZeros(kAltars, false);
+    info.AddByte(0x02, false).AddDword(static_cast<uint32_t>(held), false);
+    for (uint8_t altar : d.altars) info.AddByte(altar, false);
     SendToDevPlayer(slot, info);
     CStreamPacketEngine life;
     life.Init(0xC1, 0xBD);
@@ -150,6 +159,7 @@ void Start() {
 }
 
 void Battle() {
+    std::fill(std::begin(s_Defence.altars), std::end(s_Defence.altars), kContractsPerBattle);
     SetState(kBattle);
     s_Defence.timeToldAt = s_Defence.arrowsAt = s_Now;
     ForEachInWorld(SendTimeLeft);
@@ -181,12 +191,26 @@ void SendResult(const Defender& to, const std::vector<const Defender*>& ranking,
     SendToDevPlayer(to.slot, f);
 }
 
-// The defenders with a kill paid when held, stored before anyone is told.
+// BD 03: the result, the altar's state and its key.
+void SendAltarAnswer(int slot, uint8_t result, uint8_t state, uint16_t key) {
+    CStreamPacketEngine f;
+    f.Init(0xC1, 0xBD);
+    f.AddByte(0x03, false).AddByte(result, false).AddByte(state, false).AddWordBE(key, false);
+    SendToDevPlayer(slot, f);
+}
+
+// The defenders with a kill paid when held, stored before anyone is told; the bindings end.
 void End(bool held) {
     Defence& d = s_Defence;
     d.defenders.erase(std::remove_if(d.defenders.begin(), d.defenders.end(),
                                      [](const Defender& m) { return !InDefenceWorld(m.slot) || DevPlayerKey(m.slot) != m.key; }),
                       d.defenders.end());
+    for (Defender& m : d.defenders) {
+        if (m.altar < 0) continue;
+        d.altars[m.altar] &= 0x0F;
+        SendAltarAnswer(m.slot, 0, d.altars[m.altar], static_cast<uint16_t>(DEV_ALTAR_KEY_BASE + 1 + m.altar));
+        m.altar = -1;
+    }
     d.occupation = held ? kHeld : kOccupied;
     d.mixBonus = held;
     for (const Defender& m : d.defenders)
@@ -199,6 +223,19 @@ void End(bool held) {
     for (const Defender& m : d.defenders) SendResult(m, ranking, held);
     LogEvent("zozavuz: %s ends %s: %d of %d kills, %zu defenders", d.name.c_str(), held ? "held" : "occupied",
              d.kills, d.killsToHold, d.defenders.size());
+}
+
+// A defender gone from the world frees its altar; the contract it used stays used.
+void FreeAltarsOfTheGone() {
+    bool freed = false;
+    for (Defender& m : s_Defence.defenders) {
+        if (m.altar < 0 || (InDefenceWorld(m.slot) && DevPlayerKey(m.slot) == m.key)) continue;
+        s_Defence.altars[m.altar] &= 0x0F;
+        LogEvent("zozavuz: altar %d is free again", m.altar + 1);
+        m.altar = -1;
+        freed = true;
+    }
+    if (freed) ForEachInWorld(SendBattleInfo);
 }
 
 }  // namespace
@@ -249,6 +286,7 @@ void TickDevZozavuz(uint32_t nowMs, std::time_t wallClock) {
             if (s_Now - d.since >= d.noticeMs) Battle();
             break;
         case kBattle:
+            FreeAltarsOfTheGone();
             Enlist();
             if (LeftMs() == 0) {
                 End(false);
@@ -315,15 +353,42 @@ bool OnZozavuzState(int slot, PacketReader&) {
     return true;
 }
 
-// The server keeps no altars: a contract is refused, the altar left as it stands.
+namespace {
+
+// Why the hero of the slot may not bind itself to the altar of the key; null when it may.
+const char* AltarRefusal(int slot, uint16_t key, int* altar) {
+    *altar = key - DEV_ALTAR_KEY_BASE - 1;
+    if (s_Defence.state != kBattle) return "no battle";
+    if (*altar < 0 || *altar >= kAltars || SeenDevNpcType(slot, key) != DEV_FIRST_ALTAR_TYPE + *altar)
+        return "no altar in view";
+    if (DevPlayerBaseClass(slot) != kBowmanClass) return "not of the bowman class";
+    Enlist();
+    const Defender* d = DefenderOf(slot);
+    if (!d) return "no defender";
+    if (d->altar >= 0) return "bound to an altar already";
+    if (s_Defence.altars[*altar] & kContracted) return "contracted already";
+    if ((s_Defence.altars[*altar] & 0x0F) == 0) return "no contracts left";
+    return nullptr;
+}
+
+}  // namespace
+
+// A free altar with contracts left binds the hero until the battle ends, and the world is told its state.
 bool OnZozavuzAltar(int slot, PacketReader& fields) {
     const uint16_t key = fields.WordBE();
     if (fields.Overrun()) return false;
     if (!DevPlayerInWorld(slot)) return true;
-    CStreamPacketEngine f;
-    f.Init(0xC1, 0xBD);
-    f.AddByte(0x03, false).AddByte(0, false).AddByte(0, false).AddWordBE(key, false);
-    SendToDevPlayer(slot, f);
-    LogEvent("zozavuz: contract of %s with altar %04X refused: no altars are kept", DevPlayerName(slot).c_str(), key);
+    int altar = -1;
+    if (const char* why = AltarRefusal(slot, key, &altar)) {
+        SendAltarAnswer(slot, 0, 0, key);
+        LogEvent("zozavuz: contract of %s with altar %04X refused: %s", DevPlayerName(slot).c_str(), key, why);
+        return true;
+    }
+    uint8_t& state = s_Defence.altars[altar];
+    state = static_cast<uint8_t>(kContracted | ((state & 0x0F) - 1));
+    DefenderOf(slot)->altar = altar;
+    SendAltarAnswer(slot, 1, state, key);
+    ForEachInWorld(SendBattleInfo);
+    LogEvent("zozavuz: %s is bound to altar %d, %d contracts left", DevPlayerName(slot).c_str(), altar + 1, state & 0x0F);
     return true;
 }

@@ -28,6 +28,11 @@ constexpr size_t MONSTER_ENTRY = 10;
 // A killed monster lies this long before it leaves the view: the client fades its body out within four
 // seconds of the kill, so that it never vanishes half-seen.
 constexpr uint32_t CORPSE_MS = 5000;
+// The key an altar stands at; 0 for any other spawn.
+uint16_t AltarKey(int world, int type) {
+    if (world != DEV_ALTAR_WORLD || type < DEV_FIRST_ALTAR_TYPE || type >= DEV_FIRST_ALTAR_TYPE + DEV_ALTARS) return 0;
+    return static_cast<uint16_t>(DEV_ALTAR_KEY_BASE + 1 + type - DEV_FIRST_ALTAR_TYPE);
+}
 
 struct Spawn {
     int world, type, homeX, homeY, direction, respawnSeconds, radius;
@@ -361,6 +366,14 @@ bool InitDevSpawns(const std::string& dataDir, WorldSendFn send, uint32_t wander
         }
         Spawn s{r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[2], r[3], 0, 0};
         s.key = static_cast<uint16_t>(FIRST_KEY + s_Spawns.size());
+        if (const uint16_t altar = AltarKey(s.world, s.type)) {
+            const bool twice = std::any_of(s_Spawns.begin(), s_Spawns.end(), [&](const Spawn& o) { return o.key == altar; });
+            if (twice) {
+                LogEvent("spawns: a second altar of type %d in world %d: left out", s.type, s.world);
+                continue;
+            }
+            s.key = altar;
+        }
         s.nextStep = static_cast<uint32_t>(NextRandom() % 1000);
         s.kind = TypeRow(s.type);
         if (s.kind >= 0) s.life = s_Types[static_cast<size_t>(s.kind)].life;

@@ -52,6 +52,10 @@ std::vector<uint16_t> DevMonstersNear(int slot, int x, int y, int range, uint16_
 // The type of the NPC of the key when the player of the slot sees it; -1 for a monster, one it does not
 // see or no such key.
 int SeenDevNpcType(int slot, uint16_t key);
+// The five altars of the ZozAvuz world (NPC types 205 to 209, altars 1 to 5) stand at the keys the
+// client numbers them by: this base and the altar's number.
+constexpr int DEV_ALTAR_WORLD = 34, DEV_FIRST_ALTAR_TYPE = 205, DEV_ALTARS = 5;
+constexpr uint16_t DEV_ALTAR_KEY_BASE = 316;
 // An NPC of a world: its key, type and tile.
 struct DevNpcPlace {
     uint16_t key;

@@ -20,6 +20,7 @@
 #include "devserver/events/cursed_temple.h"
 #include "devserver/events/events.h"
 #include "devserver/events/zozavuz.h"
+#include "devserver/events/rezedaz.h"
 #include "core/packet_reader.h"
 #include "devserver/world/fight_rules.h"
 #include "devserver/items/cash_shop.h"
@@ -703,10 +704,11 @@ void HeroStrikes(int slot, uint16_t key, uint16_t skill) {
     if (DevDuelBlow(slot, key) || DevGuildWarBlow(slot, key)) return;
     DevMonsterHit hit;
     const bool bySkill = skill != 0;
-    if (StrikeDevMonster(slot, key, p.key, skill, DevHeroMinDamage(p.vitals.level, bySkill),
-                         DevHeroMaxDamage(p.vitals.level, bySkill), &hit) &&
-        hit.killed)
-        AwardKill(slot, key, hit);
+    if (!StrikeDevMonster(slot, key, p.key, skill, DevHeroMinDamage(p.vitals.level, bySkill),
+                          DevHeroMaxDamage(p.vitals.level, bySkill), &hit))
+        return;
+    if (hit.killed) AwardKill(slot, key, hit);
+    CountDevRezedazBlow(slot, p.place.world, hit.type, hit.killed);
 }
 
 }  // namespace
