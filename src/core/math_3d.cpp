@@ -147,16 +147,8 @@ void ConcatTransforms(const mat34_t a, const mat34_t b, mat34_t out) {
     }
 }
 
-void RotateVector(const vec3_t v, const mat34_t m, vec3_t out) {
-    for (int r = 0; r < 3; ++r) out[r] = m[r][0] * v[0] + m[r][1] * v[1] + m[r][2] * v[2];
-}
-
 void InverseRotateVector(const vec3_t v, const mat34_t m, vec3_t out) {
     for (int c = 0; c < 3; ++c) out[c] = v[0] * m[0][c] + v[1] * m[1][c] + v[2] * m[2][c];
-}
-
-void TransformVector(const vec3_t v, const mat34_t m, vec3_t out) {
-    for (int r = 0; r < 3; ++r) out[r] = m[r][0] * v[0] + m[r][1] * v[1] + m[r][2] * v[2] + m[r][3];
 }
 
 void EulerToQuaternion(const vec3_t anglesRad, vec4_t out) {

@@ -52,9 +52,14 @@ void EulerToMatrix(const vec3_t anglesDeg, mat34_t out);
 void EulerZToMatrix(float angleZDeg, mat34_t out);
 void EulerToInverseMatrix(const vec3_t anglesDeg, mat34_t out);
 void ConcatTransforms(const mat34_t a, const mat34_t b, mat34_t out);
-void RotateVector(const vec3_t v, const mat34_t m, vec3_t out);
+// Inline: the sprites and particles turn several points a call.
+inline void RotateVector(const vec3_t v, const mat34_t m, vec3_t out) {
+    for (int r = 0; r < 3; ++r) out[r] = m[r][0] * v[0] + m[r][1] * v[1] + m[r][2] * v[2];
+}
 void InverseRotateVector(const vec3_t v, const mat34_t m, vec3_t out);
-void TransformVector(const vec3_t v, const mat34_t m, vec3_t out);
+inline void TransformVector(const vec3_t v, const mat34_t m, vec3_t out) {
+    for (int r = 0; r < 3; ++r) out[r] = m[r][0] * v[0] + m[r][1] * v[1] + m[r][2] * v[2] + m[r][3];
+}
 void EulerToQuaternion(const vec3_t anglesRad, vec4_t out);
 // Writes the rotation only; column 3 keeps what it held.
 void QuaternionToMatrix(const vec4_t q, mat34_t out);
