@@ -91,6 +91,8 @@ HeldPositions& Held() {
     return held;
 }
 
+unsigned g_PositionsGeneration = 0;
+
 void ApplyRotation(const float m[3][4], const float v[3], float out[3]) {
     out[0] = m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2];
     out[1] = m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2];
@@ -225,7 +227,12 @@ void BmdModel::AnimateBones(float (*matrices)[3][4], float frame, float priorFra
     }
 }
 
-void ForgetTransformedPositions() { Held().model = nullptr; }
+void ForgetTransformedPositions() {
+    Held().model = nullptr;
+    ++g_PositionsGeneration;
+}
+
+unsigned TransformedPositionsGeneration() { return g_PositionsGeneration; }
 
 void BmdModel::TransformVertices(float (*matrices)[3][4], const float boxMin[3], const float boxMax[3],
                                  float boxOut[4][3], bool place, float scale, bool normals) {
@@ -238,7 +245,7 @@ void BmdModel::TransformVertices(float (*matrices)[3][4], const float boxMin[3],
     const bool known = BoneCount > 0 && BoneCount <= MAX_BONES;
     const bool positionsHeld = known && held.Holds(*this, matrices, BoneCount, meshCount, place, scale, vertexScale);
     if (!positionsHeld) {
-        held.model = nullptr;
+        ForgetTransformedPositions();
         if (known) held.Take(*this, matrices, BoneCount, meshCount, place, scale, vertexScale);
     }
     const Lanes origin = {Origin[0], Origin[1], Origin[2], 0.0f};

@@ -118,6 +118,29 @@ void GatherRows(const float (*rows)[3], int wide, const int16_t* index, int coun
 // last mesh slot.
 int WideRows(int meshSlot) { return meshSlot < MAX_MESHES - 1 ? MAX_VERTICES : MAX_VERTICES - 1; }
 
+// A mesh slot's corner positions as its last pass gathered them: the passes of one transform (a
+// part's body, glow and shine passes) gather them once.
+struct GatheredCorners {
+    const BmdMeshLayout* layout = nullptr;
+    unsigned generation = 0;
+    std::vector<float> positions;  // 3 floats a corner and one spare
+};
+
+const float* CornerPositions(int meshSlot, const BmdMeshLayout& layout) {
+    static GatheredCorners gathered[MAX_MESHES];
+    GatheredCorners& g = gathered[meshSlot];
+    const unsigned now = TransformedPositionsGeneration();
+    if (g.layout != &layout || g.generation != now) {
+        g.layout = &layout;
+        g.generation = now;
+        if (g.positions.size() < static_cast<size_t>(layout.CornerCount) * 3 + 1)
+            g.positions.resize(static_cast<size_t>(layout.CornerCount) * 3 + 1);
+        GatherRows(g_TransformedVertices[meshSlot], WideRows(meshSlot), layout.Vertex.data(), layout.CornerCount,
+                   g.positions.data());
+    }
+    return g.positions.data();
+}
+
 // A vertex flattened onto the plane just above the origin, slanted along x as by a light `reach` away.
 void ProjectOntoGround(const float vertex[3], const float origin[3], float reach, float out[3]) {
     float p[3] = {vertex[0] - origin[0], vertex[1] - origin[1], vertex[2] - origin[2]};
@@ -428,7 +451,11 @@ void AddCorners(BmdModel& model, int mesh, const MeshPass& p, MeshBatch& b) {
         else
             std::memcpy(pos, verts[0], static_cast<size_t>(count) * 3 * sizeof(float));
     } else {
-        GatherRows(verts, WideRows(meshSlot), vertexOf, count, pos);
+        const float* corners = CornerPositions(meshSlot, layout);
+        if (alone)
+            b.ownPositions = corners;
+        else
+            std::memcpy(pos, corners, static_cast<size_t>(count) * 3 * sizeof(float));
     }
     const float* uv = layout.TexCoords.data();
     float* tex = nullptr;
