@@ -273,9 +273,16 @@ float FaceTarget(const vec3_t position, vec3_t angles, const vec3_t target, floa
 }
 
 void MoveByAngle(vec3_t position, const vec3_t angles, const vec3_t offset) {
-    mat34_t m;
+    // Most movers keep their angles from tick to tick: the matrix of the last angles is kept (per thread).
+    thread_local float last[3];
+    thread_local bool made = false;
+    thread_local mat34_t m;
+    if (!made || std::memcmp(last, angles, sizeof last) != 0) {
+        EulerToMatrix(angles, m);
+        std::memcpy(last, angles, sizeof last);
+        made = true;
+    }
     vec3_t moved;
-    EulerToMatrix(angles, m);
     RotateVector(offset, m, moved);
     VectorAdd(position, moved, position);
 }

@@ -43,13 +43,14 @@ void RenderFireTrail(const Particle& p, int slot, float w, float h, int componen
     const int a = g / 10;
     const int b = g % 10;
     const float life = static_cast<float>(std::min(p.LifeTime, 10));
+    // The channel mix is the same for every sprite of the trail.
+    float mix[3];
+    for (int i = 0; i < 3; ++i)
+        mix[i] = (10 - b) * p.Light[((i + a) % 3 + 3) % 3] + b * p.Light[((i + a + 1) % 3 + 3) % 3];
     for (int k = n; k >= 0; --k) {
         float pos[3], colour[3];
         for (int c = 0; c < 3; ++c) pos[c] = p.Position[c] - k * p.Velocity[c] * 0.1f;
-        for (int i = 0; i < 3; ++i) {
-            const float mix = (10 - b) * p.Light[((i + a) % 3 + 3) % 3] + b * p.Light[((i + a + 1) % 3 + 3) % 3];
-            colour[i] = std::min(n - k, 10) * mix * life * 0.001f;
-        }
+        for (int i = 0; i < 3; ++i) colour[i] = std::min(n - k, 10) * mix[i] * life * 0.001f;
         RenderSprite(p.TexType, pos, w, h, colour, p.Rotation, 0.0f, 0.0f, 1.0f, 1.0f, components);
     }
 }
@@ -194,12 +195,33 @@ void RenderOne(Particle& p, int slot, float w, float h, int components) {
 }  // namespace
 
 void RenderParticles(uint8_t band) {
+    // Drawing loads and frees no texture: the pictures of the pool's few textures, once found, are
+    // kept for the pass (the last eight, the oldest making room).
+    struct Found {
+        int id;
+        const BitmapEntry* bitmap;
+    } found[8];
+    int kept = 0, next = 0;
+    auto bitmapOf = [&](int id) {
+        for (int k = 0; k < kept; ++k)
+            if (found[k].id == id) return found[k].bitmap;
+        int slot = kept;
+        if (kept < 8) {
+            ++kept;
+        } else {
+            slot = next;
+            next = (next + 1) % 8;
+        }
+        Found& f = found[slot];
+        f = {id, g_GlobalBitmap.FindTexture(static_cast<uint32_t>(id))};
+        return f.bitmap;
+    };
     for (int i = 0; i < MAX_PARTICLES; ++i) {
         Particle& p = g_ParticlePool[i];
         if (!p.Live) continue;
         if (band == 1 && p.Position[2] > 350.0f) continue;
         if (band == 2 && p.Position[2] <= 300.0f) continue;
-        const BitmapEntry* bitmap = g_GlobalBitmap.FindTexture(static_cast<uint32_t>(p.TexType));
+        const BitmapEntry* bitmap = bitmapOf(p.TexType);
         if (!bitmap) continue;
         if (bitmap->Components == 3) EnableAdditiveBlend();
         else EnableAlphaBlend(false);
