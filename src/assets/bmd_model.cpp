@@ -1,6 +1,8 @@
 // The model table and the .bmd reader: plain and encoded bodies, texture-name flags, release.
 #include "assets/bmd_model.h"
 
+#include "assets/bone_animation.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -110,6 +112,11 @@ void BmdModel::BuildActionQuaternions(int action) {
         if (bone.Dummy || !bone.Keys) continue;
         const BmdBoneKeys& k = bone.Keys[action];
         for (int i = 0; i < keys; ++i) EulerToQuaternion(k.Rotations[i], k.Quaternions[i]);
+        if (!k.Steps) continue;
+        for (int i = 0; i + 1 < keys; ++i) {
+            k.Steps[i].Still = Vector4Compare(k.Quaternions[i], k.Quaternions[i + 1]);
+            QuaternionArcOf(k.Quaternions[i], k.Quaternions[i + 1], k.Steps[i].Arc);
+        }
     }
 }
 
@@ -121,6 +128,7 @@ void BmdModel::FinishLoad() {
 void BmdModel::Release() { FreeAll(true); }
 
 void BmdModel::FreeAll(bool releaseTextures) {
+    ForgetTransformedPositions();
     for (int b = 0; b < BoneCount && Bones; ++b) {
         BmdBone& bone = Bones[b];
         if (!bone.Keys) continue;
@@ -128,6 +136,7 @@ void BmdModel::FreeAll(bool releaseTextures) {
             delete[] bone.Keys[a].Positions;
             delete[] bone.Keys[a].Rotations;
             delete[] bone.Keys[a].Quaternions;
+            delete[] bone.Keys[a].Steps;
         }
         delete[] bone.Keys;
         bone.Keys = nullptr;
@@ -343,6 +352,7 @@ bool BmdModel::LoadFromMemory(const char* fileName, const uint8_t* data, size_t 
             k.Positions = new float[keys > 0 ? keys : 1][3]();
             k.Rotations = new float[keys > 0 ? keys : 1][3]();
             k.Quaternions = new float[keys > 0 ? keys : 1][4]();
+            k.Steps = new BmdKeyStep[keys > 0 ? keys : 1]();
             ReadVec3Array(r, k.Positions, keys);
             ReadVec3Array(r, k.Rotations, keys);
         }

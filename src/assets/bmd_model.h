@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/math_3d.h"
+
 struct OBJECT;
 struct BmdMeshLayout;
 
@@ -88,10 +90,18 @@ struct BmdAction {
     uint8_t QuaternionsBuilt;  // its bones' key quaternions, worked out when it first plays
 };
 
+// From a key to the next of its action: whether the two turn alike (the blend takes the first as
+// it is), else the slerp's arc between them, worked out with the key quaternions.
+struct BmdKeyStep {
+    QuaternionArc Arc;
+    bool Still;
+};
+
 struct BmdBoneKeys {
     float (*Positions)[3];
     float (*Rotations)[3];
     float (*Quaternions)[4];
+    BmdKeyStep* Steps;  // one per key; the last one's is unused
 };
 
 struct BmdBone {

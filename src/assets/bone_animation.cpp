@@ -63,6 +63,36 @@ void SkinPoints(const Point* points, int count, float (*matrices)[3][4], float (
     }
 }
 
+// What g_TransformedVertices holds: the positions of `model`'s meshes from these bones and placement.
+// A transform of equal inputs would write the very same floats, so it leaves them (a body and its
+// ground shadow are transformed alike, one after the other).
+struct HeldPositions {
+    const BmdModel* model = nullptr;
+    int bones = 0, meshes = 0;
+    bool place = false;
+    float scale = 0.0f, vertexScale = 0.0f, placeScale = 0.0f;
+    float origin[3] = {};
+    float matrices[MAX_BONES][3][4];
+    bool Holds(const BmdModel& m, float (*bones)[3][4], int boneCount, int meshCount, bool placed, float s, float vs) const {
+        return model == &m && this->bones == boneCount && meshes == meshCount && place == placed && scale == s &&
+               vertexScale == vs && placeScale == m.Scale && std::memcmp(origin, m.Origin, sizeof(origin)) == 0 &&
+               std::memcmp(matrices, bones, sizeof(matrices[0]) * static_cast<size_t>(boneCount)) == 0;
+    }
+    void Take(const BmdModel& m, float (*bones)[3][4], int boneCount, int meshCount, bool placed, float s, float vs) {
+        model = &m, this->bones = boneCount, meshes = meshCount, place = placed, scale = s, vertexScale = vs;
+        placeScale = m.Scale;
+        std::memcpy(origin, m.Origin, sizeof(origin));
+        std::memcpy(matrices, bones, sizeof(matrices[0]) * static_cast<size_t>(boneCount));
+    }
+};
+
+HeldPositions& Held() {
+    static HeldPositions held;
+    return held;
+}
+
+unsigned g_PositionsGeneration = 0;
+
 void ApplyRotation(const float m[3][4], const float v[3], float out[3]) {
     out[0] = m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2];
     out[1] = m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2];
@@ -134,6 +164,8 @@ void BmdModel::AnimateBones(float (*matrices)[3][4], float frame, float priorFra
     BuildActionQuaternions(priorAction);
     BuildActionQuaternions(CurrentAction);
     const bool lockRoot = Actions[priorAction].LockPositions || Actions[CurrentAction].LockPositions;
+    // From a key to the next of one action the arc was worked out with the keys.
+    const bool stepped = priorAction == CurrentAction && currentKey == priorKey + 1;
     const int boneCount = BoneCount < MAX_BONES ? BoneCount : MAX_BONES;
     for (int b = 0; b < boneCount; ++b) {
         const BmdBone& bone = Bones[b];
@@ -158,8 +190,11 @@ void BmdModel::AnimateBones(float (*matrices)[3][4], float frame, float priorFra
             std::memcpy(q1, k1.Quaternions[currentKey], sizeof(q1));
         }
         float* q = g_BoneQuaternions[b];
-        if (Vector4Compare(q0, q1))
+        const BmdKeyStep* step = stepped && !(b == HeadBone && headAngle) && k0.Steps ? &k0.Steps[priorKey] : nullptr;
+        if (step ? step->Still : Vector4Compare(q0, q1))
             std::memcpy(q, q0, sizeof(q0));
+        else if (step)
+            QuaternionSlerpOnArc(q0, q1, step->Arc, s, q);
         else
             QuaternionSlerp(q0, q1, s, q);
 
@@ -192,12 +227,27 @@ void BmdModel::AnimateBones(float (*matrices)[3][4], float frame, float priorFra
     }
 }
 
+void ForgetTransformedPositions() {
+    Held().model = nullptr;
+    ++g_PositionsGeneration;
+}
+
+unsigned TransformedPositionsGeneration() { return g_PositionsGeneration; }
+
 void BmdModel::TransformVertices(float (*matrices)[3][4], const float boxMin[3], const float boxMax[3],
                                  float boxOut[4][3], bool place, float scale, bool normals) {
     if (!matrices) return;
     const bool lit = VertexLighting != 0;
     const int meshCount = MeshCount < MAX_MESHES ? MeshCount : MAX_MESHES;
     const float vertexScale = g_VertexScale;
+    // Only a model whose every vertex bone is one of its bones is known by its matrices.
+    HeldPositions& held = Held();
+    const bool known = BoneCount > 0 && BoneCount <= MAX_BONES;
+    const bool positionsHeld = known && held.Holds(*this, matrices, BoneCount, meshCount, place, scale, vertexScale);
+    if (!positionsHeld) {
+        ForgetTransformedPositions();
+        if (known) held.Take(*this, matrices, BoneCount, meshCount, place, scale, vertexScale);
+    }
     const Lanes origin = {Origin[0], Origin[1], Origin[2], 0.0f};
     const float placeScale = Scale;
     for (int m = 0; m < meshCount; ++m) {
@@ -205,6 +255,7 @@ void BmdModel::TransformVertices(float (*matrices)[3][4], const float boxMin[3],
         const BmdVertex* vertices = mesh.Vertices;
         float (*outV)[3] = g_TransformedVertices[m];
         auto skin = [&](auto at) {
+            if (positionsHeld) return;
             if (place)
                 SkinPoints(vertices, mesh.VertexCount, matrices, outV,
                            [&](const BoneColumns& b, const BmdVertex& v) { return at(b, v) * placeScale + origin; });

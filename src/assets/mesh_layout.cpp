@@ -2,6 +2,7 @@
 #include "assets/mesh_layout.h"
 
 #include "assets/bmd_model.h"
+#include "assets/bone_animation.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ const BmdMeshLayout& MeshLayoutOf(BmdMesh& mesh) {
 }
 
 void ForgetMeshLayout(BmdMesh& mesh) {
+    // Corners gathered by the old layout are not this one's.
+    ForgetTransformedPositions();
     delete mesh.Layout;
     mesh.Layout = nullptr;
 }

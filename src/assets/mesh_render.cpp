@@ -104,19 +104,34 @@ void ComputeEnvCoords(const BmdMesh& mesh, const float (*normals)[3], int flags)
     }
 }
 
-// out gets rows[index[i]] for each of the `count` corners, three floats a corner. A row before
-// `wide` goes as one 16-byte move, its spare float landing on the next corner's first (written
-// after it), so `out` has room for one float more than it holds.
-void GatherRows(const float (*rows)[3], int wide, const int16_t* index, int count, float* out) {
-    for (int i = 0; i < count; ++i, out += 3) {
-        const int r = index[i];
-        std::memcpy(out, rows[r], r < wide ? 4 * sizeof(float) : 3 * sizeof(float));
-    }
+// out gets rows[index[i]] for each of the `count` corners, three floats a corner. The rows are read
+// 12 bytes at a time: the skinning has just written each with one 16-byte store, and a read inside
+// one store is served from it while a wider read that spans the next has to wait for both.
+void GatherRows(const float (*rows)[3], const int16_t* index, int count, float* out) {
+    for (int i = 0; i < count; ++i, out += 3) std::memcpy(out, rows[index[i]], 3 * sizeof(float));
 }
 
-// The rows of a per-mesh buffer that a 16-byte read may start at: all but the very last row of the
-// last mesh slot.
-int WideRows(int meshSlot) { return meshSlot < MAX_MESHES - 1 ? MAX_VERTICES : MAX_VERTICES - 1; }
+// A mesh slot's corner positions as its last pass gathered them: the passes of one transform (a
+// part's body, glow and shine passes) gather them once.
+struct GatheredCorners {
+    const BmdMeshLayout* layout = nullptr;
+    unsigned generation = 0;
+    std::vector<float> positions;  // 3 floats a corner and one spare
+};
+
+const float* CornerPositions(int meshSlot, const BmdMeshLayout& layout) {
+    static GatheredCorners gathered[MAX_MESHES];
+    GatheredCorners& g = gathered[meshSlot];
+    const unsigned now = TransformedPositionsGeneration();
+    if (g.layout != &layout || g.generation != now) {
+        g.layout = &layout;
+        g.generation = now;
+        if (g.positions.size() < static_cast<size_t>(layout.CornerCount) * 3 + 1)
+            g.positions.resize(static_cast<size_t>(layout.CornerCount) * 3 + 1);
+        GatherRows(g_TransformedVertices[meshSlot], layout.Vertex.data(), layout.CornerCount, g.positions.data());
+    }
+    return g.positions.data();
+}
 
 // A vertex flattened onto the plane just above the origin, slanted along x as by a light `reach` away.
 void ProjectOntoGround(const float vertex[3], const float origin[3], float reach, float out[3]) {
@@ -384,7 +399,6 @@ void AddCorners(BmdModel& model, int mesh, const MeshPass& p, MeshBatch& b) {
     const int meshSlot = mesh < MAX_MESHES ? mesh : MAX_MESHES - 1;
     const float(*verts)[3] = g_TransformedVertices[meshSlot];
     const float(*normals)[3] = g_TransformedNormals[meshSlot];
-    const float(*colours)[3] = g_VertexColors[meshSlot];
     const bool translucent = alpha < TRANSLUCENT;
     const int waveMs = static_cast<int>(g_fWorldTime);
     const BmdMeshLayout& layout = MeshLayoutOf(model.Meshes[mesh]);
@@ -428,7 +442,11 @@ void AddCorners(BmdModel& model, int mesh, const MeshPass& p, MeshBatch& b) {
         else
             std::memcpy(pos, verts[0], static_cast<size_t>(count) * 3 * sizeof(float));
     } else {
-        GatherRows(verts, WideRows(meshSlot), vertexOf, count, pos);
+        const float* corners = CornerPositions(meshSlot, layout);
+        if (alone)
+            b.ownPositions = corners;
+        else
+            std::memcpy(pos, corners, static_cast<size_t>(count) * 3 * sizeof(float));
     }
     const float* uv = layout.TexCoords.data();
     float* tex = nullptr;
@@ -448,7 +466,9 @@ void AddCorners(BmdModel& model, int mesh, const MeshPass& p, MeshBatch& b) {
                     *tex++ = uv[2 * i + 1] + k.scrollV;
                 }
             if (!perCornerColour) break;
-            // The vertex colours are worked out only for the passes that send them.
+            // The vertex colours are worked out only for the passes that send them. Each corner's is
+            // worked out again from its normal's intensity (the same product) rather than read back
+            // from the colours just written.
             const float* intensity = g_VertexIntensity[meshSlot];
             float (*lit)[3] = g_VertexColors[meshSlot];
             for (int j = 0; j < m.NormalCount; ++j) {
@@ -458,16 +478,12 @@ void AddCorners(BmdModel& model, int mesh, const MeshPass& p, MeshBatch& b) {
             }
             const size_t colourSize = translucent ? 4 : 3;
             float* col = PassArrays::Room(out.colours, corners * colourSize + 1) + base * colourSize;
-            if (!translucent) {
-                GatherRows(colours, WideRows(meshSlot), normalOf, count, col);
-                break;
-            }
             for (int i = 0; i < count; ++i) {
-                const float* c = colours[normalOf[i]];
-                *col++ = c[0];
-                *col++ = c[1];
-                *col++ = c[2];
-                *col++ = alpha;
+                const float l = intensity[normalOf[i]];
+                *col++ = l * k.light[0];
+                *col++ = l * k.light[1];
+                *col++ = l * k.light[2];
+                if (translucent) *col++ = alpha;
             }
             break;
         }

@@ -2,6 +2,7 @@
 #include "core/draw_2d.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "core/camera.h"
 #include "core/screen_size.h"
@@ -181,8 +182,26 @@ float RenderNumber(float x, float y, int number, float width, float height) {
     return x;
 }
 
+namespace {
+
+// The turn of the last sprite drawn turned: a trail's sprites share one, and the matrix of an angle
+// is always the same.
+const float (*SpriteTurn(float degrees))[4] {
+    static float last;
+    static bool made = false;
+    static mat34_t turn;
+    if (!made || std::memcmp(&last, &degrees, sizeof degrees) != 0) {
+        EulerZToMatrix(degrees, turn);
+        last = degrees;
+        made = true;
+    }
+    return turn;
+}
+
+}  // namespace
+
 void RenderSprite(int texture, const vec3_t position, float width, float height, const vec3_t colour,
-                  float rotation, float u, float v, float uWidth, float vHeight) {
+                  float rotation, float u, float v, float uWidth, float vHeight, int components) {
     BindPicture(texture);
     vec3_t eye;
     TransformVector(position, g_mCameraMatrix, eye);
@@ -196,15 +215,14 @@ void RenderSprite(int texture, const vec3_t position, float width, float height,
             pos[i][2] = eye[2];
         }
     } else {
-        mat34_t m;
-        EulerZToMatrix(rotation, m);
+        const float (*m)[4] = SpriteTurn(rotation);
         for (int i = 0; i < 4; ++i) {
             vec3_t c = {corners[i][0], corners[i][1], 0}, r;
             RotateVector(c, m, r);
             VectorAdd(r, eye, pos[i]);
         }
     }
-    if (ResolveTexture(texture).components == 3)
+    if ((components < 0 ? ResolveTexture(texture).components : components) == 3)
         gl.Color3f(colour[0], colour[1], colour[2]);
     else if (texture == TEXTURE_BLOOD || texture == TEXTURE_HIT)
         gl.Color4f(colour[0], colour[1], colour[2], 1.0f);

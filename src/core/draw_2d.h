@@ -36,8 +36,10 @@ void RenderBitmapRotate(int texture, float x, float y, float width, float height
 float RenderNumber(float x, float y, int number, float width, float height);
 
 // World primitives, with the camera of the last SetupCamera3D and the identity model-view.
+// `components` is the texture's channel count when the caller has it at hand, -1 to look it up.
 void RenderSprite(int texture, const vec3_t position, float width, float height, const vec3_t colour,
-                  float rotation = 0.0f, float u = 0.0f, float v = 0.0f, float uWidth = 1.0f, float vHeight = 1.0f);
+                  float rotation = 0.0f, float u = 0.0f, float v = 0.0f, float uWidth = 1.0f, float vHeight = 1.0f,
+                  int components = -1);
 void RenderSpriteUV(int texture, const vec3_t position, float width, float height, const vec2_t textureCorners[4],
                     const vec3_t vertexColours[4], float alpha);
 // -1 the miss picture, -2 the hit picture, otherwise the digits; other negatives draw nothing.

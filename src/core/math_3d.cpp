@@ -147,16 +147,8 @@ void ConcatTransforms(const mat34_t a, const mat34_t b, mat34_t out) {
     }
 }
 
-void RotateVector(const vec3_t v, const mat34_t m, vec3_t out) {
-    for (int r = 0; r < 3; ++r) out[r] = m[r][0] * v[0] + m[r][1] * v[1] + m[r][2] * v[2];
-}
-
 void InverseRotateVector(const vec3_t v, const mat34_t m, vec3_t out) {
     for (int c = 0; c < 3; ++c) out[c] = v[0] * m[0][c] + v[1] * m[1][c] + v[2] * m[2][c];
-}
-
-void TransformVector(const vec3_t v, const mat34_t m, vec3_t out) {
-    for (int r = 0; r < 3; ++r) out[r] = m[r][0] * v[0] + m[r][1] * v[1] + m[r][2] * v[2] + m[r][3];
 }
 
 void EulerToQuaternion(const vec3_t anglesRad, vec4_t out) {
@@ -183,29 +175,44 @@ void QuaternionToMatrix(const vec4_t q, mat34_t out) {
     out[2][2] = static_cast<float>(1.0 - 2.0 * x * x - 2.0 * y * y);
 }
 
-void QuaternionSlerp(const vec4_t p, vec4_t q, float t, vec4_t out) {
+void QuaternionArcOf(const vec4_t p, const vec4_t q, QuaternionArc& arc) {
     float a = 0.0f, b = 0.0f;
     for (int i = 0; i < 4; ++i) {
         a += (p[i] - q[i]) * (p[i] - q[i]);
         b += (p[i] + q[i]) * (p[i] + q[i]);
     }
-    if (a > b) {
-        for (int i = 0; i < 4; ++i) q[i] = -q[i];
-    }
-    float c = p[0] * q[0] + p[1] * q[1] + p[2] * q[2] + p[3] * q[3];
-    float wp, wq;
-    if (1.0 - static_cast<double>(c) > 1e-8) {
+    arc.Flip = a > b;
+    float r[4];
+    for (int i = 0; i < 4; ++i) r[i] = arc.Flip ? -q[i] : q[i];
+    const float c = p[0] * r[0] + p[1] * r[1] + p[2] * r[2] + p[3] * r[3];
+    arc.Turns = 1.0 - static_cast<double>(c) > 1e-8;
+    arc.Omega = arc.Sine = 0.0f;
+    if (arc.Turns) {
         // acos of a value a rounding step above 1 would be NaN
-        double cc = c > 1.0f ? 1.0 : (c < -1.0f ? -1.0 : c);
-        float omega = static_cast<float>(std::acos(cc));
-        float s = Sinf(omega);
-        wp = Sinf((1.0f - t) * omega) / s;
-        wq = Sinf(t * omega) / s;
+        const double cc = c > 1.0f ? 1.0 : (c < -1.0f ? -1.0 : c);
+        arc.Omega = static_cast<float>(std::acos(cc));
+        arc.Sine = Sinf(arc.Omega);
+    }
+}
+
+void QuaternionSlerpOnArc(const vec4_t p, const vec4_t q, const QuaternionArc& arc, float t, vec4_t out) {
+    float wp, wq;
+    if (arc.Turns) {
+        wp = Sinf((1.0f - t) * arc.Omega) / arc.Sine;
+        wq = Sinf(t * arc.Omega) / arc.Sine;
     } else {
         wp = 1.0f - t;
         wq = t;
     }
-    for (int i = 0; i < 4; ++i) out[i] = wp * p[i] + wq * q[i];
+    for (int i = 0; i < 4; ++i) out[i] = wp * p[i] + wq * (arc.Flip ? -q[i] : q[i]);
+}
+
+void QuaternionSlerp(const vec4_t p, vec4_t q, float t, vec4_t out) {
+    QuaternionArc arc;
+    QuaternionArcOf(p, q, arc);
+    QuaternionSlerpOnArc(p, q, arc, t, out);
+    if (arc.Flip)
+        for (int i = 0; i < 4; ++i) q[i] = -q[i];
 }
 
 float CalcAngle(float x1, float y1, float x2, float y2) {
@@ -266,9 +273,16 @@ float FaceTarget(const vec3_t position, vec3_t angles, const vec3_t target, floa
 }
 
 void MoveByAngle(vec3_t position, const vec3_t angles, const vec3_t offset) {
-    mat34_t m;
+    // Most movers keep their angles from tick to tick: the matrix of the last angles is kept (per thread).
+    thread_local float last[3];
+    thread_local bool made = false;
+    thread_local mat34_t m;
+    if (!made || std::memcmp(last, angles, sizeof last) != 0) {
+        EulerToMatrix(angles, m);
+        std::memcpy(last, angles, sizeof last);
+        made = true;
+    }
     vec3_t moved;
-    EulerToMatrix(angles, m);
     RotateVector(offset, m, moved);
     VectorAdd(position, moved, position);
 }

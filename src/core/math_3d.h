@@ -52,14 +52,28 @@ void EulerToMatrix(const vec3_t anglesDeg, mat34_t out);
 void EulerZToMatrix(float angleZDeg, mat34_t out);
 void EulerToInverseMatrix(const vec3_t anglesDeg, mat34_t out);
 void ConcatTransforms(const mat34_t a, const mat34_t b, mat34_t out);
-void RotateVector(const vec3_t v, const mat34_t m, vec3_t out);
+// Inline: the sprites and particles turn several points a call.
+inline void RotateVector(const vec3_t v, const mat34_t m, vec3_t out) {
+    for (int r = 0; r < 3; ++r) out[r] = m[r][0] * v[0] + m[r][1] * v[1] + m[r][2] * v[2];
+}
 void InverseRotateVector(const vec3_t v, const mat34_t m, vec3_t out);
-void TransformVector(const vec3_t v, const mat34_t m, vec3_t out);
+inline void TransformVector(const vec3_t v, const mat34_t m, vec3_t out) {
+    for (int r = 0; r < 3; ++r) out[r] = m[r][0] * v[0] + m[r][1] * v[1] + m[r][2] * v[2] + m[r][3];
+}
 void EulerToQuaternion(const vec3_t anglesRad, vec4_t out);
 // Writes the rotation only; column 3 keeps what it held.
 void QuaternionToMatrix(const vec4_t q, mat34_t out);
 // May negate q in place to take the shorter arc; the result is not renormalised.
 void QuaternionSlerp(const vec4_t p, vec4_t q, float t, vec4_t out);
+// What a slerp from p to q works out before it weighs them: whether q is taken negated (the nearer
+// way round), and the arc's angle and sine unless the two are too close to need them.
+struct QuaternionArc {
+    float Omega = 0.0f, Sine = 0.0f;
+    bool Flip = false, Turns = false;
+};
+void QuaternionArcOf(const vec4_t p, const vec4_t q, QuaternionArc& arc);
+// The slerp at t on an arc of QuaternionArcOf(p, q): the very result of QuaternionSlerp (q is left as it is).
+void QuaternionSlerpOnArc(const vec4_t p, const vec4_t q, const QuaternionArc& arc, float t, vec4_t out);
 
 // Headings in degrees.
 float CalcAngle(float x1, float y1, float x2, float y2);

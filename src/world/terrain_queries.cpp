@@ -135,10 +135,14 @@ static void PaintRoundBrush(float x, float y, int r, Paint paint) {
     const float fx = x / TERRAIN_SCALE, fy = y / TERRAIN_SCALE;
     if (!NearGrid(fx, fy)) return;
     const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+    const float reachSquared = static_cast<float>(r) * static_cast<float>(r);
     for (int ty = iy - r; ty <= iy + r; ++ty)
         for (int tx = ix - r; tx <= ix + r; ++tx) {
             const float dx = fx - tx, dy = fy - ty;
-            const float f = (r - std::sqrt(dx * dx + dy * dy)) / r;
+            const float squared = dx * dx + dy * dy;
+            // At r or beyond the weight is not above 0: no root is needed to know it.
+            if (!(squared < reachSquared)) continue;
+            const float f = (r - std::sqrt(squared)) / r;
             if (f > 0.0f) paint(GetTerrainIndexWrapped(tx, ty), f);
         }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "core/scene_state.h"
 #include "asset_fixtures.h"
@@ -107,6 +108,65 @@ TEST_F(AnimationTest, BoneMatricesAtAKeyAndInABlend) {
     ExpectMatrix(bones[0], rootB, "root blended");
     ExpectMatrix(bones[1], Mul(rootB, Local(Slerp(ToQuat(Euler(0, 0, 0)), ToQuat(Euler(0.3, 0, 0)), 0.25), 0, 0, 100)),
                  "child blended");
+}
+
+// Blends from a key to the next one of its action take the arc worked out with the keys: the bone
+// quaternions are the full slerp's, bit for bit, at every key and fraction; other pairs (a step back,
+// another action's key) take the full slerp as they always did.
+TEST_F(AnimationTest, BlendsBetweenFollowingKeysAreTheFullSlerpBitForBit) {
+    const float angle[3] = {0, 0, 0};
+    const float head[2] = {0, 0};
+    model.CurrentAction = 0;
+    const int keys = model.Actions[0].KeyCount;
+    ASSERT_GE(keys, 2);
+    const float fractions[] = {0.0f, 0.125f, 0.3f, 0.5f, 0.77f, 0.999f};
+    for (int prior = 0; prior < keys; ++prior)
+        for (int current = 0; current < keys; ++current)
+            for (float f : fractions) {
+                const float frame = static_cast<float>(current) + f;
+                const float s = frame - static_cast<float>(current);  // the fraction as the blend takes it
+                model.AnimateBones(bones, frame, static_cast<float>(prior), 0, angle, head, false, false);
+                for (int b = 0; b < model.BoneCount; ++b) {
+                    if (model.Bones[b].Dummy || !model.Bones[b].Keys) continue;
+                    const BmdBoneKeys& k = model.Bones[b].Keys[0];
+                    float p[4], q[4], want[4];
+                    std::memcpy(p, k.Quaternions[prior], sizeof(p));
+                    std::memcpy(q, k.Quaternions[current], sizeof(q));
+                    if (Vector4Compare(p, q))
+                        std::memcpy(want, p, sizeof(want));
+                    else
+                        QuaternionSlerp(p, q, s, want);
+                    for (int c = 0; c < 4; ++c)
+                        ASSERT_EQ(g_BoneQuaternions[b][c], want[c])
+                            << "bone " << b << " keys " << prior << "->" << current << " at " << s;
+                }
+            }
+}
+
+// A transform of inputs equal to those of the positions the buffer holds may leave them; any other
+// bones, or a forgotten buffer, are transformed anew.
+TEST_F(AnimationTest, PositionsAreKeptOnlyForEqualInputs) {
+    const float angle[3] = {0, 0, 0};
+    const float head[2] = {0, 0};
+    model.CurrentAction = 0;
+    model.AnimateBones(bones, 0.0f, 0.0f, 0, angle, head, false, false);
+    model.TransformVertices(bones, nullptr, nullptr, nullptr, false, 0.0f);
+    const float before = g_TransformedVertices[1][7][2];
+    // Mesh 1 vertex 7 rides bone 1: moving that bone up moves it.
+    bones[1][2][3] += 5.0f;
+    model.TransformVertices(bones, nullptr, nullptr, nullptr, false, 0.0f, false);
+    EXPECT_EQ(g_TransformedVertices[1][7][2], before + 5.0f);
+    // Equal inputs after the buffer was written elsewhere and forgotten: worked out again.
+    g_TransformedVertices[1][7][2] = -1.0f;
+    ForgetTransformedPositions();
+    model.TransformVertices(bones, nullptr, nullptr, nullptr, false, 0.0f);
+    EXPECT_EQ(g_TransformedVertices[1][7][2], before + 5.0f);
+    // A reloaded model with the same bones: its own vertices.
+    g_TransformedVertices[1][7][2] = -1.0f;
+    std::vector<uint8_t> file = WriteModelFile(fixtures::MakeTestModel(), 10);
+    ASSERT_TRUE(model.LoadFromMemory("t.bmd", file.data(), file.size()));
+    model.TransformVertices(bones, nullptr, nullptr, nullptr, false, 0.0f);
+    EXPECT_EQ(g_TransformedVertices[1][7][2], before + 5.0f);
 }
 
 TEST_F(AnimationTest, LockedRootPlacedAndScaled) {

@@ -119,6 +119,7 @@ void CPhysicsClothMesh::WriteVertexToMesh(int index, const float* p) {
     BmdMesh* target = TargetMesh();
     if (!target || index < 0 || index >= target->VertexCount) return;
     BmdVertex& v = target->Vertices[index];
+    ForgetTransformedPositions();
     v.Position[0] = p[2];
     v.Position[1] = -p[1];
     v.Position[2] = p[0];
@@ -155,6 +156,7 @@ void CPhysicsClothMesh::ApplyWind() {
 
 void CPhysicsClothMesh::Render(const float* /*colour*/, int /*reserved*/) {
     if (m_iMesh < 0 || m_iMesh >= MAX_MESHES) return;
+    ForgetTransformedPositions();
     for (int i = 0; i < m_iVertexCount && i < MAX_VERTICES; ++i) {
         float* out = g_TransformedVertices[m_iMesh][i];
         const float* p = m_Vertices[i].Position;

@@ -3,7 +3,7 @@
 #include "characters/passes/item_pass_dispatch.h"
 
 #include <cstddef>
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 #include "assets/bmd_model.h"
@@ -114,55 +114,75 @@ bool Holds(const Rule& r, const BmdModel* model, const OBJECT* o, int m, int fla
     return false;
 }
 
-// The rules of one list by the value they test: rules on the model number and rules on the object's
-// type under each value of their range, the rest (skins, dual swords) tried on every call. Each
-// candidate list keeps the list's order, so the first rule that holds is the one a walk would find.
+// The rules of one list by the value they test: the model number, the object's type, its skin or the
+// dual sword the model is a half of, each rule under every value of its range. Each candidate run
+// keeps the list's order, so the first rule that holds is the one a walk would find. A value's run is
+// found by indexing a table of offsets (the ranges reach a few thousand values).
+struct Runs {
+    std::vector<uint16_t> first;  // value v's run is items[first[v], first[v + 1])
+    std::vector<short> items;
+    struct Run {
+        const short *begin = nullptr, *end = nullptr;
+    };
+    bool Empty() const { return items.empty(); }
+    Run Of(int value) const {
+        if (value < 0 || static_cast<size_t>(value) + 1 >= first.size()) return {};
+        return {items.data() + first[value], items.data() + first[value + 1]};
+    }
+};
+
+enum Tested { BY_MODEL, BY_TYPE, BY_SKIN, BY_DUAL_BASE, TESTED_KINDS };
+
+Tested TestedBy(Key key) {
+    switch (key) {
+        case TYPE: return BY_TYPE;
+        case PLAYER_SKIN: case ANY_SKIN: return BY_SKIN;
+        case DUAL_BASE: return BY_DUAL_BASE;
+        default: return BY_MODEL;
+    }
+}
+
 struct RuleIndex {
-    std::unordered_map<int, std::vector<short>> byModel, byType;
-    std::vector<short> always;
+    Runs by[TESTED_KINDS];
 };
 
 template <size_t N>
 RuleIndex IndexRules(const Rule (&list)[N]) {
     RuleIndex index;
+    std::vector<std::vector<short>> lists[TESTED_KINDS];
     for (size_t i = 0; i < N; ++i) {
         const Rule& r = list[i];
-        std::unordered_map<int, std::vector<short>>* by = nullptr;
-        switch (r.key) {
-            case MODEL: case MODEL_NO_CULL: case MODEL_VARIANT: case MODEL_MESHED: case DRESSED: by = &index.byModel; break;
-            case TYPE: by = &index.byType; break;
-            default: break;
+        std::vector<std::vector<short>>& by = lists[TestedBy(r.key)];
+        if (by.size() <= static_cast<size_t>(r.hi)) by.resize(static_cast<size_t>(r.hi) + 1);
+        for (int v = r.lo; v <= r.hi; ++v) by[static_cast<size_t>(v)].push_back(static_cast<short>(i));
+    }
+    for (int k = 0; k < TESTED_KINDS; ++k) {
+        Runs& out = index.by[k];
+        out.first.assign(lists[k].size() + 1, 0);
+        for (size_t v = 0; v < lists[k].size(); ++v) {
+            out.items.insert(out.items.end(), lists[k][v].begin(), lists[k][v].end());
+            out.first[v + 1] = static_cast<uint16_t>(out.items.size());
         }
-        if (!by) {
-            index.always.push_back(static_cast<short>(i));
-            continue;
-        }
-        for (int v = r.lo; v <= r.hi; ++v) (*by)[v].push_back(static_cast<short>(i));
     }
     return index;
-}
-
-const std::vector<short>* Candidates(const std::unordered_map<int, std::vector<short>>& by, int value) {
-    const auto it = by.find(value);
-    return it == by.end() ? nullptr : &it->second;
 }
 
 template <size_t N>
 int FirstRule(const Rule (&list)[N], const RuleIndex& index, const BmdModel* model, const OBJECT* o, int m,
               int flags) {
-    static const std::vector<short> kNone;
-    const std::vector<short>* lists[3] = {Candidates(index.byModel, m),
-                                          o ? Candidates(index.byType, o->Type) : nullptr, &index.always};
-    size_t at[3] = {0, 0, 0};
-    for (auto& l : lists)
-        if (!l) l = &kNone;
-    // Merges the three in rule order and stops at the first that holds.
+    Runs::Run runs[TESTED_KINDS] = {index.by[BY_MODEL].Of(m)};
+    if (o) {
+        runs[BY_TYPE] = index.by[BY_TYPE].Of(o->Type);
+        runs[BY_SKIN] = index.by[BY_SKIN].Of(o->Skin);
+    }
+    if (!index.by[BY_DUAL_BASE].Empty()) runs[BY_DUAL_BASE] = index.by[BY_DUAL_BASE].Of(g_MonkSystem.GetDualBaseModelCall(m));
+    // Merges the runs in rule order and stops at the first rule that holds.
     for (;;) {
         int pick = -1;
-        for (int k = 0; k < 3; ++k)
-            if (at[k] < lists[k]->size() && (pick < 0 || (*lists[k])[at[k]] < (*lists[pick])[at[pick]])) pick = k;
+        for (int k = 0; k < TESTED_KINDS; ++k)
+            if (runs[k].begin != runs[k].end && (pick < 0 || *runs[k].begin < *runs[pick].begin)) pick = k;
         if (pick < 0) return 0;
-        const Rule& r = list[(*lists[pick])[at[pick]++]];
+        const Rule& r = list[*runs[pick].begin++];
         if (Holds(r, model, o, m, flags)) return r.number;
     }
 }

@@ -100,6 +100,38 @@ void RenderLowLevelPasses(BmdModel* model, OBJECT* o, int number, const float li
     }
 }
 
+// The glow of the higher levels: from its lowest band up, each band is drawn only from a render
+// level on; the light scaled, the item passes, then a chrome pass and the level passes.
+struct LevelBand {
+    int top, renderLevel;
+    float light;
+    int chrome;       // the chrome pass's flags, or 0
+    int passes[2];    // the level passes' flags, 0 for none
+    bool variant;     // the passes keep the variant bit
+};
+constexpr LevelBand kLevelBands[] = {
+    {8, 1, 0.8f, 0, {0x44, 0}, false},
+    {10, 2, 0.9f, 0, {0x44, 0x48}, true},
+    {12, 3, 0.9f, 0x240, {0x48, 0x44}, true},
+    {15, 4, 0.9f, 0x1040, {0x48, 0x44}, true},
+};
+
+const LevelBand* BandOf(int level, int renderLevel) {
+    for (const LevelBand& b : kLevelBands)
+        if (level <= b.top && renderLevel >= b.renderLevel) return &b;
+    return nullptr;
+}
+
+void RenderLevelBand(const LevelBand& b, BmdModel* model, OBJECT* o, int number, const float light[3], float alpha,
+                     int v, int flags) {
+    const int bits = b.variant ? v : 0;
+    ScaleLight(model, light, b.light);
+    RenderItemModelEffects(model, o, number, alpha, flags);
+    if (b.chrome) RenderArmorBody(model, o, number, 1.0f, bits | b.chrome, 1.0f, -1);
+    for (int pass : b.passes)
+        if (pass) RenderPartBody(model, o, number, alpha, bits | pass, 1.0f, -1);
+}
+
 void RenderBodyByLevel(BmdModel* model, OBJECT* o, int number, const float light[3], float& alpha, int level,
                        int renderLevel, int flags) {
     const int v = flags & VARIANT_FLAG;
@@ -133,30 +165,8 @@ void RenderBodyByLevel(BmdModel* model, OBJECT* o, int number, const float light
         } else if (level <= 6) {
             const float k[3] = {0.5f * g, 0.7f * g, g};
             VectorMultiply(light, k, model->Light);
-        } else if (level <= 8 && renderLevel >= 1) {
-            ScaleLight(model, light, 0.8f);
-            RenderItemModelEffects(model, o, number, alpha, flags);
-            RenderPartBody(model, o, number, alpha, 0x44, 1.0f, -1);
-            return;
-        } else if (level <= 10 && renderLevel >= 2) {
-            ScaleLight(model, light, 0.9f);
-            RenderItemModelEffects(model, o, number, alpha, flags);
-            RenderPartBody(model, o, number, alpha, v | 0x44, 1.0f, -1);
-            RenderPartBody(model, o, number, alpha, v | 0x48, 1.0f, -1);
-            return;
-        } else if (level <= 12 && renderLevel >= 3) {
-            ScaleLight(model, light, 0.9f);
-            RenderItemModelEffects(model, o, number, alpha, flags);
-            RenderArmorBody(model, o, number, 1.0f, v | 0x240, 1.0f, -1);
-            RenderPartBody(model, o, number, alpha, v | 0x48, 1.0f, -1);
-            RenderPartBody(model, o, number, alpha, v | 0x44, 1.0f, -1);
-            return;
-        } else if (level <= 15 && renderLevel >= 4) {
-            ScaleLight(model, light, 0.9f);
-            RenderItemModelEffects(model, o, number, alpha, flags);
-            RenderArmorBody(model, o, number, 1.0f, v | 0x1040, 1.0f, -1);
-            RenderPartBody(model, o, number, alpha, v | 0x48, 1.0f, -1);
-            RenderPartBody(model, o, number, alpha, v | 0x44, 1.0f, -1);
+        } else if (const LevelBand* band = BandOf(level, renderLevel)) {
+            RenderLevelBand(*band, model, o, number, light, alpha, v, flags);
             return;
         } else {
             VectorCopy(light, model->Light);

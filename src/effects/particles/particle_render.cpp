@@ -12,45 +12,51 @@
 
 namespace {
 
+// The sprites of a particle's own texture, whose channel count the pass has looked up already.
 struct Quad {
     const Particle& p;
     float w, h;
+    int components;
     void Plain(const float* colour = nullptr, float rotation = -1e30f) const {
-        RenderSprite(p.TexType, p.Position, w, h, colour ? colour : p.Light, rotation == -1e30f ? p.Rotation : rotation);
+        RenderSprite(p.TexType, p.Position, w, h, colour ? colour : p.Light, rotation == -1e30f ? p.Rotation : rotation,
+                     0.0f, 0.0f, 1.0f, 1.0f, components);
     }
     void Strip4(float rotation) const {
-        RenderSprite(p.TexType, p.Position, w * 0.25f, h, p.Light, rotation, (p.Frame % 4) * 0.25f, 0.0f, 0.25f, 1.0f);
+        RenderSprite(p.TexType, p.Position, w * 0.25f, h, p.Light, rotation, (p.Frame % 4) * 0.25f, 0.0f, 0.25f, 1.0f,
+                     components);
     }
     void Sheet2() const {
-        RenderSprite(p.TexType, p.Position, w, h, p.Light, 0.0f, (p.Frame % 2) * 0.5f, (p.Frame / 2) * 0.5f, 0.5f, 0.5f);
+        RenderSprite(p.TexType, p.Position, w, h, p.Light, 0.0f, (p.Frame % 2) * 0.5f, (p.Frame / 2) * 0.5f, 0.5f, 0.5f,
+                     components);
     }
     void Sheet4() const {
         RenderSprite(p.TexType, p.Position, w, h, p.Light, 0.0f, (p.Frame % 4) * 0.25f + 0.005f,
-                     (p.Frame / 4) * 0.25f + 0.005f, 0.24f, 0.24f);
+                     (p.Frame / 4) * 0.25f + 0.005f, 0.24f, 0.24f, components);
     }
 };
 
 bool Among(int v, std::initializer_list<int> list) { return std::find(list.begin(), list.end(), v) != list.end(); }
 
-void RenderFireTrail(const Particle& p, int slot, float w, float h) {
+void RenderFireTrail(const Particle& p, int slot, float w, float h, int components) {
     const int n = slot % 8 + 22;
     const int g = p.LifeTime / 4 + p.SubType;
     const int a = g / 10;
     const int b = g % 10;
     const float life = static_cast<float>(std::min(p.LifeTime, 10));
+    // The channel mix is the same for every sprite of the trail.
+    float mix[3];
+    for (int i = 0; i < 3; ++i)
+        mix[i] = (10 - b) * p.Light[((i + a) % 3 + 3) % 3] + b * p.Light[((i + a + 1) % 3 + 3) % 3];
     for (int k = n; k >= 0; --k) {
         float pos[3], colour[3];
         for (int c = 0; c < 3; ++c) pos[c] = p.Position[c] - k * p.Velocity[c] * 0.1f;
-        for (int i = 0; i < 3; ++i) {
-            const float mix = (10 - b) * p.Light[((i + a) % 3 + 3) % 3] + b * p.Light[((i + a + 1) % 3 + 3) % 3];
-            colour[i] = std::min(n - k, 10) * mix * life * 0.001f;
-        }
-        RenderSprite(p.TexType, pos, w, h, colour, p.Rotation, 0.0f, 0.0f, 1.0f, 1.0f);
+        for (int i = 0; i < 3; ++i) colour[i] = std::min(n - k, 10) * mix[i] * life * 0.001f;
+        RenderSprite(p.TexType, pos, w, h, colour, p.Rotation, 0.0f, 0.0f, 1.0f, 1.0f, components);
     }
 }
 
-void RenderOne(Particle& p, int slot, float w, float h) {
-    const Quad q{p, w, h};
+void RenderOne(Particle& p, int slot, float w, float h, int components) {
+    const Quad q{p, w, h, components};
     const int st = p.SubType;
     switch (p.Type) {
     case 31761: case 31762: case 32005:
@@ -123,7 +129,7 @@ void RenderOne(Particle& p, int slot, float w, float h) {
         RenderSprite(p.TexType, p.Position, w, h * 0.125f, p.Light, p.Angle[0], 0.0f, (p.Frame % 8) * 0.125f, 1.0f,
                      0.125f);
         return;
-    case 32211: RenderFireTrail(p, slot, w, h); return;
+    case 32211: RenderFireTrail(p, slot, w, h, components); return;
     case 32214: {
         const int c = p.Frame % 9;
         RenderSprite(p.TexType, p.Position, w, h, p.Light, 0.0f, (c % 3) * 0.25f + 0.005f, (c / 3) * 0.25f + 0.005f,
@@ -189,12 +195,33 @@ void RenderOne(Particle& p, int slot, float w, float h) {
 }  // namespace
 
 void RenderParticles(uint8_t band) {
+    // Drawing loads and frees no texture: the pictures of the pool's few textures, once found, are
+    // kept for the pass (the last eight, the oldest making room).
+    struct Found {
+        int id;
+        const BitmapEntry* bitmap;
+    } found[8];
+    int kept = 0, next = 0;
+    auto bitmapOf = [&](int id) {
+        for (int k = 0; k < kept; ++k)
+            if (found[k].id == id) return found[k].bitmap;
+        int slot = kept;
+        if (kept < 8) {
+            ++kept;
+        } else {
+            slot = next;
+            next = (next + 1) % 8;
+        }
+        Found& f = found[slot];
+        f = {id, g_GlobalBitmap.FindTexture(static_cast<uint32_t>(id))};
+        return f.bitmap;
+    };
     for (int i = 0; i < MAX_PARTICLES; ++i) {
         Particle& p = g_ParticlePool[i];
         if (!p.Live) continue;
         if (band == 1 && p.Position[2] > 350.0f) continue;
         if (band == 2 && p.Position[2] <= 300.0f) continue;
-        const BitmapEntry* bitmap = g_GlobalBitmap.FindTexture(static_cast<uint32_t>(p.TexType));
+        const BitmapEntry* bitmap = bitmapOf(p.TexType);
         if (!bitmap) continue;
         if (bitmap->Components == 3) EnableAdditiveBlend();
         else EnableAlphaBlend(false);
@@ -205,7 +232,7 @@ void RenderParticles(uint8_t band) {
         const bool switchesDepth = (p.Type == 32002 && p.SubType == 6) || (p.Type == 32095 && p.SubType == 5);
         if (p.Type == 32002 && p.SubType == 6) EnableDepthTest();
         if (p.Type == 32095 && p.SubType == 5) DisableDepthTest();
-        RenderOne(p, i, w, h);
+        RenderOne(p, i, w, h, bitmap->Components);
         if (switchesDepth) {
             if (depthTest) EnableDepthTest();
             else DisableDepthTest();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/bone_animation.h"
 #include "assets/mesh_render.h"
 #include "characters/character_cloth.h"
 #include "fakes/world_modules/characters_calls.h"
@@ -227,6 +228,7 @@ TEST_F(PartRender, AGroundShadowSkinsOnlyThePositions) {
         o.CurrentAction = c.action;
         g_TransformedVertices[0][0][0] = kUntouched;
         g_TransformedNormals[0][0][0] = kUntouched;
+        ForgetTransformedPositions();  // the buffer was written here, not by a transform
         Draw(o, kPart, 0);
         EXPECT_NE(g_TransformedVertices[0][0][0], kUntouched) << c.what;
         EXPECT_EQ(g_TransformedNormals[0][0][0] != kUntouched, c.normals) << c.what;
