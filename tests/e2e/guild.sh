@@ -155,7 +155,15 @@ xdotool windowfocus --sync "$APPLICANT_WID"
 xdotool mousemove --window "$APPLICANT_WID" 100 500
 xdotool key g
 must_dev "^# guild: the list of Oakhold, 2 members, to $APPLICANT\$"
-changed_until "$APPLICANT_WID" applicant_list master_alone "$MEMBER_ROWS" 60 >/dev/null
+# Waited on until the applicant's rows look like the master's list of two more than his list of one:
+# any picture without the window differs from both.
+two_listed() {
+    shot_of "$APPLICANT_WID" applicant_list
+    alike=$(region_change master_list applicant_list "$MEMBER_ROWS")
+    apart=$(region_change master_alone applicant_list "$MEMBER_ROWS")
+    [ "$apart" -gt 60 ] && [ "$alike" -lt "$apart" ]
+}
+WAIT_STEP=0 wait_until two_listed 20 || true
 
 grown=$(region_change master_alone master_list "$MEMBER_ROWS")
 alike=$(region_change master_list applicant_list "$MEMBER_ROWS")

@@ -95,7 +95,9 @@ notice_ink() {
         -fx 'u.r > 0.40 && u.r < 0.47 && u.g > 0.5 && u.b > 0.3 ? 1 : 0' -channel R -separate \
         -format '%[fx:int(mean*w*h)]' info:
 }
-shot notice_before
+# The war's lines leave the rows first: on a slow machine they were still there for the picture before
+# and gone by the one after, which hid the notice's own ink.
+shot_until notice_before '[ "$(notice_ink notice_before)" -lt 100 ]' 30 || true
 open_chat_input
 xdotool type --delay 60 "/guildnotice Meet at the gate"
 xdotool key Return
