@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A dark spirit fights beside its carrier: a new class-4 hero is given the spirit item in its left hand
-# and enters the world out of the town's safe zone, two tiles from one weak monster. The client makes
+# and enters the world out of the town's safe zone, two tiles from one monster. The client makes
 # the spirit and sends its reset command; the dev server's spirit strikes the monster until it dies,
 # each strike told to the client, and the kill's experience is the hero's. The picture shows the
 # spirit's magenta beside the hero. Pictures in the build folder's e2e_output/dark_spirit.
@@ -14,7 +14,9 @@ rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
 SERVER_DATA=$WORK/run/Data/Server
-{ grep '^#' "$SERVER_DATA/spawns.txt"; printf '0\t0\t152\t125\t3\t600\t0\n'; } >"$WORK/spawns.txt"
+# A monster of the second kind, whose life takes some eight of the spirit's blows: the spirit is pictured
+# while it fights, and a slow machine draws fewer pictures of a short fight.
+{ grep '^#' "$SERVER_DATA/spawns.txt"; printf '0\t1\t152\t125\t3\t600\t0\n'; } >"$WORK/spawns.txt"
 mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
 start_devserver
 read_sample_account
