@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Quests that need no NPC, played by a real client: the world entry brings the event counters (A5) and
+# asks the client to fetch its quest lists (F6 20, answered F6 1A, F6 03 and F6 1B); T opens the quest
+# information window (4). The character button offers the quest (F6 0A), whose window opens (F6 0C,
+# window 70); its second option gives it up (F6 0F); closed, the lists are fetched again; offered anew,
+# its first option goes on to the last step (F6 0C) and the complete button, the hero being of the level
+# it asks, finishes it for zen (F6 0D). The point-reset NPC's box comes with the reset's figures (F2 00)
+# and its reset finds nothing to reset (F2 01). Pictures in the build folder's e2e_output/quests.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/quests
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+
+SERVER_DATA=$WORK/run/Data/Server
+{ grep '^#' "$SERVER_DATA/spawns.txt"; printf '0\t464\t126\t125\t3\t0\t0\n'; } >"$WORK/spawns.txt"
+mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
+grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
+mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
+start_devserver
+raise_character 1 Quillby 10
+start_and_log_in
+enter_world entered
+NAME=$(entered_name)
+
+# The client's reach log names (kind, a, b) $1 for this run, or the script fails with $2.
+reached() { wait_until 'reached_anew $1' 20 "" || { keep_logs; fail "the client did not reach $1 ($2)"; }; }
+reached "game 165 -1" "the event counters, A5"
+reached "game 246 32" "the quest lists' refresh, F6 20"
+reached "game 246 26" "the running quests, F6 1A"
+reached "game 246 3" "the quests offered, F6 03"
+reached "game 246 27" "an offered quest's record, F6 1B"
+wait_banner_gone
+
+# T opens the quest information window (190 x 429 at 450, 0 of the layout): six counters, none limited.
+xdotool mousemove --window "$WID" 400 20
+shot before_info
+xdotool key t
+reached "window 4 -1" "the quest information window"
+shot_until info '[ "$(region_change before_info info 237x536+562+0)" -gt 20000 ]' 10 ||
+    { keep_logs; fail "the quest information window is not drawn"; }
+xdotool key Escape
+
+# The character button (30 x 41 at 519, 429) opens the character window and asks for the quest offered;
+# its window (70) stands at 260, 0 beside the character window: the text's next button (17 x 18 at 153,
+# 165) shows the options, 15 a row from 203, the first at 210 and the second below it.
+CHARACTER=$(layout_point 534 449)
+NEXT=$(layout_point $((260 + 153 + 8)) $((165 + 9)))
+press_until() {  # clicks $1 (x y) until the dev server logs $2, at most four times
+    local n
+    n=$(dev_count "$2")
+    for _ in 1 2 3 4; do
+        click_at $1
+        wait_until '[ "$(dev_count "$2")" -gt "$n" ]' 5 "" && return 0
+    done
+    keep_logs
+    fail "no \"$2\" after clicks at $1"
+}
+# The quest's window opened by the character button; $1: the takes logged before.
+open_quest() {
+    for _ in 1 2 3; do
+        click_at $CHARACTER
+        wait_until '[ "$(dev_count "^# quest: $NAME takes quest 00020001\$")" -gt "$1" ]' 5 "" && break
+        click_at $CHARACTER  # the button closed the character window: open it again
+        wait_until '[ "$(dev_count "^# quest: $NAME takes quest 00020001\$")" -gt "$1" ]' 5 "" && break
+    done
+    wait_dev_more "^# quest: $NAME takes quest 00020001\$" "$1"
+    xdotool mousemove --window "$WID" 400 580
+    sleep 0.5
+}
+# The option at layout row y $1 of the quest's window, after the next button showed the options.
+choose_option() {
+    click_at $NEXT
+    sleep 0.5
+    shot "options_$2"
+    press_until "$(layout_point 355 "$1")" "$3"
+}
+xdotool mousemove --window "$WID" 400 580
+open_quest 0
+reached "game 246 12" "the quest taken, F6 0C"
+reached "window 70 -1" "the quest's window"
+shot quest_window
+choose_option 225 give_up "^# quest: $NAME gives up quest 00020001\$"
+reached "game 246 15" "the quest given up, F6 0F"
+
+# Closed, the window's end of the talk has the lists fetched again: the quest is offered anew.
+OFFERS=$(dev_count "^# quest: $NAME is offered 1 quests away from NPCs\$")
+xdotool key Escape
+wait_dev_more "^# quest: $NAME is offered 1 quests away from NPCs\$" "$OFFERS"
+open_quest 1
+choose_option 210 go_on "^# quest: $NAME goes on to quest 00020002\$"
+shot last_step
+# The complete button (108 x 29 at 41, 362 of the window), enabled: the hero has level 10.
+press_until "$(layout_point $((260 + 41 + 54)) $((362 + 14)))" "^# quest: $NAME finishes quest 00020002 for 2000 zen\$"
+reached "game 246 13" "the quest's completion, F6 0D"
+ZEN=$(store_sql 'SELECT zen FROM characters WHERE name = ?' "$NAME")
+[ "$ZEN" -ge 2000 ] || { keep_logs; fail "the store holds $ZEN zen, not the reward's 2000"; }
+shot finished
+xdotool key Escape
+
+# The point-reset NPC, a tile east: its box comes with the reset's figures, and its reset finds nothing.
+talk_to_npc "^# npc: $NAME opens the point reset\$" "point-reset NPC" skin_centre
+reached "game 242 0" "the reset's figures, F2 00"
+xdotool mousemove --window "$WID" 400 20
+shot_until reset_box '[ "$(region_change aim reset_box 287x277+256+75)" -gt 20000 ]' 10 ||
+    { keep_logs; fail "the point-reset box is not drawn"; }
+press_until "$(layout_point 320 179)" "^# npc: $NAME resets its points"
+reached "game 242 1" "nothing to reset, F2 01"
+log_has 'Strange packet' && { keep_logs; fail "the client logged a strange packet"; }
+keep_logs
+close_client
+echo "quests: ok"
