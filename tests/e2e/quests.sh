@@ -27,7 +27,7 @@ enter_world entered
 NAME=$(entered_name)
 
 # The client's reach log names (kind, a, b) $1 for this run, or the script fails with $2.
-reached() { wait_until 'reached_anew $1' 20 "" || { keep_logs; fail "the client did not reach $1 ($2)"; }; }
+reached() { wait_until "reached_anew $1" 20 "" || { keep_logs; fail "the client did not reach $1 ($2)"; }; }
 reached "game 165 -1" "the event counters, A5"
 reached "game 246 32" "the quest lists' refresh, F6 20"
 reached "game 246 26" "the running quests, F6 1A"
@@ -50,22 +50,23 @@ xdotool key Escape
 CHARACTER=$(layout_point 534 449)
 NEXT=$(layout_point $((260 + 153 + 8)) $((165 + 9)))
 press_until() {  # clicks $1 (x y) until the dev server logs $2, at most four times
-    local n
-    n=$(dev_count "$2")
+    local n pattern=$2
+    n=$(dev_count "$pattern")
     for _ in 1 2 3 4; do
         click_at $1
-        wait_until '[ "$(dev_count "$2")" -gt "$n" ]' 5 "" && return 0
+        wait_until '[ "$(dev_count "$pattern")" -gt "$n" ]' 5 "" && return 0
     done
     keep_logs
     fail "no \"$2\" after clicks at $1"
 }
 # The quest's window opened by the character button; $1: the takes logged before.
 open_quest() {
+    local before=$1
     for _ in 1 2 3; do
         click_at $CHARACTER
-        wait_until '[ "$(dev_count "^# quest: $NAME takes quest 00020001\$")" -gt "$1" ]' 5 "" && break
+        wait_until '[ "$(dev_count "^# quest: $NAME takes quest 00020001\$")" -gt "$before" ]' 5 "" && break
         click_at $CHARACTER  # the button closed the character window: open it again
-        wait_until '[ "$(dev_count "^# quest: $NAME takes quest 00020001\$")" -gt "$1" ]' 5 "" && break
+        wait_until '[ "$(dev_count "^# quest: $NAME takes quest 00020001\$")" -gt "$before" ]' 5 "" && break
     done
     wait_dev_more "^# quest: $NAME takes quest 00020001\$" "$1"
     xdotool mousemove --window "$WID" 400 580
@@ -86,9 +87,13 @@ shot quest_window
 choose_option 225 give_up "^# quest: $NAME gives up quest 00020001\$"
 reached "game 246 15" "the quest given up, F6 0F"
 
-# Closed, the window's end of the talk has the lists fetched again: the quest is offered anew.
+# Closed, the window's end of the talk has the lists fetched again: the quest is offered anew. Esc closes
+# the character window first, then the quest's.
 OFFERS=$(dev_count "^# quest: $NAME is offered 1 quests away from NPCs\$")
-xdotool key Escape
+for _ in 1 2 3; do
+    xdotool key Escape
+    wait_until '[ "$(dev_count "^# quest: $NAME is offered 1 quests away from NPCs\$")" -gt "$OFFERS" ]' 5 "" && break
+done
 wait_dev_more "^# quest: $NAME is offered 1 quests away from NPCs\$" "$OFFERS"
 open_quest 1
 choose_option 210 go_on "^# quest: $NAME goes on to quest 00020002\$"

@@ -82,7 +82,7 @@ protected:
 };
 
 TEST_F(QuestBandAway, AQuestIsTakenGoneOnAndFinishedForZenOnceTheHeroHasTheLevel) {
-    Call(OnQuestStates, {});
+    ASSERT_NO_FATAL_FAILURE(ReturnAtLevel(1));
     EXPECT_EQ(SentOf(0xA5), (Frames{{0xC1, 15, 0xA5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}))
         << "no entries counted, none limited";
     EXPECT_EQ(Of(0xF6, 0x20).size(), 1u) << "the world entry's refresh";

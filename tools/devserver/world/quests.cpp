@@ -231,7 +231,7 @@ void SendAwayRecord(int slot, uint8_t sub, uint32_t code) {
         rewards = 1;
     }
     e.AddZeros(REWARD_ENTRY * (RECORD_ENTRIES - rewards), false);
-    SendToDevPlayer(slot, e);
+    SendPlainToDevPlayer(slot, e);  // 241 bytes: enciphered they would need a C4, read as another message
 }
 
 void SendAwayCode(int slot, uint8_t sub, uint32_t code) {
@@ -346,9 +346,13 @@ bool OnQuestStates(int slot, PacketReader&) {
     e.AddByte(static_cast<uint8_t>(s_QuestCount), false);
     for (int b = 0; b <= s_QuestCount / 4 && b < QUEST_STATE_BYTES; ++b) e.AddByte(StateByte(states, 4 * b), false);
     SendToDevPlayer(slot, e);
+    return true;
+}
+
+void GreetDevQuestHero(int slot) {
+    if (!AwayReady(slot)) return;
     SendEventEntries(slot);
     SendAwayRefresh(slot);
-    return true;
 }
 
 // [quest][1]: at the quest's NPC the hero takes it on, or finishes the one it runs.

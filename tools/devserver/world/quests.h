@@ -28,6 +28,9 @@ bool OnQuestAnswer(int slot, PacketReader& fields);
 
 // Quests that do not start at an NPC: the progress table's steps of the second window (kept while the
 // server runs, not stored). The hero is offered every such quest's first step it has not finished.
+// The hero of the slot entered the world: the event counters (A5), and the client is asked to fetch its
+// quest lists (F6 20).
+void GreetDevQuestHero(int slot);
 // The hero of the slot chose the quest code away from any dialogue (F6 0A): true when the code is such a
 // quest's step, whether it was taken or refused.
 bool ChooseDevAwayQuest(int slot, uint32_t code);

@@ -335,6 +335,7 @@ void Join(int slot, const std::string& name) {
     RefreshView(slot);
     OnDevFriendEntered(slot);
     OnDevCashShopEntered(slot);
+    GreetDevQuestHero(slot);
 }
 
 // C1 F3 04: the revived character's place and what it carries (16-bit values, then the experience, the
