@@ -16,12 +16,16 @@ rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
 SERVER_DATA=$WORK/run/Data/Server
-{ grep '^#' "$SERVER_DATA/spawns.txt"; printf '0\t464\t126\t125\t3\t0\t0\n'; } >"$WORK/spawns.txt"
+# The point-reset NPC a tile east of the hero's start, the old smith a tile west.
+{ grep '^#' "$SERVER_DATA/spawns.txt"; printf '0\t464\t126\t125\t3\t0\t0\n0\t229\t124\t125\t3\t0\t0\n'; } >"$WORK/spawns.txt"
 mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
 grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
 mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
 start_devserver
 raise_character 1 Quillby 10
+# The smith's first quest runs: it asks for a jewel, whose model its window shows.
+store_sql 'INSERT OR REPLACE INTO quest_states (name, quest, state, kills) VALUES (?, 0, 1, 0)' \
+    "$(stored_characters "$ACCOUNT" | head -1)"
 start_and_log_in
 enter_world entered
 NAME=$(entered_name)
@@ -80,10 +84,12 @@ choose_option() {
     press_until "$(layout_point 355 "$1")" "$3"
 }
 xdotool mousemove --window "$WID" 400 580
+shot before_quest
 open_quest 0
 reached "game 246 12" "the quest taken, F6 0C"
 reached "window 70 -1" "the quest's window"
-shot quest_window
+shot_until quest_window '[ "$(region_change before_quest quest_window 237x536+325+0)" -gt 20000 ]' 10 ||
+    { keep_logs; fail "the quest's window is not drawn"; }
 choose_option 225 give_up "^# quest: $NAME gives up quest 00020001\$"
 reached "game 246 15" "the quest given up, F6 0F"
 
@@ -114,6 +120,19 @@ shot_until reset_box '[ "$(region_change aim reset_box 287x277+256+75)" -gt 2000
     { keep_logs; fail "the point-reset box is not drawn"; }
 press_until "$(layout_point 320 179)" "^# npc: $NAME resets its points"
 reached "game 242 1" "nothing to reset, F2 01"
+
+# The smith, a tile west: its quest window (5, at 450, 0) shows the jewel it asks for, its yellow model
+# in its slot (20 x 27 at 30, 235 of the window) beside the request's line.
+jewel_in() {
+    convert "$KEEP/$1.png" -crop 30x34+597+300 +repage -fx 'u.r > 0.7 && u.g > 0.5 && u.b < 0.4 ? 1 : 0' \
+        -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+}
+talk_to_npc "^# quest: $NAME talks about quest 0, state 1\$" "old smith"
+xdotool mousemove --window "$WID" 400 20
+shot_until smith '[ "$(jewel_in smith)" -gt 20 ]' 10 || true
+echo "yellow pixels of the jewel's slot: $(jewel_in aim) before the talk, $(jewel_in smith) after"
+[ "$(jewel_in aim)" -lt 5 ] && [ "$(jewel_in smith)" -gt 20 ] ||
+    { keep_logs; fail "the smith's quest window shows no jewel in its slot"; }
 log_has 'Strange packet' && { keep_logs; fail "the client logged a strange packet"; }
 keep_logs
 close_client
