@@ -5,7 +5,8 @@
 # window 70); its second option gives it up (F6 0F); closed, the lists are fetched again; offered anew,
 # its first option goes on to the last step (F6 0C) and the complete button, the hero being of the level
 # it asks, finishes it for zen (F6 0D). The point-reset NPC's box comes with the reset's figures (F2 00)
-# and its reset finds nothing to reset (F2 01). Pictures in the build folder's e2e_output/quests.
+# and its reset finds nothing to reset (F2 01). Last, the old smith's quest window (5) shows the jewel its
+# running quest asks for, the model in its slot. Pictures in the build folder's e2e_output/quests.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
