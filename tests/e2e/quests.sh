@@ -64,9 +64,11 @@ press_until() {  # clicks $1 (x y) until the dev server logs $2, at most four ti
     keep_logs
     fail "no \"$2\" after clicks at $1"
 }
-# The quest's window opened by the character button; $1: the takes logged before.
+# The quest's window opened by the character button and drawn in picture $2; $1: the takes logged before.
 open_quest() {
     local before=$1
+    xdotool mousemove --window "$WID" 400 580
+    shot "before_$2"
     for _ in 1 2 3; do
         click_at $CHARACTER
         wait_until '[ "$(dev_count "^# quest: $NAME takes quest 00020001\$")" -gt "$before" ]' 5 "" && break
@@ -75,22 +77,21 @@ open_quest() {
     done
     wait_dev_more "^# quest: $NAME takes quest 00020001\$" "$1"
     xdotool mousemove --window "$WID" 400 580
-    sleep 0.5
+    shot_until "$2" '[ "$(region_change "before_$2" "$2" 237x536+325+0)" -gt 20000 ]' 10 ||
+        { keep_logs; fail "the quest's window is not drawn"; }
 }
-# The option at layout row y $1 of the quest's window, after the next button showed the options.
+# The option at layout row y $1 of the quest's window, once the next button showed the options (rows
+# from 203 to 245 of the window) in picture options_$2.
 choose_option() {
+    shot "before_options_$2"
     click_at $NEXT
-    sleep 0.5
-    shot "options_$2"
+    shot_until "options_$2" '[ "$(region_change "before_options_$2" "options_$2" 212x55+339+252)" -gt 200 ]' 10 ||
+        { keep_logs; fail "the quest's options are not shown"; }
     press_until "$(layout_point 355 "$1")" "$3"
 }
-xdotool mousemove --window "$WID" 400 580
-shot before_quest
-open_quest 0
+open_quest 0 quest_window
 reached "game 246 12" "the quest taken, F6 0C"
 reached "window 70 -1" "the quest's window"
-shot_until quest_window '[ "$(region_change before_quest quest_window 237x536+325+0)" -gt 20000 ]' 10 ||
-    { keep_logs; fail "the quest's window is not drawn"; }
 choose_option 225 give_up "^# quest: $NAME gives up quest 00020001\$"
 reached "game 246 15" "the quest given up, F6 0F"
 
@@ -102,7 +103,7 @@ for _ in 1 2 3; do
     wait_until '[ "$(dev_count "^# quest: $NAME is offered 1 quests away from NPCs\$")" -gt "$OFFERS" ]' 5 "" && break
 done
 wait_dev_more "^# quest: $NAME is offered 1 quests away from NPCs\$" "$OFFERS"
-open_quest 1
+open_quest 1 quest_again
 choose_option 210 go_on "^# quest: $NAME goes on to quest 00020002\$"
 shot last_step
 # The complete button (108 x 29 at 41, 362 of the window), enabled: the hero has level 10.
