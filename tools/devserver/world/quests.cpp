@@ -1,6 +1,9 @@
 // The dev server's class-change quests, by the client's own quest file: a quest is taken at its NPC when
 // its requirements are met, counts the kills its steps ask for, and is finished at the NPC with the items
 // and kills its steps ask for, which gives level-up points. Every change is stored before it is told.
+// Quests that start at no NPC (the client's progress table's second kind) are offered, taken, gone on
+// with or given up, and finished for zen at the level they ask; the world entry brings the event
+// counters; the reset box gets its figures.
 #include "devserver/world/quests.h"
 
 #include <algorithm>
