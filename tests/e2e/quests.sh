@@ -6,7 +6,8 @@
 # its first option goes on to the last step (F6 0C) and the complete button, the hero being of the level
 # it asks, finishes it for zen (F6 0D). The point-reset NPC's box comes with the reset's figures (F2 00)
 # and its reset finds nothing to reset (F2 01). Last, the old smith's quest window (5) shows the jewel its
-# running quest asks for, the model in its slot. Pictures in the build folder's e2e_output/quests.
+# running quest asks for, the model in its slot; in a session of its own, the Doppelganger keeper's entry
+# window (67) shows its ticket in its slot. Pictures in the build folder's e2e_output/quests.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -135,6 +136,29 @@ shot_until smith '[ "$(jewel_in smith)" -gt 20 ]' 10 || true
 echo "yellow pixels of the jewel's slot: $(jewel_in aim) before the talk, $(jewel_in smith) after"
 [ "$(jewel_in aim)" -lt 5 ] && [ "$(jewel_in smith)" -gt 20 ] ||
     { keep_logs; fail "the smith's quest window shows no jewel in its slot"; }
+log_has 'Strange packet' && { keep_logs; fail "the client logged a strange packet"; }
+keep_logs
+mv "$KEEP/devserver.log" "$KEEP/devserver_quests.log"
+mv "$KEEP/client.log" "$KEEP/client_quests.log"
+close_client
+stop_devserver
+
+# The Doppelganger keeper's entry window (at 450, 0), in a session of its own beside it: the ticket it
+# asks for stands in its slot (20 x 27 at 85, 125 of the window), magenta.
+ticket_in() {
+    convert "$KEEP/$1.png" -crop 30x30+666+165 +repage -fx 'u.r > 0.6 && u.b > 0.4 && u.g < 0.4 ? 1 : 0' \
+        -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+}
+ticket_shown() { [ "$(ticket_in "$1")" -gt 40 ]; }
+fresh_run
+start_beside_npc 540
+enter_world keeper_world
+NAME=$(entered_name)
+wait_banner_gone
+open_npc_window "^# arena: $NAME talks to the keeper of doppelganger" keeper npc_patch_centre ticket_shown ||
+    { keep_logs; fail "the keeper's entry window shows no ticket in its slot"; }
+echo "magenta pixels of the ticket's slot: $(ticket_in keeper_world) before the talk, $(ticket_in keeper) after"
+ticket_shown keeper_world && { keep_logs; fail "the ticket's colour stood there before the window opened"; }
 log_has 'Strange packet' && { keep_logs; fail "the client logged a strange packet"; }
 keep_logs
 close_client
