@@ -237,6 +237,14 @@ void SendAwayRecord(int slot, uint8_t sub, uint32_t code) {
     SendPlainToDevPlayer(slot, e);  // 241 bytes: enciphered they would need a C4, read as another message
 }
 
+// C1 [opcode][sub] and nothing more.
+void SendSubCode(int slot, uint8_t opcode, uint8_t sub) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, opcode);
+    e.AddByte(sub, false);
+    SendToDevPlayer(slot, e);
+}
+
 void SendAwayCode(int slot, uint8_t sub, uint32_t code) {
     CStreamPacketEngine e;
     e.Init(0xC1, 0xF6);
@@ -246,10 +254,7 @@ void SendAwayCode(int slot, uint8_t sub, uint32_t code) {
 
 // C1 F6 20: the client fetches its quest lists again.
 void SendAwayRefresh(int slot) {
-    CStreamPacketEngine e;
-    e.Init(0xC1, 0xF6);
-    e.AddByte(0x20, false);
-    SendToDevPlayer(slot, e);
+    SendSubCode(slot, 0xF6, 0x20);
     if (DevPlayerInWorld(slot)) AwayOf(slot).changed = false;
 }
 
@@ -409,12 +414,7 @@ void SendDevQuestUserInfo(int slot) {
     SendToDevPlayer(slot, e);
 }
 
-void SendDevQuestUserInfoEmpty(int slot) {
-    CStreamPacketEngine e;
-    e.Init(0xC1, 0xF2);
-    e.AddByte(0x01, false);
-    SendToDevPlayer(slot, e);
-}
+void SendDevQuestUserInfoEmpty(int slot) { SendSubCode(slot, 0xF2, 0x01); }
 
 // No fields: C1 F6 1A [0][count] and the steps of the hero's running quests, then each step's record.
 bool OnAwayQuestList(int slot, PacketReader&) {
