@@ -143,6 +143,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xA2, NONE, 6),                        // quest answer
     Fixed(0xC1, 0xA3, NONE, 7),                        // quest reward
     Fixed(0xC1, 0xA4, NONE, 48),                       // quest kill counts
+    Fixed(0xC1, 0xA5, NONE, 15),                       // events' entries and their limits
     Fixed(0xC1, 0xA7, NONE, 7),                        // pet command
     Fixed(0xC1, 0xA8, NONE, 9),                        // pet attack
     Fixed(0xC1, 0xA9, NONE, 13),                       // pet info
@@ -279,6 +280,8 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xF1, 0x00, 12),                       // join
     Fixed(0xC1, 0xF1, 0x01, 5),                        // login
     Fixed(0xC1, 0xF1, 0x02, 5),                        // log-out
+    Fixed(0xC1, 0xF2, 0x00, 68),                       // the reset box's figures
+    Fixed(0xC1, 0xF2, 0x01, 4),                        // nothing to reset
     Counted(0xC1, 0xF3, 0x00, 8, 34, Byte(6)),         // character list
     Fixed(0xC1, 0xF3, 0x01, 19),                       // character created
     Fixed(0xC1, 0xF3, 0x02, 5),                        // character deleted
@@ -322,6 +325,13 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Counted(0xC2, 0xF4, 0x06, 7, 4, WordHighFirst(5)), // server list
     Counted(0xC1, 0xF6, 0x0A, 8, 4, Word(6)),          // a dialogue NPC's quests
     Fixed(0xC1, 0xF6, 0x0B, 8),                        // the quest chosen
+    Counted(0xC1, 0xF6, 0x03, 8, 4, Word(6)),          // quests offered away from NPCs
+    Fixed(0xC1, 0xF6, 0x0C, 241),                      // a quest step taken: its requests and rewards
+    Fixed(0xC1, 0xF6, 0x0D, 9),                        // a quest's completion: result
+    Fixed(0xC1, 0xF6, 0x0F, 8),                        // a quest given up
+    Counted(0xC1, 0xF6, 0x1A, 5, 4, Byte(4)),          // the hero's running quests
+    Fixed(0xC1, 0xF6, 0x1B, 241),                      // a quest step's requests and rewards
+    Fixed(0xC1, 0xF6, 0x20, 4),                        // fetch the quest lists again
     Fixed(0xC1, 0xF8, 0x02, 6),                        // faction joined: result, faction
     Fixed(0xC1, 0xF8, 0x04, 5),                        // faction left: result
     Fixed(0xC1, 0xF8, 0x07, 24),                       // faction

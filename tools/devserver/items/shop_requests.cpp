@@ -324,6 +324,7 @@ bool OnTalk(int slot, PacketReader& fields) {
 // No fields: the shop window closed.
 bool OnCloseTalk(int slot, PacketReader&) {
     ForgetDevTalk(slot);
+    EndDevAwayQuestTalk(slot);
     return true;
 }
 

@@ -150,6 +150,7 @@ void TalkToDevNpcWindow(int slot, int npcType) {
         SendDuelChannels(slot);
     } else if (npcType == DEV_POINT_RESET_NPC) {
         LogEvent("npc: %s opens the point reset", name.c_str());
+        SendDevQuestUserInfo(slot);
         SendTalk(slot, kPointResetTalk);
     } else if (npcType == DEV_GOLD_BOWMAN_NPC) {
         TalkToDevGoldBowman(slot);
@@ -191,6 +192,7 @@ bool OnNpcQuestChoice(int slot, PacketReader& fields) {
     const uint32_t code = fields.Dword();
     fields.Byte();
     if (fields.Overrun() || !IsSlot(slot)) return false;
+    if (!AtDialogue(slot) && ChooseDevAwayQuest(slot, code)) return true;  // a quest that needs no NPC
     const bool offered = std::find(s_FirstSteps.begin(), s_FirstSteps.end(), code) != s_FirstSteps.end();
     if (!AtDialogue(slot) || !offered) {
         LogEvent("npc: quest %08X of slot %d refused: %s", code, slot, offered ? "no dialogue open" : "not offered");
@@ -250,7 +252,7 @@ bool OnDuelWatch(int slot, PacketReader& fields) {
 }
 
 // [2]: at the point-reset NPC. The server serves no request that spends points on statistics, so every
-// hero has its class's first figures and nothing comes back; the client waits for no answer.
+// hero has its class's first figures and the answer says there was nothing to reset.
 bool OnPointReset(int slot, PacketReader& fields) {
     const uint8_t kind = fields.Byte();
     if (fields.Overrun() || !IsSlot(slot)) return false;
@@ -259,5 +261,6 @@ bool OnPointReset(int slot, PacketReader& fields) {
         return true;
     }
     LogEvent("npc: %s resets its points: none spent", DevPlayerName(slot).c_str());
+    SendDevQuestUserInfoEmpty(slot);
     return true;
 }

@@ -1,15 +1,21 @@
 // The dev server's class-change quests, by the client's own quest file: a quest is taken at its NPC when
 // its requirements are met, counts the kills its steps ask for, and is finished at the NPC with the items
 // and kills its steps ask for, which gives level-up points. Every change is stored before it is told.
+// Quests that start at no NPC (the client's progress table's second kind) are offered, taken, gone on
+// with or given up, and finished for zen at the level they ask; the world entry brings the event
+// counters; the reset box gets its figures.
 #include "devserver/world/quests.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "devserver/items/bag.h"
 #include "core/packet_reader.h"
 #include "data/class_change_quests.h"
+#include "data/quest_manager.h"
 #include "net/packet_builder.h"
 #include "platform/paths.h"
 #include "devserver/store/quest_store.h"
@@ -168,12 +174,116 @@ void Finish(int slot, const QuestRecord& rec, int quest, std::vector<DevQuestSta
     SendReward(slot, DEV_QUEST_REWARD_POINTS);
 }
 
+// Quests away from NPCs: the record message's fields and the rule of a last step.
+constexpr uint8_t AWAY_GO_ON = 1, AWAY_GIVE_UP = 2;           // the options of a first step
+constexpr uint8_t PROGRESS_DONE = 1, PROGRESS_NOT_MET = 2;     // the completion's results
+constexpr uint32_t REQUEST_LEVEL = 8, REWARD_ZEN = 2;          // entry kinds of the record
+constexpr int AWAY_LEVEL_PER_QUEST = 5;                        // a last step asks for this level per quest number
+constexpr uint32_t AWAY_ZEN_PER_QUEST = 1000;                  // and gives this zen per quest number
+constexpr size_t REQUEST_ENTRY = 24, REWARD_ENTRY = 22, RECORD_ENTRIES = 5;
+constexpr uint8_t USER_INFO_BYTES = 64;
+
+std::map<uint32_t, QuestProgressRecord> s_AwaySteps;  // every step of the second window's quests
+struct AwayQuests {
+    std::vector<uint32_t> running;  // the step each running quest is at
+    std::set<int> done;             // quest numbers
+    bool changed = false;           // since the client last fetched its lists
+};
+std::map<std::string, AwayQuests> s_Away;  // by character
+
+bool HasOptions(const QuestProgressRecord& r) { return r.requests[0] != 0; }
+bool IsAwayStep(uint32_t code) { return s_AwaySteps.count(code) != 0; }
+
+AwayQuests& AwayOf(int slot) { return s_Away[DevPlayerName(slot)]; }
+
+// The first steps the hero may take: of quests neither running nor done.
+std::vector<uint32_t> Offers(const AwayQuests& a) {
+    std::vector<uint32_t> out;
+    for (const auto& [code, rec] : s_AwaySteps) {
+        const int number = QuestValueNumber(code);
+        const bool running = std::any_of(a.running.begin(), a.running.end(),
+                                         [&](uint32_t c) { return QuestValueNumber(c) == number; });
+        if (QuestValueStep(code) == 1 && !running && !a.done.count(number)) out.push_back(code);
+    }
+    return out;
+}
+
+int AwayLevelAsked(uint32_t code) { return AWAY_LEVEL_PER_QUEST * QuestValueNumber(code); }
+
+// C1 F6 [sub] [code] [requests][rewards][0] and five entries of each: a step with options asks and gives
+// nothing; a last step asks for a level (its current value the hero's) and gives zen.
+void SendAwayRecord(int slot, uint8_t sub, uint32_t code) {
+    const bool last = !HasOptions(s_AwaySteps[code]);
+    int level = 1, points = 0;
+    uint64_t experience = 0;
+    DevPlayerProgress(slot, &level, &experience, &points);
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xF6);
+    e.AddByte(sub, false).AddDword(code, false);
+    e.AddByte(last ? 1 : 0, false).AddByte(last ? 1 : 0, false).AddByte(0, false);
+    size_t requests = 0, rewards = 0;
+    if (last) {
+        e.AddDword(REQUEST_LEVEL, false).AddWord(0, false).AddDword(static_cast<uint32_t>(AwayLevelAsked(code)), false);
+        e.AddWord(static_cast<uint16_t>(level), false).AddZeros(12, false);
+        requests = 1;
+    }
+    e.AddZeros(REQUEST_ENTRY * (RECORD_ENTRIES - requests), false);
+    if (last) {
+        e.AddDword(REWARD_ZEN, false).AddWord(0, false);
+        e.AddDword(AWAY_ZEN_PER_QUEST * static_cast<uint32_t>(QuestValueNumber(code)), false).AddZeros(12, false);
+        rewards = 1;
+    }
+    e.AddZeros(REWARD_ENTRY * (RECORD_ENTRIES - rewards), false);
+    SendPlainToDevPlayer(slot, e);  // 241 bytes: enciphered they would need a C4, read as another message
+}
+
+// C1 [opcode][sub] and nothing more.
+void SendSubCode(int slot, uint8_t opcode, uint8_t sub) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, opcode);
+    e.AddByte(sub, false);
+    SendToDevPlayer(slot, e);
+}
+
+void SendAwayCode(int slot, uint8_t sub, uint32_t code) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xF6);
+    e.AddByte(sub, false).AddDword(code, false);
+    SendToDevPlayer(slot, e);
+}
+
+// C1 F6 20: the client fetches its quest lists again.
+void SendAwayRefresh(int slot) {
+    SendSubCode(slot, 0xF6, 0x20);
+    if (DevPlayerInWorld(slot)) AwayOf(slot).changed = false;
+}
+
+// C1 A5: six events' entries with their daily limits; the server counts no entries and limits none.
+void SendEventEntries(int slot) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xA5);
+    e.AddZeros(12, false);
+    SendToDevPlayer(slot, e);
+}
+
+bool AwayReady(int slot) { return IsSlot(slot) && DevPlayerInWorld(slot); }
+
 }  // namespace
 
 void InitDevQuests(const std::string& dataDir) {
     s_Quests = std::make_unique<CSQuest>();
     s_QuestCount = 0;
     for (uint16_t& key : s_QuestTalk) key = 0;
+    s_AwaySteps.clear();
+    s_Away.clear();
+    std::vector<uint8_t> progress;
+    const std::string progressPath = platform::ResolvePath((dataDir + "\\Data\\Local\\QuestProgress.bmd").c_str());
+    if (platform::ReadFileBytes(progressPath.c_str(), progress)) {
+        auto tables = std::make_unique<CQuestMng>();
+        tables->LoadQuestProgress(progress.data(), progress.size());
+        for (const auto& [code, rec] : tables->GetQuestProgressRecords())
+            if (rec.kind != 0) s_AwaySteps[code] = rec;
+    }
     const std::string path = platform::ResolvePath((dataDir + "\\Data\\Local\\Quest.bmd").c_str());
     if (!s_Quests->LoadQuestFile(path.c_str())) {
         LogEvent("quests: none (%s)", path.c_str());
@@ -247,6 +357,12 @@ bool OnQuestStates(int slot, PacketReader&) {
     return true;
 }
 
+void GreetDevQuestHero(int slot) {
+    if (!AwayReady(slot)) return;
+    SendEventEntries(slot);
+    SendAwayRefresh(slot);
+}
+
 // [quest][1]: at the quest's NPC the hero takes it on, or finishes the one it runs.
 bool OnQuestAnswer(int slot, PacketReader& fields) {
     const int quest = fields.Byte();
@@ -262,5 +378,132 @@ bool OnQuestAnswer(int slot, PacketReader& fields) {
     if (states[quest].state == DEV_QUEST_UNTOUCHED) TakeOn(slot, *rec, quest, states);
     else if (states[quest].state == DEV_QUEST_RUNNING) Finish(slot, *rec, quest, states);
     else SendAnswer(slot, quest, ANSWER_REFUSED, states);
+    return true;
+}
+
+bool ChooseDevAwayQuest(int slot, uint32_t code) {
+    if (!IsAwayStep(code) || !AwayReady(slot)) return false;
+    AwayQuests& a = AwayOf(slot);
+    const std::vector<uint32_t> offers = Offers(a);
+    if (std::find(offers.begin(), offers.end(), code) == offers.end()) {
+        LogEvent("quest: %s may not take quest %08X", DevPlayerName(slot).c_str(), code);
+        return true;
+    }
+    a.running.push_back(code);
+    LogEvent("quest: %s takes quest %08X", DevPlayerName(slot).c_str(), code);
+    SendAwayRecord(slot, 0x0C, code);
+    return true;
+}
+
+void EndDevAwayQuestTalk(int slot) {
+    if (AwayReady(slot) && AwayOf(slot).changed) SendAwayRefresh(slot);
+}
+
+// C1 F2 00 and 64 bytes: the reset's price and points (none spent, so none), the quest points the
+// class-change quests gave, resets done of none allowed, no PK, no class-change price, no VIP.
+void SendDevQuestUserInfo(int slot) {
+    if (!AwayReady(slot)) return;
+    int done = 0;
+    for (const DevQuestState& s : LoadDevQuestStates(DevPlayerName(slot))) done += s.state == DEV_QUEST_DONE;
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xF2);
+    e.AddByte(0x00, false);
+    e.AddZeros(16, false);
+    e.AddDword(static_cast<uint32_t>(done * DEV_QUEST_REWARD_POINTS), false);
+    e.AddZeros(USER_INFO_BYTES - 20, false);
+    SendToDevPlayer(slot, e);
+}
+
+void SendDevQuestUserInfoEmpty(int slot) { SendSubCode(slot, 0xF2, 0x01); }
+
+// No fields: C1 F6 1A [0][count] and the steps of the hero's running quests, then each step's record.
+bool OnAwayQuestList(int slot, PacketReader&) {
+    if (!AwayReady(slot)) return true;
+    const std::vector<uint32_t> running = AwayOf(slot).running;
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xF6);
+    e.AddByte(0x1A, false).AddByte(static_cast<uint8_t>(running.size()), false);
+    for (uint32_t code : running) e.AddDword(code, false);
+    SendToDevPlayer(slot, e);
+    for (uint32_t code : running) SendAwayRecord(slot, 0x1B, code);
+    return true;
+}
+
+// No fields: C1 F6 03 [0 0][count, 16-bit] and the first steps offered, then each one's record.
+bool OnAwayQuestOffers(int slot, PacketReader&) {
+    if (!AwayReady(slot)) return true;
+    const std::vector<uint32_t> offers = Offers(AwayOf(slot));
+    LogEvent("quest: %s is offered %zu quests away from NPCs", DevPlayerName(slot).c_str(), offers.size());
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xF6);
+    e.AddByte(0x03, false);
+    e.AddZeros(2, false);
+    e.AddWord(static_cast<uint16_t>(offers.size()), false);
+    for (uint32_t code : offers) e.AddDword(code, false);
+    SendToDevPlayer(slot, e);
+    for (uint32_t code : offers) SendAwayRecord(slot, 0x1B, code);
+    return true;
+}
+
+// [code][option]: at a running step with options, the first goes on to the next step, the second gives
+// the quest up.
+bool OnAwayQuestOption(int slot, PacketReader& fields) {
+    const uint32_t code = fields.Dword();
+    const uint8_t option = fields.Byte();
+    if (fields.Overrun()) return false;
+    if (!AwayReady(slot)) return true;
+    AwayQuests& a = AwayOf(slot);
+    const auto at = std::find(a.running.begin(), a.running.end(), code);
+    const std::string name = DevPlayerName(slot);
+    if (at == a.running.end() || !HasOptions(s_AwaySteps[code]) ||
+        (option == AWAY_GO_ON && !IsAwayStep(code + 1)) || (option != AWAY_GO_ON && option != AWAY_GIVE_UP)) {
+        LogEvent("quest: option %d of quest %08X of %s refused", option, code, name.c_str());
+        return true;
+    }
+    a.changed = true;
+    if (option == AWAY_GIVE_UP) {
+        a.running.erase(at);
+        LogEvent("quest: %s gives up quest %08X", name.c_str(), code);
+        SendAwayCode(slot, 0x0F, code);
+        return true;
+    }
+    *at = code + 1;
+    LogEvent("quest: %s goes on to quest %08X", name.c_str(), code + 1);
+    SendAwayRecord(slot, 0x0C, code + 1);
+    return true;
+}
+
+// [code]: a running last step is done when the hero has the level it asks for; its zen is stored
+// before the answer.
+bool OnAwayQuestComplete(int slot, PacketReader& fields) {
+    const uint32_t code = fields.Dword();
+    if (fields.Overrun()) return false;
+    if (!AwayReady(slot)) return true;
+    AwayQuests& a = AwayOf(slot);
+    const auto at = std::find(a.running.begin(), a.running.end(), code);
+    const std::string name = DevPlayerName(slot);
+    if (at == a.running.end() || HasOptions(s_AwaySteps[code])) {
+        LogEvent("quest: completion of quest %08X of %s refused", code, name.c_str());
+        return true;
+    }
+    int level = 1, points = 0;
+    uint64_t experience = 0;
+    DevPlayerProgress(slot, &level, &experience, &points);
+    const uint32_t zen = AWAY_ZEN_PER_QUEST * static_cast<uint32_t>(QuestValueNumber(code));
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xF6);
+    e.AddByte(0x0D, false).AddDword(code, false);
+    if (level < AwayLevelAsked(code) || !PayDevPlayerZen(slot, zen)) {
+        LogEvent("quest: %s has not done quest %08X yet", name.c_str(), code);
+        e.AddByte(PROGRESS_NOT_MET, false);
+        SendToDevPlayer(slot, e);
+        return true;
+    }
+    a.running.erase(at);
+    a.done.insert(QuestValueNumber(code));
+    a.changed = true;
+    LogEvent("quest: %s finishes quest %08X for %u zen", name.c_str(), code, zen);
+    e.AddByte(PROGRESS_DONE, false);
+    SendToDevPlayer(slot, e);
     return true;
 }

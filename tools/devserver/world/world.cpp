@@ -382,6 +382,7 @@ void Join(int slot, const std::string& name) {
     if (transformed >= 0) SendTransformViewport(slot, p, false, transformed);
     OnDevFriendEntered(slot);
     OnDevCashShopEntered(slot);
+    GreetDevQuestHero(slot);
 }
 
 // C1 F3 04: the revived character's place and what it carries (16-bit values, then the experience, the
