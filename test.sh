@@ -98,6 +98,14 @@ for f in "${fuzzers[@]}"; do
        >"build/test/fuzz-work/$name.log" 2>&1 &
   pids+=("$!:$name")
 done
+# The benchmarks' smoke run goes meanwhile: it only keeps them working, its figures are not read.
+step "benchmarks (release, smoke run, beside the fuzz targets)"
+wait "$release_build" || { tail -40 build/release-build.log; echo "release build failed"; exit 1; }
+for b in build/release/bench/bench_*; do
+  [ -x "$b" ] || continue
+  "$b" --benchmark_min_time=0.05 || exit 1
+done
+step "fuzz targets' results"
 fail=0
 for entry in "${pids[@]}"; do
   pid=${entry%%:*}; name=${entry#*:}
@@ -107,11 +115,4 @@ for entry in "${pids[@]}"; do
 done
 [ "$fail" -eq 0 ] || exit 1
 echo "fuzz: ${#fuzzers[@]} targets ran clean"
-
-step "benchmarks (release, smoke run)"
-wait "$release_build" || { tail -40 build/release-build.log; echo "release build failed"; exit 1; }
-for b in build/release/bench/bench_*; do
-  [ -x "$b" ] || continue
-  "$b" --benchmark_min_time=0.05 || exit 1
-done
 step "all tests passed"
