@@ -108,7 +108,9 @@ protected:
             std::remove(m_Path.c_str());
             return;
         }
-        if (d == HALF) bytes.resize(bytes.size() / 2);
+        // Half and a byte: a cut at a record's end leaves a table of fixed records (with no count of them)
+        // a shorter whole, which nothing could tell; one byte on ends inside a record.
+        if (d == HALF) bytes.resize(bytes.size() / 2 + 1);
         if (d == ONE_BYTE_SHORT) bytes.pop_back();
         if (d == FLIPPED) bytes[bytes.size() / 2] ^= 0xFF;
         WriteWholeFile(m_Path, bytes);
