@@ -62,7 +62,8 @@ see_change() {
 # its entry item of type $2 is used up.
 reward_stored() {
     local picked
-    picked=$(grep -o "^# world: $NAME picks up [0-9]* zen" "$DEVLOG" | awk '{ s += $6 } END { print s + 0 }')
+    # No pick-up at all is a grep without a match, which must not end the script.
+    picked=$({ grep -o "^# world: $NAME picks up [0-9]* zen" "$DEVLOG" || true; } | awk '{ s += $6 } END { print s + 0 }')
     [ "$(store_sql 'SELECT zen FROM characters WHERE name = ?' "$NAME")" = "$(($1 + picked))" ] ||
         { keep_logs; fail "the reward was not stored"; }
 }
