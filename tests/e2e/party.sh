@@ -4,7 +4,8 @@
 # refuses the first invitation box with Esc, which the first is told, and accepts the second with Enter. Both then see the party list with both members and each
 # member's life bar; a buff the operator gives the first shows beside its row in the other's list; a
 # party line of the first reaches the other's chat log; the first kills a monster and passes a level,
-# whose glow the other lights under it. Pictures in the build folder's e2e_output/party.
+# whose glow the other lights under it; the first picks up the monster's drop with the space bar, which
+# the other's system log tells. Pictures in the build folder's e2e_output/party.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -16,9 +17,9 @@ mkdir -p "$KEEP"
 # The party rows are judged against the view behind them: monsters that walk into that corner would
 # change it as much as the list does.
 # One monster only, two tiles east of the leader: it falls to a few blows and its experience passes
-# the leader's next level.
+# the leader's next level. It drops its item (the sample blade) at every kill.
 only_spawns $'0\t0\t152\t125\t3\t0\t0'
-sed -i $'s/^0\t.*/0\t2\t20\t1\t1\t0\t0\t3000\t70000\t0\t0\t0\t0\t0/' "$WORK/run/Data/Server/monsters.txt"
+sed -i $'s/^0\t.*/0\t2\t20\t1\t1\t0\t0\t3000\t70000\t0\t0\t0\t0\t100/' "$WORK/run/Data/Server/monsters.txt"
 WANDER_MS=0 start_devserver
 
 # The party list in the top right corner of the 800 x 600 window (77 x 24 a member at 561,14 of the
@@ -169,6 +170,23 @@ wait_dev "^# fight: $LEADER reaches level "
 wait_until '[ "$(reached_this_run game 72 -1)" -ge 1 ]' 20 "the level's light did not reach $INVITED"
 wait_until '[ "$(reached_this_run effect 32141 0)" -ge 2 ]' 20 "$INVITED did not light the leader's level glow"
 [ "$(reached_this_run game 243 5)" -ge 1 ] || { keep_logs; fail "the leader's client did not take its level's message"; }
+
+# The drop lies on the monster's tile beside the leader: the space bar, the cursor over the view, picks
+# up the nearest ground item. The invited one is told (0x47) and its system log at the left gains the
+# line naming the leader and the blade, in that log's blue for a party member's pick-up.
+SYSTEM_LINES=420x120+0+95
+pick_line() { colour_in "$1" "$SYSTEM_LINES" 100,150,255 40; }
+shot_of "$INVITED_WID" pick_before
+xdotool windowfocus --sync "$WID"
+xdotool mousemove --window "$WID" 400 200
+WAIT_STEP=0.5 wait_until 'xdotool key space; dev_has "^# world: $LEADER picks up item "' 20 \
+    "$LEADER did not pick up the monster's drop with the space bar"
+wait_dev "^# party: $LEADER's pick-up is told to its party\$"
+wait_until '[ "$(reached_this_run game 71 -1)" -ge 1 ]' 20 "the leader's pick-up did not reach $INVITED"
+WID=$INVITED_WID shot_until pick_told '[ "$(pick_line pick_told)" -gt $(($(pick_line pick_before) + 250)) ]' 10 || true
+echo "pick-up line pixels in the system log of $INVITED: $(pick_line pick_before) before, $(pick_line pick_told) after"
+[ "$(pick_line pick_told)" -gt $(($(pick_line pick_before) + 250)) ] ||
+    { keep_logs; fail "the system log of $INVITED does not tell of the leader's pick-up"; }
 
 # The invited one leaves the world: the party is gone for the leader, whose corner clears.
 kill -TERM "$CLIENT2"
