@@ -8,9 +8,10 @@ using namespace devserver_hero;
 
 class GrowthBand2Look : public DevServerTwoHeroes {
 protected:
-    // Fighter wears the items; Trader enters anew and has Fighter come into its view.
+    // Fighter wears the items; after a restart Trader enters after it and has Fighter come into its view.
     void WearAndShow(const std::vector<DevStoredItem>& worn) {
         for (const DevStoredItem& i : worn) ASSERT_TRUE(InsertDevItem("Fighter", i));
+        ASSERT_NO_FATAL_FAILURE(Restart());
         LeaveOther();
         s_Sent.clear();
         ASSERT_NO_FATAL_FAILURE(JoinOther());
