@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Two players in one world, as two clients on one dev server: the second account's character enters
-# and walks a few tiles; then the first account's character enters beside it and sees it standing
-# there, then sees it walk on; when the second client closes, it vanishes from the first one's view. Pictures in the build
-# folder's e2e_output/two_players.
+# Two players in one world, as two clients on one dev server: the second account's character enters,
+# a blade in its hand, and walks a few tiles; then the first account's character enters beside it and
+# sees it standing there in what it wears, then sees it walk on; when the second client closes, it
+# vanishes from the first one's view. Pictures in the build folder's e2e_output/two_players.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -18,6 +18,9 @@ second_run
 read_sample_account 2
 start_and_log_in
 if log_has '^\[ReceiveList Count 0 '; then make_character Larkspur 0; fi
+# A short blade in its right hand, which the first client is shown after the character's entry.
+store_sql 'INSERT OR REPLACE INTO items (owner, place, type, level, durability) VALUES (?, 0, 0, 0, 22)' \
+    "$(stored_characters "$ACCOUNT" | head -1)"
 enter_world second_enters
 OTHER=$(entered_name)
 click_ground "$WID" 560 330 "$OTHER"
@@ -38,6 +41,8 @@ if log_has '^\[ReceiveList Count 0 '; then make_character Hollowmere 0; fi
 enter_world first_enters
 NAME=$(entered_name)
 dev_has "^# world: $NAME sees $OTHER\$" || { keep_logs; fail "the dev server did not send $OTHER into the view of $NAME"; }
+wait_until 'reached_anew game 243 19' 20 || { keep_logs; fail "$NAME was not shown what $OTHER wears"; }
+dev_has "^# world: $OTHER is shown to slot [0-9]* in what it wears\$" || { keep_logs; fail "no whole look of $OTHER"; }
 # The other character may be drawn a few frames after the view opens: wait for it before the baseline.
 shot_until still '[ "$(player_pixels still)" -gt 80 ]' 30 || true
 seen=$(player_pixels still)

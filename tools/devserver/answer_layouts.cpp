@@ -290,6 +290,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xF3, 0x05, 52),                       // level up
     Fixed(0xC1, 0xF3, 0x06, 52),                       // level-up point added
     Fixed(0xC1, 0xF3, 0x07, 16),                       // the hero's life and shield again
+    Fixed(0xC1, 0xF3, 0x13, 24),                       // a player's whole look
     Fixed(0xC1, 0xF3, 0x14, 17),                       // a bag item changed in place
     Fixed(0xC1, 0xB1, 0x00, 40),                       // a move to another game server
     Fixed(0xC1, 0xB1, 0x01, 5),                        // the moved hero's join taken

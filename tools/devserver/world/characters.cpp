@@ -53,6 +53,58 @@ bool ClassAllowed(int base) {
 const uint8_t DEV_NOTHING_WORN[DEV_EQUIPMENT_BYTES] = {0xFF, 0xFF, 0xFF, 0xFF, 0xF3, 0,    0,    0,    0xF8,
                                                        0,    0,    0xF0, 0xFF, 0xFF, 0xFF, 0,    0};
 
+uint8_t DevLevelCode(int level) { return static_cast<uint8_t>(level < 3 ? 0 : (level - 1) / 2 > 7 ? 7 : (level - 1) / 2); }
+
+void BuildDevLook(const std::vector<DevStoredItem>& items, uint8_t (&look)[DEV_EQUIPMENT_BYTES]) {
+    std::memcpy(look, DEV_NOTHING_WORN, sizeof(look));
+    uint32_t levels = 0;
+    for (const DevStoredItem& i : items) {
+        const int place = i.place, group = i.type / 512, index = i.type % 512;
+        if (place == 0 || place == 1) {
+            if (group > 6) continue;
+            look[place] = static_cast<uint8_t>(i.type);
+            uint8_t& high = look[11 + place];
+            high = static_cast<uint8_t>((high & 0x0F) | (i.type >> 8 & 0x0F) << 4);
+        } else if (place >= 2 && place <= 6) {
+            if (group != place + 5) continue;
+            const int part = place - 2;  // helm, armour, pants, gloves, boots
+            // Bits 0 to 3 fill the nibbles of bytes 2 to 4 from the high one; bit 4 byte 8 from bit 7 down;
+            // bits 5 to 8 the nibbles of bytes 12 to 14 from the low one of byte 12.
+            uint8_t& low = look[2 + part / 2];
+            const int lowShift = part % 2 ? 0 : 4;
+            low = static_cast<uint8_t>((low & ~(0x0F << lowShift)) | (index & 0x0F) << lowShift);
+            look[8] = static_cast<uint8_t>((look[8] & ~(0x80 >> part)) | ((index >> 4 & 1) ? 0x80 >> part : 0));
+            uint8_t& top = look[12 + (part + 1) / 2];
+            const int topShift = part % 2 ? 4 : 0;
+            top = static_cast<uint8_t>((top & ~(0x0F << topShift)) | (index >> 5 & 0x0F) << topShift);
+        } else if (place == 7) {
+            // Wings by tier and number within it; the block's other wing numbers name no wings the
+            // sample items hold.
+            int tier = 0, number = 0;
+            if (group == 12 && index <= 2) tier = 1, number = index + 1;
+            else if (group == 12 && index <= 6) tier = 2, number = index - 2;
+            else if (group == 12 && index >= 36 && index <= 40) tier = 3, number = index - 35;
+            if (!tier) continue;
+            look[4] = static_cast<uint8_t>((look[4] & 0xF3) | tier << 2);
+            look[8] = static_cast<uint8_t>((look[8] & 0xF8) | number);
+        } else if (place == 8) {
+            if (group != 13 || index > 3) continue;
+            look[4] = static_cast<uint8_t>((look[4] & 0xFC) | index);  // helper code 3 with the mount flag: a mount
+            if (index == 3) look[9] |= 0x01;
+        } else {
+            continue;
+        }
+        if (place <= 6) {
+            levels |= static_cast<uint32_t>(DevLevelCode(i.level)) << (3 * place);
+            // Excellent marks: byte 9 bits 2 and 1 for the hands, 7 to 3 for the body parts.
+            if (i.excellent) look[9] |= place <= 1 ? 0x04 >> place : 0x80 >> (place - 2);
+        }
+    }
+    look[5] = static_cast<uint8_t>(levels >> 16);
+    look[6] = static_cast<uint8_t>(levels >> 8);
+    look[7] = static_cast<uint8_t>(levels);
+}
+
 bool IsDevAccountNameSafe(const std::string& account) {
     return !account.empty() && account.size() <= kNameBytes && AllAlphanumeric(account);
 }

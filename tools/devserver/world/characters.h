@@ -15,6 +15,16 @@ constexpr int DEV_EQUIPMENT_BYTES = 17;
 // index 511), no wings, no helper, no pet. Not all 0xFF: those bits read as wings, mounts and a pet.
 extern const uint8_t DEV_NOTHING_WORN[DEV_EQUIPMENT_BYTES];
 
+struct DevStoredItem;
+
+// An item level as the 3-bit level code of an equipment block: 0 below 3, then one code for each two
+// levels up to 7.
+uint8_t DevLevelCode(int level);
+// The equipment block of what the items worn in places 0 to 8 show: both hands, the five body parts with
+// their level codes and excellent marks, the wings of the three tiers and the four plain helpers; a pet,
+// and any item the block has no room for, shows as nothing worn there.
+void BuildDevLook(const std::vector<DevStoredItem>& items, uint8_t (&look)[DEV_EQUIPMENT_BYTES]);
+
 struct DevCharacter {
     int slot;
     std::string name;

@@ -171,6 +171,23 @@ void SendTransformViewport(int to, const Player& p, bool appear, int type) {
     Send(to, e, true, true);
 }
 
+// The entry shows a player with nothing worn; one who wears anything that shows is dressed right after
+// it by C1 F3 13 with its whole look.
+void SendWholeLook(int to, const Player& p) {
+    std::vector<DevStoredItem> worn;
+    for (const DevStoredItem& i : LoadDevItems(p.name))
+        if (i.place <= 8) worn.push_back(i);
+    uint8_t look[DEV_EQUIPMENT_BYTES];
+    BuildDevLook(worn, look);
+    if (std::equal(std::begin(look), std::end(look), DEV_NOTHING_WORN)) return;
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xF3);
+    e.AddByte(0x13, false).AddWordBE(p.key, false).AddByte(0, false);
+    e.AddData(look, sizeof(look), false);
+    LogEvent("world: %s is shown to slot %d in what it wears", p.name, to);
+    Send(to, e);
+}
+
 // C2 12 with one player entry (no buffs); a player a ring transforms, as the transformed entry.
 void SendPlayerViewport(int to, const Player& p, bool appear) {
     const int transformed = TransformationOf(p);
@@ -190,6 +207,7 @@ void SendPlayerViewport(int to, const Player& p, bool appear) {
     e.AddByte(static_cast<uint8_t>(p.place.direction << 4), false);
     e.AddByte(0, false);  // buffs
     Send(to, e, true, true);
+    SendWholeLook(to, p);
 }
 
 void SendDeleteViewport(int to, const Player& p) {
@@ -813,10 +831,7 @@ void PickUp(int slot, uint16_t index) {
 }
 
 // Item level bits 3 to 6 as the viewport's level code.
-uint8_t LevelCode(uint8_t levelByte) {
-    const int level = (levelByte >> 3) & 15;
-    return static_cast<uint8_t>(level < 3 ? 0 : (level - 1) / 2 > 7 ? 7 : (level - 1) / 2);
-}
+uint8_t LevelCode(uint8_t levelByte) { return DevLevelCode((levelByte >> 3) & 15); }
 
 // A worn slot's new content is shown to every player in view; the rings and the pendant do not show.
 void ShowWornChange(int slot, int changed, const uint8_t (&block)[12]) {
