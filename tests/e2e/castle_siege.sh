@@ -174,6 +174,8 @@ reached "game 178 18" "the lever's answer, B2 12"
 reached "game 178 19" "the gate opening, B2 13"
 wait_dev "^# siege: $NAME is shown gate .* a while, open"
 reached "game 70 -1" "the gate's tiles, 0x46"
+# The client's log names the row it unblocked: four tiles wide, one deep.
+wait_log "count:1, x:4, y:1"
 reached "game 104 -1" "the far gate shown a while, 0x68"
 shot gate_open
 close_client
