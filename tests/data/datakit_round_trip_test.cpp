@@ -198,6 +198,15 @@ TEST_F(DatakitRoundTrip, TheSkeletonHasTheBonesWeaponsHangOn) {
         EXPECT_NE(dump.find(bone), std::string::npos) << bone;
 }
 
+// The monk's giant swing (action 249) strikes past its 11th frame: the skeleton's action runs that far.
+TEST_F(DatakitRoundTrip, TheSkeletonsGiantSwingOutlastsItsSecondBlow) {
+    ASSERT_TRUE(s_built) << NoSet();
+    const std::string dump = Dump("Player/SFarmor1.bmd");
+    const size_t at = dump.find("action 249: ");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_GT(std::atoi(dump.c_str() + at + 12), 12);
+}
+
 namespace {
 // The item record read field by field through the bounded reader, as the table was first decoded.
 void ReferenceItemRecord(const uint8_t* bytes, ItemInfo* out) {

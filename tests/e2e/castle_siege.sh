@@ -21,11 +21,11 @@ KEEP=$BUILD/e2e_output/castle_siege
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
-# The guard alone at one end of the castle's world; the lever with its gate, and the crown switch with
-# the crown, each more than a view away from the others.
+# The guard alone at one end of the castle's world; the lever (its gate a view west of it), and the crown
+# switch with the crown, each more than a view away from the others.
 GUARD_AT="121 121" LEVER_AT="121 150" CROWN_AT="150 150" CATAPULT_AT="121 180" GATEMAN_AT="150 121"
 only_spawns $'30\t224\t122\t121\t3\t0\t0' \
-    $'30\t219\t122\t150\t3\t0\t0' $'30\t277\t124\t152\t1\t0\t0' \
+    $'30\t219\t122\t150\t3\t0\t0' $'30\t277\t104\t152\t1\t0\t0' \
     $'30\t217\t151\t150\t3\t0\t0' $'30\t216\t152\t149\t1\t0\t0' \
     $'30\t221\t122\t180\t3\t0\t0' $'30\t220\t151\t121\t3\t0\t0'
 start_devserver
@@ -159,7 +159,8 @@ reached "game 178 29" "the commander's order, B2 1D"
 shot order
 xdotool mousemove --window "$WID" 400 20
 
-# The lever's window (25) at 450,0: its button at 545,334 opens the gate for all who see it.
+# The lever's window (25) at 450,0: its button at 545,334 opens the gate, which the hero, out of its
+# sight, is shown a while; the tiles before it open for all in the world.
 open_npc_window "^# siege: $NAME at the switch of gate " lever beside_hero || { keep_logs; fail "the lever's window did not open"; }
 reached "game 178 17" "the lever, B2 11"
 reached "window 25 -1" "the lever's window"
@@ -171,6 +172,11 @@ done
 wait_dev "^# siege: $NAME opens gate "
 reached "game 178 18" "the lever's answer, B2 12"
 reached "game 178 19" "the gate opening, B2 13"
+wait_dev "^# siege: $NAME is shown gate .* a while, open"
+reached "game 70 -1" "the gate's tiles, 0x46"
+# The client's log names the row it unblocked: four tiles wide, one deep.
+wait_log "count:1, x:4, y:1"
+reached "game 104 -1" "the far gate shown a while, 0x68"
 shot gate_open
 close_client
 

@@ -103,7 +103,11 @@ shot monk_combo_cast
 leave
 # The rending arc (262) needs the class's weapon in the right hand: it starts its giant swing.
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 0, 32, 0, 30)' "$NAME"
+shed=$(( $(effect_count 595 4) + $(effect_count 595 6) ))
 monk_casts 262 monk_arc '^gs C[13] 4A -- \[01 06 00 02 00' 32468 0
+# Past the swing's sixth frame its first blow's wolf head sheds the small heads (which hurry the monk on).
+wait_until '[ "$(effect_count 595 4)" -gt 0 ] && [ "$(effect_count 595 6)" -gt 0 ] &&
+    [ $(( $(effect_count 595 4) + $(effect_count 595 6) )) -gt "$shed" ]' 10 "the giant swing's wolf head shed no heads"
 leave
 store_sql 'DELETE FROM items WHERE owner = ? AND place = 0' "$NAME"
 

@@ -272,9 +272,11 @@ ModelSource SkeletonModel(const std::string& name, int actions) {
     ModelSource m;
     m.Name = name;
     static const int kKeys[4] = {2, 6, 4, 4};
+    // The monk's giant swing lands its two blows past its 6th and 11th frames.
+    constexpr int kGiantSwing = 249, kGiantSwingKeys = 14;
     for (int a = 0; a < actions; ++a) {
         ModelSource::Action act;
-        act.KeyCount = static_cast<int16_t>(kKeys[PlayerActionKind(a)]);
+        act.KeyCount = static_cast<int16_t>(a == kGiantSwing ? kGiantSwingKeys : kKeys[PlayerActionKind(a)]);
         // Standing keeps the root over its spot, so a part drawn on the bones can be lifted by the
         // model's root height.
         act.LockPositions = PlayerActionKind(a) == 0;

@@ -172,6 +172,8 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xB2, 0x11, 7),                        // gate switch
     Fixed(0xC1, 0xB2, 0x12, 8),                        // gate switch operated
     Fixed(0xC1, 0xB2, 0x13, 7),                        // gate opens or shuts
+    Counted(0xC1, 0x46, NONE, 7, 4, Byte(6)),          // terrain bits over rectangles of tiles
+    Counted(0xC2, 0x68, NONE, 5, 25, Byte(4), 24),     // characters shown a while, each with its buffs
     Fixed(0xC1, 0xB2, 0x14, 9),                        // crown switch
     Fixed(0xC1, 0xB2, 0x15, 12),                       // crown seal
     Fixed(0xC1, 0xB2, 0x16, 5),                        // crown shield

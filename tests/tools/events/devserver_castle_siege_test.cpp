@@ -19,6 +19,14 @@ constexpr uint16_t kGuard = 0x0208, kLever = 0x0209, kGate = 0x020A, kSwitch = 0
                    kCatapult = 0x020D, kGateman = 0x020E, kFarSwitch = 0x020F;
 constexpr uint8_t kX = 123, kY = 121;
 
+// The frames of the C2 opcode sent to slot 0.
+std::vector<std::vector<uint8_t>> SentLongOf(uint8_t opcode) {
+    std::vector<std::vector<uint8_t>> out;
+    for (const SentFrame& f : s_Sent)
+        if (f.slot == 0 && f.bytes[0] == 0xC2 && f.bytes[3] == opcode) out.push_back(f.bytes);
+    return out;
+}
+
 class SiegeServer : public DevServerHero {
 protected:
     std::string SpawnRows() const override {
@@ -73,6 +81,38 @@ protected:
     static uint8_t LastResult(uint8_t subCode) {
         const auto frames = Castle(subCode);
         return frames.empty() ? 0xEE : frames.back()[4];
+    }
+    // The lever works its gate open, then shut: each time the hero is told the tiles before the gate, and
+    // the gate itself only when he does not see it.
+    static void ExpectGateTold(uint16_t lever, uint16_t gate, int gateX, int gateY, bool seen) {
+        ASSERT_NO_FATAL_FAILURE(Talk(lever));
+        for (const uint8_t open : {1, 0}) {
+            SCOPED_TRACE(open ? "opened" : "shut");
+            s_Sent.clear();
+            const std::vector<uint8_t> fields = {open, static_cast<uint8_t>(gate >> 8), static_cast<uint8_t>(gate)};
+            PacketReader r(fields.data(), fields.size());
+            ASSERT_TRUE(OnSiegeGateSwitch(0, r));
+            const auto tiles = SentOf(0x46);
+            ASSERT_EQ(tiles.size(), 1u);
+            const std::vector<uint8_t> rows(tiles[0].begin() + 3, tiles[0].end());
+            const std::vector<uint8_t> want = {0, 0x04, open, 1, static_cast<uint8_t>(gateX - 1), static_cast<uint8_t>(gateY + 1),
+                                               static_cast<uint8_t>(gateX + 2), static_cast<uint8_t>(gateY + 1)};
+            EXPECT_EQ(rows, want) << "cleared as it opens, set as it shuts";
+            const auto shown = SentLongOf(0x68);
+            ASSERT_EQ(shown.size(), seen ? 0u : 1u);
+            EXPECT_EQ(SentOf(0xB2, 0x13).size(), 1u);
+            if (seen) continue;
+            const auto& f = shown[0];
+            ASSERT_EQ(f.size(), 5u + 25u + open);
+            EXPECT_EQ(f[4], 1);
+            EXPECT_EQ(f[5], 2) << "a monster's entry";
+            EXPECT_EQ(f[6] << 8 | f[7], DEV_SIEGE_GATE);
+            EXPECT_EQ(f[8] << 8 | f[9], gate);
+            EXPECT_EQ(f[10], gateX);
+            EXPECT_EQ(f[11], gateY);
+            EXPECT_EQ(f[29], open);
+            if (open) EXPECT_EQ(f[30], 13) << "the open gate's buff";
+        }
     }
 };
 
@@ -372,6 +412,22 @@ TEST_F(SiegeServer, CastleSiegeMarksAreHandedInInTheirDaysAndTheAttackersListed)
     EXPECT_EQ(guilds[0][12], 0) << "an attacker";
     EXPECT_EQ(std::string(guilds[0].begin() + 14, guilds[0].begin() + 19), "Lions");
     EXPECT_EQ(Dword(guilds[0], 24), 2u);
+}
+
+TEST_F(SiegeServer, CastleSiegeGateInViewIsToldByItsTiles) {
+    ExpectGateTold(kLever, kGate, 126, 121, true);
+}
+
+// The lever beside the hero, its gate beyond his view.
+class CombatBand4FarGate : public SiegeServer {
+protected:
+    std::string SpawnRows() const override {
+        return DevServerHero::SpawnRows() + "30\t219\t124\t121\t3\t0\t0\n30\t277\t142\t121\t1\t0\t0\n";
+    }
+};
+
+TEST_F(CombatBand4FarGate, GateOutOfViewIsShownAWhile) {
+    ExpectGateTold(0x0208, 0x0209, 142, 121, false);
 }
 
 }  // namespace

@@ -423,6 +423,36 @@ void StartSealInReach() {
     }
 }
 
+// C1 0x46: the row of tiles in front of the gate (from a tile west of it to two east, a row south) loses
+// its blocking bit as the gate opens and takes it again as it shuts, for everyone in the world.
+void SendGateTiles(int slot, const DevNpcPlace& gate, bool open) {
+    constexpr uint8_t kRectangles = 0, kBlocking = 0x04;
+    CStreamPacketEngine f;
+    f.Init(0xC1, 0x46);
+    f.AddByte(kRectangles, false).AddByte(kBlocking, false).AddByte(open ? 1 : 0, false).AddByte(1, false);
+    const auto tile = [](int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); };
+    f.AddByte(tile(gate.x - 1), false).AddByte(tile(gate.y + 1), false);
+    f.AddByte(tile(gate.x + 2), false).AddByte(tile(gate.y + 1), false);
+    SendToDevPlayer(slot, f);
+}
+
+// C2 0x68: a gate beyond the player's view is shown to him for a few seconds as it opens (carrying the
+// open gate's buff) or shuts; the client lets it go again by itself.
+void ShowGateAWhile(int slot, const DevNpcPlace& gate, bool open) {
+    constexpr uint8_t kMonster = 2, kOpenBuff = 13;
+    constexpr size_t kEquipmentBytes = 17;
+    CStreamPacketEngine f;
+    f.Init(0xC2, 0x68);
+    f.AddByte(1, false);
+    f.AddByte(kMonster, false).AddWordBE(static_cast<uint16_t>(gate.type), false).AddWordBE(gate.key, false);
+    f.AddByte(static_cast<uint8_t>(gate.x), false).AddByte(static_cast<uint8_t>(gate.y), false);
+    f.AddZeros(kEquipmentBytes, false);
+    f.AddByte(open ? 1 : 0, false);
+    if (open) f.AddByte(kOpenBuff, false);
+    SendToDevPlayer(slot, f);
+    LogEvent("siege: %s is shown gate %04X a while, %s", DevPlayerName(slot).c_str(), gate.key, open ? "open" : "shut");
+}
+
 void OpenGateSwitch(int slot, uint16_t key) {
     DevNpcPlace device{};
     const uint16_t gate = WithinReach(slot, key, &device) ? GateOfSwitch(device) : 0;
@@ -728,8 +758,14 @@ bool OnSiegeGateSwitch(int slot, PacketReader& fields) {
     LogEvent("siege: %s %s gate %04X%s", DevPlayerName(slot).c_str(), open ? "opens" : "shuts", gate,
              atLever ? "" : ": refused, no lever of it within reach");
     if (!atLever) return true;
+    DevNpcPlace place{};
+    for (const DevNpcPlace& n : DevNpcsOfWorld(DEV_SIEGE_WORLD))
+        if (n.key == gate) place = n;
     for (int other : SlotsInSiegeWorld()) {
-        if (SeenDevNpcType(other, gate) < 0) continue;
+        SendGateTiles(other, place, open != 0);
+        const bool sees = SeenDevNpcType(other, gate) >= 0;
+        if (!sees) ShowGateAWhile(other, place, open != 0);
+        if (!sees && other != slot) continue;
         CStreamPacketEngine g = Castle(0x13);
         g.AddByte(open ? 1 : 0, false).AddWordBE(gate, false);
         SendToDevPlayer(other, g);
