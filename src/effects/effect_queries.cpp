@@ -99,6 +99,8 @@ void NoteEffectOwner(OBJECT* effect) {
 }
 
 bool RemoveEffectsOf(int type, const OBJECT* owner, int subType) {
+    // The common case, asked of every character each frame: the owner holds nothing here.
+    if (owner && !s_EffectOwners.MayHold(owner)) return g_SkillEffectMgr.RemoveEffectsOf(type, owner, subType);
     bool found = false;
     FindEffectsOf(type, owner, subType, [&](OBJECT& o) {
         RemoveEffect(&o);
