@@ -139,11 +139,16 @@ int CBitmapCache::Lookup(uint32_t id, BitmapEntry** out) {
 }
 
 void CBitmapCache::Store(uint32_t id, BitmapEntry* entry) {
+    if (!entry) return StoreMissing(id);
     if (DirectRange* r = FindRange(id)) {
-        r->Entries[id - r->First] = entry ? entry : m_pMissing;
+        r->Entries[id - r->First] = entry;
         return;
     }
-    if (entry) BandOf(id).emplace(id, entry);
+    BandOf(id).emplace(id, entry);
+}
+
+void CBitmapCache::StoreMissing(uint32_t id) {
+    if (DirectRange* r = FindRange(id)) r->Entries[id - r->First] = m_pMissing;
 }
 
 void CBitmapCache::Remove(uint32_t id) {
@@ -313,9 +318,11 @@ BitmapEntry* CGlobalBitmap::GetTexture(uint32_t id) {
     if (known == 1) return e;
     if (known == 0) {
         auto it = m_Entries.find(id);
-        e = it == m_Entries.end() ? nullptr : it->second;
-        m_Cache.Store(id, e);
-        if (e) return e;
+        if (it != m_Entries.end()) {
+            m_Cache.Store(id, it->second);
+            return it->second;
+        }
+        m_Cache.StoreMissing(id);
     }
     g_ErrorEntry = kFreshErrorEntry;
     return &g_ErrorEntry;
