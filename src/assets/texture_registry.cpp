@@ -29,7 +29,17 @@ constexpr struct {
     {30001, 30003, 2},  {31291, 31307, 16}, {31308, 31318, 10}, {30500, 31000, 500},
 };
 
+// No id at or outside the lowest first id and the highest last id is held by a direct range.
+constexpr uint32_t DirectBound(bool highest) {
+    uint32_t v = highest ? 0 : UINT32_MAX;
+    for (const auto& r : kDirectRanges) v = highest ? (r.last > v ? r.last : v) : (r.first < v ? r.first : v);
+    return v;
+}
+constexpr uint32_t kDirectLowest = DirectBound(false), kDirectHighest = DirectBound(true);
+
 BitmapEntry g_ErrorEntry;
+// What the error entry is each time it is handed out: copied whole, as callers may have written to it.
+const BitmapEntry kFreshErrorEntry = {0, "CGlobalBitmap::GetTexture Error!!!", 0, 0, 0, 0, 0, nullptr, 0};
 
 // Deleting a bound texture leaves OpenGL's default bound: the bind cache must not skip binding
 // whatever takes this id (or, through a negative id, this OpenGL name) next.
@@ -88,6 +98,8 @@ CBitmapCache::~CBitmapCache() {
 }
 
 const CBitmapCache::DirectRange* CBitmapCache::FindRange(uint32_t id) const {
+    // Most ids a frame looks up (the handed-out ones, above 33000) lie beyond every range.
+    if (id <= kDirectLowest || id >= kDirectHighest) return nullptr;
     for (const auto& r : m_Ranges) {
         // Strictly inside, and within the slot array (the last range's 500 slots end at 30999).
         if (id > r.First && id < r.Last && id - r.First < r.Slots) return &r;
@@ -127,11 +139,16 @@ int CBitmapCache::Lookup(uint32_t id, BitmapEntry** out) {
 }
 
 void CBitmapCache::Store(uint32_t id, BitmapEntry* entry) {
+    if (!entry) return StoreMissing(id);
     if (DirectRange* r = FindRange(id)) {
-        r->Entries[id - r->First] = entry ? entry : m_pMissing;
+        r->Entries[id - r->First] = entry;
         return;
     }
-    if (entry) BandOf(id).emplace(id, entry);
+    BandOf(id).emplace(id, entry);
+}
+
+void CBitmapCache::StoreMissing(uint32_t id) {
+    if (DirectRange* r = FindRange(id)) r->Entries[id - r->First] = m_pMissing;
 }
 
 void CBitmapCache::Remove(uint32_t id) {
@@ -301,12 +318,13 @@ BitmapEntry* CGlobalBitmap::GetTexture(uint32_t id) {
     if (known == 1) return e;
     if (known == 0) {
         auto it = m_Entries.find(id);
-        e = it == m_Entries.end() ? nullptr : it->second;
-        m_Cache.Store(id, e);
-        if (e) return e;
+        if (it != m_Entries.end()) {
+            m_Cache.Store(id, it->second);
+            return it->second;
+        }
+        m_Cache.StoreMissing(id);
     }
-    std::memset(&g_ErrorEntry, 0, sizeof(g_ErrorEntry));
-    std::snprintf(g_ErrorEntry.FileName, sizeof(g_ErrorEntry.FileName), "%s", "CGlobalBitmap::GetTexture Error!!!");
+    g_ErrorEntry = kFreshErrorEntry;
     return &g_ErrorEntry;
 }
 

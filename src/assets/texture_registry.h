@@ -61,6 +61,8 @@ public:
     // Answers: 1 entry found (in *out), 0 unknown to the cache, -1 known not loaded.
     int Lookup(uint32_t id, BitmapEntry** out);
     void Store(uint32_t id, BitmapEntry* entry);
+    // Store(id, nullptr) without the band maps' set-up: only a direct range keeps a miss.
+    void StoreMissing(uint32_t id);
     void Remove(uint32_t id);
     void Clear();
     // Drops band entries unused since the last sweep; `now` in milliseconds.

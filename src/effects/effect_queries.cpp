@@ -43,6 +43,16 @@ bool FindEffectsOf(int type, const OBJECT* owner, int subType, Visit visit) {
     return false;
 }
 
+[[gnu::noinline]] bool RemoveFoundEffects(int type, const OBJECT* owner, int subType) {
+    bool found = false;
+    FindEffectsOf(type, owner, subType, [&](OBJECT& o) {
+        RemoveEffect(&o);
+        found = true;
+        return false;
+    });
+    return found;
+}
+
 void SpawnEnergyRibbons(OBJECT* target, const float point[3], float reach, int subType, float width) {
     for (int k = 0; k < 3; ++k) {
         vec3_t angle;
@@ -99,13 +109,9 @@ void NoteEffectOwner(OBJECT* effect) {
 }
 
 bool RemoveEffectsOf(int type, const OBJECT* owner, int subType) {
-    bool found = false;
-    FindEffectsOf(type, owner, subType, [&](OBJECT& o) {
-        RemoveEffect(&o);
-        found = true;
-        return false;
-    });
-    if (found) return true;
+    // The common case, asked of every character each frame: the owner holds nothing in the pool, and
+    // the walk (kept out of line) is not even set up.
+    if ((!owner || s_EffectOwners.MayHold(owner)) && RemoveFoundEffects(type, owner, subType)) return true;
     return g_SkillEffectMgr.RemoveEffectsOf(type, owner, subType);
 }
 

@@ -54,7 +54,7 @@ bool CSkillEffectMgr::Find(int type, const OBJECT* owner, int subType, Visit vis
     return false;
 }
 
-bool CSkillEffectMgr::RemoveEffectsOf(int type, const OBJECT* owner, int subType) {
+bool CSkillEffectMgr::RemoveFound(int type, const OBJECT* owner, int subType) {
     bool found = false;
     Find(type, owner, subType, [&](int slot) {
         RemoveEffect(&m_Effects[slot]);

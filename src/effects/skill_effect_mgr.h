@@ -22,7 +22,10 @@ public:
     // Files a slot of this pool under its effect's owner (other records are left alone).
     void NoteOwner(const OBJECT* effect);
     // Ends every live effect of the type and owner (sub-type -1: any); whether any was found.
-    bool RemoveEffectsOf(int type, const OBJECT* owner, int subType);
+    bool RemoveEffectsOf(int type, const OBJECT* owner, int subType) {
+        // Most owners hold nothing here: answered without a walk.
+        return (!owner || m_Owners.MayHold(owner)) && RemoveFound(type, owner, subType);
+    }
     void RemoveEffectsOfType(int type);
     bool HasEffect(int type, const OBJECT* owner, int subType) const;
     bool HasEffectOf(int type, const OBJECT* owner) const;
@@ -35,6 +38,7 @@ private:
     // Visits the live effects of the type, owner and sub-type in slot order until visit answers true.
     template <class Visit>
     bool Find(int type, const OBJECT* owner, int subType, Visit visit) const;
+    bool RemoveFound(int type, const OBJECT* owner, int subType);
 
     OBJECT m_Effects[MAX_SKILL_EFFECTS];
     // Queries drop the entries they find stale.

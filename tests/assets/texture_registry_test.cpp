@@ -72,6 +72,12 @@ TEST_F(TextureRegistryTest, ErrorEntryUntilLoaded) {
         EXPECT_STREQ(e->FileName, "CGlobalBitmap::GetTexture Error!!!");
         EXPECT_EQ(e->TextureName, 0u);
         EXPECT_EQ(e->Width, 0.0f);
+        // What a caller wrote into the entry is gone by the next miss.
+        e->TextureName = 7, e->Width = 64.0f, e->FileName[0] = 'x';
+        e = g_GlobalBitmap.GetTexture(id);
+        EXPECT_STREQ(e->FileName, "CGlobalBitmap::GetTexture Error!!!");
+        EXPECT_EQ(e->TextureName, 0u);
+        EXPECT_EQ(e->Width, 0.0f);
         ASSERT_TRUE(g_GlobalBitmap.LoadImage(id, Path("a.tga").c_str(), GL_NEAREST, GL_REPEAT));
         EXPECT_EQ(g_GlobalBitmap.GetTexture(id)->Id, id);
         EXPECT_NE(g_GlobalBitmap.GetTexture(id)->TextureName, 0u);
@@ -133,8 +139,7 @@ TEST_F(TextureRegistryTest, RangeEndIdsLiveInBandMapsAndSweepDropsUnused) {
         EXPECT_FALSE(g_GlobalBitmap.Cache().InDirectRange(id)) << id;
         EXPECT_TRUE(g_GlobalBitmap.Cache().InBandMap(id)) << id;
     }
-    EXPECT_TRUE(g_GlobalBitmap.Cache().InDirectRange(30256));
-    EXPECT_TRUE(g_GlobalBitmap.Cache().InDirectRange(30999));
+    for (uint32_t id : {30002u, 30256u, 30999u, 31317u}) EXPECT_TRUE(g_GlobalBitmap.Cache().InDirectRange(id)) << id;
 
     CBitmapCache& cache = g_GlobalBitmap.Cache();
     cache.Sweep(1000);                  // starts the timer

@@ -52,8 +52,18 @@ const MonkModel kModels[] = {
     {586, "Data\\player\\", "ArmorMale74_inven", "player\\"},
 };
 
-const DualWeaponModels kDualWeapons[] = {
+constexpr DualWeaponModels kDualWeapons[] = {
     {1169, 574, 575}, {1170, 576, 577}, {1171, 578, 579}, {1172, 580, 581}};
+
+// No model outside the lowest and highest hand model is a hand of a dual weapon (most models asked
+// about each frame are not).
+constexpr int HandModelBound(bool highest) {
+    int v = kDualWeapons[0].LeftModel;
+    for (const DualWeaponModels& w : kDualWeapons)
+        for (int m : {w.LeftModel, w.RightModel}) v = (highest ? m > v : m < v) ? m : v;
+    return v;
+}
+constexpr int kLowestHandModel = HandModelBound(false), kHighestHandModel = HandModelBound(true);
 
 // Armour items of these indexes have a look of the class's own, in this order.
 const int kArmourIndexes[] = {5, 6, 8, 9};
@@ -85,6 +95,7 @@ int CMonkSystem::GetDualModel(int model, int hand) const {
 }
 
 int CMonkSystem::GetDualBaseModel(int model) const {
+    if (model < kLowestHandModel || model > kHighestHandModel) return model;
     for (const auto& entry : m_mapDualWeapons)
         if (entry.second.LeftModel == model || entry.second.RightModel == model) return entry.second.BaseModel;
     return model;
