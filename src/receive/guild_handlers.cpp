@@ -93,8 +93,8 @@ void ReceiveGuildMemberList(const uint8_t* packet) {
     r.Skip(2);
     const int32_t score = r.Int();
     r.Skip(1);
-    char hostile[8];
-    r.Bytes(hostile, sizeof hostile);
+    char name[8];
+    r.Bytes(name, sizeof name);
     r.Skip(3);
     if (Dropped(r, "ReceiveGuildMemberList")) return;
     // Only the entries the frame holds and the table has room for are taken.
@@ -104,7 +104,7 @@ void ReceiveGuildMemberList(const uint8_t* packet) {
     CNewUIGuildInfoWindow* window = GetNewUIGuildInfoWindow();
     window->ClearGuildMemberList();
     window->ClearUnionGuildList();
-    window->SetHostileGuildName(hostile);
+    window->SetGuildName(name);
     for (size_t i = 0; i < count; ++i) {
         GuildMemberInfo& m = g_GuildMembers[i];
         r.Text(m.Name, sizeof m.Name, 10);

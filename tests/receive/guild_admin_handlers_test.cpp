@@ -158,7 +158,7 @@ TEST_F(GuildAdminHandlers, TheMemberListStoresWhatTheFrameAndTheTableHold) {
     }
 }
 
-TEST_F(GuildAdminHandlers, TheMemberListTakesScoreServerAndHostileGuild) {
+TEST_F(GuildAdminHandlers, TheMemberListTakesScoreServerAndTheGuildsOwnName) {
     Window()->AddUnionGuild(nullptr, "Old", 3);
     ReceiveGuildMemberList(
         MemberList(2, -5, "Wolves12", {{"Anna", 7, 0x83, 0x40}, {"Toma", 8, 0x03, 0x20}}).data());
@@ -167,7 +167,8 @@ TEST_F(GuildAdminHandlers, TheMemberListTakesScoreServerAndHostileGuild) {
     EXPECT_EQ(g_GuildMembers[1].Server, 0xFF);
     EXPECT_EQ(g_GuildMembers[0].Number, 7);
     EXPECT_EQ(g_GuildMembers[1].Status, 0x20);
-    EXPECT_STREQ(Window()->GetHostileGuildName(), "Wolves12");
+    EXPECT_STREQ(Window()->GetGuildName(), "Wolves12");
+    EXPECT_STREQ(Window()->GetHostileGuildName(), "") << "the list names the hero's own guild, no rival";
     EXPECT_EQ(Window()->GetUnionGuildCount(), 0);
     EXPECT_EQ(CNewUIGuildInfoWindow::FindGuildMemberIndex("Toma"), 1);
     EXPECT_EQ(CNewUIGuildInfoWindow::FindGuildMemberIndex("Tom"), -1);

@@ -89,10 +89,35 @@ TEST_F(GrowthBandItems, StoneRefusalsAnswerAndKeepBothItems) {
         const auto refused = SentOf(0x26);
         ASSERT_EQ(refused.size(), 1u);
         EXPECT_EQ(refused[0][3], 0xFD);
+        // The stone the client holds on its cursor goes back.
+        const auto back = SentOf(0x24);
+        ASSERT_EQ(back.size(), 1u);
+        EXPECT_EQ(back[0][3], 0xFF);
         const auto after = LoadDevItems("Fighter");
         ASSERT_EQ(after.size(), before.size());
         EXPECT_EQ(Stored(after, kBladeAt)->level, c.bladeLevel);
         EXPECT_NE(Stored(after, kStoneAt), nullptr);
+    }
+}
+
+// An item the server does not use is refused; held onto another item, it also goes back from the
+// client's cursor, where it waits for the answer.
+TEST_F(GrowthBandItems, AnUnusableItemIsRefusedAndHeldOntoAnItemGoesBack) {
+    constexpr int kHarmonyJewel = 14 * 512 + 42;
+    ASSERT_NO_FATAL_FAILURE(Carry(0));
+    ASSERT_TRUE(InsertDevItem("Fighter", {kFruitAt, kHarmonyJewel, 0, 1}));
+    const auto before = LoadDevItems("Fighter");
+    for (uint8_t target : {kBladeAt, uint8_t{0}}) {
+        SCOPED_TRACE(int(target));
+        s_Sent.clear();
+        ASSERT_NO_FATAL_FAILURE(UseOn(kFruitAt, target, 0));
+        const auto refused = SentOf(0x26);
+        ASSERT_EQ(refused.size(), 1u);
+        EXPECT_EQ(refused[0][3], 0xFD);
+        const auto back = SentOf(0x24);
+        ASSERT_EQ(back.size(), target ? 1u : 0u);
+        if (target) EXPECT_EQ(back[0][3], 0xFF);
+        EXPECT_EQ(LoadDevItems("Fighter").size(), before.size());
     }
 }
 

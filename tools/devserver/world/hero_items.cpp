@@ -71,7 +71,7 @@ void RaiseWithStone(int slot, const std::vector<DevStoredItem>& items, const Dev
     if (!refusal && !CommitDevItemChange(name, change, progress)) refusal = "the store did not take it";
     if (refusal) {
         LogEvent("items: %s's stone onto item %d refused: %s", name.c_str(), target, refusal);
-        RefuseDevItemUse(slot);
+        RefuseDevItemUse(slot, static_cast<uint8_t>(target));
         return;
     }
     LogEvent("items: %s's stone raises item %d at %d to level %d", name.c_str(), raised.type, target, raised.level);
@@ -142,7 +142,7 @@ bool UseDevHeroItem(int slot, uint8_t where, uint8_t target, uint8_t option) {
     const DevStoredItem* used = ItemAt(items, where);
     if (!used || where < DEV_FIRST_BAG_SLOT) return false;
     if (used->type == DEV_FORTUNE_STONE && target >= DEV_FIRST_BAG_SLOT) {
-        if (!DevPlayerCanAct(slot)) RefuseDevItemUse(slot);
+        if (!DevPlayerCanAct(slot)) RefuseDevItemUse(slot, target);
         else RaiseWithStone(slot, items, *used, target);
         return true;
     }

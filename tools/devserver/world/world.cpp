@@ -1009,18 +1009,21 @@ void SendUsedUp(int slot, const DevStoredItem& item) {
 }
 
 // C1 0x26 0xFD, the life frame's other fields zero: a use that did nothing, so the client may use again.
-void SendUseRefused(int slot) {
+// An item held onto another (a target wire slot) waits on the cursor for the answer, so it is sent
+// back as a refused move (C1 0x24 0xFF) too.
+void SendUseRefused(int slot, uint8_t target) {
     CStreamPacketEngine e;
     e.Init(0xC1, 0x26);
     e.AddByte(0xFD, false);
     e.AddZeros(16, false);
     Send(slot, e);
+    if (target) SendDevMoveAnswer(slot, 0, 0, nullptr);
 }
 
 // The hero drinks the potion of its wire slot: life or mana rise up to their maxima and one of it is
 // used up, both stored in one transaction; then the new life or mana is told, and the count that is left
 // (C1 0x2A) or that the item is gone (C1 0x28). Refused, logged, for what is not a stored potion.
-void UseItem(int slot, uint8_t where) {
+void UseItem(int slot, uint8_t where, uint8_t target) {
     Player& p = s_Players[slot];
     Vitals& v = p.vitals;
     const DevStoredItem* held = nullptr;
@@ -1047,7 +1050,7 @@ void UseItem(int slot, uint8_t where) {
     if (refusal) {
         v = before;
         LogEvent("world: use of slot %d's item %d refused: %s", slot, where, refusal);
-        SendUseRefused(slot);
+        SendUseRefused(slot, target);
         return;
     }
     LogEvent("world: %s drinks item %d: life %u, mana %u", p.name, drunk.type, v.life, v.mana);
@@ -1286,7 +1289,7 @@ void SendDevHeroLifeAndShield(int slot) {
     Send(slot, e);
 }
 
-void RefuseDevItemUse(int slot) { SendUseRefused(slot); }
+void RefuseDevItemUse(int slot, uint8_t target) { SendUseRefused(slot, target); }
 
 void SendDevItemUsedUp(int slot, const DevStoredItem& item) { SendUsedUp(slot, item); }
 
@@ -1527,7 +1530,7 @@ bool OnUseItem(int slot, PacketReader& fields) {
     const uint8_t target = fields.Byte();
     const uint8_t option = fields.Byte();
     if (fields.Overrun()) return false;
-    if (IsWorldSlot(slot) && !UseDevHeroItem(slot, where, target, option)) UseItem(slot, where);
+    if (IsWorldSlot(slot) && !UseDevHeroItem(slot, where, target, option)) UseItem(slot, where, target);
     return true;
 }
 

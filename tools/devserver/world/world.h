@@ -97,8 +97,9 @@ bool UseUpDevPlayerItem(int slot, int place);
 bool PayDevPlayerZen(int slot, uint32_t zen);
 // C1 F3 07: the hero's life and shield told again, after a change of its statistics.
 void SendDevHeroLifeAndShield(int slot);
-// An item use that did nothing, so the client may use again.
-void RefuseDevItemUse(int slot);
+// An item use that did nothing, so the client may use again; an item held onto the target wire slot
+// (not 0) goes back from the cursor.
+void RefuseDevItemUse(int slot, uint8_t target);
 // What is left of the item one of which a committed change used up.
 void SendDevItemUsedUp(int slot, const DevStoredItem& item);
 // The request handlers of the table (see requests.h).

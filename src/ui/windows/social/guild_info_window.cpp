@@ -190,9 +190,9 @@ void CNewUIGuildInfoWindow::AddGuildNotice(const char* text) {
     m_NoticeListBox.Scroll(m_NoticeListBox.GetRowCount() - m_NoticeListBox.GetLineNum());
 }
 
-void CNewUIGuildInfoWindow::SetHostileGuildName(const char* name8) {
-    std::memcpy(m_szHostileGuild, name8, 8);
-    m_szHostileGuild[8] = 0;
+void CNewUIGuildInfoWindow::SetGuildName(const char* name8) {
+    std::memcpy(m_szGuildName, name8, 8);
+    m_szGuildName[8] = 0;
 }
 
 void CNewUIGuildInfoWindow::AddGuildMember(const GuildMemberInfo& m) {
@@ -523,7 +523,9 @@ bool CNewUIGuildInfoWindow::Render() {
     RenderText(x, y + 12, Text(180), 0xFFFFFFFFu, kWidth, 3);
     if (const GuildMarkSlot* own = HeroGuild()) {
         char title[64];
-        std::snprintf(title, sizeof title, "%s ( Score:%d )", own->guildName, g_GuildScore);
+        // The member list's name, once one came; the mark cache's before.
+        const char* name = m_szGuildName[0] ? m_szGuildName : own->guildName;
+        std::snprintf(title, sizeof title, "%s ( Score:%d )", name, g_GuildScore);
         RenderText(x + 35, y + 48, title, MakeColorRGBA(200, 255, 100, 255), 120, 3);
     }
     const int captions[3] = {180, 1330, 1352};

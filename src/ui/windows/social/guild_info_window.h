@@ -48,7 +48,8 @@ public:
     void AddGuildNotice(const char* text);
     void ClearGuildNoticeList() { m_NoticeListBox.Clear(); }
     void ClearGuildMemberList() { m_MemberListBox.Clear(); }
-    void SetHostileGuildName(const char* name8);
+    void SetGuildName(const char* name8);
+    const char* GetGuildName() const { return m_szGuildName; }
     const char* GetHostileGuildName() const { return m_szHostileGuild; }
     void AddGuildMember(const GuildMemberInfo& member);
     void ClearUnionGuildList() { m_UnionListBox.Clear(); }
@@ -102,6 +103,7 @@ private:
     CUIUnionGuildListBox m_UnionListBox;
     uint8_t m_PendingRelationship[4] = {};
     bool m_bUnionListRequested = false;
+    char m_szGuildName[9] = {};
     char m_szHostileGuild[9] = {};
     bool m_bImagesLoaded = false;
 };
