@@ -20,6 +20,11 @@ mkdir -p "$KEEP"
 # kill wins 6,000 zen.
 event_sample $'0\t237\t126\t125\t3\t0\t0' $'18\t0\t97\t122\t3\t3\t0' \
     $'storm\t5\t18\t1\t15\t400\t0\t48\t4\t100\t60\t120\t15\t1\t6000'
+# The keep's schedule (id 5) starts only half a day from now: a run that met one of its sample start
+# times found it open where the script wants it closed.
+TIMES=$WORK/run/Data/Server/event_times.txt
+{ grep -v $'^5\t' "$TIMES"; printf '5\t-1\t%d\t0\t1147\n' $(((10#$(date +%H) + 12) % 24)); } >"$WORK/times.txt"
+mv "$WORK/times.txt" "$TIMES"
 start_devserver
 read_sample_account
 # A hero of the keep's levels with only the first keep's sigil, in bag cell 0.
