@@ -41,7 +41,7 @@ run_tests() {
   local name=$1
   shift
   if ! (cd build/test && xvfb-run -a -s "-screen 0 1920x1080x24" \
-        ctest -j"$(nproc)" "$@" --output-on-failure --timeout 900 | tee "ctest-$name.txt"); then
+        ctest -j"${JOBS:-$(nproc)}" "$@" --output-on-failure --timeout 900 | tee "ctest-$name.txt"); then
     rerun=$(python3 scripts/leak_scan_crashes build/test/Testing/Temporary/LastTest.log \
               build/test/Testing/Temporary/LastTestsFailed.log) || { echo "tests failed"; exit 1; }
     echo "== tests whose only fault was the driver's exit-time leak-scan crash, once more without the scan"
@@ -73,7 +73,10 @@ setsid bash -c 'cmake --preset release >/dev/null && nice -n 19 cmake --build --
 release_build=$!
 trap 'kill -- -"$release_build" 2>/dev/null || true' EXIT
 rm -rf build/test/e2e-reach
-run_tests e2e -L e2e
+# The scripts' processors are what each takes while it draws; much of a script is waiting on the dev
+# server's own clock (an event's open seconds, a round, a result's seconds: the load of a whole run
+# stays near two thirds of the processors), so a fifth more of them start side by side.
+JOBS=$(($(nproc) * 6 / 5)) run_tests e2e -L e2e
 step "what the end-to-end runs reached (the whole table: build/test/reach-table.txt)"
 python3 scripts/reach_report build/test/e2e-reach --table build/test/reach-table.txt
 
