@@ -148,8 +148,10 @@ while [ "$looks" -lt 40 ]; do
     xdotool mousemove --window "$WID" "$MX" "$MY"
     sleep 0.3
     killed && break
+    # Let go as soon as the blow is asked: a button still held when the killing blow's death and drop
+    # come is a held click on the drop, which picks it up before the script looks for it.
     xdotool mousedown 1
-    sleep 0.4
+    WAIT_STEP=0.05 wait_until 'killed || [ "$(blows_now)" -gt "$struck" ]' 1 || true
     xdotool mouseup 1
     xdotool mousemove --window "$WID" 700 120
     wait_until 'killed || [ "$(blows_now)" -gt "$struck" ]' 2 || true
