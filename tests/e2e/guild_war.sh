@@ -88,23 +88,27 @@ shot_until board_gone '[ "$(board_face board_gone)" -lt 100 ]' 10 ||
 
 # The notice: shown on the master's own screen, kept in the store. The rows in the middle where the
 # notices are written; a guild's are in a sea green (the war's own lines above it are too) that the
-# grass and the figures had none of in runs on a busy machine; its line has some 430 pixels of it.
+# grass and the figures had none of in runs on a busy machine. The war's lines stay in the rows and the
+# new line can push the oldest out, so the check is that the lowest line is one the rows did not hold.
 NOTICE=400x110+200+360
-notice_ink() {
+notice_mask() {
     convert "$KEEP/$1.png" -crop "$NOTICE" +repage -colorspace HSL \
         -fx 'u.r > 0.40 && u.r < 0.47 && u.g > 0.5 && u.b > 0.3 ? 1 : 0' -channel R -separate \
-        -format '%[fx:int(mean*w*h)]' info:
+        -compress none "pgm:$WORK/$1.pgm"
 }
-# The war's lines leave the rows first: on a slow machine they were still there for the picture before
-# and gone by the one after, which hid the notice's own ink.
-shot_until notice_before '[ "$(notice_ink notice_before)" -lt 100 ]' 30 || true
+new_notice_line() {
+    notice_mask "$1"
+    python3 "$(dirname "$0")/lib/notice_lines.py" "$WORK/notice_before.pgm" "$WORK/$1.pgm"
+}
+shot notice_before
+notice_mask notice_before
 open_chat_input
 xdotool type --delay 60 "/guildnotice Meet at the gate"
 xdotool key Return
 wait_dev "^# guild: $MASTER sets the notice of Oakhold\$"
-shot_until notice_shown '[ $(($(notice_ink notice_shown) - $(notice_ink notice_before))) -gt 200 ]' || true
-notice_n=$(($(notice_ink notice_shown) - $(notice_ink notice_before)))
-echo "the notice rows have $notice_n pixels more of a guild notice's ink"
+shot_until notice_shown '[ "$(new_notice_line notice_shown)" -gt 200 ]' || true
+notice_n=$(new_notice_line notice_shown)
+echo "the notice rows' lowest line is $notice_n pixels of ink from every line they held before"
 [ "$notice_n" -gt 200 ] || { keep_both_logs || true; fail "the guild notice does not show for $MASTER"; }
 [ "$(store_sql "SELECT notice FROM guilds WHERE name = ?" Oakhold)" = "Meet at the gate" ] ||
     fail "the store does not hold the notice"
@@ -119,6 +123,29 @@ UNION_ASKED="^# guild: Oakhold asks Ashgrove to start a union\$"
 QUESTION_BOX=287x240+256+125
 shot_of "$ENEMY_WID" enemy_no_box
 xdotool windowfocus --sync "$WID"
+shot labels_apart
+# The tile a character last stood on, as the dev server logged it: "X Y".
+stood_at() { grep "^# world: $1 \(stands\|enters world [0-9]* \) at " "$DEVLOG" | tail -1 | sed 's/.* at \([0-9]*\),\([0-9]*\)$/\1 \2/'; }
+# The client asks only of a player on a tile beside the hero's. The last blow's click, once the war was
+# over, can walk the hero a tile or two on to the ground behind the other master: then the hero walks
+# back, by a click on the ground at the other's feet.
+next_to_enemy() {
+    local mx my ex ey
+    read -r mx my < <(stood_at "$MASTER")
+    read -r ex ey < <(stood_at "$ENEMY")
+    [ $((mx - ex)) -ge -1 ] && [ $((mx - ex)) -le 1 ] && [ $((my - ey)) -ge -1 ] && [ $((my - ey)) -le 1 ]
+}
+wait_walk_over "$MASTER"
+for _ in 1 2 3; do
+    next_to_enemy && break
+    echo "$MASTER stands at $(stood_at "$MASTER"), $ENEMY at $(stood_at "$ENEMY"): not beside him"
+    shot walk_back
+    box=$(largest_player_box walk_back)
+    [ -n "$box" ] || continue
+    IFS='x+' read -r BW BH BX BY <<<"$box"
+    click_ground "$WID" $((BX + BW / 2)) $((BY + BH - 10)) "$MASTER" || true
+    wait_walk_over "$MASTER"
+done
 shot labels_apart
 # The blows may have moved the two onto neighbouring tiles where the figures overlap the hero's, whom
 # the search leaves out: then the middle of the view, just above the hero, is tried.
@@ -176,9 +203,10 @@ for row_y in 149 136; do
     WID=$ENEMY_WID click_at $(layout_point 500 "$row_y")
     WID=$ENEMY_WID click_at $(layout_point 512 244)
     xdotool mousemove --window "$ENEMY_WID" 100 500
-    WID=$ENEMY_WID shot_until put_out_question '[ "$(region_change no_question put_out_question "$QUESTION_BOX")" -gt 20000 ]' 5 || continue
+    # A busy machine drew the box after 5 s: the next row tried was the leader's own.
+    WID=$ENEMY_WID shot_until put_out_question '[ "$(region_change no_question put_out_question "$QUESTION_BOX")" -gt 20000 ]' 15 || continue
     xdotool key Return
-    wait_until 'dev_has "$PUT_OUT"' 5 || true
+    wait_until 'dev_has "$PUT_OUT"' 10 || true
     dev_has "$PUT_OUT" && break
 done
 wait_dev "$PUT_OUT"

@@ -36,15 +36,8 @@ class DevServerArena : public DevServerHero {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(DevServerHero::SetUp());
-        namespace fs = std::filesystem;
-        const std::string data = m_Folder.Path() + "/Data", run = std::string(VASK_BINARY_DIR) + "/run/Data";
-        fs::copy_file(run + "/Gate.bmd", data + "/Gate.bmd");
-        for (int world : {kRoadWorld, kFortressWorld, kEntranceWorld, kTowerWorld}) {
-            const std::string folder = "/World" + std::to_string(world + 1);
-            fs::create_directories(data + folder);
-            const std::string file = folder + "/EncTerrain" + std::to_string(world + 1) + ".att";
-            fs::copy_file(run + file, data + file);
-        }
+        const std::string data = m_Folder.Path() + "/Data";
+        CopyRunWorlds({kRoadWorld, kFortressWorld, kEntranceWorld, kTowerWorld});
         std::ofstream(data + "/Server/spawns.txt", std::ios::app)
             << "0\t540\t125\t126\t1\t0\t0\n0\t543\t124\t126\t1\t0\t0\n38\t367\t102\t133\t1\t0\t0\n"
             << "65\t40\t121\t121\t1\t1\t0\n";  // back a second after a kill

@@ -30,12 +30,8 @@ class EntriesEventEntry : public DevServerHero {
 protected:
     void SetUp() override {
         DevServerHero::SetUp();
-        namespace fs = std::filesystem;
         const std::string data = m_Folder.Path() + "/Data";
-        const std::string run = std::string(VASK_BINARY_DIR) + "/run/Data";
-        fs::copy_file(run + "/Gate.bmd", data + "/Gate.bmd");
-        fs::create_directories(data + "/World19");
-        fs::copy_file(run + "/World19/EncTerrain19.att", data + "/World19/EncTerrain19.att");
+        CopyRunWorlds({18});
         InitDevMoves(m_Folder.Path());
         InitDevMovement(m_Folder.Path());
         // schedule world castle lowest highest npc arrival return players open run result kills zen

@@ -20,10 +20,7 @@ class EventsBand3Rezedaz : public DevServerHero {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(DevServerHero::SetUp());
-        namespace fs = std::filesystem;
-        const std::string run = std::string(VASK_BINARY_DIR) + "/run/Data";
-        fs::create_directories(m_Folder.Path() + "/Data/World59");
-        fs::copy_file(run + "/World59/EncTerrain59.att", m_Folder.Path() + "/Data/World59/EncTerrain59.att");
+        CopyRunWorlds({58}, false);
         ResetDevRezedaz();
         ASSERT_NO_FATAL_FAILURE(EnterHatchery());
     }

@@ -236,13 +236,7 @@ protected:
     void SetUp() override {
         DevServerHero::SetUp();
         if (HasFatalFailure()) return;
-        namespace fs = std::filesystem;
-        const std::string run = std::string(VASK_BINARY_DIR) + "/run/Data", data = m_Folder.Path() + "/Data";
-        const std::string world = "/World" + std::to_string(DEV_FAR_WORLD + 1);
-        fs::create_directories(data + world);
-        fs::copy_file(run + "/Gate.bmd", data + "/Gate.bmd");
-        fs::copy_file(run + world + "/EncTerrain" + std::to_string(DEV_FAR_WORLD + 1) + ".att",
-                      data + world + "/EncTerrain" + std::to_string(DEV_FAR_WORLD + 1) + ".att");
+        CopyRunWorlds({DEV_FAR_WORLD});
         ASSERT_NO_FATAL_FAILURE(Restart());
         SetupDevGameServers(kFirstPort);
         InitDevSession("127.0.0.2", kVersion);
@@ -358,13 +352,8 @@ protected:
     void SetUp() override {
         DevServerHero::SetUp();
         if (HasFatalFailure()) return;
-        namespace fs = std::filesystem;
-        const std::string run = std::string(VASK_BINARY_DIR) + "/run/Data", data = m_Folder.Path() + "/Data";
-        const std::string world = std::to_string(DEV_TOURNAMENT_WORLD + 1);
-        fs::create_directories(data + "/World" + world);
-        fs::copy_file(run + "/Gate.bmd", data + "/Gate.bmd");
-        fs::copy_file(run + "/World" + world + "/EncTerrain" + world + ".att",
-                      data + "/World" + world + "/EncTerrain" + world + ".att");
+        const std::string data = m_Folder.Path() + "/Data";
+        CopyRunWorlds({DEV_TOURNAMENT_WORLD});
         std::ofstream(data + "/Server/spawns.txt", std::ios::app) << "0\t" << DEV_TOURNAMENT_MASTER << "\t124\t126\t1\t0\t0\n";
         // The hero's level, stored while it is out of the world, which stores its own as it leaves.
         OnWorldConnectionClosed(0);

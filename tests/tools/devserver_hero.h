@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,19 @@ protected:
         s_Sent.clear();
     }
     static void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+    // The sample run folder's gate table (when asked) and the terrain of the worlds given by number,
+    // copied into the fixture's folder for tests that move the hero between worlds.
+    void CopyRunWorlds(std::initializer_list<int> worlds, bool gates = true) {
+        namespace fs = std::filesystem;
+        const std::string run = std::string(VASK_BINARY_DIR) + "/run/Data", data = m_Folder.Path() + "/Data";
+        if (gates) fs::copy_file(run + "/Gate.bmd", data + "/Gate.bmd", fs::copy_options::overwrite_existing);
+        for (int world : worlds) {
+            const std::string folder = "/World" + std::to_string(world + 1);
+            fs::create_directories(data + folder);
+            const std::string file = folder + "/EncTerrain" + std::to_string(world + 1) + ".att";
+            fs::copy_file(run + file, data + file, fs::copy_options::overwrite_existing);
+        }
+    }
     // world type x y direction respawn-seconds radius, in the order of the keys above
     virtual std::string SpawnRows() const {
         return "0\t40\t126\t125\t1\t10\t0\n0\t41\t124\t125\t1\t10\t0\n0\t42\t125\t127\t1\t10\t0\n"

@@ -166,11 +166,8 @@ protected:
     void SetUp() override {
         DevServerHero::SetUp();
         if (HasFatalFailure()) return;
-        namespace fs = std::filesystem;
-        const std::string run = std::string(VASK_BINARY_DIR) + "/run/Data", data = m_Folder.Path() + "/Data";
-        fs::create_directories(data + "/World80");
-        fs::copy_file(run + "/Gate.bmd", data + "/Gate.bmd");
-        fs::copy_file(run + "/World80/EncTerrain80.att", data + "/World80/EncTerrain80.att");
+        const std::string data = m_Folder.Path() + "/Data";
+        CopyRunWorlds({79});
         std::ofstream(data + "/Server/spawns.txt", std::ios::app)
             << "0\t" << DEV_MARKET_GUIDE << "\t124\t126\t1\t0\t0\n" << int(DEV_MARKET_WORLD) << "\t"
             << DEV_MARKET_GUIDE << "\t121\t123\t1\t0\t0\n";
