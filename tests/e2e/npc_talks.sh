@@ -29,6 +29,19 @@ session_beside() {
     enter_world "world_$1"
     NAME=$(entered_name)
 }
+# Esc closes the talk's window, which tells the server the talk is over (C1 31). A key the busy client
+# did not take is pressed again: after a close a second Esc only opens the game menu, which the session's
+# end closes with the client.
+close_talk() {
+    local closes
+    closes=$(dev_count '^gs C[13] 31')
+    for _ in 1 2 3; do
+        xdotool windowfocus --sync "$WID"
+        xdotool key Escape
+        wait_until '[ "$(dev_count "^gs C[13] 31")" -gt "$closes" ]' 10 && return 0
+    done
+    wait_dev_more '^gs C[13] 31' "$closes"
+}
 end_session() {
     keep_logs
     mv "$KEEP/devserver.log" "$KEEP/devserver_$1.log"
@@ -85,9 +98,7 @@ client_worked "$CLOCK_TICKS"
 choose 4 "^# npc: slot [0-9]* leaves its faction: result 0\$"
 wait_reach "game 248 4" "the Sworn leave answer, F8 04"
 shot left
-closes=$(dev_count '^gs C[13] 31')
-xdotool key Escape
-wait_dev_more '^gs C[13] 31' "$closes"
+close_talk
 end_session 229
 
 # The duel channel NPC (479): the window with its four empty channels.
@@ -99,9 +110,7 @@ xdotool mousemove --window "$WID" 400 20
 # The window stands at (450, 0) of the 640 x 480 interface, 190 x 429, scaled by 1.25.
 shot_until channels '[ "$(region_change aim channels 237x536+563+0)" -gt 20000 ]' 10 ||
     { keep_logs; fail "the duel channel window is not drawn"; }
-closes=$(dev_count '^gs C[13] 31')
-xdotool key Escape
-wait_dev_more '^gs C[13] 31' "$closes"
+close_talk
 end_session 479
 
 # The point-reset NPC (464): the box (230 x 222 at 205, 60 of the layout) and its reset button (128 x 29
