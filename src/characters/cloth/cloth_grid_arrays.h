@@ -1,0 +1,47 @@
+// A grid cloth's vertices as arrays of x, y and z, and the step's passes over them four vertices at a time.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "characters/cloth/physics_vertex.h"
+
+class CPhysicsColSphere;
+
+// The grid's links are known by where they start: from vertex n down (n + columns), right (n + 1),
+// down-right (n + columns + 1) and up-right (n - columns + 1). Each pass adds to a vertex what its links
+// add in link order, so the results are bit for bit those of the passes over the link lists; a lane
+// that a link leaves alone adds -0 (or takes away +0), which changes no value.
+class ClothGridArrays {
+public:
+    // False when the links are not those a grid of this size is made with (the records' passes then step it).
+    bool Build(int columns, int rows, const PhysicsLink* links, int linkCount);
+    bool Built() const { return m_iCount > 0; }
+    void Clear();
+    // The records' positions, velocities, sums, counts and pins in; everything back out.
+    void Load(const CPhysicsVertex* v);
+    void Save(CPhysicsVertex* v) const;
+
+    // Force from the wind terms at each vertex's gust index (0 on a pinned vertex).
+    void ApplyWind(const ClothWindTerms& t, const uint8_t* gustIndex);
+    // Scale factors of a stretched spring: by rest / 32 when soft, then 3 when stiff, then 2 for a flutter.
+    void PullSprings(bool soft, bool stiff, bool flutter);
+    void Pin(int n, const float p[3]);
+    void Integrate(float dt);
+    void CollideSpheres(const std::unique_ptr<CPhysicsColSphere>* spheres, size_t count);
+    void ApplyCorrections();
+    void RelaxLinks();
+    // False at the first link that tears (those after it are not run).
+    bool LimitLinks();
+
+private:
+    // One float array per figure, each with room before and after the vertices for the neighbours of
+    // the first and last rows (their lanes are masked).
+    float* Array(int which) { return m_Data.data() + static_cast<size_t>(which) * m_iStride + m_iPad; }
+    const float* Array(int which) const { return m_Data.data() + static_cast<size_t>(which) * m_iStride + m_iPad; }
+
+    int m_iColumns = 0, m_iRows = 0, m_iCount = 0;
+    size_t m_iPad = 0, m_iStride = 0;
+    bool m_bRelaxDiagonals = false, m_bLimits = false;
+    std::vector<float> m_Data;
+};
