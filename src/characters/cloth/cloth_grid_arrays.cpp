@@ -31,6 +31,10 @@ inline __m128 Select(__m128 mask, __m128 a, __m128 b) { return _mm_or_ps(_mm_and
 inline __m128 OrNegativeZero(__m128 mask, __m128 a) {
     return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, _mm_set1_ps(-0.0f)));
 }
+// The same for an a that is already +0 outside the mask.
+inline __m128 MaskedOrNegativeZero(__m128 mask, __m128 a) {
+    return _mm_or_ps(a, _mm_andnot_ps(mask, _mm_set1_ps(-0.0f)));
+}
 inline __m128 SquaredLength(__m128 x, __m128 y, __m128 z) {
     return _mm_add_ps(_mm_add_ps(_mm_mul_ps(x, x), _mm_mul_ps(y, y)), _mm_mul_ps(z, z));
 }
@@ -45,6 +49,9 @@ inline int32_t GetInt(const float* p) {
     return value;
 }
 inline bool GetMask(const float* p) { return GetInt(p) != 0; }
+// A record's vectors in the order of the arrays PX, VX, FX, SX.
+constexpr float (CPhysicsVertex::*kVectors[4])[4] = {&CPhysicsVertex::Position, &CPhysicsVertex::Velocity,
+                                                     &CPhysicsVertex::Force, &CPhysicsVertex::CorrectionSum};
 }  // namespace
 
 void ClothGridArrays::Clear() {
@@ -143,42 +150,75 @@ bool ClothGridArrays::Build(int columns, int rows, const PhysicsLink* links, int
 
 void ClothGridArrays::Load(const CPhysicsVertex* v) {
     const int count = m_iCount;
-    for (int n = 0; n < count; ++n) {
+    float* const p[4][3] = {{Array(PX), Array(PY), Array(PZ)}, {Array(VX), Array(VY), Array(VZ)},
+                            {Array(FX), Array(FY), Array(FZ)}, {Array(SX), Array(SY), Array(SZ)}};
+    float *const counts = Array(COUNT), *const pinned = Array(PINNED);
+    int n = 0;
+    // Four records' vectors a figure, turned into four x, four y and four z.
+    for (; n + 4 <= count; n += 4) {
+        for (int f = 0; f < 4; ++f) {
+            __m128 a = L(v[n].*kVectors[f]), b = L(v[n + 1].*kVectors[f]);
+            __m128 c = L(v[n + 2].*kVectors[f]), d = L(v[n + 3].*kVectors[f]);
+            _MM_TRANSPOSE4_PS(a, b, c, d);
+            S(p[f][0] + n, a), S(p[f][1] + n, b), S(p[f][2] + n, c);
+        }
+        for (int j = 0; j < 4; ++j) {
+            SetInt(counts + n + j, v[n + j].CorrectionCount);
+            SetMask(pinned + n + j, v[n + j].IsPinned());
+        }
+    }
+    for (; n < count; ++n) {
         const CPhysicsVertex& r = v[n];
         for (int c = 0; c < 3; ++c) {
-            Array(PX + c)[n] = r.Position[c];
-            Array(VX + c)[n] = r.Velocity[c];
-            Array(FX + c)[n] = r.Force[c];
-            Array(SX + c)[n] = r.CorrectionSum[c];
+            p[0][c][n] = r.Position[c];
+            p[1][c][n] = r.Velocity[c];
+            p[2][c][n] = r.Force[c];
+            p[3][c][n] = r.CorrectionSum[c];
         }
-        SetInt(&Array(COUNT)[n], r.CorrectionCount);
-        SetMask(&Array(PINNED)[n], r.IsPinned());
+        SetInt(counts + n, r.CorrectionCount);
+        SetMask(pinned + n, r.IsPinned());
     }
 }
 
 void ClothGridArrays::Save(CPhysicsVertex* v) const {
     const int count = m_iCount;
-    for (int n = 0; n < count; ++n) {
+    const float* const p[4][3] = {{Array(PX), Array(PY), Array(PZ)}, {Array(VX), Array(VY), Array(VZ)},
+                                  {Array(FX), Array(FY), Array(FZ)}, {Array(SX), Array(SY), Array(SZ)}};
+    const float *const counts = Array(COUNT), *const pinned = Array(PINNED);
+    int n = 0;
+    for (; n + 4 <= count; n += 4) {
+        for (int f = 0; f < 4; ++f) {
+            __m128 a = L(p[f][0] + n), b = L(p[f][1] + n), c = L(p[f][2] + n), d = _mm_setzero_ps();
+            _MM_TRANSPOSE4_PS(a, b, c, d);
+            S(v[n].*kVectors[f], a), S(v[n + 1].*kVectors[f], b), S(v[n + 2].*kVectors[f], c);
+            S(v[n + 3].*kVectors[f], d);
+        }
+        for (int j = 0; j < 4; ++j) {
+            v[n + j].CorrectionCount = GetInt(counts + n + j);
+            if (GetMask(pinned + n + j)) v[n + j].Flags |= 1;
+        }
+    }
+    for (; n < count; ++n) {
         CPhysicsVertex& r = v[n];
         for (int c = 0; c < 3; ++c) {
-            r.Position[c] = Array(PX + c)[n];
-            r.Velocity[c] = Array(VX + c)[n];
-            r.Force[c] = Array(FX + c)[n];
-            r.CorrectionSum[c] = Array(SX + c)[n];
+            r.Position[c] = p[0][c][n];
+            r.Velocity[c] = p[1][c][n];
+            r.Force[c] = p[2][c][n];
+            r.CorrectionSum[c] = p[3][c][n];
         }
-        r.CorrectionCount = GetInt(&Array(COUNT)[n]);
-        if (GetMask(&Array(PINNED)[n])) r.Flags |= 1;
+        r.CorrectionCount = GetInt(counts + n);
+        if (GetMask(pinned + n)) r.Flags |= 1;
     }
 }
 
 void ClothGridArrays::ApplyWind(const ClothWindTerms& t, const uint8_t* gustIndex) {
+    const int count = m_iCount;
     // The terms' lanes that MakeClothWindTerms leaves at -0 in every gust are not added (they change nothing).
-    float gx[CLOTH_GUST_KINDS], gy[CLOTH_GUST_KINDS], gz[CLOTH_GUST_KINDS], kx[CLOTH_GUST_KINDS],
-        kz[CLOTH_GUST_KINDS], wz[CLOTH_GUST_KINDS];
+    // The gust times the wind lane by lane, as GustWind holds it.
+    float gust[CLOTH_GUST_KINDS], kx[CLOTH_GUST_KINDS], kz[CLOTH_GUST_KINDS], wz[CLOTH_GUST_KINDS];
     for (int g = 0; g < CLOTH_GUST_KINDS; ++g) {
         alignas(16) float lanes[4];
-        _mm_store_ps(lanes, t.GustWind[g]);
-        gx[g] = lanes[0], gy[g] = lanes[1], gz[g] = lanes[2];
+        gust[g] = _mm_cvtss_f32(t.Gust[g]);
         _mm_store_ps(lanes, t.Kind[g]);
         kx[g] = lanes[0], kz[g] = lanes[2];
         _mm_store_ps(lanes, t.Flutter[g]);
@@ -187,16 +227,20 @@ void ClothGridArrays::ApplyWind(const ClothWindTerms& t, const uint8_t* gustInde
     const __m128 drop = _mm_shuffle_ps(t.FlutterDrop, t.FlutterDrop, _MM_SHUFFLE(2, 2, 2, 2));
     const __m128 gravity = _mm_shuffle_ps(t.Gravity, t.Gravity, _MM_SHUFFLE(2, 2, 2, 2));
     const __m128 damping = _mm_set1_ps(0.01f);
+    const __m128 windX = _mm_shuffle_ps(t.Wind, t.Wind, _MM_SHUFFLE(0, 0, 0, 0));
+    const __m128 windY = _mm_shuffle_ps(t.Wind, t.Wind, _MM_SHUFFLE(1, 1, 1, 1));
+    const __m128 windZ = _mm_shuffle_ps(t.Wind, t.Wind, _MM_SHUFFLE(2, 2, 2, 2));
     const bool kind = t.HasKind, flutter = t.HasFlutter;
     float *fx = Array(FX), *fy = Array(FY), *fz = Array(FZ);
     const float *vx = Array(VX), *vy = Array(VY), *vz = Array(VZ), *pinned = Array(PINNED);
     uint8_t g[4] = {0, 0, 0, 0};
-    for (int n = 0; n < m_iCount; n += 4) {
-        for (int j = 0; j < 4; ++j) g[j] = n + j < m_iCount ? gustIndex[n + j] : 0;
+    for (int n = 0; n < count; n += 4) {
+        for (int j = 0; j < 4; ++j) g[j] = n + j < count ? gustIndex[n + j] : 0;
         auto lookUp = [&](const float* table) { return _mm_setr_ps(table[g[0]], table[g[1]], table[g[2]], table[g[3]]); };
-        __m128 x = _mm_sub_ps(lookUp(gx), _mm_mul_ps(damping, L(vx + n)));
-        const __m128 y = _mm_sub_ps(lookUp(gy), _mm_mul_ps(damping, L(vy + n)));
-        __m128 z = _mm_sub_ps(lookUp(gz), _mm_mul_ps(damping, L(vz + n)));
+        const __m128 d = lookUp(gust);
+        __m128 x = _mm_sub_ps(_mm_mul_ps(d, windX), _mm_mul_ps(damping, L(vx + n)));
+        const __m128 y = _mm_sub_ps(_mm_mul_ps(d, windY), _mm_mul_ps(damping, L(vy + n)));
+        __m128 z = _mm_sub_ps(_mm_mul_ps(d, windZ), _mm_mul_ps(damping, L(vz + n)));
         if (kind) {
             x = _mm_add_ps(x, lookUp(kx));
             z = _mm_add_ps(z, lookUp(kz));
@@ -212,6 +256,7 @@ void ClothGridArrays::ApplyWind(const ClothWindTerms& t, const uint8_t* gustInde
 }
 
 void ClothGridArrays::PullSprings(bool soft, bool stiff, bool flutter) {
+    const int count = m_iCount;
     const int columns = m_iColumns;
     const float *px = Array(PX), *py = Array(PY), *pz = Array(PZ);
     // Per link start: down's force and mask in T0..T3, right's in T4..T7 (+0 where a spring does not pull).
@@ -222,7 +267,7 @@ void ClothGridArrays::PullSprings(bool soft, bool stiff, bool flutter) {
     const int reach[2] = {columns, 1};
     const __m128 least = _mm_set1_ps(0.001f), over = _mm_set1_ps(0.01f);
     int pulling = 0;
-    for (int n = 0; n < m_iCount; n += 4) {
+    for (int n = 0; n < count; n += 4) {
         const __m128 x = L(px + n), y = L(py + n), z = L(pz + n);
         for (int k = 0; k < 2; ++k) {
             const int b = n + reach[k];
@@ -252,12 +297,12 @@ void ClothGridArrays::PullSprings(bool soft, bool stiff, bool flutter) {
     // Each vertex takes its springs' forces in link order: down from above and right from the left
     // (it is their B end), then its own down and right (taken away).
     float* f[3] = {Array(FX), Array(FY), Array(FZ)};
-    for (int m = 0; m < m_iCount; m += 4) {
+    for (int m = 0; m < count; m += 4) {
         const __m128 fromAbove = L(out[0][3] + m - columns), fromLeft = L(out[1][3] + m - 1);
         for (int c = 0; c < 3; ++c) {
             __m128 sum = L(f[c] + m);
-            sum = _mm_add_ps(sum, OrNegativeZero(fromAbove, L(out[0][c] + m - columns)));
-            sum = _mm_add_ps(sum, OrNegativeZero(fromLeft, L(out[1][c] + m - 1)));
+            sum = _mm_add_ps(sum, MaskedOrNegativeZero(fromAbove, L(out[0][c] + m - columns)));
+            sum = _mm_add_ps(sum, MaskedOrNegativeZero(fromLeft, L(out[1][c] + m - 1)));
             sum = _mm_sub_ps(sum, L(out[0][c] + m));
             sum = _mm_sub_ps(sum, L(out[1][c] + m));
             S(f[c] + m, sum);
@@ -272,31 +317,38 @@ void ClothGridArrays::Pin(int n, const float p[3]) {
 }
 
 void ClothGridArrays::Integrate(float dt) {
+    const int count = m_iCount;
     const __m128 step = _mm_set1_ps(dt), scale = _mm_set1_ps(CLOTH_ACCELERATION_SCALE);
     const float* pinned = Array(PINNED);
-    for (int c = 0; c < 3; ++c) {
-        float *p = Array(PX + c), *v = Array(VX + c);
-        const float* f = Array(FX + c);
-        for (int n = 0; n < m_iCount; n += 4) {
-            const __m128 held = L(pinned + n), oldV = L(v + n), oldP = L(p + n);
-            const __m128 newV = _mm_add_ps(oldV, _mm_mul_ps(_mm_mul_ps(L(f + n), scale), step));
-            S(v + n, Select(held, oldV, newV));
-            S(p + n, Select(held, oldP, _mm_add_ps(oldP, _mm_mul_ps(newV, step))));
+    float* const positions[3] = {Array(PX), Array(PY), Array(PZ)};
+    float* const velocities[3] = {Array(VX), Array(VY), Array(VZ)};
+    const float* const forces[3] = {Array(FX), Array(FY), Array(FZ)};
+    for (int n = 0; n < count; n += 4) {
+        const __m128 held = L(pinned + n);
+        const bool any = _mm_movemask_ps(held) != 0;
+        for (int c = 0; c < 3; ++c) {
+            float *p = positions[c] + n, *v = velocities[c] + n;
+            const __m128 oldV = L(v), oldP = L(p);
+            const __m128 newV = _mm_add_ps(oldV, _mm_mul_ps(_mm_mul_ps(L(forces[c] + n), scale), step));
+            const __m128 newP = _mm_add_ps(oldP, _mm_mul_ps(newV, step));
+            S(v, any ? Select(held, oldV, newV) : newV);
+            S(p, any ? Select(held, oldP, newP) : newP);
         }
     }
 }
 
-void ClothGridArrays::CollideSpheres(const std::unique_ptr<CPhysicsColSphere>* spheres, size_t count) {
+void ClothGridArrays::CollideSpheres(const std::unique_ptr<CPhysicsColSphere>* spheres, size_t sphereCount) {
+    const int count = m_iCount;
     float *px = Array(PX), *py = Array(PY), *pz = Array(PZ);
     float *sx = Array(SX), *sy = Array(SY), *sz = Array(SZ), *counts = Array(COUNT);
     const __m128 tiny = _mm_set1_ps(0.01f);
-    for (int n = 0; n < m_iCount; n += 4) {
+    for (int n = 0; n < count; n += 4) {
         const __m128 x = L(px + n), y = L(py + n), z = L(pz + n);
         __m128 ax = L(sx + n), ay = L(sy + n), az = L(sz + n);
         __m128i hits = _mm_castps_si128(L(counts + n));
         bool touched = false;
         // Each vertex meets the spheres in list order.
-        for (size_t s = 0; s < count; ++s) {
+        for (size_t s = 0; s < sphereCount; ++s) {
             const float* c = spheres[s]->GetCenter();
             __m128 dx = _mm_sub_ps(x, _mm_set1_ps(c[0])), dy = _mm_sub_ps(y, _mm_set1_ps(c[1]));
             __m128 dz = _mm_sub_ps(z, _mm_set1_ps(c[2]));
@@ -326,10 +378,13 @@ void ClothGridArrays::CollideSpheres(const std::unique_ptr<CPhysicsColSphere>* s
 }
 
 void ClothGridArrays::ApplyCorrections() {
+    const int count = m_iCount;
     float* counts = Array(COUNT);
     const float* pinned = Array(PINNED);
     const __m128 one = _mm_set1_ps(1.0f);
-    for (int n = 0; n < m_iCount; n += 4) {
+    float* const positions[3] = {Array(PX), Array(PY), Array(PZ)};
+    float* const sums[3] = {Array(SX), Array(SY), Array(SZ)};
+    for (int n = 0; n < count; n += 4) {
         const __m128i k = _mm_castps_si128(L(counts + n));
         // Without a correction the sum and position stay as they are.
         const __m128 corrected = _mm_castsi128_ps(_mm_xor_si128(_mm_cmpeq_epi32(k, _mm_setzero_si128()),
@@ -337,17 +392,20 @@ void ClothGridArrays::ApplyCorrections() {
         if (!_mm_movemask_ps(corrected)) continue;
         const __m128 moves = _mm_andnot_ps(L(pinned + n), corrected);
         const __m128 by = _mm_max_ps(_mm_cvtepi32_ps(k), one);
+        const bool all = _mm_movemask_ps(moves) == 0xF;
         for (int c = 0; c < 3; ++c) {
-            float *p = Array(PX + c) + n, *s = Array(SX + c) + n;
+            float *p = positions[c] + n, *s = sums[c] + n;
             const __m128 oldP = L(p), sum = L(s);
-            S(p, Select(moves, _mm_add_ps(oldP, _mm_div_ps(sum, by)), oldP));
-            S(s, _mm_andnot_ps(corrected, sum));
+            const __m128 newP = _mm_add_ps(oldP, _mm_div_ps(sum, by));
+            S(p, all ? newP : Select(moves, newP, oldP));
+            S(s, all ? _mm_setzero_ps() : _mm_andnot_ps(corrected, sum));
         }
         S(counts + n, _mm_setzero_ps());
     }
 }
 
 void ClothGridArrays::RelaxLinks() {
+    const int count = m_iCount;
     const int columns = m_iColumns;
     const float *px = Array(PX), *py = Array(PY), *pz = Array(PZ);
     // Per link start: the share of right in T0..T2, down-right in T3..T5, up-right in T6..T8 (+0 where none).
@@ -359,9 +417,10 @@ void ClothGridArrays::RelaxLinks() {
     } kinds[3] = {{1, Array(RIGHT_REST), Array(RIGHT_LINK), {Array(T0), Array(T1), Array(T2)}},
                   {columns + 1, Array(DIAGONAL_REST), Array(DIAGONAL_LINK), {Array(T3), Array(T4), Array(T5)}},
                   {1 - columns, Array(RISING_REST), Array(RISING_LINK), {Array(T6), Array(T7), Array(T8)}}};
-    const int kindCount = m_bRelaxDiagonals ? 3 : 1;
+    const bool diagonals = m_bRelaxDiagonals;
+    const int kindCount = diagonals ? 3 : 1;
     const __m128 least = _mm_set1_ps(0.001f), half = _mm_set1_ps(0.5f);
-    for (int n = 0; n < m_iCount; n += 4) {
+    for (int n = 0; n < count; n += 4) {
         const __m128 x = L(px + n), y = L(py + n), z = L(pz + n);
         for (int k = 0; k < kindCount; ++k) {
             const Kind& kind = kinds[k];
@@ -382,18 +441,18 @@ void ClothGridArrays::RelaxLinks() {
     const int aboveLeft = -columns - 1, belowLeft = columns - 1;
     float* counts = Array(COUNT);
     const float* degrees = Array(RELAX_DEGREE);
-    for (int m = 0; m < m_iCount; m += 4) {
+    for (int m = 0; m < count; m += 4) {
         const __m128 fromLeft = L(right + m - 1);
         for (int c = 0; c < 3; ++c) {
             __m128 sum = L(sums[c] + m);
-            if (m_bRelaxDiagonals)
-                sum = _mm_add_ps(sum, OrNegativeZero(L(diagonal + m + aboveLeft), L(kinds[1].share[c] + m + aboveLeft)));
-            sum = _mm_add_ps(sum, OrNegativeZero(fromLeft, L(kinds[0].share[c] + m - 1)));
+            if (diagonals)
+                sum = _mm_add_ps(sum, MaskedOrNegativeZero(L(diagonal + m + aboveLeft), L(kinds[1].share[c] + m + aboveLeft)));
+            sum = _mm_add_ps(sum, MaskedOrNegativeZero(fromLeft, L(kinds[0].share[c] + m - 1)));
             sum = _mm_sub_ps(sum, L(kinds[0].share[c] + m));
-            if (m_bRelaxDiagonals) {
+            if (diagonals) {
                 sum = _mm_sub_ps(sum, L(kinds[1].share[c] + m));
                 sum = _mm_sub_ps(sum, L(kinds[2].share[c] + m));
-                sum = _mm_add_ps(sum, OrNegativeZero(L(rising + m + belowLeft), L(kinds[2].share[c] + m + belowLeft)));
+                sum = _mm_add_ps(sum, MaskedOrNegativeZero(L(rising + m + belowLeft), L(kinds[2].share[c] + m + belowLeft)));
             }
             S(sums[c] + m, sum);
         }
