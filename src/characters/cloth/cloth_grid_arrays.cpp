@@ -10,19 +10,22 @@
 namespace {
 // The figures, one array each. Masks hold all bits set where true.
 enum Figure {
+    // A run's own figures, in the thread's work arrays: the vertices' ...
     PX, PY, PZ, VX, VY, VZ, FX, FY, FZ, SX, SY, SZ,
     COUNT,   // correction count (int32)
     PINNED,  // mask
-    // Of the links from each vertex: down (spring, and the limit unless stiff), right (spring and
+    // ... and a pass's figures per link: the springs' forces and pulling masks, the relaxing shares.
+    T0, T1, T2, T3, T4, T5, T6, T7, T8,
+    STATE_FIGURES,
+    // The cloth's own. Of the links from each vertex: down (spring, and the limit unless stiff), right (spring and
     // relaxing), down-right and up-right (relaxing unless stiff).
     DOWN_REST, DOWN_SLACK, DOWN_LINK, RIGHT_REST, RIGHT_SLACK, RIGHT_LINK,
     DIAGONAL_REST, DIAGONAL_LINK, RISING_REST, RISING_LINK,
     RELAX_DEGREE,  // relaxing links at the vertex (int32)
     LIMIT_MIN, LIMIT_NEAR, LIMIT_FAR,
-    // A pass's own figures per link: the springs' forces and pulling masks, the relaxing shares.
-    T0, T1, T2, T3, T4, T5, T6, T7, T8,
     FIGURES
 };
+static_assert(STATE_FIGURES == ClothGridArrays::kStateFigures);
 
 inline __m128 L(const float* p) { return _mm_loadu_ps(p); }
 inline void S(float* p, __m128 v) { _mm_storeu_ps(p, v); }
@@ -66,7 +69,7 @@ bool ClothGridArrays::Build(int columns, int rows, const PhysicsLink* links, int
     const size_t rounded = (static_cast<size_t>(count) + 3) / 4 * 4;
     m_iPad = (static_cast<size_t>(columns) + 4 + 3) / 4 * 4;
     m_iStride = m_iPad + rounded + m_iPad;
-    m_Data.assign(m_iStride * FIGURES, 0.0f);
+    m_Data.assign(m_iStride * (FIGURES - STATE_FIGURES), 0.0f);
     m_iColumns = columns;
     m_iRows = rows;
     m_iCount = count;
@@ -143,13 +146,23 @@ bool ClothGridArrays::Build(int columns, int rows, const PhysicsLink* links, int
             degree += GetMask(&Array(figure)[from]) ? 1 : 0;
         SetInt(&Array(RELAX_DEGREE)[n], degree);
     }
-    // The lanes past the last vertex stay still.
-    for (size_t n = static_cast<size_t>(count); n < rounded; ++n) SetMask(&Array(PINNED)[n], true);
     return true;
 }
 
 void ClothGridArrays::Load(const CPhysicsVertex* v) {
     const int count = m_iCount;
+    // One set of work arrays a thread, kept warm from cloth to cloth; the rooms around the vertices
+    // hold zeros (the masks of the links they stand for) and the lanes past the last vertex stay still.
+    thread_local std::vector<float> work;
+    if (work.size() < m_iStride * STATE_FIGURES) work.resize(m_iStride * STATE_FIGURES);
+    m_pWork = work.data();
+    const size_t rounded = m_iStride - 2 * m_iPad;
+    for (int figure = 0; figure < STATE_FIGURES; ++figure) {
+        float* a = Array(figure);
+        std::memset(a - m_iPad, 0, m_iPad * sizeof(float));
+        std::memset(a + count, 0, (rounded - static_cast<size_t>(count) + m_iPad) * sizeof(float));
+    }
+    for (size_t n = static_cast<size_t>(count); n < rounded; ++n) SetMask(&Array(PINNED)[n], true);
     float* const p[4][3] = {{Array(PX), Array(PY), Array(PZ)}, {Array(VX), Array(VY), Array(VZ)},
                             {Array(FX), Array(FY), Array(FZ)}, {Array(SX), Array(SY), Array(SZ)}};
     float *const counts = Array(COUNT), *const pinned = Array(PINNED);

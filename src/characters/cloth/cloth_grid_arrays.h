@@ -14,6 +14,7 @@ class CPhysicsColSphere;
 // that a link leaves alone adds -0 (or takes away +0), which changes no value.
 class ClothGridArrays {
 public:
+    static constexpr int kStateFigures = 23;
     // False when the links are not those a grid of this size is made with (the records' passes then step it).
     bool Build(int columns, int rows, const PhysicsLink* links, int linkCount);
     bool Built() const { return m_iCount > 0; }
@@ -37,11 +38,16 @@ public:
 private:
     // One float array per figure, each with room before and after the vertices for the neighbours of
     // the first and last rows (their lanes are masked).
-    float* Array(int which) { return m_Data.data() + static_cast<size_t>(which) * m_iStride + m_iPad; }
-    const float* Array(int which) const { return m_Data.data() + static_cast<size_t>(which) * m_iStride + m_iPad; }
+    // The first kStateFigures are a run's (loaded into the thread's work arrays), the others the cloth's.
+    float* Array(int which) {
+        return which < kStateFigures ? m_pWork + static_cast<size_t>(which) * m_iStride + m_iPad
+                                     : m_Data.data() + static_cast<size_t>(which - kStateFigures) * m_iStride + m_iPad;
+    }
+    const float* Array(int which) const { return const_cast<ClothGridArrays*>(this)->Array(which); }
 
     int m_iColumns = 0, m_iRows = 0, m_iCount = 0;
     size_t m_iPad = 0, m_iStride = 0;
     bool m_bRelaxDiagonals = false, m_bLimits = false;
     std::vector<float> m_Data;
+    float* m_pWork = nullptr;  // from Load to Save
 };
