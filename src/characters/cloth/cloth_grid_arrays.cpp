@@ -224,10 +224,11 @@ void ClothGridArrays::Save(CPhysicsVertex* v) const {
     }
 }
 
-void ClothGridArrays::ApplyWind(const ClothWindTerms& t, const uint8_t* gustIndex) {
-    const int count = m_iCount;
-    // The terms' lanes that MakeClothWindTerms leaves at -0 in every gust are not added (they change nothing).
-    // The gust times the wind lane by lane, as GustWind holds it.
+void ClothGridArrays::ApplyForces(const ClothWindTerms& t, const uint8_t* gustIndex, bool soft, bool stiff,
+                                  bool flutter, float dt) {
+    const int count = m_iCount, columns = m_iColumns;
+    // The terms' lanes that MakeClothWindTerms leaves at -0 in every gust are not added (they change
+    // nothing); the gust times the wind is taken lane by lane, as GustWind holds it.
     float gust[CLOTH_GUST_KINDS], kx[CLOTH_GUST_KINDS], kz[CLOTH_GUST_KINDS], wz[CLOTH_GUST_KINDS];
     for (int g = 0; g < CLOTH_GUST_KINDS; ++g) {
         alignas(16) float lanes[4];
@@ -240,52 +241,49 @@ void ClothGridArrays::ApplyWind(const ClothWindTerms& t, const uint8_t* gustInde
     const __m128 drop = _mm_shuffle_ps(t.FlutterDrop, t.FlutterDrop, _MM_SHUFFLE(2, 2, 2, 2));
     const __m128 gravity = _mm_shuffle_ps(t.Gravity, t.Gravity, _MM_SHUFFLE(2, 2, 2, 2));
     const __m128 damping = _mm_set1_ps(0.01f);
-    const __m128 windX = _mm_shuffle_ps(t.Wind, t.Wind, _MM_SHUFFLE(0, 0, 0, 0));
-    const __m128 windY = _mm_shuffle_ps(t.Wind, t.Wind, _MM_SHUFFLE(1, 1, 1, 1));
-    const __m128 windZ = _mm_shuffle_ps(t.Wind, t.Wind, _MM_SHUFFLE(2, 2, 2, 2));
-    const bool kind = t.HasKind, flutter = t.HasFlutter;
-    float *fx = Array(FX), *fy = Array(FY), *fz = Array(FZ);
-    const float *vx = Array(VX), *vy = Array(VY), *vz = Array(VZ), *pinned = Array(PINNED);
+    const __m128 wind[3] = {_mm_shuffle_ps(t.Wind, t.Wind, _MM_SHUFFLE(0, 0, 0, 0)),
+                            _mm_shuffle_ps(t.Wind, t.Wind, _MM_SHUFFLE(1, 1, 1, 1)),
+                            _mm_shuffle_ps(t.Wind, t.Wind, _MM_SHUFFLE(2, 2, 2, 2))};
+    const bool kind = t.HasKind, gusting = t.HasFlutter;
+    float* const p[3] = {Array(PX), Array(PY), Array(PZ)};
+    float* const v[3] = {Array(VX), Array(VY), Array(VZ)};
+    float* const f[3] = {Array(FX), Array(FY), Array(FZ)};
+    const float* pinned = Array(PINNED);
+    // Per link start: down's force and mask in T0..T3, right's in T4..T7 (+0 where a spring does not pull).
+    float* const out[2][4] = {{Array(T0), Array(T1), Array(T2), Array(T3)}, {Array(T4), Array(T5), Array(T6), Array(T7)}};
+    const float* const rests[2] = {Array(DOWN_REST), Array(RIGHT_REST)};
+    const float* const slacks[2] = {Array(DOWN_SLACK), Array(RIGHT_SLACK)};
+    const float* const linked[2] = {Array(DOWN_LINK), Array(RIGHT_LINK)};
+    const int reach[2] = {columns, 1};
+    const __m128 least = _mm_set1_ps(0.001f), over = _mm_set1_ps(0.01f);
+    const __m128 step = _mm_set1_ps(dt), acceleration = _mm_set1_ps(CLOTH_ACCELERATION_SCALE);
     uint8_t g[4] = {0, 0, 0, 0};
+    // One walk: a block's wind, the springs from it, the forces of every spring at it (those from
+    // above and from the left were worked out by the blocks before), its move. The springs read
+    // positions from the block on only, which have not moved yet.
     for (int n = 0; n < count; n += 4) {
         for (int j = 0; j < 4; ++j) g[j] = n + j < count ? gustIndex[n + j] : 0;
         auto lookUp = [&](const float* table) { return _mm_setr_ps(table[g[0]], table[g[1]], table[g[2]], table[g[3]]); };
         const __m128 d = lookUp(gust);
-        __m128 x = _mm_sub_ps(_mm_mul_ps(d, windX), _mm_mul_ps(damping, L(vx + n)));
-        const __m128 y = _mm_sub_ps(_mm_mul_ps(d, windY), _mm_mul_ps(damping, L(vy + n)));
-        __m128 z = _mm_sub_ps(_mm_mul_ps(d, windZ), _mm_mul_ps(damping, L(vz + n)));
+        __m128 force[3];
+        for (int c = 0; c < 3; ++c) force[c] = _mm_sub_ps(_mm_mul_ps(d, wind[c]), _mm_mul_ps(damping, L(v[c] + n)));
         if (kind) {
-            x = _mm_add_ps(x, lookUp(kx));
-            z = _mm_add_ps(z, lookUp(kz));
+            force[0] = _mm_add_ps(force[0], lookUp(kx));
+            force[2] = _mm_add_ps(force[2], lookUp(kz));
         }
-        if (flutter) z = _mm_add_ps(_mm_add_ps(z, lookUp(wz)), drop);
-        z = _mm_add_ps(z, gravity);
-        // A pinned vertex feels nothing.
-        const __m128 free = _mm_andnot_ps(L(pinned + n), _mm_castsi128_ps(_mm_set1_epi32(-1)));
-        S(fx + n, _mm_and_ps(free, x));
-        S(fy + n, _mm_and_ps(free, y));
-        S(fz + n, _mm_and_ps(free, z));
-    }
-}
+        if (gusting) force[2] = _mm_add_ps(_mm_add_ps(force[2], lookUp(wz)), drop);
+        force[2] = _mm_add_ps(force[2], gravity);
+        // A pinned vertex feels no wind.
+        const __m128 held = L(pinned + n);
+        for (int c = 0; c < 3; ++c) force[c] = _mm_andnot_ps(held, force[c]);
 
-void ClothGridArrays::PullSprings(bool soft, bool stiff, bool flutter) {
-    const int count = m_iCount;
-    const int columns = m_iColumns;
-    const float *px = Array(PX), *py = Array(PY), *pz = Array(PZ);
-    // Per link start: down's force and mask in T0..T3, right's in T4..T7 (+0 where a spring does not pull).
-    float* out[2][4] = {{Array(T0), Array(T1), Array(T2), Array(T3)}, {Array(T4), Array(T5), Array(T6), Array(T7)}};
-    const float* rests[2] = {Array(DOWN_REST), Array(RIGHT_REST)};
-    const float* slacks[2] = {Array(DOWN_SLACK), Array(RIGHT_SLACK)};
-    const float* linked[2] = {Array(DOWN_LINK), Array(RIGHT_LINK)};
-    const int reach[2] = {columns, 1};
-    const __m128 least = _mm_set1_ps(0.001f), over = _mm_set1_ps(0.01f);
-    int pulling = 0;
-    for (int n = 0; n < count; n += 4) {
-        const __m128 x = L(px + n), y = L(py + n), z = L(pz + n);
+        const __m128 position[3] = {L(p[0] + n), L(p[1] + n), L(p[2] + n)};
+        int pulling = 0;
         for (int k = 0; k < 2; ++k) {
             const int b = n + reach[k];
-            const __m128 dx = _mm_sub_ps(x, L(px + b)), dy = _mm_sub_ps(y, L(py + b)), dz = _mm_sub_ps(z, L(pz + b));
-            const __m128 squared = SquaredLength(dx, dy, dz);
+            __m128 delta[3];
+            for (int c = 0; c < 3; ++c) delta[c] = _mm_sub_ps(position[c], L(p[c] + b));
+            const __m128 squared = SquaredLength(delta[0], delta[1], delta[2]);
             // Not at or under the slack (a NaN length included) takes the full test.
             __m128 pull = _mm_and_ps(L(linked[k] + n), _mm_cmpnle_ps(squared, L(slacks[k] + n)));
             if (!_mm_movemask_ps(pull)) {
@@ -299,26 +297,28 @@ void ClothGridArrays::PullSprings(bool soft, bool stiff, bool flutter) {
             if (soft) scale = _mm_mul_ps(scale, _mm_div_ps(rest, _mm_set1_ps(32.0f)));
             if (stiff) scale = _mm_mul_ps(scale, _mm_set1_ps(3.0f));
             if (flutter) scale = _mm_mul_ps(scale, _mm_set1_ps(2.0f));
-            S(out[k][0] + n, _mm_and_ps(pull, _mm_mul_ps(dx, scale)));
-            S(out[k][1] + n, _mm_and_ps(pull, _mm_mul_ps(dy, scale)));
-            S(out[k][2] + n, _mm_and_ps(pull, _mm_mul_ps(dz, scale)));
+            for (int c = 0; c < 3; ++c) S(out[k][c] + n, _mm_and_ps(pull, _mm_mul_ps(delta[c], scale)));
             S(out[k][3] + n, pull);
             pulling |= _mm_movemask_ps(pull);
         }
-    }
-    if (!pulling) return;
-    // Each vertex takes its springs' forces in link order: down from above and right from the left
-    // (it is their B end), then its own down and right (taken away).
-    float* f[3] = {Array(FX), Array(FY), Array(FZ)};
-    for (int m = 0; m < count; m += 4) {
-        const __m128 fromAbove = L(out[0][3] + m - columns), fromLeft = L(out[1][3] + m - 1);
+        // In link order: down from above and right from the left (this is their B end), then its own
+        // down and right (taken away). No spring pulling adds nothing.
+        const __m128 fromAbove = L(out[0][3] + n - columns), fromLeft = L(out[1][3] + n - 1);
+        if (pulling | _mm_movemask_ps(_mm_or_ps(fromAbove, fromLeft)))
+            for (int c = 0; c < 3; ++c) {
+                __m128 sum = _mm_add_ps(force[c], MaskedOrNegativeZero(fromAbove, L(out[0][c] + n - columns)));
+                sum = _mm_add_ps(sum, MaskedOrNegativeZero(fromLeft, L(out[1][c] + n - 1)));
+                sum = _mm_sub_ps(sum, L(out[0][c] + n));
+                force[c] = _mm_sub_ps(sum, L(out[1][c] + n));
+            }
+        const bool any = _mm_movemask_ps(held) != 0;
         for (int c = 0; c < 3; ++c) {
-            __m128 sum = L(f[c] + m);
-            sum = _mm_add_ps(sum, MaskedOrNegativeZero(fromAbove, L(out[0][c] + m - columns)));
-            sum = _mm_add_ps(sum, MaskedOrNegativeZero(fromLeft, L(out[1][c] + m - 1)));
-            sum = _mm_sub_ps(sum, L(out[0][c] + m));
-            sum = _mm_sub_ps(sum, L(out[1][c] + m));
-            S(f[c] + m, sum);
+            S(f[c] + n, force[c]);
+            const __m128 oldV = L(v[c] + n);
+            const __m128 newV = _mm_add_ps(oldV, _mm_mul_ps(_mm_mul_ps(force[c], acceleration), step));
+            const __m128 newP = _mm_add_ps(position[c], _mm_mul_ps(newV, step));
+            S(v[c] + n, any ? Select(held, oldV, newV) : newV);
+            S(p[c] + n, any ? Select(held, position[c], newP) : newP);
         }
     }
 }
@@ -327,27 +327,6 @@ void ClothGridArrays::Pin(int n, const float p[3]) {
     if (n < 0 || n >= m_iCount) return;
     for (int c = 0; c < 3; ++c) Array(PX + c)[n] = p[c];
     SetMask(&Array(PINNED)[n], true);
-}
-
-void ClothGridArrays::Integrate(float dt) {
-    const int count = m_iCount;
-    const __m128 step = _mm_set1_ps(dt), scale = _mm_set1_ps(CLOTH_ACCELERATION_SCALE);
-    const float* pinned = Array(PINNED);
-    float* const positions[3] = {Array(PX), Array(PY), Array(PZ)};
-    float* const velocities[3] = {Array(VX), Array(VY), Array(VZ)};
-    const float* const forces[3] = {Array(FX), Array(FY), Array(FZ)};
-    for (int n = 0; n < count; n += 4) {
-        const __m128 held = L(pinned + n);
-        const bool any = _mm_movemask_ps(held) != 0;
-        for (int c = 0; c < 3; ++c) {
-            float *p = positions[c] + n, *v = velocities[c] + n;
-            const __m128 oldV = L(v), oldP = L(p);
-            const __m128 newV = _mm_add_ps(oldV, _mm_mul_ps(_mm_mul_ps(L(forces[c] + n), scale), step));
-            const __m128 newP = _mm_add_ps(oldP, _mm_mul_ps(newV, step));
-            S(v, any ? Select(held, oldV, newV) : newV);
-            S(p, any ? Select(held, oldP, newP) : newP);
-        }
-    }
 }
 
 void ClothGridArrays::CollideSpheres(const std::unique_ptr<CPhysicsColSphere>* spheres, size_t sphereCount) {

@@ -23,12 +23,13 @@ public:
     void Load(const CPhysicsVertex* v);
     void Save(CPhysicsVertex* v) const;
 
-    // Force from the wind terms at each vertex's gust index (0 on a pinned vertex).
-    void ApplyWind(const ClothWindTerms& t, const uint8_t* gustIndex);
-    // Scale factors of a stretched spring: by rest / 32 when soft, then 3 when stiff, then 2 for a flutter.
-    void PullSprings(bool soft, bool stiff, bool flutter);
+    // The force of the wind terms at each vertex's gust index (none on a pinned vertex) and of the
+    // springs, then the move by it over dt. A stretched spring's scale is by rest / 32 when soft,
+    // then 3 when stiff, then 2 for a flutter.
+    void ApplyForces(const ClothWindTerms& t, const uint8_t* gustIndex, bool soft, bool stiff, bool flutter,
+                     float dt);
+    // Places a pinned vertex (the fixed row: the moves leave it).
     void Pin(int n, const float p[3]);
-    void Integrate(float dt);
     void CollideSpheres(const std::unique_ptr<CPhysicsColSphere>* spheres, size_t count);
     void ApplyCorrections();
     void RelaxLinks();

@@ -335,9 +335,9 @@ bool CPhysicsCloth::StepOnArrays(float dt) {
     UpdateGustIndex();
     ClothWindTerms terms;
     MakeClothWindTerms(m_iFlags, m_fWind, m_fWindVector, m_Inputs.FlutterSine, terms);
-    m_Grid.ApplyWind(terms, m_GustIndex.data());
-    m_Grid.PullSprings((m_iFlags & CLOTH_FLAG_SOFT) != 0, (m_iFlags & 0x300) == CLOTH_FLAG_STIFF,
-                       (m_iFlags & 0xE000) == CLOTH_FLAG_FLUTTER);
+    m_Grid.ApplyForces(terms, m_GustIndex.data(), (m_iFlags & CLOTH_FLAG_SOFT) != 0,
+                       (m_iFlags & 0x300) == CLOTH_FLAG_STIFF, (m_iFlags & 0xE000) == CLOTH_FLAG_FLUTTER, dt);
+    // The fixed row is pinned from creation on, so the moves left it where the springs read it.
     if (m_Inputs.HasFixedBone && !m_Inputs.FixedRowPlaced) {
         for (size_t c = 0; c < m_FixedPoints.size(); ++c) {
             float out[3];
@@ -346,7 +346,6 @@ bool CPhysicsCloth::StepOnArrays(float dt) {
         }
         m_Inputs.FixedRowPlaced = true;
     }
-    m_Grid.Integrate(dt);
     PlaceColliders();
     if (!m_Colliders.empty()) {
         m_Grid.CollideSpheres(m_Colliders.data(), m_Colliders.size());
