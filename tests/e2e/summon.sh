@@ -36,6 +36,19 @@ with db:
     row.update(name=sys.argv[3], slot=0)
     db.execute("INSERT INTO characters (%s) VALUES (%s)" % (", ".join(row), ", ".join("?" * len(row))), list(row.values()))' \
     "$WORK/run/Data/Server/world.db" "$NAME" "$HIDDEN"
+# Right clicks on the monster, found in a fresh picture $1 each time, until the test $2 holds (eight at
+# most); false when it never did.
+cast_at_monster_until() {
+    for _ in $(seq 1 8); do
+        eval "$2" && return 0
+        shot "$1"
+        read -r MX MY < <(creature_centre "$1")
+        [ "$MX" != none ] || { keep_logs; fail "no monster in the picture"; }
+        right_click_at "$MX" "$MY"
+        wait_until "$2" 4 || true
+    done
+    eval "$2"
+}
 start_and_log_in
 enter_world hidden
 [ "$(entered_name)" = "$HIDDEN" ] || { keep_logs; fail "the first place entered $(entered_name), not $HIDDEN"; }
@@ -44,15 +57,8 @@ xdotool mousemove --window "$WID" 400 20
 # skill serial stays where it was.
 casts=$(dev_count '^gs C[13] 1E ')
 beasts=$(reach_count effect 443 0)
-for _ in $(seq 1 8); do
-    [ "$(reach_count effect 443 0)" -gt "$beasts" ] && break
-    shot hidden_aim
-    read -r MX MY < <(creature_centre hidden_aim)
-    [ "$MX" != none ] || { keep_logs; fail "no monster in the picture"; }
-    right_click_at "$MX" "$MY"
-    wait_until '[ "$(reach_count effect 443 0)" -gt "$beasts" ]' 4 || true
-done
-[ "$(reach_count effect 443 0)" -gt "$beasts" ] || { keep_logs; fail "$HIDDEN's right click cast no summon"; }
+cast_at_monster_until hidden_aim '[ "$(reach_count effect 443 0)" -gt "$beasts" ]' ||
+    { keep_logs; fail "$HIDDEN's right click cast no summon"; }
 [ "$(dev_count '^gs C[13] 1E ')" = "$casts" ] || { keep_logs; fail "$HIDDEN's summon went to the dev server"; }
 # To the character scene and in again as the other summoner, in the second place.
 scenes=$(log_count '> Character scene init success\.')
@@ -66,16 +72,10 @@ xdotool mousemove --window "$WID" 400 20
 
 # The class's first skill, the lesser summon, is the selected one: a right click on the monster casts it.
 casts=$(dev_count '^gs C[13] 1E -- \[00 DF ')
-for _ in $(seq 1 8); do
-    [ "$(dev_count '^gs C[13] 1E -- \[00 DF ')" -gt "$casts" ] && break
-    shot aim
-    read -r MX MY < <(creature_centre aim)
-    [ "$MX" != none ] || { keep_logs; fail "no monster in the picture"; }
-    right_click_at "$MX" "$MY"
-    wait_until '[ "$(dev_count "^gs C[13] 1E -- \[00 DF ")" -gt "$casts" ]' 4 || true
-done
+went=0
+cast_at_monster_until aim '[ "$(dev_count "^gs C[13] 1E -- \[00 DF ")" -gt "$casts" ]' && went=1
 grep '^gs C[13] 1E ' "$DEVLOG" | tail -1 || true
-[ "$(dev_count '^gs C[13] 1E -- \[00 DF ')" -gt "$casts" ] || { keep_logs; fail "a right click on the monster cast no summon"; }
+[ "$went" = 1 ] || { keep_logs; fail "a right click on the monster cast no summon"; }
 # The first request that went takes the first serial, the frame's last byte.
 SERIAL=$(grep '^gs C[13] 1E -- \[00 DF ' "$DEVLOG" | head -1 | sed 's/.* \([0-9A-F][0-9A-F]\)\]$/\1/')
 [ "$SERIAL" = 01 ] || { keep_logs; fail "the first summon that went carries serial $SERIAL, not 01"; }
