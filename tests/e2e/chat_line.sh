@@ -3,9 +3,7 @@
 # chat request under the hero's name, and the dev server's answer shows it over the hero. Then a
 # whisper to a name nobody has (Tab to the name box) goes out as the whisper request and the server
 # answers that no such character is on. The chat-log filter's words and the shop-sign words still go
-# out as chat lines. The request log shows each name and masks each text byte (and its zero). Stored
-# again under a name holding the maker's word behind a three-byte character, the hero's plain line
-# stays home and a line beginning with "!" goes and shows over it.
+# out as chat lines. The request log shows each name and masks each text byte (and its zero).
 # Pictures in the build folder's e2e_output/chat_line.
 set -euo pipefail
 
@@ -26,7 +24,7 @@ hex() { printf '%s' "$1" | od -An -tx1 | tr -d '\n' | sed 's/^ //; s/  */ /g' | 
 name_field() {
     local h n
     h=$(hex "$1")
-    n=$(printf '%s' "$1" | wc -c)
+    n=${#1}
     while [ "$n" -lt 10 ]; do h="$h 00"; n=$((n + 1)); done
     echo "$h"
 }
@@ -77,32 +75,6 @@ xdotool key Return
 WHISPER="gs C1 02 -- [$(name_field Nobodyhere) $(masked psst)]"
 wait_dev "^$(pattern "$WHISPER")\$"
 echo "the dev server heard: $WHISPER"
-
-# The hero is stored under a name holding the maker's word behind a three-byte character (ten bytes):
-# a plain line stays home, one that begins with "!" goes and shows over the hero.
-close_client
-STAFF=$'\xe2\x82\xachalvorn'
-python3 -c 'import sqlite3, sys
-db = sqlite3.connect(sys.argv[1], timeout=5)
-with db:
-    db.execute("UPDATE characters SET name = ? WHERE name = ?", sys.argv[2:4])
-    db.execute("UPDATE items SET owner = ? WHERE owner = ?", sys.argv[2:4])' "$WORK/run/Data/Server/world.db" "$STAFF" "$NAME"
-start_and_log_in
-enter_world staff_quiet
-[ "$(entered_name)" = "$STAFF" ] || { keep_logs; fail "the hero entered as '$(entered_name)', not '$STAFF'"; }
-xdotool windowfocus --sync "$WID"
-for line in "kept home" "!heard"; do
-    open_chat_input
-    xdotool type --delay 60 "$line"
-    xdotool key Return
-done
-LINE="gs C1 00 -- [$(name_field "$STAFF") $(masked "!heard")]"
-wait_dev "^$(pattern "$LINE")\$"
-[ "$(dev_count "^gs C1 00 -- \[$(name_field "$STAFF") ")" = 1 ] ||
-    { keep_logs; fail "a plain line went out under a name holding the maker's word"; }
-shot_until staff_said '[ "$(region_change staff_quiet staff_said "$BALLOON")" -gt 150 ]' 10 || true
-[ "$(region_change staff_quiet staff_said "$BALLOON")" -gt 150 ] ||
-    { keep_logs; fail "the line beginning with ! does not show over the hero"; }
 keep_logs
 close_client
 echo "chat_line: ok"

@@ -4,7 +4,9 @@
 # first (the area magic request reaches the dev server, which tells the cast back), the creature
 # appears where it was called and strikes the monster with its life of blows until it dies, and the
 # kill's experience is the hero's. Before it, a summoner whose name holds the summons' hidden word
-# casts the same summon with no request, and the first request that goes carries the first serial.
+# casts the same summon with no request, and the first request that goes carries the first serial. The
+# other's name holds the chat's maker's word behind a three-byte character: its plain chat line stays
+# home, one beginning with "!" goes and shows over it.
 # Pictures in the build folder's e2e_output/summon.
 set -euo pipefail
 
@@ -25,17 +27,21 @@ log_in_first_character Callowmere
 close_client
 store_sql 'UPDATE characters SET class = ? WHERE name = ?' $((5 << 5)) "$NAME"
 store_place "$NAME" 0 150 125 3 || fail "no $NAME in the store to place"
-# Beside it in the first place a summoner whose name holds the word that keeps its summons home.
-HIDDEN=Auemzbyd
+# It moves to the second place under a name holding the chat's maker's word behind a three-byte
+# character (ten bytes), which does not keep summons home; in the first place a summoner whose name
+# holds the word that does.
+STAFF=$'\xe2\x82\xachalvorn' HIDDEN=Auemzbyd
 python3 -c 'import sqlite3, sys
 db = sqlite3.connect(sys.argv[1], timeout=5)
 db.row_factory = sqlite3.Row
 with db:
-    row = dict(db.execute("SELECT * FROM characters WHERE name = ?", (sys.argv[2],)).fetchone())
-    db.execute("UPDATE characters SET slot = 1 WHERE name = ?", (sys.argv[2],))
-    row.update(name=sys.argv[3], slot=0)
+    db.execute("UPDATE characters SET name = ?, slot = 1 WHERE name = ?", sys.argv[3:1:-1])
+    db.execute("UPDATE items SET owner = ? WHERE owner = ?", sys.argv[3:1:-1])
+    row = dict(db.execute("SELECT * FROM characters WHERE name = ?", (sys.argv[3],)).fetchone())
+    row.update(name=sys.argv[4], slot=0)
     db.execute("INSERT INTO characters (%s) VALUES (%s)" % (", ".join(row), ", ".join("?" * len(row))), list(row.values()))' \
-    "$WORK/run/Data/Server/world.db" "$NAME" "$HIDDEN"
+    "$WORK/run/Data/Server/world.db" "$NAME" "$STAFF" "$HIDDEN"
+NAME=$STAFF
 # Right clicks on the monster, found in a fresh picture $1 each time, until the test $2 holds (eight at
 # most); false when it never did.
 cast_at_monster_until() {
@@ -69,6 +75,24 @@ click_at 288 400
 enter_world start
 dev_has "^# world: $NAME enters world 0 at 150,125\$" || { keep_logs; fail "$NAME did not enter where its place was written"; }
 xdotool mousemove --window "$WID" 400 20
+
+# Under that name a plain chat line stays home; one that begins with "!" goes (its name field the
+# name's ten bytes, its text masked: seven bytes with the zero) and shows over the hero.
+FIELD="E2 82 AC 68 61 6C 76 6F 72 6E"
+BALLOON=300x140+250+90
+shot staff_quiet
+for line in "kept home" "!heard"; do
+    open_chat_input
+    xdotool type --delay 60 "$line"
+    xdotool key Return
+done
+wait_dev "^gs C1 00 -- \[$FIELD "
+grep "^gs C1 00 -- \[$FIELD " "$DEVLOG"
+[ "$(grep "^gs C1 00 -- \[$FIELD " "$DEVLOG" | head -1)" = "gs C1 00 -- [$FIELD ** ** ** ** ** ** **]" ] ||
+    { keep_logs; fail "a plain line went out under a name holding the maker's word"; }
+shot_until staff_said '[ "$(region_change staff_quiet staff_said "$BALLOON")" -gt 150 ]' 10 || true
+[ "$(region_change staff_quiet staff_said "$BALLOON")" -gt 150 ] ||
+    { keep_logs; fail "the line beginning with ! does not show over the hero"; }
 
 # The class's first skill, the lesser summon, is the selected one: a right click on the monster casts it.
 casts=$(dev_count '^gs C[13] 1E -- \[00 DF ')
