@@ -5,7 +5,8 @@
 # repairs everything and the store holds the blade whole again; then bag items dropped onto the shop's
 # grid are sold one after the other, the store no longer holds them and the hero's zen grew by their
 # price. Before Shift+L the shop's repair button and a click on the worn blade repair the blade alone, its
-# price shown over it and paid; Shift+L then mends the worn helm. Pictures in the build folder's e2e_output/shop_sale_repair.
+# price shown over it and paid; the worn shoes, listed below zero, show a price box no wider than the
+# blade's and cost 1 zen; Shift+L then mends the worn helm. Pictures in the build folder's e2e_output/shop_sale_repair.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -23,7 +24,8 @@ db = sqlite3.connect(sys.argv[1], timeout=5)
 with db:
     db.execute("UPDATE characters SET zen = 50000, x = 125, y = 125")
     db.execute("UPDATE items SET place = 0, durability = 3 WHERE type = 0 AND place = 12")
-    db.execute("INSERT INTO items (owner, place, type, level, durability) SELECT name, 2, 3585, 0, 4 FROM characters")' \
+    db.execute("INSERT INTO items (owner, place, type, level, durability) SELECT name, 2, 3585, 0, 4 FROM characters")
+    db.execute("INSERT INTO items (owner, place, type, level, durability) SELECT name, 6, 5634, 0, 2 FROM characters")' \
     "$SERVER_DATA/world.db"
 enter_world world
 NAME=$(entered_name)
@@ -81,6 +83,31 @@ echo "$REPAIRED" | grep -q ' repairs 1 items for [1-9][0-9]* zen$' || { keep_log
 COST=$(echo "$REPAIRED" | sed 's/.* for \([0-9]*\) zen$/\1/')
 [ "$(worn)" -gt 3 ] && [ "$(helm)" = 4 ] || { keep_logs; fail "blade $(worn), helm $(helm) after the blade's repair"; }
 [ "$(zen)" = $((BEFORE - COST)) ] || { keep_logs; fail "zen $(zen) after the repair, not $BEFORE - $COST"; }
+# The worn shoes (11 2) on the feet (46 x 46 at 135, 150 of the inventory) are listed below zero: their
+# price box is about as wide as the blade's (the durability lines set both; a price of many digits
+# would widen it) and names the least repair, which the click pays. Each region holds its box and the
+# static windows around it only.
+box_width() {
+    convert "$KEEP/$1.png" "$KEEP/$2.png" -compose difference -composite -crop "$3" +repage \
+        -colorspace Gray -threshold 12% -trim -format '%w' info:
+}
+BLADE_BOX=$(box_width repair_mode repair_price 200x120+540+50)
+xdotool mousemove --window "$WID" 100 500
+shot shoes_off
+SHOES_SLOT=$(layout_point $((450 + 135 + 23)) $((150 + 23)))
+SHOES_TIP=200x120+600+130
+xdotool mousemove --window "$WID" $SHOES_SLOT
+shot_until shoes_price '[ "$(region_change shoes_off shoes_price "$SHOES_TIP")" -gt 2000 ]' || true
+SHOES_BOX=$(box_width shoes_off shoes_price "$SHOES_TIP")
+echo "price boxes: the blade's $BLADE_BOX wide, the shoes' $SHOES_BOX"
+[ "$(region_change shoes_off shoes_price "$SHOES_TIP")" -gt 2000 ] && [ "$SHOES_BOX" -lt $((BLADE_BOX + 20)) ] ||
+    { keep_logs; fail "the shoes' price box is missing or wider than the blade's ($SHOES_BOX, $BLADE_BOX)"; }
+repairs=$(dev_count "^# shop: $NAME repairs ")
+BEFORE=$(zen)
+click_at $SHOES_SLOT
+wait_dev_more "^# shop: $NAME repairs " "$repairs"
+grep "^# shop: $NAME repairs " "$DEVLOG" | tail -1 | grep -q ' repairs 1 items for 1 zen$' &&
+    [ "$(zen)" = $((BEFORE - 1)) ] || { keep_logs; fail "the shoes' repair did not cost 1 zen: zen $(zen) from $BEFORE"; }
 # The button again ends the repair mode, so the bag's clicks below take items.
 click_at $REPAIR_BUTTON
 client_worked "$CLOCK_TICKS"

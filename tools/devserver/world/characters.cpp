@@ -110,7 +110,11 @@ bool IsDevAccountNameSafe(const std::string& account) {
 }
 
 bool IsDevCharacterNameValid(const std::string& name) {
-    return name.size() >= 4 && name.size() <= kNameBytes && AllAlphanumeric(name);
+    if (name.size() < 4 || name.size() > kNameBytes) return false;
+    // Bytes from 0x80 up are the parts of characters beyond ASCII (double-byte or UTF-8), which a name may hold.
+    for (unsigned char c : name)
+        if (c < 0x80 && !std::isalnum(c)) return false;
+    return true;
 }
 
 uint8_t DevClassCards() { return kCards; }

@@ -48,7 +48,7 @@ enum DevDeleteResult : uint8_t {
 
 // An account name a server takes: 1 to 10 letters and digits, nothing else.
 bool IsDevAccountNameSafe(const std::string& account);
-// A character name a server takes: 4 to 10 letters and digits.
+// A character name a server takes: 4 to 10 bytes of letters, digits and bytes from 0x80 up.
 bool IsDevCharacterNameValid(const std::string& name);
 // The card byte every account holds: bit 2 class 3, bit 1 class 4, bit 0 class 5, bit 3 class 6.
 uint8_t DevClassCards();
