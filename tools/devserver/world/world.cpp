@@ -1189,7 +1189,10 @@ void StrikeDevPlayer(int slot, uint16_t monsterKey, int damage, uint16_t skill) 
     }
     if (v.dead) {
         v.diedAt = s_Now;
-        if (skill)
+        const int killer = DevPlayerSlotOfKey(monsterKey);
+        if (killer >= 0)
+            LogEvent("fight: %s is killed by %s", p.name, s_Players[killer].name);
+        else if (skill)
             LogEvent("fight: %s is killed by monster %04X with skill %u", p.name, monsterKey, skill);
         else
             LogEvent("fight: %s is killed by monster %04X", p.name, monsterKey);
