@@ -4,8 +4,12 @@
 # accepts; the challenger strikes the other until the third scored blow wins; both clients show the
 # duel's result box and the dev server ends the duel; the bars were filled at the start and emptied by
 # each blow; each result box closes on its OK. Then a typed "/duelstart" with the pointer on the other
-# asks again, accepted, and a typed "/duelend" ends that duel; both lines also go out as chat. F1 opens
-# the help window, and Alt with the right button on the other the quick command menu.
+# asks again, accepted, and a typed "/duelend" ends that duel; both lines also go out as chat. Before
+# them F1 opens the help window, and Alt with the right button on the other the quick command menu.
+# The other is of base class 2: the durability panel shows its strength boost (F3 20) as a third life bar
+# at the top left. Each duel's countdown (F3 22) stands under the heroes; the duel ended by "/duelend"
+# shows both its result panel (F3 24), which its close button clears. Last, the challenger holds Ctrl
+# and kills the other outside a duel: its PK level rises (F3 08) and its chat log says so in red.
 # Pictures in the build folder's e2e_output/duel.
 set -euo pipefail
 
@@ -23,7 +27,23 @@ for table in spawns drops; do
 done
 start_devserver
 
+OTHER_CLASS=$((2 << 5))
 duellists_enter
+
+# The third life bar, its frame (34, 40, 62 in shop_pictures.txt) 57 x 23 at 2, 33 of the layout: the
+# other's, not the challenger's of base class 0.
+LIFE_BARS=80x45+0+35
+bar_frame() { colour_in "$1" "$LIFE_BARS" 34,40,62 6; }
+echo "the third bar's frame: $(bar_frame other_enters) pixels for $OTHER, $(bar_frame challenger_sees) for $CHALLENGER"
+[ "$(bar_frame other_enters)" -gt 800 ] || { keep_logs; fail "no strength boost bar for $OTHER"; }
+[ "$(bar_frame challenger_sees)" -lt 100 ] || { keep_logs; fail "a strength boost bar for $CHALLENGER"; }
+[ "$(reached_this_run game 243 32)" -ge 1 ] || { keep_logs; fail "the strength boost F3 20 did not reach $OTHER"; }
+# The countdown in the band under the heroes: the big font's white ink over its black box (some 3,500
+# pixels of box and 800 of ink), neither of which the grass or the road has.
+COUNTDOWN=500x60+150+405
+countdown_drawn() {
+    [ "$(colour_in "$1" "$COUNTDOWN" 0,0,0 4)" -gt 1500 ] && [ "$(colour_in "$1" "$COUNTDOWN" 255,255,255 4)" -gt 300 ]
+}
 
 # The command window's tenth button, the duel (108 x 29 at 491,303), applied to the other player.
 read -r PX PY < <(player_centre challenger_sees)
@@ -44,7 +64,10 @@ for _ in 1 2 3; do
     client_worked "$CLOCK_TICKS"
 done
 wait_dev "^# duel: $CHALLENGER and $OTHER start a duel\$"
-shot other_duels
+wait_until '[ "$(reached_this_run game 243 34)" -ge 2 ]' 20 "both duellists were not told the countdown, F3 22"
+shot_until other_duels 'countdown_drawn other_duels' 10 || true
+countdown_drawn other_duels || { keep_logs; fail "no countdown under the heroes of $OTHER"; }
+! countdown_drawn other_enters || { keep_logs; fail "a countdown under the heroes before the duel"; }
 
 # The challenger clicks the other until three blows have scored.
 WID=$CHALLENGER_WID
@@ -106,32 +129,6 @@ typed_command() {
     xdotool key Return
     wait_dev_more "^# chat: $CHALLENGER sends an unknown command\$" "$unknown"
 }
-asks=$(dev_count "^# duel: $CHALLENGER asks $OTHER for a duel\$")
-for _ in 1 2 3; do
-    aim_at_other
-    typed_command /duelstart
-    [ "$(dev_count "^# duel: $CHALLENGER asks $OTHER for a duel\$")" -gt "$asks" ] && break
-done
-wait_dev_more "^# duel: $CHALLENGER asks $OTHER for a duel\$" "$asks"
-starts=$(dev_count "^# duel: $CHALLENGER and $OTHER start a duel\$")
-WID=$OTHER_WID
-xdotool windowraise "$WID"
-xdotool windowfocus --sync "$WID"
-read -r OX OY < <(layout_point 262 257)
-for _ in 1 2 3; do
-    [ "$(dev_count "^# duel: $CHALLENGER and $OTHER start a duel\$")" -gt "$starts" ] && break
-    shot second_invitation
-    click_at "$OX" "$OY"
-    wait_until '[ "$(dev_count "^# duel: $CHALLENGER and $OTHER start a duel\$")" -gt "$starts" ]' 3 || true
-done
-wait_dev_more "^# duel: $CHALLENGER and $OTHER start a duel\$" "$starts"
-# "/duelend" ends it and goes out as chat as well.
-WID=$CHALLENGER_WID
-xdotool windowraise "$WID"
-xdotool windowfocus --sync "$WID"
-typed_command /duelend
-wait_dev "^# duel: $CHALLENGER and $OTHER end their duel (ended by one) at 0:0\$"
-shot typed_end
 
 # F1 opens the help window (36) at the top left; Esc closes it.
 xdotool mousemove --window "$WID" 400 560
@@ -155,6 +152,69 @@ done
 [ "$(reached_this_run window 39 -1)" -ge 1 ] || { keep_both_logs; shot no_quick_menu; fail "no quick command menu on $OTHER"; }
 shot quick_menu
 xdotool key Escape
+
+asks=$(dev_count "^# duel: $CHALLENGER asks $OTHER for a duel\$")
+for _ in 1 2 3; do
+    aim_at_other
+    typed_command /duelstart
+    [ "$(dev_count "^# duel: $CHALLENGER asks $OTHER for a duel\$")" -gt "$asks" ] && break
+done
+wait_dev_more "^# duel: $CHALLENGER asks $OTHER for a duel\$" "$asks"
+starts=$(dev_count "^# duel: $CHALLENGER and $OTHER start a duel\$")
+WID=$OTHER_WID
+xdotool windowraise "$WID"
+xdotool windowfocus --sync "$WID"
+read -r OX OY < <(layout_point 262 257)
+for _ in 1 2 3; do
+    [ "$(dev_count "^# duel: $CHALLENGER and $OTHER start a duel\$")" -gt "$starts" ] && break
+    shot second_invitation
+    click_at "$OX" "$OY"
+    wait_until '[ "$(dev_count "^# duel: $CHALLENGER and $OTHER start a duel\$")" -gt "$starts" ]' 3 || true
+done
+wait_dev_more "^# duel: $CHALLENGER and $OTHER start a duel\$" "$starts"
+WID=$CHALLENGER_WID
+xdotool windowraise "$WID"
+xdotool windowfocus --sync "$WID"
+# "/duelend" ends it and goes out as chat as well.
+xdotool mousemove --window "$WID" 400 560
+shot before_end
+typed_command /duelend
+wait_dev "^# duel: $CHALLENGER and $OTHER end their duel (ended by one) at 0:0\$"
+shot typed_end
+# The result panel, 300 x 210 at 170, 120 of the layout, on both; its close button (70 x 20 at 285, 280)
+# clears the challenger's.
+RESULT_PANEL=375x262+212+150
+wait_until '[ "$(reached_this_run game 243 36)" -ge 2 ]' 20 "both duellists were not sent the result, F3 24"
+xdotool mousemove --window "$WID" 400 560
+shot_until result_panel '[ "$(region_change before_end result_panel "$RESULT_PANEL")" -gt 20000 ]' 10 || true
+changed=$(region_change before_end result_panel "$RESULT_PANEL")
+echo "changed pixels where the result panel stands: $changed"
+[ "$changed" -gt 20000 ] || { keep_both_logs; fail "no result panel for $CHALLENGER"; }
+read -r KX KY < <(layout_point 320 290)
+click_at "$KX" "$KY"
+xdotool mousemove --window "$WID" 400 560
+shot_until panel_closed '[ "$(region_change result_panel panel_closed "$RESULT_PANEL")" -gt 20000 ]' 10 || true
+[ "$(region_change result_panel panel_closed "$RESULT_PANEL")" -gt 20000 ] ||
+    { keep_both_logs; fail "the result panel did not close on its button"; }
+# That click walked the hero too, maybe beside the other, one figure with it in the pictures: it walks
+# off to the right, where the other stands clear of it.
+read -r GX GY < <(layout_point 520 270)
+click_at "$GX" "$GY"
+wait_walk_over "$CHALLENGER"
+
+# With Ctrl held the challenger strikes the other outside a duel until it dies: a murderer's PK level,
+# told to both, and a red line in the challenger's chat log (the rows above the interface frame).
+CHAT_LOG=280x150+0+330
+pk_ink() { colour_in "$1" "$CHAT_LOG" 255,30,0; }
+shot before_kill
+xdotool keydown ctrl
+strike_player_until "^# pk: $CHALLENGER kills $OTHER\$"
+xdotool keyup ctrl
+wait_until '[ "$(reached_this_run game 243 8)" -ge 2 ]' 20 "both clients were not told the PK level, F3 08"
+before=$(pk_ink before_kill)
+shot_until pk_line '[ "$(pk_ink pk_line)" -gt $((before + 100)) ]' 10 || true
+echo "red chat ink: $before before the kill, $(pk_ink pk_line) after"
+[ "$(pk_ink pk_line)" -gt $((before + 100)) ] || { keep_both_logs; fail "no murderer line in the chat log of $CHALLENGER"; }
 
 keep_both_logs || fail "a client met a frame it could not read"
 kill -TERM "$CLIENT2" 2>/dev/null || true

@@ -292,8 +292,12 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xF3, 0x05, 52),                       // level up
     Fixed(0xC1, 0xF3, 0x06, 52),                       // level-up point added
     Fixed(0xC1, 0xF3, 0x07, 16),                       // the hero's life and shield again
+    Fixed(0xC1, 0xF3, 0x08, 7),                        // a player's PK level changed
     Fixed(0xC1, 0xF3, 0x13, 24),                       // a player's whole look
     Fixed(0xC1, 0xF3, 0x14, 17),                       // a bag item changed in place
+    Fixed(0xC1, 0xF3, 0x20, 5),                        // the strength boost of a hero of base class 2
+    Fixed(0xC1, 0xF3, 0x22, 8),                        // an event's countdown: kind and seconds
+    Fixed(0xC1, 0xF3, 0x24, 30),                       // the two-side result: state, names and scores
     Fixed(0xC1, 0xB1, 0x00, 40),                       // a move to another game server
     Fixed(0xC1, 0xB1, 0x01, 5),                        // the moved hero's join taken
     Fixed(0xC1, 0xF3, 0x77, 4),                        // the tournament master's question

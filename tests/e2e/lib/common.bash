@@ -225,8 +225,8 @@ sys.exit(0 if n == 1 else 1)' "$WORK/run/Data/Server/world.db" "$@"
 
 # The client reads the hero's level from the character list: the first character of the sample account
 # $1 (made as $2 when it has none) is stored at level $3 (6 by default, where friends and trades open)
-# and with RAISED_ZEN zen (none by default) and, when set, RAISED_STRENGTH strength before the start that
-# enters the world.
+# and with RAISED_ZEN zen (none by default) and, when set, RAISED_STRENGTH strength and RAISED_CLASS
+# class byte before the start that enters the world.
 raise_character() {
     read_sample_account "$1"
     start_and_log_in
@@ -236,6 +236,8 @@ raise_character() {
         fail "no character of $ACCOUNT to raise"
     [ -z "${RAISED_STRENGTH:-}" ] ||
         store_sql 'UPDATE characters SET strength = ? WHERE account = ?' "$RAISED_STRENGTH" "$ACCOUNT" >/dev/null
+    [ -z "${RAISED_CLASS:-}" ] ||
+        store_sql 'UPDATE characters SET class = ? WHERE account = ?' "$RAISED_CLASS" "$ACCOUNT" >/dev/null
 }
 
 # Rows of the SQL query $1 (parameters after it) on the run copy's store, a line each.
@@ -962,10 +964,11 @@ strike_player_until() {
 # town's safe zone, where no stone of the town shares the players' violet in the view: the other
 # (sample account 2, Larkspur made when it has none) with its window at the right, then the challenger
 # (account 1, Hollowmere), who sees it in the picture challenger_sees. OTHER, OTHER_WID and CLIENT2 are
-# the other's; CHALLENGER, CHALLENGER_WID, WID and CLIENT the challenger's.
+# the other's; CHALLENGER, CHALLENGER_WID, WID and CLIENT the challenger's. OTHER_CLASS, when set, is
+# the server class byte the other is stored with.
 duellists_enter() {
     second_run
-    raise_and_enter 2 Larkspur 30 124 145 1000 other_enters
+    RAISED_CLASS=${OTHER_CLASS:-} raise_and_enter 2 Larkspur 30 124 145 1000 other_enters
     OTHER=$ENTERED
     OTHER_WID=$WID CLIENT2=$CLIENT CLIENT=""
     RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config

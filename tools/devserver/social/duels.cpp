@@ -22,12 +22,16 @@ constexpr size_t NAME_BYTES = 10;
 constexpr uint8_t STARTED = 0, REFUSED_BY_THEM = 15, CANNOT = 16;
 // The buff that makes its hero a spectator; what a spectator's leave is answered with.
 constexpr uint8_t SPECTATOR_BUFF = 98, LEFT = 0;
+// The countdown kind of a duel, whose end the client clears it at.
+constexpr uint8_t DUEL_COUNTDOWN = 2;
 
 struct Duel {
     int opponent = -1;    // the slot it duels, -1: none
     int invitedBy = -1;   // the slot whose invitation waits for its answer
     int score = 0;
     int watches = -1;     // the slot of the duellist whose duel it watches, -1: none
+    uint32_t startedAt = 0;  // when the duel began (DevWorldNowMs)
+    int secondsTold = -1;    // the seconds left its duellist was told last
 };
 
 Duel s_Duels[MAX_SLOTS];
@@ -160,10 +164,39 @@ void StopWatching(int slot, const char* why) {
     SendSpectatorBuff(slot, false);
 }
 
-// Both duellists are told the end and are free again; whoever watched them stops.
-void Finish(int a, const char* why) {
+// C1 F3 22 [kind 2, a duel][0][seconds, low byte first]: the duel's countdown to the duellist.
+void SendSecondsLeft(int to, int seconds) {
+    s_Duels[to].secondsTold = seconds;
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xF3);
+    e.AddByte(0x22, false).AddByte(DUEL_COUNTDOWN, false).AddByte(0, false);
+    e.AddWord(static_cast<uint16_t>(seconds), false);
+    SendToDevPlayer(to, e);
+}
+
+// C1 F3 24 [state][own name][0][own score][other's name][other's score], scores low byte first: the
+// two-side result panel, the receiving duellist first. State 0 a draw, 1 it leads, 2 the other leads.
+void SendEventResult(int to, int other) {
+    const int own = s_Duels[to].score, theirs = s_Duels[other].score;
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0xF3);
+    e.AddByte(0x24, false).AddByte(own == theirs ? 0 : own > theirs ? 1 : 2, false);
+    AddName(e, to);
+    e.AddByte(0, false).AddWord(static_cast<uint16_t>(own), false);
+    AddName(e, other);
+    e.AddWord(static_cast<uint16_t>(theirs), false);
+    SendToDevPlayer(to, e);
+}
+
+// Both duellists are told the end and are free again; whoever watched them stops. A duel that no
+// winning blow ended shows both its score on the result panel (the winning blow has its own box).
+void Finish(int a, const char* why, bool won = false) {
     const int b = s_Duels[a].opponent;
     if (b < 0) return;
+    if (!won) {
+        SendEventResult(a, b);
+        SendEventResult(b, a);
+    }
     for (int s = 0; s < MAX_SLOTS; ++s)
         if (Watches(s, a)) StopWatching(s, "the duel ended");
     LogEvent("duel: %s and %s end their duel (%s) at %d:%d", DevPlayerName(a).c_str(), DevPlayerName(b).c_str(), why,
@@ -194,6 +227,22 @@ void EndDevDuelOf(int slot, const char* why) {
     s_Duels[slot] = Duel();
 }
 
+void TickDevDuels(uint32_t nowMs) {
+    for (int a = 0; a < MAX_SLOTS; ++a) {
+        const int b = s_Duels[a].opponent;
+        if (b < a) continue;
+        const uint32_t passed = (nowMs - s_Duels[a].startedAt) / 1000;
+        const int left = passed >= static_cast<uint32_t>(DEV_DUEL_SECONDS) ? 0 : DEV_DUEL_SECONDS - static_cast<int>(passed);
+        if (left == 0) {
+            Finish(a, "the time ran out");
+            continue;
+        }
+        if (left == s_Duels[a].secondsTold) continue;
+        SendSecondsLeft(a, left);
+        SendSecondsLeft(b, left);
+    }
+}
+
 int RunningDevDuels(int (*pairs)[2], int most) {
     int n = 0;
     for (int a = 0; a < MAX_SLOTS && n < most; ++a)
@@ -217,7 +266,7 @@ bool DevDuelBlow(int slot, uint16_t key) {
     SendBars(slot);
     if (d.score >= DEV_DUEL_WINNING_SCORE) {
         SendResult(slot, target);
-        Finish(slot, "won");
+        Finish(slot, "won", true);
     }
     return true;
 }
@@ -273,6 +322,9 @@ bool OnDuelAnswer(int slot, PacketReader& fields) {
     SendResultOnly(challenger, 0x0D, STARTED);
     SendResultOnly(slot, 0x0D, STARTED);
     SendScore(challenger);
+    s_Duels[challenger].startedAt = s_Duels[slot].startedAt = DevWorldNowMs();
+    SendSecondsLeft(challenger, DEV_DUEL_SECONDS);
+    SendSecondsLeft(slot, DEV_DUEL_SECONDS);
     return true;
 }
 

@@ -7,6 +7,8 @@ class PacketReader;
 
 // Blows that win a duel.
 constexpr int DEV_DUEL_WINNING_SCORE = 3;
+// The seconds a duel lasts before the time ends it; its duellists are told the seconds left each second.
+constexpr int DEV_DUEL_SECONDS = 300;
 
 // The world is reset: no duel, no invitation.
 void ResetDevDuels();
@@ -15,6 +17,10 @@ void EndDevDuelOf(int slot, const char* why);
 // The player of the slot lands a blow on the character of the key: true when that is its duel
 // opponent, whose blow is scored (the last one ends the duel with its result); false for anyone else.
 bool DevDuelBlow(int slot, uint16_t key);
+
+// Each running duel's duellists are told the seconds left when a whole one has passed; a duel whose
+// time is up ends with its score.
+void TickDevDuels(uint32_t nowMs);
 
 // The slots of each running duel, once each, at most `most` of them; the number written.
 int RunningDevDuels(int (*pairs)[2], int most);

@@ -56,6 +56,8 @@
 #include "devserver/items/storage_requests.h"
 #include "devserver/items/personal_shops.h"
 #include "devserver/world/pets.h"
+#include "devserver/world/pk_levels.h"
+#include "devserver/world/strength_boost.h"
 #include "devserver/items/trade_requests.h"
 #include "devserver/store/store.h"
 
@@ -204,7 +206,7 @@ void SendPlayerViewport(int to, const Player& p, bool appear) {
     e.AddData(DEV_NOTHING_WORN, DEV_EQUIPMENT_BYTES, false);
     e.AddData(p.name, 10, false);
     e.AddByte(p.place.x, false).AddByte(p.place.y, false);  // the tile it walks to
-    e.AddByte(static_cast<uint8_t>(p.place.direction << 4), false);
+    e.AddByte(static_cast<uint8_t>(p.place.direction << 4 | DevPkLevel(DevPlayerSlotOfKey(p.key))), false);
     e.AddByte(0, false);  // buffs
     Send(to, e, true, true);
     SendWholeLook(to, p);
@@ -380,6 +382,7 @@ void Join(int slot, const std::string& name) {
     LogEvent("world: %s has level %d, experience %llu", p.name, p.vitals.level,
              static_cast<unsigned long long>(p.vitals.experience));
     SendJoinMapServerAnswer(slot);
+    SendDevStrengthBoost(slot);  // after the entry, which clears the boost
     CStreamPacketEngine stats;
     BuildDevCharacterStats(stats, ProgressOf(p));
     Send(slot, stats);
@@ -706,6 +709,7 @@ void AwardKill(int slot, uint16_t key, const DevMonsterHit& hit) {
     }
     if (!levels.empty()) TellFirecracker(slot);
     if (!levels.empty()) SendCharacterInfo(slot);
+    if (!levels.empty()) SendDevStrengthBoost(slot);
     if (masterLevels > 0) SendDevMasterLevelUp(slot);
     CountDevEventKill(slot, s_Players[slot].place.world);
     CountDevCursedTempleKill(slot, s_Players[slot].place.world);
@@ -720,7 +724,7 @@ void HeroStrikes(int slot, uint16_t key, uint16_t skill) {
         LogEvent("fight: a blow from slot %d, %s: refused", slot, p.inWorld ? "whose hero is dead" : "not in the world");
         return;
     }
-    if (DevDuelBlow(slot, key) || DevGuildWarBlow(slot, key)) return;
+    if (DevDuelBlow(slot, key) || DevGuildWarBlow(slot, key) || DevPlayerAssault(slot, key)) return;
     DevMonsterHit hit;
     const bool bySkill = skill != 0;
     if (!StrikeDevMonster(slot, key, p.key, skill, DevHeroMinDamage(p.vitals.level, bySkill),
@@ -1121,6 +1125,7 @@ void LeaveWorld(int slot) {
     EndDevTrade(slot);
     EndDevShop(slot);
     EndDevDuelOf(slot, "one left");
+    ForgetDevPkLevel(slot);
     ForgetDevGuildApplications(slot);
     ForgetDevSkillStates(slot);
     if (p.inWorld) {
@@ -1184,7 +1189,10 @@ void StrikeDevPlayer(int slot, uint16_t monsterKey, int damage, uint16_t skill) 
     }
     if (v.dead) {
         v.diedAt = s_Now;
-        if (skill)
+        const int killer = DevPlayerSlotOfKey(monsterKey);
+        if (killer >= 0)
+            LogEvent("fight: %s is killed by %s", p.name, s_Players[killer].name);
+        else if (skill)
             LogEvent("fight: %s is killed by monster %04X with skill %u", p.name, monsterKey, skill);
         else
             LogEvent("fight: %s is killed by monster %04X", p.name, monsterKey);
@@ -1198,6 +1206,8 @@ void TickDevPlayers(uint32_t nowMs) {
     s_Now = nowMs;
     TickDevSkillStates(nowMs);
     TickDevSkillCharges(nowMs);
+    TickDevDuels(nowMs);
+    TickDevPkLevels(nowMs);
     const bool regen = nowMs - s_RegenAt >= DEV_REGEN_MS;
     if (regen) s_RegenAt = nowMs;
     for (int slot = 0; slot < MAX_SLOTS; ++slot) {
