@@ -66,6 +66,17 @@ LOGIN_X=$(((WIDTH - 329) / 2))
 LOGIN_Y=$(((HEIGHT - 245) * 2 / 3))
 shot login_window
 echo "login window: $(mean_of login_window "329x245+$LOGIN_X+$LOGIN_Y"), the list there before: $(mean_of server_list "329x245+$LOGIN_X+$LOGIN_Y")"
+# The operator's notice to those at the login window: the login scene draws it in the notices' orange
+# in the middle of the screen, below its centre (a blinking line: some pictures catch it dim).
+NOTICE_REGION=400x110+200+360
+notice_ink() { colour_in "$1" "$NOTICE_REGION" 255,200,80; }
+echo "login The gate keeper waits at the bridge" >"$DEVCONTROL"
+wait_devlog '^# control: a notice to 1 players at the login$'
+shot_until login_notice '[ $(($(notice_ink login_notice) - $(notice_ink login_window))) -gt 150 ]' || true
+notice=$(($(notice_ink login_notice) - $(notice_ink login_window)))
+echo "notice pixels in the login scene: $notice more than before it"
+[ "$notice" -gt 150 ] || fail "the notice does not show in the login scene"
+grep -qx "game 13 -1" "$VASK_REACH_LOG" || fail "the reach log has no notice (0D)"
 xdotool type --delay 80 "$ACCOUNT"
 xdotool key Tab
 xdotool type --delay 80 "not-${PASSWORD}"
