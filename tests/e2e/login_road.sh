@@ -2,7 +2,8 @@
 # A player's login through the X server: the server list shows the dev server's groups; a click on a
 # group shows its servers; a click on a server connects to that game server and opens the login
 # window; the sample account with a wrong password shows the message, Enter gives the password box
-# back, and the right password logs in (the dev server's log shows both). The pictures of the server
+# back, and the right password logs in (the dev server's log shows both). The operator's notice to
+# those not logged in shows in the login scene below the message. The pictures of the server
 # list, the login window and the message are kept in the build folder's e2e_output/login_road.
 set -euo pipefail
 
@@ -66,17 +67,6 @@ LOGIN_X=$(((WIDTH - 329) / 2))
 LOGIN_Y=$(((HEIGHT - 245) * 2 / 3))
 shot login_window
 echo "login window: $(mean_of login_window "329x245+$LOGIN_X+$LOGIN_Y"), the list there before: $(mean_of server_list "329x245+$LOGIN_X+$LOGIN_Y")"
-# The operator's notice to those at the login window: the login scene draws it in the notices' orange
-# in the middle of the screen, below its centre (a blinking line: some pictures catch it dim).
-NOTICE_REGION=400x110+200+360
-notice_ink() { colour_in "$1" "$NOTICE_REGION" 255,200,80; }
-echo "login The gate keeper waits at the bridge" >"$DEVCONTROL"
-wait_devlog '^# control: a notice to 1 players at the login$'
-shot_until login_notice '[ $(($(notice_ink login_notice) - $(notice_ink login_window))) -gt 150 ]' || true
-notice=$(($(notice_ink login_notice) - $(notice_ink login_window)))
-echo "notice pixels in the login scene: $notice more than before it"
-[ "$notice" -gt 150 ] || fail "the notice does not show in the login scene"
-grep -qx "game 13 -1" "$VASK_REACH_LOG" || fail "the reach log has no notice (0D)"
 xdotool type --delay 80 "$ACCOUNT"
 xdotool key Tab
 xdotool type --delay 80 "not-${PASSWORD}"
@@ -87,6 +77,11 @@ BOX="352x113+$(((WIDTH - 352) / 2))+$(((HEIGHT - 113) / 2))"
 WHITE=$(white_of wrong_password "$BOX")
 echo "white text pixels in the message box: $WHITE"
 [ "$WHITE" -gt 20 ] || fail "no message for the wrong password"
+# The operator's notice to those not logged in: the login scene shows it below the message, where the
+# login window, hidden while its request was under way, covered it.
+notice_shows "login The gate keeper waits at the bridge" '^# control: a notice to 1 players at the login$' \
+    login_notice wrong_password || fail "the notice does not show in the login scene"
+reached_anew game 13 -1 || fail "the client's reach log has no notice (0D) of this run"
 
 # Enter is OK: the login window again, its password selected in the box; the right one logs in.
 xdotool key Return

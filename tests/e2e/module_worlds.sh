@@ -78,8 +78,7 @@ slow_steps() {
     slow0=$(box_top "$1" "$SLOW_BOX")
     clock0=$(box_top "$1" "$CLOCK_BOX")
     [ "$slow0" -ge 0 ] && [ "$clock0" -ge 0 ] || { keep_logs; fail "the rising boxes of world $2 are not drawn"; }
-    shot_until "$1_later" '[ $(( $(box_top "$1_later" "$CLOCK_BOX") - clock0 )) -le -60 ] ||
-        [ $(( $(box_top "$1_later" "$CLOCK_BOX") - clock0 )) -ge 60 ]' 30 || true
+    shot_until "$1_later" 'clock=$(($(box_top "$1" "$CLOCK_BOX") - clock0)); [ "${clock#-}" -ge 60 ]' 30 || true
     slow=$(($(box_top "$1_later" "$SLOW_BOX") - slow0))
     clock=$(($(box_top "$1_later" "$CLOCK_BOX") - clock0))
     echo "world $2: the slow box's top moved ${slow#-} pixels while the default one's moved ${clock#-}"

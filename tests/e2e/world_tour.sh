@@ -3,7 +3,8 @@
 # event arenas, the fortress's later worlds, the Durizi Ridazi and Doppelganger worlds, the market, the
 # duel arena, the third Zedivez and second ZozAvuz worlds and the rest); the client loads it, says so in its
 # reach log and draws a view of it, with no file of the world refused. Over the second Rezedaz
-# world's portals the client makes their warp relics.
+# world's portals the client makes their warp relics, and over world 2's portal (the move list's second
+# destination) its own, which the picture shows.
 # Pictures in the build folder's e2e_output/world_tour.
 set -euo pipefail
 
@@ -53,6 +54,12 @@ for place in "52 128 125" "73 128 125" "74 128 100" "79 128 125" "64 128 125" "5
     if [ "$world" = 2 ]; then
         wait_until '[ $(($(reach_count effect 373 1) + $(reach_count effect 374 1) + $(reach_count effect 375 1))) -ge $((portals + 3)) ]' 20 ||
             { keep_logs; fail "no warp relics over the portal of world 2: $(grep '^effect ' "$VASK_REACH_LOG" | sort -u | tr '\n' ' ')"; }
+        # They turn over the portal up left of the hero, drawn bright (their blend lights them, not
+        # the scene): some 25,000-35,000 pixels there where the other worlds have some hundreds.
+        shot_until world2_relics '[ "$(bright_in world2_relics 350x330+50+100)" -gt 10000 ]' 20 || true
+        relic=$(bright_in world2_relics 350x330+50+100)
+        echo "bright pixels of the warp relics in world 2: $relic"
+        [ "$relic" -gt 10000 ] || { keep_logs; fail "the warp relics of world 2 are not drawn ($relic pixels)"; }
     fi
     close_client
 done
