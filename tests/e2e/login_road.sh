@@ -78,9 +78,10 @@ WHITE=$(white_of wrong_password "$BOX")
 echo "white text pixels in the message box: $WHITE"
 [ "$WHITE" -gt 20 ] || fail "no message for the wrong password"
 # The operator's notice to those not logged in: the login scene shows it below the message, where the
-# login window, hidden while its request was under way, covered it.
+# login window, hidden while its request was under way, covered it; the scene behind the message is
+# darkened to a quarter, the notice's orange with it.
 notice_shows "login The gate keeper waits at the bridge" '^# control: a notice to 1 players at the login$' \
-    login_notice wrong_password || fail "the notice does not show in the login scene"
+    login_notice wrong_password 64,50,20 || fail "the notice does not show in the login scene"
 reached_anew game 13 -1 || fail "the client's reach log has no notice (0D) of this run"
 
 # Enter is OK: the login window again, its password selected in the box; the right one logs in.

@@ -46,10 +46,14 @@ bag_cell() { layout_point $((450 + 15 + 20 * ($1 % 8) + 10)) $((200 + 20 * ($1 /
 PET_SLOT=$(layout_point $((450 + 15 + 23)) $((44 + 23)))
 EXIT=45x36+572+486  # the inventory's exit button
 moves_now() { dev_count '^gs C[13] 24 '; }
+BAG_BUTTON="704 563"  # the bottom frame's bag button
 try_mount() {
-    xdotool windowfocus --sync "$WID"
-    xdotool key i
-    shot_until "$1" '[ "$(ink_in "$1" "$EXIT")" -gt 15 ]' || { keep_logs; fail "the inventory did not open"; }
+    local try
+    for try in 1 2 3; do
+        click_at $BAG_BUTTON
+        shot_until "$1" '[ "$(ink_in "$1" "$EXIT")" -gt 15 ]' 10 && break
+    done
+    [ "$(ink_in "$1" "$EXIT")" -gt 15 ] || { keep_logs; fail "the inventory did not open"; }
     click_at $(bag_cell 63)
     client_worked "$CLOCK_TICKS"
     click_at $PET_SLOT
@@ -64,7 +68,7 @@ click_at $PET_SLOT
 client_worked "$CLOCK_TICKS"
 click_at $(bag_cell 63)
 wait_dev_more '^gs C[13] 24 ' "$moves"
-xdotool key i
+click_at $BAG_BUTTON
 
 echo "event altars start" >"$DEVCONTROL"
 wait_dev '^# zozavuz: altars gives notice for 20 s'
@@ -109,7 +113,7 @@ try_mount bound_bag
 click_at $(bag_cell 63)
 client_worked "$CLOCK_TICKS"
 [ "$(moves_now)" = "$moves" ] || { keep_logs; fail "the refused mount was moved"; }
-xdotool key i
+click_at $BAG_BUTTON
 
 # The time runs out: the banner and the ranking table, 196 x 141 at (230, 150).
 wait_dev_within 45 '^# zozavuz: altars ends occupied: 0 of 1 kills, 1 defenders'

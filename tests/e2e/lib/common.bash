@@ -333,14 +333,15 @@ colour_in() {
 }
 # The operator's control line $1 sends a notice (the dev server logs $2): the scene draws it in the
 # notices' orange in the middle of the screen, below its centre (a blinking line: some pictures catch it
-# dim), so picture $3 shows more of that orange there than picture $4 taken before it.
-notice_more() { echo $(($(colour_in "$1" 400x110+200+360 255,200,80) - $(colour_in "$2" 400x110+200+360 255,200,80))); }
+# dim), so picture $3 shows more of that orange (or of the colour $5 it takes under a darkened scene)
+# there than picture $4 taken before it.
+notice_more() { echo $(($(colour_in "$1" 400x110+200+360 "$3") - $(colour_in "$2" 400x110+200+360 "$3"))); }
 notice_shows() {
-    local more _ns_before=$4
+    local more _ns_before=$4 _ns_ink=${5:-255,200,80}
     echo "$1" >"$DEVCONTROL"
     wait_dev "$2"
-    shot_until "$3" '[ "$(notice_more "$1" "$_ns_before")" -gt 150 ]' || true
-    more=$(notice_more "$3" "$4")
+    shot_until "$3" '[ "$(notice_more "$1" "$_ns_before" "$_ns_ink")" -gt 150 ]' || true
+    more=$(notice_more "$3" "$4" "$_ns_ink")
     echo "notice pixels in $3: $more more than in $4"
     [ "$more" -gt 150 ]
 }

@@ -187,6 +187,24 @@ TEST_F(DevServerChat, ALobbyNoticeReachesOnlyTheLoggedInConnectionThatIsInNoWorl
     EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(DevServerChat, ALoginNoticeReachesOnlyTheGameConnectionThatHasNotLoggedIn) {
+    constexpr int kAtTheLogin = 4;  // connected, no account yet
+    OnWorldConnectionOpened(kAtTheLogin);
+    EXPECT_TRUE(RunDevControlLine("login The gate opens at dawn"));
+    EXPECT_EQ(Receivers(0x0D), (std::vector<int>{kAtTheLogin}));
+    const auto notice = SentTo(kAtTheLogin, 0x0D);
+    EXPECT_EQ(notice.size(), 1u);
+    if (!notice.empty()) {
+        EXPECT_EQ(notice[0][3], DEV_NOTICE_CENTRE);
+        EXPECT_EQ(TextAt(notice[0], 13), "The gate opens at dawn");
+    }
+    EXPECT_NE(Log().find("# control: a notice to 1 players at the login"), std::string::npos) << Log();
+    Sent().clear();
+    EXPECT_FALSE(RunDevControlLine("login "));
+    EXPECT_TRUE(Sent().empty());
+    OnWorldConnectionClosed(kAtTheLogin);
+}
+
 TEST(DevServerNotice, TheFrameHoldsItsFieldsWhereTheClientReadsThemAndALongTextIsCut) {
     for (const size_t length : {size_t{0}, size_t{5}, DEV_NOTICE_TEXT_BYTES, DEV_NOTICE_TEXT_BYTES + 60}) {
         SCOPED_TRACE(length);
