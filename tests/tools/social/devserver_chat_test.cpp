@@ -173,35 +173,35 @@ TEST_F(DevServerChat, ANoticeOfTheOperatorReachesEveryPlayerInTheWorldInTheMiddl
     EXPECT_TRUE(Sent().empty());
 }
 
-TEST_F(DevServerChat, ALobbyNoticeReachesOnlyTheLoggedInConnectionThatIsInNoWorld) {
-    constexpr int kChoosing = 3;
-    ASSERT_TRUE(RunDevControlLine("lobby The doors open soon"));
-    EXPECT_EQ(Receivers(0x0D), (std::vector<int>{kChoosing}));
-    const auto notice = SentTo(kChoosing, 0x0D);
-    ASSERT_EQ(notice.size(), 1u);
-    EXPECT_EQ(notice[0][3], DEV_NOTICE_CENTRE);
-    EXPECT_EQ(TextAt(notice[0], 13), "The doors open soon");
-    EXPECT_NE(Log().find("# control: a notice to 1 players choosing a character"), std::string::npos) << Log();
-    Sent().clear();
-    EXPECT_FALSE(RunDevControlLine("lobby "));
-    EXPECT_TRUE(Sent().empty());
-}
-
-TEST_F(DevServerChat, ALoginNoticeReachesOnlyTheGameConnectionThatHasNotLoggedIn) {
-    constexpr int kAtTheLogin = 4;  // connected, no account yet
+// The lobby's notice reaches only the logged-in connection that is in no world (slot 3), the login's only
+// the game connection that has not logged in (slot 4, opened here).
+TEST_F(DevServerChat, TheLobbyAndLoginNoticesReachOnlyTheConnectionsOfTheirScenes) {
+    constexpr int kChoosing = 3, kAtTheLogin = 4;
     OnWorldConnectionOpened(kAtTheLogin);
-    EXPECT_TRUE(RunDevControlLine("login The gate opens at dawn"));
-    EXPECT_EQ(Receivers(0x0D), (std::vector<int>{kAtTheLogin}));
-    const auto notice = SentTo(kAtTheLogin, 0x0D);
-    EXPECT_EQ(notice.size(), 1u);
-    if (!notice.empty()) {
-        EXPECT_EQ(notice[0][3], DEV_NOTICE_CENTRE);
-        EXPECT_EQ(TextAt(notice[0], 13), "The gate opens at dawn");
+    const struct {
+        const char* command;
+        int reached;
+        const char* log;
+    } cases[] = {
+        {"lobby", kChoosing, "# control: a notice to 1 players choosing a character"},
+        {"login", kAtTheLogin, "# control: a notice to 1 players at the login"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        Sent().clear();
+        EXPECT_TRUE(RunDevControlLine(std::string(c.command) + " The doors open soon"));
+        EXPECT_EQ(Receivers(0x0D), (std::vector<int>{c.reached}));
+        const auto notice = SentTo(c.reached, 0x0D);
+        EXPECT_EQ(notice.size(), 1u);
+        if (!notice.empty()) {
+            EXPECT_EQ(notice[0][3], DEV_NOTICE_CENTRE);
+            EXPECT_EQ(TextAt(notice[0], 13), "The doors open soon");
+        }
+        EXPECT_NE(Log().find(c.log), std::string::npos) << Log();
+        Sent().clear();
+        EXPECT_FALSE(RunDevControlLine(std::string(c.command) + " "));
+        EXPECT_TRUE(Sent().empty());
     }
-    EXPECT_NE(Log().find("# control: a notice to 1 players at the login"), std::string::npos) << Log();
-    Sent().clear();
-    EXPECT_FALSE(RunDevControlLine("login "));
-    EXPECT_TRUE(Sent().empty());
     OnWorldConnectionClosed(kAtTheLogin);
 }
 
