@@ -97,16 +97,9 @@ echo "blue to magenta pixels of the character on the stage: $before before the w
 [ "$before" -gt 800 ] || { keep_logs; fail "the character list shows no class-0 character in the first slot"; }
 [ $((after * 10)) -gt $((before * 7)) ] || { keep_logs; fail "the character looks different after the world"; }
 
-# The operator's notice to those choosing a character: in the character scene it shows in the middle
-# of the screen, in the notices' orange (a blinking line: some pictures catch it dim).
-LOBBY=400x110+200+360
-lobby_ink() { colour_in "$1" "$LOBBY" 255,200,80; }
-echo "lobby The doors open at dusk" >"$DEVCONTROL"
-wait_dev '^# control: a notice to 1 players choosing a character$'
-shot_until lobby_notice '[ $(($(lobby_ink lobby_notice) - $(lobby_ink character_scene))) -gt 150 ]' || true
-lobby=$(($(lobby_ink lobby_notice) - $(lobby_ink character_scene)))
-echo "notice pixels in the character scene: $lobby more than before it"
-[ "$lobby" -gt 150 ] || { keep_logs; fail "the notice does not show in the character scene"; }
+# The operator's notice to those choosing a character shows in the character scene.
+notice_shows "lobby The doors open at dusk" '^# control: a notice to 1 players choosing a character$' \
+    lobby_notice character_scene || { keep_logs; fail "the notice does not show in the character scene"; }
 
 # Into the world again, and out to the server list: the log-out of kind 2 and the client asks the
 # connect server for its list again.

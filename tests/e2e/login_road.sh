@@ -2,7 +2,8 @@
 # A player's login through the X server: the server list shows the dev server's groups; a click on a
 # group shows its servers; a click on a server connects to that game server and opens the login
 # window; the sample account with a wrong password shows the message, Enter gives the password box
-# back, and the right password logs in (the dev server's log shows both). The pictures of the server
+# back, and the right password logs in (the dev server's log shows both). The operator's notice to
+# those not logged in shows in the login scene below the message. The pictures of the server
 # list, the login window and the message are kept in the build folder's e2e_output/login_road.
 set -euo pipefail
 
@@ -76,6 +77,12 @@ BOX="352x113+$(((WIDTH - 352) / 2))+$(((HEIGHT - 113) / 2))"
 WHITE=$(white_of wrong_password "$BOX")
 echo "white text pixels in the message box: $WHITE"
 [ "$WHITE" -gt 20 ] || fail "no message for the wrong password"
+# The operator's notice to those not logged in: the login scene shows it below the message, where the
+# login window, hidden while its request was under way, covered it; the scene behind the message is
+# darkened to a quarter, the notice's orange with it.
+notice_shows "login The gate keeper waits at the bridge" '^# control: a notice to 1 players at the login$' \
+    login_notice wrong_password 64,50,20 || fail "the notice does not show in the login scene"
+reached_anew game 13 -1 || fail "the client's reach log has no notice (0D) of this run"
 
 # Enter is OK: the login window again, its password selected in the box; the right one logs in.
 xdotool key Return

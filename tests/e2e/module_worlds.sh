@@ -58,6 +58,34 @@ echo "water pixels of the view: $water of 304000 in Korvath, $town in the town"
 [ "$water" -gt 150000 ] || { keep_logs; fail "no water surface drawn in Korvath ($water water pixels)"; }
 [ "$town" -lt 100000 ] || { keep_logs; fail "the town already looks like water ($town pixels)"; }
 
+# The top edge (row in the picture) of the magenta rising box in region $2 of picture $1, or -1 when
+# none shows there.
+box_top() {
+    local box
+    box=$(convert "$KEEP/$1.png" -crop "$2" +repage \
+        -fx 'u.g < 0.35 && u.r > 0.4 && u.b > 0.35 && u.r > u.g + 0.3 ? 1 : 0' -threshold 50% -format '%@' info: 2>/dev/null)
+    case "$box" in 0x0*|"") echo -1 ;; *) echo "${box##*+}" ;; esac
+}
+# The first two Zedivez worlds each stand two boxes on the same climbing model by the arrival: west of it
+# (up left in the view) type 44, which their modules step at 0.02 frames a tick, east of it (down right)
+# a type they leave at the default 0.16. The east box is the clock: once it has climbed (or started
+# again from the ground) 60 pixels, the ticks in between moved the slow one an eighth as far, some 8
+# pixels from its place further from the camera; a slow box stepped at the default would have moved
+# about as far as the clock (more than 40), so a third of the clock's distance tells the two apart.
+SLOW_BOX=160x200+200+60 CLOCK_BOX=260x400+480+20
+slow_steps() {
+    local slow0 clock0 slow clock
+    slow0=$(box_top "$1" "$SLOW_BOX")
+    clock0=$(box_top "$1" "$CLOCK_BOX")
+    [ "$slow0" -ge 0 ] && [ "$clock0" -ge 0 ] || { keep_logs; fail "the rising boxes of world $2 are not drawn"; }
+    shot_until "$1_later" 'clock=$(($(box_top "$1" "$CLOCK_BOX") - clock0)); [ "${clock#-}" -ge 60 ]' 30 || true
+    slow=$(($(box_top "$1_later" "$SLOW_BOX") - slow0))
+    clock=$(($(box_top "$1_later" "$CLOCK_BOX") - clock0))
+    echo "world $2: the slow box's top moved ${slow#-} pixels while the default one's moved ${clock#-}"
+    [ "${clock#-}" -ge 60 ] || { keep_logs; fail "the default-stepped box of world $2 did not climb"; }
+    [ $((3 * ${slow#-})) -lt "${clock#-}" ] || { keep_logs; fail "the box of type 44 in world $2 does not step slowly"; }
+}
+
 # The other worlds, entered where their arrival gates stand.
 for place in "33 115 135 edrin" "42 95 155 refuge" "31 121 121 hunting" "56 141 141 swamp" "37 121 111 ruins" \
     "38 101 131 relics" "51 121 121 town51" "30 121 121 siege" "63 126 126 pkfield" "57 130 128 hatchery" \
@@ -77,6 +105,7 @@ for place in "33 115 135 edrin" "42 95 155 refuge" "31 121 121 hunting" "56 141 
     white=$(banner_white "$picture")
     echo "white pixels on the banner's band in world $world: $white"
     [ "$white" -gt 30 ] || { keep_logs; fail "the banner of world $world shows no name ($white pixels)"; }
+    if [ "$world" = 37 ] || [ "$world" = 38 ]; then slow_steps "$picture" "$world"; fi
     water=$(water_pixels "$picture")
     echo "water pixels of the view in world $world: $water"
     # The Korvath surface covers more than 150,000 pixels of the view; the Rezedaz worlds' pale, bluish

@@ -3,7 +3,8 @@
 # event arenas, the fortress's later worlds, the Durizi Ridazi and Doppelganger worlds, the market, the
 # duel arena, the third Zedivez and second ZozAvuz worlds and the rest); the client loads it, says so in its
 # reach log and draws a view of it, with no file of the world refused. Over the second Rezedaz
-# world's portals the client makes their warp relics.
+# world's portals the client makes their warp relics, and over world 2's portal (the move list's second
+# destination) its own, which the picture shows.
 # Pictures in the build folder's e2e_output/world_tour.
 set -euo pipefail
 
@@ -23,13 +24,14 @@ store_level_zen "$NAME" 80 0 || fail "no character $NAME to raise"
 # battle, only its objects, its floor among them, so fewer colours than the others' thousands.
 for place in "52 128 125" "73 128 125" "74 128 100" "79 128 125" "64 128 125" "58 128 125" "70 128 125" \
     "71 128 125" "72 128 125" "34 128 125" "41 128 125" "45 128 100" "65 128 125" "66 128 125" "67 128 125" \
-    "68 128 125" "18 128 125" "39 128 125 150" "35 128 125" "40 128 125" "54 128 125" "62 128 125"; do
+    "68 128 125" "18 128 125" "39 128 125 150" "35 128 125" "40 128 125" "54 128 125" "62 128 125" "2 53 96"; do
     read -r world x y colours <<<"$place"
     stop_devserver
     store_place "$NAME" "$world" "$x" "$y" 3 || fail "no character $NAME to place"
     start_devserver
     seen=$(reach_count world "$world" -1)
     relics=$(($(reach_count effect 376 1) + $(reach_count effect 377 1) + $(reach_count effect 378 1)))
+    portals=$(($(reach_count effect 373 1) + $(reach_count effect 374 1) + $(reach_count effect 375 1)))
     start_and_log_in
     VIEW_COLOURS=${colours:-500} enter_world "world$world"
     dev_has "^# world: $NAME enters world $world at $x,$y\$" || { keep_logs; fail "$NAME did not enter world $world"; }
@@ -46,6 +48,18 @@ for place in "52 128 125" "73 128 125" "74 128 100" "79 128 125" "64 128 125" "5
     if [ "$world" = 58 ]; then
         wait_until '[ $(($(reach_count effect 376 1) + $(reach_count effect 377 1) + $(reach_count effect 378 1))) -ge $((relics + 3)) ]' 20 ||
             { keep_logs; fail "no warp relics over the portals of world 58: $(grep '^effect ' "$VASK_REACH_LOG" | sort -u | tr '\n' ' ')"; }
+    fi
+    # World 2's own portal (the move list's second destination): its object makes the three relics over
+    # it as it is set up.
+    if [ "$world" = 2 ]; then
+        wait_until '[ $(($(reach_count effect 373 1) + $(reach_count effect 374 1) + $(reach_count effect 375 1))) -ge $((portals + 3)) ]' 20 ||
+            { keep_logs; fail "no warp relics over the portal of world 2: $(grep '^effect ' "$VASK_REACH_LOG" | sort -u | tr '\n' ' ')"; }
+        # They turn over the portal up left of the hero, drawn bright (their blend lights them, not
+        # the scene): some 25,000-35,000 pixels there where the other worlds have some hundreds.
+        shot_until world2_relics '[ "$(bright_in world2_relics 350x330+50+100)" -gt 10000 ]' 20 || true
+        relic=$(bright_in world2_relics 350x330+50+100)
+        echo "bright pixels of the warp relics in world 2: $relic"
+        [ "$relic" -gt 10000 ] || { keep_logs; fail "the warp relics of world 2 are not drawn ($relic pixels)"; }
     fi
     close_client
 done

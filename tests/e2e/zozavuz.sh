@@ -2,7 +2,8 @@
 # A ZozAvuz defence with a real client: the hero stands in world 34 and its client asks the state; the
 # operator starts the defence and the notice's battle text shows; the battle's panel shows with its
 # clock; the hero, of the bowman class, talks to the altar beside it and its contract box opens, whose OK
-# binds the hero to the altar: the server's answer opens the sealed contract's box; the time runs out with
+# binds the hero to the altar: the server's answer opens the sealed contract's box; the mount the hero
+# put on and took off in peace it may not put on while bound; the time runs out with
 # the kill to hold not made: the altars are lost, the result's banner and
 # ranking show and nobody is paid; after the result's time the world is at peace again, and the
 # combining NPC beside the hero opens its window, which asks for the bonus a held defence earns (none,
@@ -31,10 +32,43 @@ raise_character "" Ironvale 20
 NAME=$(stored_characters "$ACCOUNT" | head -1)
 # A bowman (base class 2): only that class binds itself to an altar.
 store_sql 'UPDATE characters SET class = 64 WHERE name = ?' "$NAME"
+# A mount (item 13,2) in the bag's last cell (63, wire slot 75).
+store_sql 'DELETE FROM items WHERE owner = ? AND place = 75' "$NAME"
+store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 75, 6658, 0, 255)' "$NAME"
 store_place "$NAME" 34 101 121 3 || fail "no character $NAME to place"
 start_and_log_in
 enter_world peace
 wait_dev "^# zozavuz: $NAME asks the state: 0, occupation 0"
+
+# The mount from the bag's last cell onto the pet slot (8: at 15,44 of the inventory at 450,0): the bag
+# cell $1 as a window point, 20 a cell from the grid at (15, 200); the move requests the dev server got.
+bag_cell() { layout_point $((450 + 15 + 20 * ($1 % 8) + 10)) $((200 + 20 * ($1 / 8) + 10)); }
+PET_SLOT=$(layout_point $((450 + 15 + 23)) $((44 + 23)))
+EXIT=45x36+572+486  # the inventory's exit button
+moves_now() { dev_count '^gs C[13] 24 '; }
+BAG_BUTTON="704 563"  # the bottom frame's bag button
+try_mount() {
+    local try
+    for try in 1 2 3; do
+        click_at $BAG_BUTTON
+        shot_until "$1" '[ "$(ink_in "$1" "$EXIT")" -gt 15 ]' 10 && break
+    done
+    [ "$(ink_in "$1" "$EXIT")" -gt 15 ] || { keep_logs; fail "the inventory did not open"; }
+    click_at $(bag_cell 63)
+    client_worked "$CLOCK_TICKS"
+    click_at $PET_SLOT
+    client_worked $((2 * CLOCK_TICKS))
+}
+# In peace the mount goes on (a move request), and back into its cell (another).
+moves=$(moves_now)
+try_mount peace_bag
+wait_dev_more '^gs C[13] 24 ' "$moves"
+moves=$(moves_now)
+click_at $PET_SLOT
+client_worked "$CLOCK_TICKS"
+click_at $(bag_cell 63)
+wait_dev_more '^gs C[13] 24 ' "$moves"
+click_at $BAG_BUTTON
 
 echo "event altars start" >"$DEVCONTROL"
 wait_dev '^# zozavuz: altars gives notice for 20 s'
@@ -70,6 +104,16 @@ echo "changed pixels where the sealed contract's box stands: $sealed"
 [ "$sealed" -gt 1000 ] || { keep_logs; fail "no sealed contract's box ($sealed pixels changed)"; }
 box_drawn sealed || { keep_logs; fail "the sealed contract's box is not drawn"; }
 xdotool key Return
+
+# Bound to the altar while the battle runs (buff 26), the hero may take no mount: the client sends no
+# move, and the mount held on the cursor goes back into its cell.
+moves=$(moves_now)
+try_mount bound_bag
+[ "$(moves_now)" = "$moves" ] || { keep_logs; fail "the hero bound to the altar put on a mount"; }
+click_at $(bag_cell 63)
+client_worked "$CLOCK_TICKS"
+[ "$(moves_now)" = "$moves" ] || { keep_logs; fail "the refused mount was moved"; }
+click_at $BAG_BUTTON
 
 # The time runs out: the banner and the ranking table, 196 x 141 at (230, 150).
 wait_dev_within 45 '^# zozavuz: altars ends occupied: 0 of 1 kills, 1 defenders'

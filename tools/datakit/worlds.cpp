@@ -117,6 +117,15 @@ void BlockCastleGate(std::vector<uint16_t>& words) {
 // The Rezedaz hatchery and its ice crystal that draws its own meshes.
 constexpr int kHatcheryWorld = 58, kIceCrystal = 20;
 
+// The first two Zedivez worlds' slowly stepped object (type 44) and a type their modules leave at the
+// default step, side by side west and east of each world's arrival, on the same rising model, so a
+// picture tells their speeds apart.
+constexpr int kZedivezSlow = 44, kZedivezGauge = 57;
+bool IsZedivezFirstPair(int world) { return world == 37 || world == 38; }
+// The rising model: a box that climbs one step a key for all its keys, then starts again from the ground.
+constexpr int kRiseKeys = 64;
+constexpr float kRiseStep = 4.0f;
+
 // The castle siege's battle: its gates stand closed, four tiles below each gate blocked.
 const int kCastleGates[6][2] = {{67, 114}, {93, 114}, {119, 114}, {81, 161}, {107, 161}, {93, 204}};
 constexpr int kSiegeWorld = 30, kSiegeBattleVariant = 2;
@@ -187,6 +196,11 @@ std::vector<Placement> Placements(const SampleWorld& w) {
     if (w.world == kTowerWorld) p.push_back({kTowerFloorSlot, 12800.0f, 12500.0f, 0.0f, 1.0f});
     // The Rezedaz hatchery's ice crystal of type 20, beside the boss west of the ring of trees.
     if (w.world == kHatcheryWorld) p.push_back({kIceCrystal, 10650.0f, 12750.0f, 0.0f, 1.0f});
+    if (IsZedivezFirstPair(w.world)) {
+        const float x = w.world == 37 ? 12150.0f : 10150.0f, y = w.world == 37 ? 11150.0f : 13150.0f;
+        p.push_back({kZedivezSlow, x - 400.0f, y, 0.0f, 1.0f});
+        p.push_back({kZedivezGauge, x + 400.0f, y, 0.0f, 1.0f});
+    }
     // The castle's breakable wall before the middle gate, a banner shown only in battle and a tent
     // only in peace.
     if (w.world == kSiegeWorld) {
@@ -345,6 +359,54 @@ Bytes BoxModel(const char* name, float width, float height, const std::string& t
     return WriteModelFile(MakeStillBoxModel(name, centre, half, texture), 12);
 }
 
+// A box that rises kRiseStep a key over kRiseKeys keys of its one action.
+Bytes RisingModel(const char* name, float width, float height, const std::string& texture) {
+    const float centre[3] = {0.0f, 0.0f, height / 2.0f};
+    const float half[3] = {width / 2.0f, width / 2.0f, height / 2.0f};
+    ModelSource m = MakeStillBoxModel(name, centre, half, texture);
+    m.Actions[0].KeyCount = kRiseKeys;
+    m.Bones[0].Positions[0].clear();
+    m.Bones[0].Rotations[0].assign(kRiseKeys, {0.0f, 0.0f, 0.0f});
+    for (int k = 0; k < kRiseKeys; ++k) m.Bones[0].Positions[0].push_back({0.0f, 0.0f, k * kRiseStep});
+    return WriteModelFile(m, 12);
+}
+
+// The ice crystal: a violet foot (mesh 0, bone 0) under a green cap (mesh 1, bone 1), on as many bones as
+// its sparkles use. Objects stand at height 0, so the foot is tall enough to rise out of the hatchery's
+// ground. Its sparkling action 0 has the keys to run past frame 19, where the client rests it;
+// in the resting action 1 the cap floats a crystal's height over the foot, so a picture tells the rest
+// and both meshes apart.
+constexpr int kCrystalBones = 12, kCrystalSparkleKeys = 24;
+constexpr float kCrystalWidth = 80.0f, kCrystalFoot = 150.0f, kCrystalCap = 50.0f, kCrystalLift = 120.0f;
+Bytes CrystalModel(const char* name, const std::string& footTexture, const std::string& capTexture) {
+    ModelSource m;
+    m.Name = name;
+    const float half[3] = {kCrystalWidth / 2.0f, kCrystalWidth / 2.0f, kCrystalFoot / 2.0f};
+    const float footCentre[3] = {0.0f, 0.0f, kCrystalFoot / 2.0f};
+    m.Meshes.push_back(MakeBoxMesh(footCentre, half, 0, footTexture));
+    const float capHalf[3] = {kCrystalWidth / 3.0f, kCrystalWidth / 3.0f, kCrystalCap / 2.0f};
+    const float capCentre[3] = {0.0f, 0.0f, kCrystalFoot + kCrystalCap / 2.0f};
+    m.Meshes.push_back(MakeBoxMesh(capCentre, capHalf, 1, capTexture));
+    m.Meshes.back().TextureSlot = 1;
+    for (int keys : {kCrystalSparkleKeys, 1}) {
+        ModelSource::Action a;
+        a.KeyCount = static_cast<int16_t>(keys);
+        m.Actions.push_back(a);
+    }
+    for (int b = 0; b < kCrystalBones; ++b) {
+        ModelSource::Bone bone;
+        bone.Name = b ? "crystal" + std::to_string(b) : "root";
+        bone.Parent = static_cast<int16_t>(b ? 0 : -1);
+        const float rest = b == 1 ? kCrystalLift : 0.0f;
+        bone.Positions = {std::vector<std::array<float, 3>>(kCrystalSparkleKeys, {0.0f, 0.0f, 0.0f}),
+                          {{0.0f, 0.0f, rest}}};
+        bone.Rotations = {std::vector<std::array<float, 3>>(kCrystalSparkleKeys, {0.0f, 0.0f, 0.0f}),
+                          {{0.0f, 0.0f, 0.0f}}};
+        m.Bones.push_back(bone);
+    }
+    return WriteModelFile(m, 12);
+}
+
 // Tells the world's object loads to the sample-data writer: of the 160 object slots only the placed
 // ones get files; every extra model, picture and sound of the world does.
 class WorldAssets : public WorldLoadVisitor {
@@ -464,13 +526,17 @@ bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w, const Sh
         const char* world0File;
         float w, h;
         unsigned char r, g, b;
+        bool rising;
     };
-    const Model models[] = {{0, "Tree01", 60, 260, 30, 110, 30},
-                            {1, "Tree02", 200, 220, 170, 60, 40},
-                            {30, "Stone01", 70, 50, 90, 90, 90},
-                            {kTowerFloorSlot, nullptr, kTowerFloorWidth, kTowerFloorHeight, 96, 88, 112}};
+    const Model models[] = {{0, "Tree01", 60, 260, 30, 110, 30, false},
+                            {1, "Tree02", 200, 220, 170, 60, 40, false},
+                            {30, "Stone01", 70, 50, 90, 90, 90, false},
+                            {kTowerFloorSlot, nullptr, kTowerFloorWidth, kTowerFloorHeight, 96, 88, 112, false},
+                            {kZedivezSlow, nullptr, 80, 160, 230, 60, 200, true},
+                            {kZedivezGauge, nullptr, 80, 160, 230, 60, 200, true}};
     for (const Model& m : models) {
         if (m.slot == kTowerFloorSlot && w.world != kTowerWorld) continue;
+        if (m.rising && !IsZedivezFirstPair(w.world)) continue;
         char file[64];
         if (w.world == 0)
             std::snprintf(file, sizeof(file), "%s", m.world0File);
@@ -478,9 +544,19 @@ bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w, const Sh
             std::snprintf(file, sizeof(file), "Object%02d", m.slot + 1);
         const std::string texture = std::string(file) + ".jpg";
         const std::string model = w.modelFolder + file + ".bmd";
-        ok &= datakit::WriteOut(ctx, model.c_str(), BoxModel(file, m.w, m.h, texture));
+        ok &= datakit::WriteOut(ctx, model.c_str(),
+                                m.rising ? RisingModel(file, m.w, m.h, texture) : BoxModel(file, m.w, m.h, texture));
         const TileColour colour = {file, m.r, m.g, m.b};
         ok &= datakit::WriteContainerPicture(ctx, w.modelFolder + texture, 32, 32, TilePicture(colour, 32));
+    }
+    if (w.world == kHatcheryWorld) {
+        char file[32];
+        std::snprintf(file, sizeof(file), "Object%02d", kIceCrystal + 1);
+        const std::string foot = std::string(file) + ".jpg", cap = std::string(file) + "cap.jpg";
+        ok &= datakit::WriteOut(ctx, (w.modelFolder + file + ".bmd").c_str(), CrystalModel(file, foot, cap));
+        const TileColour violet = {"foot", 200, 120, 230}, green = {"cap", 60, 230, 90};
+        ok &= datakit::WriteContainerPicture(ctx, w.modelFolder + foot, 32, 32, TilePicture(violet, 32));
+        ok &= datakit::WriteContainerPicture(ctx, w.modelFolder + cap, 32, 32, TilePicture(green, 32));
     }
     // The rest the world's object loader opens.
     datakit::AssetWriter writer(ctx);

@@ -92,6 +92,12 @@ bool RunDevControlLine(const std::string& line) {
         LogEvent("control: a notice to %d players choosing a character", reached);
         return true;
     }
+    static const std::string kLogin = "login ";
+    if (line.compare(0, kLogin.size(), kLogin) == 0 && line.size() > kLogin.size()) {
+        const int reached = SendDevNoticeToLogin(line.substr(kLogin.size()));
+        LogEvent("control: a notice to %d players at the login", reached);
+        return true;
+    }
     static const std::string kSworn = "sworn ";
     if (line.compare(0, kSworn.size(), kSworn) == 0) {
         // "sworn NAME FACTION"

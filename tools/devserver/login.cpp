@@ -19,6 +19,7 @@
 #include "devserver/social/chat.h"
 #include "platform/clock.h"
 #include "devserver/request_log.h"
+#include "devserver/slots.h"
 #include "devserver/store/store.h"
 #include "devserver/world/world.h"
 
@@ -344,6 +345,17 @@ std::string DevConnectionAccount(int connection) {
 void AcceptDevMovedLogin(int connection, const std::string& account) {
     s_LoggedIn[connection] = account;
     LogEvent("gs: login \"%s\": accepted by its move ticket", account.c_str());
+}
+
+int SendDevNoticeToLogin(const std::string& text) {
+    int reached = 0;
+    for (int slot = 0; slot < DEV_MAX_SLOTS; ++slot) {
+        // An open game connection has a key; one without an account still stands at the login window.
+        if (!DevPlayerKey(slot) || s_LoggedIn.count(slot)) continue;
+        SendDevNotice(slot, DEV_NOTICE_CENTRE, text);
+        ++reached;
+    }
+    return reached;
 }
 
 int SendDevNoticeToLobby(const std::string& text) {

@@ -64,3 +64,5 @@ void OnDevConnectionClosed(int connection);
 // The notice in the middle of the screen of every connection logged in but in no world (the character
 // scene); the number reached.
 int SendDevNoticeToLobby(const std::string& text);
+// The same notice on every game connection that has not logged in (the login scene); the number reached.
+int SendDevNoticeToLogin(const std::string& text);

@@ -333,6 +333,20 @@ colour_in() {
         -fx "abs(u.r * 255 - $r) <= $d && abs(u.g * 255 - $g) <= $d && abs(u.b * 255 - $b) <= $d ? 1 : 0" \
         -channel R -separate -format '%[fx:int(mean*w*h)]' info:
 }
+# The operator's control line $1 sends a notice (the dev server logs $2): the scene draws it in the
+# notices' orange in the middle of the screen, below its centre (a blinking line: some pictures catch it
+# dim), so picture $3 shows more of that orange (or of the colour $5 it takes under a darkened scene)
+# there than picture $4 taken before it.
+notice_more() { echo $(($(colour_in "$1" 400x110+200+360 "$3") - $(colour_in "$2" 400x110+200+360 "$3"))); }
+notice_shows() {
+    local more _ns_before=$4 _ns_ink=${5:-255,200,80}
+    echo "$1" >"$DEVCONTROL"
+    wait_dev "$2"
+    shot_until "$3" '[ "$(notice_more "$1" "$_ns_before" "$_ns_ink")" -gt 150 ]' || true
+    more=$(notice_more "$3" "$4" "$_ns_ink")
+    echo "notice pixels in $3: $more more than in $4"
+    [ "$more" -gt 150 ]
+}
 # White pixels on the map-name banner's band in picture $1: the band is 20 pixels in from the plate's
 # sides and 16 high across its middle (the plate is 166 x 90 at 317, 275 of the 800 x 600 window), and
 # the name's ink shows there once the banner has faded in (frame by frame: slowly on a loaded machine).

@@ -173,18 +173,36 @@ TEST_F(DevServerChat, ANoticeOfTheOperatorReachesEveryPlayerInTheWorldInTheMiddl
     EXPECT_TRUE(Sent().empty());
 }
 
-TEST_F(DevServerChat, ALobbyNoticeReachesOnlyTheLoggedInConnectionThatIsInNoWorld) {
-    constexpr int kChoosing = 3;
-    ASSERT_TRUE(RunDevControlLine("lobby The doors open soon"));
-    EXPECT_EQ(Receivers(0x0D), (std::vector<int>{kChoosing}));
-    const auto notice = SentTo(kChoosing, 0x0D);
-    ASSERT_EQ(notice.size(), 1u);
-    EXPECT_EQ(notice[0][3], DEV_NOTICE_CENTRE);
-    EXPECT_EQ(TextAt(notice[0], 13), "The doors open soon");
-    EXPECT_NE(Log().find("# control: a notice to 1 players choosing a character"), std::string::npos) << Log();
-    Sent().clear();
-    EXPECT_FALSE(RunDevControlLine("lobby "));
-    EXPECT_TRUE(Sent().empty());
+// The lobby's notice reaches only the logged-in connection that is in no world (slot 3), the login's only
+// the game connection that has not logged in (slot 4, opened here).
+TEST_F(DevServerChat, TheLobbyAndLoginNoticesReachOnlyTheConnectionsOfTheirScenes) {
+    constexpr int kChoosing = 3, kAtTheLogin = 4;
+    OnWorldConnectionOpened(kAtTheLogin);
+    const struct {
+        const char* command;
+        int reached;
+        const char* log;
+    } cases[] = {
+        {"lobby", kChoosing, "# control: a notice to 1 players choosing a character"},
+        {"login", kAtTheLogin, "# control: a notice to 1 players at the login"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        Sent().clear();
+        EXPECT_TRUE(RunDevControlLine(std::string(c.command) + " The doors open soon"));
+        EXPECT_EQ(Receivers(0x0D), (std::vector<int>{c.reached}));
+        const auto notice = SentTo(c.reached, 0x0D);
+        EXPECT_EQ(notice.size(), 1u);
+        if (!notice.empty()) {
+            EXPECT_EQ(notice[0][3], DEV_NOTICE_CENTRE);
+            EXPECT_EQ(TextAt(notice[0], 13), "The doors open soon");
+        }
+        EXPECT_NE(Log().find(c.log), std::string::npos) << Log();
+        Sent().clear();
+        EXPECT_FALSE(RunDevControlLine(std::string(c.command) + " "));
+        EXPECT_TRUE(Sent().empty());
+    }
+    OnWorldConnectionClosed(kAtTheLogin);
 }
 
 TEST(DevServerNotice, TheFrameHoldsItsFieldsWhereTheClientReadsThemAndALongTextIsCut) {
