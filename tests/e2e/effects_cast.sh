@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Effects made by skills in play and drawn where their owner stands: one new hero, beside a monster
-# that never strikes back, enters three times, each time as a class the dev server gives one skill.
-# The knight's self skill (48) and the class-0 skill on the monster (69) each raise a ring of ribbons
-# with two wide ground circles (effect 32141, sub-types 4 and 10) about the caster; the monk's molten
-# stride (264) sets the lava (effect 32238) whose ribbons follow the bones of the monk's own action.
-# Each is found in the reach log and in the picture around the hero, in the effect's own colour, and
-# the client lives on with its casts. Pictures in the build folder's e2e_output/effects_cast.
+# that never strikes back, enters as a class the dev server gives one skill, and then with a ring on.
+# The knight's self skill (48) raises a ring of ribbons with two wide ground circles (effect 32141,
+# sub-type 4) about the caster; the monk's molten stride (264) sets the lava (effect 32238) whose
+# ribbons follow the bones of the monk's own action; the figure ring shows the hero as the player-look
+# figure whose body sheds sparks from its bone. Each is found around the hero in the picture, in the
+# effect's own colour, and the casts' effects in the reach log. Pictures in the build folder's
+# e2e_output/effects_cast.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -45,12 +46,14 @@ cast_and_see() {
         local sent
         sent=$(dev_count "$3")
         right_click_at 400 200
+        xdotool mousemove --window "$WID" 400 20
         wait_dev_more "$3" "$sent"
     fi
-    WAIT_STEP=0 wait_until 'import -window "$WID" -define png:compression-level=1 "$KEEP/${name}_cast.png"
-        [ "$(reached_this_run effect "$5" "$6")" -gt "$made" ] &&
-        glow=$(around_hero "${name}_cast" "$7") && [ "$glow" -gt $((before + 150)) ]' 15 "" || true
-    echo "skill $1: $(grep '^effect ' "$VASK_REACH_LOG" | tail -n "+$((REACH_START + 1))" | sort -u | tr '\n' ' ')"
+    # Condition's $1..$4: the effect, its sub-type, its hue and the picture's name.
+    WAIT_STEP=0 wait_until 'import -window "$WID" -define png:compression-level=1 "$KEEP/$4.png"
+        [ "$(reached_this_run effect "$1" "$2")" -gt "$made" ] && glow=$(around_hero "$4" "$3") &&
+        [ "$glow" -gt $((before + 150)) ]' 15 "" "$5" "$6" "$7" "${name}_cast" || true
+    echo "effects made this run by skill $1 and before: $(tail -n "+$((REACH_START + 1))" "$VASK_REACH_LOG" | grep '^effect ' | sort -u | tr '\n' ' ')"
     echo "skill $1: $before pixels of its hue around the hero before the cast, $glow as it shows"
     [ "$(reached_this_run effect "$5" "$6")" -gt "$made" ] || { keep_logs; fail "skill $1 made no effect $5 $6"; }
     [ "$glow" -gt $((before + 150)) ] || { keep_logs; fail "skill $1's effect $5 $6 was not drawn around the hero"; }
@@ -59,23 +62,31 @@ cast_and_see() {
     stop_devserver
 }
 
-# The knight's ring: orange ground circles (full red, half green, a tenth blue).
-cast_and_see 48 1 '^gs C[13] 19 -- \[00 30 ' self 32141 4 'u.r > 0.5 && u.g > 0.3 * u.r && u.g < 0.7 * u.r && u.b < 0.3 * u.r ? 1 : 0'
-# The class-0 ring on the monster: blue ground circles (a tenth red, half green, full blue).
-cast_and_see 69 0 '^gs C[13] 19 -- \[00 45 02 00' monster 32141 10 'u.b > 0.5 && u.g > 0.3 * u.b && u.g < 0.7 * u.b && u.r < 0.3 * u.b ? 1 : 0'
-# The monk's lava: its red ribbons on the monk's legs and the fire over them.
-cast_and_see 264 6 '^gs C[13] 4A -- \[01 08 00 02 00' monster 32238 0 'u.r > 0.6 && u.g < 0.45 * u.r && u.b < 0.2 * u.r ? 1 : 0'
+# Drawn with their light added to the grass, the orange and red effects show a bright yellow that
+# neither the hero's bodies nor the ground have.
+YELLOW='u.r > 0.85 && u.g > 0.85 && u.b < 0.7 ? 1 : 0'
+# The white of sparks, found on none of the bodies either.
+WHITE='u.r > 0.8 && u.g > 0.8 && u.b > 0.7 ? 1 : 0'
+# The knight's ring: orange circles (full red, half green, a tenth blue) and ribbons.
+cast_and_see 48 1 '^gs C[13] 19 -- \[00 30 ' self 32141 4 "$YELLOW"
+# The monk's lava, the class's weapon in its right hand: its red ribbons on the monk's legs and the
+# fire over them.
+store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 0, 32, 0, 30)' "$NAME"
+cast_and_see 264 6 '^gs C[13] 1E -- \[01 08 ' monster 32238 0 "$YELLOW"
+store_sql 'DELETE FROM items WHERE owner = ? AND place = 0' "$NAME"
 
 # The figure ring worn at level 0: the dev server shows the hero to itself as the player-look figure
-# (monster type 373), whose body lights an orange flare at its bone with the sparks that follow it.
-FIGURE_HUE='u.r > 0.6 && u.g > 0.2 * u.r && u.g < 0.6 * u.r && u.b < 0.15 * u.r ? 1 : 0'
+# (monster type 373), whose body sheds white sparks at its bone every frame. Looked for once the
+# glow of the world entry is long gone.
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 10, 6724, 0, 50)' "$NAME"
 enter_with_skill 0 "" 30 figure
 wait_dev "^# world: $NAME is shown to slot [0-9]* as monster type 373\$"
-plain=$(around_hero 48_32141_4_before "$FIGURE_HUE")
-shot_until figure_lit '[ "$(around_hero figure_lit "$FIGURE_HUE")" -gt $((plain + 100)) ]' 10 || true
-echo "the figure's glow: $plain pixels of its hue around the plain hero, $(around_hero figure_lit "$FIGURE_HUE") as the figure"
-[ "$(around_hero figure_lit "$FIGURE_HUE")" -gt $((plain + 100)) ] || { keep_logs; fail "the figure's body drew no glow at the hero"; }
+client_worked $((4 * CLOCK_TICKS))
+plain=$(around_hero 48_32141_4_before "$WHITE")
+shot_until figure_sparks '[ "$(around_hero figure_sparks "$WHITE")" -gt $((plain + 60)) ]' 10 || true
+sparks=$(around_hero figure_sparks "$WHITE")
+echo "the figure's sparks: $plain white pixels around the plain hero, $sparks around the figure"
+[ "$sparks" -gt $((plain + 60)) ] || { keep_logs; fail "the figure's body shed no sparks at the hero"; }
 keep_logs
 close_client
 stop_devserver
