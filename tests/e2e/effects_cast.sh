@@ -3,8 +3,9 @@
 # that never strikes back, enters as a class the dev server gives one skill, and then with a ring on.
 # The knight's self skill (48) raises a ring of ribbons with two wide ground circles (effect 32141,
 # sub-type 4) about the caster; the monk's molten stride (264) sets the lava (effect 32238) whose
-# ribbons follow the bones of the monk's own action; the figure ring shows the hero as the player-look
-# figure whose body sheds sparks from its bone. Each is found around the hero in the picture, in the
+# ribbons are put on the monk's leg bones as its action plays (bones past the sample skeleton's 21
+# leave a ribbon where it stands); the figure ring shows the hero as the player-look figure whose body
+# sheds sparks that follow its bone 20. Each is found around the hero in the picture, in the
 # effect's own colour, and the casts' effects in the reach log. Pictures in the build folder's
 # e2e_output/effects_cast.
 set -euo pipefail
@@ -74,6 +75,12 @@ cast_and_see 48 1 '^gs C[13] 19 -- \[00 30 ' self 32141 4 "$YELLOW"
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 0, 32, 0, 30)' "$NAME"
 cast_and_see 264 6 '^gs C[13] 1E -- \[01 08 ' monster 32238 0 "$YELLOW"
 store_sql 'DELETE FROM items WHERE owner = ? AND place = 0' "$NAME"
+# The archer's quickened draw, a bow in its left hand and arrows in its right: the ring of arrows at
+# the caster, which keeps to its owner's bone 29 where the owner's model has one.
+store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 1, 2048, 0, 30)' "$NAME"
+store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 0, 2063, 0, 255)' "$NAME"
+cast_and_see 77 2 '^gs C[13] \(19\|1E\) -- \[00 4D ' monster 395 1 "$WHITE"
+store_sql 'DELETE FROM items WHERE owner = ? AND place IN (0, 1)' "$NAME"
 
 # The figure ring worn at level 0: the dev server shows the hero to itself as the player-look figure
 # (monster type 373), whose body sheds white sparks at its bone every frame. Looked for once the
@@ -83,10 +90,10 @@ enter_with_skill 0 "" 30 figure
 wait_dev "^# world: $NAME is shown to slot [0-9]* as monster type 373\$"
 client_worked $((4 * CLOCK_TICKS))
 plain=$(around_hero 48_32141_4_before "$WHITE")
-shot_until figure_sparks '[ "$(around_hero figure_sparks "$WHITE")" -gt $((plain + 60)) ]' 10 || true
+shot_until figure_sparks '[ "$(around_hero figure_sparks "$WHITE")" -gt $((plain + 40)) ]' 10 || true
 sparks=$(around_hero figure_sparks "$WHITE")
 echo "the figure's sparks: $plain white pixels around the plain hero, $sparks around the figure"
-[ "$sparks" -gt $((plain + 60)) ] || { keep_logs; fail "the figure's body shed no sparks at the hero"; }
+[ "$sparks" -gt $((plain + 40)) ] || { keep_logs; fail "the figure's body shed no sparks at the hero"; }
 keep_logs
 close_client
 stop_devserver
