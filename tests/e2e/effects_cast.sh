@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Effects made by skills in play and drawn where their owner stands: one new hero, beside a monster
-# that never strikes back, enters as a class the dev server gives one skill, and then with a ring on.
+# that never strikes back, enters as each class the dev server gives one skill, then with a ring on.
 # The knight's self skill (48) raises a ring of ribbons with two wide ground circles (effect 32141,
 # sub-type 4) about the caster; the monk's molten stride (264) sets the lava (effect 32238) whose
 # ribbons are put on the monk's leg bones as its action plays (bones past the sample skeleton's 21
-# leave a ribbon where it stands); the figure ring shows the hero as the player-look figure whose body
-# sheds sparks that follow its bone 20. Each is found around the hero in the picture, in the
+# leave a ribbon where it stands); the archer's quickened draw (77) sets its ring of arrows (effect
+# 395) at the caster; the figure ring shows the hero as the player-look figure whose body sheds
+# sparks that follow its bone 20. Each is found around the hero in the picture, in the
 # effect's own colour, and the casts' effects in the reach log. Pictures in the build folder's
 # e2e_output/effects_cast.
 set -euo pipefail
