@@ -33,32 +33,34 @@ around_hero() {
     convert "$KEEP/$1.png" -crop "$AROUND" +repage -fx "$2" -channel R -separate \
         -format '%[fx:int(mean*w*h)]' info:
 }
-# The cast of skill $1 by base class $2 (its request matching $3, on the monster when $4 is "monster")
-# makes the effect $5 of sub-type $6 at the hero, and pictures taken one after another from the cast
-# on find more than 150 pixels of the hue $7 around the hero than the picture before the cast held.
+# The cast of skill $1 (its request matching $2, on the monster when $3 is "monster") makes the effect
+# $4 of sub-type $5 at the hero, and pictures taken one after another from the cast on find more than
+# 150 pixels of the hue $6 around the hero than the picture before the cast held.
 cast_and_see() {
-    local made before glow=0 name=$1_$5_$6
-    made=$(reached_this_run effect "$5" "$6")
-    enter_with_skill "$2" "$1" 30 "$name"
+    local made before glow=0 name=$1_$4_$5
+    made=$(reached_this_run effect "$4" "$5")
     shot "${name}_before"
-    before=$(around_hero "${name}_before" "$7")
-    if [ "$4" = monster ]; then
-        cast_on_monster "$3" || { keep_logs; fail "skill $1 was not cast on the monster"; }
+    before=$(around_hero "${name}_before" "$6")
+    if [ "$3" = monster ]; then
+        cast_on_monster "$2" || { keep_logs; fail "skill $1 was not cast on the monster"; }
     else
         local sent
-        sent=$(dev_count "$3")
+        sent=$(dev_count "$2")
         right_click_at 400 200
         xdotool mousemove --window "$WID" 400 20
-        wait_dev_more "$3" "$sent"
+        wait_dev_more "$2" "$sent"
     fi
     # Condition's $1..$4: the effect, its sub-type, its hue and the picture's name.
     WAIT_STEP=0 wait_until 'import -window "$WID" -define png:compression-level=1 "$KEEP/$4.png"
         [ "$(reached_this_run effect "$1" "$2")" -gt "$made" ] && glow=$(around_hero "$4" "$3") &&
-        [ "$glow" -gt $((before + 150)) ]' 15 "" "$5" "$6" "$7" "${name}_cast" || true
+        [ "$glow" -gt $((before + 150)) ]' 15 "" "$4" "$5" "$6" "${name}_cast" || true
     echo "effects made this run by skill $1 and before: $(tail -n "+$((REACH_START + 1))" "$VASK_REACH_LOG" | grep '^effect ' | sort -u | tr '\n' ' ')"
     echo "skill $1: $before pixels of its hue around the hero before the cast, $glow as it shows"
-    [ "$(reached_this_run effect "$5" "$6")" -gt "$made" ] || { keep_logs; fail "skill $1 made no effect $5 $6"; }
-    [ "$glow" -gt $((before + 150)) ] || { keep_logs; fail "skill $1's effect $5 $6 was not drawn around the hero"; }
+    [ "$(reached_this_run effect "$4" "$5")" -gt "$made" ] || { keep_logs; fail "skill $1 made no effect $4 $5"; }
+    [ "$glow" -gt $((before + 150)) ] || { keep_logs; fail "skill $1's effect $4 $5 was not drawn around the hero"; }
+}
+# Closed, stopped, to enter again.
+leave() {
     keep_logs
     close_client
     stop_devserver
@@ -67,20 +69,34 @@ cast_and_see() {
 # Drawn with their light added to the grass, the orange and red effects show a bright yellow that
 # neither the hero's bodies nor the ground have.
 YELLOW='u.r > 0.85 && u.g > 0.85 && u.b < 0.7 ? 1 : 0'
+# The cyan of blue light on the grass.
+CYAN='u.g > 0.7 && u.b > 0.7 && u.r < 0.6 ? 1 : 0'
 # The white of sparks, found on none of the bodies either.
 WHITE='u.r > 0.8 && u.g > 0.8 && u.b > 0.7 ? 1 : 0'
-# The knight's ring: orange circles (full red, half green, a tenth blue) and ribbons.
-cast_and_see 48 1 '^gs C[13] 19 -- \[00 30 ' self 32141 4 "$YELLOW"
+# The knight's ring: orange circles (full red, half green, a tenth blue) and ribbons. Then its skill of
+# every class on the monster, which the skill box passes over: its saved hot key 1 picks it, and it
+# raises blue circles (a tenth red, half green, full blue) and white ribbons.
+store_sql "INSERT OR REPLACE INTO hero_options (name, block) VALUES (?, x'FFFF0045$(printf 'FF%.0s' $(seq 1 16))00$(printf 'FF%.0s' $(seq 1 5))00000000')" "$NAME"
+enter_with_skill 1 "48 69" 30 knight
+cast_and_see 48 '^gs C[13] 19 -- \[00 30 ' self 32141 4 "$YELLOW"
+xdotool key 1
+cast_and_see 69 '^gs C[13] 19 -- \[00 45 02 00' monster 32141 10 "$CYAN"
+leave
+store_sql 'DELETE FROM hero_options WHERE name = ?' "$NAME"
 # The monk's lava, the class's weapon in its right hand: its red ribbons on the monk's legs and the
 # fire over them.
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 0, 32, 0, 30)' "$NAME"
-cast_and_see 264 6 '^gs C[13] 1E -- \[01 08 ' monster 32238 0 "$YELLOW"
+enter_with_skill 6 264 30 monk
+cast_and_see 264 '^gs C[13] 1E -- \[01 08 ' monster 32238 0 "$YELLOW"
+leave
 store_sql 'DELETE FROM items WHERE owner = ? AND place = 0' "$NAME"
 # The archer's quickened draw, a bow in its left hand and arrows in its right: the ring of arrows at
 # the caster, which keeps to its owner's bone 29 where the owner's model has one.
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 1, 2048, 0, 30)' "$NAME"
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 0, 2063, 0, 255)' "$NAME"
-cast_and_see 77 2 '^gs C[13] \(19\|1E\) -- \[00 4D ' monster 395 1 "$WHITE"
+enter_with_skill 2 77 30 archer
+cast_and_see 77 '^gs C[13] \(19\|1E\) -- \[00 4D ' monster 395 1 "$WHITE"
+leave
 store_sql 'DELETE FROM items WHERE owner = ? AND place IN (0, 1)' "$NAME"
 
 # The figure ring worn at level 0: the dev server shows the hero to itself as the player-look figure
@@ -95,9 +111,7 @@ shot_until figure_sparks '[ "$(around_hero figure_sparks "$WHITE")" -gt $((plain
 sparks=$(around_hero figure_sparks "$WHITE")
 echo "the figure's sparks: $plain white pixels around the plain hero, $sparks around the figure"
 [ "$sparks" -gt $((plain + 40)) ] || { keep_logs; fail "the figure's body shed no sparks at the hero"; }
-keep_logs
-close_client
-stop_devserver
+leave
 store_sql 'DELETE FROM items WHERE owner = ? AND place = 10' "$NAME"
 
 echo "effects_cast: ok"

@@ -1072,11 +1072,12 @@ bind_draught_to_r() {
 
 # Casting the skills the dev server gives a class (Data/Server/class_skills.txt), beside the monster
 # of key 0200 that a script's spawn row puts two tiles east of the hero's place.
-# With the client closed and the dev server stopped: the dev server gives base class $1 the one skill
-# $2 (none when empty), the hero's first and so its selected one; the hero NAME enters as that class at
-# level $3 at 150,125 (the picture $4 on entering).
+# With the client closed and the dev server stopped: the dev server gives base class $1 the skills
+# $2 (blank-separated, none when empty), the first the hero's selected one; the hero NAME enters as
+# that class at level $3 at 150,125 (the picture $4 on entering).
 enter_with_skill() {
-    if [ -n "$2" ]; then printf '%s\t%s\n' "$1" "$2"; fi >"$WORK/run/Data/Server/class_skills.txt"
+    local skill
+    for skill in $2; do printf '%s\t%s\n' "$1" "$skill"; done >"$WORK/run/Data/Server/class_skills.txt"
     store_sql 'UPDATE characters SET class = ? WHERE name = ?' $(($1 << 5)) "$NAME"
     store_level_zen "$NAME" "$3" 0 || fail "no $NAME to raise"
     store_place "$NAME" 0 150 125 3 || fail "no $NAME in the store to place"
