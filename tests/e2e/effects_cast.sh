@@ -2,7 +2,8 @@
 # Effects made by skills in play and drawn where their owner stands: one new hero, beside a monster
 # that never strikes back, enters as each class the dev server gives one skill, then with a ring on.
 # The knight's self skill (48) raises a ring of ribbons with two wide ground circles (effect 32141,
-# sub-type 4) about the caster; the monk's molten stride (264) sets the lava (effect 32238) whose
+# sub-type 4) about the caster, its skill of every class on the monster (69) a blue circle
+# (sub-type 10) and its veil cast on itself (70) the glitter over its bones (sub-type 6); the monk's molten stride (264) sets the lava (effect 32238) whose
 # ribbons are put on the monk's leg bones as its action plays (bones past the sample skeleton's 21
 # leave a ribbon where it stands); the archer's quickened draw (77) sets its ring of arrows (effect
 # 395) at the caster; the figure ring shows the hero as the player-look figure whose body sheds
@@ -46,7 +47,8 @@ cast_and_see() {
     else
         local sent
         sent=$(dev_count "$2")
-        right_click_at 400 200
+        # On the grass below the hero's place, where the cursor stays out of the pictures' count.
+        right_click_at 330 330
         xdotool mousemove --window "$WID" 400 20
         wait_dev_more "$2" "$sent"
     fi
@@ -76,11 +78,15 @@ WHITE='u.r > 0.8 && u.g > 0.8 && u.b > 0.7 ? 1 : 0'
 # The knight's ring: orange circles (full red, half green, a tenth blue) and ribbons. Then its skill of
 # every class on the monster, which the skill box passes over: its saved hot key 1 picks it, and it
 # raises blue circles (a tenth red, half green, full blue) and white ribbons.
-store_sql "INSERT OR REPLACE INTO hero_options (name, block) VALUES (?, x'FFFF0045$(printf 'FF%.0s' $(seq 1 16))00$(printf 'FF%.0s' $(seq 1 5))00000000')" "$NAME"
-enter_with_skill 1 "48 69" 30 knight
+store_sql "INSERT OR REPLACE INTO hero_options (name, block) VALUES (?, x'FFFF00450046$(printf 'FF%.0s' $(seq 1 14))00$(printf 'FF%.0s' $(seq 1 5))00000000')" "$NAME"
+enter_with_skill 1 "48 69 70" 30 knight
 cast_and_see 48 '^gs C[13] 19 -- \[00 30 ' self 32141 4 "$YELLOW"
 xdotool key 1
 cast_and_see 69 '^gs C[13] 19 -- \[00 45 02 00' monster 32141 10 "$CYAN"
+# Hot key 2 picks the veil of every class, cast with no one chosen: on the knight itself, which glitters
+# white over its bones and fades while the circle lasts.
+xdotool key 2
+cast_and_see 70 '^gs C[13] 19 -- \[00 46 ' self 32141 6 "$WHITE"
 leave
 store_sql 'DELETE FROM hero_options WHERE name = ?' "$NAME"
 # The monk's lava, the class's weapon in its right hand: its red ribbons on the monk's legs and the
