@@ -113,10 +113,14 @@ enter_with_skill 0 "" 30 figure
 wait_dev "^# world: $NAME is shown to slot [0-9]* as monster type 373\$"
 client_worked $((4 * CLOCK_TICKS))
 plain=$(around_hero 48_32141_4_before "$WHITE")
-shot_until figure_sparks '[ "$(around_hero figure_sparks "$WHITE")" -gt $((plain + 40)) ]' 10 || true
-sparks=$(around_hero figure_sparks "$WHITE")
-echo "the figure's sparks: $plain white pixels around the plain hero, $sparks around the figure"
-[ "$sparks" -gt $((plain + 40)) ] || { keep_logs; fail "the figure's body shed no sparks at the hero"; }
+# The sparks are few and flicker: seen in a picture, and again in one a second of drawing later.
+for pic in figure_sparks figure_sparks_later; do
+    shot_until "$pic" '[ "$(around_hero "$1" "$WHITE")" -gt $((plain + 25)) ]' 10 || true
+    sparks=$(around_hero "$pic" "$WHITE")
+    echo "the figure's sparks: $plain white pixels around the plain hero, $sparks around the figure in $pic"
+    [ "$sparks" -gt $((plain + 25)) ] || { keep_logs; fail "the figure's body shed no sparks at the hero"; }
+    client_worked "$CLOCK_TICKS"
+done
 leave
 store_sql 'DELETE FROM items WHERE owner = ? AND place = 10' "$NAME"
 
