@@ -30,35 +30,6 @@ stop_devserver
 
 # Lines of the script's reach log naming the effect $1 of sub-type $2 (one a client that made it).
 effect_count() { reach_count effect "$1" "$2"; }
-# With the client closed and the dev server stopped: the dev server gives base class $1 the one skill
-# $2 (none when empty), the hero's first and so its selected one; the hero enters as that class at level $3 beside the
-# monster (the picture $4 on entering).
-enter_with_skill() {
-    if [ -n "$2" ]; then printf '%s\t%s\n' "$1" "$2"; fi >"$WORK/run/Data/Server/class_skills.txt"
-    store_sql 'UPDATE characters SET class = ? WHERE name = ?' $(($1 << 5)) "$NAME"
-    store_level_zen "$NAME" "$3" 0 || fail "no $NAME to raise"
-    store_place "$NAME" 0 150 125 3 || fail "no $NAME in the store to place"
-    start_devserver
-    start_and_log_in
-    enter_world "$4"
-    dev_has "^# world: $NAME enters world 0 at 150,125\$" || { keep_logs; fail "$NAME did not enter where its place was written"; }
-    xdotool mousemove --window "$WID" 400 20
-}
-# Right clicks on the monster, where a fresh picture shows it, until the dev server logs one more line
-# matching $1 than it held before; false when eight tries made none.
-cast_on_monster() {
-    local before try mx my
-    before=$(dev_count "$1")
-    for try in $(seq 1 8); do
-        shot "aim_$try"
-        read -r mx my < <(creature_centre "aim_$try")
-        [ "$mx" != none ] || { keep_logs; fail "no monster in the picture"; }
-        right_click_at "$mx" "$my"
-        xdotool mousemove --window "$WID" 400 20
-        wait_until '[ "$(dev_count "$1")" -gt "$2" ]' 4 "" "$1" "$before" && return 0
-    done
-    return 1
-}
 # Closed, stopped, to enter again.
 leave() {
     close_client

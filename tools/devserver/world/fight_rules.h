@@ -60,6 +60,9 @@ void BuildDevHeroSpeedEffect(CStreamPacketEngine& e, uint8_t kind, uint16_t valu
 // transformation, its wearer is shown as the monster type of the ring's level.
 constexpr int DEV_TRANSFORM_RING = 13 * 512 + 10;
 constexpr int DEV_RING_SLOT_A = 10, DEV_RING_SLOT_B = 11;  // the worn places of the two rings
+// The figure ring (group 13, index 68) worn at level 0 shows its wearer as the player-look figure of
+// monster type 373, whose body draws its own sparks.
+constexpr int DEV_FIGURE_RING = 13 * 512 + 68, DEV_FIGURE_TYPE = 373;
 // The monster type the worn item shows its wearer as; -1 for an item that transforms nobody.
 int DevTransformationOf(int type, int level);
 

@@ -1,0 +1,41 @@
+// The figure ring as the dev server shows its wearer: the player-look figure, at level 0 only.
+#include <gtest/gtest.h>
+
+#include "devserver_two_heroes.h"
+
+namespace {
+
+using namespace devserver_hero;
+
+class DevServerEffectsBand : public DevServerHero {};
+
+// The hero entering with the figure ring on is shown to itself as monster type 373 at its tile; at a
+// level above 0 the ring shows nothing.
+TEST_F(DevServerEffectsBand, TheFigureRingShowsItsWearerAsTheFigureAtLevelZeroOnly) {
+    const struct {
+        int level;
+        int shown;  // the monster type of the transformed entry; -1: none is sent
+    } cases[] = {{0, DEV_FIGURE_TYPE}, {1, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        OnWorldConnectionClosed(0);
+        DeleteDevItem("Fighter", DEV_RING_SLOT_A);
+        ASSERT_TRUE(InsertDevItem("Fighter", {DEV_RING_SLOT_A, DEV_FIGURE_RING, c.level, 50}));
+        s_Sent.clear();
+        ASSERT_NO_FATAL_FAILURE(Reconnect());
+        std::vector<std::vector<uint8_t>> entries;
+        for (const SentFrame& f : s_Sent)
+            if (f.slot == 0 && f.bytes[0] == 0xC2 && f.bytes[3] == 0x45) entries.push_back(f.bytes);
+        if (c.shown < 0) {
+            EXPECT_TRUE(entries.empty());
+            continue;
+        }
+        ASSERT_EQ(entries.size(), 1u);
+        const std::vector<uint8_t>& f = entries[0];
+        ASSERT_GE(f.size(), 11u);
+        EXPECT_EQ((f[5] << 8 | f[6]), m_Key);
+        EXPECT_EQ((f[9] << 8 | f[10]), c.shown);
+    }
+}
+
+}  // namespace
