@@ -60,7 +60,7 @@ const MoveCase kCases[] = {
     {"Pilgrim", At(0, 125, 125, 30, 3000), Ask::List, 4, 2, 0, ""},
     {"Youngster", At(1, 60, 60, 9, 5000), Ask::List, 1, -1, 5000, "Your level is too low to go there."},
     {"Pauper", At(1, 60, 60, 10, 999), Ask::List, 1, -1, 999, "You do not carry enough zen to go there."},
-    {"Sightseer", At(0, 125, 125, 10, 1000), Ask::List, 2, -1, 1000, "The way there is closed."},
+    {"Sightseer", At(0, 125, 125, 50, 4000), Ask::List, 5, -1, 4000, "The way there is closed."},
     {"Wanderer", At(0, 125, 125, 99, 9000), Ask::List, 99, -1, 9000, "There is no such destination."},
 };
 
