@@ -319,6 +319,8 @@ void ReceiveZozavuzAltarState(const uint8_t* packet) {
     if (r.Overrun() || !g_pHero) return;
     if (result == 0) {
         g_pHero->Object.Buffs.UnregisterBuff(26);
+        // The binding is over: the altar's pose loops and would hold until the hero's next walk.
+        if (g_pHero->Object.CurrentAction == 238 && !g_pHero->Moving) SetCharacterStandAction(g_pHero);
         if (g_HeroAttributes && g_HeroAttributes->level >= 260) {
             CLayoutHolder<VORN3B::CCry_Wolf_Wat_Set_Temple1> holder;
             OpenMsgBox(&holder);

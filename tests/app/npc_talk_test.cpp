@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/character_actions.h"
 #include "data/class_change_quests.h"
 #include "hero/altar_contract_layout.h"
 #include "hero/npc_talk.h"
@@ -371,14 +372,16 @@ TEST_F(NpcTalkTest, TheAltarAnswerOpensItsNoticeAndBindsTheHero) {
         SCOPED_TRACE(c.result * 1000 + c.level);
         m_Attributes->level = static_cast<uint16_t>(c.level);
         Hero().Object.Buffs.RegisterBuff(26);
+        SetAction(&Hero().Object, 238);
         g_byZozAvuzAltar[1] = 0;
         const uint8_t f[] = {0xC1, 8, 0xBD, 0x03, c.result, 0x15, 0x01, 0x3E};  // key 318: altar number 2
         ReceiveZozavuzAltarState(f);
         EXPECT_EQ(NewestBoxLine(), c.box);
         EXPECT_EQ(Hero().Object.Buffs.IsBuffed(26), c.result != 0);
         EXPECT_EQ(g_byZozAvuzAltar[1], c.result == 1 ? 0x15 : 0);
+        // A binding ended stands the hero up from the altar's pose; an unknown answer leaves it.
+        EXPECT_EQ(Hero().Object.CurrentAction == 238, c.result != 0);
         if (c.result == 1) {
-            EXPECT_EQ(Hero().Object.CurrentAction, 238);
             const std::vector<uint8_t> action = wire.Next(5);
             ASSERT_EQ(action.size(), 5u);
             EXPECT_EQ(action[2], 0x18);

@@ -5,8 +5,8 @@
 # binds the hero to the altar: the server's answer opens the sealed contract's box; the mount the hero
 # put on and took off in peace it may not put on while bound; the time runs out with
 # the kill to hold not made: the altars are lost, the result's banner and
-# ranking show and nobody is paid; after the result's time the world is at peace again, and the
-# combining NPC beside the hero opens its window, which asks for the bonus a held defence earns (none,
+# ranking show and nobody is paid; after the result's time the world is at peace again, the hero walks
+# off the altar, and the combining NPC beside him opens its window, which asks for the bonus a held defence earns (none,
 # this one was lost). (A held defence and its pay are the unit tests': the world's orange boxes hide
 # the monster from the script's search.) Pictures in the build folder's e2e_output/zozavuz.
 set -euo pipefail
@@ -79,8 +79,7 @@ see_changed notice peace 400x66+237+78 1500 "battle text"
 wait_dev_within 40 '^# zozavuz: altars battle for 30 s, 1 kills to hold'
 see_changed battle peace 153x189+647+347 3000 "battle panel"
 
-# The altar on the tile west of the hero's (reached without a step: a walk to it ends on the altar's own
-# tile, whence the hero finds no way off): its talk opens the contract box (no talk request), whose OK
+# The altar on the tile west of the hero's (the walk to it ends on the altar's own tile): its talk opens the contract box (no talk request), whose OK
 # (Enter) asks for the contract; the granted answer (BD 03) opens the sealed contract's box in its place.
 contracts=$(reach_count game 189 3)
 # The altar's box on the tile west of the hero's; the boxes stand in the middle of the view.
@@ -134,6 +133,27 @@ shot_until unbound '[ "$(region_change result unbound 245x176+287+187)" -gt 8000
 xdotool key Return
 shot_until before_mix '[ "$(region_change unbound before_mix 245x176+287+187)" -gt 3000 ]' 10 ||
     { keep_logs; fail "the binding's end showed no box"; }
+# No box is left over the view (a loaded client may not have taken a press): Enter again only while
+# the boxes' flat blue still shows, since with none it opens the chat line.
+box_panel() {
+    convert "$KEEP/$1.png" -crop "$ALTAR_BOX" +repage -alpha off -fuzz 4% -fill white -opaque '#2B375B' \
+        -fill black +opaque white -format '%[fx:int(mean*w*h)]' info:
+}
+for _ in 1 2; do
+    shot_until before_mix '[ "$(box_panel before_mix)" -lt 2000 ]' 8 && break
+    xdotool windowfocus --sync "$WID"
+    xdotool key Return
+done
+[ "$(box_panel before_mix)" -lt 2000 ] || { keep_logs; fail "a box still stands over the view"; }
+# The binding over, the hero walks off the altar's tile, toward the tile beside the combining NPC
+# whence it stands in the upper half of the view.
+hero_tile() { grep "^# world: $NAME stands at " "$DEVLOG" | tail -1 | sed 's/.* stands at //'; }
+[ "$(hero_tile)" = 100,121 ] || { keep_logs; fail "the hero is not on the altar's tile but at $(hero_tile)"; }
+click_ground "$WID" 450 380 "$NAME"
+wait_walk_over "$NAME"
+echo "the hero walked off the altar to $(hero_tile)"
+[ "$(hero_tile)" != 100,121 ] || { keep_logs; fail "the hero did not walk off the altar's tile"; }
+shot before_mix
 mix_window_drawn() { [ "$(region_change before_mix "$1" 237x536+563+0)" -gt 40000 ]; }
 open_npc_window "^# jewels: $NAME talks to the NPC of function 3" mix npc_patch_centre mix_window_drawn ||
     { keep_logs; fail "the combining NPC's talk opened no combining window"; }
