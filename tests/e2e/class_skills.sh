@@ -6,10 +6,16 @@
 # caster and pushes the monster back a tile; its gale, a straight attack on the monster, throws a punch
 # and is told back; its combo asks which monsters it goes to and flies at the one named; its rending
 # arc, with the class's weapon in hand, starts its giant swing. Each of the archer's skills sends its
-# request; one cast on its tile strikes the monster and is named back, and one leaves its state on the
-# hero, ended later. As class 0 the hero holds a charge over the monster, told its level, and drinks a
-# draught of speed; wearing the ring of guises, as a class with no skills, it is shown as a monster and
-# its skill box stays bare. The client's reach log names the effects made and the messages taken.
+# request, the self skills on the hero's own key; one cast on its tile strikes the monster and is named
+# back, and one leaves its state on the hero, ended later. The quickened draw's buff holds the draw back
+# until it is off; the arrow squall names the monster (Ctrl held) only once a queue step set it; the far
+# mark, entered beyond its reach, only walks the hero on, then in reach names the monster with its serial;
+# under the maker's word in its name the hero looses the squall's arrows and asks nothing. As class 0
+# the hero holds a charge over the monster, told its level, drinks a draught of speed, and rings its
+# second skill, chosen by a hot key bound over the skill popup, at its tile, the requests' serials
+# running on one after another; wearing the ring of guises, as a class with no skills, it is shown as a
+# monster and its skill box stays bare. The client's reach log names the effects made and the messages
+# taken.
 # Pictures in the build folder's e2e_output/class_skills.
 set -euo pipefail
 
@@ -30,6 +36,30 @@ stop_devserver
 
 # Lines of the script's reach log naming the effect $1 of sub-type $2 (one a client that made it).
 effect_count() { reach_count effect "$1" "$2"; }
+# The skill box's popup of the hero's skills opens (a click on the box); over its entry $1 (0 the
+# selected skill's own place, 1 the one left of it), once its tooltip shows, Ctrl+1 binds the skill to
+# the key 1, which then chooses it.
+choose_skill() {
+    shot skills_closed
+    click_at 501 562
+    shot_until skills_open '[ "$(region_change skills_closed skills_open 120x50+420+486)" -gt 500 ]' 10 ||
+        { keep_logs; fail "the skill box's popup did not open"; }
+    xdotool mousemove --window "$WID" $((501 - 40 * $1)) 511
+    shot_until skill_hovered '[ "$(region_change skills_open skill_hovered 360x250+380+280)" -gt 1500 ]' 10 ||
+        { keep_logs; fail "no tooltip over the popup's entry $1"; }
+    # Keys held across frames: the client reads them once a frame.
+    xdotool keydown ctrl
+    sleep 0.2
+    xdotool keydown 1
+    sleep 0.3
+    xdotool keyup 1
+    sleep 0.2
+    xdotool keyup ctrl
+    xdotool mousemove --window "$WID" 400 20
+    xdotool keydown 1
+    sleep 0.3
+    xdotool keyup 1
+}
 # Closed, stopped, to enter again.
 leave() {
     close_client
@@ -88,7 +118,25 @@ store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 0, 2063, 0, 255)' "$NAME"
 for skill in 77 53 205 235 76; do
     bytes=$(printf '%02X %02X' $((skill >> 8)) $((skill & 255)))
-    enter_with_skill 2 "$skill" 30 "archer_$skill"
+    states=$(reach_count game 7 -1)
+    if [ "$skill" = 76 ]; then
+        # The far mark enters eight tiles from the monster, beyond its reach of six: a click on the
+        # monster only walks the hero on towards it, and nothing is asked. A walk then brings it in reach.
+        enter_with_skill 2 76 30 archer_76 144
+        stands=$(dev_count "^# world: $NAME stands at ")
+        click_monster_until "$stands" '[ "$(dev_count "^# world: $NAME stands at ")" -gt "$1" ]' 4 ||
+            { keep_logs; fail "the far mark beyond its reach did not walk the hero"; }
+        wait_walk_over "$NAME"
+        echo "beyond its reach the far mark walked the hero to $(grep "^# world: $NAME stands at " "$DEVLOG" | tail -1 | sed 's/.* at //')"
+        ! dev_has '^gs C[13] 1E -- \[00 4C ' || { keep_logs; fail "the far mark was asked beyond its reach"; }
+        # Some five tiles east on the ground (east runs down to the right of the view), two from the monster.
+        click_ground "$WID" 630 375 "$NAME"
+        wait_walk_over "$NAME"
+    else
+        enter_with_skill 2 "$skill" 30 "archer_$skill"
+    fi
+    # A monster is a skill's named target only while Ctrl is held: the squall and the far mark hold it.
+    case $skill in 235 | 76) xdotool keydown ctrl ;; esac
     cast_on_monster "^gs C[13] \\(19\\|1E\\) -- \\[$bytes " ||
         { keep_logs; fail "skill $skill sent no request: $(grep '^gs C[13] \(19\|1E\) ' "$DEVLOG" | tail -3)"; }
     echo "skill $skill: $(grep "^gs C[13] \(19\|1E\) -- \[$bytes " "$DEVLOG" | tail -1)"
@@ -105,16 +153,65 @@ for skill in 77 53 205 235 76; do
         wait_until '[ "$(reach_count game 7 -1)" -gt 0 ] && [ "$(reach_count game 27 -1)" -gt 0 ]' 10 \
             "the client was not told the state of skill 53 and its end"
     fi
+    # The quickened draw (77) leaves buff 6 on the hero, which holds the draw back, request and all,
+    # while it lasts: a click then sends nothing. Once the buff is taken off the draw goes out again.
+    if [ "$skill" = 77 ]; then
+        wait_dev '^# skill state: skill 77 of slot [0-9]* puts buff 6 on [0-9A-F]\{4\}$'
+        HERO_KEY=$(grep '^# skill state: skill 77 of slot ' "$DEVLOG" | head -1 | sed 's/.* on \(..\)\(..\)$/\1 \2/')
+        wait_until '[ "$(reach_count game 7 -1)" -gt "$1" ]' 10 "the client was not told the draw's buff" "$states"
+        drawn=$(dev_count '^gs C[13] 19 -- \[00 4D ')
+        click_monster_until "$drawn" 'false' 1 || true
+        wait_dev '^# skill state: skill 77 on [0-9A-F]\{4\} ends$'
+        [ "$(dev_count '^gs C[13] 19 -- \[00 4D ')" -eq "$drawn" ] ||
+            { keep_logs; fail "the draw went out again while its buff was on the hero"; }
+        cast_on_monster '^gs C[13] 19 -- \[00 4D ' || { keep_logs; fail "the draw did not go out again once its buff was off"; }
+    fi
+    # The self skills name the hero's own key.
+    if [ "$skill" = 77 ] || [ "$skill" = 53 ] || [ "$skill" = 205 ]; then
+        dev_has "^gs C[13] 19 -- \[$bytes $HERO_KEY\]\$" || { keep_logs; fail "skill $skill did not name the hero's key $HERO_KEY"; }
+    fi
+    # The arrow squall (235) names no target when nothing was queued as it began; a later squall
+    # names the monster the first one's queue step left behind.
+    if [ "$skill" = 235 ]; then
+        dev_has '^gs C[13] 1E -- \[00 EB .* 02 00 00\]$' || cast_on_monster '^gs C[13] 1E -- \[00 EB .* 02 00 00\]$' ||
+            { xdotool keyup ctrl; keep_logs; fail "a later squall did not name the monster: $(grep '^gs C[13] 1E ' "$DEVLOG" | tail -3)"; }
+        grep '^gs C[13] 1E -- \[00 EB ' "$DEVLOG" | head -1 | grep -q ' FF FF 00\]$' ||
+            { xdotool keyup ctrl; keep_logs; fail "the first squall named a target: $(grep '^gs C[13] 1E ' "$DEVLOG" | head -1)"; }
+        grep '^gs C[13] 1E -- \[00 EB ' "$DEVLOG" | head -3
+    fi
+    xdotool keyup ctrl
+    # The far mark (76) names the monster and draws the first serial of the client's run.
+    if [ "$skill" = 76 ]; then
+        dev_has '^gs C[13] 1E -- \[00 4C .. .. .. 00 .. 02 00 01\]$' ||
+            { keep_logs; fail "the far mark did not name the monster with serial 1: $(grep '^gs C[13] 1E ' "$DEVLOG" | tail -2)"; }
+    fi
     keep_logs
     leave
 done
+# A hero whose name holds the maker's word looses the arrow squall with all its arrows, but no request
+# goes out.
+store_sql 'UPDATE characters SET name = ? WHERE name = ?' Thalvorn "$NAME"
+store_sql 'UPDATE items SET owner = ? WHERE owner = ?' Thalvorn "$NAME"
+KEPT_NAME=$NAME NAME=Thalvorn
+ARROWS=$(effect_count 9511 0) SWEEP=$(effect_count 402 1)
+enter_with_skill 2 235 30 archer_maker_word
+click_monster_until "$ARROWS" '[ "$(effect_count 9511 0)" -gt "$1" ] && [ "$(effect_count 402 1)" -gt "$SWEEP" ]' ||
+    { keep_logs; fail "the maker's word held the squall's arrows back"; }
+keep_logs
+leave
+! dev_has '^gs C[13] 1E -- \[00 EB ' || fail "the squall's request went out under the maker's word"
+store_sql 'UPDATE characters SET name = ? WHERE name = ?' "$KEPT_NAME" Thalvorn
+store_sql 'UPDATE items SET owner = ? WHERE owner = ?' "$KEPT_NAME" Thalvorn
+NAME=$KEPT_NAME
 store_sql 'DELETE FROM items WHERE owner = ? AND place IN (0, 1)' "$NAME"
 
 # The class-0 hero holds the right button over the monster: the charge starts, its level rises on the
 # dev server and is told to the client, and the release lets the charged blow go at the monster. Then
 # it drinks the draught of speed from the bag's eighth cell: the client is told the speed effect.
+# Last it chooses its second skill, the spark ring, in the skill box's popup and rings it out twice at
+# the ground beside it: each request, at the hero's own tile, draws the next serial of the client's run.
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 19, 7177, 0, 1)' "$NAME"
-enter_with_skill 0 40 30 charge
+enter_with_skill 0 "40 9" 30 charge
 shot charge_aim
 read -r mx my < <(creature_centre charge_aim)
 [ "$mx" != none ] || { keep_logs; fail "no monster in the picture"; }
@@ -132,6 +229,23 @@ right_click_at 769 262
 wait_dev "^# world: $NAME drinks item 7177: "
 wait_until '[ "$(reach_count game 41 -1)" -gt 0 ]' 10 "the client was not told the speed effect"
 xdotool mousemove --window "$WID" 400 20
+xdotool key i
+choose_skill 1
+RING='^gs C[13] 1E -- \[00 09 96 7D .. 00 00 FF FF ..\]$'
+for ring in 1 2; do
+    rung=$(dev_count "$RING")
+    right_click_at 330 330
+    xdotool mousemove --window "$WID" 400 20
+    wait_dev_more "$RING" "$rung"
+done
+# The rings (the held button may ring more) and the blows their sparks ask (C3 DB, its serial the
+# fifth byte) drew the serials one after another: 1, 2, 3, ...
+drawn=0
+for serial in $(grep "$RING\|^gs C[13] DB -- " "$DEVLOG" | tee /dev/stderr |
+    sed -e '/ 1E /s/.* \(..\)\]$/\1/' -e '/ DB /s/^[^[]*\[.. .. .. .. \(..\).*/\1/'); do
+    drawn=$((drawn + 1))
+    [ $((16#$serial)) -eq "$drawn" ] || { keep_logs; fail "request $drawn with a serial drew the serial $serial"; }
+done
 keep_logs
 leave
 

@@ -1086,36 +1086,38 @@ bind_draught_to_r() {
     [ "$bound" -gt 30 ] || { keep_logs; fail "Ctrl+R over the draught put nothing on the R slot"; }
 }
 
-
 # Casting the skills the dev server gives a class (Data/Server/class_skills.txt), beside the monster
 # of key 0200 that a script's spawn row puts two tiles east of the hero's place.
 # With the client closed and the dev server stopped: the dev server gives base class $1 the skills
 # $2 (blank-separated, none when empty), the first the hero's selected one; the hero NAME enters as
-# that class at level $3 at 150,125 (the picture $4 on entering).
+# that class at level $3 at 150,125, or on the tile x $5 of that row (the picture $4 on entering).
 enter_with_skill() {
-    local skill
+    local skill x=${5:-150}
     for skill in $2; do printf '%s\t%s\n' "$1" "$skill"; done >"$WORK/run/Data/Server/class_skills.txt"
     store_sql 'UPDATE characters SET class = ? WHERE name = ?' $(($1 << 5)) "$NAME"
     store_level_zen "$NAME" "$3" 0 || fail "no $NAME to raise"
-    store_place "$NAME" 0 150 125 3 || fail "no $NAME in the store to place"
+    store_place "$NAME" 0 "$x" 125 3 || fail "no $NAME in the store to place"
     start_devserver
     start_and_log_in
     enter_world "$4"
-    dev_has "^# world: $NAME enters world 0 at 150,125\$" || { keep_logs; fail "$NAME did not enter where its place was written"; }
+    dev_has "^# world: $NAME enters world 0 at $x,125\$" || { keep_logs; fail "$NAME did not enter where its place was written"; }
     xdotool mousemove --window "$WID" 400 20
 }
-# Right clicks on the monster, where a fresh picture shows it, until the dev server logs one more line
-# matching $1 than it held before; false when eight tries made none.
-cast_on_monster() {
-    local before try mx my
-    before=$(dev_count "$1")
-    for try in $(seq 1 8); do
+# Right clicks on the monster, where a fresh picture shows it, until the condition $2 holds (for
+# $1 = the count it reads before the first click); false when $3 (8) tries did not make it.
+click_monster_until() {
+    local try mx my
+    for try in $(seq 1 "${3:-8}"); do
         shot "aim_$try"
         read -r mx my < <(creature_centre "aim_$try")
         [ "$mx" != none ] || { keep_logs; fail "no monster in the picture"; }
         right_click_at "$mx" "$my"
         xdotool mousemove --window "$WID" 400 20
-        wait_until '[ "$(dev_count "$1")" -gt "$2" ]' 4 "" "$1" "$before" && return 0
+        wait_until "$2" 4 "" "$1" && return 0
     done
     return 1
+}
+# Right clicks on the monster until the dev server logs one more line matching $1 than it held before.
+cast_on_monster() {
+    CAST_PATTERN=$1 click_monster_until "$(dev_count "$1")" '[ "$(dev_count "$CAST_PATTERN")" -gt "$1" ]'
 }

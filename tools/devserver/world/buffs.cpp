@@ -27,10 +27,12 @@ std::vector<SkillState> s_States;
 // Skills that leave a state on their target and its buff; the end message names the skill in one byte.
 struct StateSkill {
     uint8_t skill, buff;
+    bool endedByRemove = false;  // the client takes no end message for it: C1 07 takes the buff off
 };
 constexpr StateSkill kStateSkills[] = {{1, 55},  {7, 56},  {16, 4},  {27, 2},  {28, 1},  {38, 55},
                                        {39, 56}, {48, 8},  {51, 57}, {53, 7},  {55, 58}, {64, 5},
-                                       {67, 61}, {69, 9},  {70, 18}, {75, 19}, {232, 86}};
+                                       {67, 61}, {69, 9},  {70, 18}, {75, 19}, {232, 86},
+                                       {77, 6, true}};
 
 // C1 0x07 [1 add][key BE][buff].
 void TellStateAdded(int slot, uint16_t target, int buff) {
@@ -40,9 +42,16 @@ void TellStateAdded(int slot, uint16_t target, int buff) {
     SendToDevPlayerAndViewers(slot, e);
 }
 
-// C1 0x1B [skill][key BE].
+// C1 0x1B [skill][key BE], or C1 0x07 [0 remove][key BE][buff] for a skill the client ends no buff by.
 void TellStateEnded(const SkillState& state) {
     CStreamPacketEngine e;
+    for (const StateSkill& s : kStateSkills)
+        if (s.skill == state.skill && s.endedByRemove) {
+            e.Init(0xC1, 0x07);
+            e.AddByte(0, false).AddWordBE(state.target, false).AddByte(s.buff, false);
+            SendToDevPlayerAndViewers(state.slot, e);
+            return;
+        }
     e.Init(0xC1, 0x1B);
     e.AddByte(static_cast<uint8_t>(state.skill), false).AddWordBE(state.target, false);
     SendToDevPlayerAndViewers(state.slot, e);
