@@ -23,6 +23,7 @@
 #include "ui/windows/hud_fixture.h"
 #include "ui/windows/hud/buff_window.h"
 #include "ui/windows/hud/option_window.h"
+#include "ui/windows/items/item_endurance_info.h"
 #include "ui/windows/items/mix_msgbox_layouts.h"
 #include "ui/windows/npcs/npc_menu_msgbox.h"
 
@@ -206,6 +207,9 @@ struct TextWindow {
     Rect (*frame)();
 };
 
+// The hero as the fixture made it, kept while a window is drawn for another.
+CHARACTER s_SavedHero;
+
 VORN3B::CNewUIEmptyWindow* Shown(int id) { return CNewUISystem::GetInstance()->GetNewUIWindow(id); }
 // A side window's frame, up to the inner line of its right side piece: the Parts place texts over the
 // left piece, never over the right one.
@@ -320,6 +324,24 @@ TEST_F(WindowTextPlaces, EveryTextStandsWholeInsideItsWindowAndOffTheButtons) {
              g_iMouseY = buffs->GetY() + 2;
          },
          [] { return GetNewUIBuffWindow()->Render(); }, [] { return Rect{0, 0, 640, 480}; }},
+        // The durability panel's life bars of a bowman on a steed with its strength boost told: each
+        // label is centred over its bar's 56 units.
+        {"durability panel's life bars",
+         [] {
+             s_SavedHero = *g_pHero;
+             g_pHero->Class = 2;
+             g_pHero->Helper.Type = 7797;
+             g_iStrengthenValue = 40;
+         },
+         [] {
+             const bool drawn = Shown(56)->Render();
+             // The windows after it are drawn for the fixture's own hero.
+             g_pHero->Class = s_SavedHero.Class;
+             g_pHero->Helper.Type = s_SavedHero.Helper.Type;
+             g_iStrengthenValue = 0;
+             return drawn;
+         },
+         [] { return Rect{0, 0, 640, 480}; }},
     };
     g_pHero->GuildStatus = 255;
     for (unsigned width : kWindowWidths) {
