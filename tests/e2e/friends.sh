@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Friends, a chat room and a letter between two players, as two real clients on one dev server: the
+# Friends, a chat room and a letter between players, as real clients on one dev server: the
 # first adds the second from its friend window, and the second, asked whether to add the first in turn,
 # says yes; the first opens a chat room with it and says a line there, which the second's room shows,
 # and an operator's notice reaches the room's system log; a third player enters, the first adds it and
