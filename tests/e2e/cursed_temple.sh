@@ -120,22 +120,35 @@ unread() { unread_of "$CLIENT"; }
 # and the rival's client ends; run again, it serves the slots in order: the rival's end takes it out of
 # the hero's view, then the bind is refused with an answer naming a target the hero's client no
 # longer has, which must free the hero to cast again.
+# The figure's coloured middle is not always on its box: points round it are tried with the plain right
+# button, which the dev server logs as a refused strike at the rival, until one hits; the rival's tile
+# is then the hero's target tile, from which the bind reaches.
+strikes="^# fight: slot [0-9]* strikes [0-9A-F]*, .*: refused"
+aimed=0
+for d in "0 0" "0 -20" "0 20" "-10 -10" "10 10" "0 -40" "0 40"; do
+    set -- $d
+    struck=$(dev_count "$strikes")
+    xdotool mousemove --window "$WID" $((PX + $1)) $((PY + $2))
+    sleep 0.3
+    xdotool mousedown 3
+    sleep 0.4
+    xdotool mouseup 3
+    wait_until '[ "$(dev_count "$strikes")" -gt "$struck" ]' 3 && { aimed=1; break; }
+done
+[ "$aimed" -eq 1 ] || { keep_logs; fail "$NAME could not point at $RIVAL"; }
 # The rival's client is held first, and the server reads what it sent: at its end the server finds
 # nothing but the end on its connection.
-xdotool mousemove --window "$WID" "$PX" "$PY"
-sleep 0.5
 kill -STOP "$CLIENT2"
 wait_until '[ "$(unread_of "$CLIENT2")" = 0 ]' 10 "the dev server did not read the rival's last frames"
 kill -STOP "$SERVER"
 queued=$(unread)
-# The right button first: the plain skill aims at the rival, whose tile becomes the hero's target tile;
-# then Shift, with which the held button uses the event skill on it. The button is held until the
-# bind's nine bytes (C1 BF 02) lie unread beyond the plain skill's frame.
-xdotool mousedown 3
-wait_until '[ "$(unread)" -ge $((queued + 11)) ]' 10 || true
+# Shift is held a moment before the press, as a player holds it; the press is held until the bind's
+# nine bytes (C1 BF 02) lie unread.
 xdotool keydown shift
-queued=$(unread)
+sleep 0.5
+xdotool mousedown 3
 wait_until '[ "$(unread)" -ge $((queued + 9)) ]' 10 || true
+sleep 0.4
 xdotool mouseup 3
 xdotool keyup shift
 kill -KILL "$CLIENT2"
