@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A Durizi Ridazi match with a real client: the operator opens the first temple; the hero of its level
+# A Durizi Ridazi match with real clients: the operator opens the first temple; the hero of its level
 # band talks to the temples' herald and the entry window opens; its enter button takes the ticket in and
-# the hero arrives in the temple's world 45; the match starts and the temple's own panel shows; the hero
+# the hero arrives in the temple's world 45, a rival after it; the match starts and the temple's own
+# panel shows; the hero aims the bind at the rival, who leaves before the answer; the hero then
 # holds Shift and uses its event skill, the shield, on itself, answered; the time runs out and the result
 # board shows; its close button sends the hero home to the town. Pictures in the build folder's
 # e2e_output/cursed_temple.
@@ -24,9 +25,21 @@ mv "$WORK/drops.txt" "$WORK/run/Data/Server/drops.txt"
     >"$WORK/cursed_temples.txt"
 mv "$WORK/cursed_temples.txt" "$WORK/run/Data/Server/cursed_temples.txt"
 start_devserver
+# The rival, of the same band and with the same ticket (sample account 2), in the town first, its
+# window on the right: its game slot comes before the hero's, and the dev server serves the slots in
+# their order.
+second_run
+read_sample_account 2
+ENTRY_LEVEL=230 hero_with_entry_item Larkspur 6707 1
+xdotool windowmove --sync "$WID" 1000 0
+RIVAL=$NAME RIVAL_WID=$WID CLIENT2=$CLIENT CLIENT="" OTHER_WID=$WID
+RUNDIR=$WORK/run XDG_CONFIG_HOME=$WORK/config
 read_sample_account
 # A hero of the first temple's band (220 to 270) with only the first temple's ticket.
 ENTRY_LEVEL=230 hero_with_entry_item Ironvale 6707 1
+xdotool windowmove --sync "$WID" 0 0
+HERO_WID=$WID HERO_CLIENT=$CLIENT HERO=$NAME
+grep -q "^# world: $NAME sees $RIVAL\$" "$DEVLOG" || { keep_logs; fail "$NAME does not see $RIVAL in the town"; }
 
 echo "event dusk start" >"$DEVCONTROL"
 wait_dev '^# temple: dusk opens for entry'
@@ -47,6 +60,25 @@ wait_dev "^# temple: $NAME enters dusk on the allied side"
 grep "^# world: $NAME goes through gate 160 to world 45 " "$DEVLOG" ||
     { keep_logs; fail "$NAME did not arrive at gate 160 of world 45"; }
 wait_dev_more '^gs C[13] F3 12' "$loads"
+# The rival talks to the herald and enters in the same way, on the other side.
+WID=$RIVAL_WID NAME=$RIVAL CLIENT=$CLIENT2
+xdotool windowfocus --sync "$WID"
+xdotool mousemove --window "$WID" 400 20
+shot rival_before_talk
+rival_entry_drawn() { [ "$(region_change rival_before_talk "$1" 287x315+256+100)" -gt 20000 ]; }
+open_npc_window "^# temple: $NAME talks to the temples' herald" rival_entry npc_patch_centre rival_entry_drawn ||
+    { keep_logs; fail "the herald's talk opened no entry window for $RIVAL"; }
+loads=$(dev_count '^gs C[13] F3 12')
+click_at "$BX" "$BY"
+wait_dev "^# temple: $RIVAL enters dusk on the illusion side"
+wait_dev_more '^gs C[13] F3 12' "$loads"
+# Both arrive on one tile: the rival steps two tiles aside, in reach of the bind (four tiles).
+xdotool mousemove --window "$WID" 400 20
+shot_until rival_temple '[ "$(view_colours rival_temple)" -gt 500 ]' 20 || true
+click_ground "$WID" 500 330 "$RIVAL"
+wait_walk_over "$RIVAL"
+WID=$HERO_WID NAME=$HERO CLIENT=$HERO_CLIENT
+xdotool windowfocus --sync "$WID"
 xdotool mousemove --window "$WID" 400 20
 shot_until temple '[ "$(view_colours temple)" -gt 500 ]' 20 || true
 [ "$(view_colours temple)" -gt 500 ] || { keep_logs; fail "the temple's world is not drawn"; }
@@ -54,11 +86,86 @@ shot_until temple '[ "$(view_colours temple)" -gt 500 ]' 20 || true
     { keep_logs; fail "the ticket was not used up"; }
 
 # The match starts: the temple's panel (its skill frame and map, 128 x 218 at (512, 179)) shows.
-wait_dev_within 60 '^# temple: dusk starts with 1 players'
+wait_dev_within 60 '^# temple: dusk starts with 2 players'
 see_changed panel temple 160x272+640+224 3000 "temple's panel"
 
-# Shift and the right button: the event skill, the shield, on the hero itself; the answer frees the
-# hero to cast again (a second use is sent).
+# The rival leaves between the hero's event skill and its answer. The wheel over the skill frame's
+# picture (at 685, 267 of the window) turns the event skill, up to the next: the bind. The frame shows
+# the chosen skill's cost in red left of the points (at 735, 260); a turn the loaded client missed is
+# made again until that digit changed.
+turn_skill() {
+    local before=$1 pic=$2
+    for _ in 1 2 3 4; do
+        xdotool mousemove --window "$WID" 685 267
+        sleep 0.3
+        xdotool click "$3"
+        xdotool mousemove --window "$WID" 400 20
+        shot_until "$pic" '[ "$(region_change "$before" "$pic" 12x16+735+260)" -gt 15 ]' 3 && return
+    done
+    keep_logs
+    fail "the wheel did not turn the event skill"
+}
+turn_skill panel bind_chosen 4
+read -r PX PY < <(player_centre bind_chosen)
+[ "$PX" != none ] || { keep_logs; fail "$RIVAL is not drawn in the temple for $NAME"; }
+# What the dev server has not read yet of the game connection of client $1.
+unread_of() {
+    local port
+    port=$(ss -tnpH "dport = :$GPORT" | grep "pid=$1," | awk '{ split($4, a, ":"); print a[2] }' | head -1)
+    [ -n "$port" ] || fail "no game connection of client $1"
+    ss -tnH "sport = :$GPORT and dport = :$port" | awk '{ print $2 }' | head -1
+}
+unread() { unread_of "$CLIENT"; }
+# The dev server is held (its kernel keeps what comes unread) while the hero aims the bind at the rival
+# and the rival's client ends; run again, it serves the slots in order: the rival's end takes it out of
+# the hero's view, then the bind is refused with an answer naming a target the hero's client no
+# longer has, which must free the hero to cast again.
+# The figure's coloured middle is not always on its box: points round it are tried with the plain right
+# button, which the dev server logs as a refused strike at the rival, until one hits; the rival's tile
+# is then the hero's target tile, from which the bind reaches.
+strikes="^# fight: slot [0-9]* strikes [0-9A-F]*, .*: refused"
+aimed=0
+for d in "0 0" "0 -20" "0 20" "-10 -10" "10 10" "0 -40" "0 40"; do
+    set -- $d
+    struck=$(dev_count "$strikes")
+    xdotool mousemove --window "$WID" $((PX + $1)) $((PY + $2))
+    sleep 0.3
+    xdotool mousedown 3
+    sleep 0.4
+    xdotool mouseup 3
+    wait_until '[ "$(dev_count "$strikes")" -gt "$struck" ]' 3 && { aimed=1; break; }
+done
+[ "$aimed" -eq 1 ] || { keep_logs; fail "$NAME could not point at $RIVAL"; }
+# The rival's client is held first, and the server reads what it sent: at its end the server finds
+# nothing but the end on its connection.
+kill -STOP "$CLIENT2"
+wait_until '[ "$(unread_of "$CLIENT2")" = 0 ]' 10 "the dev server did not read the rival's last frames"
+kill -STOP "$SERVER"
+queued=$(unread)
+# Shift is held a moment before the press, as a player holds it; the press is held until the bind's
+# nine bytes (C1 BF 02) lie unread.
+xdotool keydown shift
+sleep 0.5
+xdotool mousedown 3
+wait_until '[ "$(unread)" -ge $((queued + 9)) ]' 10 || true
+sleep 0.4
+xdotool mouseup 3
+xdotool keyup shift
+kill -KILL "$CLIENT2"
+wait "$CLIENT2" 2>/dev/null || true
+CLIENT2=""
+kill -CONT "$SERVER"
+wait_dev "^# temple: skill 211 of $NAME on [0-9A-F]* refused: the target is in no match"
+gone=$(grep -n "^# world: $NAME loses $RIVAL\$" "$DEVLOG" | head -1 | cut -d: -f1)
+refused=$(grep -n "^# temple: skill 211 of $NAME on " "$DEVLOG" | head -1 | cut -d: -f1)
+[ -n "$gone" ] && [ "$gone" -lt "$refused" ] ||
+    { keep_logs; fail "$RIVAL did not leave the view of $NAME before the bind's answer"; }
+wait_until '[ "$(reached_this_run game 191 2)" -ge 1 ]' 20 "the bind's answer did not reach $NAME"
+# The wheel turned down is the shield again.
+turn_skill bind_chosen shield_chosen 5
+
+# Shift and the right button: the event skill, the shield, on the hero itself, sent although the bind's
+# target had gone; its answer frees the hero to cast again (a second use is sent).
 used=0
 for try in 1 2 3 4 5 6; do
     xdotool keydown shift

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Friends, a chat room and a letter between two players, as two real clients on one dev server: the
+# Friends, a chat room and a letter between players, as real clients on one dev server: the
 # first adds the second from its friend window, and the second, asked whether to add the first in turn,
 # says yes; the first opens a chat room with it and says a line there, which the second's room shows,
-# and an operator's notice reaches the room's system log; the second leaves, the first writes it a
+# and an operator's notice reaches the room's system log; a third player enters, the first adds it and
+# invites it from the room's invitation panel, its client enters the room on its own and tells of the
+# room's next line, and it leaves again; the second leaves, the first writes it a
 # letter; after a dev server restart the second finds the letter in its letter list, reads it and
 # deletes it, and removes the first from its friend list. Friend windows open from level 6, so both
 # characters are stored at that level. Pictures in the build folder's e2e_output/friends.
@@ -107,6 +109,51 @@ wait_dev "^# chat: a notice to 2 room members\$"
 wait_until '[ "$(reached_this_run chat 13 -1)" -ge 1 ]' 20 "the room's notice did not reach a member"
 shot_until room_notice '[ "$(region_change notice_before room_notice "$SYSTEM_LINES")" -gt 150 ]' 10 ||
     { keep_logs; fail "the room's notice does not show in the system log of $HERO"; }
+
+# A third player outside the room, Sablewind of the third sample account, enters below the friend's
+# window; the hero adds it from its friend window as before.
+HERO_CLIENT=$CLIENT HERO_WID=$WID CLIENT=""
+second_run 3
+OTHER_WID="$FRIEND_WID $HERO_WID"
+log_in_placed 3 Sablewind 126,127 1000 480
+enter_world third_enters
+THIRD=$(entered_name)
+CLIENT3=$CLIENT THIRD_WID=$WID
+CLIENT=$HERO_CLIENT WID=$HERO_WID
+xdotool windowfocus --sync "$WID"
+click_in "$WID" 527 521
+xdotool type --delay 40 "$THIRD"
+xdotool key Return
+wait_dev "^# friends: $HERO adds $THIRD\$"
+# The room's Invite opens its invitation panel to the right of the members, listing the friends outside
+# the room; the friend's row chosen, the panel's own Invite asks the game server. The room tells who
+# was invited, then that it joined, in the system lines' blue (70, 165, 210): some 850 pixels for the
+# two, 370 for the join alone. The invited one's client enters the room on its own.
+click_in "$WID" 395 324
+shot_of "$THIRD_WID" third_before_line
+shot panel_open
+click_in "$WID" 470 163
+click_in "$WID" 483 324
+wait_dev "^# chat: $HERO invited $THIRD into room "
+wait_until '[ "$(reached_this_run game 203 -1)" -ge 1 ]' 20 "the invitation's answer did not reach $HERO"
+wait_dev "^# chat: $THIRD entered room "
+ROOM_LIST=180x160+135+150
+shot_until invited '[ "$(colour_in invited "$ROOM_LIST" 70,165,210)" -gt 700 ]' 10 ||
+    { keep_logs; fail "the room of $HERO does not tell that $THIRD was invited and joined"; }
+[ "$(colour_in panel_open "$ROOM_LIST" 70,165,210)" -lt 50 ] || fail "the room showed system lines before the invitation"
+# The invited room stays out of sight until its first line, which the invited one's system log tells.
+lines=$(dev_count "^ch C1 04 ")
+xdotool type --delay 50 "meet at the well"
+xdotool key Return
+wait_dev_more "^ch C1 04 " "$lines"
+third_heard() { [ "$(region_change third_before_line third_line "$SYSTEM_LINES")" -gt 150 ]; }
+shot_of "$THIRD_WID" third_line
+WAIT_STEP=0 wait_until 'third_heard || { shot_of "$THIRD_WID" third_line; false; }' 10 || true
+third_heard || { keep_logs; fail "the invited client of $THIRD did not tell of the room's line"; }
+kill -TERM "$CLIENT3"
+wait "$CLIENT3" || true
+CLIENT3=""
+wait_dev "^# chat: $THIRD left a room\$"
 
 # The friend leaves the world; a letter to it waits on the dev server.
 kill -TERM "$CLIENT2"

@@ -164,11 +164,34 @@ echo "party row pixels in the chat log of $INVITED: $rows_before before the part
 # The leader kills the monster and passes a level: the invited one, who sees it, is told (0x48; the
 # leader's own client has its level's message instead) and lights the level's glow (effect 32141)
 # under the leader, as the leader's client does under its hero for its own level: two glows in all.
+# The glow lives less than a second: the invited one's view is taken again and again, without the
+# pause of shot_of, while the leader fights, until near-white pixels (over 92% grey) flood a box round
+# the leader's figure: the level's column of light and its sparks, where the blade on the ground and
+# the name labels give a few hundred. That picture stays as level_glow.
+shot_of "$INVITED_WID" glow_before
+read -r LX LY < <(player_centre glow_before)
+[ "$LX" != none ] || { keep_logs; fail "$LEADER is not drawn in the view of $INVITED"; }
+GLOW_BOX=200x260+$((LX > 100 ? LX - 100 : 0))+$((LY > 170 ? LY - 170 : 0))
+white_in() { convert "$1" -crop "$GLOW_BOX" +repage -colorspace Gray -threshold 92% -format '%[fx:int(mean*w*h)]' info:; }
+GLOW_LEAST=$(($(white_in "$KEEP/glow_before.png") + 2000))
+film_glow() {
+    while :; do
+        import -window "$INVITED_WID" -define png:compression-level=1 "$WORK/film.png" 2>/dev/null || continue
+        [ "$(white_in "$WORK/film.png")" -gt "$GLOW_LEAST" ] && { mv "$WORK/film.png" "$KEEP/level_glow.png"; return; }
+    done
+}
+film_glow &
+FILM=$!
 xdotool windowfocus --sync "$WID"
 kill_by_clicks 0200 400 800
 wait_dev "^# fight: $LEADER reaches level "
 wait_until '[ "$(reached_this_run game 72 -1)" -ge 1 ]' 20 "the level's light did not reach $INVITED"
 wait_until '[ "$(reached_this_run effect 32141 0)" -ge 2 ]' 20 "$INVITED did not light the leader's level glow"
+wait_until '[ -f "$KEEP/level_glow.png" ]' 10 || true
+kill "$FILM" 2>/dev/null || true
+wait "$FILM" 2>/dev/null || true
+[ -f "$KEEP/level_glow.png" ] || { keep_logs; fail "no level glow over $LEADER in the view of $INVITED (box $GLOW_BOX)"; }
+echo "near-white pixels round $LEADER in the view of $INVITED: $(white_in "$KEEP/glow_before.png") before, $(white_in "$KEEP/level_glow.png") in the glow"
 [ "$(reached_this_run game 243 5)" -ge 1 ] || { keep_logs; fail "the leader's client did not take its level's message"; }
 
 # The drop lies on the monster's tile beside the leader: the space bar, the cursor over the view, picks

@@ -726,12 +726,12 @@ player_centre_shift() {
 label_box_pixels() { hue_pixels "$1" 'u.b > 0.09 && u.b < 0.16 ? 1 : 0' ""; }
 # Logs in the sample account $1 (a character $2 made when it has none) and places its first character
 # at tile $3 of world 0 (of PLACE_WORLD when set), where it enters ("-": where the store has it). The
-# window is moved to $4,0 before anything is clicked: a new one opens in the middle of the screen, over
-# the other's.
+# window is moved to $4,$5 ($5 0 when empty) before anything is clicked: a new one opens in the middle
+# of the screen, over the other's.
 log_in_placed() {
     read_sample_account "$1"
     start_to_server_list
-    xdotool windowmove --sync "$WID" "$4" 0
+    xdotool windowmove --sync "$WID" "$4" "${5:-0}"
     xdotool windowfocus --sync "$WID"
     choose_first_server
     log_in_account
