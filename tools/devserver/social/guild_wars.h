@@ -1,7 +1,8 @@
 // The dev server's guild wars and ball matches: a guild master declares one on another guild with a chat
 // command, that guild's master accepts or refuses; while it runs each blow of a member at a member of the
 // other guild scores for its guild, the first to the winning score wins, and a master who leaves the world
-// loses it for his guild. A war lives only while it runs; the winner's guild score is kept.
+// loses it for his guild. A war lives only while it runs; the winner's guild score is kept. Every player in
+// the world follows a ball match on its board: at its start, at each goal and at its end.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -9,6 +10,7 @@
 class PacketReader;
 
 constexpr int DEV_GUILD_WAR_WINNING_SCORE = 5;  // blows at the other guild's members that win a war
+constexpr int DEV_GUILD_MATCH_WINNING_SCORE = 2;  // goals (blows, as in a war) that win a ball match
 
 // The command words the client's own texts give (as a player of its language types them) besides the
 // two it knows in every language, read from the run folder's Data/Local/Text.bmd.
