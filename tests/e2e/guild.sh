@@ -268,7 +268,7 @@ VIEW_TOP=800x260+0+20
 xdotool windowfocus --sync "$APPLICANT_WID"
 xdotool mousemove --window "$APPLICANT_WID" 100 500
 shot_of "$APPLICANT_WID" keeper_quiet
-WID=$APPLICANT_WID talk_to_npc "^# guild: $APPLICANT talks to the guild keeper, in Oakhold already\$" "guild keeper"
+WID=$APPLICANT_WID talk_to_npc "^# guild: $APPLICANT talks to the guild keeper, in Oakhold already\$" "guild keeper" npc_patch_centre
 keeper_line() { echo $(($(colour_in "$1" "$VIEW_TOP" 230,220,200) - $(colour_in keeper_quiet "$VIEW_TOP" 230,220,200))); }
 WID=$APPLICANT_WID shot_until keeper_said '[ "$(keeper_line keeper_said)" -gt 60 ]' 10 || true
 echo "the keeper's line over the keeper for $APPLICANT: $(keeper_line keeper_said) pixels more of a balloon's ink"
@@ -313,7 +313,7 @@ MAKE_ROWS=237x400+563+0
 xdotool windowfocus --sync "$WID"
 xdotool mousemove --window "$WID" 100 500
 shot master_quiet
-talk_to_npc "^# guild: $MASTER talks to the guild keeper, in Oakhold already\$" "guild keeper"
+talk_to_npc "^# guild: $MASTER talks to the guild keeper, in Oakhold already\$" "guild keeper" npc_patch_centre
 reopened() {
     [ "$(region_change master_quiet "$1" "$MAKE_ROWS")" -gt 20000 ] &&
         [ "$(region_change creation_window "$1" "$MAKE_ROWS")" -lt "$(region_change master_quiet "$1" "$MAKE_ROWS")" ]

@@ -211,6 +211,7 @@ LINE1=110x18+660+486 LINE2=110x18+660+513 SCORE1=24x18+668+486 SCORE2=24x18+668+
 lines_inked() {
     [ "$(colour_in "$1" "$2" 255,60,0)" -gt 15 ] && [ "$(colour_in "$1" "$3" 0,150,255)" -gt 15 ]
 }
+xdotool windowfocus --sync "$WID"
 open_chat_input
 xdotool type --delay 60 "/ballgame Ashgrove"
 xdotool key Return
