@@ -67,12 +67,12 @@ WON="^# guild: the war of Oakhold and Ashgrove ends at 5:0 (won)\$"
 xdotool windowfocus --sync "$WID"
 OFFSETS=("0 25" "-8 35" "0 15" "8 30" "0 45" "-5 5")
 k=0
-# Strikes until the dev server logs $1.
+# Strikes until the dev server has logged more than $2 (0 by default) lines matching $1.
 strike_until() {
     local scored n
     scored=$(dev_count "^# guild: $MASTER scores for Oakhold")
     for _ in $(seq 1 40); do
-        dev_has "$1" && break
+        [ "$(dev_count "$1")" -le "${2:-0}" ] || break
         shot aim
         read -r PX PY < <(player_centre aim)
         [ "$PX" != none ] || { sleep 0.5; continue; }
@@ -83,7 +83,7 @@ strike_until() {
         [ "$n" -gt "$scored" ] || k=$(((k + 1) % ${#OFFSETS[@]}))
         scored=$n
     done
-    wait_dev "$1"
+    wait_dev_more "$1" "${2:-0}"
 }
 strike_until "$WON"
 [ "$(dev_count "^# guild: $MASTER scores for Oakhold against Ashgrove")" -eq 5 ] || fail "not five blows scored"
@@ -201,11 +201,11 @@ done
 [ "$(store_sql "SELECT count(*) FROM guild_unions")" = 0 ] || fail "the store keeps the union"
 
 # A ball match, declared in the client's own word and accepted with Enter on the ball question. Each
-# of the master's blows is a goal and two win it. Both boards show the two guilds' lines in the
+# of the master's blows is a goal and five win it, as in the war. Both boards show the two guilds' lines in the
 # board's red-orange and blue; the first goal changes the master's own score, the first line's, and
 # the other master's second line, his own first line keeping its 0 (the match's board reaches him
 # before his own score).
-MATCH_WON="^# guild: the match of Oakhold and Ashgrove ends at 2:0 (won)\$"
+MATCH_WON="^# guild: the match of Oakhold and Ashgrove ends at 5:0 (won)\$"
 # The board's lines (their score, mark and name) and their scores alone.
 LINE1=110x18+660+486 LINE2=110x18+660+513 SCORE1=24x18+668+486 SCORE2=24x18+668+513
 lines_inked() {
@@ -225,7 +225,8 @@ shot_until match_start 'lines_inked match_start "$LINE1" "$LINE2"' 10 || true
 WID=$ENEMY_WID shot_until enemy_match_start 'lines_inked enemy_match_start "$LINE2" "$LINE1"' 10 || true
 lines_inked match_start "$LINE1" "$LINE2" || { keep_both_logs || true; fail "$MASTER's board shows no match lines"; }
 lines_inked enemy_match_start "$LINE2" "$LINE1" || { keep_both_logs || true; fail "$ENEMY's board shows no match lines"; }
-strike_until "^# guild: $MASTER scores for Oakhold against Ashgrove (1:0)\$"
+FIRST_GOAL="^# guild: $MASTER scores for Oakhold against Ashgrove (1:0)\$"
+strike_until "$FIRST_GOAL" "$(dev_count "$FIRST_GOAL")"
 xdotool mousemove --window "$WID" 400 20
 shot_until match_goal '[ "$(region_change match_start match_goal "$SCORE1")" -gt 10 ]' 10 || true
 WID=$ENEMY_WID shot_until enemy_match_goal '[ "$(region_change enemy_match_start enemy_match_goal "$SCORE2")" -gt 10 ]' 10 || true

@@ -141,13 +141,20 @@ TEST_F(GuildTalkMatch, EveryPlayerInTheWorldFollowsAMatchFromItsStartGoalByGoalT
     EXPECT_EQ(Receivers(0x63), std::vector<int>{});
 
     Sent().clear();
-    for (int i = 0; i < DEV_GUILD_MATCH_WINNING_SCORE; ++i) Strike(0, 1);
-    for (int slot : {0, 1, 2, 3}) {
-        SCOPED_TRACE(slot);
-        EXPECT_EQ(BoardsTo(slot), (Frames{Board(1, 1), Board(2, 1), Board(255, 1)}));
+    Frames boards;
+    std::vector<int> order;
+    for (int goals = 1; goals <= DEV_GUILD_WAR_WINNING_SCORE; ++goals) {
+        Strike(0, 1);
+        boards.push_back(Board(static_cast<uint8_t>(goals), 1));
+        order.push_back(0xF323);
+        order.push_back(0x64);
     }
-    EXPECT_EQ(OrderTo(0), (std::vector<int>{0xF323, 0x64, 0xF323, 0x64, 0x63, 0xF323}));
-    EXPECT_NE(Log().find("# guild: the match of Oakhold and Ashgrove ends at 2:1 (won)\n"), std::string::npos) << Log();
+    boards.push_back(Board(255, 1));
+    order.push_back(0x63);
+    order.push_back(0xF323);
+    for (int slot : {0, 1, 2, 3}) EXPECT_EQ(BoardsTo(slot), boards) << slot;
+    EXPECT_EQ(OrderTo(0), order);
+    EXPECT_NE(Log().find("# guild: the match of Oakhold and Ashgrove ends at 5:1 (won)\n"), std::string::npos) << Log();
 
     // A war has no such board.
     Sent().clear();

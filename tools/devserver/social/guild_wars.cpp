@@ -128,8 +128,6 @@ void SendMatchScore(const War& w, bool over = false) {
     }
 }
 
-int WinningScore(const War& w) { return w.kind == MATCH ? DEV_GUILD_MATCH_WINNING_SCORE : DEV_GUILD_WAR_WINNING_SCORE; }
-
 // The war ends: each side's members in the world are told how, and a winner's guild gains a point.
 void Finish(const War& ended, const uint8_t (&told)[2], int winner, const char* why) {
     const War w = ended;
@@ -247,7 +245,7 @@ bool DevGuildWarBlow(int slot, uint16_t key) {
              struck.name.c_str(), w->score[side], w->score[1 - side]);
     SendMatchScore(*w);
     SendScore(*w);
-    if (w->score[side] >= WinningScore(*w)) {
+    if (w->score[side] >= DEV_GUILD_WAR_WINNING_SCORE) {
         uint8_t told[2];
         told[side] = END_WON;
         told[1 - side] = END_LOST;

@@ -10,7 +10,6 @@
 class PacketReader;
 
 constexpr int DEV_GUILD_WAR_WINNING_SCORE = 5;  // blows at the other guild's members that win a war
-constexpr int DEV_GUILD_MATCH_WINNING_SCORE = 2;  // goals (blows, as in a war) that win a ball match
 
 // The command words the client's own texts give (as a player of its language types them) besides the
 // two it knows in every language, read from the run folder's Data/Local/Text.bmd.
