@@ -67,7 +67,9 @@ WON="^# guild: the war of Oakhold and Ashgrove ends at 5:0 (won)\$"
 xdotool windowfocus --sync "$WID"
 OFFSETS=("0 25" "-8 35" "0 15" "8 30" "0 45" "-5 5")
 k=0
-# Strikes until the dev server has logged more than $2 (0 by default) lines matching $1.
+# Strikes until the dev server has logged more than $2 (0 by default) lines matching $1. Blows may have
+# moved the two onto one tile, where the search leaves the other out with the hero: then the middle of
+# the view, just above the hero, is tried.
 strike_until() {
     local scored n
     scored=$(dev_count "^# guild: $MASTER scores for Oakhold")
@@ -75,7 +77,7 @@ strike_until() {
         [ "$(dev_count "$1")" -le "${2:-0}" ] || break
         shot aim
         read -r PX PY < <(player_centre aim)
-        [ "$PX" != none ] || { sleep 0.5; continue; }
+        [ "$PX" != none ] || { PX=400 PY=215; }
         read -r DX DY <<<"${OFFSETS[$k]}"
         click_at $((PX + DX)) $((PY + DY))
         sleep 0.8
