@@ -68,17 +68,21 @@ xdotool windowfocus --sync "$WID"
 OFFSETS=("0 25" "-8 35" "0 15" "8 30" "0 45" "-5 5")
 k=0
 # Strikes until the dev server has logged more than $2 (0 by default) lines matching $1. Blows may have
-# moved the two onto one tile, where the search leaves the other out with the hero: then the middle of
-# the view, just above the hero, is tried.
+# moved the two onto one tile, where the search leaves the other out with the hero: after three
+# pictures without him the hero's own figure, where he then stands, is clicked.
 strike_until() {
-    local scored n
+    local scored n unseen=0
     scored=$(dev_count "^# guild: $MASTER scores for Oakhold")
     for _ in $(seq 1 40); do
         [ "$(dev_count "$1")" -le "${2:-0}" ] || break
         shot aim
         read -r PX PY < <(player_centre aim)
-        [ "$PX" != none ] || { PX=400 PY=215; }
         read -r DX DY <<<"${OFFSETS[$k]}"
+        if [ "$PX" = none ]; then
+            unseen=$((unseen + 1))
+            [ "$unseen" -ge 3 ] || { sleep 0.5; continue; }
+            PX=400 PY=200 DX=0 DY=0 unseen=0
+        fi
         click_at $((PX + DX)) $((PY + DY))
         sleep 0.8
         n=$(dev_count "^# guild: $MASTER scores for Oakhold")
