@@ -217,6 +217,10 @@ LINE1=110x18+660+486 LINE2=110x18+660+513 SCORE1=24x18+668+486 SCORE2=24x18+668+
 lines_inked() {
     [ "$(colour_in "$1" "$2" 255,60,0)" -gt 15 ] && [ "$(colour_in "$1" "$3" 0,150,255)" -gt 15 ]
 }
+# The other master's guild window, still open from the union, would stand over his board: G closes it.
+xdotool windowfocus --sync "$ENEMY_WID"
+xdotool mousemove --window "$ENEMY_WID" 100 500
+xdotool key g
 xdotool windowfocus --sync "$WID"
 open_chat_input
 xdotool type --delay 60 "/ballgame Ashgrove"
