@@ -261,6 +261,20 @@ print(rows)
 sys.exit(0 if rows == [(sys.argv[2], 128), (sys.argv[3], int(sys.argv[4]))] else 1)' "$SERVER_DATA/world.db" "$MASTER" "$APPLICANT" "$RANK" ||
     fail "the store does not hold Oakhold with $MASTER and $APPLICANT of rank $RANK"
 
+# The member talks to the keeper: being in a guild it gets no creation window but the keeper's line by
+# the keeper's key, shown in a balloon over the keeper in the balloon line's ink (the view above the
+# chat log's rows).
+VIEW_TOP=800x260+0+20
+xdotool windowfocus --sync "$APPLICANT_WID"
+xdotool mousemove --window "$APPLICANT_WID" 100 500
+shot_of "$APPLICANT_WID" keeper_quiet
+WID=$APPLICANT_WID talk_to_npc "^# guild: $APPLICANT talks to the guild keeper, in Oakhold already\$" "guild keeper" npc_patch_centre
+keeper_line() { echo $(($(colour_in "$1" "$VIEW_TOP" 230,220,200) - $(colour_in keeper_quiet "$VIEW_TOP" 230,220,200))); }
+WID=$APPLICANT_WID shot_until keeper_said '[ "$(keeper_line keeper_said)" -gt 60 ]' 10 || true
+echo "the keeper's line over the keeper for $APPLICANT: $(keeper_line keeper_said) pixels more of a balloon's ink"
+reached_anew game 1 -1 || { keep_both_logs || true; fail "no client reached the keeper's keyed line"; }
+[ "$(keeper_line keeper_said)" -gt 60 ] || { keep_both_logs || true; fail "$APPLICANT sees no line over the keeper"; }
+
 # The member leaves: its guild window (G), the guild tab, its leave button (64 x 29 at 550,350 of the
 # layout) asks for the account's delete code, typed and sent with Enter. The server's answer closes the
 # member's guild window, and every client that sees it takes its mark and labels away: its own label is
@@ -291,6 +305,25 @@ allied_left=$(colour_in applicant_left "$LABELS" 200,255,0)
 echo "labels for $APPLICANT after leaving: $plain_left plain and $allied_left allied pixels"
 [ "$allied_left" -lt 20 ] && [ "$plain_left" -gt 100 ] || { keep_both_logs || true; fail "$APPLICANT still shows the guild's labels after leaving it"; }
 [ "$(store_sql "SELECT count(*) FROM guild_members WHERE name = ?" "$APPLICANT")" = 0 ] || fail "the store keeps $APPLICANT in Oakhold"
+
+# The master talks to the keeper again: the keeper's line to a guild's master opens the creation window
+# on his client, at its first step as at the first talk (the window's rows at 450,0 of the layout look
+# like the first talk's picture more than like the view before), and its first button still begins.
+MAKE_ROWS=237x400+563+0
+xdotool windowfocus --sync "$WID"
+xdotool mousemove --window "$WID" 100 500
+shot master_quiet
+talk_to_npc "^# guild: $MASTER talks to the guild keeper, in Oakhold already\$" "guild keeper" npc_patch_centre
+reopened() {
+    [ "$(region_change master_quiet "$1" "$MAKE_ROWS")" -gt 20000 ] &&
+        [ "$(region_change creation_window "$1" "$MAKE_ROWS")" -lt "$(region_change master_quiet "$1" "$MAKE_ROWS")" ]
+}
+shot_until creation_again 'reopened creation_again' 10 || true
+echo "the creation window's rows: $(region_change master_quiet creation_again "$MAKE_ROWS") pixels from the view before, $(region_change creation_window creation_again "$MAKE_ROWS") from the first talk's"
+reopened creation_again || { keep_both_logs || true; fail "the keeper's line opens no creation window for $MASTER"; }
+begun=$(dev_count "^# guild: $MASTER chooses to make a guild\$")
+press_at "$WID" 545 114
+wait_dev_more "^# guild: $MASTER chooses to make a guild\$" "$begun"
 
 keep_both_logs || fail "a client logged a strange packet"
 close_client

@@ -52,6 +52,7 @@ size_t OpcodeAt(uint8_t type) { return type == 0xC2 ? 3 : 2; }
 
 const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0x00, NONE, 103),                      // chat line: name 10, text 90
+    Fixed(0xC1, 0x01, NONE, 95),                       // keyed line: speaker's key, text 90
     Fixed(0xC1, 0x02, NONE, 103),                      // whisper
     Fixed(0xC1, 0x07, NONE, 7),                        // a buff or a skill's state on or off a character
     Fixed(0xC1, 0x0C, NONE, 4),                        // whisper result
@@ -298,6 +299,7 @@ const DevAnswerLayout DEV_ANSWER_LAYOUTS[] = {
     Fixed(0xC1, 0xF3, 0x20, 5),                        // the strength boost of a hero of base class 2
     Fixed(0xC1, 0xF3, 0x22, 8),                        // an event's countdown: kind and seconds
     Fixed(0xC1, 0xF3, 0x24, 30),                       // the two-side result: state, names and scores
+    Fixed(0xC1, 0xF3, 0x23, 22),                       // ball match score: two names and scores
     Fixed(0xC1, 0xB1, 0x00, 40),                       // a move to another game server
     Fixed(0xC1, 0xB1, 0x01, 5),                        // the moved hero's join taken
     Fixed(0xC1, 0xF3, 0x77, 4),                        // the tournament master's question

@@ -164,8 +164,10 @@ TEST_F(DevServerGuilds, TheKeeperOpensTheCreationWindowAndAGuildIsMadeOnlyByItsR
     Create(1, "OAKHOLD");
     EXPECT_EQ(SentTo(1, 0x56), (Frames{{0xC1, 0x04, 0x56, 0}}));
     Call(OnTalk, 0, Key(kKeeper));
-    EXPECT_EQ(SentTo(0, 0x56), (Frames{{0xC1, 0x04, 0x56, 3}}));
+    EXPECT_EQ(SentTo(0, 0x01).size(), 1u) << "the keeper's line to one in a guild";
     EXPECT_TRUE(SentTo(0, 0x54).empty());
+    Call(OnCreateGuild, 0, CreateFields("Elmwood"));
+    EXPECT_EQ(SentTo(0, 0x56), (Frames{{0xC1, 0x04, 0x56, 3}}));
 
     // Kept: after the store opens again, and shown to the master when it enters again.
     CloseDevStore();

@@ -29,6 +29,7 @@ constexpr uint8_t DECLARE_FAILED = 0, DECLARE_SENT = 1, DECLARE_NO_GUILD = 2, DE
 constexpr uint8_t END_LOST = 0, END_WON = 1, END_THEIR_MASTER_LEFT = 3, END_OUR_MASTER_LEFT = 4,
                   END_CALLED_OFF = 5;
 constexpr int kWarTexts[2] = {248, 249};  // the client's own command words for a war and a match
+constexpr uint8_t MATCH_OVER = 255;  // the ball match score's first score when the match has ended
 
 struct War {
     int64_t guild[2] = {};  // the declaring guild, then the one that accepted
@@ -108,6 +109,25 @@ void SendScore(const War& w, int to = -1) {
         }
 }
 
+// F3 23 [first guild's name 8][its score][second's name 8][its score] to every player in the world: the
+// ball match's board, sent before the members' own score so theirs is what their board keeps; the
+// first score MATCH_OVER when it has ended.
+void SendMatchScore(const War& w, bool over = false) {
+    DevGuild a, b;
+    if (w.kind != MATCH || !LoadDevGuild(w.guild[0], &a) || !LoadDevGuild(w.guild[1], &b)) return;
+    for (int slot = 0; slot < DEV_MAX_SLOTS; ++slot) {
+        if (!DevPlayerInWorld(slot)) continue;
+        CStreamPacketEngine e;
+        e.Init(0xC1, 0xF3);
+        e.AddByte(0x23, false);
+        e.AddFixedText(a.name.c_str(), DEV_GUILD_NAME_BYTES, false);
+        e.AddByte(over ? MATCH_OVER : static_cast<uint8_t>(w.score[0]), false);
+        e.AddFixedText(b.name.c_str(), DEV_GUILD_NAME_BYTES, false);
+        e.AddByte(static_cast<uint8_t>(w.score[1]), false);
+        SendToDevPlayer(slot, e);
+    }
+}
+
 // The war ends: each side's members in the world are told how, and a winner's guild gains a point.
 void Finish(const War& ended, const uint8_t (&told)[2], int winner, const char* why) {
     const War w = ended;
@@ -117,10 +137,11 @@ void Finish(const War& ended, const uint8_t (&told)[2], int winner, const char* 
     DevGuild a, b;
     LoadDevGuild(w.guild[0], &a);
     LoadDevGuild(w.guild[1], &b);
-    LogEvent("guild: the war of %s and %s ends at %d:%d (%s)", a.name.c_str(), b.name.c_str(), w.score[0], w.score[1],
-             why);
+    LogEvent("guild: the %s of %s and %s ends at %d:%d (%s)", w.kind == WAR ? "war" : "match", a.name.c_str(),
+             b.name.c_str(), w.score[0], w.score[1], why);
     for (int side : {0, 1})
         for (int slot : DevGuildSlotsInWorld(w.guild[side])) SendDevGuildResult(slot, 0x63, told[side]);
+    SendMatchScore(w, true);
 }
 
 // The checks of a declaration in order; DECLARE_SENT when it can go to the other master.
@@ -222,6 +243,7 @@ bool DevGuildWarBlow(int slot, uint16_t key) {
     ++w->score[side];
     LogEvent("guild: %s scores for %s against %s (%d:%d)", DevPlayerName(slot).c_str(), striker.name.c_str(),
              struck.name.c_str(), w->score[side], w->score[1 - side]);
+    SendMatchScore(*w);
     SendScore(*w);
     if (w->score[side] >= DEV_GUILD_WAR_WINNING_SCORE) {
         uint8_t told[2];
@@ -258,6 +280,7 @@ bool OnGuildWarAnswer(int slot, PacketReader& fields) {
     w.kind = d.kind;
     s_Wars.push_back(w);
     LogEvent("guild: %s and %s are at %s", declaring.name.c_str(), own.name.c_str(), d.kind == WAR ? "war" : "a match");
+    SendMatchScore(w);
     for (int side : {0, 1}) SendStart(w, side);
     SendScore(w);
     return true;

@@ -1,7 +1,8 @@
 // The dev server's guild wars and ball matches: a guild master declares one on another guild with a chat
 // command, that guild's master accepts or refuses; while it runs each blow of a member at a member of the
 // other guild scores for its guild, the first to the winning score wins, and a master who leaves the world
-// loses it for his guild. A war lives only while it runs; the winner's guild score is kept.
+// loses it for his guild. A war lives only while it runs; the winner's guild score is kept. Every player in
+// the world follows a ball match on its board: at its start, at each goal and at its end.
 #pragma once
 #include <cstdint>
 #include <string>

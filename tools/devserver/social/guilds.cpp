@@ -155,6 +155,14 @@ void SendDevGuildResult(int slot, uint8_t opcode, uint8_t result) {
     SendToDevPlayer(slot, e);
 }
 
+void SendDevKeyedLine(int to, uint16_t speakerKey, const std::string& text) {
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x01);
+    e.AddWordBE(speakerKey, false);
+    e.AddFixedText(text.c_str(), DEV_KEYED_LINE_BYTES, false);
+    SendToDevPlayer(to, e);
+}
+
 bool DevGuildOfPlayer(int slot, DevGuild* guild, uint8_t* status) {
     return DevPlayerInWorld(slot) && LoadDevGuildOf(DevPlayerName(slot), guild, status);
 }
@@ -174,12 +182,15 @@ void ForgetDevGuildApplications(int slot) {
         if (applied == key) applied = 0;
 }
 
-void TalkToDevGuildKeeper(int slot) {
+void TalkToDevGuildKeeper(int slot, uint16_t keeperKey) {
     DevGuild guild;
     uint8_t status = 0;
     if (DevGuildOfPlayer(slot, &guild, &status)) {
+        // One in a guild hears the keeper say so over its head; its master's client opens the creation
+        // window on that line.
         LogEvent("guild: %s talks to the guild keeper, in %s already", DevPlayerName(slot).c_str(), guild.name.c_str());
-        return SendDevGuildResult(slot, 0x56, CREATE_IN_GUILD);
+        SendDevKeyedLine(slot, keeperKey, "You stand in " + guild.name + " already.");
+        return;
     }
     LogEvent("guild: %s talks to the guild keeper", DevPlayerName(slot).c_str());
     CStreamPacketEngine e;

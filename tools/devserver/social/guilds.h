@@ -2,6 +2,7 @@
 // leaving, putting out and disbanding, the guild marks over the members' heads and who hears a guild line.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class PacketReader;
@@ -12,6 +13,10 @@ constexpr int DEV_GUILD_SIZE = 80;     // members of one guild at most
 constexpr int DEV_GUILD_BATTLE_MASTERS = 3;  // battle masters of one guild at most
 // An application the master leaves unanswered this long lapses, so it holds the guild's next one back no longer.
 constexpr uint32_t DEV_GUILD_APPLICATION_MS = 60000;
+constexpr size_t DEV_KEYED_LINE_BYTES = 90;  // the text field of a keyed line, its zero within
+
+// C1 0x01 [speaker's key, high first][text, zero-padded]: a line said by the character of the key.
+void SendDevKeyedLine(int to, uint16_t speakerKey, const std::string& text);
 
 // C1 [opcode][result]: a guild request's one-byte answer to the player of the slot.
 void SendDevGuildResult(int slot, uint8_t opcode, uint8_t result);
@@ -21,8 +26,9 @@ bool DevGuildOfPlayer(int slot, DevGuild* guild, uint8_t* status);
 void ResetDevGuilds();
 // The player of the slot left the world: an application or relation request to it or from it is forgotten.
 void ForgetDevGuildApplications(int slot);
-// The hero talks to the guild keeper: the creation window opens unless it is in a guild.
-void TalkToDevGuildKeeper(int slot);
+// The hero talks to the guild keeper of the key: the creation window opens unless it is in a guild; one
+// in a guild hears the keeper's line.
+void TalkToDevGuildKeeper(int slot, uint16_t keeperKey);
 // The player of the slot `to` learns the guild of the player of `of`, when it has one.
 void SendDevGuildViewport(int to, int of);
 // C2 0xBB [count] and per member [kind: 0 a member, 1 one of a rank][tile x][tile y]: where the other
