@@ -81,6 +81,7 @@ see_start_notice storm 60 keep
 see_timer_panel storm
 # No mount goes on in the keep.
 pet_slot_refuses keep_bag 63 "the mount in the keep"
+click_at $BAG_BUTTON
 win_and_see_result storm panel 6000
 
 sent_home storm

@@ -90,6 +90,8 @@ shot_until tower '[ "$(view_colours tower)" -gt 200 ]' 20 || true
 [ "$(view_colours tower)" -gt 200 ] || { keep_logs; fail "the tower is not drawn"; }
 # Before the tower's battle the mount may not go on.
 pet_slot_refuses early_bag 63 "the mount in the tower before its battle"
+! dev_has '^# arena: tower starts' || { keep_logs; fail "the tower's battle began before the mount was tried"; }
+click_at $BAG_BUTTON
 
 # The start: the info window, 99 x 78 at (541, 351) of the interface. The world's event begins with
 # the battle: its sparks (effect 229) fall about the hero, as they never did before it.
