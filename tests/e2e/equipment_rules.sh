@@ -34,8 +34,6 @@ store_sql 'INSERT INTO items (owner, place, type, level, durability) SELECT name
 enter_world world
 NAME=$(entered_name)
 
-# The bag's cell $1 as a window point: the inventory at (450, 0), its grid at (15, 200), 20 a cell.
-bag_cell() { layout_point $((450 + 15 + 20 * ($1 % 8) + 10)) $((200 + 20 * ($1 / 8) + 10)); }
 EXIT=45x36+572+486  # the inventory's exit button
 
 xdotool key i

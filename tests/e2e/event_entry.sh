@@ -27,8 +27,8 @@ TIMES=$WORK/run/Data/Server/event_times.txt
 mv "$WORK/times.txt" "$TIMES"
 start_devserver
 read_sample_account
-# A hero of the keep's levels with only the first keep's sigil, in bag cell 0.
-hero_with_entry_item Stormward 6685 1
+# A hero of the keep's levels with the first keep's sigil in bag cell 0 and a mount (6658) in the last.
+ENTRY_MOUNT=6658 hero_with_entry_item Stormward 6685 1
 
 # The common box of the interface, 230 wide at (205, 100), two or three lines high.
 BOX=287x190+256+125
@@ -79,6 +79,9 @@ shot_until keep '[ "$(view_colours keep)" -gt 500 ]' 20 || true
 
 see_start_notice storm 60 keep
 see_timer_panel storm
+# No mount goes on in the keep.
+pet_slot_refuses keep_bag 63 "the mount in the keep"
+click_at $BAG_BUTTON
 win_and_see_result storm panel 6000
 
 sent_home storm

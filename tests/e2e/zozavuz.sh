@@ -20,48 +20,32 @@ rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
 # Nobody but the hero, the combining NPC (238) and the first altar (205) in world 34, nothing on the
-# ground. The notice lasts 20 s, the battle 30 s, the result 30 s; one kill would hold the altars for
-# 6,000 zen.
+# ground. The notice lasts 20 s, the battle 45 s (time for the mounts' tries), the result 30 s; one
+# kill would hold the altars for 6,000 zen.
 only_spawns $'34\t238\t104\t121\t1\t0\t0' $'34\t205\t100\t121\t1\t0\t0'
 grep '^#' "$WORK/run/Data/Server/drops.txt" >"$WORK/drops.txt"
 mv "$WORK/drops.txt" "$WORK/run/Data/Server/drops.txt"
-{ grep '^#' "$WORK/run/Data/Server/zozavuz.txt"; printf 'altars\t22\t20\t30\t30\t1\t6000\n'; } >"$WORK/zozavuz.txt"
+{ grep '^#' "$WORK/run/Data/Server/zozavuz.txt"; printf 'altars\t22\t20\t45\t30\t1\t6000\n'; } >"$WORK/zozavuz.txt"
 mv "$WORK/zozavuz.txt" "$WORK/run/Data/Server/zozavuz.txt"
 start_devserver
 raise_character "" Ironvale 20
 NAME=$(stored_characters "$ACCOUNT" | head -1)
 # A bowman (base class 2): only that class binds itself to an altar.
 store_sql 'UPDATE characters SET class = 64 WHERE name = ?' "$NAME"
-# A mount (item 13,2) in the bag's last cell (63, wire slot 75).
-store_sql 'DELETE FROM items WHERE owner = ? AND place = 75' "$NAME"
-store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 75, 6658, 0, 255)' "$NAME"
+# The mounts in the bag's last row: the flying mount (13,3), the horse (13,4) and the wolf (13,37) in
+# cells 60 to 62 (wire slots 72 to 74), the mount (13,2) in the last cell (63, wire slot 75).
+store_sql 'DELETE FROM items WHERE owner = ? AND place >= 72' "$NAME"
+for mount in 72:6659 73:6660 74:6693 75:6658; do
+    store_sql "INSERT INTO items (owner, place, type, level, durability) VALUES (?, ${mount%:*}, ${mount#*:}, 0, 255)" "$NAME"
+done
 store_place "$NAME" 34 101 121 3 || fail "no character $NAME to place"
 start_and_log_in
 enter_world peace
 wait_dev "^# zozavuz: $NAME asks the state: 0, occupation 0"
 
-# The mount from the bag's last cell onto the pet slot (8: at 15,44 of the inventory at 450,0): the bag
-# cell $1 as a window point, 20 a cell from the grid at (15, 200); the move requests the dev server got.
-bag_cell() { layout_point $((450 + 15 + 20 * ($1 % 8) + 10)) $((200 + 20 * ($1 / 8) + 10)); }
-PET_SLOT=$(layout_point $((450 + 15 + 23)) $((44 + 23)))
-EXIT=45x36+572+486  # the inventory's exit button
-moves_now() { dev_count '^gs C[13] 24 '; }
-BAG_BUTTON="704 563"  # the bottom frame's bag button
-try_mount() {
-    local try
-    for try in 1 2 3; do
-        click_at $BAG_BUTTON
-        shot_until "$1" '[ "$(ink_in "$1" "$EXIT")" -gt 15 ]' 10 && break
-    done
-    [ "$(ink_in "$1" "$EXIT")" -gt 15 ] || { keep_logs; fail "the inventory did not open"; }
-    click_at $(bag_cell 63)
-    client_worked "$CLOCK_TICKS"
-    click_at $PET_SLOT
-    client_worked $((2 * CLOCK_TICKS))
-}
 # In peace the mount goes on (a move request), and back into its cell (another).
 moves=$(moves_now)
-try_mount peace_bag
+try_pet_slot peace_bag 63
 wait_dev_more '^gs C[13] 24 ' "$moves"
 moves=$(moves_now)
 click_at $PET_SLOT
@@ -76,7 +60,7 @@ wait_dev '^# zozavuz: altars gives notice for 20 s'
 see_changed notice peace 400x66+237+78 1500 "battle text"
 
 # The battle: its panel, 122 x 151 at (518, 278), with the clock.
-wait_dev_within 40 '^# zozavuz: altars battle for 30 s, 1 kills to hold'
+wait_dev_within 40 '^# zozavuz: altars battle for 45 s, 1 kills to hold'
 see_changed battle peace 153x189+647+347 3000 "battle panel"
 
 # The altar on the tile west of the hero's (the walk to it ends on the altar's own tile): its talk opens the contract box (no talk request), whose OK
@@ -106,12 +90,12 @@ xdotool key Return
 
 # Bound to the altar while the battle runs (buff 26), the hero may take no mount: the client sends no
 # move, and the mount held on the cursor goes back into its cell.
-moves=$(moves_now)
-try_mount bound_bag
-[ "$(moves_now)" = "$moves" ] || { keep_logs; fail "the hero bound to the altar put on a mount"; }
-click_at $(bag_cell 63)
-client_worked "$CLOCK_TICKS"
-[ "$(moves_now)" = "$moves" ] || { keep_logs; fail "the refused mount was moved"; }
+pet_slot_refuses bound_bag 63 "the mount of the hero bound to the altar"
+# Nor the flying mount, the horse or the wolf (cells 60 to 62).
+pet_slot_refuses bound_flyer 60 "the flying mount of the hero bound to the altar"
+pet_slot_refuses bound_horse 61 "the horse of the hero bound to the altar"
+pet_slot_refuses bound_wolf 62 "the wolf of the hero bound to the altar"
+! dev_has '^# zozavuz: altars ends' || { keep_logs; fail "the battle ended before the mounts were tried"; }
 click_at $BAG_BUTTON
 
 # The time runs out: the banner and the ranking table, 196 x 141 at (230, 150).

@@ -1121,3 +1121,50 @@ click_monster_until() {
 cast_on_monster() {
     CAST_PATTERN=$1 click_monster_until "$(dev_count "$1")" '[ "$(dev_count "$CAST_PATTERN")" -gt "$1" ]'
 }
+
+# The inventory's places, with the window at (450, 0): bag cell $1 as a window point (the grid at
+# (15, 200), 20 a cell, eight a row), the pet slot (8: at 15,44, 46 x 46), the exit button, and the
+# bottom frame's bag button.
+bag_cell() { layout_point $((450 + 15 + 20 * ($1 % 8) + 10)) $((200 + 20 * ($1 / 8) + 10)); }
+PET_SLOT=$(layout_point $((450 + 15 + 23)) $((44 + 23)))
+INVENTORY_EXIT=45x36+572+486
+BAG_BUTTON="704 563"
+# The item moves the dev server got.
+moves_now() { dev_count '^gs C[13] 24 '; }
+# Opens the inventory (picture $1) unless it is open, takes the item of bag cell $2 and lays it on the
+# pet slot.
+try_pet_slot() {
+    local try
+    shot "$1"
+    for try in 1 2 3; do
+        [ "$(ink_in "$1" "$INVENTORY_EXIT")" -gt 15 ] && break
+        click_at $BAG_BUTTON
+        shot_until "$1" '[ "$(ink_in "$1" "$INVENTORY_EXIT")" -gt 15 ]' 10 && break
+    done
+    [ "$(ink_in "$1" "$INVENTORY_EXIT")" -gt 15 ] || { keep_logs; fail "the inventory did not open"; }
+    click_at $(bag_cell "$2")
+    client_worked "$CLOCK_TICKS"
+    click_at $PET_SLOT
+    client_worked $((2 * CLOCK_TICKS))
+}
+# The pet slot refuses the item of bag cell $2 (what: $3; picture $1): no move is asked, and the item
+# held on the cursor (gone from its cell) goes back into its cell without one. The inventory stays open.
+pet_slot_refuses() {
+    # Named: the last check runs inside shot_until, whose own $1 is its picture.
+    local moves cx cy cell gone opened=$1
+    moves=$(moves_now)
+    try_pet_slot "$1" "$2"
+    [ "$(moves_now)" = "$moves" ] || { keep_logs; fail "$3 went on the pet slot"; }
+    read -r cx cy < <(bag_cell "$2")
+    cell=24x24+$((cx - 12))+$((cy - 12))
+    shot "$1_held"
+    gone=$(region_change "$1" "$1_held" "$cell")
+    echo "changed pixels of the cell the $3 was taken from: $gone"
+    [ "$gone" -gt 40 ] || { keep_logs; fail "the $3 was not taken from its cell ($gone pixels changed)"; }
+    click_at $(bag_cell "$2")
+    client_worked "$CLOCK_TICKS"
+    [ "$(moves_now)" = "$moves" ] || { keep_logs; fail "the refused $3 was moved"; }
+    xdotool mousemove --window "$WID" $BAG_BUTTON
+    shot_until "$1_back" '[ "$(region_change "$opened" "$1" "$cell")" -lt 20 ]' 10 ||
+        { keep_logs; fail "the $3 is not back in its cell"; }
+}

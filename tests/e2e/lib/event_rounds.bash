@@ -20,6 +20,9 @@ hero_with_entry_item() {
     store_level_zen "$NAME" "${ENTRY_LEVEL:-20}" 0 || fail "no character $NAME to raise"
     store_sql 'DELETE FROM items WHERE owner = ? AND place >= 12' "$NAME"
     store_sql "INSERT INTO items (owner, place, type, level, durability) VALUES (?, 12, $2, $3, 1)" "$NAME"
+    # ENTRY_MOUNT: an item type laid in the bag's last cell (63, wire slot 75) too.
+    [ -z "${ENTRY_MOUNT:-}" ] ||
+        store_sql "INSERT INTO items (owner, place, type, level, durability) VALUES (?, 75, $ENTRY_MOUNT, 0, 255)" "$NAME"
     start_and_log_in
     enter_world town
 }
