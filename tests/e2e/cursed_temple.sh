@@ -123,7 +123,8 @@ unread() { unread_of "$CLIENT"; }
 # The figure's coloured middle is not always on its box: points round it are tried with the plain right
 # button, which the dev server logs as a refused strike at the rival, until one hits; the rival's tile
 # is then the hero's target tile, from which the bind reaches.
-strikes="^# fight: slot [0-9]* strikes [0-9A-F]*, .*: refused"
+# (Outside a duel a blow at a player strikes him, a player kill: that is logged as his strike.)
+strikes="^# \(fight: slot [0-9]* strikes [0-9A-F]*, .*: refused\|pk: $NAME strikes $RIVAL for \)"
 aimed=0
 for d in "0 0" "0 -20" "0 20" "-10 -10" "10 10" "0 -40" "0 40"; do
     set -- $d
