@@ -12,7 +12,7 @@
 # mark, entered beyond its reach, only walks the hero on, then in reach names the monster with its serial;
 # under the maker's word in its name the hero looses the squall's arrows and asks nothing. As class 0
 # the hero holds a charge over the monster, told its level, drinks a draught of speed, and rings its
-# second skill, chosen by a hot key bound over the skill popup, at its tile, the requests' serials
+# second skill, chosen by a click on its entry in the skill popup, at its tile, the requests' serials
 # running on one after another; wearing the ring of guises, as a class with no skills, it is shown as a
 # monster and its skill box stays bare. The client's reach log names the effects made and the messages
 # taken.
@@ -37,8 +37,8 @@ stop_devserver
 # Lines of the script's reach log naming the effect $1 of sub-type $2 (one a client that made it).
 effect_count() { reach_count effect "$1" "$2"; }
 # The skill box's popup of the hero's skills opens (a click on the box); over its entry $1 (0 the
-# selected skill's own place, 1 the one left of it), once its tooltip shows, Ctrl+1 binds the skill to
-# the key 1, which then chooses it.
+# selected skill's own place, 1 the one left of it), once its tooltip shows, a click chooses the skill,
+# the cursor moving off at once, as a quick hand does.
 choose_skill() {
     shot skills_closed
     click_at 501 562
@@ -47,18 +47,8 @@ choose_skill() {
     xdotool mousemove --window "$WID" $((501 - 40 * $1)) 511
     shot_until skill_hovered '[ "$(region_change skills_open skill_hovered 360x250+380+280)" -gt 1500 ]' 10 ||
         { keep_logs; fail "no tooltip over the popup's entry $1"; }
-    # Keys held across frames: the client reads them once a frame.
-    xdotool keydown ctrl
-    sleep 0.2
-    xdotool keydown 1
-    sleep 0.3
-    xdotool keyup 1
-    sleep 0.2
-    xdotool keyup ctrl
+    click_at $((501 - 40 * $1)) 511
     xdotool mousemove --window "$WID" 400 20
-    xdotool keydown 1
-    sleep 0.3
-    xdotool keyup 1
 }
 # Closed, stopped, to enter again.
 leave() {

@@ -64,6 +64,13 @@ int SkillKind(int skill) {
 }
 bool IsHiddenSkill(int skill) { return skill == 0 || In(skill, 67, 72) || SkillKind(skill) == 3; }
 bool In(int x, int y, int w, int h) { return IsMouseInRect(x, y, w, h); }
+// A press also ends over the place where the button went up: a slow tick may see the release
+// together with the move away that followed it.
+bool InWhereReleased(int x, int y, int w, int h) {
+    if (In(x, y, w, h)) return true;
+    return !g_bMouseLeftHeld && g_iLeftReleaseX >= x && g_iLeftReleaseX < x + w && g_iLeftReleaseY >= y &&
+           g_iLeftReleaseY < y + h;
+}
 
 bool IsStaffOrBook(int type) { return type >= 2560 && type <= 3071; }  // group 5
 
@@ -299,7 +306,7 @@ bool CNewUISkillList::UpdateMouseEvent() {
     if (state == 1 && (P || D) && inCurrent) return state = 2, false;
     if (state == 2 && !P && !D) {
         state = 0;
-        if (!inCurrent) return true;
+        if (!InWhereReleased(kCurrentX, kBarY, kSlotW, kSlotH)) return true;
         m_bPopupOpen = !m_bPopupOpen;
         PlaySoundEffect(25);
         return false;
@@ -349,8 +356,9 @@ bool CNewUISkillList::UpdateMouseEvent() {
     if (!m_bPopupOpen) return true;
 
     bool inside = false;
+    const bool releasing = state == 6 && !P;
     auto entry = [&](int slot, int x, int y, int* result) {
-        if (!In(x, y, kSlotW, kSlotH)) return false;
+        if (!(releasing ? InWhereReleased(x, y, kSlotW, kSlotH) : In(x, y, kSlotW, kSlotH))) return false;
         inside = true;
         if (state == 0 && !P) return state = 5, *result = 1, true;
         if (state == 5 && P) return state = 6, *result = 0, true;

@@ -269,4 +269,29 @@ TEST_F(SkillBarTest, AClickOnTheCurrentSkillOpensThePopupAndAClickOnAnEntryChoos
     EXPECT_FALSE(Bar()->IsPopupOpen());
 }
 
+// A slow tick sees the button's release together with the move away that followed it: the press still
+// ends where the button went up, on the current skill's box and on the popup's entry alike.
+TEST_F(SkillBarTest, AReleaseSeenOnlyAfterTheMoveAwayStillCountsWhereTheButtonWentUp) {
+    auto click = [](int x, int y) {
+        g_iMouseX = x;
+        g_iMouseY = y;
+        Bar()->UpdateMouseEvent();  // over
+        Bar()->UpdateMouseEvent();
+        g_bMouseLeftPressed = g_bMouseLeftHeld = true;
+        Bar()->UpdateMouseEvent();
+        g_bMouseLeftPressed = g_bMouseLeftHeld = false;
+        g_iLeftReleaseX = x;
+        g_iLeftReleaseY = y;
+        g_iMouseX = 320;
+        g_iMouseY = 16;
+        return Bar()->UpdateMouseEvent();
+    };
+    EXPECT_FALSE(click(390, 440));
+    ASSERT_TRUE(Bar()->IsPopupOpen());
+    EXPECT_FALSE(click(360, 400));  // entry 1 (slot 1)
+    EXPECT_EQ(g_pHero->SkillSlot, 1);
+    EXPECT_FALSE(Bar()->IsPopupOpen());
+    g_iLeftReleaseX = g_iLeftReleaseY = 0;
+}
+
 }  // namespace
