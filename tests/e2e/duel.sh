@@ -139,13 +139,15 @@ shot_until help_open '[ "$(region_change help_closed help_open 250x150+0+0)" -gt
 [ "$(region_change help_closed help_open 250x150+0+0)" -gt 3000 ] || { keep_both_logs; fail "no help text at the top left"; }
 xdotool key Escape
 # Alt and the right button on the other open the quick command menu (39) at the pointer.
-aim_at_other
-xdotool mousemove --window "$WID" "$AX" "$AY"
-client_worked 20
-for _ in 1 2 3; do
+# The figure's coloured middle is not always on its box: a fresh picture each try, and points round it.
+for d in "0 0" "0 -20" "0 20" "-10 -10" "10 10" "0 -40"; do
     [ "$(reached_this_run window 39 -1)" -ge 1 ] && break
+    aim_at_other
+    set -- $d
+    xdotool mousemove --window "$WID" $((AX + $1)) $((AY + $2))
+    client_worked 20
     xdotool keydown alt
-    right_click_at "$AX" "$AY"
+    right_click_at $((AX + $1)) $((AY + $2))
     xdotool keyup alt
     wait_until '[ "$(reached_this_run window 39 -1)" -ge 1 ]' 5 || true
 done
