@@ -155,6 +155,9 @@ done
 shot quick_menu
 xdotool key Escape
 
+# The typed request goes only to a player beside the challenger, whom closing the result box may have
+# walked off.
+walk_beside "$CHALLENGER" "$OTHER" walk_back || true
 asks=$(dev_count "^# duel: $CHALLENGER asks $OTHER for a duel\$")
 for _ in 1 2 3; do
     aim_at_other

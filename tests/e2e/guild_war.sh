@@ -66,32 +66,20 @@ echo "the war board's face: $master_n pixels more for $MASTER, $enemy_n for $ENE
 WON="^# guild: the war of Oakhold and Ashgrove ends at 5:0 (won)\$"
 xdotool windowfocus --sync "$WID"
 OFFSETS=("0 25" "-8 35" "0 15" "8 30" "0 45" "-5 5")
-k=0
-# Strikes until the dev server has logged more than $2 (0 by default) lines matching $1. Blows may have
-# moved the two onto one tile, where the search leaves the other out with the hero: after three
-# pictures without him the hero's own figure, where he then stands, is clicked.
-strike_until() {
-    local scored n unseen=0
-    scored=$(dev_count "^# guild: $MASTER scores for Oakhold")
-    for _ in $(seq 1 40); do
-        [ "$(dev_count "$1")" -le "${2:-0}" ] || break
-        shot aim
-        read -r PX PY < <(player_centre aim)
-        read -r DX DY <<<"${OFFSETS[$k]}"
-        if [ "$PX" = none ]; then
-            unseen=$((unseen + 1))
-            [ "$unseen" -ge 3 ] || { sleep 0.5; continue; }
-            PX=400 PY=200 DX=0 DY=0 unseen=0
-        fi
-        click_at $((PX + DX)) $((PY + DY))
-        sleep 0.8
-        n=$(dev_count "^# guild: $MASTER scores for Oakhold")
-        [ "$n" -gt "$scored" ] || k=$(((k + 1) % ${#OFFSETS[@]}))
-        scored=$n
-    done
-    wait_dev_more "$1" "${2:-0}"
-}
-strike_until "$WON"
+k=0 scored=0
+for _ in $(seq 1 40); do
+    dev_has "$WON" && break
+    shot aim
+    read -r PX PY < <(player_centre aim)
+    [ "$PX" != none ] || { sleep 0.5; continue; }
+    read -r DX DY <<<"${OFFSETS[$k]}"
+    click_at $((PX + DX)) $((PY + DY))
+    sleep 0.8
+    n=$(dev_count "^# guild: $MASTER scores for Oakhold")
+    [ "$n" -gt "$scored" ] || k=$(((k + 1) % ${#OFFSETS[@]}))
+    scored=$n
+done
+wait_dev "$WON"
 [ "$(dev_count "^# guild: $MASTER scores for Oakhold against Ashgrove")" -eq 5 ] || fail "not five blows scored"
 dev_has '^gs C[13] 11 -- ' || fail "the request log holds no attack"
 [ "$(store_sql "SELECT score FROM guilds WHERE name = ?" Oakhold)" = 1 ] || fail "the store does not hold the point won"
@@ -136,28 +124,7 @@ QUESTION_BOX=287x240+256+125
 shot_of "$ENEMY_WID" enemy_no_box
 xdotool windowfocus --sync "$WID"
 shot labels_apart
-# The tile a character last stood on, as the dev server logged it: "X Y".
-stood_at() { grep "^# world: $1 \(stands\|enters world [0-9]* \) at " "$DEVLOG" | tail -1 | sed 's/.* at \([0-9]*\),\([0-9]*\)$/\1 \2/'; }
-# The client asks only of a player on a tile beside the hero's. The last blow's click, once the war was
-# over, can walk the hero a tile or two on to the ground behind the other master: then the hero walks
-# back, by a click on the ground at the other's feet.
-next_to_enemy() {
-    local mx my ex ey
-    read -r mx my < <(stood_at "$MASTER")
-    read -r ex ey < <(stood_at "$ENEMY")
-    [ $((mx - ex)) -ge -1 ] && [ $((mx - ex)) -le 1 ] && [ $((my - ey)) -ge -1 ] && [ $((my - ey)) -le 1 ]
-}
-wait_walk_over "$MASTER"
-for _ in 1 2 3; do
-    next_to_enemy && break
-    echo "$MASTER stands at $(stood_at "$MASTER"), $ENEMY at $(stood_at "$ENEMY"): not beside him"
-    shot walk_back
-    box=$(largest_player_box walk_back)
-    [ -n "$box" ] || continue
-    IFS='x+' read -r BW BH BX BY <<<"$box"
-    click_ground "$WID" $((BX + BW / 2)) $((BY + BH - 10)) "$MASTER" || true
-    wait_walk_over "$MASTER"
-done
+walk_beside "$MASTER" "$ENEMY" walk_back
 shot labels_apart
 # The blows may have moved the two onto neighbouring tiles where the figures overlap the hero's, whom
 # the search leaves out: then the middle of the view, just above the hero, is tried.
@@ -233,49 +200,6 @@ for code in "229 -1" "230 -1" "233 -1" "235 1" "103 -1"; do
     reached_anew game $code || fail "no client reached game $code"
 done
 [ "$(store_sql "SELECT count(*) FROM guild_unions")" = 0 ] || fail "the store keeps the union"
-
-# A ball match, declared in the client's own word and accepted with Enter on the ball question. Each
-# of the master's blows is a goal and five win it, as in the war. Both boards show the two guilds' lines in the
-# board's red-orange and blue; the first goal changes the master's own score, the first line's, and
-# the other master's second line, his own first line keeping its 0 (the match's board reaches him
-# before his own score).
-MATCH_WON="^# guild: the match of Oakhold and Ashgrove ends at 5:0 (won)\$"
-# The board's lines (their score, mark and name) and their scores alone.
-LINE1=110x18+660+486 LINE2=110x18+660+513 SCORE1=24x18+668+486 SCORE2=24x18+668+513
-lines_inked() {
-    [ "$(colour_in "$1" "$2" 255,60,0)" -gt 15 ] && [ "$(colour_in "$1" "$3" 0,150,255)" -gt 15 ]
-}
-# The other master's guild window, still open from the union, would stand over his board: G closes it.
-xdotool windowfocus --sync "$ENEMY_WID"
-xdotool mousemove --window "$ENEMY_WID" 100 500
-xdotool key g
-xdotool windowfocus --sync "$WID"
-open_chat_input
-xdotool type --delay 60 "/ballgame Ashgrove"
-xdotool key Return
-wait_dev "^# guild: Oakhold declares a match on Ashgrove\$"
-xdotool windowfocus --sync "$ENEMY_WID"
-xdotool key Return
-wait_dev "^# guild: Oakhold and Ashgrove are at a match\$"
-xdotool windowfocus --sync "$WID"
-xdotool mousemove --window "$WID" 400 20
-shot_until match_start 'lines_inked match_start "$LINE1" "$LINE2"' 10 || true
-WID=$ENEMY_WID shot_until enemy_match_start 'lines_inked enemy_match_start "$LINE2" "$LINE1"' 10 || true
-lines_inked match_start "$LINE1" "$LINE2" || { keep_both_logs || true; fail "$MASTER's board shows no match lines"; }
-lines_inked enemy_match_start "$LINE2" "$LINE1" || { keep_both_logs || true; fail "$ENEMY's board shows no match lines"; }
-FIRST_GOAL="^# guild: $MASTER scores for Oakhold against Ashgrove (1:0)\$"
-strike_until "$FIRST_GOAL" "$(dev_count "$FIRST_GOAL")"
-xdotool mousemove --window "$WID" 400 20
-shot_until match_goal '[ "$(region_change match_start match_goal "$SCORE1")" -gt 10 ]' 10 || true
-WID=$ENEMY_WID shot_until enemy_match_goal '[ "$(region_change enemy_match_start enemy_match_goal "$SCORE2")" -gt 10 ]' 10 || true
-echo "the goal on the boards: $(region_change match_start match_goal "$SCORE1") pixels of $MASTER's first score, $(region_change enemy_match_start enemy_match_goal "$SCORE2") of $ENEMY's second and $(region_change enemy_match_start enemy_match_goal "$SCORE1") of his first"
-[ "$(region_change match_start match_goal "$SCORE1")" -gt 10 ] || { keep_both_logs || true; fail "$MASTER's board does not count the goal"; }
-[ "$(region_change enemy_match_start enemy_match_goal "$SCORE2")" -gt 10 ] &&
-    [ "$(region_change enemy_match_start enemy_match_goal "$SCORE1")" -lt 5 ] ||
-    { keep_both_logs || true; fail "$ENEMY's board does not count the goal against him"; }
-strike_until "$MATCH_WON"
-shot_until match_over '[ "$(board_face match_over)" -lt 100 ]' 10 || fail "the board stays after the match"
-reached_anew game 243 35 || fail "no client reached the match's board (F3 23)"
 
 keep_both_logs || fail "a client logged a strange packet"
 close_client

@@ -1168,3 +1168,32 @@ pet_slot_refuses() {
     shot_until "$1_back" '[ "$(region_change "$opened" "$1" "$cell")" -lt 20 ]' 10 ||
         { keep_logs; fail "the $3 is not back in its cell"; }
 }
+
+# The tile character $1 last stood on, as the dev server logged it: "X Y".
+stood_at() { grep "^# world: $1 \(stands\|enters world [0-9]* \) at " "$DEVLOG" | tail -1 | sed 's/.* at \([0-9]*\),\([0-9]*\)$/\1 \2/'; }
+# Whether characters $1 and $2 stand on tiles side by side (or one tile).
+stand_beside() {
+    local ax ay bx by
+    read -r ax ay < <(stood_at "$1")
+    read -r bx by < <(stood_at "$2")
+    [ -n "$ax" ] && [ -n "$bx" ] && [ $((ax - bx)) -ge -1 ] && [ $((ax - bx)) -le 1 ] && [ $((ay - by)) -ge -1 ] &&
+        [ $((ay - by)) -le 1 ]
+}
+# The client asks a player only of one on a tile beside the hero's ("/union", "/duelstart"). A click
+# that ended a fight or closed a box can walk the hero $1 a tile or two on: then he walks back, by a
+# click on the ground at the feet of the other's figure (pictures $3), until he stands beside $2.
+walk_beside() {
+    local box BW BH BX BY
+    wait_walk_over "$1"
+    for _ in 1 2 3; do
+        stand_beside "$1" "$2" && return 0
+        echo "$1 stands at $(stood_at "$1"), $2 at $(stood_at "$2"): not beside him"
+        shot "$3"
+        box=$(largest_player_box "$3")
+        [ -n "$box" ] || continue
+        IFS='x+' read -r BW BH BX BY <<<"$box"
+        click_ground "$WID" $((BX + BW / 2)) $((BY + BH - 10)) "$1" || true
+        wait_walk_over "$1"
+    done
+    stand_beside "$1" "$2"
+}
