@@ -353,17 +353,18 @@ bool WriteEncoded(const datakit::BuildContext& ctx, const char* gameName, const 
 }
 
 // A box standing on the ground on one bone with one still key, so it animates like any object.
-Bytes BoxModel(const char* name, float width, float height, const std::string& texture) {
+ModelSource GroundBox(const char* name, float width, float height, const std::string& texture) {
     const float centre[3] = {0.0f, 0.0f, height / 2.0f};
     const float half[3] = {width / 2.0f, width / 2.0f, height / 2.0f};
-    return WriteModelFile(MakeStillBoxModel(name, centre, half, texture), 12);
+    return MakeStillBoxModel(name, centre, half, texture);
+}
+Bytes BoxModel(const char* name, float width, float height, const std::string& texture) {
+    return WriteModelFile(GroundBox(name, width, height, texture), 12);
 }
 
 // A box that rises kRiseStep a key over kRiseKeys keys of its one action.
 Bytes RisingModel(const char* name, float width, float height, const std::string& texture) {
-    const float centre[3] = {0.0f, 0.0f, height / 2.0f};
-    const float half[3] = {width / 2.0f, width / 2.0f, height / 2.0f};
-    ModelSource m = MakeStillBoxModel(name, centre, half, texture);
+    ModelSource m = GroundBox(name, width, height, texture);
     m.Actions[0].KeyCount = kRiseKeys;
     m.Bones[0].Positions[0].clear();
     m.Bones[0].Rotations[0].assign(kRiseKeys, {0.0f, 0.0f, 0.0f});
