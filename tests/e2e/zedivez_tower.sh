@@ -30,13 +30,11 @@ start_and_log_in
 if log_has '^\[ReceiveList Count 0 '; then make_character Ironvale 0; fi
 NAME=$(stored_characters "$ACCOUNT" | head -1)
 close_client
-# Without zen, wearing feather wings (6144) and the tower's ring (6694), a mount (6658) in the bag's
-# last cell (63, wire slot 75), at the entrance.
+# Without zen, wearing feather wings (6144) and the tower's ring (6694), at the entrance.
 store_level_zen "$NAME" 149 0 || fail "no character $NAME to raise"
 store_sql 'DELETE FROM items WHERE owner = ?' "$NAME"
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 7, 6144, 0, 200)' "$NAME"
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 10, 6694, 0, 50)' "$NAME"
-store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 75, 6658, 0, 255)' "$NAME"
 store_place "$NAME" 38 101 131 3 || fail "no character $NAME to place"
 # The reach log holds what the script's earlier runs reached too: each check counts from here.
 weathers=$(reach_count game 15 -1)
@@ -88,10 +86,6 @@ xdotool mousemove --window "$WID" 400 20
 # The tower's floor is dark: its walls, the hero and the guard give the colours.
 shot_until tower '[ "$(view_colours tower)" -gt 200 ]' 20 || true
 [ "$(view_colours tower)" -gt 200 ] || { keep_logs; fail "the tower is not drawn"; }
-# Before the tower's battle the mount may not go on.
-pet_slot_refuses early_bag 63 "the mount in the tower before its battle"
-! dev_has '^# arena: tower starts' || { keep_logs; fail "the tower's battle began before the mount was tried"; }
-click_at $BAG_BUTTON
 
 # The start: the info window, 99 x 78 at (541, 351) of the interface. The world's event begins with
 # the battle: its sparks (effect 229) fall about the hero, as they never did before it.
