@@ -145,15 +145,36 @@ for skill in 77 53 205 235 76; do
     fi
     # The quickened draw (77) leaves buff 6 on the hero, which holds the draw back, request and all,
     # while it lasts: a click then sends nothing. Once the buff is taken off the draw goes out again.
+    # The buff lasts seven seconds; on a slow machine the click can land after it, which proves
+    # nothing, so such a try casts the draw again. A draw logged between the buff and its end is the
+    # fault, whenever the click was made.
     if [ "$skill" = 77 ]; then
         wait_dev '^# skill state: skill 77 of slot [0-9]* puts buff 6 on [0-9A-F]\{4\}$'
         HERO_KEY=$(grep '^# skill state: skill 77 of slot ' "$DEVLOG" | head -1 | sed 's/.* on \(..\)\(..\)$/\1 \2/')
-        wait_until '[ "$(reach_count game 7 -1)" -gt "$1" ]' 10 "the client was not told the draw's buff" "$states"
-        drawn=$(dev_count '^gs C[13] 19 -- \[00 4D ')
-        click_monster_until "$drawn" 'false' 1 || true
-        wait_dev '^# skill state: skill 77 on [0-9A-F]\{4\} ends$'
-        [ "$(dev_count '^gs C[13] 19 -- \[00 4D ')" -eq "$drawn" ] ||
-            { keep_logs; fail "the draw went out again while its buff was on the hero"; }
+        held=
+        for try in 1 2 3 4; do
+            puts=$(dev_count '^# skill state: skill 77 of slot [0-9]* puts buff 6 ')
+            wait_until '[ "$(reach_count game 7 -1)" -gt "$1" ]' 10 "the client was not told the draw's buff" "$states"
+            ends=$(dev_count '^# skill state: skill 77 on [0-9A-F]\{4\} ends$')
+            shot "held_$try"
+            read -r mx my < <(creature_centre "held_$try")
+            [ "$mx" != none ] || { keep_logs; fail "no monster in the picture"; }
+            right_click_at "$mx" "$my"
+            xdotool mousemove --window "$WID" 400 20
+            clicked_before_end=$([ "$(dev_count '^# skill state: skill 77 on [0-9A-F]\{4\} ends$')" -eq "$ends" ] && echo yes)
+            wait_until '[ "$(dev_count "^# skill state: skill 77 on [0-9A-F]\{4\} ends$")" -gt "$1" ]' 20 \
+                "the dev server did not end the draw's buff" "$ends"
+            inside=$(awk '/^# skill state: skill 77 of slot [0-9]* puts buff 6 /{on=1; n=0} on && /^gs C[13] 19 -- \[00 4D /{n++}
+                /^# skill state: skill 77 on [0-9A-F]+ ends$/{if (on) print n; on=0}' "$DEVLOG" | tail -1)
+            [ "$inside" = 0 ] || { keep_logs; fail "the draw went out again while its buff was on the hero"; }
+            [ "$clicked_before_end" = yes ] && { held=yes; break; }
+            echo "try $try: the click came after the buff's end; the draw again"
+            states=$(reach_count game 7 -1)
+            cast_on_monster '^# skill state: skill 77 of slot [0-9]* puts buff 6 ' ||
+                { keep_logs; fail "the draw did not go out again once its buff was off"; }
+            [ "$(dev_count '^# skill state: skill 77 of slot [0-9]* puts buff 6 ')" -gt "$puts" ] || fail "no new buff"
+        done
+        [ "$held" = yes ] || { keep_logs; fail "no click landed while the draw's buff was on the hero"; }
         cast_on_monster '^gs C[13] 19 -- \[00 4D ' || { keep_logs; fail "the draw did not go out again once its buff was off"; }
     fi
     # The self skills name the hero's own key.

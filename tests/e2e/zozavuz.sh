@@ -3,7 +3,7 @@
 # operator starts the defence and the notice's battle text shows; the battle's panel shows with its
 # clock; the hero, of the bowman class, talks to the altar beside it and its contract box opens, whose OK
 # binds the hero to the altar: the server's answer opens the sealed contract's box; the mount the hero
-# put on and took off in peace it may not put on while bound; the time runs out with
+# put on and took off in peace it may not put on while bound; the operator ends the battle with
 # the kill to hold not made: the altars are lost, the result's banner and
 # ranking show and nobody is paid; after the result's time the world is at peace again, the hero walks
 # off the altar, and the combining NPC beside him opens its window, which asks for the bonus a held defence earns (none,
@@ -20,12 +20,12 @@ rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
 # Nobody but the hero, the combining NPC (238) and the first altar (205) in world 34, nothing on the
-# ground. The notice lasts 20 s, the battle 45 s (time for the mounts' tries), the result 30 s; one
-# kill would hold the altars for 6,000 zen.
+# ground. The notice lasts 20 s, the battle ten minutes (the operator ends it once the mounts were
+# tried, however slowly the machine went), the result 30 s; one kill would hold the altars for 6,000 zen.
 only_spawns $'34\t238\t104\t121\t1\t0\t0' $'34\t205\t100\t121\t1\t0\t0'
 grep '^#' "$WORK/run/Data/Server/drops.txt" >"$WORK/drops.txt"
 mv "$WORK/drops.txt" "$WORK/run/Data/Server/drops.txt"
-{ grep '^#' "$WORK/run/Data/Server/zozavuz.txt"; printf 'altars\t22\t20\t45\t30\t1\t6000\n'; } >"$WORK/zozavuz.txt"
+{ grep '^#' "$WORK/run/Data/Server/zozavuz.txt"; printf 'altars\t22\t20\t600\t30\t1\t6000\n'; } >"$WORK/zozavuz.txt"
 mv "$WORK/zozavuz.txt" "$WORK/run/Data/Server/zozavuz.txt"
 start_devserver
 raise_character "" Ironvale 20
@@ -60,7 +60,7 @@ wait_dev '^# zozavuz: altars gives notice for 20 s'
 see_changed notice peace 400x66+237+78 1500 "battle text"
 
 # The battle: its panel, 122 x 151 at (518, 278), with the clock.
-wait_dev_within 40 '^# zozavuz: altars battle for 45 s, 1 kills to hold'
+wait_dev_within 40 '^# zozavuz: altars battle for 600 s, 1 kills to hold'
 see_changed battle peace 153x189+647+347 3000 "battle panel"
 
 # The altar on the tile west of the hero's (the walk to it ends on the altar's own tile): its talk opens the contract box (no talk request), whose OK
@@ -98,8 +98,9 @@ pet_slot_refuses bound_wolf 62 "the wolf of the hero bound to the altar"
 ! dev_has '^# zozavuz: altars ends' || { keep_logs; fail "the battle ended before the mounts were tried"; }
 click_at $BAG_BUTTON
 
-# The time runs out: the banner and the ranking table, 196 x 141 at (230, 150).
-wait_dev_within 45 '^# zozavuz: altars ends occupied: 0 of 1 kills, 1 defenders'
+# The operator ends the battle, the kill not made: the banner and the ranking table, 196 x 141 at (230, 150).
+echo "event altars stop" >"$DEVCONTROL"
+wait_dev '^# zozavuz: altars ends occupied: 0 of 1 kills, 1 defenders'
 see_changed result battle 245x176+287+187 8000 "ranking table"
 [ "$(store_sql 'SELECT zen FROM characters WHERE name = ?' "$NAME")" = 0 ] || { keep_logs; fail "a lost defence paid"; }
 

@@ -181,7 +181,13 @@ find_window() {
 wait_for_window() {
     WID=""
     wait_until 'find_window; [ -n "$WID" ] || ! kill -0 "$CLIENT" 2>/dev/null' 60 "no window"
-    [ -n "$WID" ] || { cat "$WORK/stderr.txt" >&2; fail "client ended before its window appeared"; }
+    [ -n "$WID" ] || {
+        cat "$WORK/stderr.txt" >&2
+        [ -z "${KEEP:-}" ] || cp "$WORK/stderr.txt" "$KEEP/client_stderr.txt" || true
+        local code=0
+        wait "$CLIENT" 2>/dev/null || code=$?
+        fail "client ended before its window appeared (exit code $code)"
+    }
 }
 
 # Closes $CLIENT in order (it maps SIGTERM to a close request) and expects exit code 0.
