@@ -24,7 +24,8 @@ store_level_zen "$NAME" 80 0 || fail "no character $NAME to raise"
 # battle, only its objects, its floor among them, so fewer colours than the others' thousands.
 for place in "52 128 125" "73 128 125" "74 128 100" "79 128 125" "64 128 125" "58 128 125" "70 128 125" \
     "71 128 125" "72 128 125" "34 128 125" "41 128 125" "45 128 100" "65 128 125" "66 128 125" "67 128 125" \
-    "68 128 125" "18 128 125" "39 128 125 150" "35 128 125" "40 128 125" "54 128 125" "62 128 125" "2 53 96"; do
+    "68 128 125" "18 128 125" "39 128 125 150" "35 128 125" "40 128 125" "54 128 125" "62 128 125" "2 53 96" \
+    "3 223 34"; do
     read -r world x y colours <<<"$place"
     stop_devserver
     store_place "$NAME" "$world" "$x" "$y" 3 || fail "no character $NAME to place"
