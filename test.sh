@@ -21,6 +21,10 @@ export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Each step's heading says how far into the run it starts: where the time goes.
 step() { echo "== $* (at $((SECONDS / 60)) min $((SECONDS % 60)) s)"; }
+# Each command that needs a display gets an X server of its own, whose number the server picks itself:
+# two runs side by side (a quick run beside a whole one) never take the same display.
+command -v Xvfb >/dev/null || { echo "test.sh: no Xvfb (scripts/deps.sh installs it)"; exit 1; }
+with_display() { "$ROOT/tests/e2e/lib/own_display.sh" "$@"; }
 
 step "layers (every include runs down the folder table)"
 python3 scripts/check_layers --graph
@@ -40,12 +44,12 @@ cmake --build --preset test
 run_tests() {
   local name=$1
   shift
-  if ! (cd build/test && xvfb-run -a -s "-screen 0 1920x1080x24" \
+  if ! (cd build/test && with_display \
         ctest -j"${JOBS:-$(nproc)}" "$@" --output-on-failure --timeout 900 | tee "ctest-$name.txt"); then
     rerun=$(python3 scripts/leak_scan_crashes build/test/Testing/Temporary/LastTest.log \
               build/test/Testing/Temporary/LastTestsFailed.log) || { echo "tests failed"; exit 1; }
     echo "== tests whose only fault was the driver's exit-time leak-scan crash, once more without the scan"
-    (cd build/test && ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" xvfb-run -a -s "-screen 0 1920x1080x24" \
+    (cd build/test && ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" with_display \
        ctest -R "$rerun" --output-on-failure --timeout 900 | tee "ctest-$name-rerun.txt")
   fi
   if grep -q "^The following tests did not run:" "build/test/ctest-$name.txt"; then
@@ -63,7 +67,7 @@ fi
 # Every case alone takes some 6.5 min at -j8 here; the programs whose tests or tested folders a branch
 # changed are the ones whose cases may newly lean on what an earlier case left (--all runs every case).
 step "lone cases (each case of the test programs a change touched since the fork from main, alone)"
-xvfb-run -a -s "-screen 0 1920x1080x24" python3 scripts/check_lone_cases -j"$(nproc)"
+with_display python3 scripts/check_lone_cases -j"$(nproc)"
 # Each script has an X server of its own; ctest runs as many side by side as the processors allow.
 step "end-to-end tests (the client and the dev server as a player drives them)"
 # The benchmarks' release build runs meanwhile at the lowest priority: the scripts wait on pictures

@@ -178,7 +178,8 @@ echo "the union list's rows: $rows_ink pixels of their ink"
 # and the master's labels over his head are plain again.
 PUT_OUT="^# guild: Ashgrove puts Oakhold out of its union\$"
 shot_of "$ENEMY_WID" no_question
-for row_y in 149 136; do
+# The list holds the leader's own guild first: the second row is tried again before the first.
+for row_y in 149 149 136 149; do
     WID=$ENEMY_WID click_at $(layout_point 500 "$row_y")
     WID=$ENEMY_WID click_at $(layout_point 512 244)
     xdotool mousemove --window "$ENEMY_WID" 100 500
