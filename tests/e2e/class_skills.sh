@@ -208,9 +208,9 @@ ARROWS=$(effect_count 9511 0) SWEEP=$(effect_count 402 1)
 enter_with_skill 2 235 30 archer_maker_word
 click_monster_until "$ARROWS" '[ "$(effect_count 9511 0)" -gt "$1" ] && [ "$(effect_count 402 1)" -gt "$SWEEP" ]' ||
     { keep_logs; fail "the maker's word held the squall's arrows back"; }
+! dev_has '^gs C[13] 1E -- \[00 EB ' || { keep_logs; fail "the squall's request went out under the maker's word"; }
 keep_logs
 leave
-! dev_has '^gs C[13] 1E -- \[00 EB ' || fail "the squall's request went out under the maker's word"
 store_sql 'UPDATE characters SET name = ? WHERE name = ?' "$KEPT_NAME" Thalvorn
 store_sql 'UPDATE items SET owner = ? WHERE owner = ?' "$KEPT_NAME" Thalvorn
 NAME=$KEPT_NAME
@@ -223,6 +223,13 @@ store_sql 'DELETE FROM items WHERE owner = ? AND place IN (0, 1)' "$NAME"
 # the ground beside it: each request, at the hero's own tile, draws the next serial of the client's run.
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 19, 7177, 0, 1)' "$NAME"
 enter_with_skill 0 "40 9" 30 charge
+# The player model's violet where the hero stands, the measure of the guise below. A loaded client can
+# draw the world a while before its figures: the untransformed hero is pictured once he shows.
+hero_violet() {
+    convert "$KEEP/$1.png" -crop 100x140+350+150 +repage -colorspace HSL -channel R -fx "$PLAYER_HUE" -separate \
+        -format '%[fx:int(mean*w*h)]' info:
+}
+shot_until untransformed '[ "$(hero_violet untransformed)" -gt 100 ]' 20 || true
 shot charge_aim
 read -r mx my < <(creature_centre charge_aim)
 [ "$mx" != none ] || { keep_logs; fail "no monster in the picture"; }
@@ -264,10 +271,6 @@ leave
 # client so, and where the hero stands the player model's violet is gone. The hero enters as base
 # class 3, which the dev server gives no skills: its empty skill list leaves the skill box bare, where
 # the charge's icon stood.
-hero_violet() {
-    convert "$KEEP/$1.png" -crop 100x140+350+150 +repage -colorspace HSL -channel R -fx "$PLAYER_HUE" -separate \
-        -format '%[fx:int(mean*w*h)]' info:
-}
 SKILL_BOX=28x30+489+548
 skill_box_light() { convert "$KEEP/$1.png" -crop "$SKILL_BOX" +repage -colorspace Gray -format '%[fx:int(mean*100)]' info:; }
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 10, 6666, 0, 50)' "$NAME"
@@ -279,8 +282,8 @@ echo "the skill box's light: $(skill_box_light charge) with the charge, $(skill_
 wait_dev "^# world: $NAME is shown to slot [0-9]* as monster type 0\$"
 wait_until '[ "$(reach_count game 69 -1)" -gt 0 ]' 10 "the client was not told the hero's transformation"
 shot_until transformed_shown '[ "$(hero_violet transformed_shown)" -lt 20 ]' 10 ||
-    { keep_logs; fail "the hero still shows the player model: $(hero_violet transformed_shown) violet pixels, $(hero_violet charge) before"; }
-[ "$(hero_violet charge)" -gt 100 ] || fail "the untransformed hero showed no violet: $(hero_violet charge)"
+    { keep_logs; fail "the hero still shows the player model: $(hero_violet transformed_shown) violet pixels, $(hero_violet untransformed) before"; }
+[ "$(hero_violet untransformed)" -gt 100 ] || fail "the untransformed hero showed no violet: $(hero_violet untransformed)"
 keep_logs
 leave
 store_sql 'DELETE FROM items WHERE owner = ? AND place = 10' "$NAME"

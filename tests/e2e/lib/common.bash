@@ -311,7 +311,9 @@ shot_until() {
     WAIT_STEP=0 wait_until 'shot "$1"; eval "$2"' "${3:-20}" "" "$1" "$2"
 }
 at() { xdotool mousemove --window "$WID" "$1" "$2"; sleep 0.25; xdotool click 1; sleep 0.4; }
-dev_has() { grep -q "$@" "$DEVLOG"; }
+# A check of a log the dev server no longer writes (stopped, its log moved aside) could never fail.
+dev_log_open() { [ -f "$DEVLOG" ] || fail "a check read the dev server's log after the server stopped"; }
+dev_has() { dev_log_open && grep -q "$@" "$DEVLOG"; }
 wait_dev() { wait_until 'dev_has "$1"' 20 "the dev server did not log: $1" "$1"; }
 wait_log() { wait_until 'log_has "$1"' 30 "the client did not log: $1" "$1"; }
 # Changed pixels of a region (WxH+X+Y) between pictures $1 and $2.
@@ -457,7 +459,7 @@ keep_logs() {
     tr -d '\r' <"$WORK/run/VaskError.log" >"$KEEP/client.log" || true
 }
 # The number of dev server lines matching the pattern.
-dev_count() { grep -c "$1" "$DEVLOG" || true; }
+dev_count() { dev_log_open && { grep -c "$1" "$DEVLOG" || true; }; }
 # The line number of the last dev server line matching the pattern, 0 when there is none.
 dev_last() {
     local n
@@ -845,8 +847,14 @@ npc_window_drawn() { [ "$(npc_window_exit_red "$1")" -gt 500 ]; }
 # ground once the view has moved under the pointer, and that walk closes the window: then the NPC is
 # clicked again. $4, a condition on picture $2, tells the window drawn in place of its exit button.
 open_npc_window() {
-    local pattern=$1 pic=$2 search=${3:-npc_patch_centre} drawn=${4:-npc_window_drawn} talks
+    local pattern=$1 pic=$2 search=${3:-npc_patch_centre} drawn=${4:-npc_window_drawn} talks first
+    first=$(dev_count "$pattern")
     for _ in 1 2 3 4 5 6; do
+        # A talk that came after its wait (a long walk on a loaded machine) opened the window: done.
+        if [ "$(dev_count "$pattern")" -gt "$first" ]; then
+            xdotool mousemove --window "$WID" 400 20
+            shot_until "$pic" '"$drawn" "$pic"' 5 && return 0
+        fi
         talks=$(dev_count "$pattern")
         xdotool mousemove --window "$WID" 400 20
         shot aim
