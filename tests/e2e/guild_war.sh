@@ -7,39 +7,15 @@
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
+source "$(dirname "$0")/lib/guild_masters.bash"
 begin_work
 fresh_run
 KEEP=$BUILD/e2e_output/guild_war
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
-# No monster: the blows go to the other player alone.
-only_spawns
-start_devserver
+two_guild_masters_enter enemy_enters master_enters
 
-# Both characters made first, then each stored as the master of a guild of its own.
-raise_character 2 Larkspur
-ENEMY=$(stored_characters "$ACCOUNT" | head -1)
-raise_character 1 Hollowmere
-MASTER=$(stored_characters "$ACCOUNT" | head -1)
-make_guild() {
-    store_sql "INSERT INTO guilds (name, mark) VALUES (?, X'$(printf '%064d' 0 | tr 0 "$3")')" "$1"
-    store_sql "INSERT INTO guild_members (name, guild, status) SELECT ?, id, 128 FROM guilds WHERE name = ?" "$2" "$1"
-    store_sql "UPDATE characters SET guild = 128 WHERE name = ?" "$2"
-}
-make_guild Oakhold "$MASTER" 1
-make_guild Ashgrove "$ENEMY" 2
-
-# Side by side east of the town, out of its safe zone.
-two_players_enter 151,125 150,125 enemy_enters master_enters
-[ "$OTHER_NAME" = "$ENEMY" ] && [ "$NAME" = "$MASTER" ] || fail "the two did not enter as $MASTER and $ENEMY"
-ENEMY_WID=$OTHER_WID
-
-# The war board, 131 x 70 at 509,359 of the layout. Its face's dark green, drawn flat, fills some
-# 10,000 of the region's pixels; the lit grass and the figures over it had none of it in runs on a busy
-# machine.
-BOARD=164x88+636+449
-board_face() { colour_in "$1" "$BOARD" 34,62,44; }
 shot board_before
 shot_of "$ENEMY_WID" enemy_board_before
 
@@ -61,25 +37,10 @@ echo "the war board's face: $master_n pixels more for $MASTER, $enemy_n for $ENE
 [ "$master_n" -gt 5000 ] || { keep_both_logs || true; fail "$MASTER sees no war board"; }
 [ "$enemy_n" -gt 5000 ] || { keep_both_logs || true; fail "$ENEMY sees no war board"; }
 
-# The other master is an enemy now: a click on his figure strikes, until five blows win the war. The
-# search finds the top of the figure; points below it are tried until one strikes, then kept.
+# The other master is an enemy now: blows at his figure until five win the war.
 WON="^# guild: the war of Oakhold and Ashgrove ends at 5:0 (won)\$"
 xdotool windowfocus --sync "$WID"
-OFFSETS=("0 25" "-8 35" "0 15" "8 30" "0 45" "-5 5")
-k=0 scored=0
-for _ in $(seq 1 40); do
-    dev_has "$WON" && break
-    shot aim
-    read -r PX PY < <(player_centre aim)
-    [ "$PX" != none ] || { sleep 0.5; continue; }
-    read -r DX DY <<<"${OFFSETS[$k]}"
-    click_at $((PX + DX)) $((PY + DY))
-    sleep 0.8
-    n=$(dev_count "^# guild: $MASTER scores for Oakhold")
-    [ "$n" -gt "$scored" ] || k=$(((k + 1) % ${#OFFSETS[@]}))
-    scored=$n
-done
-wait_dev "$WON"
+strike_until "$WON" 0
 [ "$(dev_count "^# guild: $MASTER scores for Oakhold against Ashgrove")" -eq 5 ] || fail "not five blows scored"
 dev_has '^gs C[13] 11 -- ' || fail "the request log holds no attack"
 [ "$(store_sql "SELECT score FROM guilds WHERE name = ?" Oakhold)" = 1 ] || fail "the store does not hold the point won"
@@ -127,18 +88,19 @@ shot labels_apart
 walk_beside "$MASTER" "$ENEMY" walk_back
 shot labels_apart
 # The blows may have moved the two onto neighbouring tiles where the figures overlap the hero's, whom
-# the search leaves out: then the middle of the view, just above the hero, is tried.
+# the search leaves out: then the middle of the view, just above the hero, is tried. The point tried
+# first is the one the last blow struck from.
 for _ in 1 2 3 4 5 6; do
     read -r PX PY < <(player_centre labels_apart)
     [ "$PX" != none ] || { PX=400 PY=215; }
-    read -r DX DY <<<"${OFFSETS[$k]}"
+    read -r DX DY <<<"${STRIKE_OFFSETS[$STRIKE_AT]}"
     xdotool mousemove --window "$WID" $((PX + DX)) $((PY + DY))
     open_chat_input
     xdotool type --delay 60 "/union"
     xdotool key Return
     wait_until 'dev_has "$UNION_ASKED"' 3 || true
     dev_has "$UNION_ASKED" && break
-    k=$(((k + 1) % ${#OFFSETS[@]}))
+    STRIKE_AT=$(((STRIKE_AT + 1) % ${#STRIKE_OFFSETS[@]}))
     shot labels_apart
 done
 wait_dev "$UNION_ASKED"
