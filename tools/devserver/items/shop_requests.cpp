@@ -126,7 +126,7 @@ void Talk(int slot, uint16_t key) {
                                                  : nullptr;
     if (!refusal && npc == DEV_GUILD_KEEPER) {
         TalkingTo(slot) = key;
-        TalkToDevGuildKeeper(slot, static_cast<uint16_t>(key));
+        TalkToDevGuildKeeper(slot, key);
         return;
     }
     // The warehouse keeper keeps the warehouse, whatever quests it gives.
