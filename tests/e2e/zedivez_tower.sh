@@ -21,8 +21,9 @@ mkdir -p "$KEEP"
 
 # The device a few tiles south-east of the entrance's arrival; a guard a few tiles west of the tower's
 # arrival tiles, outside the safe zone round them (where the hero's attacks are held back), back 5 s after
-# each kill. The tower opens 30 s, runs 90 s, a kill clears a ward, and shows its result 20 s.
-arena_sample $'38\t367\t104\t133\t1\t0\t0' $'tower\t9\t39\t150\t400\t367\t62\t45\t15\t30\t90\t20\t1\t30000' \
+# each kill. The tower opens 30 s, runs 300 s (a loaded machine's three wards take minutes; a win ends
+# it at once), a kill clears a ward, and shows its result 20 s.
+arena_sample $'38\t367\t104\t133\t1\t0\t0' $'tower\t9\t39\t150\t400\t367\t62\t45\t15\t30\t300\t20\t1\t30000' \
     $'39\t0\t116\t121\t3\t5\t0'
 start_devserver
 read_sample_account

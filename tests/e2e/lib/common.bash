@@ -849,6 +849,8 @@ npc_window_drawn() { [ "$(npc_window_exit_red "$1")" -gt 500 ]; }
 open_npc_window() {
     local pattern=$1 pic=$2 search=${3:-npc_patch_centre} drawn=${4:-npc_window_drawn} talks first
     first=$(dev_count "$pattern")
+    # A patch whose click gave no talk is not the NPC (a crate, a glow): the patch search skips it then.
+    NPC_SKIP=
     for _ in 1 2 3 4 5 6; do
         # A talk that came after its wait (a long walk on a loaded machine) opened the window: done.
         if [ "$(dev_count "$pattern")" -gt "$first" ]; then
@@ -862,7 +864,8 @@ open_npc_window() {
         [ "$MX" != none ] || { sleep 1; continue; }
         click_at "$MX" "$MY"
         # The hero may walk to the NPC first (on a loaded machine for seconds).
-        wait_until '[ "$(dev_count "$pattern")" -gt "$talks" ]' 15 || { echo "no talk after a click at $MX,$MY"; continue; }
+        wait_until '[ "$(dev_count "$pattern")" -gt "$talks" ]' 15 ||
+            { echo "no talk after a click at $MX,$MY"; NPC_SKIP+="$MX,$MY "; continue; }
         xdotool mousemove --window "$WID" 400 20
         shot_until "$pic" '"$drawn" "$pic"' 10 && return 0
         echo "no NPC window after the talk"
@@ -904,13 +907,17 @@ npc_centre_now() {
 # beside the hero just after a world's entry: the middle of all the blue (npc_centre) is pulled by the
 # hero's weapon, the world's name plate and a system line longer than what "lines" leaves out, onto
 # the ground between them, where a click walks the hero off. Patches whose middle is on the hero's
-# figure (the view's middle, 380 to 420 across and 160 to 250 down) are the hero's.
+# figure (the view's middle, 380 to 420 across and 160 to 250 down) are the hero's; those within 20 px of
+# a point in NPC_SKIP ("X,Y" each, set by open_npc_window) gave no talk when clicked.
 npc_patch_centre() { found_in_view npc_patch_centre_now "$1"; }
 npc_patch_centre_now() {
     search_view "$1" "lines banner" -crop 800x270+0+30 +repage -colorspace HSL -channel R -fx "$NPC_HUE" -separate \
         -define connected-components:verbose=true -connected-components 8 null: 2>/dev/null |
-        awk '$NF == "gray(255)" { split($3, c, ","); x = c[1]; y = c[2] + 30
+        awk -v skip="${NPC_SKIP:-}" '
+             BEGIN { n = split(skip, s, " ") }
+             $NF == "gray(255)" { split($3, c, ","); x = c[1]; y = c[2] + 30
                                   if (x >= 380 && x <= 420 && y >= 160 && y <= 250) next
+                                  for (i = 1; i <= n; i++) { split(s[i], p, ","); if ((x - p[1]) ^ 2 + (y - p[2]) ^ 2 < 400) next }
                                   if ($4 > best) { best = $4; bx = x; by = y } }
              END { if (best > 30) printf "%d %d\n", bx, by; else print "none" }'
 }
