@@ -28,8 +28,6 @@ start_and_log_in
 enter_world world
 [ "$(entered_name)" = "$NAME" ] || { keep_logs; fail "$(entered_name) entered, not $NAME"; }
 
-# The bag's cell $1 as a window point: the inventory at (450, 0), its grid at (15, 200), 20 a cell.
-bag_cell() { layout_point $((450 + 15 + 20 * ($1 % 8) + 10)) $((200 + 20 * ($1 / 8) + 10)); }
 EXIT=45x36+572+486  # the inventory's exit button
 xdotool key i
 shot_until inventory '[ "$(ink_in inventory "$EXIT")" -gt 15 ]' || { keep_logs; fail "the inventory did not open"; }

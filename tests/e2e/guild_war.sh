@@ -40,7 +40,7 @@ echo "the war board's face: $master_n pixels more for $MASTER, $enemy_n for $ENE
 # The other master is an enemy now: blows at his figure until five win the war.
 WON="^# guild: the war of Oakhold and Ashgrove ends at 5:0 (won)\$"
 xdotool windowfocus --sync "$WID"
-strike_until "$WON" 0
+strike_master_until "$WON" 0
 [ "$(dev_count "^# guild: $MASTER scores for Oakhold against Ashgrove")" -eq 5 ] || fail "not five blows scored"
 dev_has '^gs C[13] 11 -- ' || fail "the request log holds no attack"
 [ "$(store_sql "SELECT score FROM guilds WHERE name = ?" Oakhold)" = 1 ] || fail "the store does not hold the point won"

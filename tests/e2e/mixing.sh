@@ -29,9 +29,8 @@ NAME=$(entered_name)
 carried() { store_sql 'SELECT count(*) FROM items WHERE owner = ? AND type IN (7181, 7171)' "$NAME"; }
 [ "$(carried)" = 2 ] || { keep_logs; fail "the hero does not carry the stone and the draught"; }
 
-# The bag's cell $1 and the combining grid's cell $1 as window points: the inventory at (450, 0) with its
-# grid at (15, 200), the combining window at (260, 0) with its grid at (15, 110), 20 a cell.
-bag_cell() { layout_point $((450 + 15 + 20 * ($1 % 8) + 10)) $((200 + 20 * ($1 / 8) + 10)); }
+# The combining grid's cell $1 as a window point (bag_cell for the bag's): the combining window at
+# (260, 0) with its grid at (15, 110), 20 a cell.
 mix_cell() { layout_point $((260 + 15 + 20 * ($1 % 8) + 10)) $((110 + 20 * ($1 / 8) + 10)); }
 
 REACHED_RATE=$(reach_count game 136 -1) REACHED_MIX=$(reach_count game 134 -1) REACHED_WINDOW=$(reach_count window 9 -1)

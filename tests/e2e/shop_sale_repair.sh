@@ -34,8 +34,6 @@ helm() { store_sql "SELECT durability FROM items WHERE owner = ? AND place = 2 A
 zen() { store_sql "SELECT zen FROM characters WHERE name = ?" "$NAME"; }
 [ "$(worn)" = 3 ] || { keep_logs; fail "the blade is not worn out in the right hand: '$(worn)'"; }
 
-# The bag's cell $1 as a window point: the inventory at (450, 0), its grid at (15, 200), 20 a cell.
-bag_cell() { layout_point $((450 + 15 + 20 * ($1 % 8) + 10)) $((200 + 20 * ($1 / 8) + 10)); }
 EXIT=45x36+572+486  # the inventory's exit button
 read -r PLACE TYPE < <(store_sql "SELECT place, type FROM items WHERE owner = ? AND place >= 12 ORDER BY place LIMIT 1" "$NAME")
 [ "${TYPE:-}" = 7171 ] || { keep_logs; fail "the first bag item is not the draught: '${TYPE:-}'"; }

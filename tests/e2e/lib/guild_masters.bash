@@ -1,5 +1,5 @@
-# Two guild masters side by side on one dev server, for the scripts of a fight between guilds. Sourced
-# after common.bash, in a work folder with a fresh run folder.
+# Two guild masters side by side on one dev server, for the scripts of a fight between guilds (a war,
+# a ball match). Sourced after common.bash, in a work folder with a fresh run folder.
 
 # No monster (the blows go to the other player alone); Hollowmere, master of Oakhold, and Larkspur,
 # master of Ashgrove, enter east of the town, out of its safe zone (pictures $1 and $2 of their
@@ -25,30 +25,44 @@ make_master() {
     store_sql "UPDATE characters SET guild = 128 WHERE name = ?" "$2"
 }
 
-# The score board of a war, 131 x 70 at 509,359 of the layout: its face's dark green, drawn
+# The score board of a war or a match, 131 x 70 at 509,359 of the layout: its face's dark green, drawn
 # flat, fills some 10,000 of the region's pixels; the lit grass and the figures over it had none of it
 # in runs on a busy machine.
 BOARD=164x88+636+449
 board_face() { colour_in "$1" "$BOARD" 34,62,44; }
 
 # The other master is an enemy: a click on his figure strikes. The search finds the middle of what
-# shows of the figure; points below it are tried until one strikes, then kept. Strikes until the dev
-# server has logged more than $2 lines matching $1.
+# shows of the figure; points below it are tried until one strikes. The point that struck is clicked
+# again while it strikes: the two stand still side by side, and a goal's sparkles over the other pull the
+# search's middle off his figure, onto the ground, where a click walks the hero away. Strikes until the
+# dev server has logged more than $2 lines matching $1; after each blow the command $3, when given, runs
+# (the pointer stays where the blow left it: a move away turns the hero).
 STRIKE_OFFSETS=("0 25" "-8 35" "0 15" "8 30" "0 45" "-5 5")
 STRIKE_AT=0
-strike_until() {
-    local scored n
+strike_master_until() {
+    local scored n hit= sx sy
     scored=$(dev_count "^# guild: $MASTER scores for Oakhold")
     for _ in $(seq 1 40); do
         [ "$(dev_count "$1")" -le "$2" ] || break
-        shot aim
-        read -r PX PY < <(player_centre aim)
-        [ "$PX" != none ] || { client_worked 50; continue; }
-        read -r DX DY <<<"${STRIKE_OFFSETS[$STRIKE_AT]}"
-        click_at $((PX + DX)) $((PY + DY))
+        if [ -n "$hit" ]; then
+            read -r sx sy <<<"$hit"
+        else
+            shot aim
+            read -r PX PY < <(player_centre aim)
+            [ "$PX" != none ] || { client_worked 50; continue; }
+            read -r DX DY <<<"${STRIKE_OFFSETS[$STRIKE_AT]}"
+            sx=$((PX + DX)) sy=$((PY + DY))
+        fi
+        click_at "$sx" "$sy"
         client_worked 80
+        [ -z "${3:-}" ] || eval "$3"
         n=$(dev_count "^# guild: $MASTER scores for Oakhold")
-        [ "$n" -gt "$scored" ] || STRIKE_AT=$(((STRIKE_AT + 1) % ${#STRIKE_OFFSETS[@]}))
+        if [ "$n" -gt "$scored" ]; then
+            hit="$sx $sy"
+        else
+            [ -n "$hit" ] || STRIKE_AT=$(((STRIKE_AT + 1) % ${#STRIKE_OFFSETS[@]}))
+            hit=
+        fi
         scored=$n
     done
     wait_dev_more "$1" "$2"
