@@ -131,16 +131,18 @@ for _ in 1 2; do
 done
 [ "$(box_panel before_mix)" -lt 2000 ] || { keep_logs; fail "a box still stands over the view"; }
 # The binding over, the hero walks off the altar's tile, toward the tile beside the combining NPC
-# whence it stands in the upper half of the view.
+# whence it stands in the upper half of the view. The click may meet the NPC's figure (idling, it
+# sways over the point): then the walk ends in its talk, which opened the window as the talk's click
+# does. The combining window opens with the inventory, whose exit button tells it drawn.
 hero_tile() { grep "^# world: $NAME stands at " "$DEVLOG" | tail -1 | sed 's/.* stands at //'; }
 [ "$(hero_tile)" = 100,121 ] || { keep_logs; fail "the hero is not on the altar's tile but at $(hero_tile)"; }
+MIX_TALK="^# jewels: $NAME talks to the NPC of function 3"
+mix_talks=$(dev_count "$MIX_TALK")
 click_ground "$WID" 450 380 "$NAME"
 wait_walk_over "$NAME"
 echo "the hero walked off the altar to $(hero_tile)"
 [ "$(hero_tile)" != 100,121 ] || { keep_logs; fail "the hero did not walk off the altar's tile"; }
-shot before_mix
-mix_window_drawn() { [ "$(region_change before_mix "$1" 237x536+563+0)" -gt 40000 ]; }
-open_npc_window "^# jewels: $NAME talks to the NPC of function 3" mix npc_patch_centre mix_window_drawn ||
+open_npc_window "$MIX_TALK" mix npc_patch_centre npc_window_drawn "$mix_talks" ||
     { keep_logs; fail "the combining NPC's talk opened no combining window"; }
 wait_dev '^gs C[13] BD 09'
 wait_until '[ "$(reach_count game 189 9)" -gt "$bonuses" ]' 10 "the client got no combining bonus"

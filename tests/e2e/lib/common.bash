@@ -846,9 +846,10 @@ npc_window_drawn() { [ "$(npc_window_exit_red "$1")" -gt 500 ]; }
 # starts the walk to the NPC; while the button is still down the hero takes the click again, on the
 # ground once the view has moved under the pointer, and that walk closes the window: then the NPC is
 # clicked again. $4, a condition on picture $2, tells the window drawn in place of its exit button.
+# Talks are counted from $5 when given (the count before a walk whose click may have met the NPC).
 open_npc_window() {
     local pattern=$1 pic=$2 search=${3:-npc_patch_centre} drawn=${4:-npc_window_drawn} talks first
-    first=$(dev_count "$pattern")
+    first=${5:-$(dev_count "$pattern")}
     # A patch whose click gave no talk is not the NPC (a crate, a glow): the patch search skips it then.
     NPC_SKIP=
     for _ in 1 2 3 4 5 6; do
