@@ -984,15 +984,26 @@ command_on_player() {
 other_player_middle() {
     largest_player_box "$1" | awk -F'[x+]' 'NF == 4 { printf "%d %d\n", $3 + $1 / 2, $4 + $2 / 2; found = 1 } END { if (!found) print "none" }'
 }
-# Clicks the other player in window $WID (a picture "aim" each time) until the dev server logs $1.
+# Clicks the other player in window $WID until the dev server logs $1: where a fresh picture ("aim")
+# shows it, or again where the last click struck (an attack request went out). Side by side, the two
+# figures make one box whose middle may be the hero's or the ground's; a point that struck stays good
+# while neither moves.
 strike_player_until() {
-    for _ in $(seq 1 20); do
+    local blows hit= AX AY
+    for _ in $(seq 1 40); do
         dev_has "$1" && break
-        shot aim
-        read -r AX AY < <(other_player_middle aim)
-        [ "$AX" != none ] || continue
+        blows=$(dev_count '^gs C1 11 ')
+        if [ -n "$hit" ]; then
+            read -r AX AY <<<"$hit"
+        else
+            shot aim
+            read -r AX AY < <(other_player_middle aim)
+            [ "$AX" != none ] || { client_worked 50; continue; }
+        fi
         click_at "$AX" "$AY"
-        wait_until 'dev_has "$1"' 2 "" "$1" || true
+        wait_until 'dev_has "$1" || [ "$(dev_count "^gs C1 11 ")" -gt "$blows" ]' 3 "" "$1" || true
+        hit=
+        [ "$(dev_count '^gs C1 11 ')" -le "$blows" ] || hit="$AX $AY"
     done
     wait_dev "$1"
 }
