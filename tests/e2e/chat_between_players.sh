@@ -78,9 +78,13 @@ shot_of "$WID" notice_before_speaker
 shot_of "$LISTENER_WID" notice_before_listener
 echo "notice The gates close at dusk" >"$DEVCONTROL"
 wait_dev "^# control: a notice to 2 players\$"
-shot_until notice_speaker '[ $(($(notice_ink notice_speaker) - $(notice_ink notice_before_speaker))) -gt 150 ]' || true
-WID=$LISTENER_WID shot_until notice_listener \
-    '[ $(($(notice_ink notice_listener) - $(notice_ink notice_before_listener))) -gt 150 ]' || true
+# The pictures come at uneven moments: a loaded client's frames and the pictures' pace fell into step
+# with the blink once, and every picture for 20 s met the notice dim.
+notice_shot() { sleep "0.$((RANDOM % 10))"; shot "$1"; }
+WAIT_STEP=0 wait_until 'notice_shot notice_speaker
+    [ $(($(notice_ink notice_speaker) - $(notice_ink notice_before_speaker))) -gt 150 ]' 40 || true
+WID=$LISTENER_WID WAIT_STEP=0 wait_until 'notice_shot notice_listener
+    [ $(($(notice_ink notice_listener) - $(notice_ink notice_before_listener))) -gt 150 ]' 40 || true
 speaker_n=$(($(notice_ink notice_speaker) - $(notice_ink notice_before_speaker)))
 listener_n=$(($(notice_ink notice_listener) - $(notice_ink notice_before_listener)))
 echo "the notice rows have $speaker_n pixels more of the notice's ink for $SPEAKER, $listener_n for $LISTENER"
