@@ -55,12 +55,12 @@ session_beside 229
 for quest in 0 1; do
     store_sql 'INSERT OR REPLACE INTO quest_states (name, quest, state, kills) VALUES (?, ?, 2, 0)' "$NAME" "$quest"
 done
-talk_to_npc "^# npc: $NAME opens the dialogue of NPC 229\$" smith
+# Each talk is clicked again when its window did not stay: a loaded client may take the held button
+# for a click on the ground once the window is up, and that walk closes it.
+open_npc_window "^# npc: $NAME opens the dialogue of NPC 229\$" dialogue npc_centre ||
+    { keep_logs; fail "the dialogue window is not drawn"; }
 wait_reach "game 249 1" "the dialogue's opening, F9 01"
 wait_reach "window 74 -1" "the dialogue window"
-xdotool mousemove --window "$WID" 400 20
-shot_until dialogue '[ "$(npc_window_exit_red dialogue)" -gt 500 ]' 10 ||
-    { keep_logs; fail "the dialogue window is not drawn"; }
 # Its answers, one row each, 15 a row from 203 of the window at (450, 0), across 11 to 179: the second
 # asks for the quest list, whose first quest is chosen; talked to again, the third swears the hero to
 # the first faction, the answer of that dialogue leads back, and the fourth releases it.
@@ -103,13 +103,12 @@ end_session 229
 
 # The duel channel NPC (479): the window with its four empty channels.
 session_beside 479
-talk_to_npc "^# npc: $NAME opens the duel channels\$" "duel channel NPC"
+# The window stands at (450, 0) of the 640 x 480 interface, 190 x 429, scaled by 1.25.
+channels_drawn() { [ "$(region_change aim "$1" 237x536+563+0)" -gt 20000 ]; }
+open_npc_window "^# npc: $NAME opens the duel channels\$" channels npc_centre channels_drawn ||
+    { keep_logs; fail "the duel channel window is not drawn"; }
 wait_reach "game 170 6" "the duel channel list, AA 06"
 wait_reach "window 63 -1" "the duel channel window"
-xdotool mousemove --window "$WID" 400 20
-# The window stands at (450, 0) of the 640 x 480 interface, 190 x 429, scaled by 1.25.
-shot_until channels '[ "$(region_change aim channels 237x536+563+0)" -gt 20000 ]' 10 ||
-    { keep_logs; fail "the duel channel window is not drawn"; }
 close_talk
 end_session 479
 
@@ -118,9 +117,8 @@ end_session 479
 session_beside 464
 # Its figure is orange, not the NPCs' blue: the middle of the blue is the hero's staff beside it, where a
 # click walks the hero off (once as far as the Dungeon's gate).
-talk_to_npc "^# npc: $NAME opens the point reset\$" "point-reset NPC" skin_centre
-xdotool mousemove --window "$WID" 400 20
-shot_until reset_box '[ "$(region_change aim reset_box 287x277+256+75)" -gt 20000 ]' 10 ||
+reset_box_drawn() { [ "$(region_change aim "$1" 287x277+256+75)" -gt 20000 ]; }
+open_npc_window "^# npc: $NAME opens the point reset\$" reset_box skin_centre reset_box_drawn ||
     { keep_logs; fail "the point-reset box is not drawn"; }
 read -r RX RY < <(layout_point 320 179)
 for _ in 1 2 3; do
