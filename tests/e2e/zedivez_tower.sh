@@ -98,8 +98,15 @@ wait_until '[ "$(reach_count effect 229 3)" -gt "$sparks" ]' 20 "no sparks of th
 
 # The three wards, a kill each; the last one's start tells the keeper's state (D1 06).
 keepers=$(reach_count game 209 6)
+# The guard stands again on its own tile (116,121): a hero who struck it from there would hide it, and
+# the search would find what else shares its colour, a click there walking the hero away. Such a
+# hero steps off first (a click below it; where that meets no floor, the hero stays, as before).
 for ward in 1 2 3; do
     strike_until "^# tower: ward $ward cleared" || { keep_logs; fail "ward $ward was not cleared"; }
+    if [ "$ward" -lt 3 ] && grep "^# world: $NAME stands at " "$DEVLOG" | tail -1 | grep -q ' 116,121$'; then
+        click_at 400 400
+        wait_walk_over "$NAME"
+    fi
 done
 dev_has '^# arena: tower ends won: the keeper fell' || { keep_logs; fail "the tower was not won"; }
 wait_until '[ "$(reach_count game 209 6)" -gt "$keepers" ]' 10 "the client got no keeper's state"
