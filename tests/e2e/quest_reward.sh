@@ -79,7 +79,15 @@ for kill in 1 2 3 4 5; do
         shot aim
         read -r MX MY < <(creature_centre aim)
         if [ "$MX" = none ]; then sleep 1; continue; fi
-        click_at "$MX" "$MY"
+        # The button goes down only while the monster lives, and the pointer leaves at once: a press or
+        # a release on a body that fell walks the hero over its tile, past the monster's own.
+        xdotool mousemove --window "$WID" "$MX" "$MY"
+        sleep 0.3
+        [ "$(kills_since_taken)" -lt "$kill" ] || break
+        xdotool mousedown 1
+        sleep 0.4
+        xdotool mouseup 1
+        xdotool mousemove --window "$WID" 400 580
         sleep 1
     done
     [ "$(kills_since_taken)" -ge "$kill" ] || { keep_logs; fail "kill $kill did not happen"; }
