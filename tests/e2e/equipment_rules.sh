@@ -48,17 +48,32 @@ ground_blue() {
 }
 shot before_mount
 before=$(ground_blue before_mount)
-moves=$(dev_count '^gs C[13] 24 ')
-click_at $(bag_cell 6)
-client_worked "$CLOCK_TICKS"
-click_at $(layout_point $((450 + 15 + 23)) $((44 + 23)))
-# From the click on: the answer can come and the flash go by before the dev server's log is read.
-WAIT_STEP=0 wait_until 'import -window "$WID" -define png:compression-level=1 "$KEEP/mounting.png"
-    [ "$(ground_blue mounting)" -gt $((before + 100)) ]' 10 "" || true
-flash=$(ground_blue mounting)
-wait_dev_more '^gs C[13] 24 ' "$moves"
-grep '^gs C[13] 24 ' "$DEVLOG" | tail -1
-echo "blue ground pixels around the hero: $before before mounting, $flash as it mounts"
+PET=$(layout_point $((450 + 15 + 23)) $((44 + 23)))
+# A busy machine's pictures can come slower than the glow lasts: then the mount comes off the pet slot
+# and goes on again, up to four times, until one picture shows it.
+flash=0
+for try in 1 2 3 4; do
+    moves=$(dev_count '^gs C[13] 24 ')
+    click_at $(bag_cell 6)
+    client_worked "$CLOCK_TICKS"
+    click_at $PET
+    # From the click on: the answer can come and the flash go by before the dev server's log is read.
+    WAIT_STEP=0 wait_until 'import -window "$WID" -define png:compression-level=1 "$KEEP/mounting.png"
+        [ "$(ground_blue mounting)" -gt $((before + 100)) ]' 10 "" || true
+    flash=$(ground_blue mounting)
+    wait_dev_more '^gs C[13] 24 ' "$moves"
+    grep '^gs C[13] 24 ' "$DEVLOG" | tail -1
+    echo "blue ground pixels around the hero: $before before mounting, $flash as it mounts (try $try)"
+    [ "$flash" -gt $((before + 100)) ] && break
+    [ "$try" = 4 ] && break
+    moves=$(dev_count '^gs C[13] 24 ')
+    click_at $PET
+    client_worked "$CLOCK_TICKS"
+    click_at $(bag_cell 6)
+    wait_dev_more '^gs C[13] 24 ' "$moves"
+    wait_dev "^# world: $NAME moves item 6658 from 8 to 18\$"
+    client_worked $((2 * CLOCK_TICKS))
+done
 [ "$flash" -gt $((before + 100)) ] || { keep_logs; fail "no flash on the ground as the hero mounts"; }
 reached_anew effect 32141 1 || { keep_logs; fail "the client made no mounting flash (effect 32141)"; }
 
