@@ -81,6 +81,10 @@ BmdModel::BmdModel() {
     Actions = nullptr;
     TextureNames = nullptr;
     TextureIds = nullptr;
+    KeyTable = nullptr;
+    KeyVectors = nullptr;
+    KeyQuaternions = nullptr;
+    KeySteps = nullptr;
     VertexLighting = 0;
     Light[0] = Light[1] = Light[2] = 0.0f;
     HeadBone = 0;
@@ -131,14 +135,6 @@ void BmdModel::FreeAll(bool releaseTextures) {
     ForgetTransformedPositions();
     for (int b = 0; b < BoneCount && Bones; ++b) {
         BmdBone& bone = Bones[b];
-        if (!bone.Keys) continue;
-        for (int a = 0; a < ActionCount; ++a) {
-            delete[] bone.Keys[a].Positions;
-            delete[] bone.Keys[a].Rotations;
-            delete[] bone.Keys[a].Quaternions;
-            delete[] bone.Keys[a].Steps;
-        }
-        delete[] bone.Keys;
         bone.Keys = nullptr;
     }
     for (int a = 0; a < ActionCount && Actions; ++a) delete[] Actions[a].RootPositions;
@@ -160,6 +156,14 @@ void BmdModel::FreeAll(bool releaseTextures) {
     delete[] Actions;
     delete[] TextureNames;
     delete[] TextureIds;
+    delete[] KeyTable;
+    delete[] KeyVectors;
+    delete[] KeyQuaternions;
+    delete[] KeySteps;
+    KeyTable = nullptr;
+    KeyVectors = nullptr;
+    KeyQuaternions = nullptr;
+    KeySteps = nullptr;
     Meshes = nullptr;
     Bones = nullptr;
     Actions = nullptr;
@@ -336,6 +340,29 @@ bool BmdModel::LoadFromMemory(const char* fileName, const uint8_t* data, size_t 
         }
     }
 
+    // Each bone with keys has 24 bytes of the file a key of every action; an action without keys
+    // still gets one slot. The bone records are walked once first to count the bones with keys.
+    size_t fileKeys = 0, slots = 0;
+    for (int a = 0; a < actionCount; ++a) {
+        fileKeys += static_cast<size_t>(Actions[a].KeyCount);
+        slots += Actions[a].KeyCount > 0 ? static_cast<size_t>(Actions[a].KeyCount) : 1;
+    }
+    size_t keyedBones = 0;
+    {
+        PacketReader scan = r;
+        for (int b = 0; b < boneCount && !scan.Overrun(); ++b) {
+            if (scan.Byte()) continue;
+            scan.Skip(32 + 2 + fileKeys * 24);
+            if (!scan.Overrun()) ++keyedBones;
+        }
+    }
+    if (keyedBones > 0 && actionCount > 0) {
+        KeyTable = new BmdBoneKeys[keyedBones * static_cast<size_t>(actionCount)]();
+        KeyVectors = new float[2 * slots * keyedBones][3];  // the file fills them, but a keyless action's slot
+        KeyQuaternions = new float[slots * keyedBones][4]();
+        KeySteps = new BmdKeyStep[slots * keyedBones]();
+    }
+    size_t keyed = 0;
     for (int b = 0; b < boneCount; ++b) {
         BmdBone& bone = Bones[b];
         bone.Dummy = r.Byte();
@@ -344,17 +371,29 @@ bool BmdModel::LoadFromMemory(const char* fileName, const uint8_t* data, size_t 
         r.Text(bone.Name, sizeof(bone.Name), 32);
         bone.Parent = r.Short();
         if (r.Overrun() || bone.Parent < -1 || bone.Parent >= boneCount) return corrupted();
-        bone.Keys = new BmdBoneKeys[actionCount > 0 ? actionCount : 1]();
+        if (fileKeys * 24 > r.Remaining()) return corrupted();
+        if (actionCount == 0) continue;
+        if (keyed >= keyedBones) return corrupted();
+        bone.Keys = KeyTable + keyed * static_cast<size_t>(actionCount);
+        float(*vectors)[3] = KeyVectors + 2 * slots * keyed;
+        const size_t base = slots * keyed;
+        ++keyed;
+        size_t own = 0;  // the action's first slot within the bone's
         for (int a = 0; a < actionCount; ++a) {
             const int keys = Actions[a].KeyCount;
-            if (static_cast<size_t>(keys) * 24 > r.Remaining()) return corrupted();
             BmdBoneKeys& k = bone.Keys[a];
-            k.Positions = new float[keys > 0 ? keys : 1][3]();
-            k.Rotations = new float[keys > 0 ? keys : 1][3]();
-            k.Quaternions = new float[keys > 0 ? keys : 1][4]();
-            k.Steps = new BmdKeyStep[keys > 0 ? keys : 1]();
-            ReadVec3Array(r, k.Positions, keys);
-            ReadVec3Array(r, k.Rotations, keys);
+            k.Positions = vectors + own;
+            k.Rotations = vectors + slots + own;
+            k.Quaternions = KeyQuaternions + base + own;
+            k.Steps = KeySteps + base + own;
+            own += keys > 0 ? static_cast<size_t>(keys) : 1;
+            if (keys > 0) {
+                ReadVec3Array(r, k.Positions, keys);
+                ReadVec3Array(r, k.Rotations, keys);
+            } else {
+                std::memset(k.Positions, 0, sizeof *k.Positions);
+                std::memset(k.Rotations, 0, sizeof *k.Rotations);
+            }
         }
     }
     if (r.Overrun()) return corrupted();

@@ -108,7 +108,7 @@ struct BmdBone {
     char Name[32];
     int16_t Parent;
     uint8_t Dummy;
-    BmdBoneKeys* Keys;  // one per action
+    BmdBoneKeys* Keys;  // one per action, in the model's KeyTable
 };
 
 class BmdModel {
@@ -168,6 +168,12 @@ public:
     BmdAction* Actions;
     char (*TextureNames)[32];
     int32_t* TextureIds;
+    // Every bone's keys of every action in four blocks, which the bones' Keys point into: a model of
+    // many bones and actions loads with four allocations, not four a bone and action.
+    BmdBoneKeys* KeyTable;
+    float (*KeyVectors)[3];  // a bone's positions, then its rotations
+    float (*KeyQuaternions)[4];
+    BmdKeyStep* KeySteps;
     uint8_t VertexLighting;
     float Light[3];
     int32_t HeadBone;

@@ -127,6 +127,56 @@ TEST_F(ModelTest, HandMadeFileReadsEveryField) {
     EXPECT_EQ(model.Loaded, 1);
 }
 
+// The keys of every bone and action share the model's blocks: each must read back its own values,
+// whatever stands between them (a dummy bone, an action without keys).
+TEST_F(ModelTest, EveryBoneAndActionKeepsItsOwnKeys) {
+    const int keyCounts[3] = {2, 0, 3};
+    auto value = [](int bone, int action, int key, int axis) {
+        return float(1000 * bone + 100 * action + 10 * key + axis);
+    };
+    Bytes w;
+    w.Text("Keys", 32).I16(0).I16(3).I16(3);
+    for (int count : keyCounts) w.I16(int16_t(count)).U8(0);
+    for (int b = 0; b < 3; ++b) {
+        if (b == 1) {
+            w.U8(1);
+            continue;
+        }
+        w.U8(0).Text("Bone", 32).I16(int16_t(b == 0 ? -1 : 0));
+        for (int a = 0; a < 3; ++a) {
+            for (int k = 0; k < keyCounts[a]; ++k)
+                for (int c = 0; c < 3; ++c) w.F(value(b, a, k, c));
+            for (int k = 0; k < keyCounts[a]; ++k)
+                for (int c = 0; c < 3; ++c) w.F(-value(b, a, k, c) / 4000.0f);
+        }
+    }
+    std::vector<uint8_t> file = PlainFile(w.b);
+    ASSERT_TRUE(model.LoadFromMemory("keys.bmd", file.data(), file.size()));
+    EXPECT_EQ(model.Bones[1].Keys, nullptr);
+    for (int a = 0; a < 3; ++a) model.BuildActionQuaternions(a);
+    for (int b : {0, 2}) {
+        for (int a = 0; a < 3; ++a) {
+            const BmdBoneKeys& keys = model.Bones[b].Keys[a];
+            // An action without keys still has one slot, at rest.
+            for (int c = 0; c < 3; ++c)
+                if (keyCounts[a] == 0) EXPECT_EQ(keys.Positions[0][c] + keys.Rotations[0][c], 0.0f);
+            for (int k = 0; k < keyCounts[a]; ++k) {
+                for (int c = 0; c < 3; ++c) {
+                    EXPECT_EQ(keys.Positions[k][c], value(b, a, k, c)) << b << a << k << c;
+                    EXPECT_EQ(keys.Rotations[k][c], -value(b, a, k, c) / 4000.0f) << b << a << k << c;
+                }
+                float q[4];
+                EulerToQuaternion(keys.Rotations[k], q);
+                for (int c = 0; c < 4; ++c) EXPECT_EQ(keys.Quaternions[k][c], q[c]) << b << a << k << c;
+            }
+        }
+    }
+    // A release and a load of the same file give the same keys again.
+    model.Release();
+    ASSERT_TRUE(model.LoadFromMemory("keys.bmd", file.data(), file.size()));
+    EXPECT_EQ(model.Bones[2].Keys[2].Positions[2][1], value(2, 2, 2, 1));
+}
+
 TEST_F(ModelTest, WriterRoundTripPlainAndEncoded) {
     const ModelSource src = fixtures::MakeTestModel();
     const std::vector<uint8_t> body = WriteModelBody(src);
