@@ -69,7 +69,7 @@ public:
     void Texture(int, const char*, int, int) override {}
     void Bitmap(uint32_t, const char* file, int, int, bool) override { Add(file); }
     void Sound(int, const char*, int, bool) override {}
-    void Add(const std::string& file) { Paths.push_back("Data\\" + file); }
+    void Add(const std::string& file) { Paths.push_back(BitmapPath(file.c_str())); }
     std::vector<std::string> Paths;
 };
 

@@ -27,25 +27,47 @@ struct Picture {
 struct Prefetch {
     std::mutex Lock;
     std::condition_variable Done;
-    std::vector<Picture> Pictures;
+    std::vector<Picture> Pictures;  // grows while the workers run: read and written under the lock
     std::unordered_map<std::string, size_t> ByPath;
     size_t Next = 0;  // the first picture no worker has looked at
     platform::WorkerThread Workers[kWorkers];
+    bool Working[kWorkers] = {};  // the worker's body has not returned; under the lock
 
-    // Takes the next waiting picture, decodes it and files the result, until none is left.
-    void Work(const platform::WorkerThread& self) {
+    // Adds the paths not listed yet behind the others and says how many; the lock is held.
+    size_t List(std::vector<std::string>& paths) {
+        const size_t had = Pictures.size();
+        for (std::string& path : paths) {
+            const std::string ext = CGlobalBitmap::GetFileExtension(path.c_str());
+            const bool tga = strcasecmp(ext.c_str(), "tga") == 0;
+            if ((!tga && strcasecmp(ext.c_str(), "jpg") != 0) || ByPath.count(path)) continue;
+            ByPath.emplace(path, Pictures.size());
+            Pictures.push_back(Picture{std::move(path), tga, State::Waiting, {}});
+        }
+        return Pictures.size() - had;
+    }
+
+    // Takes the next waiting picture, decodes it and files the result, until none is left. A worker
+    // does not wait for more: an add starts it again (an idle waiter would outlive a fork).
+    void Work(int worker) {
         for (;;) {
             size_t at;
+            std::string path;
+            bool tga;
             {
                 std::lock_guard<std::mutex> hold(Lock);
                 while (Next < Pictures.size() && Pictures[Next].Now != State::Waiting) ++Next;
-                if (Next >= Pictures.size() || self.IsStopRequested()) return;
+                if (Next >= Pictures.size() || Workers[worker].IsStopRequested()) {
+                    Working[worker] = false;
+                    return;
+                }
                 at = Next++;
                 Pictures[at].Now = State::Decoding;
+                path = Pictures[at].Path;
+                tga = Pictures[at].Tga;
             }
             // Only this worker touches the picture while it is decoding.
             DecodedPicture pic;
-            const bool ok = ReadPictureContainer(Pictures[at].Path.c_str(), Pictures[at].Tga, pic);
+            const bool ok = ReadPictureContainer(path.c_str(), tga, pic);
             {
                 std::lock_guard<std::mutex> hold(Lock);
                 Pictures[at].Pixels = std::move(pic);
@@ -65,19 +87,28 @@ Prefetch& Shared() {
 
 void StartPicturePrefetch(std::vector<std::string> paths) {
     StopPicturePrefetch();
+    AddPicturePrefetch(std::move(paths));
+}
+
+void AddPicturePrefetch(std::vector<std::string> paths) {
+    if (paths.empty()) return;
     Prefetch& p = Shared();
+    bool start[kWorkers] = {};
     {
         std::lock_guard<std::mutex> hold(p.Lock);
-        for (std::string& path : paths) {
-            const std::string ext = CGlobalBitmap::GetFileExtension(path.c_str());
-            const bool tga = strcasecmp(ext.c_str(), "tga") == 0;
-            if ((!tga && strcasecmp(ext.c_str(), "jpg") != 0) || p.ByPath.count(path)) continue;
-            p.ByPath.emplace(path, p.Pictures.size());
-            p.Pictures.push_back(Picture{std::move(path), tga, State::Waiting, {}});
+        // The caller reads the first of its pictures itself while the workers take the next ones: a
+        // lone picture starts no thread.
+        const size_t added = p.List(paths);
+        for (size_t i = 0; i < static_cast<size_t>(kWorkers) && i + 1 < added; ++i) {
+            start[i] = !p.Working[i];
+            p.Working[i] = true;
         }
-        p.Next = 0;
     }
-    for (platform::WorkerThread& w : p.Workers) w.Start([&p, &w] { p.Work(w); });
+    for (int i = 0; i < kWorkers; ++i) {
+        if (!start[i]) continue;
+        p.Workers[i].Stop();  // a body that returned is joined before the thread starts again
+        p.Workers[i].Start([&p, i] { p.Work(i); });
+    }
 }
 
 bool ReadPicture(const char* path, bool tga, DecodedPicture& out) {
@@ -106,6 +137,7 @@ void StopPicturePrefetch() {
     Prefetch& p = Shared();
     for (platform::WorkerThread& w : p.Workers) w.Stop();
     std::lock_guard<std::mutex> hold(p.Lock);
+    for (bool& w : p.Working) w = false;
     p.Pictures.clear();
     p.ByPath.clear();
     p.Next = 0;

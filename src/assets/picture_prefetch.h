@@ -10,6 +10,10 @@
 // in their order on worker threads; a prefetch already running is dropped first.
 void StartPicturePrefetch(std::vector<std::string> paths);
 
+// Adds pictures behind those listed (one listed before is not read again), starting the workers when
+// they were stopped; between a start or an add and the stop they wait for more.
+void AddPicturePrefetch(std::vector<std::string> paths);
+
 // The picture of a texture's container, as ReadPictureContainer reads it: from the workers when they have
 // decoded it or have it in hand, else read here (a path not listed, already taken, or not reached yet:
 // no worker reads it after that).

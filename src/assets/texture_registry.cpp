@@ -394,8 +394,10 @@ void CGlobalBitmap::InsertEntry(BitmapEntry* entry, int filter, int wrap, bool m
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
+std::string BitmapPath(const char* fileName) { return std::string("Data\\") + fileName; }
+
 bool LoadBitmap(const char* fileName, uint32_t id, int filter, int wrap, bool fatal, bool fullPath) {
-    std::string path = fullPath ? std::string(fileName) : std::string("Data\\") + fileName;
+    std::string path = fullPath ? std::string(fileName) : BitmapPath(fileName);
     if (g_GlobalBitmap.LoadImage(id, path.c_str(), filter, wrap)) return true;
     if (fatal) {
         char text[512];

@@ -1,7 +1,12 @@
 // Pictures decoded ahead on the workers: what a load takes is what it would have read, once.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "asset_fixtures.h"
@@ -9,7 +14,9 @@
 #include "assets/picture_prefetch.h"
 #include "assets/texture_registry.h"
 #include "core/render_state.h"
+#include "platform/paths.h"
 #include "support/counted_pictures.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -96,6 +103,60 @@ TEST_F(PicturePrefetch, LoadsRacingTheWorkersAllSucceed) {
     for (size_t i = 0; i < paths.size(); ++i)
         ASSERT_TRUE(g_GlobalBitmap.LoadImage(31500 + static_cast<uint32_t>(i), paths[i].c_str(), GL_NEAREST, GL_REPEAT)) << i;
     EXPECT_EQ(g_GlobalBitmap.EntryCount(), paths.size());
+}
+
+// The files opened, and whether on the test's own thread.
+struct OpenedFiles {
+    std::mutex Lock;
+    std::thread::id Main = std::this_thread::get_id();
+    std::vector<std::string> Names;
+    int OnMain = 0;
+    size_t Count() {
+        std::lock_guard<std::mutex> hold(Lock);
+        return Names.size();
+    }
+    static void Record(const char* name, bool opened, void* user) {
+        auto* self = static_cast<OpenedFiles*>(user);
+        if (!opened) return;
+        std::lock_guard<std::mutex> hold(self->Lock);
+        self->Names.push_back(name);
+        if (std::this_thread::get_id() == self->Main) ++self->OnMain;
+    }
+};
+
+// A window's pictures: those not loaded under their ids yet are read by the workers, side by side,
+// added after the start as after a stop; the one loaded already is not read again.
+TEST_F(PicturePrefetch, AWindowsPicturesAreReadAheadByTheWorkersButThoseLoadedAlready) {
+    ASSERT_EQ(mkdir((dir_ + "/Data").c_str(), 0755), 0);
+    for (const char* stem : {"w0", "w1", "w2"})
+        fixtures::WriteBytes(dir_ + "/Data/" + stem + ".OZT", fixtures::ReadBytes(Path("a.OZT")));
+    fixtures::WriteBytes(dir_ + "/Data/w3.OZJ", fixtures::ReadBytes(Path("b.OZJ")));
+    test_support::WorkingFolder here;
+    ASSERT_TRUE(here.Enter(dir_));
+    ASSERT_TRUE(LoadBitmap("w0.tga", 31600, GL_NEAREST, GL_REPEAT, false));
+    const struct {
+        int id;
+        const char* file;
+    } rows[] = {{31600, "w0.tga"}, {31601, "w1.tga"}, {31602, "w2.tga"}, {31603, "w3.jpg"}};
+    OpenedFiles opened;
+    platform::SetFileReadObserver(&OpenedFiles::Record, &opened);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        PrefetchBitmaps(rows, 4);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (opened.Count() < 3u * (round + 1) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ASSERT_EQ(opened.Count(), 3u * (round + 1));
+        for (int k = 1; k < 4; ++k) ASSERT_TRUE(LoadBitmap(rows[k].file, rows[k].id, GL_NEAREST, GL_REPEAT, false));
+        // Taken from the workers: no file was opened here, none twice.
+        EXPECT_EQ(opened.OnMain, 0);
+        EXPECT_EQ(opened.Count(), 3u * (round + 1));
+        for (int k = 1; k < 4; ++k) DeleteBitmap(static_cast<uint32_t>(rows[k].id));
+        StopPicturePrefetch();
+    }
+    platform::SetFileReadObserver(nullptr);
+    for (const std::string& name : opened.Names) EXPECT_EQ(name.find("w0"), std::string::npos) << name;
+    EXPECT_NE(g_GlobalBitmap.FindTexture(31600), nullptr);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ constexpr uint32_t kWindowImageLinear = 0x2601, kWindowImageNearest = 0x2600;
 // Every {id, file} row drawn with the filtering (linear unless given) and clamped at the edges.
 template <class Image>
 void LoadWindowImages(const Image* images, size_t count, uint32_t filter = kWindowImageLinear) {
+    PrefetchBitmaps(images, count);
     for (size_t k = 0; k < count; ++k) LoadBitmap(images[k].file, static_cast<uint32_t>(images[k].id), filter, 0x812F);
 }
 template <class Image, size_t N>
