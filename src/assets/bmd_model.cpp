@@ -358,7 +358,7 @@ bool BmdModel::LoadFromMemory(const char* fileName, const uint8_t* data, size_t 
     }
     if (keyedBones > 0 && actionCount > 0) {
         KeyTable = new BmdBoneKeys[keyedBones * static_cast<size_t>(actionCount)]();
-        KeyVectors = new float[2 * slots * keyedBones][3];  // the file fills them, but a keyless action's slot
+        KeyVectors = new float[2 * slots * keyedBones][3];  // the file fills them; a keyless action's slot is zeroed
         KeyQuaternions = new float[slots * keyedBones][4]();
         KeySteps = new BmdKeyStep[slots * keyedBones]();
     }

@@ -10,8 +10,8 @@
 // in their order on worker threads; a prefetch already running is dropped first.
 void StartPicturePrefetch(std::vector<std::string> paths);
 
-// Adds pictures behind those listed (one listed before is not read again), starting the workers when
-// they were stopped; between a start or an add and the stop they wait for more.
+// Adds pictures behind those listed (one listed before is not read again), starting the workers again
+// when their list had run out or they were stopped. The caller is taken to read the first itself.
 void AddPicturePrefetch(std::vector<std::string> paths);
 
 // The picture of a texture's container, as ReadPictureContainer reads it: from the workers when they have
