@@ -18,8 +18,9 @@ mkdir -p "$KEEP"
 
 # The warden a tile east of the start; a guard a few tiles west of the arrival tiles, outside the safe
 # zone round them (where the hero's attacks are held back), back 5 s after each kill. The fortress opens
-# 20 s, runs 90 s, a kill clears a zone, and shows its result 20 s.
-arena_sample $'0\t543\t126\t125\t3\t0\t0' $'fortress\t8\t69\t15\t400\t543\t61\t4\t5\t20\t90\t20\t1\t20000' \
+# 120 s (a loaded client once drew the warden's window after 20 s), runs 90 s, a kill clears a zone, and
+# shows its result 20 s.
+arena_sample $'0\t543\t126\t125\t3\t0\t0' $'fortress\t8\t69\t15\t400\t543\t61\t4\t5\t120\t90\t20\t1\t20000' \
     $'69\t0\t116\t121\t3\t5\t0'
 start_devserver
 read_sample_account
@@ -31,7 +32,7 @@ entry_item_used 7270
 see_change before_talk timer 155x101+634+427 3000 "the timer window"
 
 # The running timer, then the three zones, a kill each.
-wait_dev_within 30 '^# arena: fortress starts with 1 players'
+wait_dev_within 130 '^# arena: fortress starts with 1 players'
 see_change timer running 155x101+634+427 300 "the running timer"
 for zone in 1 2 3; do
     strike_until "^# fortress: zone $zone cleared" || { keep_logs; fail "zone $zone was not cleared"; }
