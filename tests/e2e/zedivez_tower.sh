@@ -98,12 +98,18 @@ wait_until '[ "$(reach_count effect 229 3)" -gt "$sparks" ]' 20 "no sparks of th
 
 # The three wards, a kill each; the last one's start tells the keeper's state (D1 06).
 keepers=$(reach_count game 209 6)
-# The guard stands again on its own tile (116,121): a hero who struck it from there would hide it, and
-# the search would find what else shares its colour, a click there walking the hero away. Such a
-# hero steps off first (a click below it; where that meets no floor, the hero stays, as before).
+# The guard stands again on its own tile (116,121) 5 s after a kill: until then the search finds its
+# falling body or nothing of its colour, and its clicks walk the hero away (off the floor, once), so the
+# next ward's strikes wait for it. A hero who struck it from its tile would hide it, and the search would
+# find what else shares its colour: such a hero steps off first (a click below it; where that meets no
+# floor, the hero stays, as before).
+RESPAWN='^# spawns: monster [0-9A-F]* respawns at '
 for ward in 1 2 3; do
+    respawns=$(dev_count "$RESPAWN")
     strike_until "^# tower: ward $ward cleared" || { keep_logs; fail "ward $ward was not cleared"; }
-    if [ "$ward" -lt 3 ] && grep "^# world: $NAME stands at " "$DEVLOG" | tail -1 | grep -q ' 116,121$'; then
+    [ "$ward" -lt 3 ] || continue
+    wait_dev_more "$RESPAWN" "$respawns"
+    if grep "^# world: $NAME stands at " "$DEVLOG" | tail -1 | grep -q ' 116,121$'; then
         click_at 400 400
         wait_walk_over "$NAME"
     fi
