@@ -133,10 +133,6 @@ void BmdModel::Release() { FreeAll(true); }
 
 void BmdModel::FreeAll(bool releaseTextures) {
     ForgetTransformedPositions();
-    for (int b = 0; b < BoneCount && Bones; ++b) {
-        BmdBone& bone = Bones[b];
-        bone.Keys = nullptr;
-    }
     for (int a = 0; a < ActionCount && Actions; ++a) delete[] Actions[a].RootPositions;
     for (int m = 0; m < MeshCount && Meshes; ++m) {
         BmdMesh& mesh = Meshes[m];

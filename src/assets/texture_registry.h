@@ -1,16 +1,11 @@
 // The texture registry: numeric texture ids mapped to loaded pictures, with a per-frame lookup cache.
 #pragma once
-#include <strings.h>
-
 #include <cstdint>
 #include <list>
 #include <map>
 #include <set>
 #include <string>
 #include <unordered_map>
-#include <vector>
-
-#include "assets/picture_prefetch.h"
 
 // Ids: 30000 no texture, 30001..33000 fixed by their loaders, 33002 up handed out by NewTextureId.
 constexpr uint32_t TEXTURE_NONE = 30000;
@@ -153,15 +148,3 @@ bool LoadBitmap(const char* fileName, uint32_t id, int filter = 0x2600, int wrap
 void DeleteBitmap(uint32_t id, bool force = false);
 // The path LoadBitmap reads a file name from.
 std::string BitmapPath(const char* fileName);
-// Has the workers read and decode ahead, side by side, the pictures of these {id, file} rows that are
-// not loaded under their ids yet, for the LoadBitmap calls that follow.
-template <class Row>
-void PrefetchBitmaps(const Row* rows, size_t count) {
-    std::vector<std::string> ahead;
-    for (size_t k = 0; k < count; ++k) {
-        std::string path = BitmapPath(rows[k].file);
-        const BitmapEntry* e = g_GlobalBitmap.FindTexture(static_cast<uint32_t>(rows[k].id));
-        if (!e || e->RefCount <= 0 || strcasecmp(e->FileName, path.c_str()) != 0) ahead.push_back(std::move(path));
-    }
-    AddPicturePrefetch(std::move(ahead));
-}

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "assets/picture_prefetch.h"
 #include "assets/texture_registry.h"
 #include "ui/framework/new_ui_3d_render.h"
 
