@@ -1214,18 +1214,24 @@ stand_beside() {
 }
 # The client asks a player only of one on a tile beside the hero's ("/union", "/duelstart"). A click
 # that ended a fight or closed a box can walk the hero $1 a tile or two on: then he walks back, by a
-# click on the ground at the feet of the other's figure (pictures $3), until he stands beside $2.
+# click on the ground at the feet of the other's figure (pictures $3), until he stands beside $2. A
+# click there can meet the figure itself and leave the hero two tiles off; the later clicks take the
+# ground a third of the way from the other's feet towards the hero's (HERO_FEET), the tile beside him.
+HERO_FEET="400 262"
 walk_beside() {
-    local box BW BH BX BY
+    local box BW BH BX BY fx fy hx hy try=0
+    read -r hx hy <<<"$HERO_FEET"
     wait_walk_over "$1"
-    for _ in 1 2 3; do
+    for try in 0 1 2 3; do
         stand_beside "$1" "$2" && return 0
         echo "$1 stands at $(stood_at "$1"), $2 at $(stood_at "$2"): not beside him"
         shot "$3"
         box=$(largest_player_box "$3")
         [ -n "$box" ] || continue
         IFS='x+' read -r BW BH BX BY <<<"$box"
-        click_ground "$WID" $((BX + BW / 2)) $((BY + BH - 10)) "$1" || true
+        fx=$((BX + BW / 2)) fy=$((BY + BH - 10))
+        [ "$try" -eq 0 ] || fx=$((fx + (hx - fx) / 3)) fy=$((fy + (hy - fy) / 3))
+        click_ground "$WID" "$fx" "$fy" "$1" || true
         wait_walk_over "$1"
     done
     stand_beside "$1" "$2"
