@@ -161,7 +161,8 @@ for skill in 77 53 205 235 76; do
             [ "$mx" != none ] || { keep_logs; fail "no monster in the picture"; }
             right_click_at "$mx" "$my"
             xdotool mousemove --window "$WID" 400 20
-            clicked_before_end=$([ "$(dev_count '^# skill state: skill 77 on [0-9A-F]\{4\} ends$')" -eq "$ends" ] && echo yes)
+            clicked_before_end=no
+            [ "$(dev_count '^# skill state: skill 77 on [0-9A-F]\{4\} ends$')" -ne "$ends" ] || clicked_before_end=yes
             wait_until '[ "$(dev_count "^# skill state: skill 77 on [0-9A-F]\{4\} ends$")" -gt "$1" ]' 20 \
                 "the dev server did not end the draw's buff" "$ends"
             inside=$(awk '/^# skill state: skill 77 of slot [0-9]* puts buff 6 /{on=1; n=0} on && /^gs C[13] 19 -- \[00 4D /{n++}

@@ -107,6 +107,8 @@ begin_work() {
     CLIENT=""
     SERVER=""
     trap end_work EXIT
+    # A command that fails outside a test ends the script under errexit; say which, not nothing.
+    trap 'echo "FAIL: line $LINENO of $(basename "$0"): \"$BASH_COMMAND\" failed" >&2' ERR
 }
 end_work() {
     [ -n "$CLIENT" ] && kill -KILL "$CLIENT" 2>/dev/null || true
