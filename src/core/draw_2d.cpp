@@ -202,37 +202,50 @@ const float (*SpriteTurn(float degrees))[4] {
 
 void RenderSprite(int texture, const vec3_t position, float width, float height, const vec3_t colour,
                   float rotation, float u, float v, float uWidth, float vHeight, int components) {
+    // The arguments are the sprite's own three floats, a run of one.
+    RenderSpriteRun(texture, reinterpret_cast<const vec3_t*>(position), reinterpret_cast<const vec3_t*>(colour), 1,
+                    width, height, rotation, u, v, uWidth, vHeight, components);
+}
+
+void RenderSpriteRun(int texture, const vec3_t* positions, const vec3_t* colours, int count, float width, float height,
+                     float rotation, float u, float v, float uWidth, float vHeight, int components) {
+    if (count <= 0) return;
     BindPicture(texture);
-    vec3_t eye;
-    TransformVector(position, g_mCameraMatrix, eye);
+    // Every sprite of the run has the same corners about its middle, turned or not.
     float hw = width / 2, hh = height / 2;
     const float corners[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
-    vec3_t pos[4];
+    vec3_t offsets[4];
     if (rotation == 0) {
         for (int i = 0; i < 4; ++i) {
-            pos[i][0] = eye[0] + corners[i][0];
-            pos[i][1] = eye[1] + corners[i][1];
-            pos[i][2] = eye[2];
+            offsets[i][0] = corners[i][0];
+            offsets[i][1] = corners[i][1];
+            offsets[i][2] = 0.0f;
         }
     } else {
         const float (*m)[4] = SpriteTurn(rotation);
         for (int i = 0; i < 4; ++i) {
-            vec3_t c = {corners[i][0], corners[i][1], 0}, r;
-            RotateVector(c, m, r);
-            VectorAdd(r, eye, pos[i]);
+            vec3_t c = {corners[i][0], corners[i][1], 0};
+            RotateVector(c, m, offsets[i]);
         }
     }
-    if ((components < 0 ? ResolveTexture(texture).components : components) == 3)
-        gl.Color3f(colour[0], colour[1], colour[2]);
-    else if (texture == TEXTURE_BLOOD || texture == TEXTURE_HIT)
-        gl.Color4f(colour[0], colour[1], colour[2], 1.0f);
-    else
-        gl.Color4f(colour[0], colour[1], colour[2], colour[0]);  // grey fades the sprite
+    const int channels = components < 0 ? ResolveTexture(texture).components : components;
     const float tex[4][2] = {{u, v + vHeight}, {u + uWidth, v + vHeight}, {u + uWidth, v}, {u, v}};
+    // Quads stay apart within one primitive, so the run draws as its sprites drawn one by one.
     gl.Begin(GL_QUADS);
-    for (int i = 0; i < 4; ++i) {
-        gl.TexCoord2f(tex[i][0], tex[i][1]);
-        gl.Vertex3f(pos[i][0], pos[i][1], pos[i][2]);
+    for (int k = 0; k < count; ++k) {
+        const float* colour = colours[k];
+        if (channels == 3)
+            gl.Color3f(colour[0], colour[1], colour[2]);
+        else if (texture == TEXTURE_BLOOD || texture == TEXTURE_HIT)
+            gl.Color4f(colour[0], colour[1], colour[2], 1.0f);
+        else
+            gl.Color4f(colour[0], colour[1], colour[2], colour[0]);  // grey fades the sprite
+        vec3_t eye;
+        TransformVector(positions[k], g_mCameraMatrix, eye);
+        for (int i = 0; i < 4; ++i) {
+            gl.TexCoord2f(tex[i][0], tex[i][1]);
+            gl.Vertex3f(offsets[i][0] + eye[0], offsets[i][1] + eye[1], offsets[i][2] + eye[2]);
+        }
     }
     gl.End();
 }

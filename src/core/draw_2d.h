@@ -40,6 +40,10 @@ float RenderNumber(float x, float y, int number, float width, float height);
 void RenderSprite(int texture, const vec3_t position, float width, float height, const vec3_t colour,
                   float rotation = 0.0f, float u = 0.0f, float v = 0.0f, float uWidth = 1.0f, float vHeight = 1.0f,
                   int components = -1);
+// `count` sprites of one picture, size, turn and cell, each at its own place in its own colour: one bind
+// and one primitive.
+void RenderSpriteRun(int texture, const vec3_t* positions, const vec3_t* colours, int count, float width, float height,
+                     float rotation, float u, float v, float uWidth, float vHeight, int components);
 void RenderSpriteUV(int texture, const vec3_t position, float width, float height, const vec2_t textureCorners[4],
                     const vec3_t vertexColours[4], float alpha);
 // -1 the miss picture, -2 the hit picture, otherwise the digits; other negatives draw nothing.

@@ -181,6 +181,39 @@ TEST_F(Draw2DTest, SpritesFaceTheCameraAtTheEyePoint) {
     ExpectRows(Args("Vertex3f"), {{20, 25, -500}, {0, 25, -500}, {0, 15, -500}, {20, 15, -500}});
 }
 
+// A run of sprites is its sprites drawn one by one, in one primitive and one bind: the same corners,
+// cell and colours, turned or not.
+TEST_F(Draw2DTest, ASpriteRunIsItsSpritesDrawnOneByOneInOnePrimitive) {
+    g_vCameraPosition[0] = 100;
+    g_vCameraPosition[1] = 200;
+    g_vCameraPosition[2] = 0;
+    SetCameraTransform();
+    const vec3_t pos[3] = {{110, 220, -500}, {90, 240, -480}, {130, 205, -520}};
+    const vec3_t colours[3] = {{0.5f, 0.25f, 1}, {0.125f, 0.75f, 0.5f}, {1, 1, 0}};
+    for (float turn : {0.0f, 37.0f}) {
+        glrec::Clear();
+        for (int k = 0; k < 3; ++k) RenderSprite(-4, pos[k], 20, 10, colours[k], turn, 0.25f, 0.5f, 0.25f, 0.5f, 4);
+        const auto corners = Args("Vertex3f"), cells = Args("TexCoord2f"), tints = Args("Color4f");
+        EXPECT_EQ(glrec::Count("Begin", GL_QUADS), 3);
+        glrec::Clear();
+        RenderSpriteRun(-4, pos, colours, 3, 20, 10, turn, 0.25f, 0.5f, 0.25f, 0.5f, 4);
+        EXPECT_EQ(glrec::Count("Begin", GL_QUADS), 1) << turn;
+        ASSERT_EQ(corners.size(), 12u);
+        EXPECT_EQ(Args("Vertex3f"), corners) << turn;
+        EXPECT_EQ(Args("TexCoord2f"), cells) << turn;
+        EXPECT_EQ(Args("Color4f"), tints) << turn;
+        // Each sprite's tint comes before its corners.
+        int seen = 0;
+        for (const auto& c : glrec::Calls()) {
+            if (c.name == "Color4f") EXPECT_EQ(seen % 4, 0) << "a tint between corners";
+            if (c.name == "Vertex3f") ++seen;
+        }
+    }
+    glrec::Clear();
+    RenderSpriteRun(-4, pos, colours, 0, 20, 10, 0, 0, 0, 1, 1, 4);
+    EXPECT_EQ(glrec::Count("Begin"), 0);
+}
+
 TEST_F(Draw2DTest, NumberSpritesMissHitAndDigits) {
     SetCameraTransform();
     vec3_t pos = {0, 0, -300}, red = {1, 0, 0};

@@ -47,12 +47,13 @@ void RenderFireTrail(const Particle& p, int slot, float w, float h, int componen
     float mix[3];
     for (int i = 0; i < 3; ++i)
         mix[i] = (10 - b) * p.Light[((i + a) % 3 + 3) % 3] + b * p.Light[((i + a + 1) % 3 + 3) % 3];
+    vec3_t pos[30], colour[30];  // n + 1 is at most 30
     for (int k = n; k >= 0; --k) {
-        float pos[3], colour[3];
-        for (int c = 0; c < 3; ++c) pos[c] = p.Position[c] - k * p.Velocity[c] * 0.1f;
-        for (int i = 0; i < 3; ++i) colour[i] = std::min(n - k, 10) * mix[i] * life * 0.001f;
-        RenderSprite(p.TexType, pos, w, h, colour, p.Rotation, 0.0f, 0.0f, 1.0f, 1.0f, components);
+        const int j = n - k;
+        for (int c = 0; c < 3; ++c) pos[j][c] = p.Position[c] - k * p.Velocity[c] * 0.1f;
+        for (int i = 0; i < 3; ++i) colour[j][i] = std::min(n - k, 10) * mix[i] * life * 0.001f;
     }
+    RenderSpriteRun(p.TexType, pos, colour, n + 1, w, h, p.Rotation, 0.0f, 0.0f, 1.0f, 1.0f, components);
 }
 
 void RenderOne(Particle& p, int slot, float w, float h, int components) {

@@ -39,7 +39,8 @@ protected:
         p.LifeTime = 20;
         return p;
     }
-    static int Quads() { return glrec::Count("Begin", GL_QUADS); }
+    // A sprite run draws its quads in one primitive: four corners a quad.
+    static int Quads() { return glrec::Count("Begin", GL_QUADS) ? int(glrec::Named("Vertex3f").size()) / 4 : 0; }
 };
 
 TEST_F(ParticleRenderTest, BandsSplitByHeight) {
