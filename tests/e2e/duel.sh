@@ -212,9 +212,7 @@ wait_walk_over "$CHALLENGER"
 CHAT_LOG=280x150+0+330
 pk_ink() { colour_in "$1" "$CHAT_LOG" 255,30,0; }
 shot before_kill
-xdotool keydown ctrl
-strike_player_until "^# pk: $CHALLENGER kills $OTHER\$"
-xdotool keyup ctrl
+strike_player_until "^# pk: $CHALLENGER kills $OTHER\$" ctrl
 wait_until '[ "$(reached_this_run game 243 8)" -ge 2 ]' 20 "both clients were not told the PK level, F3 08"
 before=$(pk_ink before_kill)
 shot_until pk_line '[ "$(pk_ink pk_line)" -gt $((before + 100)) ]' 10 || true

@@ -989,12 +989,21 @@ other_player_middle() {
 # Clicks the other player in window $WID until the dev server logs $1: where a fresh picture ("aim")
 # shows it, or again where the last click struck (an attack request went out). Side by side, the two
 # figures make one box whose middle may be the hero's or the ground's; a point that struck stays good
-# while neither moves.
+# while neither moves. A figure that stands behind the hero's shows only its feet outside the hero's
+# place, and the clicks there meet the ground: after four clicks that struck nothing the challenger walks
+# off to the right of the view, clear of it. With $2 "ctrl" the clicks are made with Ctrl held (a blow
+# outside a duel), let go for the walk.
 strike_player_until() {
-    local blows hit= AX AY
+    local blows hit= AX AY GX GY missed=0
     for _ in $(seq 1 40); do
         dev_has "$1" && break
         blows=$(dev_count '^gs C1 11 ')
+        if [ "$missed" -ge 4 ]; then
+            missed=0
+            read -r GX GY < <(layout_point 520 270)
+            click_ground "$WID" "$GX" "$GY" "$CHALLENGER" || true
+            wait_walk_over "$CHALLENGER"
+        fi
         if [ -n "$hit" ]; then
             read -r AX AY <<<"$hit"
         else
@@ -1002,10 +1011,12 @@ strike_player_until() {
             read -r AX AY < <(other_player_middle aim)
             [ "$AX" != none ] || { client_worked 50; continue; }
         fi
+        [ "${2:-}" != ctrl ] || xdotool keydown ctrl
         click_at "$AX" "$AY"
         wait_until 'dev_has "$1" || [ "$(dev_count "^gs C1 11 ")" -gt "$blows" ]' 3 "" "$1" || true
+        [ "${2:-}" != ctrl ] || xdotool keyup ctrl
         hit=
-        [ "$(dev_count '^gs C1 11 ')" -le "$blows" ] || hit="$AX $AY"
+        if [ "$(dev_count '^gs C1 11 ')" -gt "$blows" ]; then hit="$AX $AY" missed=0; else missed=$((missed + 1)); fi
     done
     wait_dev "$1"
 }
