@@ -5,8 +5,12 @@
 # the jewel's and the blade's slots. Before it a mount from the bag put on the pet slot, out of the
 # town's safe zone: the dev server takes the move and the hero's ground flashes blue as it mounts; and
 # two socket blades the hero is too weak for: the one whose sockets lower the requirements goes into the
-# hand, the bare one does not, nor does the jewel go onto it. Pictures in
-# the build folder's e2e_output/equipment_rules.
+# hand, the bare one does not, nor does the jewel go onto it. Then the move list takes the hero to
+# the worlds where the pet slot takes fewer mounts: the Harbour (world 7), once the mount is off (its
+# row is closed to a hero that wears one), where the slot refuses the mount and the flying mount, and
+# the Sky Citadel (world 10), open to the winged hero, where it refuses the mount but takes the flying
+# one. A refused mount asks for no move, the slot shows red under it and it goes back to its cell.
+# Pictures in the build folder's e2e_output/equipment_rules.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -26,6 +30,12 @@ store_sql 'INSERT INTO items (owner, place, type, level, durability) SELECT name
 # The mount (item 13,2) in cell 6 (18); the hero out of the town's safe zone, where mounting flashes.
 store_sql 'INSERT INTO items (owner, place, type, level, durability) SELECT name, 18, 6658, 0, 255 FROM characters'
 store_sql 'UPDATE characters SET world = 0, x = 150, y = 125'
+# The flying mount (13,3) in cell 7 (19); the wings (12,0) worn, which open the Sky Citadel's row, by a
+# hero of their level, with the zen of both rows.
+store_sql 'INSERT INTO items (owner, place, type, level, durability) SELECT name, 19, 6659, 0, 255 FROM characters'
+store_sql 'DELETE FROM items WHERE place = 7'
+store_sql 'INSERT INTO items (owner, place, type, level, durability) SELECT name, 7, 6144, 0, 200 FROM characters'
+store_sql 'UPDATE characters SET level = 180, zen = 20000'
 # Two rune blades (0,26: 1 x 3, a socket item), each wanting 26 strength and agility of a hero of 18: in
 # cell 3 (15) one with a socket of each requirement's reduction (options 38 and 39, 10 each), in cell 5
 # (17) one without.
@@ -117,6 +127,23 @@ USE=$(grep '^gs C[13] 26 ' "$DEVLOG" | tail -1)
 echo "$USE"
 echo "$USE" | grep -q '\[10 0C ' || { keep_logs; fail "the use request does not put the jewel (slot 16) on the blade (12)"; }
 shot on_blade
+
+# The mount off the pet slot, back into its cell; the move list's seventh row, the Harbour.
+offs=$(dev_count "^# world: $NAME moves item 6658 from 8 to 18\$")
+click_at $PET
+client_worked "$CLOCK_TICKS"
+click_at $(bag_cell 6)
+wait_dev_more "^# world: $NAME moves item 6658 from 8 to 18\$" "$offs"
+move_by_list 6 74 7 harbour_list
+pet_slot_refuses harbour_mount 6 "mount in world 7"
+pet_slot_refuses harbour_flyer 7 "flying mount in world 7"
+# The eighth row, the Sky Citadel.
+move_by_list 7 75 10 sky_list
+pet_slot_refuses sky_mount 6 "mount in world 10"
+moves=$(moves_now)
+try_pet_slot sky_flyer 7
+wait_dev_more '^gs C[13] 24 ' "$moves"
+wait_dev "^# world: $NAME moves item 6659 from 19 to 8\$"
 
 keep_logs
 close_client

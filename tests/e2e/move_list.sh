@@ -36,9 +36,7 @@ dev_has "^# world: $NAME enters world 1 at 110,110\$" || { keep_logs; fail "$NAM
 xdotool mousemove --window "$WID" 400 300
 sleep 0.3
 
-# The move window: a dark panel of 150 x 348 layout pixels in the top-left corner (1.25 window pixels
-# to one), its title in yellow.
-dark_in() { convert "$KEEP/$1.png" -crop "$2" +repage -colorspace Gray -threshold 12% -negate -format '%[fx:int(mean*w*h)]' info:; }
+# The move window over the view, its title in yellow.
 xdotool key m
 shot_until list '[ "$(dark_in list 170x400+10+30)" -gt 50000 ]' 10 || true
 dark=$(dark_in list 170x400+10+30)

@@ -91,7 +91,9 @@ xdotool key Return
 # Bound to the altar while the battle runs (buff 26), the hero may take no mount: the client sends no
 # move, and the mount held on the cursor goes back into its cell.
 pet_slot_refuses bound_bag 63 "the mount of the hero bound to the altar"
-# Nor the flying mount, the horse or the wolf (cells 60 to 62).
+# Nor the flying mount, the horse or the wolf (cells 60 to 62). The dark spirit, worn only by base
+# class 4, is left to the unit tests: only a bowman binds itself to an altar, and only that binding puts
+# buff 26 on a hero.
 pet_slot_refuses bound_flyer 60 "the flying mount of the hero bound to the altar"
 pet_slot_refuses bound_horse 61 "the horse of the hero bound to the altar"
 pet_slot_refuses bound_wolf 62 "the wolf of the hero bound to the altar"

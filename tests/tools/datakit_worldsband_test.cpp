@@ -1,12 +1,19 @@
 // The sample worlds' objects that show their own behaviour: the Rezedaz ice crystal's two meshes and
-// its resting pose, the first Zedivez worlds' rising objects, and the worlds of the move list's portals.
+// its resting pose, the first Zedivez worlds' rising objects, and the worlds the move list leads to.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "assets/bmd_model.h"
+#include "common/text_rows.h"
+#include "data/move_command_data.h"
+#include "data/small_tables.h"
+#include "data/text_table.h"
 #include "data/world_number.h"
 #include "platform/paths.h"
 
@@ -24,6 +31,14 @@ bool OpenObjectModel(int world, int slot, BmdModel& model) {
     std::vector<uint8_t> bytes;
     if (!platform::ReadFileBytes(RunPath(path).c_str(), bytes)) return false;
     return model.LoadFromMemory(file, bytes.data(), bytes.size());
+}
+
+bool HasTerrain(int world) {
+    const int folder = CMapManager::GetFolderNumber(world);
+    char path[96];
+    std::snprintf(path, sizeof(path), "Data/World%d/EncTerrain%d.obj", folder, folder);
+    std::vector<uint8_t> bytes;
+    return platform::ReadFileBytes(RunPath(path).c_str(), bytes);
 }
 
 }  // namespace
@@ -62,11 +77,46 @@ TEST(WorldsBandSample, TheFirstZedivezWorldsObjectsClimbThroughTheirKeys) {
 
 // Worlds 2 and 3, where the move list's second and third destinations arrive, have their terrain.
 TEST(WorldsBandSample, TheMoveListsPortalWorldsHaveTheirTerrain) {
-    for (int world : {2, 3}) {
-        const int folder = CMapManager::GetFolderNumber(world);
-        char path[96];
-        std::snprintf(path, sizeof(path), "Data/World%d/EncTerrain%d.obj", folder, folder);
-        std::vector<uint8_t> bytes;
-        EXPECT_TRUE(platform::ReadFileBytes(RunPath(path).c_str(), bytes)) << path;
+    for (int world : {2, 3}) EXPECT_TRUE(HasTerrain(world)) << "world " << world;
+}
+
+// Each open row of the move list arrives, through the dev server's gate for it, in a world of terrain
+// that the client calls by the row's name; the two rows whose equipment rules the client keeps are open,
+// so a player reaches the worlds those rules are for.
+TEST(WorldsBandSample, EachOpenMoveListRowArrivesInTheWorldOfItsName) {
+    // The client's text table for the world names, the one before it put back at the end.
+    struct KeptTexts {
+        CTextTable saved = g_TextTable;
+        ~KeptTexts() { g_TextTable = saved; }
+    } kept;
+    g_TextTable.Clear();
+    ASSERT_TRUE(g_TextTable.Load(RunPath("Data/Local/Text.bmd").c_str(), TEXT_COUNTRY_MASK_STARTUP));
+    std::vector<GateInfo> gates(MAX_GATES);
+    GateInfo* const savedGates = g_GateInfo;
+    g_GateInfo = gates.data();
+    const bool gatesRead = LoadGateTable(RunPath("Data/Gate.bmd").c_str());
+    g_GateInfo = savedGates;
+    ASSERT_TRUE(gatesRead);
+    CMoveCommandData list;
+    ASSERT_TRUE(list.Load(RunPath("Data/Local/movereq.bmd").c_str()));
+    const TextRows targets = ReadTextRows(RunPath("Data/Server/move_targets.txt"), 2);
+    ASSERT_TRUE(targets.read);
+    std::set<std::string> open;
+    for (const TextRow& row : targets.rows) {
+        const uint32_t destination = static_cast<uint32_t>(std::atoi(row.fields[0].c_str()));
+        const int gate = std::atoi(row.fields[1].c_str());
+        SCOPED_TRACE(testing::Message() << "destination " << destination << ", gate " << gate);
+        const MOVE_COMMAND_INFO* info = nullptr;
+        for (const MOVE_COMMAND_INFO* e : list.GetList())
+            if (e->index == destination) info = e;
+        ASSERT_NE(info, nullptr);
+        ASSERT_TRUE(gate > 0 && gate < MAX_GATES);
+        const GateInfo& arrival = gates[static_cast<size_t>(gate)];
+        EXPECT_EQ(arrival.kind, 2);
+        const std::string name(info->name, strnlen(info->name, sizeof info->name));
+        EXPECT_EQ(CMapManager::GetMapName(arrival.world), name) << "world " << +arrival.world;
+        EXPECT_TRUE(HasTerrain(arrival.world)) << "world " << +arrival.world;
+        open.insert(name);
     }
+    for (int text : {37, 55}) EXPECT_EQ(open.count(g_TextTable.Get(text)), 1u) << "text " << text;
 }

@@ -1177,17 +1177,22 @@ INVENTORY_EXIT=45x36+572+486
 BAG_BUTTON="704 563"
 # The item moves the dev server got.
 moves_now() { dev_count '^gs C[13] 24 '; }
+# Whether picture $1 shows the inventory: the exit button's label, and the window's own blue beside
+# the bag's grid (a world's yellow objects can pass for the label).
+inventory_shown() {
+    [ "$(ink_in "$1" "$INVENTORY_EXIT")" -gt 15 ] && [ "$(colour_in "$1" 8x300+786+150 44,56,92 6)" -gt 1500 ]
+}
 # Opens the inventory (picture $1) unless it is open, takes the item of bag cell $2 and lays it on the
 # pet slot.
 try_pet_slot() {
     local try
     shot "$1"
     for try in 1 2 3; do
-        [ "$(ink_in "$1" "$INVENTORY_EXIT")" -gt 15 ] && break
+        inventory_shown "$1" && break
         click_at $BAG_BUTTON
-        shot_until "$1" '[ "$(ink_in "$1" "$INVENTORY_EXIT")" -gt 15 ]' 10 && break
+        shot_until "$1" 'inventory_shown "$1"' 10 && break
     done
-    [ "$(ink_in "$1" "$INVENTORY_EXIT")" -gt 15 ] || { keep_logs; fail "the inventory did not open"; }
+    inventory_shown "$1" || { keep_logs; fail "the inventory did not open"; }
     click_at $(bag_cell "$2")
     client_worked "$CLOCK_TICKS"
     click_at $PET_SLOT
@@ -1197,13 +1202,16 @@ try_pet_slot() {
 # held on the cursor (gone from its cell) goes back into its cell without one. The inventory stays open.
 pet_slot_refuses() {
     # Named: the last check runs inside shot_until, whose own $1 is its picture.
-    local moves cx cy cell gone opened=$1
+    local moves cx cy cell gone red opened=$1
     moves=$(moves_now)
     try_pet_slot "$1" "$2"
     [ "$(moves_now)" = "$moves" ] || { keep_logs; fail "$3 went on the pet slot"; }
     read -r cx cy < <(bag_cell "$2")
     cell=24x24+$((cx - 12))+$((cy - 12))
     shot "$1_held"
+    red=$(slot_red "$1_held")
+    echo "red pixels of the pet slot under the held $3: $red, $(slot_red "$1") before"
+    [ "$red" -gt 1000 ] && [ "$(slot_red "$1")" -lt 100 ] || { keep_logs; fail "the pet slot is not red under the $3"; }
     gone=$(region_change "$1" "$1_held" "$cell")
     echo "changed pixels of the cell the $3 was taken from: $gone"
     [ "$gone" -gt 40 ] || { keep_logs; fail "the $3 was not taken from its cell ($gone pixels changed)"; }
@@ -1213,6 +1221,32 @@ pet_slot_refuses() {
     xdotool mousemove --window "$WID" $BAG_BUTTON
     shot_until "$1_back" '[ "$(region_change "$opened" "$1" "$cell")" -lt 20 ]' 10 ||
         { keep_logs; fail "the $3 is not back in its cell"; }
+}
+
+# Pixels of the pet slot in picture $1 that the red of a refusing slot tints (its well's blue turned
+# red): the inside of its active area (466,44 of the interface, 42 x 42), the held item in its middle.
+slot_red() {
+    convert "$KEEP/$1.png" -crop 50x50+584+56 +repage -fx 'u.r > u.g + 0.2 && u.r > u.b + 0.2 ? 1 : 0' \
+        -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+}
+
+# The move window, a dark panel of 150 x 348 interface pixels in the top-left corner: the dark pixels
+# (below 12% grey) of region $2 of picture $1, and the region it covers.
+dark_in() { convert "$KEEP/$1.png" -crop "$2" +repage -colorspace Gray -threshold 12% -negate -format '%[fx:int(mean*w*h)]' info:; }
+MOVE_WINDOW=170x400+10+30
+# The move list (M) takes the hero $NAME to the destination of row $1 (0 first: interface y 39 + 12 a
+# row, the names centred at x 30): the dev server sends it through gate $2 to world $3, and the client
+# loads the world and says the move is done. Picture $4 shows the open list.
+move_by_list() {
+    local moves dones
+    moves=$(dev_count '^gs C1 8E 02 ')
+    dones=$(dev_count '^gs C1 F3 12')
+    xdotool key m
+    shot_until "$4" '[ "$(dark_in "$1" "$MOVE_WINDOW")" -gt 50000 ]' 10 || { keep_logs; fail "M did not open the move window"; }
+    click_at $(layout_point 40 $((45 + 12 * $1)))
+    wait_dev_more '^gs C1 8E 02 ' "$moves"
+    wait_dev "^# world: $NAME goes through gate $2 to world $3 at "
+    wait_dev_more '^gs C1 F3 12' "$dones"
 }
 
 # The tile character $1 last stood on, as the dev server logged it: "X Y".
