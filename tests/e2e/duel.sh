@@ -8,8 +8,10 @@
 # them F1 opens the help window, and Alt with the right button on the other the quick command menu.
 # The other is of base class 2: the durability panel shows its strength boost (F3 20) as a third life bar
 # at the top left. Each duel's countdown (F3 22) stands under the heroes; the duel ended by "/duelend"
-# shows both its result panel (F3 24), which its close button clears. Last, the challenger holds Ctrl
-# and kills the other outside a duel: its PK level rises (F3 08) and its chat log says so in red.
+# shows both its result panel (F3 24), which its close button clears. The other, right-clicking the
+# challenger with each of its three approach skills, walks up to him and asks nothing. Last, the
+# challenger holds Ctrl and kills the other outside a duel: its PK level rises (F3 08) and its chat log
+# says so in red.
 # Pictures in the build folder's e2e_output/duel.
 set -euo pipefail
 
@@ -206,6 +208,51 @@ shot_until panel_closed '[ "$(region_change result_panel panel_closed "$RESULT_P
 read -r GX GY < <(layout_point 520 270)
 click_at "$GX" "$GY"
 wait_walk_over "$CHALLENGER"
+
+# The other, a bowman, has three skills that only walk it up to a player beyond their reach of three
+# tiles. For each, the challenger walks off east until he stands beyond it; the other chooses the skill
+# in its skill box's popup (its twelfth to fourteenth skills) and right-clicks him: the dev server logs
+# its walk up to him, which ends within the reach, and the skill itself asks nothing.
+squared_gap() {
+    local ax ay bx by
+    read -r ax ay < <(stood_at "$CHALLENGER")
+    read -r bx by < <(stood_at "$OTHER")
+    echo $(((ax - bx) * (ax - bx) + (ay - by) * (ay - by)))
+}
+for approach in "78 11" "518 12" "520 13"; do
+    set -- $approach
+    WID=$CHALLENGER_WID
+    xdotool windowraise "$WID"
+    xdotool windowfocus --sync "$WID"
+    for _ in 1 2 3; do
+        [ "$(squared_gap)" -gt 9 ] && break
+        click_ground "$WID" 560 340 "$CHALLENGER"
+        wait_walk_over "$CHALLENGER"
+    done
+    [ "$(squared_gap)" -gt 9 ] || { keep_both_logs; fail "$CHALLENGER did not walk beyond the reach of skill $1"; }
+    WID=$OTHER_WID
+    xdotool windowraise "$WID"
+    xdotool windowfocus --sync "$WID"
+    choose_skill "$2"
+    stands=$(dev_count "^# world: $OTHER stands at ")
+    for try in 1 2 3 4 5 6; do
+        shot "approach_$1_$try"
+        read -r AX AY < <(other_player_middle "approach_$1_$try")
+        [ "$AX" != none ] || continue
+        right_click_at "$AX" "$AY"
+        xdotool mousemove --window "$WID" 400 560
+        wait_until '[ "$(dev_count "^# world: $OTHER stands at ")" -gt "$1" ]' 4 "" "$stands" && break
+    done
+    wait_dev_more "^# world: $OTHER stands at " "$stands"
+    wait_walk_over "$OTHER"
+    echo "skill $1 walked $OTHER to $(stood_at "$OTHER"), $CHALLENGER at $(stood_at "$CHALLENGER")"
+    [ "$(squared_gap)" -le 9 ] || { keep_both_logs; fail "the walk of skill $1 did not end within its reach"; }
+    ! dev_has "^gs C[13] \(19\|1E\) -- \[$(printf '%02X %02X' $(($1 >> 8)) $(($1 & 255))) " ||
+        { keep_both_logs; fail "skill $1 asked the dev server"; }
+done
+WID=$CHALLENGER_WID
+xdotool windowraise "$WID"
+xdotool windowfocus --sync "$WID"
 
 # With Ctrl held the challenger strikes the other outside a duel until it dies: a murderer's PK level,
 # told to both, and a red line in the challenger's chat log (the rows above the interface frame).
