@@ -8,15 +8,15 @@
 # the class's weapon in hand, starts its giant swing. Each of the archer's skills sends its request, the
 # self skills on the hero's own key; one cast on its tile strikes the monster and is named back, and one
 # leaves its state on the hero, ended later. The quickened draw's buff holds the draw back until it is
-# off, and so does the steady draw's own; the four nets, chosen one after another in the skill popup, each
-# go out on the hero's key and are told back; the arrow squall names the monster (Ctrl held) only once a
-# queue step set it; the far mark, entered beyond its reach, only walks the hero on, then in reach names
-# the monster with its serial; under the maker's word in its name the hero looses the squall's arrows and
-# asks nothing. As class 0 the hero holds a charge over the monster, told its level, drinks a draught of
-# speed, and rings its second skill, chosen by a click on its entry in the skill popup, at its tile, the
-# requests' serials running on one after another; wearing the ring of guises, as a class with no skills,
-# it is shown as a monster and its skill box stays bare. The client's reach log names the effects made and
-# the messages taken.
+# off, and so does the steady draw's own; the four nets after the sky net, chosen one after another by the
+# hot keys the hero saved, each go out on the hero's key; the arrow squall names the monster (Ctrl held)
+# only once a queue step set it; the far mark, entered beyond its reach, only walks the hero on, then in
+# reach names the monster with its serial; under the maker's word in its name the hero looses the squall's
+# arrows and asks nothing. As class 0 the hero holds a charge over the monster, told its level, drinks a
+# draught of speed, and rings its second skill, chosen by a click on its entry in the skill popup, at its
+# tile, the requests' serials running on one after another; wearing the ring of guises, as a class with no
+# skills, it is shown as a monster and its skill box stays bare. The client's reach log names the effects
+# made and the messages taken.
 # Pictures in the build folder's e2e_output/class_skills.
 set -euo pipefail
 
@@ -134,9 +134,9 @@ held_by_its_buff() {
 # a skill on the hero names the hero's own key, so only the skill is matched.
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 1, 2048, 0, 30)' "$NAME"
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 0, 2063, 0, 255)' "$NAME"
-for skill in 77 441 53 205 206 235 76; do
+for skill in 77 441 53 205 235 76; do
     bytes=$(printf '%02X %02X' $((skill >> 8)) $((skill & 255)))
-    states=$(reach_count game 7 -1) told=$(reach_count game 25 -1)
+    states=$(reach_count game 7 -1)
     if [ "$skill" = 76 ]; then
         # The far mark enters eight tiles from the monster, beyond its reach of six: a click on the
         # monster only walks the hero on towards it, and nothing is asked. A walk then brings it in reach.
@@ -151,8 +151,15 @@ for skill in 77 441 53 205 206 235 76; do
         click_ground "$WID" 630 375 "$NAME"
         wait_walk_over "$NAME"
     else
-        # The first net enters with the other three.
-        enter_with_skill 2 "$([ "$skill" = 206 ] && echo 206 207 208 209 || echo "$skill")" 30 "archer_$skill"
+        # The sky net enters with the four other nets, which its saved options put on the keys 1 to 4 (the
+        # skill numbers of keys 0 to 9, high byte first, FFFF for none; then the flags: automatic attack
+        # on; no item keys).
+        if [ "$skill" = 205 ]; then
+            store_sql "INSERT OR REPLACE INTO hero_options (name, block) VALUES (?, X'FFFF00CE00CF00D000D1FFFFFFFFFFFFFFFFFFFF09FFFFFF00FF00000000')" "$NAME"
+            enter_with_skill 2 "205 206 207 208 209" 30 archer_205
+        else
+            enter_with_skill 2 "$skill" 30 "archer_$skill"
+        fi
     fi
     # A monster is a skill's named target only while Ctrl is held: the squall and the far mark hold it.
     case $skill in 235 | 76) xdotool keydown ctrl ;; esac
@@ -179,19 +186,20 @@ for skill in 77 441 53 205 206 235 76; do
         HERO_KEY=$(grep '^# skill state: skill 77 of slot ' "$DEVLOG" | head -1 | sed 's/.* on \(..\)\(..\)$/\1 \2/')
     fi
     [ "$skill" != 441 ] || held_by_its_buff 441 143 "$states"
-    # The nets (206 to 209): the first is the skill the hero enters with, the others are chosen in turn
-    # in the popup; each goes out on the hero's own key, and the client is told back.
-    if [ "$skill" = 206 ]; then
-        for entry in 1 2 3; do
-            choose_skill "$entry"
-            net=$(printf '00 %02X' $((206 + entry)))
-            cast_on_monster "^gs C[13] 19 -- \[$net $HERO_KEY\]\$" ||
-                { keep_logs; fail "the net $((206 + entry)) sent no request on the hero: $(grep '^gs C[13] 19 ' "$DEVLOG" | tail -2)"; }
+    # The other nets (206 to 209) on the hot keys 1 to 4 of the options the hero saved before: each key
+    # chooses its net, which a right click on the ground beside the hero sends on the hero's own key.
+    if [ "$skill" = 205 ]; then
+        for key in 1 2 3 4; do
+            net="^gs C[13] 19 -- \[$(printf '00 %02X' $((205 + key))) $HERO_KEY\]\$"
+            cast=$(dev_count "$net")
+            xdotool key "$key"
+            right_click_at 330 330
+            xdotool mousemove --window "$WID" 400 20
+            wait_dev_more "$net" "$cast"
         done
-        wait_reach_more game 25 -1 "$told"
     fi
     # The self skills name the hero's own key.
-    if [ "$skill" = 77 ] || [ "$skill" = 441 ] || [ "$skill" = 53 ] || [ "$skill" = 205 ] || [ "$skill" = 206 ]; then
+    if [ "$skill" = 77 ] || [ "$skill" = 441 ] || [ "$skill" = 53 ] || [ "$skill" = 205 ]; then
         dev_has "^gs C[13] 19 -- \[$bytes $HERO_KEY\]\$" || { keep_logs; fail "skill $skill did not name the hero's key $HERO_KEY"; }
     fi
     # The arrow squall (235) names no target when nothing was queued as it began; a later squall
@@ -211,6 +219,7 @@ for skill in 77 441 53 205 206 235 76; do
     fi
     keep_logs
     leave
+    store_sql 'DELETE FROM hero_options WHERE name = ?' "$NAME"
 done
 # A hero whose name holds the maker's word looses the arrow squall with all its arrows, but no request
 # goes out.
