@@ -2,20 +2,21 @@
 # Class skills as their casters use them: one new hero, stored as a monk (base class 6) and then as a
 # class-2 archer with a bow, enters again and again two tiles from a monster that does not strike, each
 # time with one skill of its class from the dev server, which a right click on the monster casts. The
-# monk's lunge goes to the dev server naming the monster, bursts into the wolf heads that speed the
-# caster and pushes the monster back a tile; its gale, a straight attack on the monster, throws a punch
-# and is told back; its combo asks which monsters it goes to and flies at the one named; its rending
-# arc, with the class's weapon in hand, starts its giant swing. Each of the archer's skills sends its
-# request, the self skills on the hero's own key; one cast on its tile strikes the monster and is named
-# back, and one leaves its state on the hero, ended later. The quickened draw's buff holds the draw back
-# until it is off; the arrow squall names the monster (Ctrl held) only once a queue step set it; the far
-# mark, entered beyond its reach, only walks the hero on, then in reach names the monster with its serial;
-# under the maker's word in its name the hero looses the squall's arrows and asks nothing. As class 0
-# the hero holds a charge over the monster, told its level, drinks a draught of speed, and rings its
-# second skill, chosen by a click on its entry in the skill popup, at its tile, the requests' serials
-# running on one after another; wearing the ring of guises, as a class with no skills, it is shown as a
-# monster and its skill box stays bare. The client's reach log names the effects made and the messages
-# taken.
+# monk's lunge goes to the dev server naming the monster, bursts into the wolf heads that speed the caster
+# and pushes the monster back a tile; its gale, a straight attack on the monster, throws a punch and is
+# told back; its combo asks which monsters it goes to and flies at the one named; its rending arc, with
+# the class's weapon in hand, starts its giant swing. Each of the archer's skills sends its request, the
+# self skills on the hero's own key; one cast on its tile strikes the monster and is named back, and one
+# leaves its state on the hero, ended later. The quickened draw's buff holds the draw back until it is
+# off, and so does the steady draw's own; the four nets after the sky net, chosen one after another by the
+# hot keys the hero saved, each go out on the hero's key; the arrow squall names the monster (Ctrl held)
+# only once a queue step set it; the far mark, entered beyond its reach, only walks the hero on, then in
+# reach names the monster with its serial; under the maker's word in its name the hero looses the squall's
+# arrows and asks nothing. As class 0 the hero holds a charge over the monster, told its level, drinks a
+# draught of speed, and rings its second skill, chosen by a click on its entry in the skill popup, at its
+# tile, the requests' serials running on one after another; wearing the ring of guises, as a class with no
+# skills, it is shown as a monster and its skill box stays bare. The client's reach log names the effects
+# made and the messages taken.
 # Pictures in the build folder's e2e_output/class_skills.
 set -euo pipefail
 
@@ -36,20 +37,6 @@ stop_devserver
 
 # Lines of the script's reach log naming the effect $1 of sub-type $2 (one a client that made it).
 effect_count() { reach_count effect "$1" "$2"; }
-# The skill box's popup of the hero's skills opens (a click on the box); over its entry $1 (0 the
-# selected skill's own place, 1 the one left of it), once its tooltip shows, a click chooses the skill,
-# the cursor moving off at once, as a quick hand does.
-choose_skill() {
-    shot skills_closed
-    click_at 501 562
-    shot_until skills_open '[ "$(region_change skills_closed skills_open 120x50+420+486)" -gt 500 ]' 10 ||
-        { keep_logs; fail "the skill box's popup did not open"; }
-    xdotool mousemove --window "$WID" $((501 - 40 * $1)) 511
-    shot_until skill_hovered '[ "$(region_change skills_open skill_hovered 360x250+380+280)" -gt 1500 ]' 10 ||
-        { keep_logs; fail "no tooltip over the popup's entry $1"; }
-    click_at $((501 - 40 * $1)) 511
-    xdotool mousemove --window "$WID" 400 20
-}
 # Closed, stopped, to enter again.
 leave() {
     close_client
@@ -102,11 +89,52 @@ wait_until '[ "$(effect_count 595 4)" -gt 0 ] && [ "$(effect_count 595 6)" -gt 0
 leave
 store_sql 'DELETE FROM items WHERE owner = ? AND place = 0' "$NAME"
 
+# The draw $1 went out to put its buff $2 on the hero (the reach log held $3 lines of C1 07 before): the
+# buff holds the draw back, request and all, while it lasts, so a click then sends nothing; once the buff is taken
+# off the draw goes out again. The buff lasts seven seconds; on a slow machine the click can land after
+# it, which proves nothing, so such a try casts the draw again. A draw logged between the buff and its
+# end is the fault, whenever the click was made.
+held_by_its_buff() {
+    local skill=$1 buff=$2 states=$3 put ended drawn code try puts ends mx my before inside
+    code=$(printf '%02X %02X' $((skill >> 8)) $((skill & 255)))
+    put="^# skill state: skill $skill of slot [0-9]* puts buff $buff "
+    ended="^# skill state: skill $skill on [0-9A-F]\{4\} ends\$"
+    drawn="^gs C[13] 19 -- \[$code "
+    wait_dev "$put"
+    for try in 1 2 3 4; do
+        puts=$(dev_count "$put")
+        # The reach log names a client's first C1 07 alone: a later buff has been read once the client
+        # has had a second to work.
+        if [ "$try" = 1 ]; then
+            wait_until '[ "$(reach_count game 7 -1)" -gt "$1" ]' 10 "the client was not told the buff $buff" "$states"
+        else
+            client_worked "$CLOCK_TICKS"
+        fi
+        ends=$(dev_count "$ended")
+        shot "held_${skill}_$try"
+        read -r mx my < <(creature_centre "held_${skill}_$try")
+        [ "$mx" != none ] || { keep_logs; fail "no monster in the picture"; }
+        right_click_at "$mx" "$my"
+        xdotool mousemove --window "$WID" 400 20
+        before=$([ "$(dev_count "$ended")" -eq "$ends" ] && echo yes || true)
+        wait_dev_more "$ended" "$ends"
+        inside=$(awk -v put="$put" -v drawn="^gs C[13] 19 -- [[]$code " -v ended="^# skill state: skill $skill on [0-9A-F]+ ends\$" \
+            '$0 ~ put {on = 1; n = 0} on && $0 ~ drawn {n++} $0 ~ ended {if (on) print n; on = 0}' "$DEVLOG" | tail -1)
+        [ "$inside" = 0 ] || { keep_logs; fail "skill $skill went out again while its buff was on the hero"; }
+        [ "$before" = yes ] && break
+        echo "try $try: the click came after the buff's end; skill $skill again"
+        cast_on_monster "$put" || { keep_logs; fail "skill $skill did not go out again once its buff was off"; }
+        [ "$(dev_count "$put")" -gt "$puts" ] || fail "no new buff"
+    done
+    [ "$before" = yes ] || { keep_logs; fail "no click landed while the buff of skill $skill was on the hero"; }
+    cast_on_monster "$drawn" || { keep_logs; fail "skill $skill did not go out again once its buff was off"; }
+}
+
 # The archer, a bow in its left hand and arrows in its right, casts each of its skills on the monster;
 # a skill on the hero names the hero's own key, so only the skill is matched.
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 1, 2048, 0, 30)' "$NAME"
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 0, 2063, 0, 255)' "$NAME"
-for skill in 77 53 205 235 76; do
+for skill in 77 441 53 205 235 76; do
     bytes=$(printf '%02X %02X' $((skill >> 8)) $((skill & 255)))
     states=$(reach_count game 7 -1)
     if [ "$skill" = 76 ]; then
@@ -123,7 +151,15 @@ for skill in 77 53 205 235 76; do
         click_ground "$WID" 630 375 "$NAME"
         wait_walk_over "$NAME"
     else
-        enter_with_skill 2 "$skill" 30 "archer_$skill"
+        # The sky net enters with the four other nets, which its saved options put on the keys 1 to 4 (the
+        # skill numbers of keys 0 to 9, high byte first, FFFF for none; then the flags: automatic attack
+        # on; no item keys).
+        if [ "$skill" = 205 ]; then
+            store_sql "INSERT OR REPLACE INTO hero_options (name, block) VALUES (?, X'FFFF00CE00CF00D000D1FFFFFFFFFFFFFFFFFFFF09FFFFFF00FF00000000')" "$NAME"
+            enter_with_skill 2 "205 206 207 208 209" 30 archer_205
+        else
+            enter_with_skill 2 "$skill" 30 "archer_$skill"
+        fi
     fi
     # A monster is a skill's named target only while Ctrl is held: the squall and the far mark hold it.
     case $skill in 235 | 76) xdotool keydown ctrl ;; esac
@@ -143,43 +179,27 @@ for skill in 77 53 205 235 76; do
         wait_until '[ "$(reach_count game 7 -1)" -gt 0 ] && [ "$(reach_count game 27 -1)" -gt 0 ]' 10 \
             "the client was not told the state of skill 53 and its end"
     fi
-    # The quickened draw (77) leaves buff 6 on the hero, which holds the draw back, request and all,
-    # while it lasts: a click then sends nothing. Once the buff is taken off the draw goes out again.
-    # The buff lasts seven seconds; on a slow machine the click can land after it, which proves
-    # nothing, so such a try casts the draw again. A draw logged between the buff and its end is the
-    # fault, whenever the click was made.
+    # The quickened draw (77) leaves buff 6 on the hero, which holds it back, and the steady draw (441)
+    # its own buff 143 in the same way.
     if [ "$skill" = 77 ]; then
-        wait_dev '^# skill state: skill 77 of slot [0-9]* puts buff 6 on [0-9A-F]\{4\}$'
+        held_by_its_buff 77 6 "$states"
         HERO_KEY=$(grep '^# skill state: skill 77 of slot ' "$DEVLOG" | head -1 | sed 's/.* on \(..\)\(..\)$/\1 \2/')
-        held=
-        for try in 1 2 3 4; do
-            puts=$(dev_count '^# skill state: skill 77 of slot [0-9]* puts buff 6 ')
-            wait_until '[ "$(reach_count game 7 -1)" -gt "$1" ]' 10 "the client was not told the draw's buff" "$states"
-            ends=$(dev_count '^# skill state: skill 77 on [0-9A-F]\{4\} ends$')
-            shot "held_$try"
-            read -r mx my < <(creature_centre "held_$try")
-            [ "$mx" != none ] || { keep_logs; fail "no monster in the picture"; }
-            right_click_at "$mx" "$my"
+    fi
+    [ "$skill" != 441 ] || held_by_its_buff 441 143 "$states"
+    # The other nets (206 to 209) on the hot keys 1 to 4 of the options the hero saved before: each key
+    # chooses its net, which a right click on the ground beside the hero sends on the hero's own key.
+    if [ "$skill" = 205 ]; then
+        for key in 1 2 3 4; do
+            net="^gs C[13] 19 -- \[$(printf '00 %02X' $((205 + key))) $HERO_KEY\]\$"
+            cast=$(dev_count "$net")
+            xdotool key "$key"
+            right_click_at 330 330
             xdotool mousemove --window "$WID" 400 20
-            clicked_before_end=no
-            [ "$(dev_count '^# skill state: skill 77 on [0-9A-F]\{4\} ends$')" -ne "$ends" ] || clicked_before_end=yes
-            wait_until '[ "$(dev_count "^# skill state: skill 77 on [0-9A-F]\{4\} ends$")" -gt "$1" ]' 20 \
-                "the dev server did not end the draw's buff" "$ends"
-            inside=$(awk '/^# skill state: skill 77 of slot [0-9]* puts buff 6 /{on=1; n=0} on && /^gs C[13] 19 -- \[00 4D /{n++}
-                /^# skill state: skill 77 on [0-9A-F]+ ends$/{if (on) print n; on=0}' "$DEVLOG" | tail -1)
-            [ "$inside" = 0 ] || { keep_logs; fail "the draw went out again while its buff was on the hero"; }
-            [ "$clicked_before_end" = yes ] && { held=yes; break; }
-            echo "try $try: the click came after the buff's end; the draw again"
-            states=$(reach_count game 7 -1)
-            cast_on_monster '^# skill state: skill 77 of slot [0-9]* puts buff 6 ' ||
-                { keep_logs; fail "the draw did not go out again once its buff was off"; }
-            [ "$(dev_count '^# skill state: skill 77 of slot [0-9]* puts buff 6 ')" -gt "$puts" ] || fail "no new buff"
+            wait_dev_more "$net" "$cast"
         done
-        [ "$held" = yes ] || { keep_logs; fail "no click landed while the draw's buff was on the hero"; }
-        cast_on_monster '^gs C[13] 19 -- \[00 4D ' || { keep_logs; fail "the draw did not go out again once its buff was off"; }
     fi
     # The self skills name the hero's own key.
-    if [ "$skill" = 77 ] || [ "$skill" = 53 ] || [ "$skill" = 205 ]; then
+    if [ "$skill" = 77 ] || [ "$skill" = 441 ] || [ "$skill" = 53 ] || [ "$skill" = 205 ]; then
         dev_has "^gs C[13] 19 -- \[$bytes $HERO_KEY\]\$" || { keep_logs; fail "skill $skill did not name the hero's key $HERO_KEY"; }
     fi
     # The arrow squall (235) names no target when nothing was queued as it began; a later squall
@@ -199,6 +219,7 @@ for skill in 77 53 205 235 76; do
     fi
     keep_logs
     leave
+    store_sql 'DELETE FROM hero_options WHERE name = ?' "$NAME"
 done
 # A hero whose name holds the maker's word looses the arrow squall with all its arrows, but no request
 # goes out.

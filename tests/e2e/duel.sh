@@ -8,8 +8,10 @@
 # them F1 opens the help window, and Alt with the right button on the other the quick command menu.
 # The other is of base class 2: the durability panel shows its strength boost (F3 20) as a third life bar
 # at the top left. Each duel's countdown (F3 22) stands under the heroes; the duel ended by "/duelend"
-# shows both its result panel (F3 24), which its close button clears. Last, the challenger holds Ctrl
-# and kills the other outside a duel: its PK level rises (F3 08) and its chat log says so in red.
+# shows both its result panel (F3 24), which its close button clears. The other, right-clicking the
+# challenger with each of its three approach skills, walks up to him and asks nothing. Last, the
+# challenger holds Ctrl and kills the other outside a duel: its PK level rises (F3 08) and its chat log
+# says so in red.
 # Pictures in the build folder's e2e_output/duel.
 set -euo pipefail
 
@@ -206,6 +208,64 @@ shot_until panel_closed '[ "$(region_change result_panel panel_closed "$RESULT_P
 read -r GX GY < <(layout_point 520 270)
 click_at "$GX" "$GY"
 wait_walk_over "$CHALLENGER"
+
+# The other, a bowman, has three skills that only walk it up to a player beyond their reach of three
+# tiles. For each, the challenger stands or walks off east beyond it (a few tiles: further on he would
+# stand at the edge of the other's view); the other chooses the skill in its skill box's popup (its
+# twelfth to fourteenth skills) and right-clicks him: the dev server logs its walk up to him, which ends
+# within the reach, and the skill itself asks nothing.
+# The other's result panel stands over the middle of its view, where the challenger may come to stand:
+# its close button clears it first.
+WID=$OTHER_WID
+xdotool windowraise "$WID"
+xdotool windowfocus --sync "$WID"
+xdotool mousemove --window "$WID" 400 560
+shot other_panel
+click_at "$KX" "$KY"
+xdotool mousemove --window "$WID" 400 560
+shot_until other_panel_closed '[ "$(region_change other_panel other_panel_closed "$RESULT_PANEL")" -gt 20000 ]' 10 ||
+    { keep_both_logs; fail "the result panel of $OTHER did not close on its button"; }
+squared_gap() {
+    local ax ay bx by
+    read -r ax ay < <(stood_at "$CHALLENGER")
+    read -r bx by < <(stood_at "$OTHER")
+    echo $(((ax - bx) * (ax - bx) + (ay - by) * (ay - by)))
+}
+for approach in "78 11" "518 12" "520 13"; do
+    set -- $approach
+    # The other chooses the skill while the challenger walks.
+    WID=$CHALLENGER_WID
+    xdotool windowraise "$WID"
+    xdotool windowfocus --sync "$WID"
+    [ "$(squared_gap)" -gt 9 ] || click_ground "$WID" 520 310 "$CHALLENGER"
+    WID=$OTHER_WID
+    xdotool windowraise "$WID"
+    xdotool windowfocus --sync "$WID"
+    choose_skill "$2"
+    wait_walk_over "$CHALLENGER"
+    [ "$(squared_gap)" -gt 9 ] || { keep_both_logs; fail "$CHALLENGER did not walk beyond the reach of skill $1"; }
+    stands=$(dev_count "^# world: $OTHER stands at ")
+    # The players' violet is brightest on the hat, above the body that a click picks: the click goes
+    # below the middle of that patch, further down or up at each try.
+    for dy in 30 45 15 60 0 75; do
+        shot "approach_$1"
+        box=$(largest_player_box "approach_$1")
+        [ -n "$box" ] || continue
+        IFS='x+' read -r BW BH BX BY <<<"$box"
+        right_click_at $((BX + BW / 2)) $((BY + BH / 2 + dy))
+        xdotool mousemove --window "$WID" 400 560
+        wait_until '[ "$(dev_count "^# world: $OTHER stands at ")" -gt "$1" ]' 4 "" "$stands" && break
+    done
+    [ "$(dev_count "^# world: $OTHER stands at ")" -gt "$stands" ] || { keep_both_logs; fail "skill $1 did not walk $OTHER"; }
+    wait_walk_over "$OTHER"
+    echo "skill $1 (clicked $dy pixels below the violet) walked $OTHER to $(stood_at "$OTHER"), $CHALLENGER at $(stood_at "$CHALLENGER")"
+    [ "$(squared_gap)" -le 9 ] || { keep_both_logs; fail "the walk of skill $1 did not end within its reach"; }
+    ! dev_has "^gs C[13] \(19\|1E\) -- \[$(printf '%02X %02X' $(($1 >> 8)) $(($1 & 255))) " ||
+        { keep_both_logs; fail "skill $1 asked the dev server"; }
+done
+WID=$CHALLENGER_WID
+xdotool windowraise "$WID"
+xdotool windowfocus --sync "$WID"
 
 # With Ctrl held the challenger strikes the other outside a duel until it dies: a murderer's PK level,
 # told to both, and a red line in the challenger's chat log (the rows above the interface frame).

@@ -1283,3 +1283,20 @@ walk_beside() {
     done
     stand_beside "$1" "$2"
 }
+
+# The skill box's popup of the hero's skills opens (a click on the box); over its entry $1 (the skills
+# in the order of their slots: 0 over the box, then one place left, one right, two left, ...), once
+# its tooltip shows, a click chooses the skill, the cursor moving off at once, as a quick hand does.
+choose_skill() {
+    local x=$((501 + ($1 % 2 ? -40 * ($1 / 2 + 1) : 40 * ($1 / 2)))) tip
+    tip=360x250+$((x - 120))+280
+    shot skills_closed
+    click_at 501 562
+    shot_until skills_open '[ "$(region_change skills_closed skills_open 120x50+420+486)" -gt 500 ]' 10 ||
+        { keep_logs; fail "the skill box's popup did not open"; }
+    xdotool mousemove --window "$WID" "$x" 511
+    shot_until skill_hovered '[ "$(region_change skills_open skill_hovered "$tip")" -gt 1500 ]' 10 ||
+        { keep_logs; fail "no tooltip over the popup's entry $1"; }
+    click_at "$x" 511
+    xdotool mousemove --window "$WID" 400 20
+}

@@ -26,13 +26,14 @@ std::vector<SkillState> s_States;
 
 // Skills that leave a state on their target and its buff; the end message names the skill in one byte.
 struct StateSkill {
-    uint8_t skill, buff;
+    uint16_t skill;
+    uint8_t buff;
     bool endedByRemove = false;  // the client takes no end message for it: C1 07 takes the buff off
 };
 constexpr StateSkill kStateSkills[] = {{1, 55},  {7, 56},  {16, 4},  {27, 2},  {28, 1},  {38, 55},
                                        {39, 56}, {48, 8},  {51, 57}, {53, 7},  {55, 58}, {64, 5},
                                        {67, 61}, {69, 9},  {70, 18}, {75, 19}, {232, 86},
-                                       {77, 6, true}};
+                                       {77, 6, true},  {441, 143, true}};
 
 // C1 0x07 [1 add][key BE][buff].
 void TellStateAdded(int slot, uint16_t target, int buff) {
