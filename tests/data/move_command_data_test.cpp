@@ -73,9 +73,10 @@ TEST(MoveCommandData, DatakitSampleLoads) {
     const std::string datakit = std::string(VASK_BINARY_DIR) + "/datakit";
     CMoveCommandData data;
     ASSERT_TRUE(data.Load((set + "/Data/Local/movereq.bmd").c_str()));
-    ASSERT_EQ(data.GetList().size(), 6u);
+    ASSERT_EQ(data.GetList().size(), 8u);
     EXPECT_STREQ(data.GetList().front()->name, "Dedizuve");
-    EXPECT_EQ(data.GetList().back()->requiredLevel, 70u);
+    EXPECT_STREQ(data.GetList().back()->name, "Sky Citadel");
+    EXPECT_EQ(data.GetList().back()->requiredLevel, 90u);
     const std::string out = dir + "/dump.txt";
     ASSERT_EQ(std::system((datakit + " dump '" + set + "/Data/Local/movereq.bmd' > '" + out + "'").c_str()), 0);
     EXPECT_NE(ReadWholeFile(out).find("4\tDungeon\tdungeon\t30\t3000"), std::string::npos) << ReadWholeFile(out);
