@@ -14,6 +14,9 @@ esac
 ./scripts/deps.sh
 export CCACHE_BASEDIR="$ROOT"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+# The debug builds' objects then hit the cache from any clone or worktree: otherwise ccache keys each on
+# the folder it was compiled in, and a fresh clone builds everything again.
+export CCACHE_NOHASHDIR=1
 export VASK_HEADLESS=1
 export LP_NUM_THREADS=0  # llvmpipe threads make LeakSanitizer's exit-time scan crash now and then
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1"

@@ -41,6 +41,35 @@ store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 
 # drifting mist pales the NPCs' blue there beyond any hue search.
 beside_hero() { echo "432 318"; }
 
+# Talks to the NPC a tile east of the hero until the dev server logs $1 ($2 names the NPC); the hero
+# entered on the tile "$3" with the picture $4. A click the client takes for the ground walks the hero
+# off, and from anywhere else the point beside the hero is not the NPC: the client is closed then and
+# the hero enters on the tile again. Leaves the mouse where it clicked.
+talk_beside_hero() {
+    local answered=$1 entry tile from walked
+    tile=${3/ /,}
+    for entry in 1 2 3; do
+        if [ "$entry" -gt 1 ]; then
+            echo "the hero walked off from beside the $2: entering on $3 again"
+            close_client
+            enter_castle_world "$3" "$4_$entry"
+        fi
+        from=$(wc -l <"$DEVLOG")
+        for _ in 1 2 3 4 5 6; do
+            dev_has "$answered" && return
+            click_at $(beside_hero)
+            # Clicked again only once the answer is long overdue (see talk_to_npc).
+            wait_until 'dev_has "$1"' 6 "" "$answered" || true
+            sleep 1.5
+            walked=$(tail -n "+$((from + 1))" "$DEVLOG" | grep "^# world: $NAME stands at " | grep -cv " at $tile\$" || true)
+            [ "$walked" -eq 0 ] || break
+        done
+        dev_has "$answered" && return
+    done
+    keep_logs
+    fail "the talk to the $2 was not answered"
+}
+
 # The client's reach log names the entry $1 ($2 what it is), else the script fails.
 reached() { wait_until 'grep -qx "$1" "$VASK_REACH_LOG"' 20 "the reach log has no \"$1\" ($2)" "$1"; }
 
@@ -182,7 +211,7 @@ close_client
 
 # The catapult's window, then the gateman's (the castle's gate, a visitor's fee).
 enter_castle_world "$CATAPULT_AT" catapult
-talk_to_npc "^# siege: $NAME at catapult .* (ready)" catapult beside_hero
+talk_beside_hero "^# siege: $NAME at catapult .* (ready)" catapult "$CATAPULT_AT" catapult
 reached "game 183 0" "the catapult, B7 00"
 reached "window 26 -1" "the catapult's window"
 shot catapult_window
@@ -199,7 +228,7 @@ reached "game 183 2" "the shot's impact, B7 02"
 shot catapult_fired
 close_client
 enter_castle_world "$GATEMAN_AT" gateman
-talk_to_npc "^# siege: $NAME talks to the gateman" gateman beside_hero
+talk_beside_hero "^# siege: $NAME talks to the gateman" gateman "$GATEMAN_AT" gateman
 reached "game 185 3" "the gateman, B9 03"
 reached "window 24 -1" "the gateman's window"
 shot gateman_window
@@ -208,7 +237,7 @@ close_client
 # The crown: the switch pushed drops the crown's shield; the seal, two tiles from the crown, takes the
 # castle.
 enter_castle_world "$CROWN_AT" crown
-talk_to_npc "^# siege: $NAME holds switch " "crown switch" beside_hero
+talk_beside_hero "^# siege: $NAME holds switch " "crown switch" "$CROWN_AT" crown
 wait_dev '^# siege: the crown.s shield is down'
 reached "game 178 20" "the crown switch, B2 14"
 reached "game 178 22" "the crown's shield, B2 16"

@@ -91,9 +91,10 @@ store_sql 'DELETE FROM items WHERE owner = ? AND place = 0' "$NAME"
 
 # The draw $1 went out to put its buff $2 on the hero (the reach log held $3 lines of C1 07 before): the
 # buff holds the draw back, request and all, while it lasts, so a click then sends nothing; once the buff is taken
-# off the draw goes out again. The buff lasts seven seconds; on a slow machine the click can land after
-# it, which proves nothing, so such a try casts the draw again. A draw logged between the buff and its
-# end is the fault, whenever the click was made.
+# off the draw goes out again. The buff lasts seven seconds of the dev server's clock; on a slow machine
+# the client can read the click after it, which proves nothing, so such a try casts the draw again. The
+# monster stands still: where it is drawn is found once, and each later try clicks as soon as the client
+# has read the new buff. A draw logged between the buff and its end is the fault, whenever the click was made.
 held_by_its_buff() {
     local skill=$1 buff=$2 states=$3 put ended drawn code try puts ends mx my before inside
     code=$(printf '%02X %02X' $((skill >> 8)) $((skill & 255)))
@@ -101,28 +102,31 @@ held_by_its_buff() {
     ended="^# skill state: skill $skill on [0-9A-F]\{4\} ends\$"
     drawn="^gs C[13] 19 -- \[$code "
     wait_dev "$put"
-    for try in 1 2 3 4; do
+    for try in 1 2 3 4 5 6 7 8; do
         puts=$(dev_count "$put")
         # The reach log names a client's first C1 07 alone: a later buff has been read once the client
-        # has had a second to work.
+        # has had half a second to work.
         if [ "$try" = 1 ]; then
             wait_until '[ "$(reach_count game 7 -1)" -gt "$1" ]' 10 "the client was not told the buff $buff" "$states"
+            shot "held_${skill}"
+            read -r mx my < <(creature_centre "held_${skill}")
+            [ "$mx" != none ] || { keep_logs; fail "no monster in the picture"; }
         else
-            client_worked "$CLOCK_TICKS"
+            client_worked $((CLOCK_TICKS / 2))
         fi
         ends=$(dev_count "$ended")
-        shot "held_${skill}_$try"
-        read -r mx my < <(creature_centre "held_${skill}_$try")
-        [ "$mx" != none ] || { keep_logs; fail "no monster in the picture"; }
         right_click_at "$mx" "$my"
         xdotool mousemove --window "$WID" 400 20
+        # Only a buff still on once the client has had a quarter second to read the click shows that the
+        # click met it.
+        client_worked $((CLOCK_TICKS / 4))
         before=$([ "$(dev_count "$ended")" -eq "$ends" ] && echo yes || true)
         wait_dev_more "$ended" "$ends"
         inside=$(awk -v put="$put" -v drawn="^gs C[13] 19 -- [[]$code " -v ended="^# skill state: skill $skill on [0-9A-F]+ ends\$" \
             '$0 ~ put {on = 1; n = 0} on && $0 ~ drawn {n++} $0 ~ ended {if (on) print n; on = 0}' "$DEVLOG" | tail -1)
         [ "$inside" = 0 ] || { keep_logs; fail "skill $skill went out again while its buff was on the hero"; }
         [ "$before" = yes ] && break
-        echo "try $try: the click came after the buff's end; skill $skill again"
+        echo "try $try: the client read the click after the buff's end; skill $skill again"
         cast_on_monster "$put" || { keep_logs; fail "skill $skill did not go out again once its buff was off"; }
         [ "$(dev_count "$put")" -gt "$puts" ] || fail "no new buff"
     done

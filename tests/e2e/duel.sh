@@ -232,7 +232,7 @@ squared_gap() {
     echo $(((ax - bx) * (ax - bx) + (ay - by) * (ay - by)))
 }
 for approach in "78 11" "518 12" "520 13"; do
-    set -- $approach
+    read -r skill key <<<"$approach"
     # The other chooses the skill while the challenger walks.
     WID=$CHALLENGER_WID
     xdotool windowraise "$WID"
@@ -241,27 +241,27 @@ for approach in "78 11" "518 12" "520 13"; do
     WID=$OTHER_WID
     xdotool windowraise "$WID"
     xdotool windowfocus --sync "$WID"
-    choose_skill "$2"
+    choose_skill "$key"
     wait_walk_over "$CHALLENGER"
-    [ "$(squared_gap)" -gt 9 ] || { keep_both_logs; fail "$CHALLENGER did not walk beyond the reach of skill $1"; }
+    [ "$(squared_gap)" -gt 9 ] || { keep_both_logs; fail "$CHALLENGER did not walk beyond the reach of skill $skill"; }
     stands=$(dev_count "^# world: $OTHER stands at ")
     # The players' violet is brightest on the hat, above the body that a click picks: the click goes
     # below the middle of that patch, further down or up at each try.
     for dy in 30 45 15 60 0 75; do
-        shot "approach_$1"
-        box=$(largest_player_box "approach_$1")
+        shot "approach_$skill"
+        box=$(largest_player_box "approach_$skill")
         [ -n "$box" ] || continue
         IFS='x+' read -r BW BH BX BY <<<"$box"
         right_click_at $((BX + BW / 2)) $((BY + BH / 2 + dy))
         xdotool mousemove --window "$WID" 400 560
         wait_until '[ "$(dev_count "^# world: $OTHER stands at ")" -gt "$1" ]' 4 "" "$stands" && break
     done
-    [ "$(dev_count "^# world: $OTHER stands at ")" -gt "$stands" ] || { keep_both_logs; fail "skill $1 did not walk $OTHER"; }
+    [ "$(dev_count "^# world: $OTHER stands at ")" -gt "$stands" ] || { keep_both_logs; fail "skill $skill did not walk $OTHER"; }
     wait_walk_over "$OTHER"
-    echo "skill $1 (clicked $dy pixels below the violet) walked $OTHER to $(stood_at "$OTHER"), $CHALLENGER at $(stood_at "$CHALLENGER")"
-    [ "$(squared_gap)" -le 9 ] || { keep_both_logs; fail "the walk of skill $1 did not end within its reach"; }
-    ! dev_has "^gs C[13] \(19\|1E\) -- \[$(printf '%02X %02X' $(($1 >> 8)) $(($1 & 255))) " ||
-        { keep_both_logs; fail "skill $1 asked the dev server"; }
+    echo "skill $skill (clicked $dy pixels below the violet) walked $OTHER to $(stood_at "$OTHER"), $CHALLENGER at $(stood_at "$CHALLENGER")"
+    [ "$(squared_gap)" -le 9 ] || { keep_both_logs; fail "the walk of skill $skill did not end within its reach"; }
+    ! dev_has "^gs C[13] \(19\|1E\) -- \[$(printf '%02X %02X' $((skill >> 8)) $((skill & 255))) " ||
+        { keep_both_logs; fail "skill $skill asked the dev server"; }
 done
 WID=$CHALLENGER_WID
 xdotool windowraise "$WID"

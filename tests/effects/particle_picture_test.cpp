@@ -46,12 +46,14 @@ protected:
         g_MapManager.LoadWorld(0);
         ASSERT_TRUE(g_GlobalBitmap.LoadImage(31763, "Data\\Effect\\torchfire.jpg", GL_LINEAR, GL_CLAMP));
         ASSERT_TRUE(g_GlobalBitmap.LoadImage(32146, "Data\\Effect\\clouds.jpg", GL_LINEAR, GL_CLAMP));
+        ASSERT_TRUE(g_GlobalBitmap.LoadImage(32211, "Data\\Effect\\Fire04.jpg", GL_LINEAR, GL_CLAMP));
     }
     void TearDown() override {
         fx::ClearPools();
         UnloadWorld();
         g_GlobalBitmap.UnloadImage(31763, true);
         g_GlobalBitmap.UnloadImage(32146, true);
+        g_GlobalBitmap.UnloadImage(32211, true);
         delete window;
     }
     // The ground, then the particles as the game scene draws them after it.
@@ -94,6 +96,44 @@ TEST_F(ParticlePicture, TorchFlamesAndCloudsBrightenTheGround) {
     EXPECT_GT(clouded.Sum(), groundLeft.Sum() + 60) << groundLeft.Sum();
     // Far from both the ground shows through.
     EXPECT_LT(corner.Sum(), flame.Sum());
+}
+
+// A fire spark draws its trail back along its flight: a streak of light behind it on the screen, brightest
+// next to the spark and fading to nothing at the trail's far end, and none ahead of it or beside the line.
+TEST_F(ParticlePicture, AFireSparksTrailStreaksBackAlongItsFlight) {
+    const float x = 13050, y = 11050;
+    Draw(x, y);
+    int before[kWidth];
+    for (int i = 0; i < kWidth; ++i) before[i] = ReadPixel(i, kHeight / 2).Sum();
+    const int aboveBefore = ReadPixel(kWidth / 2 - 15, kHeight / 2 - 15).Sum();
+
+    const float spark[3] = {x, y, 200.0f};
+    const float light[3] = {1.0f, 0.8f, 0.4f};
+    const float angle[3] = {0.0f, 0.0f, 0.0f};
+    const int slot = SpawnParticle(32211, spark, angle, light, 0, 1.0f, nullptr);
+    Particle& p = g_ParticlePool[slot];
+    ASSERT_TRUE(p.Live && p.Type == 32211);
+    // Flying to the screen's right; sprites big enough to see from the camera's height (some 11.5 units
+    // a pixel here).
+    p.Velocity[0] = 200.0f, p.Velocity[1] = 0.0f, p.Velocity[2] = 0.0f;
+    p.Scale = 3.0f;
+    Draw(x, y);
+
+    // The trail reaches 22 to 29 sprites back, each a fifth of a tile behind the one before: 440 to 580
+    // units, 38 to 50 pixels. Pixels along the line that grew brighter:
+    const int n = slot % 8 + 22;
+    const int length = static_cast<int>(n * 20.0f / 11.5f);
+    int behind = 0, ahead = 0;
+    for (int i = 0; i < kWidth / 2 - 4; ++i) behind += ReadPixel(i, kHeight / 2).Sum() > before[i] + 30;
+    for (int i = kWidth / 2 + 6; i < kWidth; ++i) ahead += ReadPixel(i, kHeight / 2).Sum() > before[i] + 30;
+    EXPECT_GT(behind, length * 2 / 3) << "of " << length;
+    EXPECT_LE(behind, length + 4);
+    EXPECT_EQ(ahead, 0);
+    // Brightest near the spark, dark again at the far end.
+    const int near = ReadPixel(kWidth / 2 - 8, kHeight / 2).Sum() - before[kWidth / 2 - 8];
+    const int far = ReadPixel(kWidth / 2 - length + 3, kHeight / 2).Sum() - before[kWidth / 2 - length + 3];
+    EXPECT_GT(near, far + 30) << near << " " << far;
+    EXPECT_LT(std::abs(ReadPixel(kWidth / 2 - 15, kHeight / 2 - 15).Sum() - aboveBefore), 10);
 }
 
 }  // namespace
