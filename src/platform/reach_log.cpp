@@ -1,5 +1,5 @@
-// The first reach of each handler, window, world and effect type, appended to the file VASK_REACH_LOG
-// names.
+// The first reach of each handler, window, world and effect, particle and ribbon type, appended to the
+// file VASK_REACH_LOG names.
 #include "platform/reach_log.h"
 
 #include <cstdio>
@@ -28,7 +28,8 @@ void NoteReach(const char* kind, int a, int b) {
     const char* path = ReachLogPath();
     if (!path) return;
     static std::set<std::tuple<std::string, int, int>> seen;
-    if (!seen.emplace(kind, a, b).second) return;
+    // Insert, not emplace: a repeat (every particle a frame makes) then allocates nothing.
+    if (!seen.insert(std::make_tuple(std::string(kind), a, b)).second) return;
     // Opened for each new line in append mode: several clients of one script share the file, and a
     // client killed at the end of its script has lost nothing.
     if (std::FILE* f = std::fopen(path, "a")) {

@@ -1,5 +1,5 @@
-// The first reach of each handler, window, world and effect type, appended to the file VASK_REACH_LOG
-// names.
+// The first reach of each handler, window, world and effect, particle and ribbon type, appended to the
+// file VASK_REACH_LOG names.
 #pragma once
 
 namespace platform {
@@ -7,7 +7,8 @@ namespace platform {
 // True when VASK_REACH_LOG names a file (read once); every other call is then a no-op.
 bool ReachLogOn();
 // Appends "<kind> <a> <b>" the first time this process reaches (kind, a, b); kinds are short fixed
-// words ("game", "chat", "window", "world", "effect"), a and b small numbers (-1 where there is none).
+// words ("game", "chat", "window", "world", "effect", "particle", "ribbon"), a and b small numbers (-1
+// where there is none).
 void NoteReach(const char* kind, int a, int b = -1);
 
 }  // namespace platform

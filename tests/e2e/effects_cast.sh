@@ -3,13 +3,13 @@
 # that never strikes back, enters as each class the dev server gives one skill, then with a ring on.
 # The knight's self skill (48) raises a ring of ribbons with two wide ground circles (effect 32141,
 # sub-type 4) about the caster, its skill of every class on the monster (69) a blue circle
-# (sub-type 10) and its veil cast on itself (70) the glitter over its bones (sub-type 6); the monk's molten stride (264) sets the lava (effect 32238) whose
-# ribbons are put on the monk's leg bones as its action plays (bones past the sample skeleton's 21
-# leave a ribbon where it stands); the archer's quickened draw (77) sets its ring of arrows (effect
-# 395) at the caster; the figure ring shows the hero as the player-look figure whose body sheds
-# sparks that follow its bone 20. Each is found around the hero in the picture, in the
-# effect's own colour, and the casts' effects in the reach log. Pictures in the build folder's
-# e2e_output/effects_cast.
+# (sub-type 10) and its veil cast on itself (70) the glitter over its bones (sub-type 6); the monk's
+# molten stride (264) sets the lava (effect 32238) whose ribbons (32238, a set on bone 36 and one on
+# bone 28) are put on the monk's bones as its action plays; the archer's quickened draw (77) sets its
+# ring of arrows (effect 395) at the caster; the figure ring shows the hero as the player-look figure
+# whose body sheds sparks, among them streaks (particle 32282, sub-type 8) that follow its bone 20.
+# Each is found around the hero in the picture, in the effect's own colour, and the casts' effects,
+# ribbons and particles in the reach log. Pictures in the build folder's e2e_output/effects_cast.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -89,11 +89,19 @@ xdotool key 2
 cast_and_see 70 '^gs C[13] 19 -- \[00 46 ' self 32141 6 "$WHITE"
 leave
 store_sql 'DELETE FROM hero_options WHERE name = ?' "$NAME"
-# The monk's lava, the class's weapon in its right hand: its red ribbons on the monk's legs and the
-# fire over them.
+# The monk's lava, the class's weapon in its right hand: its red ribbons on the monk's bones and the
+# fire over them. Cast from three tiles off, the skill's reach: the monster stands beyond the two
+# tiles the dev server strikes around the caster, takes its blow alone and sends no list of the
+# struck (C1 1A), which would turn the caster to its hit action and end the lava's own before its
+# ribbons.
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 0, 32, 0, 30)' "$NAME"
-enter_with_skill 6 264 30 monk
+enter_with_skill 6 264 30 monk 149
+knee=$(reached_this_run ribbon 32238 7)
+foot=$(reached_this_run ribbon 32238 0)
 cast_and_see 264 '^gs C[13] 1E -- \[01 08 ' monster 32238 0 "$YELLOW"
+# The lava's first ribbon of each set, the monk their target: sub-type 0 on bone 36, 7 on bone 28.
+wait_until '[ "$(reached_this_run ribbon 32238 0)" -gt "$1" ] && [ "$(reached_this_run ribbon 32238 7)" -gt "$2" ]' 10 \
+    "the lava put no ribbons on the monk's bones" "$foot" "$knee"
 leave
 store_sql 'DELETE FROM items WHERE owner = ? AND place = 0' "$NAME"
 # The archer's quickened draw, a bow in its left hand and arrows in its right: the ring of arrows at
@@ -109,6 +117,7 @@ store_sql 'DELETE FROM items WHERE owner = ? AND place IN (0, 1)' "$NAME"
 # (monster type 373), whose body sheds white sparks at its bone every frame. Looked for once the
 # glow of the world entry is long gone.
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 10, 6724, 0, 50)' "$NAME"
+streaks=$(reached_this_run particle 32282 8)
 enter_with_skill 0 "" 30 figure
 wait_dev "^# world: $NAME is shown to slot [0-9]* as monster type 373\$"
 client_worked $((4 * CLOCK_TICKS))
@@ -121,6 +130,9 @@ for pic in figure_sparks figure_sparks_later; do
     [ "$sparks" -gt $((plain + 25)) ] || { keep_logs; fail "the figure's body shed no sparks at the hero"; }
     client_worked "$CLOCK_TICKS"
 done
+# Half the figure's frames add a streak that keeps to its bone 20.
+wait_until '[ "$(reached_this_run particle 32282 8)" -gt "$1" ]' 10 \
+    "the figure's body made no streak on its bone 20" "$streaks"
 leave
 store_sql 'DELETE FROM items WHERE owner = ? AND place = 10' "$NAME"
 

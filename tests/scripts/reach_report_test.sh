@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The coverage report over small reach folders: entries count once whoever reached them, each row names
-# its scripts, an unknown line is ignored, a folder without logs fails, and effect types are listed and
-# counted on their own line, outside the total.
+# its scripts, an unknown line is ignored, a folder without logs fails, and effect, particle and ribbon
+# types are listed and counted each on their own line, outside the total.
 set -u
 PYTHON=$1
 SCRIPT=$2
@@ -15,8 +15,9 @@ mkdir -p "$DIR/none" "$DIR/runs"
 
 BASE=$("$PYTHON" "$SCRIPT" "$DIR/runs" 2>&1) && fail "an empty folder passed"
 printf 'game 241 1\nworld 0 -1\nnot a line\n' >"$DIR/runs/login_road.txt"
-printf 'game 241 1\nwindow 54 -1\ngame 250 250\neffect 582 1\neffect 582 2\neffect 595 4\n' >"$DIR/runs/hero_walk.txt"
-printf 'effect 582 1\n' >>"$DIR/runs/login_road.txt"
+printf 'game 241 1\nwindow 54 -1\ngame 250 250\neffect 582 1\neffect 582 2\neffect 595 4\nparticle 32282 8\nribbon 32238 3\nribbon 32238 10\n' \
+    >"$DIR/runs/hero_walk.txt"
+printf 'effect 582 1\nparticle 32282 8\nribbon 32135 4\n' >>"$DIR/runs/login_road.txt"
 OUT=$("$PYTHON" "$SCRIPT" "$DIR/runs" 2>&1) || fail "the report failed: $OUT"
 echo "$OUT" | grep -q "^game: reached 1 of " || fail "F1 01 reached by two scripts is not one entry: $OUT"
 echo "$OUT" | grep -q "^window: reached 1 of " || fail "window 54 not counted"
@@ -29,5 +30,11 @@ echo "$OUT" | grep -E "^game +\| 0xF1 +\| 0x00 +\| ReceiveJoinServer +\| -$" >/d
 echo "$OUT" | grep -q "^effects seen: 2 types" || fail "effect types not counted on their own line: $OUT"
 echo "$OUT" | grep -E "^effect +\| 582 +\| 1 +\|" | grep -q "hero_walk, login_road" ||
     fail "the effect's row does not name both scripts"
+echo "$OUT" | grep -q "^particles seen: 1 types (1 with their sub-types)$" || fail "particle types not counted: $OUT"
+echo "$OUT" | grep -q "^ribbons seen: 2 types (3 with their sub-types)$" || fail "ribbon types not counted: $OUT"
+echo "$OUT" | grep -E "^particle +\| 32282 +\| 8 +\|" | grep -q "hero_walk, login_road" ||
+    fail "the particle's row does not name both scripts"
+echo "$OUT" | grep -E "^ribbon +\| 32135 +\| 4 +\| ribbon type +\| login_road$" >/dev/null ||
+    fail "the ribbon's row is not listed: $OUT"
 [ "$failures" -eq 0 ] && echo "reach_report: ok"
 exit "$failures"

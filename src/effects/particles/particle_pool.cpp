@@ -11,6 +11,7 @@
 #include "core/random.h"
 #include "data/object_records.h"
 #include "effects/particles/particle_types.h"
+#include "platform/reach_log.h"
 
 Particle g_ParticlePool[MAX_PARTICLES];
 float g_ParticleWindVelocity[3] = {0.0f, 0.0f, 0.0f};
@@ -32,6 +33,7 @@ int SpawnParticle(int type, const float position[3], const float angle[3], const
     for (int i = s_iFirstFreeParticle; i < MAX_PARTICLES; ++i) {
         Particle& p = g_ParticlePool[i];
         if (p.Live) continue;
+        platform::NoteReach("particle", type, subType);
         p.Live = 1;
         // A creation the type makes in turn searches from here: this slot may end before it.
         s_iFirstFreeParticle = i;

@@ -11,6 +11,7 @@
 #include "effects/owner_slots.h"
 #include "effects/ribbons/ribbon_tail.h"
 #include "effects/ribbons/ribbon_type_table.h"
+#include "platform/reach_log.h"
 
 RibbonTrail g_RibbonPool[MAX_RIBBONS];
 
@@ -69,6 +70,7 @@ void Spawn(int type, const float position[3], const float targetPosition[3], con
             break;
         }
     if (!slot) return;
+    platform::NoteReach("ribbon", type, subType);
     RibbonTrail& r = *slot;
     // Nothing of the slot's last ribbon carries over: the types read work fields they never set.
     r = RibbonTrail{};
