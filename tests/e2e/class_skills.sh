@@ -2,21 +2,22 @@
 # Class skills as their casters use them: one new hero, stored as a monk (base class 6) and then as a
 # class-2 archer with a bow, enters again and again two tiles from a monster that does not strike, each
 # time with one skill of its class from the dev server, which a right click on the monster casts. The
-# monk's lunge goes to the dev server naming the monster, bursts into the wolf heads that speed the caster
-# and pushes the monster back a tile; its gale, a straight attack on the monster, throws a punch and is
-# told back; its combo asks which monsters it goes to and flies at the one named; its rending arc, with
-# the class's weapon in hand, starts its giant swing. Each of the archer's skills sends its request, the
-# self skills on the hero's own key; one cast on its tile strikes the monster and is named back, and one
-# leaves its state on the hero, ended later. The quickened draw's buff holds the draw back until it is
-# off, and the steady draw beside it too, and so does the steady draw's own; the four nets after the sky net, chosen one after another by the
-# hot keys the hero saved, each go out on the hero's key; the arrow squall names the monster (Ctrl held)
-# only once a queue step set it; the far mark, entered beyond its reach, only walks the hero on, then in
-# reach names the monster with its serial; under the maker's word in its name the hero looses the squall's
-# arrows and asks nothing. As class 0 the hero holds a charge over the monster, told its level, drinks a
-# draught of speed, and rings its second skill, chosen by a click on its entry in the skill popup, at its
-# tile, the requests' serials running on one after another; wearing the ring of guises, as a class with no
-# skills, it is shown as a monster and its skill box stays bare. The client's reach log names the effects
-# made and the messages taken.
+# monk's lunge goes to the dev server naming the monster, bursts into the wolf heads that speed the
+# caster and pushes the monster back a tile; its gale, a straight attack on the monster, throws a punch
+# and is told back; its combo asks which monsters it goes to and flies at the one named; its rending
+# arc, with the class's weapon in hand, starts its giant swing. Each of the archer's skills sends its
+# request, the self skills on the hero's own key; one cast on its tile strikes the monster and is named
+# back, and one leaves its state on the hero, ended later. The quickened draw's buff holds the draw back
+# until it is off, and the steady draw beside it too, and so does the steady draw's own; the four nets
+# after the sky net, chosen one after another by the hot keys the hero saved, each go out on the hero's
+# key; the arrow squall names the monster (Ctrl held) only once a queue step set it; the far mark,
+# entered beyond its reach, only walks the hero on, then in reach names the monster with its serial;
+# under the maker's word in its name the hero looses the squall's arrows and asks nothing. As class 0
+# the hero holds a charge over the monster, told its level, drinks a draught of speed, and rings its
+# second skill, chosen by a click on its entry in the skill popup, at its tile, the requests' serials
+# running on one after another; wearing the ring of guises, as a class with no skills, it is shown as a
+# monster and its skill box stays bare. The client's reach log names the effects made and the messages
+# taken.
 # Pictures in the build folder's e2e_output/class_skills.
 set -euo pipefail
 
