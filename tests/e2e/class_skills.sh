@@ -2,21 +2,22 @@
 # Class skills as their casters use them: one new hero, stored as a monk (base class 6) and then as a
 # class-2 archer with a bow, enters again and again two tiles from a monster that does not strike, each
 # time with one skill of its class from the dev server, which a right click on the monster casts. The
-# monk's lunge goes to the dev server naming the monster, bursts into the wolf heads that speed the caster
-# and pushes the monster back a tile; its gale, a straight attack on the monster, throws a punch and is
-# told back; its combo asks which monsters it goes to and flies at the one named; its rending arc, with
-# the class's weapon in hand, starts its giant swing. Each of the archer's skills sends its request, the
-# self skills on the hero's own key; one cast on its tile strikes the monster and is named back, and one
-# leaves its state on the hero, ended later. The quickened draw's buff holds the draw back until it is
-# off, and so does the steady draw's own; the four nets after the sky net, chosen one after another by the
-# hot keys the hero saved, each go out on the hero's key; the arrow squall names the monster (Ctrl held)
-# only once a queue step set it; the far mark, entered beyond its reach, only walks the hero on, then in
-# reach names the monster with its serial; under the maker's word in its name the hero looses the squall's
-# arrows and asks nothing. As class 0 the hero holds a charge over the monster, told its level, drinks a
-# draught of speed, and rings its second skill, chosen by a click on its entry in the skill popup, at its
-# tile, the requests' serials running on one after another; wearing the ring of guises, as a class with no
-# skills, it is shown as a monster and its skill box stays bare. The client's reach log names the effects
-# made and the messages taken.
+# monk's lunge goes to the dev server naming the monster, bursts into the wolf heads that speed the
+# caster and pushes the monster back a tile; its gale, a straight attack on the monster, throws a punch
+# and is told back; its combo asks which monsters it goes to and flies at the one named; its rending
+# arc, with the class's weapon in hand, starts its giant swing. Each of the archer's skills sends its
+# request, the self skills on the hero's own key; one cast on its tile strikes the monster and is named
+# back, and one leaves its state on the hero, ended later. The quickened draw's buff holds the draw back
+# until it is off, and the steady draw beside it too, and so does the steady draw's own; the four nets
+# after the sky net, chosen one after another by the hot keys the hero saved, each go out on the hero's
+# key; the arrow squall names the monster (Ctrl held) only once a queue step set it; the far mark,
+# entered beyond its reach, only walks the hero on, then in reach names the monster with its serial;
+# under the maker's word in its name the hero looses the squall's arrows and asks nothing. As class 0
+# the hero holds a charge over the monster, told its level, drinks a draught of speed, and rings its
+# second skill, chosen by a click on its entry in the skill popup, at its tile, the requests' serials
+# running on one after another; wearing the ring of guises, as a class with no skills, it is shown as a
+# monster and its skill box stays bare. The client's reach log names the effects made and the messages
+# taken.
 # Pictures in the build folder's e2e_output/class_skills.
 set -euo pipefail
 
@@ -89,17 +90,19 @@ wait_until '[ "$(effect_count 595 4)" -gt 0 ] && [ "$(effect_count 595 6)" -gt 0
 leave
 store_sql 'DELETE FROM items WHERE owner = ? AND place = 0' "$NAME"
 
-# The draw $1 went out to put its buff $2 on the hero (the reach log held $3 lines of C1 07 before): the
-# buff holds the draw back, request and all, while it lasts, so a click then sends nothing; once the buff is taken
-# off the draw goes out again. The buff lasts seven seconds of the dev server's clock; on a slow machine
-# the client can read the click after it, which proves nothing, so such a try casts the draw again. The
-# monster stands still: where it is drawn is found once, and each later try clicks as soon as the client
-# has read the new buff. A draw logged between the buff and its end is the fault, whenever the click was made.
-held_by_its_buff() {
-    local skill=$1 buff=$2 states=$3 put ended drawn code try puts ends mx my before inside
+# The draw $1 is held back by the buff $2, which the draw $4 (the same draw when not given) went out to
+# put on the hero (the reach log held $3 lines of C1 07 before): while the buff lasts a click sends
+# nothing, request and all; once the buff is taken off the draw goes out again. The buff lasts seven
+# seconds of the dev server's clock; on a slow machine the client can read the click after it, which
+# proves nothing, so such a try puts the buff on again (another draw chosen by the hot key 1, the held
+# one by 2). The monster stands still: where it is drawn is found once, and each later try clicks as
+# soon as the client has read the new buff. A draw logged between the buff and its end is the fault,
+# whenever the click was made.
+held_by_buff() {
+    local skill=$1 buff=$2 states=$3 caster=${4:-$1} put ended drawn code try puts ends mx my before inside
     code=$(printf '%02X %02X' $((skill >> 8)) $((skill & 255)))
-    put="^# skill state: skill $skill of slot [0-9]* puts buff $buff "
-    ended="^# skill state: skill $skill on [0-9A-F]\{4\} ends\$"
+    put="^# skill state: skill $caster of slot [0-9]* puts buff $buff "
+    ended="^# skill state: skill $caster on [0-9A-F]\{4\} ends\$"
     drawn="^gs C[13] 19 -- \[$code "
     wait_dev "$put"
     for try in 1 2 3 4 5 6 7 8; do
@@ -108,8 +111,8 @@ held_by_its_buff() {
         # has had half a second to work.
         if [ "$try" = 1 ]; then
             wait_until '[ "$(reach_count game 7 -1)" -gt "$1" ]' 10 "the client was not told the buff $buff" "$states"
-            shot "held_${skill}"
-            read -r mx my < <(creature_centre "held_${skill}")
+            shot "held_${skill}_${buff}"
+            read -r mx my < <(creature_centre "held_${skill}_${buff}")
             [ "$mx" != none ] || { keep_logs; fail "no monster in the picture"; }
         else
             client_worked $((CLOCK_TICKS / 2))
@@ -122,16 +125,18 @@ held_by_its_buff() {
         client_worked $((CLOCK_TICKS / 4))
         before=$([ "$(dev_count "$ended")" -eq "$ends" ] && echo yes || true)
         wait_dev_more "$ended" "$ends"
-        inside=$(awk -v put="$put" -v drawn="^gs C[13] 19 -- [[]$code " -v ended="^# skill state: skill $skill on [0-9A-F]+ ends\$" \
+        inside=$(awk -v put="$put" -v drawn="^gs C[13] 19 -- [[]$code " -v ended="^# skill state: skill $caster on [0-9A-F]+ ends\$" \
             '$0 ~ put {on = 1; n = 0} on && $0 ~ drawn {n++} $0 ~ ended {if (on) print n; on = 0}' "$DEVLOG" | tail -1)
-        [ "$inside" = 0 ] || { keep_logs; fail "skill $skill went out again while its buff was on the hero"; }
+        [ "$inside" = 0 ] || { keep_logs; fail "skill $skill went out while buff $buff was on the hero"; }
         [ "$before" = yes ] && break
-        echo "try $try: the client read the click after the buff's end; skill $skill again"
-        cast_on_monster "$put" || { keep_logs; fail "skill $skill did not go out again once its buff was off"; }
+        echo "try $try: the client read the click after the buff's end; skill $caster again"
+        [ "$caster" = "$skill" ] || xdotool key 1
+        cast_on_monster "$put" || { keep_logs; fail "skill $caster did not go out again once its buff was off"; }
         [ "$(dev_count "$put")" -gt "$puts" ] || fail "no new buff"
+        [ "$caster" = "$skill" ] || xdotool key 2
     done
-    [ "$before" = yes ] || { keep_logs; fail "no click landed while the buff of skill $skill was on the hero"; }
-    cast_on_monster "$drawn" || { keep_logs; fail "skill $skill did not go out again once its buff was off"; }
+    [ "$before" = yes ] || { keep_logs; fail "no click landed while buff $buff was on the hero"; }
+    cast_on_monster "$drawn" || { keep_logs; fail "skill $skill did not go out once buff $buff was off"; }
 }
 
 # The archer, a bow in its left hand and arrows in its right, casts each of its skills on the monster;
@@ -161,6 +166,10 @@ for skill in 77 441 53 205 235 76; do
         if [ "$skill" = 205 ]; then
             store_sql "INSERT OR REPLACE INTO hero_options (name, block) VALUES (?, X'FFFF00CE00CF00D000D1FFFFFFFFFFFFFFFFFFFF09FFFFFF00FF00000000')" "$NAME"
             enter_with_skill 2 "205 206 207 208 209" 30 archer_205
+        elif [ "$skill" = 77 ]; then
+            # The quickened draw enters with the steady draw too, on the keys 1 and 2.
+            store_sql "INSERT OR REPLACE INTO hero_options (name, block) VALUES (?, X'FFFF004D01B9FFFFFFFFFFFFFFFFFFFFFFFFFFFF09FFFFFF00FF00000000')" "$NAME"
+            enter_with_skill 2 "77 441" 30 archer_77
         else
             enter_with_skill 2 "$skill" 30 "archer_$skill"
         fi
@@ -184,12 +193,15 @@ for skill in 77 441 53 205 235 76; do
             "the client was not told the state of skill 53 and its end"
     fi
     # The quickened draw (77) leaves buff 6 on the hero, which holds it back, and the steady draw (441)
-    # its own buff 143 in the same way.
+    # too, chosen by its key once the quickened draw has gone out again; the steady draw's own buff 143
+    # holds it back in the same way.
     if [ "$skill" = 77 ]; then
-        held_by_its_buff 77 6 "$states"
+        held_by_buff 77 6 "$states"
         HERO_KEY=$(grep '^# skill state: skill 77 of slot ' "$DEVLOG" | head -1 | sed 's/.* on \(..\)\(..\)$/\1 \2/')
+        xdotool key 2
+        held_by_buff 441 6 "$states" 77
     fi
-    [ "$skill" != 441 ] || held_by_its_buff 441 143 "$states"
+    [ "$skill" != 441 ] || held_by_buff 441 143 "$states"
     # The other nets (206 to 209) on the hot keys 1 to 4 of the options the hero saved before: each key
     # chooses its net, which a right click on the ground beside the hero sends on the hero's own key.
     if [ "$skill" = 205 ]; then

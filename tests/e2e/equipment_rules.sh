@@ -9,7 +9,9 @@
 # the worlds where the pet slot takes fewer mounts: the Harbour (world 7), once the mount is off (its
 # row is closed to a hero that wears one), where the slot refuses the mount and the flying mount, and
 # the Sky Citadel (world 10), open to the winged hero, where it refuses the mount but takes the flying
-# one. A refused mount asks for no move, the slot shows red under it and it goes back to its cell.
+# one. Last, in world 3, the hero sits down on a seat: the pet slot refuses the mount while he sits, and
+# takes it once he has walked off. A refused mount asks for no move, the slot shows red under it and it
+# goes back to its cell.
 # Pictures in the build folder's e2e_output/equipment_rules.
 set -euo pipefail
 
@@ -144,6 +146,32 @@ moves=$(moves_now)
 try_pet_slot sky_flyer 7
 wait_dev_more '^gs C[13] 24 ' "$moves"
 wait_dev "^# world: $NAME moves item 6659 from 19 to 8\$"
+
+# World 3's seat stands two tiles east of the tile 100,125, where the hero enters with the flying mount
+# back in its cell. Under the pointer it makes the seat's cursor; a click there walks the hero onto it,
+# where he sits down, and the client asks the dev server for the pose (C1 18 [direction][80]).
+close_client
+stop_devserver
+store_sql 'UPDATE items SET place = 19 WHERE owner = ? AND type = 6659' "$NAME"
+store_place "$NAME" 3 100 125 3 || fail "no $NAME in the store to place"
+start_devserver
+start_and_log_in
+enter_world seat_world
+SITS='^gs C1 18 -- \[.. 80\]$'
+sits=$(dev_count "$SITS")
+xdotool mousemove --window "$WID" 492 300
+client_worked "$CLOCK_TICKS"
+xdotool click 1
+wait_dev_more "$SITS" "$sits"
+wait_dev "^# world: $NAME stands at 102,125\$"
+pet_slot_refuses seated_mount 6 "mount under the seated hero"
+# Walked off the seat (to the left of the open inventory), standing, he takes it.
+click_ground "$WID" 250 300 "$NAME"
+wait_walk_over "$NAME"
+moves=$(moves_now)
+try_pet_slot standing_mount 6
+wait_dev_more '^gs C[13] 24 ' "$moves"
+wait_dev "^# world: $NAME moves item 6658 from 18 to 8\$"
 
 keep_logs
 close_client

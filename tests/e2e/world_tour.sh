@@ -3,8 +3,8 @@
 # event arenas, the fortress's later worlds, the Durizi Ridazi and Doppelganger worlds, the market, the
 # duel arena, the third Zedivez and second ZozAvuz worlds and the rest); the client loads it, says so in its
 # reach log and draws a view of it, with no file of the world refused. Over the second Rezedaz
-# world's portals the client makes their warp relics, and over world 2's portal (the move list's second
-# destination) its own, which the picture shows.
+# world's portals the client makes their warp relics, over world 2's portal (the move list's second
+# destination) its own, which the picture shows, and over world 3's portal those of the other kind.
 # Pictures in the build folder's e2e_output/world_tour.
 set -euo pipefail
 
@@ -33,6 +33,7 @@ for place in "52 128 125" "73 128 125" "74 128 100" "79 128 125" "64 128 125" "5
     seen=$(reach_count world "$world" -1)
     relics=$(($(reach_count effect 376 1) + $(reach_count effect 377 1) + $(reach_count effect 378 1)))
     portals=$(($(reach_count effect 373 1) + $(reach_count effect 374 1) + $(reach_count effect 375 1)))
+    turning=$(($(reach_count effect 373 0) + $(reach_count effect 374 0) + $(reach_count effect 375 0)))
     start_and_log_in
     VIEW_COLOURS=${colours:-500} enter_world "world$world"
     dev_has "^# world: $NAME enters world $world at $x,$y\$" || { keep_logs; fail "$NAME did not enter world $world"; }
@@ -61,6 +62,12 @@ for place in "52 128 125" "73 128 125" "74 128 100" "79 128 125" "64 128 125" "5
         relic=$(bright_in world2_relics 350x330+50+100)
         echo "bright pixels of the warp relics in world 2: $relic"
         [ "$relic" -gt 10000 ] || { keep_logs; fail "the warp relics of world 2 are not drawn ($relic pixels)"; }
+    fi
+    # World 3's portal (the third destination) makes five relics over it, of the other kind: the two
+    # large portals twice each and the small one once.
+    if [ "$world" = 3 ]; then
+        wait_until '[ $(($(reach_count effect 373 0) + $(reach_count effect 374 0) + $(reach_count effect 375 0))) -ge $((turning + 3)) ]' 20 ||
+            { keep_logs; fail "no warp relics over the portal of world 3: $(grep '^effect ' "$VASK_REACH_LOG" | sort -u | tr '\n' ' ')"; }
     fi
     close_client
 done

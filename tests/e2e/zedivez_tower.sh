@@ -7,7 +7,9 @@
 # guard each (the last ward's start tells the keeper's state); the success panel shows, the info window
 # closes, the reward is stored, and the hero is sent back to the entrance. Before that, the same hero at level 149 is refused: the server's answer closes the entry
 # window. Entering a world tells the hero its weather, and while the tower's battle runs the world's
-# event is on, whose sparks fall about the hero. Pictures in the build folder's e2e_output/zedivez_tower.
+# event is on, whose sparks fall about the hero. The mount in the hero's bag is refused by the pet slot
+# in the tower before its last ward, and taken once the tower is won. Pictures in the build folder's
+# e2e_output/zedivez_tower.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -22,8 +24,8 @@ mkdir -p "$KEEP"
 # The device a few tiles south-east of the entrance's arrival; a guard a few tiles west of the tower's
 # arrival tiles, outside the safe zone round them (where the hero's attacks are held back), back 5 s after
 # each kill. The tower opens 30 s, runs 300 s (a loaded machine's three wards take minutes; a win ends
-# it at once), a kill clears a ward, and shows its result 20 s.
-arena_sample $'38\t367\t104\t133\t1\t0\t0' $'tower\t9\t39\t150\t400\t367\t62\t45\t15\t30\t300\t20\t1\t30000' \
+# it at once), a kill clears a ward, and shows its result 30 s.
+arena_sample $'38\t367\t104\t133\t1\t0\t0' $'tower\t9\t39\t150\t400\t367\t62\t45\t15\t30\t300\t30\t1\t30000' \
     $'39\t0\t116\t121\t3\t5\t0'
 start_devserver
 read_sample_account
@@ -31,11 +33,13 @@ start_and_log_in
 if log_has '^\[ReceiveList Count 0 '; then make_character Ironvale 0; fi
 NAME=$(stored_characters "$ACCOUNT" | head -1)
 close_client
-# Without zen, wearing feather wings (6144) and the tower's ring (6694), at the entrance.
+# Without zen, wearing feather wings (6144) and the tower's ring (6694), the mount (6658) in the bag's
+# first cell (wire slot 12), at the entrance.
 store_level_zen "$NAME" 149 0 || fail "no character $NAME to raise"
 store_sql 'DELETE FROM items WHERE owner = ?' "$NAME"
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 7, 6144, 0, 200)' "$NAME"
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 10, 6694, 0, 50)' "$NAME"
+store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 12, 6658, 0, 255)' "$NAME"
 store_place "$NAME" 38 101 131 3 || fail "no character $NAME to place"
 # The reach log holds what the script's earlier runs reached too: each check counts from here.
 weathers=$(reach_count game 15 -1)
@@ -91,6 +95,11 @@ shot_until tower '[ "$(view_colours tower)" -gt 200 ]' 20 || true
 # The start: the info window, 99 x 78 at (541, 351) of the interface. The world's event begins with
 # the battle: its sparks (effect 229) fall about the hero, as they never did before it.
 [ "$(reach_count effect 229 3)" -eq "$sparks" ] || { keep_logs; fail "sparks of a world event before the battle"; }
+# Until the last ward the tower is in its early state, where the pet slot takes no mount. The inventory
+# closes again before the info window is looked for.
+pet_slot_refuses tower_mount 0 "mount before the tower's last ward"
+xdotool key i
+shot_until tower_mount_closed '! inventory_shown tower_mount_closed' 10 || { keep_logs; fail "the inventory did not close"; }
 wait_dev_within 40 '^# arena: tower starts with 1 players'
 wait_dev '^# sky: the world event begins (1 players told)'
 see_change tower info 124x98+676+438 2000 "the info window"
@@ -121,8 +130,14 @@ see_change info result 465x124+167+67 5000 "the success panel"
 see_change info result 124x98+676+438 2000 "the info window closed"
 reward_stored 30000
 wait_dev '^# sky: the world event ends (1 players told)'
+# Won, the tower leaves its early state: the pet slot takes the mount, before the hero is sent home.
+moves=$(moves_now)
+try_pet_slot won_mount 0
+wait_dev_more '^gs C[13] 24 ' "$moves"
+wait_dev "^# world: $NAME moves item 6658 from 12 to 8\$"
+! dev_has "^# world: $NAME goes through gate 45 " || { keep_logs; fail "the hero was sent home before the mount was tried"; }
 
-# Back at the entrance after the result's 20 s.
+# Back at the entrance after the result's 30 s.
 sent_home tower 45 38 arena 30
 keep_logs
 close_client

@@ -126,6 +126,10 @@ bool IsZedivezFirstPair(int world) { return world == 37 || world == 38; }
 constexpr int kRiseKeys = 64;
 constexpr float kRiseStep = 4.0f;
 
+// World 3's seat (an object the hero sits on), two tiles east of a tile west of the tree ring.
+constexpr int kSeatWorld = 3, kSeat = 8;
+constexpr float kSeatX = 10250.0f, kSeatY = 12550.0f;
+
 // The castle siege's battle: its gates stand closed, four tiles below each gate blocked.
 const int kCastleGates[6][2] = {{67, 114}, {93, 114}, {119, 114}, {81, 161}, {107, 161}, {93, 204}};
 constexpr int kSiegeWorld = 30, kSiegeBattleVariant = 2;
@@ -201,6 +205,7 @@ std::vector<Placement> Placements(const SampleWorld& w) {
         p.push_back({kZedivezSlow, x - 400.0f, y, 0.0f, 1.0f});
         p.push_back({kZedivezGauge, x + 400.0f, y, 0.0f, 1.0f});
     }
+    if (w.world == kSeatWorld) p.push_back({kSeat, kSeatX, kSeatY, 0.0f, 1.0f});
     // The castle's breakable wall before the middle gate, a banner shown only in battle and a tent
     // only in peace.
     if (w.world == kSiegeWorld) {
