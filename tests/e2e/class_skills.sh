@@ -99,7 +99,7 @@ store_sql 'DELETE FROM items WHERE owner = ? AND place = 0' "$NAME"
 # soon as the client has read the new buff. A draw logged between the buff and its end is the fault,
 # whenever the click was made.
 held_by_buff() {
-    local skill=$1 buff=$2 states=$3 caster=${4:-$1} put ended drawn code try puts ends mx my before inside
+    local skill=$1 buff=$2 states=$3 caster=${4:-$1} put ended drawn code try puts mx my before inside
     code=$(printf '%02X %02X' $((skill >> 8)) $((skill & 255)))
     put="^# skill state: skill $caster of slot [0-9]* puts buff $buff "
     ended="^# skill state: skill $caster on [0-9A-F]\{4\} ends\$"
@@ -117,14 +117,15 @@ held_by_buff() {
         else
             client_worked $((CLOCK_TICKS / 2))
         fi
-        ends=$(dev_count "$ended")
         right_click_at "$mx" "$my"
         xdotool mousemove --window "$WID" 400 20
         # Only a buff still on once the client has had a quarter second to read the click shows that the
         # click met it.
         client_worked $((CLOCK_TICKS / 4))
-        before=$([ "$(dev_count "$ended")" -eq "$ends" ] && echo yes || true)
-        wait_dev_more "$ended" "$ends"
+        # Each buff put is taken off once: the one put last is still on while fewer ends than puts are
+        # logged, however long the steps before the click took.
+        before=$([ "$(dev_count "$ended")" -lt "$puts" ] && echo yes || true)
+        wait_dev_more "$ended" $((puts - 1))
         inside=$(awk -v put="$put" -v drawn="^gs C[13] 19 -- [[]$code " -v ended="^# skill state: skill $caster on [0-9A-F]+ ends\$" \
             '$0 ~ put {on = 1; n = 0} on && $0 ~ drawn {n++} $0 ~ ended {if (on) print n; on = 0}' "$DEVLOG" | tail -1)
         [ "$inside" = 0 ] || { keep_logs; fail "skill $skill went out while buff $buff was on the hero"; }

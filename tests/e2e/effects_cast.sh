@@ -38,24 +38,30 @@ around_hero() {
 # $4 of sub-type $5 at the hero, and pictures taken one after another from the cast on find more than
 # 150 pixels of the hue $6 around the hero than the picture before the cast held.
 cast_and_see() {
-    local made before glow=0 name=$1_$4_$5
+    local made before glow=0 name=$1_$4_$5 try
     made=$(reached_this_run effect "$4" "$5")
     shot "${name}_before"
     before=$(around_hero "${name}_before" "$6")
-    if [ "$3" = monster ]; then
-        cast_on_monster "$2" || { keep_logs; fail "skill $1 was not cast on the monster"; }
-    else
-        local sent
-        sent=$(dev_count "$2")
-        # On the grass below the hero's place, where the cursor stays out of the pictures' count.
-        right_click_at 330 330
-        xdotool mousemove --window "$WID" 400 20
-        wait_dev_more "$2" "$sent"
-    fi
-    # Condition's $1..$4: the effect, its sub-type, its hue and the picture's name.
-    WAIT_STEP=0 wait_until 'import -window "$WID" -define png:compression-level=1 "$KEEP/$4.png"
-        [ "$(reached_this_run effect "$1" "$2")" -gt "$made" ] && glow=$(around_hero "$4" "$3") &&
-        [ "$glow" -gt $((before + 150)) ]' 15 "" "$4" "$5" "$6" "${name}_cast" || true
+    # A loaded machine draws a few frames a second and takes each picture slowly: an effect of a second
+    # or two can be made and gone between two pictures. Made but not seen, the skill is cast again.
+    for try in 1 2 3; do
+        if [ "$3" = monster ]; then
+            cast_on_monster "$2" || { keep_logs; fail "skill $1 was not cast on the monster"; }
+        else
+            local sent
+            sent=$(dev_count "$2")
+            # On the grass below the hero's place, where the cursor stays out of the pictures' count.
+            right_click_at 330 330
+            xdotool mousemove --window "$WID" 400 20
+            wait_dev_more "$2" "$sent"
+        fi
+        # Condition's $1..$4: the effect, its sub-type, its hue and the picture's name.
+        WAIT_STEP=0 wait_until 'import -window "$WID" -define png:compression-level=1 "$KEEP/$4.png"
+            [ "$(reached_this_run effect "$1" "$2")" -gt "$made" ] && glow=$(around_hero "$4" "$3") &&
+            [ "$glow" -gt $((before + 150)) ]' 15 "" "$4" "$5" "$6" "${name}_cast" || true
+        [ "$glow" -le $((before + 150)) ] && [ "$(reached_this_run effect "$4" "$5")" -gt "$made" ] || break
+        echo "try $try: skill $1 made its effect $4 $5, gone before a picture showed it ($glow pixels); cast again"
+    done
     echo "effects made this run by skill $1 and before: $(tail -n "+$((REACH_START + 1))" "$VASK_REACH_LOG" | grep '^effect ' | sort -u | tr '\n' ' ')"
     echo "skill $1: $before pixels of its hue around the hero before the cast, $glow as it shows"
     [ "$(reached_this_run effect "$4" "$5")" -gt "$made" ] || { keep_logs; fail "skill $1 made no effect $4 $5"; }
