@@ -198,19 +198,17 @@ const float (*SpriteTurn(float degrees))[4] {
     return turn;
 }
 
-}  // namespace
-
-void RenderSprite(int texture, const vec3_t position, float width, float height, const vec3_t colour,
-                  float rotation, float u, float v, float uWidth, float vHeight, int components) {
-    // The arguments are the sprite's own three floats, a run of one.
-    RenderSpriteRun(texture, reinterpret_cast<const vec3_t*>(position), reinterpret_cast<const vec3_t*>(colour), 1,
-                    width, height, rotation, u, v, uWidth, vHeight, components);
-}
-
-void RenderSpriteRun(int texture, const vec3_t* positions, const vec3_t* colours, int count, float width, float height,
-                     float rotation, float u, float v, float uWidth, float vHeight, int components) {
+// `known` is the caller's resolution of the texture, or null: then `components` < 0 looks the channels up.
+void DrawSpriteRun(int texture, const TextureBinding* known, int components, const vec3_t* positions,
+                   const vec3_t* colours, int count, float width, float height, float rotation, float u, float v,
+                   float uWidth, float vHeight) {
     if (count <= 0) return;
-    BindPicture(texture);
+    if (known) {
+        EnableTexture2D();
+        BindTexture(texture, known->name);
+    } else {
+        BindPicture(texture);
+    }
     // Every sprite of the run has the same corners about its middle, turned or not.
     float hw = width / 2, hh = height / 2;
     const float corners[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
@@ -222,13 +220,17 @@ void RenderSpriteRun(int texture, const vec3_t* positions, const vec3_t* colours
             offsets[i][2] = 0.0f;
         }
     } else {
+        // The turned corners, each as RotateVector makes it: the four share their products but for the sign.
         const float (*m)[4] = SpriteTurn(rotation);
-        for (int i = 0; i < 4; ++i) {
-            vec3_t c = {corners[i][0], corners[i][1], 0};
-            RotateVector(c, m, offsets[i]);
+        for (int r = 0; r < 3; ++r) {
+            const float a = m[r][0] * hw, b = m[r][1] * hh, z = m[r][2] * 0.0f;
+            offsets[0][r] = -a + -b + z;
+            offsets[1][r] = a + -b + z;
+            offsets[2][r] = a + b + z;
+            offsets[3][r] = -a + b + z;
         }
     }
-    const int channels = components < 0 ? ResolveTexture(texture).components : components;
+    const int channels = known ? known->components : components < 0 ? ResolveTexture(texture).components : components;
     const float tex[4][2] = {{u, v + vHeight}, {u + uWidth, v + vHeight}, {u + uWidth, v}, {u, v}};
     // Quads stay apart within one primitive, so the run draws as its sprites drawn one by one.
     gl.Begin(GL_QUADS);
@@ -242,12 +244,44 @@ void RenderSpriteRun(int texture, const vec3_t* positions, const vec3_t* colours
             gl.Color4f(colour[0], colour[1], colour[2], colour[0]);  // grey fades the sprite
         vec3_t eye;
         TransformVector(positions[k], g_mCameraMatrix, eye);
-        for (int i = 0; i < 4; ++i) {
+        // Written out: a loop over four corners costs a sixth of a sprite's work.
+        const auto corner = [&](int i) {
             gl.TexCoord2f(tex[i][0], tex[i][1]);
             gl.Vertex3f(offsets[i][0] + eye[0], offsets[i][1] + eye[1], offsets[i][2] + eye[2]);
-        }
+        };
+        corner(0);
+        corner(1);
+        corner(2);
+        corner(3);
     }
     gl.End();
+}
+
+}  // namespace
+
+void RenderSprite(int texture, const vec3_t position, float width, float height, const vec3_t colour,
+                  float rotation, float u, float v, float uWidth, float vHeight, int components) {
+    // The arguments are the sprite's own three floats, a run of one.
+    DrawSpriteRun(texture, nullptr, components, reinterpret_cast<const vec3_t*>(position),
+                  reinterpret_cast<const vec3_t*>(colour), 1, width, height, rotation, u, v, uWidth, vHeight);
+}
+
+void RenderSprite(int texture, const vec3_t position, float width, float height, const vec3_t colour,
+                  float rotation, float u, float v, float uWidth, float vHeight, const TextureBinding& binding) {
+    DrawSpriteRun(texture, &binding, binding.components, reinterpret_cast<const vec3_t*>(position),
+                  reinterpret_cast<const vec3_t*>(colour), 1, width, height, rotation, u, v, uWidth, vHeight);
+}
+
+void RenderSpriteRun(int texture, const vec3_t* positions, const vec3_t* colours, int count, float width, float height,
+                     float rotation, float u, float v, float uWidth, float vHeight, int components) {
+    DrawSpriteRun(texture, nullptr, components, positions, colours, count, width, height, rotation, u, v, uWidth,
+                  vHeight);
+}
+
+void RenderSpriteRun(int texture, const vec3_t* positions, const vec3_t* colours, int count, float width, float height,
+                     float rotation, float u, float v, float uWidth, float vHeight, const TextureBinding& binding) {
+    DrawSpriteRun(texture, &binding, binding.components, positions, colours, count, width, height, rotation, u, v,
+                  uWidth, vHeight);
 }
 
 void RenderSpriteUV(int texture, const vec3_t position, float width, float height, const vec2_t textureCorners[4],

@@ -5,6 +5,7 @@
 #include "core/math_3d.h"
 
 typedef float vec2_t[2];
+struct TextureBinding;
 
 constexpr int TEXTURE_DIGITS = 30003;       // digits 0..9 in the upper half, the miss picture below
 constexpr int TEXTURE_HIT = 31770;          // "Interface\\Hit.tga"
@@ -44,6 +45,11 @@ void RenderSprite(int texture, const vec3_t position, float width, float height,
 // and one primitive.
 void RenderSpriteRun(int texture, const vec3_t* positions, const vec3_t* colours, int count, float width, float height,
                      float rotation, float u, float v, float uWidth, float vHeight, int components);
+// The same two with the texture resolved by the caller (`binding` is ResolveTexture(texture)): no lookup at all.
+void RenderSprite(int texture, const vec3_t position, float width, float height, const vec3_t colour, float rotation,
+                  float u, float v, float uWidth, float vHeight, const TextureBinding& binding);
+void RenderSpriteRun(int texture, const vec3_t* positions, const vec3_t* colours, int count, float width, float height,
+                     float rotation, float u, float v, float uWidth, float vHeight, const TextureBinding& binding);
 void RenderSpriteUV(int texture, const vec3_t position, float width, float height, const vec2_t textureCorners[4],
                     const vec3_t vertexColours[4], float alpha);
 // -1 the miss picture, -2 the hit picture, otherwise the digits; other negatives draw nothing.

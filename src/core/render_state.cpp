@@ -148,8 +148,13 @@ TextureBinding ResolveTexture(int textureId) {
 
 void BindTexture(int textureId) {
     if (textureId == g_iBoundTexture && textureId != BOUND_TEXTURE_UNKNOWN) return;
+    BindTexture(textureId, ResolveTexture(textureId).name);
+}
+
+void BindTexture(int textureId, uint32_t name) {
+    if (textureId == g_iBoundTexture && textureId != BOUND_TEXTURE_UNKNOWN) return;
     g_iBoundTexture = textureId;
-    gl.BindTexture(GL_TEXTURE_2D, ResolveTexture(textureId).name);
+    gl.BindTexture(GL_TEXTURE_2D, name);
 }
 
 RenderSwitches SaveRenderSwitches() {

@@ -49,6 +49,8 @@ TextureBinding ResolveTexture(int textureId);
 
 // Binds what ResolveTexture gives for the id, unless the id is bound already.
 void BindTexture(int textureId);
+// The same for a caller that has resolved the id already: `name` is ResolveTexture(textureId).name.
+void BindTexture(int textureId, uint32_t name);
 
 // Back to the program-start values (a new context, or between tests).
 void ResetRenderStateCache();

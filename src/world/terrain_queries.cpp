@@ -1,6 +1,7 @@
 // Questions about the ground (height, attributes, light) and the upkeep of the terrain light.
 #include "world/terrain_queries.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/math_3d.h"
@@ -136,15 +137,30 @@ static void PaintRoundBrush(float x, float y, int r, Paint paint) {
     if (!NearGrid(fx, fy)) return;
     const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
     const float reachSquared = static_cast<float>(r) * static_cast<float>(r);
-    for (int ty = iy - r; ty <= iy + r; ++ty)
-        for (int tx = ix - r; tx <= ix + r; ++tx) {
-            const float dx = fx - tx, dy = fy - ty;
-            const float squared = dx * dx + dy * dy;
+    // A square added to another is never below it: a row or column whose own square is at the reach
+    // holds no cell of the brush, so the walk keeps to the span between the first and last that do not.
+    const auto inReach = [&](float centre, int t) {
+        const float d = centre - t;
+        return d * d < reachSquared;
+    };
+    int x0 = ix - r, x1 = ix + r, y0 = iy - r, y1 = iy + r;
+    while (x0 <= x1 && !inReach(fx, x0)) ++x0;
+    while (x1 >= x0 && !inReach(fx, x1)) --x1;
+    while (y0 <= y1 && !inReach(fy, y0)) ++y0;
+    while (y1 >= y0 && !inReach(fy, y1)) --y1;
+    for (int ty = y0; ty <= y1; ++ty) {
+        const float dy = fy - ty;
+        const float dySquared = dy * dy;
+        float column = static_cast<float>(x0);  // tx as a float: whole numbers this small add exactly
+        for (int tx = x0; tx <= x1; ++tx, column += 1.0f) {
+            const float dx = fx - column;
+            const float squared = dx * dx + dySquared;
             // At r or beyond the weight is not above 0: no root is needed to know it.
             if (!(squared < reachSquared)) continue;
             const float f = (r - std::sqrt(squared)) / r;
             if (f > 0.0f) paint(GetTerrainIndexWrapped(tx, ty), f);
         }
+    }
 }
 
 void AddTerrainHeight(float x, float y, float amount, int radius, float* heights) {
@@ -179,10 +195,7 @@ void UpdateTerrainLight() {
 
 void AddTerrainLight(float x, float y, const float rgb[3], int radius, float (*light)[3]) {
     PaintRoundBrush(x, y, radius, [&](int k, float f) {
-        for (int ch = 0; ch < 3; ++ch) {
-            light[k][ch] += rgb[ch] * f;
-            if (light[k][ch] < 0.0f) light[k][ch] = 0.0f;
-        }
+        for (int ch = 0; ch < 3; ++ch) light[k][ch] = std::max(light[k][ch] + rgb[ch] * f, 0.0f);
     });
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -179,6 +180,42 @@ TEST_F(Draw2DTest, SpritesFaceTheCameraAtTheEyePoint) {
     glrec::Clear();
     RenderSprite(-4, pos, 20, 10, white, 180);
     ExpectRows(Args("Vertex3f"), {{20, 25, -500}, {0, 25, -500}, {0, 15, -500}, {20, 15, -500}});
+}
+
+// A turned sprite's corners are its corners turned by RotateVector and moved to the eye point, to the bit
+// (the sign of a zero included).
+TEST_F(Draw2DTest, TurnedSpriteCornersAreTheRotatedCornersToTheBit) {
+    g_vCameraPosition[0] = 130.5f;
+    g_vCameraPosition[1] = -210.25f;
+    g_vCameraPosition[2] = 40;
+    g_vCameraAngle[0] = -48.5f;
+    g_vCameraAngle[2] = 17.25f;
+    SetCameraTransform();
+    const vec3_t pos = {110.3f, 220.7f, -500.1f}, white = {1, 1, 1};
+    struct Case {
+        float w, h, turn;
+    } cases[] = {{20, 10, 37}, {20, 10, 180}, {3.7f, 55.1f, -90.5f}, {64, 64, 0.001f}, {0.3f, 1e4f, 271.25f}};
+    for (const Case& c : cases) {
+        glrec::Clear();
+        RenderSprite(-4, pos, c.w, c.h, white, c.turn, 0, 0, 1, 1, 4);
+        mat34_t m;
+        EulerZToMatrix(c.turn, m);
+        vec3_t eye;
+        TransformVector(pos, g_mCameraMatrix, eye);
+        const float hw = c.w / 2, hh = c.h / 2;
+        const float corners[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+        Rows want;
+        for (const auto& corner : corners) {
+            const vec3_t v = {corner[0], corner[1], 0};
+            vec3_t o;
+            RotateVector(v, m, o);
+            want.push_back({o[0] + eye[0], o[1] + eye[1], o[2] + eye[2]});
+        }
+        const Rows got = Args("Vertex3f");
+        ASSERT_EQ(got.size(), 4u) << c.turn;
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(0, std::memcmp(got[i].data(), want[i].data(), 3 * sizeof(double))) << c.turn << " corner " << i;
+    }
 }
 
 // A run of sprites is its sprites drawn one by one, in one primitive and one bind: the same corners,

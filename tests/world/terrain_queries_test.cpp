@@ -121,6 +121,45 @@ TEST_F(FixtureWorld, AddedLightFallsOffAndNeverGoesNegative) {
     EXPECT_GT(g_TerrainFrameLight[GetTerrainIndex(255, 255)][0], 1.0f);
 }
 
+// The brush walks only the rows and columns its reach touches: every cell still gets what a walk of
+// the whole square, cell by cell, gives it, to the bit.
+TEST_F(FixtureWorld, AddedLightIsTheWholeSquareWalkedCellByCell) {
+    const auto walkWholeSquare = [](float x, float y, const float rgb[3], int r, float (*light)[3]) {
+        const float fx = x / TERRAIN_SCALE, fy = y / TERRAIN_SCALE;
+        const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+        for (int ty = iy - r; ty <= iy + r; ++ty)
+            for (int tx = ix - r; tx <= ix + r; ++tx) {
+                const float dx = fx - tx, dy = fy - ty;
+                const float f = (r - std::sqrt(dx * dx + dy * dy)) / r;
+                if (!(f > 0.0f)) continue;
+                float* cell = light[GetTerrainIndexWrapped(tx, ty)];
+                for (int ch = 0; ch < 3; ++ch) {
+                    cell[ch] += rgb[ch] * f;
+                    if (cell[ch] < 0.0f) cell[ch] = 0.0f;
+                }
+            }
+    };
+    struct Case {
+        float x, y;
+        int radius;
+        float rgb[3];
+    } cases[] = {
+        {5000, 5000, 4, {0.5f, 0.3f, 0.1f}},      // on a corner: cells exactly at the reach
+        {5037.5f, 4962.25f, 4, {0.7f, 0.2f, 0.05f}},
+        {5099.9f, 5000.1f, 1, {1, 1, 1}},          // a reach of one barely touching the next column
+        {70.3f, 12.6f, 6, {0.25f, 0.5f, 1}},       // wraps over the low edges
+        {-250.7f, 25519.4f, 3, {0.4f, 0.4f, 0.4f}},  // left of the grid, over the high edge
+        {12345.6f, 6543.2f, 16, {-0.3f, -0.2f, -0.6f}},  // darkening, clamped at 0
+    };
+    static float expected[TERRAIN_CELLS][3];
+    std::memcpy(expected, g_TerrainFrameLight, sizeof expected);
+    for (const Case& c : cases) {
+        walkWholeSquare(c.x, c.y, c.rgb, c.radius, expected);
+        AddTerrainLight(c.x, c.y, c.rgb, c.radius, g_TerrainFrameLight);
+        EXPECT_EQ(0, std::memcmp(expected, g_TerrainFrameLight, sizeof expected)) << c.x << ", " << c.y;
+    }
+}
+
 TEST_F(FixtureWorld, AttributeEdits) {
     AddTerrainAttribute(3, 4, TW_NOMOVE | TW_NOGROUND);
     EXPECT_EQ(GetTerrainAttributeAt(350, 450), TW_NOMOVE | TW_NOGROUND);

@@ -16,28 +16,28 @@ namespace {
 struct Quad {
     const Particle& p;
     float w, h;
-    int components;
+    const TextureBinding& binding;
     void Plain(const float* colour = nullptr, float rotation = -1e30f) const {
         RenderSprite(p.TexType, p.Position, w, h, colour ? colour : p.Light, rotation == -1e30f ? p.Rotation : rotation,
-                     0.0f, 0.0f, 1.0f, 1.0f, components);
+                     0.0f, 0.0f, 1.0f, 1.0f, binding);
     }
     void Strip4(float rotation) const {
         RenderSprite(p.TexType, p.Position, w * 0.25f, h, p.Light, rotation, (p.Frame % 4) * 0.25f, 0.0f, 0.25f, 1.0f,
-                     components);
+                     binding);
     }
     void Sheet2() const {
         RenderSprite(p.TexType, p.Position, w, h, p.Light, 0.0f, (p.Frame % 2) * 0.5f, (p.Frame / 2) * 0.5f, 0.5f, 0.5f,
-                     components);
+                     binding);
     }
     void Sheet4() const {
         RenderSprite(p.TexType, p.Position, w, h, p.Light, 0.0f, (p.Frame % 4) * 0.25f + 0.005f,
-                     (p.Frame / 4) * 0.25f + 0.005f, 0.24f, 0.24f, components);
+                     (p.Frame / 4) * 0.25f + 0.005f, 0.24f, 0.24f, binding);
     }
 };
 
 bool Among(int v, std::initializer_list<int> list) { return std::find(list.begin(), list.end(), v) != list.end(); }
 
-void RenderFireTrail(const Particle& p, int slot, float w, float h, int components) {
+void RenderFireTrail(const Particle& p, int slot, float w, float h, const TextureBinding& binding) {
     const int n = slot % 8 + 22;
     const int g = p.LifeTime / 4 + p.SubType;
     const int a = g / 10;
@@ -47,28 +47,41 @@ void RenderFireTrail(const Particle& p, int slot, float w, float h, int componen
     float mix[3];
     for (int i = 0; i < 3; ++i)
         mix[i] = (10 - b) * p.Light[((i + a) % 3 + 3) % 3] + b * p.Light[((i + a + 1) % 3 + 3) % 3];
-    vec3_t pos[30], colour[30];  // n + 1 is at most 30
+    vec3_t pos[30], colour[30];  // n + 1 is at most 30, n at least 22
     for (int k = n; k >= 0; --k) {
         const int j = n - k;
         for (int c = 0; c < 3; ++c) pos[j][c] = p.Position[c] - k * p.Velocity[c] * 0.1f;
-        for (int i = 0; i < 3; ++i) colour[j][i] = std::min(n - k, 10) * mix[i] * life * 0.001f;
     }
-    RenderSpriteRun(p.TexType, pos, colour, n + 1, w, h, p.Rotation, 0.0f, 0.0f, 1.0f, 1.0f, components);
+    // A sprite's tint grows with its place from the tail end up to the tenth, the same from there on.
+    for (int j = 0; j <= 10; ++j)
+        for (int i = 0; i < 3; ++i) colour[j][i] = j * mix[i] * life * 0.001f;
+    for (int j = 11; j <= n; ++j)
+        for (int i = 0; i < 3; ++i) colour[j][i] = colour[10][i];
+    RenderSpriteRun(p.TexType, pos, colour, n + 1, w, h, p.Rotation, 0.0f, 0.0f, 1.0f, 1.0f, binding);
 }
 
-void RenderOne(Particle& p, int slot, float w, float h, int components) {
-    const Quad q{p, w, h, components};
+void RenderOne(Particle& p, int slot, float w, float h, const TextureBinding& binding) {
+    const Quad q{p, w, h, binding};
     const int st = p.SubType;
     switch (p.Type) {
     case 31761: case 31762: case 32005:
         RenderSprite(p.Type, p.Position, w, h, p.Light, p.Rotation);
         return;
-    case 31763:
+    case 31763: {
+        // Three flames stacked ten apart, drawn as one run.
+        vec3_t pos[3], colour[3];
         for (int k = 0; k < 3; ++k) {
-            const float pos[3] = {p.Position[0], p.Position[1], p.Position[2] - 10.0f * k};
-            RenderSprite(p.Type, pos, w, h, p.Light, p.Rotation);
+            pos[k][0] = p.Position[0];
+            pos[k][1] = p.Position[1];
+            pos[k][2] = p.Position[2] - 10.0f * k;
+            for (int i = 0; i < 3; ++i) colour[k][i] = p.Light[i];
         }
+        if (p.Type == p.TexType)
+            RenderSpriteRun(p.Type, pos, colour, 3, w, h, p.Rotation, 0.0f, 0.0f, 1.0f, 1.0f, binding);
+        else
+            RenderSpriteRun(p.Type, pos, colour, 3, w, h, p.Rotation, 0.0f, 0.0f, 1.0f, 1.0f, -1);
         return;
+    }
     case 32004:
         if (Among(st, {3, 4, 6})) EnableSubtractBlend();
         q.Plain();
@@ -130,7 +143,7 @@ void RenderOne(Particle& p, int slot, float w, float h, int components) {
         RenderSprite(p.TexType, p.Position, w, h * 0.125f, p.Light, p.Angle[0], 0.0f, (p.Frame % 8) * 0.125f, 1.0f,
                      0.125f);
         return;
-    case 32211: RenderFireTrail(p, slot, w, h, components); return;
+    case 32211: RenderFireTrail(p, slot, w, h, binding); return;
     case 32214: {
         const int c = p.Frame % 9;
         RenderSprite(p.TexType, p.Position, w, h, p.Light, 0.0f, (c % 3) * 0.25f + 0.005f, (c / 3) * 0.25f + 0.005f,
@@ -233,7 +246,9 @@ void RenderParticles(uint8_t band) {
         const bool switchesDepth = (p.Type == 32002 && p.SubType == 6) || (p.Type == 32095 && p.SubType == 5);
         if (p.Type == 32002 && p.SubType == 6) EnableDepthTest();
         if (p.Type == 32095 && p.SubType == 5) DisableDepthTest();
-        RenderOne(p, i, w, h, bitmap->Components);
+        // The pass has the picture: the sprites of the particle's own texture bind without a lookup.
+        const TextureBinding binding{bitmap->TextureName, bitmap->Components};
+        RenderOne(p, i, w, h, binding);
         if (switchesDepth) {
             if (depthTest) EnableDepthTest();
             else DisableDepthTest();
