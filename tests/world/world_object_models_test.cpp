@@ -11,6 +11,7 @@
 #include "assets/texture_registry.h"
 #include "platform/gl_api.h"
 #include "platform/paths.h"
+#include "support/test_files.h"
 #include "world/sample_world.h"
 #include "world/world_loading.h"
 #include "world/world_object_models.h"
@@ -69,8 +70,13 @@ TEST(WorldObjectModels, ModelsWithFewerActionsOrNoMeshesStayWithinBounds) {
     g_ModelTable[12].MeshCount = 0;
 }
 
-// Without the model files the slots stay empty, yet the client's own objects are placed.
+// Without the model files the slots stay empty, yet the client's own objects are placed. An empty
+// working folder: a case before this one in the program may have entered the sample run folder, which
+// holds them, and loaded world 2's models from it.
 TEST(WorldObjectModels, ExtrasPlaceTheClientsOwnObjectsOnlyInTheirWorld) {
+    test_support::ScratchFolder empty;
+    ASSERT_TRUE(empty.Create("extras") && empty.Enter());
+    g_ModelTable[1069].Release();
     g_iSceneState = 5;
     const struct {
         int world, objects;
