@@ -161,8 +161,11 @@ xdotool key Escape
 # walked off.
 walk_beside "$CHALLENGER" "$OTHER" walk_back || true
 asks=$(dev_count "^# duel: $CHALLENGER asks $OTHER for a duel\$")
-for _ in 1 2 3; do
+# The violet middle can be the other's hat, above the box the client picks him by: each try aims
+# further down the figure.
+for down in 10 25 40 55; do
     aim_at_other
+    AY=$((AY + down))
     typed_command /duelstart
     [ "$(dev_count "^# duel: $CHALLENGER asks $OTHER for a duel\$")" -gt "$asks" ] && break
 done

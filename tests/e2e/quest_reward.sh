@@ -51,10 +51,16 @@ xdotool mousemove --window "$WID" 400 20
 # The window (190 x 429 at 450, 0) drawn before its answer is clicked: a loaded machine draws it
 # seconds after the talk, and a click that comes first lands on the ground and walks the hero off.
 shot_until offer '[ "$(region_change aim offer 237x536+562+0)" -gt 20000 ]' || true
-for _ in 1 2 3 4; do
+# Each click waits for the window to change (the offer reads on to the terms) before the next: a
+# second click while a loaded client has not yet drawn the terms would be taken by the same offer.
+for _ in 1 2 3 4 5 6; do
     dev_has "^# quest: $NAME takes quest $QUEST\$" && break
+    xdotool mousemove --window "$WID" $ANSWER
+    client_worked 10
+    shot before_answer
     click_at $ANSWER
-    wait_until 'dev_has "^# quest: $NAME takes quest $QUEST\$"' 3 || true
+    shot_until answered 'dev_has "^# quest: $NAME takes quest $QUEST\$" ||
+        [ "$(region_change before_answer answered 237x536+562+0)" -gt 3000 ]' 15 || true
 done
 wait_dev "^# quest: $NAME takes quest $QUEST\$"
 shot taken
