@@ -141,8 +141,13 @@ echo "the union list's rows: $rows_ink pixels of their ink"
 PUT_OUT="^# guild: Ashgrove puts Oakhold out of its union\$"
 shot_of "$ENEMY_WID" no_question
 # The list holds the leader's own guild first: the second row is tried again before the first.
+# Each try gives the leader's window the focus again (its buttons read the keys' state, which a window
+# without the focus does not step) and lets the client take the row's click before the button's: on a
+# loaded machine four tries once opened no question.
 for row_y in 149 149 136 149; do
+    xdotool windowfocus --sync "$ENEMY_WID"
     WID=$ENEMY_WID click_at $(layout_point 500 "$row_y")
+    client_worked 20
     WID=$ENEMY_WID click_at $(layout_point 512 244)
     xdotool mousemove --window "$ENEMY_WID" 100 500
     # A busy machine drew the box after 5 s: the next row tried was the leader's own.
