@@ -234,25 +234,40 @@ void DrawSpriteRun(int texture, const TextureBinding* known, int components, con
     const float tex[4][2] = {{u, v + vHeight}, {u + uWidth, v + vHeight}, {u + uWidth, v}, {u, v}};
     // Quads stay apart within one primitive, so the run draws as its sprites drawn one by one.
     gl.Begin(GL_QUADS);
-    for (int k = 0; k < count; ++k) {
-        const float* colour = colours[k];
-        if (channels == 3)
-            gl.Color3f(colour[0], colour[1], colour[2]);
-        else if (texture == TEXTURE_BLOOD || texture == TEXTURE_HIT)
-            gl.Color4f(colour[0], colour[1], colour[2], 1.0f);
-        else
-            gl.Color4f(colour[0], colour[1], colour[2], colour[0]);  // grey fades the sprite
-        vec3_t eye;
-        TransformVector(positions[k], g_mCameraMatrix, eye);
-        // Written out: a loop over four corners costs a sixth of a sprite's work.
-        const auto corner = [&](int i) {
-            gl.TexCoord2f(tex[i][0], tex[i][1]);
-            gl.Vertex3f(offsets[i][0] + eye[0], offsets[i][1] + eye[1], offsets[i][2] + eye[2]);
-        };
-        corner(0);
-        corner(1);
-        corner(2);
-        corner(3);
+    // The corners of a stretch of sprites are worked out first, four lanes at a time (x, y, z and a
+    // spare): a middle goes to the eye by the camera's columns, in TransformVector's order of sums.
+    using Lanes = float __attribute__((vector_size(16)));
+    const float (*cam)[4] = g_mCameraMatrix;
+    Lanes column[4], offset[4];
+    for (int j = 0; j < 4; ++j) column[j] = Lanes{cam[0][j], cam[1][j], cam[2][j], 0.0f};
+    for (int i = 0; i < 4; ++i) offset[i] = Lanes{offsets[i][0], offsets[i][1], offsets[i][2], 0.0f};
+    constexpr int kStretch = 32;
+    Lanes corners3[kStretch][4];
+    for (int first = 0; first < count; first += kStretch) {
+        const int n = std::min(count - first, kStretch);
+        for (int k = 0; k < n; ++k) {
+            const float* at = positions[first + k];
+            const Lanes eye = column[0] * at[0] + column[1] * at[1] + column[2] * at[2] + column[3];
+            for (int i = 0; i < 4; ++i) corners3[k][i] = offset[i] + eye;
+        }
+        for (int k = 0; k < n; ++k) {
+            const float* colour = colours[first + k];
+            if (channels == 3)
+                gl.Color3f(colour[0], colour[1], colour[2]);
+            else if (texture == TEXTURE_BLOOD || texture == TEXTURE_HIT)
+                gl.Color4f(colour[0], colour[1], colour[2], 1.0f);
+            else
+                gl.Color4f(colour[0], colour[1], colour[2], colour[0]);  // grey fades the sprite
+            // Written out: a loop over four corners costs a sixth of a sprite's work.
+            const auto corner = [&](int i) {
+                gl.TexCoord2f(tex[i][0], tex[i][1]);
+                gl.Vertex3f(corners3[k][i][0], corners3[k][i][1], corners3[k][i][2]);
+            };
+            corner(0);
+            corner(1);
+            corner(2);
+            corner(3);
+        }
     }
     gl.End();
 }

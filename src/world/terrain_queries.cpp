@@ -1,8 +1,8 @@
 // Questions about the ground (height, attributes, light) and the upkeep of the terrain light.
 #include "world/terrain_queries.h"
 
-#include <algorithm>
 #include <cmath>
+#include <xmmintrin.h>
 
 #include "core/math_3d.h"
 #include "core/scene_state.h"
@@ -129,9 +129,10 @@ void CreateTerrainLightLocal(int x, int y) {
 }
 
 // Calls paint(cell index, weight) for every tile corner a round brush of radius r around the
-// world position (x, y) reaches with a weight above 0.
-template <typename Paint>
-static void PaintRoundBrush(float x, float y, int r, Paint paint) {
+// world position (x, y) reaches with a weight above 0, in rows and columns upwards; four such cells
+// side by side in a row, not over its end, go to paintFour(first cell index, their four weights).
+template <typename Paint, typename PaintFour>
+static void PaintRoundBrush(float x, float y, int r, Paint paint, PaintFour paintFour) {
     if (r <= 0) return;
     const float fx = x / TERRAIN_SCALE, fy = y / TERRAIN_SCALE;
     if (!NearGrid(fx, fy)) return;
@@ -148,23 +149,46 @@ static void PaintRoundBrush(float x, float y, int r, Paint paint) {
     while (x1 >= x0 && !inReach(fx, x1)) --x1;
     while (y0 <= y1 && !inReach(fy, y0)) ++y0;
     while (y1 >= y0 && !inReach(fy, y1)) --y1;
+    // Four columns at a time, each lane with the very sums, products, root and quotient of one cell;
+    // a cell at r or beyond, or with a weight not above 0, is left out by its lane's mask.
+    const float radius = static_cast<float>(r);
+    const __m128 centre = _mm_set1_ps(fx), reach = _mm_set1_ps(reachSquared), rim = _mm_set1_ps(radius);
+    const __m128 zero = _mm_setzero_ps(), four = _mm_set1_ps(4.0f);
     for (int ty = y0; ty <= y1; ++ty) {
         const float dy = fy - ty;
-        const float dySquared = dy * dy;
-        float column = static_cast<float>(x0);  // tx as a float: whole numbers this small add exactly
-        for (int tx = x0; tx <= x1; ++tx, column += 1.0f) {
-            const float dx = fx - column;
-            const float squared = dx * dx + dySquared;
-            // At r or beyond the weight is not above 0: no root is needed to know it.
-            if (!(squared < reachSquared)) continue;
-            const float f = (r - std::sqrt(squared)) / r;
-            if (f > 0.0f) paint(GetTerrainIndexWrapped(tx, ty), f);
+        const __m128 dySquared = _mm_set1_ps(dy * dy);
+        const int row = (ty & 255) * 256;
+        // tx as floats: whole numbers this small add exactly.
+        const float first = static_cast<float>(x0);
+        __m128 column = _mm_setr_ps(first, first + 1.0f, first + 2.0f, first + 3.0f);
+        for (int tx = x0; tx <= x1; tx += 4, column = _mm_add_ps(column, four)) {
+            const __m128 dx = _mm_sub_ps(centre, column);
+            const __m128 squared = _mm_add_ps(_mm_mul_ps(dx, dx), dySquared);
+            const __m128 f = _mm_div_ps(_mm_sub_ps(rim, _mm_sqrt_ps(squared)), rim);
+            // A lane past x1 is out of reach, as the span's trim found (or beyond ix + r): its mask is clear.
+            int lanes = _mm_movemask_ps(_mm_and_ps(_mm_cmplt_ps(squared, reach), _mm_cmpgt_ps(f, zero)));
+            if (!lanes) continue;
+            if (lanes == 0xF && (tx & 255) <= 252) {
+                paintFour(row + (tx & 255), f);
+                continue;
+            }
+            alignas(16) float weight[4];
+            _mm_store_ps(weight, f);
+            for (; lanes; lanes &= lanes - 1) {
+                const int i = __builtin_ctz(static_cast<unsigned>(lanes));
+                paint(row + ((tx + i) & 255), weight[i]);
+            }
         }
     }
 }
 
 void AddTerrainHeight(float x, float y, float amount, int radius, float* heights) {
-    PaintRoundBrush(x, y, radius, [&](int k, float f) { heights[k] += amount * f; });
+    const __m128 amounts = _mm_set1_ps(amount);
+    PaintRoundBrush(
+        x, y, radius, [&](int k, float f) { heights[k] += amount * f; },
+        [&](int k, __m128 f) {
+            _mm_storeu_ps(heights + k, _mm_add_ps(_mm_loadu_ps(heights + k), _mm_mul_ps(amounts, f)));
+        });
 }
 
 void UpdateTerrainLight() {
@@ -194,9 +218,32 @@ void UpdateTerrainLight() {
 }
 
 void AddTerrainLight(float x, float y, const float rgb[3], int radius, float (*light)[3]) {
-    PaintRoundBrush(x, y, radius, [&](int k, float f) {
-        for (int ch = 0; ch < 3; ++ch) light[k][ch] = std::max(light[k][ch] + rgb[ch] * f, 0.0f);
-    });
+    // A cell's three channels in three lanes, read and written in two parts that keep to the cell; the
+    // maximum with 0 first answers the sum unless 0 is greater, as std::max(sum, 0) does.
+    const __m128 colour = _mm_setr_ps(rgb[0], rgb[1], rgb[2], 0.0f), zero = _mm_setzero_ps();
+    // Four cells side by side are twelve floats, three lanes of four: (r g b r) (g b r g) (b r g b)
+    // of the colour, each with its cell's weight.
+    const __m128 colours[3] = {_mm_setr_ps(rgb[0], rgb[1], rgb[2], rgb[0]), _mm_setr_ps(rgb[1], rgb[2], rgb[0], rgb[1]),
+                               _mm_setr_ps(rgb[2], rgb[0], rgb[1], rgb[2])};
+    PaintRoundBrush(
+        x, y, radius,
+        [&](int k, float f) {
+            float* cell = light[k];
+            __m128 sum = _mm_movelh_ps(_mm_loadl_pi(zero, reinterpret_cast<const __m64*>(cell)), _mm_load_ss(cell + 2));
+            sum = _mm_max_ps(zero, _mm_add_ps(sum, _mm_mul_ps(colour, _mm_set1_ps(f))));
+            _mm_storel_pi(reinterpret_cast<__m64*>(cell), sum);
+            _mm_store_ss(cell + 2, _mm_movehl_ps(sum, sum));
+        },
+        [&](int k, __m128 f) {
+            float* cells = light[k];
+            const __m128 weights[3] = {_mm_shuffle_ps(f, f, _MM_SHUFFLE(1, 0, 0, 0)),
+                                       _mm_shuffle_ps(f, f, _MM_SHUFFLE(2, 2, 1, 1)),
+                                       _mm_shuffle_ps(f, f, _MM_SHUFFLE(3, 3, 3, 2))};
+            for (int j = 0; j < 3; ++j) {
+                const __m128 sum = _mm_add_ps(_mm_loadu_ps(cells + 4 * j), _mm_mul_ps(colours[j], weights[j]));
+                _mm_storeu_ps(cells + 4 * j, _mm_max_ps(zero, sum));
+            }
+        });
 }
 
 void GetTerrainLight(float x, float y, float rgb[3]) {

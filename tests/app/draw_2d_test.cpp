@@ -251,6 +251,36 @@ TEST_F(Draw2DTest, ASpriteRunIsItsSpritesDrawnOneByOneInOnePrimitive) {
     EXPECT_EQ(glrec::Count("Begin"), 0);
 }
 
+// A long run, under a turned camera, is its sprites drawn one by one to the bit: every stretch of the
+// run, the last one short, moves its middles to the eye as a single sprite does.
+TEST_F(Draw2DTest, ALongRunUnderATurnedCameraIsItsSpritesToTheBit) {
+    g_vCameraPosition[0] = 130.5f;
+    g_vCameraPosition[1] = -210.25f;
+    g_vCameraPosition[2] = 40;
+    g_vCameraAngle[0] = -48.5f;
+    g_vCameraAngle[2] = 17.25f;
+    SetCameraTransform();
+    constexpr int kCount = 71;
+    vec3_t pos[kCount], colours[kCount];
+    for (int k = 0; k < kCount; ++k) {
+        pos[k][0] = 110.3f + 7.1f * k;
+        pos[k][1] = 220.7f - 3.3f * k;
+        pos[k][2] = -500.1f + 0.9f * k;
+        colours[k][0] = colours[k][1] = colours[k][2] = k / 71.0f;
+    }
+    for (float turn : {0.0f, 33.5f}) {
+        glrec::Clear();
+        for (int k = 0; k < kCount; ++k) RenderSprite(-4, pos[k], 17, 9, colours[k], turn, 0, 0, 1, 1, 4);
+        const auto corners = Args("Vertex3f");
+        glrec::Clear();
+        RenderSpriteRun(-4, pos, colours, kCount, 17, 9, turn, 0, 0, 1, 1, 4);
+        const auto run = Args("Vertex3f");
+        ASSERT_EQ(run.size(), 4u * kCount) << turn;
+        for (size_t i = 0; i < run.size(); ++i)
+            ASSERT_EQ(0, std::memcmp(run[i].data(), corners[i].data(), 3 * sizeof(double))) << turn << " corner " << i;
+    }
+}
+
 TEST_F(Draw2DTest, NumberSpritesMissHitAndDigits) {
     SetCameraTransform();
     vec3_t pos = {0, 0, -300}, red = {1, 0, 0};

@@ -121,42 +121,63 @@ TEST_F(FixtureWorld, AddedLightFallsOffAndNeverGoesNegative) {
     EXPECT_GT(g_TerrainFrameLight[GetTerrainIndex(255, 255)][0], 1.0f);
 }
 
-// The brush walks only the rows and columns its reach touches: every cell still gets what a walk of
-// the whole square, cell by cell, gives it, to the bit.
+// The round brush of the plain definition: the whole square around the point walked cell by cell,
+// paint(cell, weight) for each weight above 0.
+template <typename Paint>
+void WalkWholeSquare(float x, float y, int r, Paint paint) {
+    const float fx = x / TERRAIN_SCALE, fy = y / TERRAIN_SCALE;
+    const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+    for (int ty = iy - r; ty <= iy + r; ++ty)
+        for (int tx = ix - r; tx <= ix + r; ++tx) {
+            const float dx = fx - tx, dy = fy - ty;
+            const float f = (r - std::sqrt(dx * dx + dy * dy)) / r;
+            if (f > 0.0f) paint(GetTerrainIndexWrapped(tx, ty), f);
+        }
+}
+
+struct BrushCase {
+    float x, y;
+    int radius;
+    float rgb[3];
+};
+const BrushCase kBrushCases[] = {
+    {5000, 5000, 4, {0.5f, 0.3f, 0.1f}},      // on a corner: cells exactly at the reach
+    {5037.5f, 4962.25f, 4, {0.7f, 0.2f, 0.05f}},
+    {5099.9f, 5000.1f, 1, {1, 1, 1}},          // a reach of one barely touching the next column
+    {70.3f, 12.6f, 6, {0.25f, 0.5f, 1}},       // wraps over the low edges
+    {-250.7f, 25519.4f, 3, {0.4f, 0.4f, 0.4f}},  // left of the grid, over the high edge
+    {12345.6f, 6543.2f, 16, {-0.3f, -0.2f, -0.6f}},  // darkening, clamped at 0
+    {25630.0f, 9000.5f, 5, {0.6f, 0.1f, 0.9f}},   // four columns that end the row, then the wrap
+    {25750.0f, 6000.3f, 4, {0.2f, 0.8f, 0.3f}},   // four columns that cross the row's end
+    {25650.0f, 4002.0f, 4, {0.3f, 0.3f, 0.7f}},   // the same, one column earlier
+    {7777.7f, 3333.3f, 40, {0.05f, 0.07f, 0.09f}},
+};
+
+// The brush walks only the rows and columns its reach touches, several cells at a time: every cell
+// still gets what a walk of the whole square, cell by cell, gives it, to the bit.
 TEST_F(FixtureWorld, AddedLightIsTheWholeSquareWalkedCellByCell) {
-    const auto walkWholeSquare = [](float x, float y, const float rgb[3], int r, float (*light)[3]) {
-        const float fx = x / TERRAIN_SCALE, fy = y / TERRAIN_SCALE;
-        const int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
-        for (int ty = iy - r; ty <= iy + r; ++ty)
-            for (int tx = ix - r; tx <= ix + r; ++tx) {
-                const float dx = fx - tx, dy = fy - ty;
-                const float f = (r - std::sqrt(dx * dx + dy * dy)) / r;
-                if (!(f > 0.0f)) continue;
-                float* cell = light[GetTerrainIndexWrapped(tx, ty)];
-                for (int ch = 0; ch < 3; ++ch) {
-                    cell[ch] += rgb[ch] * f;
-                    if (cell[ch] < 0.0f) cell[ch] = 0.0f;
-                }
-            }
-    };
-    struct Case {
-        float x, y;
-        int radius;
-        float rgb[3];
-    } cases[] = {
-        {5000, 5000, 4, {0.5f, 0.3f, 0.1f}},      // on a corner: cells exactly at the reach
-        {5037.5f, 4962.25f, 4, {0.7f, 0.2f, 0.05f}},
-        {5099.9f, 5000.1f, 1, {1, 1, 1}},          // a reach of one barely touching the next column
-        {70.3f, 12.6f, 6, {0.25f, 0.5f, 1}},       // wraps over the low edges
-        {-250.7f, 25519.4f, 3, {0.4f, 0.4f, 0.4f}},  // left of the grid, over the high edge
-        {12345.6f, 6543.2f, 16, {-0.3f, -0.2f, -0.6f}},  // darkening, clamped at 0
-    };
     static float expected[TERRAIN_CELLS][3];
     std::memcpy(expected, g_TerrainFrameLight, sizeof expected);
-    for (const Case& c : cases) {
-        walkWholeSquare(c.x, c.y, c.rgb, c.radius, expected);
+    for (const BrushCase& c : kBrushCases) {
+        WalkWholeSquare(c.x, c.y, c.radius, [&](int k, float f) {
+            for (int ch = 0; ch < 3; ++ch) {
+                expected[k][ch] += c.rgb[ch] * f;
+                if (expected[k][ch] < 0.0f) expected[k][ch] = 0.0f;
+            }
+        });
         AddTerrainLight(c.x, c.y, c.rgb, c.radius, g_TerrainFrameLight);
         EXPECT_EQ(0, std::memcmp(expected, g_TerrainFrameLight, sizeof expected)) << c.x << ", " << c.y;
+    }
+}
+
+TEST_F(FixtureWorld, AddedHeightIsTheWholeSquareWalkedCellByCell) {
+    std::vector<float> expected(g_TerrainHeight, g_TerrainHeight + TERRAIN_CELLS);
+    for (const BrushCase& c : kBrushCases) {
+        const float amount = -40.0f * c.rgb[0] + 13.0f;
+        WalkWholeSquare(c.x, c.y, c.radius, [&](int k, float f) { expected[k] += amount * f; });
+        AddTerrainHeight(c.x, c.y, amount, c.radius, g_TerrainHeight);
+        EXPECT_EQ(0, std::memcmp(expected.data(), g_TerrainHeight, TERRAIN_CELLS * sizeof(float)))
+            << c.x << ", " << c.y;
     }
 }
 

@@ -117,4 +117,5 @@ bool RemoveParticleOfType(int type) {
 void ClearParticles() {
     for (Particle& p : g_ParticlePool) p.Live = 0;
     s_iFirstFreeParticle = 0;
+    ForgetParticleFamilies();
 }

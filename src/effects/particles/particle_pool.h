@@ -23,5 +23,5 @@ void UpdateParticles();
 void UpdateParticleBonePosition(Particle& particle);
 // Frees the first live particle of the type; whether there was one.
 bool RemoveParticleOfType(int type);
-// Frees every slot (leaving a world).
+// Frees every slot (leaving a world) and forgets the family each type was found in.
 void ClearParticles();

@@ -1,6 +1,10 @@
 // Hands each particle to the family that has a case for its type.
 #include "effects/particles/particle_types.h"
 
+#include <cstdint>
+
+#include "data/particle_record.h"
+
 void CreateParticleOfType(Particle& p, float scale, const float light[3]) {
     if (CreateFlareFamilyParticle(p, scale, light)) return;
     if (CreateSmokeParticle(p, scale, light)) return;
@@ -21,22 +25,61 @@ void CreateParticleOfType(Particle& p, float scale, const float light[3]) {
     CreateCloudParticle(p, scale, light);
 }
 
+namespace {
+
+// The update families in the order they are asked; the last also answers for a type no family takes.
+constexpr int kUpdateFamilies = 17;
+
+bool UpdateInFamily(int family, Particle& p) {
+    switch (family) {
+    case 0: return UpdateFlareFamilyParticle(p);
+    case 1: return UpdateSmokeParticle(p);
+    case 2: return UpdateSparkParticle(p);
+    case 3: return UpdateSpark32049Particle(p);
+    case 4: return UpdateFireParticle(p);
+    case 5: return UpdateWaterParticle(p);
+    case 6: return UpdateShineParticle(p);
+    case 7: return UpdateSnowParticle(p);
+    case 8: return UpdateImpactParticle(p);
+    case 9: return UpdateMistParticle(p);
+    case 10: return UpdateFirePuffParticle(p);
+    case 11: return UpdateLayeredFireParticle(p);
+    case 12: return UpdateBoneGlowParticle(p);
+    case 13: return UpdateSmokeLineParticle(p);
+    case 14: return UpdateStrikeParticle(p);
+    case 15: return UpdateShortLivedParticle(p);
+    default: return UpdateCloudParticle(p);
+    }
+}
+
+// Asks the families in turn until one takes the particle; the one that did (or the last).
+int WalkUpdateFamilies(Particle& p) {
+    int family = 0;
+    while (family < kUpdateFamilies - 1 && !UpdateInFamily(family, p)) ++family;
+    if (family == kUpdateFamilies - 1) UpdateInFamily(family, p);
+    return family;
+}
+
+// A family takes its types by type alone and leaves a particle it does not take untouched, so the
+// family the first particle of a type found is the one every later particle of it would find: the
+// pool's types are remembered here instead of walking up to seventeen families a particle a tick.
+constexpr int kFirstRememberedType = 30000;
+constexpr int kRememberedTypes = 4096;
+int8_t s_UpdateFamilyOfType[kRememberedTypes];  // the family + 1; 0 while no particle of the type was updated
+
+}  // namespace
+
 void UpdateParticleOfType(Particle& p) {
-    if (UpdateFlareFamilyParticle(p)) return;
-    if (UpdateSmokeParticle(p)) return;
-    if (UpdateSparkParticle(p)) return;
-    if (UpdateSpark32049Particle(p)) return;
-    if (UpdateFireParticle(p)) return;
-    if (UpdateWaterParticle(p)) return;
-    if (UpdateShineParticle(p)) return;
-    if (UpdateSnowParticle(p)) return;
-    if (UpdateImpactParticle(p)) return;
-    if (UpdateMistParticle(p)) return;
-    if (UpdateFirePuffParticle(p)) return;
-    if (UpdateLayeredFireParticle(p)) return;
-    if (UpdateBoneGlowParticle(p)) return;
-    if (UpdateSmokeLineParticle(p)) return;
-    if (UpdateStrikeParticle(p)) return;
-    if (UpdateShortLivedParticle(p)) return;
-    UpdateCloudParticle(p);
+    const int k = p.Type - kFirstRememberedType;
+    if (k < 0 || k >= kRememberedTypes) {
+        WalkUpdateFamilies(p);
+        return;
+    }
+    int8_t& known = s_UpdateFamilyOfType[k];
+    if (known) UpdateInFamily(known - 1, p);
+    else known = static_cast<int8_t>(WalkUpdateFamilies(p) + 1);
+}
+
+void ForgetParticleFamilies() {
+    for (int8_t& f : s_UpdateFamilyOfType) f = 0;
 }

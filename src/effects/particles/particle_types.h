@@ -7,6 +7,8 @@ struct Particle;
 void CreateParticleOfType(Particle& p, float scale, const float light[3]);
 // After the common per-tick steps: the type's own per-tick case.
 void UpdateParticleOfType(Particle& p);
+// Forgets which family each type belongs to (learnt again as the types are updated).
+void ForgetParticleFamilies();
 
 // Each family answers whether the type is one of its own (and then has run its case).
 // Flares, ghost lights, torch flames and rain splashes.

@@ -1,10 +1,12 @@
 // The general particle pool: slot search and common values, the update frame, the wind and the generator.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "assets/bmd_model.h"
 #include "data/object_records.h"
 #include "effects/particle_fixture.h"
+#include "effects/particles/particle_types.h"
 
 namespace {
 
@@ -123,6 +125,42 @@ TEST_F(ParticleTest, ThirtyTickLifeRunsItsCaseInTheLastUpdate) {
     UpdateParticles();
     EXPECT_EQ(g_ParticlePool[0].Live, 0);
     EXPECT_FLOAT_EQ(g_ParticlePool[0].Light[0], before / 1.1f);
+}
+
+// Field by field to the bit, so that two updates that drew and stepped alike compare equal even at a NaN.
+bool SameParticle(const Particle& a, const Particle& b) {
+#define SAME(f) (std::memcmp(&a.f, &b.f, sizeof a.f) == 0)
+    return SAME(Live) && SAME(Type) && SAME(TexType) && SAME(SubType) && SAME(Scale) && SAME(Position) &&
+           SAME(Angle) && SAME(Light) && SAME(Alpha) && SAME(LifeTime) && SAME(Target) && SAME(Rotation) &&
+           SAME(Frame) && SAME(EnableMove) && SAME(Gravity) && SAME(Velocity) && SAME(TurningForce) &&
+           SAME(StartPosition);
+#undef SAME
+}
+
+TEST_F(ParticleTest, RememberedFamilyUpdatesAsTheWalkThroughTheFamilies) {
+    // Each type's first update walks the families, the next goes straight to the one remembered: from
+    // the same particle and the same draws, both give the same particle and leave the same draws.
+    int changed = 0;
+    // Every type there is, and both ends of the span of types kept.
+    const int spans[][2] = {{29990, 32600}, {34090, 34110}};
+    for (const auto& span : spans) {
+        for (int type = span[0]; type <= span[1]; ++type) {
+            ClearParticles();  // and the families forgotten: the type's first update walks them
+            SeedRandom(kSeed);
+            SpawnParticle(type, origin, zero, white, 0, 1.0f, nullptr);
+            const Particle made = g_ParticlePool[0];
+            Particle walked = made, remembered = made;
+            SeedRandom(kSeed + 1);
+            UpdateParticleOfType(walked);
+            const int drawAfterWalk = Random();
+            SeedRandom(kSeed + 1);
+            UpdateParticleOfType(remembered);
+            ASSERT_TRUE(SameParticle(walked, remembered)) << type;
+            ASSERT_EQ(Random(), drawAfterWalk) << type;
+            changed += SameParticle(walked, made) ? 0 : 1;
+        }
+    }
+    EXPECT_GE(changed, 80);  // the types of every family, not only those without a case
 }
 
 TEST_F(ParticleTest, RemoveOfTypeFreesTheFirstOnlyAndDropsItsOwner) {
