@@ -48,10 +48,9 @@ MEMBER_ROWS=200x60+577+156
 two_players_enter 124,123 125,125 applicant_enters master_enters
 APPLICANT=$OTHER_NAME APPLICANT_WID=$OTHER_WID MASTER=$NAME
 
-talk_to_npc "^# guild: $MASTER talks to the guild keeper\$" "guild keeper"
-# The talk is answered before a loaded client draws the window: its press waits for the window.
-xdotool mousemove --window "$WID" 100 500
-shot_until creation_window 'npc_window_drawn creation_window' 20 ||
+# The talk is answered before a loaded client draws the window, and a second click of a slow frame can
+# walk the hero off and close it again: the keeper is clicked until the window stands.
+open_npc_window "^# guild: $MASTER talks to the guild keeper\$" creation_window ||
     { keep_both_logs || true; fail "the keeper's talk opened no creation window for $MASTER"; }
 
 # The creation window at 450,0: its first step's button (108 x 29 at 491,100) begins the guild.

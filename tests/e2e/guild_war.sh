@@ -156,6 +156,14 @@ for row_y in 149 149 136 149; do
     wait_until 'dev_has "$PUT_OUT"' 10 || true
     dev_has "$PUT_OUT" && break
 done
+# Four tries that opened no question: which window has the X focus, and whether the client still takes
+# a key (C opens the character window by the keys' state, as the button reads the mouse's).
+if ! dev_has "$PUT_OUT"; then
+    echo "no question after four tries: the X focus on $(xdotool getwindowfocus), the leader's window $ENEMY_WID"
+    xdotool key c
+    client_worked 50
+    shot_of "$ENEMY_WID" key_c_after_no_question
+fi
 wait_dev "$PUT_OUT"
 WID=$ENEMY_WID shot_until union_emptied '[ "$(colour_in union_emptied "$UNION_ROWS" 230,220,220)" -lt 10 ]' 10 || true
 rows_left=$(colour_in union_emptied "$UNION_ROWS" 230,220,220)
