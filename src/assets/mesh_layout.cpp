@@ -46,12 +46,20 @@ void Build(const BmdMesh& mesh, BmdMeshLayout& out) {
 
 }  // namespace
 
-const BmdMeshLayout& MeshLayoutOf(BmdMesh& mesh) {
-    if (!mesh.Layout) {
-        mesh.Layout = new BmdMeshLayout;
-        Build(mesh, *mesh.Layout);
-    }
+namespace {
+
+// Kept out of line, so that the lookup of a built layout (every draw) saves no registers.
+__attribute__((noinline)) const BmdMeshLayout& BuildLayout(BmdMesh& mesh) {
+    mesh.Layout = new BmdMeshLayout;
+    Build(mesh, *mesh.Layout);
     return *mesh.Layout;
+}
+
+}  // namespace
+
+const BmdMeshLayout& MeshLayoutOf(BmdMesh& mesh) {
+    if (mesh.Layout) return *mesh.Layout;
+    return BuildLayout(mesh);
 }
 
 void ForgetMeshLayout(BmdMesh& mesh) {

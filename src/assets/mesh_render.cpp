@@ -108,8 +108,23 @@ void ComputeEnvCoords(const BmdMesh& mesh, const float (*normals)[3], int flags)
 // 12 bytes at a time: the skinning has just written each with one 16-byte store, and a read inside
 // one store is served from it while a wider read that spans the next has to wait for both.
 void GatherRows(const float (*rows)[3], const int16_t* index, int count, float* out) {
-    for (int i = 0; i < count; ++i, out += 3) std::memcpy(out, rows[index[i]], 3 * sizeof(float));
+    int i = 0;
+    // Four rows a turn: the loop's own steps were a fifth of the copy.
+    for (; i + 4 <= count; i += 4, out += 12) {
+        std::memcpy(out, rows[index[i]], 3 * sizeof(float));
+        std::memcpy(out + 3, rows[index[i + 1]], 3 * sizeof(float));
+        std::memcpy(out + 6, rows[index[i + 2]], 3 * sizeof(float));
+        std::memcpy(out + 9, rows[index[i + 3]], 3 * sizeof(float));
+    }
+    for (; i < count; ++i, out += 3) std::memcpy(out, rows[index[i]], 3 * sizeof(float));
 }
+
+// Four floats side by side.
+typedef float Lanes __attribute__((vector_size(16)));
+
+// The colour of each normal of the mesh being lit, with the pass's alpha in the last lane: a
+// corner's colour is then one 16-byte copy of its normal's.
+Lanes g_NormalShades[MAX_VERTICES];
 
 // A mesh slot's corner positions as its last pass gathered them: the passes of one transform (a
 // part's body, glow and shine passes) gather them once.
@@ -133,15 +148,20 @@ const float* CornerPositions(int meshSlot, const BmdMeshLayout& layout) {
     return g.positions.data();
 }
 
-// A vertex flattened onto the plane just above the origin, slanted along x as by a light `reach` away.
-void ProjectOntoGround(const float vertex[3], const float origin[3], float reach, float out[3]) {
-    float p[3] = {vertex[0] - origin[0], vertex[1] - origin[1], vertex[2] - origin[2]};
-    p[0] = p[0] + (p[0] + reach) * p[2] / (p[2] - 4000.0f);
-    p[2] = 5.0f;
-    out[0] = p[0] + origin[0];
-    out[1] = p[1] + origin[1];
-    out[2] = p[2] + origin[2];
-}
+// Vertices flattened onto the plane just above the origin, slanted along x as by a light `reach`
+// away. The origin is taken into locals once: read through a pointer, it was read again after every
+// store to the output.
+struct GroundProjection {
+    float o0, o1, o2, reach, height;
+    GroundProjection(const float origin[3], float r)
+        : o0(origin[0]), o1(origin[1]), o2(origin[2]), reach(r), height(5.0f + origin[2]) {}
+    void operator()(const float vertex[3], float out[3]) const {
+        const float p0 = vertex[0] - o0, p1 = vertex[1] - o1, p2 = vertex[2] - o2;
+        out[0] = p0 + (p0 + reach) * p2 / (p2 - 4000.0f) + o0;
+        out[1] = p1 + o1;
+        out[2] = height;
+    }
+};
 
 void ColourWithAlpha(const float light[3], float alpha) {
     if (alpha < TRANSLUCENT)
@@ -179,12 +199,16 @@ struct MeshPass {
     int count = 0;          // corners (or vertices, for a pass drawn by vertex)
     bool byVertex = false;  // nothing per corner but its position: the mesh's vertices are drawn
     bool dims = false;      // the environment light is dimmed by the alpha before it is sent
+    const BmdMeshLayout* layout = nullptr;
+    int picture = 0;        // the id whose channels were looked up
 };
 
 enum PassChoice { PASS_SKIPPED, PASS_SKIPPED_AFTER_COLOUR, PASS_DRAWN };
 
+// `open` is the pass of the batch this one may join, if any: a picture it looked up has the same
+// channels now (nothing loads or frees a picture while a body is drawn).
 PassChoice ChoosePass(const BmdModel& model, int mesh, int flags, float alpha, int blendMesh, float blendLight,
-                      float scrollU, float scrollV, int texture, MeshPass& p) {
+                      float scrollU, float scrollV, int texture, const MeshPass* open, MeshPass& p) {
     if (mesh < 0 || mesh >= model.MeshCount || !model.Meshes) return PASS_SKIPPED;
     BmdMesh& m = model.Meshes[mesh];
     if (m.TriangleCount <= 0) return PASS_SKIPPED;
@@ -204,7 +228,9 @@ PassChoice ChoosePass(const BmdModel& model, int mesh, int flags, float alpha, i
     k.flags = flags, k.id = id, k.bind = id;
     k.alpha = alpha, k.blendLight = blendLight, k.scrollU = scrollU, k.scrollV = scrollV;
     k.light[0] = model.Light[0], k.light[1] = model.Light[1], k.light[2] = model.Light[2];
-    k.fourChannels = g_GlobalBitmap.GetTexture(static_cast<uint32_t>(id))->Components == 4;
+    p.picture = id;
+    k.fourChannels = open && open->picture == id ? open->key.fourChannels
+                                                 : g_GlobalBitmap.TextureComponents(static_cast<uint32_t>(id)) == 4;
     const int scrollMesh = (m.Flags && m.Flags->Scroll) ? mesh : model.ScrollMesh;
     k.scrolls = (mesh == blendMesh || mesh == scrollMesh) && (scrollU != 0.0f || scrollV != 0.0f);
     k.lighting = model.VertexLighting != 0;
@@ -254,7 +280,8 @@ PassChoice ChoosePass(const BmdModel& model, int mesh, int flags, float alpha, i
     const bool textured = p.mode != DRAW_FLAT && p.mode != DRAW_BARE;
     const bool wave = !(flags & MESH_FLAT_SHADOW) && (flags & MESH_WAVE);
     p.byVertex = !textured && !wave;
-    p.count = p.byVertex ? m.VertexCount : MeshLayoutOf(m).CornerCount;
+    p.layout = &MeshLayoutOf(m);
+    p.count = p.byVertex ? m.VertexCount : p.layout->CornerCount;
     return PASS_DRAWN;
 }
 
@@ -401,7 +428,7 @@ void AddCorners(BmdModel& model, int mesh, const MeshPass& p, MeshBatch& b) {
     const float(*normals)[3] = g_TransformedNormals[meshSlot];
     const bool translucent = alpha < TRANSLUCENT;
     const int waveMs = static_cast<int>(g_fWorldTime);
-    const BmdMeshLayout& layout = MeshLayoutOf(model.Meshes[mesh]);
+    const BmdMeshLayout& layout = *p.layout;
     const bool shadow = (flags & MESH_FLAT_SHADOW) != 0;
     const bool wave = !shadow && (flags & MESH_WAVE);
     const DrawMode mode = p.mode;
@@ -422,8 +449,9 @@ void AddCorners(BmdModel& model, int mesh, const MeshPass& p, MeshBatch& b) {
 
     float* pos = PassArrays::Room(out.positions, corners * 3 + 1) + base * 3;
     if (shadow) {
+        const GroundProjection project(model.Origin, 2000.0f);
         for (int i = 0; i < count; ++i) {
-            ProjectOntoGround(verts[byVertex ? i : vertexOf[i]], model.Origin, 2000.0f, pos);
+            project(verts[byVertex ? i : vertexOf[i]], pos);
             pos += 3;
         }
     } else if (wave) {
@@ -466,25 +494,39 @@ void AddCorners(BmdModel& model, int mesh, const MeshPass& p, MeshBatch& b) {
                     *tex++ = uv[2 * i + 1] + k.scrollV;
                 }
             if (!perCornerColour) break;
-            // The vertex colours are worked out only for the passes that send them. Each corner's is
-            // worked out again from its normal's intensity (the same product) rather than read back
-            // from the colours just written.
+            // The vertex colours are worked out only for the passes that send them, each normal's
+            // once; its corners copy it from the shades, whole 16-byte lanes written and read back
+            // (the colours written 12 bytes apart would make a 16-byte read wait for two stores).
             const float* intensity = g_VertexIntensity[meshSlot];
             float (*lit)[3] = g_VertexColors[meshSlot];
-            for (int j = 0; j < m.NormalCount; ++j) {
-                lit[j][0] = intensity[j] * k.light[0];
-                lit[j][1] = intensity[j] * k.light[1];
-                lit[j][2] = intensity[j] * k.light[2];
+            const int normalCount = m.NormalCount < MAX_VERTICES ? m.NormalCount : MAX_VERTICES;
+            const Lanes light = {k.light[0], k.light[1], k.light[2], 0.0f};
+            Lanes* shades = g_NormalShades;
+            if (normalCount > 0) {
+                // Each row but the last is written 16 bytes wide, its spare lane landing on the next
+                // row's first float, written after it.
+                const int last = normalCount - 1;
+                for (int j = 0; j < last; ++j) {
+                    shades[j] = intensity[j] * light;
+                    std::memcpy(lit[j], &shades[j], sizeof(Lanes));
+                }
+                shades[last] = intensity[last] * light;
+                std::memcpy(lit[last], &shades[last], 3 * sizeof(float));
+                if (translucent)
+                    for (int j = 0; j < normalCount; ++j) shades[j][3] = alpha;
             }
+            // Each corner is written 16 bytes wide too: an opaque one's spare lane lands on the next
+            // corner's first float, written after it, and the last one's on the arrays' spare float.
             const size_t colourSize = translucent ? 4 : 3;
             float* col = PassArrays::Room(out.colours, corners * colourSize + 1) + base * colourSize;
-            for (int i = 0; i < count; ++i) {
-                const float l = intensity[normalOf[i]];
-                *col++ = l * k.light[0];
-                *col++ = l * k.light[1];
-                *col++ = l * k.light[2];
-                if (translucent) *col++ = alpha;
+            int i = 0;
+            for (; i + 4 <= count; i += 4, col += 4 * colourSize) {
+                std::memcpy(col, &shades[normalOf[i]], sizeof(Lanes));
+                std::memcpy(col + colourSize, &shades[normalOf[i + 1]], sizeof(Lanes));
+                std::memcpy(col + 2 * colourSize, &shades[normalOf[i + 2]], sizeof(Lanes));
+                std::memcpy(col + 3 * colourSize, &shades[normalOf[i + 3]], sizeof(Lanes));
             }
+            for (; i < count; ++i, col += colourSize) std::memcpy(col, &shades[normalOf[i]], sizeof(Lanes));
             break;
         }
         case DRAW_ENV:
@@ -530,7 +572,9 @@ void AddCorners(BmdModel& model, int mesh, const MeshPass& p, MeshBatch& b) {
 void BmdModel::RenderMesh(int mesh, int flags, float alpha, int blendMesh, float blendLight, float scrollU,
                           float scrollV, int texture) {
     MeshPass p;
-    const PassChoice choice = ChoosePass(*this, mesh, flags, alpha, blendMesh, blendLight, scrollU, scrollV, texture, p);
+    MeshBatch& b = Batch();
+    const PassChoice choice = ChoosePass(*this, mesh, flags, alpha, blendMesh, blendLight, scrollU, scrollV, texture,
+                                         b.open && b.collecting ? &b.pass : nullptr, p);
     if (choice == PASS_SKIPPED) return;
     if (choice == PASS_SKIPPED_AFTER_COLOUR) {
         FlushMeshBatch();
@@ -542,7 +586,6 @@ void BmdModel::RenderMesh(int mesh, int flags, float alpha, int blendMesh, float
         Light[1] *= alpha;
         Light[2] *= alpha;
     }
-    MeshBatch& b = Batch();
     const bool joins = b.open && b.collecting && p.count > 0 && p.key == b.pass.key;
     if (!joins) {
         FlushMeshBatch();
@@ -606,7 +649,8 @@ void BmdModel::RenderShadow(int skipSlot, int skipMesh, int firstMesh, int endMe
         const BmdMeshLayout& layout = MeshLayoutOf(Meshes[i]);
         float* pos = PassArrays::Room(MeshPassArrays().positions, static_cast<size_t>(m.VertexCount) * 3);
         const float* projected = pos;
-        for (int v = 0; v < m.VertexCount; ++v, pos += 3) ProjectOntoGround(verts[v], Origin, reach, pos);
+        const GroundProjection project(Origin, reach);
+        for (int v = 0; v < m.VertexCount; ++v, pos += 3) project(verts[v], pos);
         IndexedArrays arrays;
         arrays.positions = projected;
         DrawIndexedArrays(GL_TRIANGLES, arrays, layout.VertexIndices.data(),

@@ -312,7 +312,7 @@ BitmapEntry* CGlobalBitmap::FindTexture(uint32_t id) {
     return it->second;
 }
 
-BitmapEntry* CGlobalBitmap::GetTexture(uint32_t id) {
+BitmapEntry* CGlobalBitmap::LookUp(uint32_t id) {
     BitmapEntry* e = nullptr;
     int known = m_Cache.Lookup(id, &e);
     if (known == 1) return e;
@@ -324,8 +324,20 @@ BitmapEntry* CGlobalBitmap::GetTexture(uint32_t id) {
         }
         m_Cache.StoreMissing(id);
     }
+    return nullptr;
+}
+
+BitmapEntry* CGlobalBitmap::GetTexture(uint32_t id) {
+    if (BitmapEntry* e = LookUp(id)) return e;
     g_ErrorEntry = kFreshErrorEntry;
     return &g_ErrorEntry;
+}
+
+// The mesh passes ask this of every mesh, most often of ids without a picture: the error entry is
+// not rebuilt to be read once.
+int CGlobalBitmap::TextureComponents(uint32_t id) {
+    const BitmapEntry* e = LookUp(id);
+    return e ? e->Components : kFreshErrorEntry.Components;
 }
 
 std::string CGlobalBitmap::NameKey(const char* name) {

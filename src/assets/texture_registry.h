@@ -97,6 +97,7 @@ public:
     void UnloadAllImages();
 
     BitmapEntry* GetTexture(uint32_t id);   // never null
+    int TextureComponents(uint32_t id);     // GetTexture(id)->Components, the error entry left as it is
     BitmapEntry* FindTexture(uint32_t id);  // null when not loaded
     BitmapEntry* FindImageByName(const char* path);  // the lowest id of that name, any case
     // Gives a loaded entry another name (found by that name from then on).
@@ -126,6 +127,8 @@ public:
 private:
     // Puts a decoded entry under its id and uploads it (readers call this).
     void InsertEntry(BitmapEntry* entry, int filter, int wrap, bool modulate);
+    // The entry under the id through the cache, or null, the miss filed in the cache.
+    BitmapEntry* LookUp(uint32_t id);
     bool IsDynamicListed(uint32_t id) const;
     static std::string NameKey(const char* name);
     void IndexName(const BitmapEntry* entry);

@@ -13,6 +13,7 @@
 #include "asset_fixtures.h"
 #include "assets/bone_animation.h"
 #include "fakes/effects/assets_calls.h"
+#include "assets/mesh_layout.h"
 #include "assets/mesh_render.h"
 #include "assets/texture_registry.h"
 #include "data/world_number.h"
@@ -141,6 +142,48 @@ TEST_F(MeshRenderTest, FlatShadowProjectsOntoTheOriginPlane) {
     EXPECT_NEAR(v[0].args[0], px + (px + 2000) * pz / (pz - 4000) + 100, 1e-3);
     EXPECT_NEAR(v[0].args[1], p[1], 1e-4);
     for (const auto& c : v) EXPECT_NEAR(c.args[2], 305.0, 1e-4);
+}
+
+// Every vertex the shadow passes send is, bit for bit, the vertex less the origin slanted along x by
+// its height over a light 2000 away (2500 in the siege world), laid 5 above the origin, the origin
+// added back.
+TEST_F(MeshRenderTest, ShadowVerticesAreTheSlantOfEachVertexBitForBit) {
+    // Turned vertices about the model's own origin, then an origin far from them, so that a vertex less
+    // the origin is rounded.
+    model.Origin[0] = model.Origin[1] = model.Origin[2] = 0.0f;
+    Pose(model, 1.0f);
+    model.Origin[0] = 100.3f, model.Origin[1] = 1200.7f, model.Origin[2] = 300.1f;
+    const float* o = model.Origin;
+    const struct {
+        const char* what;
+        int world;
+        float reach;
+        bool flat;  // the flat shadow of one mesh pass, else the shadow pass of every mesh
+    } cases[] = {{"shadow pass", 0, 2000.0f, false}, {"siege shadow pass", 30, 2500.0f, false},
+                 {"flat shadow", 0, 2000.0f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedWorldNumber world(c.world);
+        glrec::Clear();
+        if (c.flat)
+            model.RenderMesh(0, MESH_TEXTURED | MESH_FLAT_SHADOW);
+        else
+            model.RenderShadow(-1, -1, -1, -1);
+        const std::vector<glrec::Call> sent = glrec::Named("Vertex3f");
+        size_t i = 0;
+        for (int m = 0; m < (c.flat ? 1 : model.MeshCount); ++m)
+            for (int t = 0; t < model.Meshes[m].TriangleCount; ++t)
+                for (int k = 0; k < 3; ++k, ++i) {
+                    ASSERT_LT(i, sent.size());
+                    const float* v = g_TransformedVertices[m][model.Meshes[m].Triangles[t].VertexIndex[k]];
+                    const float p0 = v[0] - o[0], p1 = v[1] - o[1], p2 = v[2] - o[2];
+                    const float x = p0 + (p0 + c.reach) * p2 / (p2 - 4000.0f);
+                    EXPECT_EQ(sent[i].args[0], x + o[0]) << i;
+                    EXPECT_EQ(sent[i].args[1], p1 + o[1]) << i;
+                    EXPECT_EQ(sent[i].args[2], 5.0f + o[2]) << i;
+                }
+        EXPECT_EQ(i, sent.size());
+    }
 }
 
 TEST_F(MeshRenderTest, BodySkipsHiddenAndDrawsBrightAsBlend) {
@@ -455,6 +498,53 @@ TEST_F(BodyBatchTest, PassesOfMeshesAlikeShareOneDrawOfTheSameCorners) {
         EXPECT_EQ(body.colour, apart.colour);
         for (int k = 0; k < 3; ++k) EXPECT_EQ(twins.Light[k], lightApart[k]);
         restore();
+    }
+}
+
+// Each corner of a lit body's shared draw is, bit for bit, its vertex, its texture coordinate and its
+// normal's intensity times the light (and the pass's alpha when translucent), with meshes whose
+// corners are not a whole number of fours.
+TEST_F(BodyBatchTest, SharedLitCornersAreTheirVertexAndLitNormalBitForBit) {
+    ModelSource src = fixtures::MakeTestModel();
+    src.Meshes[0].TextureName = "body.tga";
+    // Three triangles whose corners each take another normal: neighbouring corners differ.
+    src.Meshes[1].Triangles.resize(3);
+    for (int t = 0; t < 3; ++t)
+        for (int k = 0; k < 3; ++k) src.Meshes[1].Triangles[t].NormalIndex[k] = static_cast<int16_t>((2 * t + k) % 6);
+    ComputeTriangleNeighbours(src.Meshes[1]);
+    std::vector<uint8_t> file = WriteModelFile(src, 10);
+    BmdModel cut;
+    ASSERT_TRUE(cut.LoadFromMemory("cut.bmd", file.data(), file.size()));
+    cut.TextureIds[0] = cut.TextureIds[1] = 31005;
+    cut.Light[0] = 0.9f, cut.Light[1] = 0.6f, cut.Light[2] = 0.3f;
+    cut.VertexLighting = 1;
+    Pose(cut, 1.0f);
+    ASSERT_NE(MeshLayoutOf(cut.Meshes[1]).CornerCount % 4, 0);
+    for (float alpha : {1.0f, 0.5f}) {
+        SCOPED_TRACE(alpha);
+        const Sent body = Record([&] { cut.RenderBody(MESH_TEXTURED, alpha); });
+        EXPECT_EQ(body.draws, 1);
+        size_t i = 0;
+        for (int m = 0; m < cut.MeshCount; ++m)
+            for (int t = 0; t < cut.Meshes[m].TriangleCount; ++t)
+                for (int k = 0; k < 3; ++k, i += 3) {
+                    ASSERT_LE(i + 3, body.corners.size());
+                    const BmdTriangle& tri = cut.Meshes[m].Triangles[t];
+                    const glrec::Call& tex = body.corners[i];
+                    const glrec::Call& col = body.corners[i + 1];
+                    const glrec::Call& pos = body.corners[i + 2];
+                    ASSERT_EQ(tex.name, "TexCoord2f");
+                    EXPECT_EQ(tex.args[0], cut.Meshes[m].TexCoords[tri.TexCoordIndex[k]].U) << i;
+                    EXPECT_EQ(tex.args[1], cut.Meshes[m].TexCoords[tri.TexCoordIndex[k]].V) << i;
+                    ASSERT_EQ(col.args.size(), alpha < 1.0f ? 4u : 3u);
+                    for (int c = 0; c < 3; ++c)
+                        EXPECT_EQ(col.args[c], g_VertexIntensity[m][tri.NormalIndex[k]] * cut.Light[c]) << i;
+                    if (alpha < 1.0f) EXPECT_EQ(col.args[3], alpha) << i;
+                    ASSERT_EQ(pos.name, "Vertex3f");
+                    for (int a = 0; a < 3; ++a)
+                        EXPECT_EQ(pos.args[a], g_TransformedVertices[m][tri.VertexIndex[k]][a]) << i;
+                }
+        EXPECT_EQ(i, body.corners.size());
     }
 }
 

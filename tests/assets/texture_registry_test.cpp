@@ -84,6 +84,18 @@ TEST_F(TextureRegistryTest, ErrorEntryUntilLoaded) {
     }
 }
 
+// The channel count is the one GetTexture hands out, for a loaded picture, a miss in a direct range
+// and a miss outside them, whatever a caller wrote into the error entry.
+TEST_F(TextureRegistryTest, TextureComponentsAreThoseOfTheEntryHandedOut) {
+    ASSERT_TRUE(g_GlobalBitmap.LoadImage(31500, Path("a.tga").c_str(), GL_NEAREST, GL_REPEAT));
+    for (uint32_t id : {31500u, 30600u, 0u}) {
+        SCOPED_TRACE(id);
+        g_GlobalBitmap.GetTexture(12345u)->Components = 4;  // a miss's entry, written to
+        EXPECT_EQ(g_GlobalBitmap.TextureComponents(id), id == 31500u ? 4 : 0);
+        EXPECT_EQ(g_GlobalBitmap.TextureComponents(id), g_GlobalBitmap.GetTexture(id)->Components);
+    }
+}
+
 TEST_F(TextureRegistryTest, DynamicIdsByNameAndReuse) {
     EXPECT_EQ(g_GlobalBitmap.LoadImageByName(Path("a.tga").c_str(), GL_NEAREST, GL_REPEAT), 33002u);
     EXPECT_EQ(g_GlobalBitmap.LoadImageByName(Path("b.tga").c_str(), GL_NEAREST, GL_REPEAT), 33003u);

@@ -34,6 +34,8 @@ bool AnyOf(int v, std::initializer_list<int> list) {
 }
 
 int LevelOfModel(int m, int l) {
+    // Every model the rules below name lies in 3192..3200 or 7281..9491.
+    if (m < 3192 || (m > 3200 && m < 7281) || m > 9491) return l;
     if (m == 3192 || m == 3200) return l == 0 ? 0 : 2 * l + 1;
     if (m == 7281 || In(m, 7282, 7287) || m == 7292 || In(m, 7317, 7324) || m == 7330 || m == 7331 ||
         AnyOf(m, {7420, 7421, 7423, 7424}) || In(m, 7493, 7499) || AnyOf(m, {7823, 7843, 7845, 7846}) ||

@@ -26,6 +26,8 @@ TEST(PartGlowLevel, LevelBitsModelRulesAndTheQualityCap) {
         {9486, 0, 0x2, 4, -1},     {8322, 5, 0x2, 4, 10},     {8322, 9, 0x2, 4, 13},    {9481, 13, 0x2, 4, 13},
         {9481, 5, 0x2, 4, 9},      {7320, 15, 0x2, 4, 0},     {7293, 0, 0x2, 4, 9},     {7833, 1, 0x2, 4, 13},
         {kSword, 9, MESH_WAVE, 4, 0}, {7796, 3, MESH_WAVE, 4, 8},  // the wave drops the level before the rules
+        {3191, 5, 0x2, 4, 5},      {3201, 5, 0x2, 4, 5},      {7280, 5, 0x2, 4, 5},     {7281, 5, 0x2, 4, 0},
+        {9491, 5, 0x2, 4, 0},      {9492, 5, 0x2, 4, 5},      // the edges of the models the rules name
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetPartGlowLevel(c.model, c.level * 8, c.flags, c.quality), c.expected)
