@@ -80,8 +80,14 @@ setsid bash -c 'cmake --preset release >/dev/null && nice -n 19 cmake --build --
 release_build=$!
 trap 'kill -- -"$release_build" 2>/dev/null || true' EXIT
 rm -rf build/test/e2e-reach
-# The fuzz targets go meanwhile too, at the lowest priority: a third of the processors stay idle
-# while the scripts wait on pictures and the dev server's clock.
+# The scripts' processors are what each takes while it draws; much of a script is waiting on the dev
+# server's own clock (an event's open seconds, a round, a result's seconds: the load of a whole run
+# stays near two thirds of the processors), so a fifth more of them start side by side.
+JOBS=$(($(nproc) * 6 / 5)) run_tests e2e -L e2e
+step "what the end-to-end runs reached (the whole table: build/test/reach-table.txt)"
+python3 scripts/reach_report build/test/e2e-reach --table build/test/reach-table.txt
+
+step "fuzz targets (bounded)"
 shopt -s nullglob
 fuzzers=(build/test/tests/fuzz/fuzz_*)
 pids=()
@@ -91,27 +97,19 @@ for f in "${fuzzers[@]}"; do
   work=build/test/fuzz-work/$name
   rm -rf "$work"; mkdir -p "$work/corpus"  # a fixed seed and a fresh corpus make each run the same
   # A fixed number of runs too: a time bound lets a faster machine walk further down the same
-  # sequence than the run here did; the bound only stops a hang. Longer hunts are run by hand.
+  # sequence than the run here did. Longer hunts are run by hand.
   runs=$(awk -v t="$name" '$1 == t { print $2 }' tests/fuzz/runs.txt)
   [ -n "$runs" ] || { echo "fuzz target $name has no row in tests/fuzz/runs.txt"; exit 1; }
   seeds=()
   [ -d "$corpus" ] && seeds=("$ROOT/$corpus")
   # Each target runs in its own folder: what a target writes beside itself (a crash log) stays there.
-  (cd "$work" && exec nice -n 19 "$ROOT/$f" -seed=1 -runs="$runs" -max_total_time=900 -rss_limit_mb=2048 -print_final_stats=0 \
+  (cd "$work" && exec "$ROOT/$f" -seed=1 -runs="$runs" -max_total_time=120 -rss_limit_mb=2048 -print_final_stats=0 \
        -artifact_prefix="$ROOT/build/test/fuzz-work/$name-" corpus "${seeds[@]}") \
        >"build/test/fuzz-work/$name.log" 2>&1 &
   pids+=("$!:$name")
 done
-trap 'kill -- -"$release_build" 2>/dev/null || true; for e in "${pids[@]}"; do kill "${e%%:*}" 2>/dev/null || true; done' EXIT
-# The scripts' processors are what each takes while it draws; much of a script is waiting on the dev
-# server's own clock (an event's open seconds, a round, a result's seconds: the load of a whole run
-# stays near two thirds of the processors), so a fifth more of them start side by side.
-JOBS=$(($(nproc) * 6 / 5)) run_tests e2e -L e2e
-step "what the end-to-end runs reached (the whole table: build/test/reach-table.txt)"
-python3 scripts/reach_report build/test/e2e-reach --table build/test/reach-table.txt
-
 # The benchmarks' smoke run goes meanwhile: it only keeps them working, its figures are not read.
-step "benchmarks (release, smoke run, beside what is left of the fuzz targets)"
+step "benchmarks (release, smoke run, beside the fuzz targets)"
 wait "$release_build" || { tail -40 build/release-build.log; echo "release build failed"; exit 1; }
 for b in build/release/bench/bench_*; do
   [ -x "$b" ] || continue

@@ -141,28 +141,42 @@ echo "the union list's rows: $rows_ink pixels of their ink"
 PUT_OUT="^# guild: Ashgrove puts Oakhold out of its union\$"
 shot_of "$ENEMY_WID" no_question
 # The list holds the leader's own guild first: the second row is tried again before the first.
-# Each try gives the leader's window the focus again (its buttons read the keys' state, which a window
-# without the focus does not step) and lets the client take the row's click before the button's: on a
-# loaded machine four tries once opened no question.
-for row_y in 149 149 136 149; do
-    xdotool windowfocus --sync "$ENEMY_WID"
-    WID=$ENEMY_WID click_at $(layout_point 500 "$row_y")
-    client_worked 20
-    WID=$ENEMY_WID click_at $(layout_point 512 244)
-    xdotool mousemove --window "$ENEMY_WID" 100 500
-    # A busy machine drew the box after 5 s: the next row tried was the leader's own.
-    WID=$ENEMY_WID shot_until put_out_question '[ "$(region_change no_question put_out_question "$QUESTION_BOX")" -gt 20000 ]' 15 || continue
-    xdotool key Return
-    wait_until 'dev_has "$PUT_OUT"' 10 || true
-    dev_has "$PUT_OUT" && break
-done
-# Four tries that opened no question: which window has the X focus, and whether the client still takes
-# a key (C opens the character window by the keys' state, as the button reads the mouse's).
-if ! dev_has "$PUT_OUT"; then
+# Each try gives the leader's window the focus again and lets the client take the row's click before
+# the button's.
+put_out_tries() {
+    local row_y
+    for row_y in 149 149 136 149; do
+        xdotool windowfocus --sync "$ENEMY_WID"
+        WID=$ENEMY_WID click_at $(layout_point 500 "$row_y")
+        client_worked 20
+        WID=$ENEMY_WID click_at $(layout_point 512 244)
+        xdotool mousemove --window "$ENEMY_WID" 100 500
+        # A busy machine drew the box after 5 s: the next row tried was the leader's own.
+        WID=$ENEMY_WID shot_until put_out_question '[ "$(region_change no_question put_out_question "$QUESTION_BOX")" -gt 20000 ]' 15 || continue
+        xdotool key Return
+        wait_until 'dev_has "$PUT_OUT"' 10 || true
+        dev_has "$PUT_OUT" && return 0
+    done
+    return 1
+}
+# On loaded machines four tries have opened no question now and then, the leader's window focused and
+# taking keys (C opened his character window), the row chosen; the cause is not known. Then the guild
+# window is closed and opened on its union tab again, and the tries made once more.
+if ! put_out_tries; then
     echo "no question after four tries: the X focus on $(xdotool getwindowfocus), the leader's window $ENEMY_WID"
-    xdotool key c
+    xdotool key Escape
+    lists=$(dev_count "^# guild: the list of Ashgrove, 1 members, to $ENEMY\$")
+    asked=$(dev_count '^gs C[13] E9 -- ')
+    xdotool mousemove --window "$ENEMY_WID" 100 500
     client_worked 50
-    shot_of "$ENEMY_WID" key_c_after_no_question
+    xdotool key g
+    wait_dev_more "^# guild: the list of Ashgrove, 1 members, to $ENEMY\$" "$lists"
+    WID=$ENEMY_WID click_at $(layout_point 602 80)
+    xdotool mousemove --window "$ENEMY_WID" 100 500
+    wait_until '[ "$(dev_count "^gs C[13] E9 -- ")" -gt "$asked" ]' 20 "the union list was not asked for again"
+    WID=$ENEMY_WID shot_until union_rows '[ "$(colour_in union_rows "$UNION_ROWS" 230,220,220)" -gt 40 ]' 10 || true
+    shot_of "$ENEMY_WID" no_question
+    put_out_tries || true
 fi
 wait_dev "$PUT_OUT"
 WID=$ENEMY_WID shot_until union_emptied '[ "$(colour_in union_emptied "$UNION_ROWS" 230,220,220)" -lt 10 ]' 10 || true
