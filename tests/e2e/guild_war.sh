@@ -159,11 +159,17 @@ put_out_tries() {
     done
     return 1
 }
-# On loaded machines four tries have opened no question now and then, the leader's window focused and
-# taking keys (C opened his character window), the row chosen; the cause is not known. Then the guild
-# window is closed and opened on its union tab again, and the tries made once more.
+# On loaded machines four tries have opened no question now and then: the leader's window focused and
+# taking keys, the row chosen, the tabs answering a press, he a master (the guild tab offered to
+# disband), but no button of the window answering a click, its exit neither; the cause is not known.
+# Then the guild tab is shown, the guild window closed and opened on its union tab again, and the tries
+# made once more (in one run that way the second round put the guild out).
 if ! put_out_tries; then
     echo "no question after four tries: the X focus on $(xdotool getwindowfocus), the leader's window $ENEMY_WID"
+    WID=$ENEMY_WID click_at $(layout_point 490 80)
+    xdotool mousemove --window "$ENEMY_WID" 100 500
+    client_worked 50
+    shot_of "$ENEMY_WID" guild_tab_after_no_question
     xdotool key Escape
     lists=$(dev_count "^# guild: the list of Ashgrove, 1 members, to $ENEMY\$")
     asked=$(dev_count '^gs C[13] E9 -- ')
