@@ -161,20 +161,27 @@ put_out_tries() {
 }
 # On loaded machines four tries have opened no question now and then: the leader's window focused and
 # taking keys, the row chosen, the tabs answering a press, he a master (the guild tab offered to
-# disband), but no button of the window answering a click, its exit neither; the cause is not known.
-# Then the guild tab is shown, the guild window closed and opened on its union tab again, and the tries
-# made once more (in one run that way the second round put the guild out).
+# disband), but no button of the window answering a click, its exit neither, and not after the window
+# was closed and opened again; the cause is not known. Then the leader's client is closed and started
+# again (the union is the server's), enters where the store has him, opens the guild window on its
+# union tab and the tries are made once more.
 if ! put_out_tries; then
     echo "no question after four tries: the X focus on $(xdotool getwindowfocus), the leader's window $ENEMY_WID"
     WID=$ENEMY_WID click_at $(layout_point 490 80)
     xdotool mousemove --window "$ENEMY_WID" 100 500
     client_worked 50
     shot_of "$ENEMY_WID" guild_tab_after_no_question
-    xdotool key Escape
+    MASTER_CLIENT=$CLIENT MASTER_WID=$WID
+    CLIENT=$CLIENT2 CLIENT2=""
+    close_client
+    RUNDIR=$WORK/run2 XDG_CONFIG_HOME=$WORK/config2 OTHER_WID=$MASTER_WID log_in_placed 2 Larkspur - 1000
+    enter_world enemy_enters_again
+    ENEMY_WID=$WID CLIENT2=$CLIENT CLIENT=$MASTER_CLIENT WID=$MASTER_WID
+    cd "$WORK/run"
     lists=$(dev_count "^# guild: the list of Ashgrove, 1 members, to $ENEMY\$")
     asked=$(dev_count '^gs C[13] E9 -- ')
+    xdotool windowfocus --sync "$ENEMY_WID"
     xdotool mousemove --window "$ENEMY_WID" 100 500
-    client_worked 50
     xdotool key g
     wait_dev_more "^# guild: the list of Ashgrove, 1 members, to $ENEMY\$" "$lists"
     WID=$ENEMY_WID click_at $(layout_point 602 80)
