@@ -141,56 +141,16 @@ echo "the union list's rows: $rows_ink pixels of their ink"
 PUT_OUT="^# guild: Ashgrove puts Oakhold out of its union\$"
 shot_of "$ENEMY_WID" no_question
 # The list holds the leader's own guild first: the second row is tried again before the first.
-# Each try gives the leader's window the focus again and lets the client take the row's click before
-# the button's.
-put_out_tries() {
-    local row_y
-    for row_y in 149 149 136 149; do
-        xdotool windowfocus --sync "$ENEMY_WID"
-        WID=$ENEMY_WID click_at $(layout_point 500 "$row_y")
-        client_worked 20
-        WID=$ENEMY_WID click_at $(layout_point 512 244)
-        xdotool mousemove --window "$ENEMY_WID" 100 500
-        # A busy machine drew the box after 5 s: the next row tried was the leader's own.
-        WID=$ENEMY_WID shot_until put_out_question '[ "$(region_change no_question put_out_question "$QUESTION_BOX")" -gt 20000 ]' 15 || continue
-        xdotool key Return
-        wait_until 'dev_has "$PUT_OUT"' 10 || true
-        dev_has "$PUT_OUT" && return 0
-    done
-    return 1
-}
-# On loaded machines four tries have opened no question now and then: the leader's window focused and
-# taking keys, the row chosen, the tabs answering a press, he a master (the guild tab offered to
-# disband), but no button of the window answering a click, its exit neither, and not after the window
-# was closed and opened again; the cause is not known. Then the leader's client is closed and started
-# again (the union is the server's), enters where the store has him, opens the guild window on its
-# union tab and the tries are made once more.
-if ! put_out_tries; then
-    echo "no question after four tries: the X focus on $(xdotool getwindowfocus), the leader's window $ENEMY_WID"
-    WID=$ENEMY_WID click_at $(layout_point 490 80)
+for row_y in 149 149 136 149; do
+    WID=$ENEMY_WID click_at $(layout_point 500 "$row_y")
+    WID=$ENEMY_WID click_at $(layout_point 512 244)
     xdotool mousemove --window "$ENEMY_WID" 100 500
-    client_worked 50
-    shot_of "$ENEMY_WID" guild_tab_after_no_question
-    MASTER_CLIENT=$CLIENT MASTER_WID=$WID
-    CLIENT=$CLIENT2 CLIENT2=""
-    close_client
-    RUNDIR=$WORK/run2 XDG_CONFIG_HOME=$WORK/config2 OTHER_WID=$MASTER_WID log_in_placed 2 Larkspur - 1000
-    enter_world enemy_enters_again
-    ENEMY_WID=$WID CLIENT2=$CLIENT CLIENT=$MASTER_CLIENT WID=$MASTER_WID
-    cd "$WORK/run"
-    lists=$(dev_count "^# guild: the list of Ashgrove, 1 members, to $ENEMY\$")
-    asked=$(dev_count '^gs C[13] E9 -- ')
-    xdotool windowfocus --sync "$ENEMY_WID"
-    xdotool mousemove --window "$ENEMY_WID" 100 500
-    xdotool key g
-    wait_dev_more "^# guild: the list of Ashgrove, 1 members, to $ENEMY\$" "$lists"
-    WID=$ENEMY_WID click_at $(layout_point 602 80)
-    xdotool mousemove --window "$ENEMY_WID" 100 500
-    wait_until '[ "$(dev_count "^gs C[13] E9 -- ")" -gt "$asked" ]' 20 "the union list was not asked for again"
-    WID=$ENEMY_WID shot_until union_rows '[ "$(colour_in union_rows "$UNION_ROWS" 230,220,220)" -gt 40 ]' 10 || true
-    shot_of "$ENEMY_WID" no_question
-    put_out_tries || true
-fi
+    # A busy machine drew the box after 5 s: the next row tried was the leader's own.
+    WID=$ENEMY_WID shot_until put_out_question '[ "$(region_change no_question put_out_question "$QUESTION_BOX")" -gt 20000 ]' 15 || continue
+    xdotool key Return
+    wait_until 'dev_has "$PUT_OUT"' 10 || true
+    dev_has "$PUT_OUT" && break
+done
 wait_dev "$PUT_OUT"
 WID=$ENEMY_WID shot_until union_emptied '[ "$(colour_in union_emptied "$UNION_ROWS" 230,220,220)" -lt 10 ]' 10 || true
 rows_left=$(colour_in union_emptied "$UNION_ROWS" 230,220,220)

@@ -178,14 +178,6 @@ find_window() {
     WID=$(xdotool search --onlyvisible --name 'orvex' 2>/dev/null | grep -vxF "$(printf '%s\n' ${OTHER_WID:-none})" | head -1 || true)
 }
 
-# True when the client ended at its start for want of a display while the script's X server answers
-# now: on a loaded machine a script's first client once ended so, its X server up and answering
-# (the cause unknown, no fault of the client's). The client is waited for, to be started once more.
-display_missed() {
-    grep -q '^vask-client: no display to open' "$WORK/stderr.txt" && xdotool getdisplaygeometry >/dev/null 2>&1 || return 1
-    wait "$CLIENT" 2>/dev/null || true
-    echo "the client found no display at its start while $DISPLAY answers: started again"
-}
 # Waits for the window of $CLIENT: a sanitizer client's start took more than 20 s while the machine
 # ran three times as many processes as it has processors.
 wait_for_window() {
@@ -389,14 +381,8 @@ bright_in() { convert "$KEEP/$1.png" -crop "$2" +repage -colorspace Gray -thresh
 start_to_server_list() {
     cd "${RUNDIR:-$WORK/run}"
     rm -f VaskError.log
-    local try
-    for try in 1 2; do
-        ./vask-client "/u$HOST" "/p$CPORT" >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" &
-        CLIENT=$!
-        WID=""
-        wait_until 'find_window; [ -n "$WID" ] || ! kill -0 "$CLIENT" 2>/dev/null' 60 "no window"
-        [ -z "$WID" ] && [ "$try" -eq 1 ] && display_missed || break
-    done
+    ./vask-client "/u$HOST" "/p$CPORT" >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" &
+    CLIENT=$!
     wait_for_window
     wait_until 'log_has "^Success Receive Server List\.\$" || ! kill -0 "$CLIENT" 2>/dev/null' 60 "no server list"
     log_has '^Success Receive Server List\.$' || { cat "$WORK/stderr.txt" >&2; fail "client ended before the server list"; }
