@@ -33,6 +33,10 @@ void OnTerminateSignal(int) { s_iCloseSignals = s_iCloseSignals + 1; }
 unsigned s_uPressedSinceFrame = 0;
 // The front of s_Queue is such a held-back release.
 bool s_bReleaseWaiting = false;
+// A button release was taken since the queue last ran dry. What stands behind it (the pointer moving
+// on, above all) waits for the frame, so its tick sees the release where it happened: a button that
+// answers a release would otherwise miss a click on a slow frame.
+bool s_bReleasedSinceFrame = false;
 
 // The button bit of a button message (0 for other messages), and whether it is the release.
 unsigned ButtonBit(uint32_t message, bool* release) {
@@ -78,6 +82,11 @@ bool PeekMessage(Message* out, bool remove) {
         return true;
     }
     if (!s_Queue.empty()) {
+        if (s_bReleasedSinceFrame) {
+            s_bReleasedSinceFrame = false;
+            s_uPressedSinceFrame = 0;
+            return false;
+        }
         bool release = false;
         const unsigned button = ButtonBit(s_Queue.front().message, &release);
         if (release && (s_uPressedSinceFrame & button)) {
@@ -90,10 +99,12 @@ bool PeekMessage(Message* out, bool remove) {
         if (remove) {
             s_Queue.pop_front();
             s_bReleaseWaiting = false;
+            if (button && release) s_bReleasedSinceFrame = true;
         }
         return true;
     }
     s_uPressedSinceFrame = 0;
+    s_bReleasedSinceFrame = false;
     if (s_bQuitPosted) {
         if (out) *out = {MSG_QUIT, static_cast<uintptr_t>(s_iQuitCode), 0};
         if (remove) s_bQuitPosted = false;
@@ -158,6 +169,7 @@ void ResetMessageQueue() {
     s_iQuitCode = 0;
     s_uPressedSinceFrame = 0;
     s_bReleaseWaiting = false;
+    s_bReleasedSinceFrame = false;
 }
 
 int PendingMessageCount() {

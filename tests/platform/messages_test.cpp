@@ -89,7 +89,8 @@ TEST_F(MessagesTest, AReleaseWaitsOneFrameAfterAPressOfTheSameButton) {
     PostMessage(MSG_LBUTTONUP, 0, 0);
     PostMessage(MSG_RBUTTONUP, 0, 0);
     EXPECT_EQ(names(Drain()), std::vector<uint32_t>{MSG_LBUTTONDOWN});
-    EXPECT_EQ(names(Drain()), (std::vector<uint32_t>{MSG_LBUTTONUP, MSG_RBUTTONUP}));
+    EXPECT_EQ(names(Drain()), std::vector<uint32_t>{MSG_LBUTTONUP});
+    EXPECT_EQ(names(Drain()), std::vector<uint32_t>{MSG_RBUTTONUP});
     // The second press of a double click counts as a press.
     PostMessage(MSG_MBUTTONDOWN, 0, 0);
     PostMessage(MSG_LBUTTONDBLCLK, 0, 0);
@@ -101,6 +102,44 @@ TEST_F(MessagesTest, AReleaseWaitsOneFrameAfterAPressOfTheSameButton) {
     EXPECT_EQ(names(Drain()), std::vector<uint32_t>{MSG_RBUTTONDOWN});
     PostMessage(MSG_RBUTTONUP, 0, 0);
     EXPECT_EQ(names(Drain()), std::vector<uint32_t>{MSG_RBUTTONUP});
+}
+
+// A click and the pointer moving off in one slow frame: the frame that sees the release still has the
+// pointer where the button was let go; the move, and whatever else came behind it, follow in the next.
+TEST_F(MessagesTest, WhatFollowsAReleaseWaitsForTheFrameThatSeesIt) {
+    using namespace platform;
+    PostMessage(MSG_MOUSEMOVE, 0, 10);
+    PostMessage(MSG_LBUTTONDOWN, 0, 10);
+    PostMessage(MSG_LBUTTONUP, 0, 10);
+    PostMessage(MSG_MOUSEMOVE, 0, 99);
+    PostMessage(MSG_CHAR, 'a', 1);
+    std::vector<Message> got = Drain();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[1].message, MSG_LBUTTONDOWN);
+    got = Drain();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].message, MSG_LBUTTONUP);
+    got = Drain();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].message, MSG_MOUSEMOVE);
+    EXPECT_EQ(got[0].lParam, 99);
+    // A release with no press before it in the pass holds what follows too; looking without taking
+    // holds nothing.
+    PostMessage(MSG_RBUTTONUP, 0, 0);
+    PostMessage(MSG_MOUSEMOVE, 0, 5);
+    Message m;
+    ASSERT_TRUE(PeekMessage(&m, false));
+    ASSERT_TRUE(PeekMessage(&m, true));
+    EXPECT_EQ(m.message, MSG_RBUTTONUP);
+    EXPECT_FALSE(PeekMessage(&m, true)) << "the frame comes first";
+    ASSERT_TRUE(PeekMessage(&m, true));
+    EXPECT_EQ(m.lParam, 5);
+    // A reset forgets a release taken.
+    PostMessage(MSG_LBUTTONUP, 0, 0);
+    ASSERT_TRUE(PeekMessage(&m, true));
+    ResetMessageQueue();
+    PostMessage(MSG_CHAR, 'b', 1);
+    EXPECT_TRUE(PeekMessage(&m, true));
 }
 
 // Between the ticks of the frame that saw a press, only the release held back for it can be taken:
