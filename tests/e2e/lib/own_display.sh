@@ -12,6 +12,9 @@ Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1
 server=$!
 read -r -t 20 number <"$fifo" || { rm -f "$fifo"; kill "$server" 2>/dev/null; echo "own_display: Xvfb did not start"; exit 1; }
 rm -f "$fifo"
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null' EXIT
+# The sound library's client files go to a folder of the run's own, taken away with it: without one
+# each client start leaves a folder in /tmp.
+runtime=$(mktemp -d)
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$runtime"' EXIT
 # The scripts' waits count the X server's work as progress too.
-DISPLAY=":$number" E2E_XSERVER=$server "$@"
+DISPLAY=":$number" E2E_XSERVER=$server XDG_RUNTIME_DIR=$runtime "$@"
