@@ -4,7 +4,9 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "characters/cloth/physics_cloth.h"
 #include "characters/cloth_fixture.h"
@@ -22,6 +24,9 @@ public:
     using CPhysicsCloth::LimitLinks;
     using CPhysicsCloth::RelaxLinks;
     CPhysicsColSphere& Sphere(int i) { return *m_Colliders[static_cast<size_t>(i)]; }
+    bool OnArrays() const { return m_Grid.Built(); }
+    // From now on the grid steps on its records, as a mesh cloth does.
+    void StepOnRecords() { m_Grid.Clear(); }
     void CollideOneAtATime() {
         for (auto& sphere : m_Colliders)
             for (int n = 0; n < m_iVertexCount; ++n) sphere->Collide(m_Vertices[static_cast<size_t>(n)]);
@@ -208,6 +213,85 @@ TEST_F(ClothTest, LimitsOverFourAtATimeMoveAndTearAsOneAtATime) {
                     << tornVertex << " " << n << " " << i;
         batched.Release();
         single.Release();
+    }
+}
+
+// A grid stepped on its arrays, eight lanes at a time (where the processor has them) and four, ends
+// where the same grid stepped on its records ends, bit for bit in every figure of every vertex, frame by
+// frame: spheres (one on a pinned vertex's centre), an inner pin, scattered and NaN vertices, tears,
+// grids narrower than four and than eight columns, of two rows, and rows that eight lanes straddle.
+TEST_F(ClothTest, GridStepsOnArraysEqualTheStepsOnItsRecords) {
+    struct LanesKept {
+        int saved = GetClothGridLanes();
+        ~LanesKept() { SetClothGridLanes(saved); }
+    } kept;
+    const bool wide = SetClothGridLanes(8) == 8;
+    if (!wide) std::printf("This processor has no eight-lane passes: the four-lane ones alone are held to the records.\n");
+    const struct {
+        const char* name;
+        int columns, rows, flags;
+        bool jump, nan;
+    } kinds[] = {{"plain", 5, 8, 0x1000, false, true},         {"two columns", 2, 5, 0x1000, false, false},
+                 {"three columns stiff", 3, 6, 0x1100, false, false}, {"gusty", 4, 7, 0x1200, false, false},
+                 {"flutter shifted", 5, 5, 0x4010, false, false}, {"soft flat push", 6, 9, 0x2000C402, false, false},
+                 {"arch", 8, 4, 0x1008, false, false},          {"push plus", 3, 10, 0xC000, false, false},
+                 {"two rows", 7, 2, 0x1000, false, false},      {"wide thrown", 10, 10, 0x1405, true, false},
+                 {"stiff thrown", 6, 6, 0x1100, true, false},   {"nine columns thrown", 9, 7, 0x1000, true, false},
+                 {"twelve columns gusty", 12, 5, 0x1200, false, true}, {"eight columns heavy", 8, 9, 0x1405, false, false}};
+    // Ways: the arrays on eight lanes, on four, the records.
+    constexpr int kRecords = 2;
+    for (const auto& k : kinds) {
+        PassProbe cloths[3];
+        int frames[3] = {0, 0, 0};
+        std::vector<uint64_t> hashes[3];  // of the frames before a NaN
+        for (int way = wide ? 0 : 1; way < 3; ++way) {
+            SetClothGridLanes(way == 0 ? 8 : 4);
+            PassProbe& c = cloths[way];
+            StartExactRun();
+            ASSERT_TRUE(c.Create(&owner, 19, 0, 5, 10, k.columns, k.rows, 40, 90, 0, 0, k.flags)) << k.name;
+            c.AddCollisionSphere(0, -10, -20, 30, 18);
+            c.AddCollisionSphere(0, 0, 0, 25, 19);
+            c.AddCollisionSphere(0, 0, 0, 1e-3f, 18);
+            c.SetWindRange(5, 30);
+            ASSERT_TRUE(c.OnArrays()) << k.name;
+            if (way == kRecords) c.StepOnRecords();
+            CPhysicsVertex* v = c.GetVertices();
+            const int pinned = k.columns + 1, count = c.GetVertexCount();
+            for (int frame = 0; frame < 40; ++frame, ++frames[way]) {
+                WalkFrame(frame, k.jump && frame >= 20 ? 5000.0f : 0.0f);
+                if (frame >= 5) {
+                    // Pinned where the tiny sphere's centre will be: its push goes along x.
+                    v[pinned].Flags |= 1;
+                    for (int i = 0; i < 3; ++i) v[pinned].Position[i] = owner.BoneTransform[18][i][3];
+                }
+                if (frame == 10)
+                    for (int n = k.columns; n < count; n += 2) {
+                        v[n].Position[0] += static_cast<float>((n * 37) % 23) - 11.0f;
+                        v[n].Position[2] += static_cast<float>((n * 53) % 31) - 15.0f;
+                    }
+                if (k.nan && frame == 35) v[count - 2].Position[1] = NAN;
+                if (!c.Simulate(0.005f, 5)) break;
+                if (frame < 35) hashes[way].push_back(HashPositions(c));
+            }
+        }
+        if (k.jump && !(k.flags & 0x100)) { EXPECT_LT(frames[kRecords], 40) << k.name; }
+        for (int way = wide ? 0 : 1; way < kRecords; ++way) {
+            const char* lanes = way == 0 ? " (eight lanes)" : " (four lanes)";
+            EXPECT_EQ(frames[way], frames[kRecords]) << k.name << lanes;
+            EXPECT_EQ(hashes[way], hashes[kRecords]) << k.name << lanes;
+            for (int n = 0; n < cloths[kRecords].GetVertexCount(); ++n) {
+                const CPhysicsVertex &a = cloths[way].GetVertices()[n], &b = cloths[kRecords].GetVertices()[n];
+                EXPECT_EQ(a.CorrectionCount, b.CorrectionCount) << k.name << lanes << " " << n;
+                EXPECT_EQ(a.Flags, b.Flags) << k.name << lanes << " " << n;
+                for (int i = 0; i < 3; ++i) {
+                    EXPECT_TRUE(SameFloat(a.Position[i], b.Position[i])) << k.name << lanes << " " << n << " " << i;
+                    EXPECT_TRUE(SameFloat(a.Velocity[i], b.Velocity[i])) << k.name << lanes << " " << n << " " << i;
+                    EXPECT_TRUE(SameFloat(a.Force[i], b.Force[i])) << k.name << lanes << " " << n << " " << i;
+                    EXPECT_TRUE(SameFloat(a.CorrectionSum[i], b.CorrectionSum[i])) << k.name << lanes << " " << n << " " << i;
+                }
+            }
+        }
+        for (PassProbe& c : cloths) c.Release();
     }
 }
 

@@ -56,6 +56,7 @@ void CPhysicsCloth::Reset() {
     m_GustIndex.clear();
     m_iGustVertex = -1;
     m_Inputs = ClothStepInputs{};
+    m_Grid.Clear();
     m_byWindRange = m_byWindBase = 1;
     m_fColumnSpacing = m_fRowSpacing = 1.0f;
 }
@@ -73,6 +74,7 @@ void CPhysicsCloth::AllocateVertices(int count, int linkRoom) {
     m_iLinkCount = 0;
     m_Links.assign(static_cast<size_t>(linkRoom), PhysicsLink{});
     ClearLinkKinds();
+    m_Grid.Clear();
 }
 
 void CPhysicsCloth::ClearLinkKinds() {
@@ -182,10 +184,19 @@ void CPhysicsCloth::PrepareSteps(int steps) {
     for (int i = 0; i < steps * perStep; ++i) m_Inputs.Randoms.push_back(Random());
 }
 
-bool CPhysicsCloth::RunPreparedSteps(float dt, int steps) {
-    for (int i = 0; i < steps; ++i)
-        if (!Step(dt)) return false;
-    return true;
+bool CPhysicsCloth::RunPreparedSteps(float dt, int steps) { return RunSteps(dt, steps); }
+
+bool CPhysicsCloth::RunSteps(float dt, int steps) {
+    if (!m_Grid.Built()) {
+        for (int i = 0; i < steps; ++i)
+            if (!Step(dt)) return false;
+        return true;
+    }
+    m_Grid.Load(m_Vertices.data());
+    bool whole = true;
+    for (int i = 0; i < steps && whole; ++i) whole = StepOnArrays(dt);
+    m_Grid.Save(m_Vertices.data());
+    return whole;
 }
 
 bool CPhysicsCloth::Create(OBJECT* owner, int bone, float offsetX, float offsetY, float offsetZ, int columns,
@@ -261,6 +272,7 @@ bool CPhysicsCloth::Create(OBJECT* owner, int bone, float offsetX, float offsetY
         }
     MakeFixedPoints();
     UpdateFixedVertices(placement);
+    m_Grid.Build(columns, rows, m_Links.data(), m_iLinkCount);
     return true;
 }
 
@@ -304,17 +316,47 @@ void CPhysicsCloth::SetWindRange(uint8_t base, uint8_t range) {
 bool CPhysicsCloth::Simulate(float dt, int steps) {
     // Nothing the inputs hold changes between these steps: taking them once is taking them each step.
     TakeStepInputs();
-    for (int i = 0; i < steps; ++i)
-        if (!Step(dt)) return false;
-    return true;
+    return RunSteps(dt, steps);
 }
 
 bool CPhysicsCloth::Move(float dt) {
     TakeStepInputs();
-    return Step(dt);
+    return RunSteps(dt, 1);
 }
 
 bool CPhysicsCloth::Step(float dt) {
+    if (!TakeWind()) return false;
+    ApplyForces(dt);
+    return Constrain();
+}
+
+bool CPhysicsCloth::StepOnArrays(float dt) {
+    if (!TakeWind()) return false;
+    UpdateGustIndex();
+    ClothWindTerms terms;
+    MakeClothWindTerms(m_iFlags, m_fWind, m_fWindVector, m_Inputs.FlutterSine, terms);
+    m_Grid.ApplyForces(terms, m_GustIndex.data(), (m_iFlags & CLOTH_FLAG_SOFT) != 0,
+                       (m_iFlags & 0x300) == CLOTH_FLAG_STIFF, (m_iFlags & 0xE000) == CLOTH_FLAG_FLUTTER, dt);
+    // The fixed row is pinned from creation on, so the moves left it where the springs read it.
+    if (m_Inputs.HasFixedBone && !m_Inputs.FixedRowPlaced) {
+        for (size_t c = 0; c < m_FixedPoints.size(); ++c) {
+            float out[3];
+            PlacePoint(m_Inputs.FixedBone, m_FixedPoints[c].data(), out);
+            m_Grid.Pin(static_cast<int>(c), out);
+        }
+        m_Inputs.FixedRowPlaced = true;
+    }
+    PlaceColliders();
+    if (!m_Colliders.empty()) {
+        m_Grid.CollideSpheres(m_Colliders.data(), m_Colliders.size());
+        m_Grid.ApplyCorrections();
+    }
+    m_Grid.RelaxLinks();
+    m_Grid.ApplyCorrections();
+    return m_Grid.LimitLinks();
+}
+
+bool CPhysicsCloth::TakeWind() {
     float w;
     if ((m_iFlags & 0x300) == CLOTH_FLAG_GUSTY) {
         // A range of 0 would divide by zero: it gives the base alone.
@@ -330,12 +372,10 @@ bool CPhysicsCloth::Step(float dt) {
     if (!m_pOwner) return false;
     m_fWindVector[0] = m_Inputs.HeadingSine * w;
     m_fWindVector[1] = -w * m_Inputs.HeadingCosine;
-    ApplyForces(dt);
-    return Constrain();
+    return true;
 }
 
-void CPhysicsCloth::ApplyWind() {
-    if (m_iVertexCount <= 0 || m_iColumns <= 0) return;
+void CPhysicsCloth::UpdateGustIndex() {
     const int g = static_cast<int>((static_cast<long long>(m_Inputs.LogicTick / 10) * 101) % m_iVertexCount);
     const int count = m_iVertexCount, columns = m_iColumns;
     // The gust vertex moves every tenth tick: each vertex's gust index is kept until it does.
@@ -347,6 +387,12 @@ void CPhysicsCloth::ApplyWind() {
                 static_cast<uint8_t>(GustIndex(std::abs(gustRow - n / columns) + std::abs(gustColumn - n % columns)));
         m_iGustVertex = g;
     }
+}
+
+void CPhysicsCloth::ApplyWind() {
+    if (m_iVertexCount <= 0 || m_iColumns <= 0) return;
+    UpdateGustIndex();
+    const int count = m_iVertexCount;
     ClothWindTerms terms;
     MakeClothWindTerms(m_iFlags, m_fWind, m_fWindVector, m_Inputs.FlutterSine, terms);
     CPhysicsVertex* v = m_Vertices.data();
@@ -417,7 +463,7 @@ void CPhysicsCloth::ApplyForces(float dt) {
     for (int n = 0, count = m_iVertexCount; n < count; ++n) v[n].Integrate(dt);
 }
 
-bool CPhysicsCloth::Constrain() {
+void CPhysicsCloth::PlaceColliders() {
     if (!m_Inputs.CollidersPlaced) {
         for (size_t i = 0; i < m_Colliders.size() && i < m_Inputs.ColliderBones.size(); ++i) {
             const ClothStepInputs::Bone& bone = m_Inputs.ColliderBones[i];
@@ -431,6 +477,10 @@ bool CPhysicsCloth::Constrain() {
         }
         m_Inputs.CollidersPlaced = true;
     }
+}
+
+bool CPhysicsCloth::Constrain() {
+    PlaceColliders();
     CPhysicsVertex* v = m_Vertices.data();
     if (!m_Colliders.empty()) {
         CollideSpheres();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "characters/cloth/cloth_grid_arrays.h"
 #include "characters/cloth/physics_collision.h"
 #include "characters/cloth/physics_vertex.h"
 
@@ -97,6 +98,16 @@ protected:
     void TakeStepInputs();
     // One step from the inputs taken.
     bool Step(float dt);
+    // steps steps from the inputs taken: a grid on its arrays (loaded from the records and saved back
+    // around the run), any other cloth on its records.
+    bool RunSteps(float dt, int steps);
+    // The step's wind strength and vector; false when the cloth has no owner.
+    bool TakeWind();
+    bool StepOnArrays(float dt);
+    // Each vertex's gust index, kept until the gust vertex moves.
+    void UpdateGustIndex();
+    // The spheres at their bones, once after the inputs are taken.
+    void PlaceColliders();
     int NextRandom();
     // Pins row 0 at its place on the bone matrix.
     virtual void UpdateFixedVertices(const float (*boneMatrix)[4]);
@@ -164,6 +175,8 @@ protected:
     std::vector<uint8_t> m_GustIndex;  // per vertex, from the gust vertex below
     int m_iGustVertex;
     ClothStepInputs m_Inputs;
+    // A grid's vertices as arrays while it steps (not built for other cloths).
+    ClothGridArrays m_Grid;
     uint8_t m_byWindRange;
     uint8_t m_byWindBase;
     float m_fColumnSpacing;
