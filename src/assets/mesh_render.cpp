@@ -18,7 +18,6 @@
 #include "platform/gl_api.h"
 #include "data/world_number.h"
 
-float g_VertexColors[MAX_MESHES][MAX_VERTICES][3];
 float g_EnvTexCoords[MAX_VERTICES][2];
 
 void PushModelMatrix() { gl.PushMatrix(); }
@@ -495,26 +494,14 @@ void AddCorners(BmdModel& model, int mesh, const MeshPass& p, MeshBatch& b) {
                 }
             if (!perCornerColour) break;
             // The vertex colours are worked out only for the passes that send them, each normal's
-            // once; its corners copy it from the shades, whole 16-byte lanes written and read back
-            // (the colours written 12 bytes apart would make a 16-byte read wait for two stores).
+            // once; its corners copy it from the shades, whole 16-byte lanes.
             const float* intensity = g_VertexIntensity[meshSlot];
-            float (*lit)[3] = g_VertexColors[meshSlot];
             const int normalCount = m.NormalCount < MAX_VERTICES ? m.NormalCount : MAX_VERTICES;
             const Lanes light = {k.light[0], k.light[1], k.light[2], 0.0f};
             Lanes* shades = g_NormalShades;
-            if (normalCount > 0) {
-                // Each row but the last is written 16 bytes wide, its spare lane landing on the next
-                // row's first float, written after it.
-                const int last = normalCount - 1;
-                for (int j = 0; j < last; ++j) {
-                    shades[j] = intensity[j] * light;
-                    std::memcpy(lit[j], &shades[j], sizeof(Lanes));
-                }
-                shades[last] = intensity[last] * light;
-                std::memcpy(lit[last], &shades[last], 3 * sizeof(float));
-                if (translucent)
-                    for (int j = 0; j < normalCount; ++j) shades[j][3] = alpha;
-            }
+            for (int j = 0; j < normalCount; ++j) shades[j] = intensity[j] * light;
+            if (translucent)
+                for (int j = 0; j < normalCount; ++j) shades[j][3] = alpha;
             // Each corner is written 16 bytes wide too: an opaque one's spare lane lands on the next
             // corner's first float, written after it, and the last one's on the arrays' spare float.
             const size_t colourSize = translucent ? 4 : 3;

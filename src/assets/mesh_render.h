@@ -31,7 +31,6 @@ constexpr int TEXTURE_ENV_SHINY01 = 32113;
 constexpr int TEXTURE_ENV_CHROME02 = 32216;
 constexpr int TEXTURE_ENV_CHROME06 = 32268;
 
-extern float g_VertexColors[MAX_MESHES][MAX_VERTICES][3];
 extern float g_EnvTexCoords[MAX_VERTICES][2];
 
 void PushModelMatrix();

@@ -40,6 +40,15 @@ protected:
         ResetRenderStateCache();
         platform::LoadRealGlApi();
     }
+    // The camera moved off the origin at odd fractions, tilted and turned.
+    static void TurnCamera() {
+        g_vCameraPosition[0] = 130.5f;
+        g_vCameraPosition[1] = -210.25f;
+        g_vCameraPosition[2] = 40;
+        g_vCameraAngle[0] = -48.5f;
+        g_vCameraAngle[2] = 17.25f;
+        SetCameraTransform();
+    }
     static std::vector<std::vector<double>> Args(const char* name) {
         std::vector<std::vector<double>> out;
         for (auto& c : glrec::Named(name)) out.push_back(c.args);
@@ -185,12 +194,7 @@ TEST_F(Draw2DTest, SpritesFaceTheCameraAtTheEyePoint) {
 // A turned sprite's corners are its corners turned by RotateVector and moved to the eye point, to the bit
 // (the sign of a zero included).
 TEST_F(Draw2DTest, TurnedSpriteCornersAreTheRotatedCornersToTheBit) {
-    g_vCameraPosition[0] = 130.5f;
-    g_vCameraPosition[1] = -210.25f;
-    g_vCameraPosition[2] = 40;
-    g_vCameraAngle[0] = -48.5f;
-    g_vCameraAngle[2] = 17.25f;
-    SetCameraTransform();
+    TurnCamera();
     const vec3_t pos = {110.3f, 220.7f, -500.1f}, white = {1, 1, 1};
     struct Case {
         float w, h, turn;
@@ -254,12 +258,7 @@ TEST_F(Draw2DTest, ASpriteRunIsItsSpritesDrawnOneByOneInOnePrimitive) {
 // A long run, under a turned camera, is its sprites drawn one by one to the bit: every stretch of the
 // run, the last one short, moves its middles to the eye as a single sprite does.
 TEST_F(Draw2DTest, ALongRunUnderATurnedCameraIsItsSpritesToTheBit) {
-    g_vCameraPosition[0] = 130.5f;
-    g_vCameraPosition[1] = -210.25f;
-    g_vCameraPosition[2] = 40;
-    g_vCameraAngle[0] = -48.5f;
-    g_vCameraAngle[2] = 17.25f;
-    SetCameraTransform();
+    TurnCamera();
     constexpr int kCount = 71;
     vec3_t pos[kCount], colours[kCount];
     for (int k = 0; k < kCount; ++k) {

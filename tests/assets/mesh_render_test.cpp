@@ -324,8 +324,11 @@ TEST_F(MeshRenderTest, TheLastCornerOfTheLastMeshSlotIsGatheredWithinTheBuffers)
 TEST_F(MeshRenderTest, EachMeshPassIsOneArrayDrawOfItsCornersInTriangleOrder) {
     model.VertexLighting = 1;
     const BmdMesh& mesh = model.Meshes[0];
-    for (int n = 0; n < mesh.NormalCount; ++n)
-        for (int c = 0; c < 3; ++c) g_VertexColors[0][n][c] = 0.1f * float(c + 1) + 0.01f * float(n);
+    // A shade of its own for each normal and a light of its own in each channel: a corner lit by another
+    // normal, or a channel by another's light, shows.
+    for (int n = 0; n < mesh.NormalCount; ++n) g_VertexIntensity[0][n] = 0.3f + 0.05f * float(n);
+    const float light[3] = {0.5f, 0.25f, 0.75f};
+    auto lit = [&](int normal, int c) { return g_VertexIntensity[0][normal] * light[c]; };
     struct Case {
         const char* what;
         float alpha;
@@ -334,6 +337,7 @@ TEST_F(MeshRenderTest, EachMeshPassIsOneArrayDrawOfItsCornersInTriangleOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         glrec::Clear();
+        for (int k = 0; k < 3; ++k) model.Light[k] = light[k];
         model.RenderMesh(0, MESH_TEXTURED, c.alpha);
         EXPECT_EQ(glrec::ArrayDraws(), 1);
         std::vector<glrec::Call> corners;
@@ -354,15 +358,14 @@ TEST_F(MeshRenderTest, EachMeshPassIsOneArrayDrawOfItsCornersInTriangleOrder) {
             EXPECT_FLOAT_EQ(tex.args[0], mesh.TexCoords[tri.TexCoordIndex[k]].U) << i;
             EXPECT_FLOAT_EQ(tex.args[1], mesh.TexCoords[tri.TexCoordIndex[k]].V) << i;
             ASSERT_EQ(col.name, c.colourCall);
-            EXPECT_FLOAT_EQ(col.args[0], g_VertexColors[0][tri.NormalIndex[k]][0]) << i;
-            EXPECT_FLOAT_EQ(col.args[2], g_VertexColors[0][tri.NormalIndex[k]][2]) << i;
+            for (int a = 0; a < 3; ++a) EXPECT_FLOAT_EQ(col.args[a], lit(tri.NormalIndex[k], a)) << i;
             if (c.alpha < 1.0f) { EXPECT_FLOAT_EQ(col.args[3], c.alpha) << i; }
             ASSERT_EQ(pos.name, "Vertex3f");
             for (int a = 0; a < 3; ++a)
                 EXPECT_FLOAT_EQ(pos.args[a], g_TransformedVertices[0][tri.VertexIndex[k]][a]) << i;
         }
         EXPECT_FALSE(corners.back().array);
-        EXPECT_FLOAT_EQ(corners.back().args[0], g_VertexColors[0][mesh.Triangles[11].NormalIndex[2]][0]);
+        EXPECT_FLOAT_EQ(corners.back().args[0], lit(mesh.Triangles[11].NormalIndex[2], 0));
     }
     // The shadow pass too: one array draw per mesh it casts.
     glrec::Clear();

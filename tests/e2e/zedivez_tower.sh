@@ -105,17 +105,45 @@ wait_dev '^# sky: the world event begins (1 players told)'
 see_change tower info 124x98+676+438 2000 "the info window"
 wait_until '[ "$(reach_count effect 229 3)" -gt "$sparks" ]' 20 "no sparks of the world event fell"
 
+# Where the middle of the guard's body (on its tile 116,121) shows in the window while the hero stands
+# on the tile he last told: the view follows him, his middle at 400,228, and looks along the tiles'
+# diagonal, the rows further off drawn smaller; the pixels a tile were measured in pictures of the guard
+# seen from tiles about it.
+guard_place() {
+    local hx hy
+    read -r hx hy < <(stood_at "$NAME")
+    awk -v dx=$((116 - hx)) -v dy=$((121 - hy)) 'BEGIN { u = dx - dy; f = 1 / (1 - 0.0431 * u)
+        printf "%d %d\n", 400 + 35.6 * (dx + dy) * f, (228.1 + 11.58 * u) * f }'
+}
+# The guard in picture $1: the largest patch of a body within 60 pixels of its place that stands still
+# in a second picture of a later frame. While the world's event runs, its flying monsters share the
+# guard's colour and pass about the hero, often larger than the guard; they move in every frame. "X Y",
+# or "none" (the hero walking: the guard moves with the view).
+guard_centre() {
+    local _gc_first=$1 ex ey found
+    read -r ex ey < <(guard_place)
+    # A starved client may not have drawn between the two pictures: the second is taken until the view
+    # changed.
+    shot_until guard_again '[ "$(region_change "$_gc_first" guard_again 800x530+0+0)" -gt 0 ]' 5 || true
+    body_patches "$_gc_first" >"$WORK/patches_first.txt"
+    body_patches guard_again >"$WORK/patches_again.txt"
+    found=$(awk -v ex="$ex" -v ey="$ey" 'FNR == NR { x[FNR] = $2; y[FNR] = $3; n = FNR; next }
+        { for (i = 1; i <= n; i++) if ((x[i] - $2) ^ 2 + (y[i] - $3) ^ 2 <= 16) break
+          if (i <= n && ($2 - ex) ^ 2 + ($3 - ey) ^ 2 <= 3600 && $1 > best) { best = $1; bx = $2; by = $3 } }
+        END { if (best) print bx, by; else print "none" }' "$WORK/patches_first.txt" "$WORK/patches_again.txt")
+    echo "guard at $ex $ey? patches $(tr '\n' ';' <"$WORK/patches_first.txt") then $(tr '\n' ';' <"$WORK/patches_again.txt")" >>"$KEEP/strikes.txt"
+    echo "$found"
+}
+
 # The three wards, a kill each; the last one's start tells the keeper's state (D1 06).
 keepers=$(reach_count game 209 6)
-# The guard stands again on its own tile (116,121) 5 s after a kill: until then the search finds its
-# falling body or nothing of its colour, and its clicks walk the hero away (off the floor, once), so the
-# next ward's strikes wait for it. A hero who struck it from its tile would hide it, and the search would
-# find what else shares its colour: such a hero steps off first (a click below it; where that meets no
-# floor, the hero stays, as before).
+# The guard stands again on its own tile 5 s after a kill, and the next ward's strikes wait for it. A
+# hero who struck it from its tile would hide it: such a hero steps off first (a click below it; where
+# that meets no floor, the hero stays, as before).
 RESPAWN='^# spawns: monster [0-9A-F]* respawns at '
 for ward in 1 2 3; do
     respawns=$(dev_count "$RESPAWN")
-    strike_until "^# tower: ward $ward cleared" || { keep_logs; fail "ward $ward was not cleared"; }
+    strike_until "^# tower: ward $ward cleared" guard_centre || { keep_logs; fail "ward $ward was not cleared"; }
     [ "$ward" -lt 3 ] || continue
     wait_dev_more "$RESPAWN" "$respawns"
     if grep "^# world: $NAME stands at " "$DEVLOG" | tail -1 | grep -q ' 116,121$'; then

@@ -67,16 +67,19 @@ see_start_notice() {
     [ "$changed" -gt 300 ] || { keep_logs; fail "no start notice ($changed pixels changed)"; }
 }
 
-# The middle of the largest patch of a monster's body in picture $1, the castles' timer panel left out
-# (its orange and red would be taken for one): "X Y", or "none". The hero is not left out: beside it a
-# monster stands where the hero's place is (after a walk to it, often right below the hero), and the
-# hero's own specks of the hue make a smaller patch than a body.
-monster_centre() {
+# The patches of a monster's body in picture $1 of more than 30 pixels, the castles' timer panel left
+# out (its orange and red would be taken for one): a line "PIXELS X Y" each, X Y the middle of its box.
+# The hero is not left out: beside it a monster stands where the hero's place is (after a walk to it,
+# often right below the hero), and the hero's own specks of the hue make a smaller patch than a body.
+body_patches() {
     search_view "$1" "" -fill black -draw 'rectangle 636,430 799,529' -colorspace HSL \
         -channel R -fx "$BODY_HUE" -separate -define connected-components:verbose=true \
         -connected-components 8 null: 2>/dev/null |
-        awk '$NF == "gray(255)" && $4 > best { best = $4; split($2, b, /[x+]/) }
-             END { if (best > 30) printf "%d %d\n", b[3] + b[1] / 2, b[4] + b[2] / 2; else print "none" }'
+        awk '$NF == "gray(255)" && $4 > 30 { split($2, b, /[x+]/); printf "%d %d %d\n", $4, b[3] + b[1] / 2, b[4] + b[2] / 2 }'
+}
+# The middle of the largest of them: "X Y", or "none".
+monster_centre() {
+    body_patches "$1" | awk '$1 > best { best = $1; x = $2; y = $3 } END { if (best) print x, y; else print "none" }'
 }
 
 # Clicks the monster in view, once a second, until the dev server logs $1 (at most 30 tries); false
