@@ -391,6 +391,10 @@ void FlushMeshBatch() {
     if (p.mode == DRAW_TEXTURED && p.key.lighting) {
         arrays.colours = out.colours.data();
         arrays.colourSize = p.key.alpha < TRANSLUCENT ? 4 : 3;
+    } else if (b.corners > 0) {
+        // Lit and unlit passes take turns: the colour array stays on.
+        arrays.colours = CurrentColourArray(b.corners);
+        arrays.colourSize = 4;
     }
     const uint32_t* indices = b.ownIndices ? b.ownIndices : b.indices.data();
     if (b.corners > 0) DrawIndexedArrays(GL_TRIANGLES, arrays, indices, b.indexCount);
@@ -640,6 +644,8 @@ void BmdModel::RenderShadow(int skipSlot, int skipMesh, int firstMesh, int endMe
         for (int v = 0; v < m.VertexCount; ++v, pos += 3) project(verts[v], pos);
         IndexedArrays arrays;
         arrays.positions = projected;
+        arrays.colours = CurrentColourArray(m.VertexCount);
+        arrays.colourSize = 4;
         DrawIndexedArrays(GL_TRIANGLES, arrays, layout.VertexIndices.data(),
                           static_cast<int>(layout.VertexIndices.size()));
     }

@@ -2,6 +2,7 @@
 #include "core/array_draw.h"
 
 #include <cstddef>
+#include <cstring>
 
 void CornerArrays::Clear(int positionFloats, int colourFloats) {
     positions.clear();
@@ -54,6 +55,23 @@ void DrawCornerArrays(GLenum mode, const CornerArrays& corners) {
         a.colourSize = corners.colourSize;
     }
     DrawWithArrays(mode, a, count - 1, [count](GLenum m) { gl.DrawArrays(m, 0, count); });
+}
+
+const float* CurrentColourArray(int count) {
+    static std::vector<float> colours;
+    static float filledColour[4];
+    static size_t filled = 0;  // corners holding filledColour
+    float colour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    gl.GetFloatv(GL_CURRENT_COLOR, colour);
+    // Most draws repeat the last colour: only corners not yet holding it are written.
+    if (std::memcmp(colour, filledColour, sizeof colour) != 0) {
+        std::memcpy(filledColour, colour, sizeof colour);
+        filled = 0;
+    }
+    const size_t corners = count > 0 ? static_cast<size_t>(count) : 0;
+    if (colours.size() < corners * 4) colours.resize(corners * 4);
+    for (; filled < corners; ++filled) std::memcpy(&colours[filled * 4], colour, sizeof colour);
+    return colours.data();
 }
 
 void DrawIndexedArrays(GLenum mode, const IndexedArrays& arrays, const uint32_t* indices, int count) {

@@ -37,6 +37,12 @@ struct IndexedArrays {
     int colourSize = 0;
 };
 
+// The current colour `count` times over, four floats a corner, for a draw whose corners all take the
+// current colour: sent as an array, it keeps the colour array on. The software driver builds a new
+// vertex layout whenever an array is switched on or off, which in a crowded frame of lit and unlit
+// passes took a tenth of the frame.
+const float* CurrentColourArray(int count);
+
 // Draws `count` corners picked by `indices` in one call; the current colour is left as the last
 // picked corner's, as drawing those corners one by one would leave it.
 void DrawIndexedArrays(GLenum mode, const IndexedArrays& arrays, const uint32_t* indices, int count);

@@ -374,6 +374,59 @@ TEST_F(MeshRenderTest, EachMeshPassIsOneArrayDrawOfItsCornersInTriangleOrder) {
     for (const glrec::Call& call : glrec::Named("Vertex3f")) EXPECT_TRUE(call.array);
 }
 
+int& ColourArraysSwitchedOff() {
+    static int n = 0;
+    return n;
+}
+
+// Lit passes and passes that are not lit in turn (the environment, flat and shadow passes) keep the
+// colour array on, as the software driver builds a new vertex layout at each switch of an array:
+// each corner of a pass that is not lit carries the colour current for its draw, which stays current.
+TEST_F(MeshRenderTest, PassesThatAreNotLitSendTheCurrentColourAsTheirCornersColours) {
+    ColourArraysSwitchedOff() = 0;
+    gl.DisableClientState = [](GLenum a) {
+        if (a == GL_COLOR_ARRAY) ++ColourArraysSwitchedOff();
+        glrec::RecDisableClientState(a);
+    };
+    model.VertexLighting = 1;
+    struct Step {
+        const char* what;
+        std::function<void()> draw;
+        bool lit;
+        int corners;  // corners replayed
+    } steps[] = {
+        {"lit", [&] { model.RenderMesh(0, MESH_TEXTURED); }, true, 36},
+        {"environment", [&] { model.RenderMesh(0, MESH_ENV_CHROME01 | MESH_ADDITIVE, 0.6f); }, false, 36},
+        {"lit again", [&] { model.RenderMesh(1, MESH_TEXTURED, 0.5f); }, true, 36},
+        {"flat", [&] { model.RenderMesh(1, MESH_FLAT_COLOR); }, false, 36},
+        {"shadow", [&] { model.RenderShadow(-1, -1, -1, -1); }, false, 72},
+        {"environment, opaque", [&] { model.RenderMesh(1, MESH_ENV_SHINY01); }, false, 36},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        model.Light[0] = 0.9f, model.Light[1] = 0.6f, model.Light[2] = 0.3f;
+        std::vector<double> current(glrec::St().colour, glrec::St().colour + 4);
+        glrec::Clear();
+        step.draw();
+        int corners = 0;
+        for (const glrec::Call& c : glrec::Calls()) {
+            if (c.name != "Color3f" && c.name != "Color4f") continue;
+            std::vector<double> colour = c.args;
+            if (colour.size() == 3) colour.push_back(1.0);
+            if (!c.array) {
+                current = colour;
+                continue;
+            }
+            ++corners;
+            if (!step.lit) EXPECT_EQ(colour, current) << corners;
+        }
+        EXPECT_EQ(corners, step.corners);
+        EXPECT_TRUE(glrec::St().colours.enabled);
+        EXPECT_EQ(std::vector<double>(glrec::St().colour, glrec::St().colour + 4), current);
+    }
+    EXPECT_EQ(ColourArraysSwitchedOff(), 0);
+}
+
 }  // namespace
 
 // The corners of the passes that move what they take from the mesh: scrolled coordinates, waving
@@ -561,7 +614,8 @@ TEST_F(BodyBatchTest, AnOutlinedMeshEndsTheSharedDraw) {
     const Sent body = Record([&] { twins.RenderBody(MESH_TEXTURED); });
     twins.Meshes[0].Flags = own;
     EXPECT_EQ(body.draws, 3);  // mesh 0, its outline, mesh 1
-    EXPECT_EQ(body.corners.size(), size_t(36 * 3 + 36 + 36 * 3));
+    // The outline's corners are a position and the current colour each.
+    EXPECT_EQ(body.corners.size(), size_t(36 * 3 + 36 * 2 + 36 * 3));
 }
 
 }  // namespace

@@ -312,14 +312,15 @@ namespace {
 
 // Draws each indexed draw again from the mesh's own triangles, one corner at a time, as meshes were
 // drawn before their passes became arrays: the position of the corner's vertex, its normal's light
-// times the model light, and the mesh's own or the environment coordinates, each only where the pass
-// sends that array.
+// times the model light where the pass is lit (an unlit corner takes the current colour), and the
+// mesh's own or the environment coordinates where the pass sends them.
 struct FromTriangles {
     enum Coords { OWN, ENV, ENV_SCROLLED };
     struct Pass {
         const BmdModel* model = nullptr;
         int mesh = 0;
         Coords coords = OWN;
+        bool lit = false;
         float alpha = 1.0f, scrollU = 0.0f, scrollV = 0.0f;
     };
     static Pass& Now() {
@@ -341,7 +342,7 @@ struct FromTriangles {
             for (int k = 0; k < 3; ++k) {
                 const BmdTriangle& tri = m.Triangles[t];
                 const int n = tri.NormalIndex[k];
-                if (On(GL_COLOR_ARRAY)) {
+                if (p.lit) {
                     const float l = g_VertexIntensity[p.mesh][n];
                     const float* light = p.model->Light;
                     if (p.alpha < 0.99f) gl.Color4f(l * light[0], l * light[1], l * light[2], p.alpha);
@@ -382,10 +383,11 @@ TEST_F(ModelGlTest, GatheredPassesMakeThePictureOfTheirTrianglesDrawnOneByOne) {
     g_fWorldTime = 2345.0f;
     FromTriangles::Pass& pass = FromTriangles::Now();
     pass.model = &model;
-    // A scrolled pass is the mesh's own bright pass (the blend mesh), unlit.
+    // A scrolled pass is the mesh's own bright pass (the blend mesh), unlit; so are the environment passes.
     auto draw = [&](int mesh, int flags, float alpha, FromTriangles::Coords coords, float su = 0.0f, float sv = 0.0f) {
         pass.mesh = mesh, pass.coords = coords, pass.alpha = alpha, pass.scrollU = su, pass.scrollV = sv;
         const bool scrolled = coords == FromTriangles::OWN && (su != 0.0f || sv != 0.0f);
+        pass.lit = coords == FromTriangles::OWN && !scrolled;
         model.RenderMesh(mesh, flags, alpha, scrolled ? mesh : -1, 0.8f, su, sv);
     };
     auto frame = [&] {

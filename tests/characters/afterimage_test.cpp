@@ -43,10 +43,14 @@ std::vector<double> MeanX() {
     return xs;
 }
 
+// The alphas the passes set: not a corner's colour, nor the colour a draw sets again right after its
+// corners (its last corner's).
 std::vector<double> Alphas() {
     std::vector<double> a;
-    for (const glrec::Call& call : glrec::Calls())
-        if (call.name == "Color4f") a.push_back(call.args[3]);
+    const std::vector<glrec::Call>& calls = glrec::Calls();
+    for (size_t i = 0; i < calls.size(); ++i)
+        if (calls[i].name == "Color4f" && !calls[i].array && (i == 0 || calls[i - 1].name != "End"))
+            a.push_back(calls[i].args[3]);
     return a;
 }
 

@@ -69,11 +69,14 @@ inline void OnEnd() {
     glrec::Log("End");
     if (!Passes().empty()) Passes().back().colour = LastColour();
 }
+// The colour is kept current as the driver keeps it: a pass whose corners take the current colour asks for it.
 inline void OnColor3f(GLfloat r, GLfloat g, GLfloat b) {
+    glrec::SetCurrentColour(r, g, b, 1.0f);
     glrec::Log("Color3f", {r, g, b});
     LastColour() = {r, g, b};
 }
 inline void OnColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a) {
+    glrec::SetCurrentColour(r, g, b, a);
     glrec::Log("Color4f", {r, g, b, a});
     LastColour() = {r, g, b};
 }
