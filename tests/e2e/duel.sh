@@ -283,7 +283,7 @@ echo "red chat ink: $before before the kill, $(pk_ink pk_line) after"
 [ "$(pk_ink pk_line)" -gt $((before + 100)) ] || { keep_both_logs; fail "no murderer line in the chat log of $CHALLENGER"; }
 
 keep_both_logs || fail "a client met a frame it could not read"
-kill -TERM "$CLIENT2" 2>/dev/null || true
+kill_own -TERM "$CLIENT2"
 wait "$CLIENT2" 2>/dev/null || true
 CLIENT2=""
 WID=$CHALLENGER_WID

@@ -151,10 +151,8 @@ grep "^# duel: " "$DEVLOG"
 keep_both_logs || fail "a client met a frame it could not read"
 tr -d '\r' <"$WORK/run3/VaskError.log" >"$KEEP/client3.log" || true
 ! grep -q 'Strange packet' "$KEEP/client3.log" || fail "the spectator's client met a frame it could not read"
-for pid in "$CLIENT2" "$CLIENT1"; do
-    kill -TERM "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-done
+kill_own -TERM "$CLIENT2" "$CLIENT1"
+for pid in "$CLIENT2" "$CLIENT1"; do wait "$pid" 2>/dev/null || true; done
 CLIENT2="" CLIENT=$CLIENT3 CLIENT3=""
 close_client
 echo "duel_watch: ok"

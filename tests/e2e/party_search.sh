@@ -70,7 +70,7 @@ done
 wait_dev "^# party: $JOINER joins $REGISTRANT's party of 2\$"
 dev_has '^gs C1 FF 05 ' || fail "the request log holds no join through the search"
 keep_both_logs || fail "a client logged a strange packet"
-kill -TERM "$CLIENT2" 2>/dev/null || true
+kill_own -TERM "$CLIENT2"
 wait "$CLIENT2" 2>/dev/null || true
 CLIENT2=""
 close_client

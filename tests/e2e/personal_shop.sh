@@ -183,7 +183,7 @@ echo "buyer's blades $BLADES_BEFORE -> $BLADES_AFTER, seller's $SELLER_BLADES, b
 [ "$BUYER_ZEN" = 4850 ] || { keep_logs; fail "$BUYER paid other than 150 zen ($BUYER_ZEN left)"; }
 keep_logs
 close_client
-kill -TERM "$CLIENT2" 2>/dev/null || true
+kill_own -TERM "$CLIENT2"
 wait "$CLIENT2" 2>/dev/null || true
 CLIENT2=""
 echo "personal_shop: ok"

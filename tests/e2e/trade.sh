@@ -149,7 +149,7 @@ wait_until '[ "$(reach_count game 37 -1)" -gt "$LOOKS" ]' 20 ||
     { keep_logs; fail "$TRADER was not told $PARTNER's new look"; }
 shot partner_armed
 keep_logs
-kill -TERM "$CLIENT2" 2>/dev/null || true
+kill_own -TERM "$CLIENT2"
 wait "$CLIENT2" 2>/dev/null || true
 CLIENT2=""
 WID=$(xdotool search --onlyvisible --name 'orvex' | head -1)

@@ -110,11 +110,20 @@ begin_work() {
     # A command that fails outside a test ends the script under errexit; say which, not nothing.
     trap 'echo "FAIL: line $LINENO of $(basename "$0"): \"$BASH_COMMAND\" failed" >&2' ERR
 }
+# Sends the signal $1 to each process number after it that is still a child of this script. A
+# process of ours that ended has left its number free for any other: this machine counts only to
+# 32,768, and scripts side by side start thousands of programs, so a number kept from earlier can be
+# another script's X server by now.
+kill_own() {
+    local signal=$1 pid
+    shift
+    for pid in "$@"; do
+        [ -n "$pid" ] && [ "$(ps -o ppid= -p "$pid" 2>/dev/null | tr -d ' ')" = "$$" ] && kill "$signal" "$pid" 2>/dev/null
+    done
+    return 0
+}
 end_work() {
-    [ -n "$CLIENT" ] && kill -KILL "$CLIENT" 2>/dev/null || true
-    [ -n "${CLIENT2:-}" ] && kill -KILL "$CLIENT2" 2>/dev/null || true
-    [ -n "${CLIENT3:-}" ] && kill -KILL "$CLIENT3" 2>/dev/null || true
-    [ -n "$SERVER" ] && kill -KILL "$SERVER" 2>/dev/null || true
+    kill_own -KILL "$CLIENT" "${CLIENT2:-}" "${CLIENT3:-}" "$SERVER"
     # An answer the dev server sent short or long of its layout fails the script, whatever else it saw:
     # every log of every server the script started, rotated ones too.
     local faults
