@@ -37,6 +37,10 @@ bool s_bReleaseWaiting = false;
 // on, above all) waits for the frame, so its tick sees the release where it happened: a button that
 // answers a release would otherwise miss a click on a slow frame.
 bool s_bReleasedSinceFrame = false;
+// The pointer moved since the queue last ran dry. A press behind the move waits for the frame, so the
+// interface sees the pointer over what it is pressed on, the button still up, before the press (a bag
+// cell takes an item only so).
+bool s_bMovedSinceFrame = false;
 
 // The button bit of a button message (0 for other messages), and whether it is the release.
 unsigned ButtonBit(uint32_t message, bool* release) {
@@ -84,15 +88,23 @@ bool PeekMessage(Message* out, bool remove) {
     if (!s_Queue.empty()) {
         if (s_bReleasedSinceFrame) {
             s_bReleasedSinceFrame = false;
+            s_bMovedSinceFrame = false;
             s_uPressedSinceFrame = 0;
             return false;
         }
+        const uint32_t kind = s_Queue.front().message;
         bool release = false;
-        const unsigned button = ButtonBit(s_Queue.front().message, &release);
+        const unsigned button = ButtonBit(kind, &release);
         if (release && (s_uPressedSinceFrame & button)) {
             s_uPressedSinceFrame = 0;
+            s_bMovedSinceFrame = false;
             s_bReleaseWaiting = true;
             return false;  // one frame sees the press before the release comes
+        }
+        if (button && !release && s_bMovedSinceFrame) {
+            s_uPressedSinceFrame = 0;
+            s_bMovedSinceFrame = false;
+            return false;
         }
         if (remove && button && !release) s_uPressedSinceFrame |= button;
         if (out) *out = s_Queue.front();
@@ -100,11 +112,12 @@ bool PeekMessage(Message* out, bool remove) {
             s_Queue.pop_front();
             s_bReleaseWaiting = false;
             if (button && release) s_bReleasedSinceFrame = true;
+            if (kind == MSG_MOUSEMOVE) s_bMovedSinceFrame = true;
         }
         return true;
     }
     s_uPressedSinceFrame = 0;
-    s_bReleasedSinceFrame = false;
+    s_bReleasedSinceFrame = s_bMovedSinceFrame = false;
     if (s_bQuitPosted) {
         if (out) *out = {MSG_QUIT, static_cast<uintptr_t>(s_iQuitCode), 0};
         if (remove) s_bQuitPosted = false;
@@ -142,7 +155,7 @@ void PostMessageTo(EditField* field, uint32_t message, uintptr_t wParam, intptr_
 }
 
 intptr_t DispatchMessage(const Message& msg) {
-    NoteDispatchedPress(msg.message, msg.wParam);
+    NoteDispatchedInput(msg.message, msg.wParam);
     if (msg.field) return IsEditField(msg.field) ? SendEditFieldMessage(msg.field, msg.message, msg.wParam, msg.lParam) : 0;
     if (IsKeyboardMessage(msg.message)) {
         if (EditField* focus = GetFocusEditField()) return SendEditFieldMessage(focus, msg.message, msg.wParam, msg.lParam);
@@ -169,7 +182,14 @@ void ResetMessageQueue() {
     s_iQuitCode = 0;
     s_uPressedSinceFrame = 0;
     s_bReleaseWaiting = false;
-    s_bReleasedSinceFrame = false;
+    s_bReleasedSinceFrame = s_bMovedSinceFrame = false;
+}
+
+bool IsMessageQueued(uint32_t message) {
+    std::lock_guard<std::mutex> lock(s_QueueLock);
+    for (const Message& m : s_Queue)
+        if (m.message == message) return true;
+    return false;
 }
 
 int PendingMessageCount() {

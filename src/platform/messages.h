@@ -85,7 +85,8 @@ void PostQuitMessage(int exitCode);
 // Looks for a message: first the socket events, the window system's events, the due timers and a
 // close request from a signal are posted, then the queue is looked at. With remove, the message
 // is taken out. The queue reads as empty once, so that the game draws a frame, before the release of
-// a button pressed since it last did, and after a button release taken.
+// a button pressed since it last did, before a press that follows a move of the pointer, and after a
+// button release taken.
 bool PeekMessage(Message* out, bool remove);
 // A button's release that PeekMessage holds back at the front of the queue for the frame of its
 // press, taken out. The frame loop delivers it after the first logic tick of that frame, so the
@@ -104,6 +105,8 @@ intptr_t DefWindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam);
 
 // Empties the queue and forgets a pending quit (start of a run, tests).
 void ResetMessageQueue();
+// Whether a message of this kind waits in the queue.
+bool IsMessageQueued(uint32_t message);
 int PendingMessageCount();
 
 // SIGTERM and SIGINT become a close request of the window, handled in order by the message loop.

@@ -187,6 +187,10 @@ void PostTypedText(const char* utf8) {
 // its message (and the character that follows it) was handled would take it for a press whose
 // character went elsewhere, and a quick tap would be lost.
 bool s_bPressedSinceAsked[256];
+// Mouse buttons as the dispatched messages leave them. The window system's own state runs ahead of
+// the queue: a tick must not see a button down whose press the interface has not handled yet, nor up
+// while its release still waits behind a held frame.
+bool s_bButtonDownDispatched[256];
 
 void PostMouseButton(const SDL_MouseButtonEvent& e, bool down) {
     uint32_t base;
@@ -406,13 +410,18 @@ int ShowSystemCursor(bool show) {
     return s_iCursorCount;
 }
 
-void NoteDispatchedPress(uint32_t message, uintptr_t wParam) {
+void NoteDispatchedInput(uint32_t message, uintptr_t wParam) {
     int vk = 0;
     if (message == MSG_KEYDOWN || message == MSG_SYSKEYDOWN) vk = wParam < 256 ? static_cast<int>(wParam) : 0;
     else if (message == MSG_LBUTTONDOWN || message == MSG_LBUTTONDBLCLK) vk = VK_LBUTTON;
     else if (message == MSG_RBUTTONDOWN || message == MSG_RBUTTONDBLCLK) vk = VK_RBUTTON;
     else if (message == MSG_MBUTTONDOWN || message == MSG_MBUTTONDBLCLK) vk = VK_MBUTTON;
-    if (vk > 0) s_bPressedSinceAsked[vk] = true;
+    else if (message == MSG_LBUTTONUP) s_bButtonDownDispatched[VK_LBUTTON] = false;
+    else if (message == MSG_RBUTTONUP) s_bButtonDownDispatched[VK_RBUTTON] = false;
+    else if (message == MSG_MBUTTONUP) s_bButtonDownDispatched[VK_MBUTTON] = false;
+    if (vk <= 0) return;
+    s_bPressedSinceAsked[vk] = true;
+    if (vk == VK_LBUTTON || vk == VK_RBUTTON || vk == VK_MBUTTON) s_bButtonDownDispatched[vk] = true;
 }
 
 bool IsVirtualKeyDown(int virtualKey) {
@@ -426,8 +435,17 @@ bool IsVirtualKeyDown(int virtualKey) {
         pressedSince = s_bPressedSinceAsked[virtualKey];
         s_bPressedSinceAsked[virtualKey] = false;
     }
-    if (virtualKey == VK_LBUTTON || virtualKey == VK_RBUTTON || virtualKey == VK_MBUTTON)
-        return pressedSince || (SDL_GetMouseState(nullptr, nullptr) & MouseMaskOfVirtualKey(virtualKey)) != 0;
+    if (virtualKey == VK_LBUTTON || virtualKey == VK_RBUTTON || virtualKey == VK_MBUTTON) {
+        if (pressedSince) return true;
+        if (!s_bButtonDownDispatched[virtualKey]) return false;
+        // A release the window system took outside the queue (the focus went while the button was
+        // held) lets the button go; one still queued keeps it down until it is handled.
+        const uint32_t up = virtualKey == VK_LBUTTON ? MSG_LBUTTONUP : virtualKey == VK_RBUTTON ? MSG_RBUTTONUP : MSG_MBUTTONUP;
+        if ((SDL_GetMouseState(nullptr, nullptr) & MouseMaskOfVirtualKey(virtualKey)) != 0 || IsMessageQueued(up))
+            return true;
+        s_bButtonDownDispatched[virtualKey] = false;
+        return false;
+    }
     SDL_Scancode sc = ScancodeOfVirtualKey(virtualKey);
     if (sc == SDL_SCANCODE_UNKNOWN) return pressedSince;
     int count = 0;

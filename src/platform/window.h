@@ -48,8 +48,9 @@ int ShowSystemCursor(bool show);
 // Held state of a virtual key (VK_ numbering: 'A'..'Z', '0'..'9', 0x10 shift, 0x11 control ...); a
 // press since the last ask counts as down once.
 bool IsVirtualKeyDown(int virtualKey);
-// A key or button press message is being dispatched: from now its press counts for IsVirtualKeyDown.
-void NoteDispatchedPress(uint32_t message, uintptr_t wParam);
+// A key or button message is being dispatched: from now its press counts for IsVirtualKeyDown, and a
+// button stands as its press or release leaves it.
+void NoteDispatchedInput(uint32_t message, uintptr_t wParam);
 // Whether the key is down at this moment, leaving the remembered press for IsVirtualKeyDown.
 bool IsVirtualKeyHeld(int virtualKey);
 // Tests replace where IsVirtualKeyHeld reads from; null goes back to the window system.

@@ -108,18 +108,20 @@ echo "kills stored for quest $QUEST: $KILLS"
 WAIT_STEP=0.25 wait_until '[ "$(dev_count "^# spawns: monster 0201 respawns ")" -ge $((BEFORE + 5)) ]' 10 || true
 click_ground "$WID" 330 300 "$NAME"
 wait_walk_over "$NAME"
-# The character window (C, at (450, 0)) shows no free points yet.
+# The character window (C, 190 x 429 at (450, 0)) shows no free points yet: looked at once it is drawn,
+# and closed again before the smith is talked to.
 xdotool mousemove --window "$WID" 400 20
+shot no_window
 xdotool key c
-sleep 0.8
-shot character_before
+shot_until character_before '[ "$(region_change no_window character_before 237x536+562+0)" -gt 20000 ]' ||
+    { keep_logs; fail "the character window did not open"; }
 xdotool key c
-sleep 0.5
+shot_until character_closed '[ "$(region_change character_before character_closed 237x536+562+0)" -gt 20000 ]' ||
+    { keep_logs; fail "the character window did not close"; }
 
 # Talked to again, the smith's window has the finish; its accept button (108 x 29 at 41, 355 of the
 # window) asks for the reward. The hero may still be busy with the fight when the window opens: the
 # talk and the accept are tried again then.
-sleep 2
 for _ in 1 2 3 4 5 6; do
     talks=$(dev_count "^# quest: $NAME talks about quest $QUEST, state 1")
     xdotool mousemove --window "$WID" 400 20
@@ -136,15 +138,18 @@ for _ in 1 2 3 4 5 6; do
     xdotool mousemove --window "$WID" 400 20
     shot_until finish '[ "$(region_change aim finish 237x536+562+0)" -gt 20000 ]' 20 || true
     click_at $(layout_point $((450 + 41 + 54)) $((355 + 14)))
-    sleep 1
-    dev_has "^# quest: $NAME finishes quest $QUEST " && break
+    wait_until 'dev_has "^# quest: $NAME finishes quest $QUEST "' 15 && break || true
 done
 wait_dev "^# quest: $NAME finishes quest $QUEST "
 # The reward in the character window: its free points in orange at (560, 58), where there were none.
+# The quest window closed before C is pressed: in one tick with the Esc, the Esc would close the
+# character window that C opens.
+shot finished
 xdotool key Escape
-sleep 0.5
+shot_until quest_closed '[ "$(region_change finished quest_closed 237x536+562+0)" -gt 20000 ]' ||
+    { keep_logs; fail "Esc did not close the quest window"; }
 xdotool key c
-shot_until character_after '[ "$(orange_in character_after)" -gt 20 ]' 5 || true
+shot_until character_after '[ "$(orange_in character_after)" -gt 20 ]' || true
 echo "orange pixels of the free points line: $(orange_in character_before) before the reward, $(orange_in character_after) after"
 [ "$(orange_in character_before)" -lt 5 ] && [ "$(orange_in character_after)" -gt 20 ] ||
     { keep_logs; fail "the character window does not show the reward's free points"; }

@@ -104,25 +104,29 @@ TEST_F(MessagesTest, AReleaseWaitsOneFrameAfterAPressOfTheSameButton) {
     EXPECT_EQ(names(Drain()), std::vector<uint32_t>{MSG_RBUTTONUP});
 }
 
-// A click and the pointer moving off in one slow frame: the frame that sees the release still has the
-// pointer where the button was let go; the move, and whatever else came behind it, follow in the next.
-TEST_F(MessagesTest, WhatFollowsAReleaseWaitsForTheFrameThatSeesIt) {
+// A move, a click and the pointer moving off in one slow frame: each Drain is what one frame takes.
+// The press waits for a frame that saw the pointer where it is pressed, the button up; the frame that
+// sees the release still has the pointer where the button was let go; what came behind it follows in
+// the next.
+TEST_F(MessagesTest, AClickIsSeenWhereItHappenedWhateverTheFrameRate) {
     using namespace platform;
     PostMessage(MSG_MOUSEMOVE, 0, 10);
     PostMessage(MSG_LBUTTONDOWN, 0, 10);
     PostMessage(MSG_LBUTTONUP, 0, 10);
     PostMessage(MSG_MOUSEMOVE, 0, 99);
     PostMessage(MSG_CHAR, 'a', 1);
-    std::vector<Message> got = Drain();
-    ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(got[1].message, MSG_LBUTTONDOWN);
-    got = Drain();
-    ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0].message, MSG_LBUTTONUP);
-    got = Drain();
-    ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(got[0].message, MSG_MOUSEMOVE);
-    EXPECT_EQ(got[0].lParam, 99);
+    PostMessage(MSG_RBUTTONDOWN, 0, 99);
+    const std::vector<std::vector<uint32_t>> frames = {
+        {MSG_MOUSEMOVE}, {MSG_LBUTTONDOWN}, {MSG_LBUTTONUP}, {MSG_MOUSEMOVE, MSG_CHAR}, {MSG_RBUTTONDOWN}, {}};
+    for (size_t f = 0; f < frames.size(); ++f) {
+        std::vector<uint32_t> got;
+        for (const Message& m : Drain()) got.push_back(m.message);
+        EXPECT_EQ(got, frames[f]) << "frame " << f;
+    }
+    // A press with no move before it in the pass comes at once.
+    PostMessage(MSG_CHAR, 'b', 1);
+    PostMessage(MSG_LBUTTONDOWN, 0, 0);
+    EXPECT_EQ(Drain().size(), 2u);
     // A release with no press before it in the pass holds what follows too; looking without taking
     // holds nothing.
     PostMessage(MSG_RBUTTONUP, 0, 0);

@@ -173,4 +173,65 @@ TEST(WindowInput, AKeyPressCountsFromWhenItsMessageIsDispatched) {
     platform::SetWindowProc(nullptr);
 }
 
+// Gathers the window system's events, taking nothing, until a message of the kind waits in the queue.
+bool WaitQueued(uint32_t message) {
+    const uint32_t end = platform::GetTickCount() + 5000;
+    while (!platform::IsMessageQueued(message)) {
+        if (static_cast<int32_t>(platform::GetTickCount() - end) >= 0) return false;
+        platform::PeekMessage(nullptr, false);
+        platform::SleepMs(5);
+    }
+    return true;
+}
+
+// Handles what the queue gives, frame after frame, until a message of the kind has been handled.
+bool DispatchUntil(uint32_t message) {
+    for (int frame = 0; frame < 20; ++frame) {
+        platform::Message m;
+        while (platform::PeekMessage(&m, true)) {
+            platform::DispatchMessage(m);
+            if (m.message == message) return true;
+        }
+        if (platform::TakeWaitingButtonRelease(&m)) {
+            platform::DispatchMessage(m);
+            if (m.message == message) return true;
+        }
+    }
+    return false;
+}
+
+// A real press and release through the X server: the window system knows of each before the game has
+// handled its message, and a tick in between must read the button as the handled messages leave it.
+// Read from the window system, a press still waiting read as down (one click fell into two ticks) and a
+// release still waiting as up (a button answering a release missed the click).
+TEST(WindowInput, AButtonReadsAsItsHandledMessagesLeaveIt) {
+    SKIP_WITHOUT_DISPLAY();
+    platform::ResetMessageQueue();
+    platform::ScopedGlWindow window(200, 150);
+    ASSERT_TRUE(window.Ok()) << window.Error();
+    PumpFor(200);
+    std::string id = Shell("xdotool search --onlyvisible --name 'vask gl test' | head -1");
+    ASSERT_FALSE(id.empty());
+    Shell("xdotool windowfocus --sync " + id + " && xdotool mousemove --window " + id + " 60 50");
+    PumpFor(200);
+    s_Handled.clear();
+    platform::SetWindowProc(RecordHandled);
+
+    Shell("xdotool mousedown 1");
+    ASSERT_TRUE(WaitQueued(platform::MSG_LBUTTONDOWN));
+    ASSERT_NE(SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK, 0u) << "the window system has the press";
+    EXPECT_FALSE(platform::IsVirtualKeyDown(platform::VK_LBUTTON)) << "down before its press was handled";
+    ASSERT_TRUE(DispatchUntil(platform::MSG_LBUTTONDOWN));
+    EXPECT_TRUE(platform::IsVirtualKeyDown(platform::VK_LBUTTON));
+    EXPECT_TRUE(platform::IsVirtualKeyDown(platform::VK_LBUTTON)) << "held";
+
+    Shell("xdotool mouseup 1");
+    ASSERT_TRUE(WaitQueued(platform::MSG_LBUTTONUP));
+    ASSERT_EQ(SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK, 0u) << "the window system has the release";
+    EXPECT_TRUE(platform::IsVirtualKeyDown(platform::VK_LBUTTON)) << "up before its release was handled";
+    ASSERT_TRUE(DispatchUntil(platform::MSG_LBUTTONUP));
+    EXPECT_FALSE(platform::IsVirtualKeyDown(platform::VK_LBUTTON));
+    platform::SetWindowProc(nullptr);
+}
+
 }  // namespace

@@ -859,7 +859,7 @@ npc_window_drawn() { [ "$(npc_window_exit_red "$1")" -gt 500 ]; }
 # clicked again. $4, a condition on picture $2, tells the window drawn in place of its exit button.
 # Talks are counted from $5 when given (the count before a walk whose click may have met the NPC).
 open_npc_window() {
-    local pattern=$1 pic=$2 search=${3:-npc_patch_centre} drawn=${4:-npc_window_drawn} talks first
+    local pattern=$1 pic=$2 search=${3:-npc_patch_centre} drawn=${4:-npc_window_drawn} talks first closes
     first=${5:-$(dev_count "$pattern")}
     # A patch whose click gave no talk is not the NPC (a crate, a glow): the patch search skips it then.
     NPC_SKIP=
@@ -870,6 +870,7 @@ open_npc_window() {
             shot_until "$pic" '"$drawn" "$pic"' 5 && return 0
         fi
         talks=$(dev_count "$pattern")
+        closes=$(dev_count '^gs C[13] 31')
         xdotool mousemove --window "$WID" 400 20
         shot aim
         read -r MX MY < <("$search" aim)
@@ -878,8 +879,12 @@ open_npc_window() {
         # The hero may walk to the NPC first (on a loaded machine for seconds).
         wait_until '[ "$(dev_count "$pattern")" -gt "$talks" ]' 15 ||
             { echo "no talk after a click at $MX,$MY"; NPC_SKIP+="$MX,$MY "; continue; }
+        # The talk opens the window, drawn a slow frame later; it is clicked again only once the client
+        # has told the server the talk ended (the held button walked the hero off, which closes it):
+        # another click while the window is still to come would walk him off it.
         xdotool mousemove --window "$WID" 400 20
-        shot_until "$pic" '"$drawn" "$pic"' 10 && return 0
+        shot_until "$pic" '"$drawn" "$pic" || [ "$(dev_count "^gs C[13] 31")" -gt "$closes" ]' 30 &&
+            "$drawn" "$pic" && return 0
         echo "no NPC window after the talk"
     done
     return 1
