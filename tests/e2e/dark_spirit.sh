@@ -3,7 +3,11 @@
 # and enters the world out of the town's safe zone, two tiles from one monster. The client makes
 # the spirit and sends its reset command; the dev server's spirit strikes the monster until it dies,
 # each strike told to the client, and the kill's experience is the hero's. The picture shows the
-# spirit's magenta beside the hero. Pictures in the build folder's e2e_output/dark_spirit.
+# spirit's magenta beside the hero. Then the pets' own rules on their slots: the hero of level 6 looks at
+# a horse of level 4 in the bag (the dev server answers the pet's level), which wants twice its level of
+# its rider, and the pet slot refuses it; the horse of level 3 beside it goes on. The spirit taken off
+# into the bag does not go back into the hand of a hero without command (it wants 185 and 15 a level).
+# Pictures in the build folder's e2e_output/dark_spirit.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -27,6 +31,14 @@ NAME=$(stored_characters "$ACCOUNT" | head -1)
     fail "$NAME is not of class 4: $(store_sql 'SELECT class FROM characters WHERE name = ?' "$NAME")"
 store_place "$NAME" 0 150 125 3 || fail "no $NAME in the store to place"
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 1, 6661, 0, 255)' "$NAME"
+# The horses (13,4) of levels 4 and 3 in bag cells 6 and 7 (wire slots 18 and 19); the hero at level 6
+# (the monster's kill still gives him experience), which the client reads from the character list of
+# the next start.
+store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 18, 6660, 4, 255)' "$NAME"
+store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 19, 6660, 3, 255)' "$NAME"
+close_client
+store_level_zen "$NAME" 6 0 || fail "no $NAME in the store to raise"
+start_and_log_in
 resets=$(dev_count '^gs C1 A7 -- \[00 96 FF FF\]$')
 enter_world start
 dev_has "^# world: $NAME enters world 0 at 150,125\$" || { keep_logs; fail "$NAME did not enter where its place was written"; }
@@ -51,6 +63,36 @@ echo "spirit strikes at the monster: $strikes"
 [ "$strikes" -ge 2 ] || { keep_logs; fail "the monster died of fewer strikes than its life takes ($strikes)"; }
 kill_gave_experience "$NAME" "the spirit's kill"
 shot killed
+
+# The pointer rests on the horse in bag cell $1: the client asks the dev server for its pet's values
+# (C1 A9 [1][0][wire slot]), whose level it keeps once the pointer has left the grid (its tooltip
+# would hide the cell in the picture that the horse's return is measured against).
+look_at_horse() {
+    local asked before
+    asked=$(printf '^gs C1 A9 -- \\[01 00 %02X\\]$' $(($1 + 12)))
+    before=$(dev_count "$asked")
+    xdotool mousemove --window "$WID" $(bag_cell "$1")
+    wait_dev_more "$asked" "$before"
+    client_worked "$CLOCK_TICKS"
+    xdotool mousemove --window "$WID" $BAG_BUTTON
+    client_worked "$CLOCK_TICKS"
+}
+open_inventory pets_bag
+look_at_horse 6
+pet_slot_refuses horse_4 6 "horse of level 4 under a hero of level 6"
+look_at_horse 7
+moves=$(moves_now)
+try_pet_slot horse_3 7
+wait_dev_more '^gs C[13] 24 ' "$moves"
+wait_dev "^# world: $NAME moves item 6660 from 19 to 8\$"
+# The spirit off the left hand (a right click) into the bag, and back onto the hand: refused.
+moves=$(moves_now)
+right_click_at $(equipment_slot 1)
+wait_dev_more '^gs C[13] 24 ' "$moves"
+wait_dev "^# world: $NAME moves item 6661 from 1 to "
+place=$(grep "^# world: $NAME moves item 6661 from 1 to " "$DEVLOG" | tail -1 | sed 's/.* to //')
+client_worked $((2 * CLOCK_TICKS))
+pet_slot_refuses spirit_back $((place - 12)) "spirit of a hero without command" 1
 keep_logs
 close_client
 echo "dark_spirit: ok"

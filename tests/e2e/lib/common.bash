@@ -1183,10 +1183,18 @@ cast_on_monster() {
 }
 
 # The inventory's places, with the window at (450, 0): bag cell $1 as a window point (the grid at
-# (15, 200), 20 a cell, eight a row), the pet slot (8: at 15,44, 46 x 46), the exit button, and the
+# (15, 200), 20 a cell, eight a row), the equipment slots (x, y, width and height in the window, slot 0
+# to 11) and the middle of slot $1 as a window point, the pet slot (8), the exit button, and the
 # bottom frame's bag button.
 bag_cell() { layout_point $((450 + 15 + 20 * ($1 % 8) + 10)) $((200 + 20 * ($1 / 8) + 10)); }
-PET_SLOT=$(layout_point $((450 + 15 + 23)) $((44 + 23)))
+EQUIPMENT_SLOTS=("15 87 46 66" "135 87 46 66" "75 44 46 46" "75 87 46 66" "75 150 46 46" "15 150 46 46"
+    "135 150 46 46" "120 44 61 46" "15 44 46 46" "54 87 28 28" "54 150 28 28" "114 150 28 28")
+equipment_slot() {
+    local x y w h
+    read -r x y w h <<<"${EQUIPMENT_SLOTS[$1]}"
+    layout_point $((450 + x + w / 2)) $((y + h / 2))
+}
+PET_SLOT=$(equipment_slot 8)
 INVENTORY_EXIT=45x36+572+486
 BAG_BUTTON="704 563"
 # The item moves the dev server got.
@@ -1196,9 +1204,8 @@ moves_now() { dev_count '^gs C[13] 24 '; }
 inventory_shown() {
     [ "$(ink_in "$1" "$INVENTORY_EXIT")" -gt 15 ] && [ "$(colour_in "$1" 8x300+786+150 44,56,92 6)" -gt 1500 ]
 }
-# Opens the inventory (picture $1) unless it is open, takes the item of bag cell $2 and lays it on the
-# pet slot.
-try_pet_slot() {
+# Opens the inventory (picture $1) unless it is open.
+open_inventory() {
     local try
     shot "$1"
     for try in 1 2 3; do
@@ -1207,25 +1214,32 @@ try_pet_slot() {
         shot_until "$1" 'inventory_shown "$1"' 10 && break
     done
     inventory_shown "$1" || { keep_logs; fail "the inventory did not open"; }
+}
+# Opens the inventory (picture $1) unless it is open, takes the item of bag cell $2 and lays it on the
+# pet slot (or the equipment slot $3).
+try_pet_slot() {
+    open_inventory "$1"
     click_at $(bag_cell "$2")
     client_worked "$CLOCK_TICKS"
-    click_at $PET_SLOT
+    click_at $(equipment_slot "${3:-8}")
     client_worked $((2 * CLOCK_TICKS))
 }
-# The pet slot refuses the item of bag cell $2 (what: $3; picture $1): no move is asked, and the item
-# held on the cursor (gone from its cell) goes back into its cell without one. The inventory stays open.
+# The pet slot (or the equipment slot $4) refuses the item of bag cell $2 (what: $3; picture $1): no move
+# is asked, and the item held on the cursor (gone from its cell) goes back into its cell without one.
+# The inventory stays open.
 pet_slot_refuses() {
     # Named: the last check runs inside shot_until, whose own $1 is its picture.
-    local moves cx cy cell gone red opened=$1
+    local moves cx cy cell gone red opened=$1 slot=${4:-8}
     moves=$(moves_now)
-    try_pet_slot "$1" "$2"
-    [ "$(moves_now)" = "$moves" ] || { keep_logs; fail "$3 went on the pet slot"; }
+    try_pet_slot "$1" "$2" "$slot"
+    [ "$(moves_now)" = "$moves" ] || { keep_logs; fail "$3 went on equipment slot $slot"; }
     read -r cx cy < <(bag_cell "$2")
     cell=24x24+$((cx - 12))+$((cy - 12))
     shot "$1_held"
-    red=$(slot_red "$1_held")
-    echo "red pixels of the pet slot under the held $3: $red, $(slot_red "$1") before"
-    [ "$red" -gt 1000 ] && [ "$(slot_red "$1")" -lt 100 ] || { keep_logs; fail "the pet slot is not red under the $3"; }
+    red=$(slot_red "$1_held" "$slot")
+    echo "red pixels of equipment slot $slot under the held $3: $red, $(slot_red "$1" "$slot") before"
+    [ "$red" -gt 1000 ] && [ "$(slot_red "$1" "$slot")" -lt 100 ] ||
+        { keep_logs; fail "equipment slot $slot is not red under the $3"; }
     gone=$(region_change "$1" "$1_held" "$cell")
     echo "changed pixels of the cell the $3 was taken from: $gone"
     [ "$gone" -gt 40 ] || { keep_logs; fail "the $3 was not taken from its cell ($gone pixels changed)"; }
@@ -1237,11 +1251,14 @@ pet_slot_refuses() {
         { keep_logs; fail "the $3 is not back in its cell"; }
 }
 
-# Pixels of the pet slot in picture $1 that the red of a refusing slot tints (its well's blue turned
-# red): the inside of its active area (466,44 of the interface, 42 x 42), the held item in its middle.
+# Pixels of the pet slot (or the equipment slot $2) in picture $1 that the red of a refusing slot tints
+# (its well's blue turned red): the inside of its active area (for the pet slot 467,45 of the interface,
+# 40 x 40), the held item in its middle.
 slot_red() {
-    convert "$KEEP/$1.png" -crop 50x50+584+56 +repage -fx 'u.r > u.g + 0.2 && u.r > u.b + 0.2 ? 1 : 0' \
-        -channel R -separate -format '%[fx:int(mean*w*h)]' info:
+    local x y w h
+    read -r x y w h <<<"${EQUIPMENT_SLOTS[${2:-8}]}"
+    convert "$KEEP/$1.png" -crop $(((w - 6) * 5 / 4))x$(((h - 6) * 5 / 4))+$(((450 + x + 2) * 5 / 4 + 1))+$(((y + 1) * 5 / 4)) \
+        +repage -fx 'u.r > u.g + 0.2 && u.r > u.b + 0.2 ? 1 : 0' -channel R -separate -format '%[fx:int(mean*w*h)]' info:
 }
 
 # The move window, a dark panel of 150 x 348 interface pixels in the top-left corner: the dark pixels
