@@ -197,6 +197,11 @@ wait_for_window() {
         [ -z "${KEEP:-}" ] || cp "$WORK/stderr.txt" "$KEEP/client_stderr.txt" || true
         local code=0
         wait "$CLIENT" 2>/dev/null || code=$?
+        # Whether the script's own X server was still there for it, and answers now.
+        if [ -n "${E2E_XSERVER:-}" ]; then
+            kill -0 "$E2E_XSERVER" 2>/dev/null && echo "the X server $E2E_XSERVER runs" || echo "the X server $E2E_XSERVER is gone"
+        fi
+        xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 && echo "display $DISPLAY answers" || echo "display $DISPLAY does not answer"
         fail "client ended before its window appeared (exit code $code)"
     }
 }
@@ -870,7 +875,6 @@ open_npc_window() {
             shot_until "$pic" '"$drawn" "$pic"' 5 && return 0
         fi
         talks=$(dev_count "$pattern")
-        closes=$(dev_count '^gs C[13] 31')
         xdotool mousemove --window "$WID" 400 20
         shot aim
         read -r MX MY < <("$search" aim)
@@ -879,11 +883,12 @@ open_npc_window() {
         # The hero may walk to the NPC first (on a loaded machine for seconds).
         wait_until '[ "$(dev_count "$pattern")" -gt "$talks" ]' 15 ||
             { echo "no talk after a click at $MX,$MY"; NPC_SKIP+="$MX,$MY "; continue; }
-        # The talk opens the window, drawn a slow frame later; it is clicked again only once the client
-        # has told the server the talk ended (the held button walked the hero off, which closes it):
-        # another click while the window is still to come would walk him off it.
+        closes=$(dev_count '^gs C[13] \(31\|05\) ')
+        # The talk opens the window, drawn a slow frame later; it is clicked again only once the talk
+        # has ended (closed, or the held button walked the hero off, which closes it): another click
+        # while the window is still to come would walk him off it.
         xdotool mousemove --window "$WID" 400 20
-        shot_until "$pic" '"$drawn" "$pic" || [ "$(dev_count "^gs C[13] 31")" -gt "$closes" ]' 30 &&
+        shot_until "$pic" '"$drawn" "$pic" || [ "$(dev_count "^gs C[13] \\(31\\|05\\) ")" -gt "$closes" ]' 30 &&
             "$drawn" "$pic" && return 0
         echo "no NPC window after the talk"
     done

@@ -8,7 +8,10 @@ if ! command -v Xvfb >/dev/null; then
 fi
 fifo=$(mktemp -u)
 mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+# Without -noreset the server starts itself again each time its last client leaves (each xdotool and
+# import call of a script is one), and a client that connects in that moment is refused: a client
+# started then found "no display" (4 of 300 connections right after one had left, on a loaded machine).
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
 server=$!
 read -r -t 20 number <"$fifo" || { rm -f "$fifo"; kill "$server" 2>/dev/null; echo "own_display: Xvfb did not start"; exit 1; }
 rm -f "$fifo"
