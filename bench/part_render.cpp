@@ -129,6 +129,10 @@ void Run(benchmark::State& state, bool finish) {
     for (auto _ : state) {
         g_DrawCalls = 0;
         g_Switches = Switches{};
+        // Each frame starts cleared, as the client's does: drawn over the last frame's depth, every
+        // fragment behind what that frame left nearest failed the test, and the driver shaded less.
+        gl.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         RenderFrame(all);
         if (finish) gl.Finish();
     }
