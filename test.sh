@@ -109,11 +109,13 @@ for f in "${fuzzers[@]}"; do
   pids+=("$!:$name")
 done
 # The benchmarks' smoke run goes meanwhile: it only keeps them working, its figures are not read.
+# Each has a display of its own (the GL ones skip without one) and with it a runtime folder for the
+# clients it starts.
 step "benchmarks (release, smoke run, beside the fuzz targets)"
 wait "$release_build" || { tail -40 build/release-build.log; echo "release build failed"; exit 1; }
 for b in build/release/bench/bench_*; do
   [ -x "$b" ] || continue
-  "$b" --benchmark_min_time=0.05 || exit 1
+  with_display "$b" --benchmark_min_time=0.05 || exit 1
 done
 step "fuzz targets' results"
 fail=0

@@ -118,7 +118,7 @@ double StartClientOnce(const std::string& dir, StartCost* cost = nullptr) {
 
 void BM_ClientProcessToLoginScene(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("no DISPLAY: run under xvfb-run");
+        state.SkipWithError("no DISPLAY: run under tests/e2e/lib/own_display.sh");
         return;
     }
     static const std::string d = WriteBenchSampleData("vask_bench_client_start");

@@ -57,7 +57,7 @@ progress_now() {
     done
 }
 # Without a display there is nothing to drive: ctest reports the test as skipped, not passed.
-if [ -z "${DISPLAY:-}" ]; then echo "SKIP: no DISPLAY (run under xvfb-run)"; exit 0; fi
+if [ -z "${DISPLAY:-}" ]; then echo "SKIP: no DISPLAY (run under tests/e2e/lib/own_display.sh)"; exit 0; fi
 export VASK_HEADLESS=1
 SUPP=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/lsan.supp
 # The readable sample accounts that datakit puts into the dev server's store (which keeps only hashes).
