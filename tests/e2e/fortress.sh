@@ -35,7 +35,7 @@ see_change before_talk timer 155x101+634+427 3000 "the timer window"
 wait_dev_within 130 '^# arena: fortress starts with 1 players'
 see_change timer running 155x101+634+427 300 "the running timer"
 for zone in 1 2 3; do
-    strike_until "^# fortress: zone $zone cleared" || { keep_logs; fail "zone $zone was not cleared"; }
+    strike_until "^# fortress: zone $zone cleared" still_body_centre || { keep_logs; fail "zone $zone was not cleared"; }
 done
 dev_has '^# arena: fortress ends won: every zone cleared' || { keep_logs; fail "the fortress was not won"; }
 # The outcome's box, 230 x 207 at (205, 100) of the interface; the timer window closed.

@@ -115,24 +115,13 @@ guard_place() {
     awk -v dx=$((116 - hx)) -v dy=$((121 - hy)) 'BEGIN { u = dx - dy; f = 1 / (1 - 0.0431 * u)
         printf "%d %d\n", 400 + 35.6 * (dx + dy) * f, (228.1 + 11.58 * u) * f }'
 }
-# The guard in picture $1: the largest patch of a body within 60 pixels of its place that stands still
-# in a second picture of a later frame. While the world's event runs, its flying monsters share the
-# guard's colour and pass about the hero, often larger than the guard; they move in every frame. "X Y",
-# or "none" (the hero walking: the guard moves with the view).
+# The guard in picture $1: the largest still patch of a body within 60 pixels of its place. While the
+# world's event runs, its flying monsters share the guard's colour and pass about the hero, often larger
+# than the guard.
 guard_centre() {
-    local _gc_first=$1 ex ey found
+    local ex ey
     read -r ex ey < <(guard_place)
-    # A starved client may not have drawn between the two pictures: the second is taken until the view
-    # changed.
-    shot_until guard_again '[ "$(region_change "$_gc_first" guard_again 800x530+0+0)" -gt 0 ]' 5 || true
-    body_patches "$_gc_first" >"$WORK/patches_first.txt"
-    body_patches guard_again >"$WORK/patches_again.txt"
-    found=$(awk -v ex="$ex" -v ey="$ey" 'FNR == NR { x[FNR] = $2; y[FNR] = $3; n = FNR; next }
-        { for (i = 1; i <= n; i++) if ((x[i] - $2) ^ 2 + (y[i] - $3) ^ 2 <= 16) break
-          if (i <= n && ($2 - ex) ^ 2 + ($3 - ey) ^ 2 <= 3600 && $1 > best) { best = $1; bx = $2; by = $3 } }
-        END { if (best) print bx, by; else print "none" }' "$WORK/patches_first.txt" "$WORK/patches_again.txt")
-    echo "guard at $ex $ey? patches $(tr '\n' ';' <"$WORK/patches_first.txt") then $(tr '\n' ';' <"$WORK/patches_again.txt")" >>"$KEEP/strikes.txt"
-    echo "$found"
+    still_body_centre "$1" "$ex" "$ey" 60
 }
 
 # The three wards, a kill each; the last one's start tells the keeper's state (D1 06).

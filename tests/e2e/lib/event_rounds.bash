@@ -81,6 +81,26 @@ body_patches() {
 monster_centre() {
     body_patches "$1" | awk '$1 > best { best = $1; x = $2; y = $3 } END { if (best) print x, y; else print "none" }'
 }
+# The middle of the largest of them that stands still in a second picture of a later frame, for a
+# monster that does not wander: flying monsters and effects of a body's colour can be larger than it,
+# but they move in every frame. With $2 $3 $4 only a patch within $4 pixels of $2,$3 counts. "X Y", or
+# "none" (the hero walking: the monster moves with the view).
+still_body_centre() {
+    # Prefixed: the check runs inside shot_until, whose own names must not hide these.
+    local _sb_first=$1 found
+    # A starved client may not have drawn between the two pictures: the second is taken until the view
+    # changed.
+    shot_until still_again '[ "$(region_change "$_sb_first" still_again 800x530+0+0)" -gt 0 ]' 5 || true
+    body_patches "$_sb_first" >"$WORK/patches_first.txt"
+    body_patches still_again >"$WORK/patches_again.txt"
+    found=$(awk -v ex="${2:-0}" -v ey="${3:-0}" -v reach="${4:-0}" 'FNR == NR { x[FNR] = $2; y[FNR] = $3; n = FNR; next }
+        { for (i = 1; i <= n; i++) if ((x[i] - $2) ^ 2 + (y[i] - $3) ^ 2 <= 16) break
+          near = reach == 0 || ($2 - ex) ^ 2 + ($3 - ey) ^ 2 <= reach ^ 2
+          if (i <= n && near && $1 > best) { best = $1; bx = $2; by = $3 } }
+        END { if (best) print bx, by; else print "none" }' "$WORK/patches_first.txt" "$WORK/patches_again.txt")
+    echo "still${4:+ within $4 of $2 $3}? patches $(tr '\n' ';' <"$WORK/patches_first.txt") then $(tr '\n' ';' <"$WORK/patches_again.txt")" >>"$KEEP/strikes.txt"
+    echo "$found"
+}
 
 # Clicks the monster in view, once a second, until the dev server logs $1 (at most 30 tries); false
 # when it never did. The round lasts 40 s: a wait for each walk to end left too few tries in it. The
