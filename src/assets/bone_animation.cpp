@@ -49,12 +49,20 @@ struct BoneColumns {
     Lanes Rotate(const float v[3]) const { return x * v[0] + y * v[1] + z * v[2]; }
 };
 
+// The columns of the bone last turned to, kept from one mesh to the next: a mesh's points, and the
+// meshes of a part, mostly hang on one bone.
+struct HeldColumns {
+    BoneColumns bone;
+    int node = -1;
+};
+
 // out[j] = at(the columns of point j's bone, point j), in point order. All but the last point are
 // stored four lanes wide, the spare lane landing on the next point's first, written after it.
 template <class Point, class At>
-void SkinPoints(const Point* points, int count, float (*matrices)[3][4], float (*out)[3], At at) {
-    BoneColumns bone;
-    int node = -1;
+void SkinPoints(const Point* points, int count, float (*matrices)[3][4], float (*out)[3], HeldColumns& held,
+                At at) {
+    BoneColumns& bone = held.bone;
+    int& node = held.node;
     for (int j = 0; j < count; ++j) {
         const Point& q = points[j];
         if (q.Node != node) bone = BoneColumns(matrices[node = q.Node]);
@@ -250,6 +258,7 @@ void BmdModel::TransformVertices(float (*matrices)[3][4], const float boxMin[3],
     }
     const Lanes origin = {Origin[0], Origin[1], Origin[2], 0.0f};
     const float placeScale = Scale;
+    HeldColumns columns;
     for (int m = 0; m < meshCount; ++m) {
         const BmdMesh& mesh = Meshes[m];
         const BmdVertex* vertices = mesh.Vertices;
@@ -257,10 +266,10 @@ void BmdModel::TransformVertices(float (*matrices)[3][4], const float boxMin[3],
         auto skin = [&](auto at) {
             if (positionsHeld) return;
             if (place)
-                SkinPoints(vertices, mesh.VertexCount, matrices, outV,
+                SkinPoints(vertices, mesh.VertexCount, matrices, outV, columns,
                            [&](const BoneColumns& b, const BmdVertex& v) { return at(b, v) * placeScale + origin; });
             else
-                SkinPoints(vertices, mesh.VertexCount, matrices, outV, at);
+                SkinPoints(vertices, mesh.VertexCount, matrices, outV, columns, at);
         };
         if (vertexScale != 1.0f) {
             skin([&](const BoneColumns& b, const BmdVertex& v) { return b.Rotate(v.Position) * vertexScale + b.t; });
@@ -275,19 +284,20 @@ void BmdModel::TransformVertices(float (*matrices)[3][4], const float boxMin[3],
         if (!normals) continue;
         float (*outN)[3] = g_TransformedNormals[m];
         if (!lit) {
-            SkinPoints(mesh.Normals, mesh.NormalCount, matrices, outN,
+            SkinPoints(mesh.Normals, mesh.NormalCount, matrices, outN, columns,
                        [](const BoneColumns& b, const BmdNormal& n) { return b.Rotate(n.Normal); });
             continue;
         }
         float* intensity = g_VertexIntensity[m];
         const float* toLight = VERTEX_LIGHT_DIRECTION;
         int j = 0;
-        SkinPoints(mesh.Normals, mesh.NormalCount, matrices, outN, [&](const BoneColumns& b, const BmdNormal& n) {
-            const Lanes r = b.Rotate(n.Normal);
-            const float l = (r[0] * toLight[0] + r[1] * toLight[1] + r[2] * toLight[2]) * 0.8f + 0.4f;
-            intensity[j++] = l < 0.2f ? 0.2f : l;
-            return r;
-        });
+        SkinPoints(mesh.Normals, mesh.NormalCount, matrices, outN, columns,
+                   [&](const BoneColumns& b, const BmdNormal& n) {
+                       const Lanes r = b.Rotate(n.Normal);
+                       const float l = (r[0] * toLight[0] + r[1] * toLight[1] + r[2] * toLight[2]) * 0.8f + 0.4f;
+                       intensity[j++] = l < 0.2f ? 0.2f : l;
+                       return r;
+                   });
     }
     if (boxOut && boxMin && boxMax) {
         for (int c = 0; c < 3; ++c) boxOut[0][c] = boxMin[c] + Origin[c];

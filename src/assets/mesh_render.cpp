@@ -54,9 +54,14 @@ void ComputeEnvCoords(const BmdMesh& mesh, const float (*normals)[3], int flags)
     const float c = swirl ? std::cos(t * 0.001f) : 0.0f;
     const float s = swirl ? std::sin(t * 0.002f) : 0.0f;
     const int count = mesh.NormalCount < MAX_VERTICES ? mesh.NormalCount : MAX_VERTICES;
-    // The rule is chosen once for the mesh, not per normal.
+    // The rule is chosen once for the mesh, not per normal. Each pair is stored whole: the corners
+    // read it as one 8-byte copy, which waits for both halves when they are stored apart.
     auto fill = [&](auto rule) {
-        for (int j = 0; j < count; ++j) rule(normals[j], g_EnvTexCoords[j][0], g_EnvTexCoords[j][1]);
+        for (int j = 0; j < count; ++j) {
+            float uv[2];
+            rule(normals[j], uv[0], uv[1]);
+            std::memcpy(g_EnvTexCoords[j], uv, sizeof(uv));
+        }
     };
     using N = const float*;
     if (flags & MESH_ENV_RIPPLE) {
@@ -523,7 +528,15 @@ void AddCorners(BmdModel& model, int mesh, const MeshPass& p, MeshBatch& b) {
         case DRAW_ENV:
         case DRAW_ENV_SCROLLED: {
             if (mode == DRAW_ENV) {
-                for (int i = 0; i < count; ++i, tex += 2) std::memcpy(tex, g_EnvTexCoords[normalOf[i]], 2 * sizeof(float));
+                // Four corners a turn, as the position gathers.
+                int i = 0;
+                for (; i + 4 <= count; i += 4, tex += 8) {
+                    std::memcpy(tex, g_EnvTexCoords[normalOf[i]], 2 * sizeof(float));
+                    std::memcpy(tex + 2, g_EnvTexCoords[normalOf[i + 1]], 2 * sizeof(float));
+                    std::memcpy(tex + 4, g_EnvTexCoords[normalOf[i + 2]], 2 * sizeof(float));
+                    std::memcpy(tex + 6, g_EnvTexCoords[normalOf[i + 3]], 2 * sizeof(float));
+                }
+                for (; i < count; ++i, tex += 2) std::memcpy(tex, g_EnvTexCoords[normalOf[i]], 2 * sizeof(float));
                 break;
             }
             for (int i = 0; i < count; ++i) {

@@ -111,18 +111,28 @@ CBitmapCache::DirectRange* CBitmapCache::FindRange(uint32_t id) {
     return const_cast<DirectRange*>(static_cast<const CBitmapCache*>(this)->FindRange(id));
 }
 
-const std::map<uint32_t, BitmapEntry*>& CBitmapCache::BandOf(uint32_t id) const {
-    if (id >= 30500 && id <= 31000) return m_Bands[1];
-    if (id >= 31001 && id <= 32000) return m_Bands[2];
-    if (id >= 32001 && id <= 33000) return m_Bands[3];
-    return m_Bands[0];
+int CBitmapCache::BandIndex(uint32_t id) {
+    if (id >= 30500 && id <= 31000) return 1;
+    if (id >= 31001 && id <= 32000) return 2;
+    if (id >= 32001 && id <= 33000) return 3;
+    return 0;
 }
+
+const std::map<uint32_t, BitmapEntry*>& CBitmapCache::BandOf(uint32_t id) const { return m_Bands[BandIndex(id)]; }
 
 std::map<uint32_t, BitmapEntry*>& CBitmapCache::BandOf(uint32_t id) {
     return const_cast<std::map<uint32_t, BitmapEntry*>&>(static_cast<const CBitmapCache*>(this)->BandOf(id));
 }
 
 int CBitmapCache::Lookup(uint32_t id, BitmapEntry** out) {
+    // Only ids the band maps hold are remembered, so one that matches skips the walk of the ranges.
+    const int b = BandIndex(id);
+    LastFound& last = m_LastFound[b];
+    if (last.Entry && last.Id == id) {
+        last.Entry->UseCount++;
+        *out = last.Entry;
+        return 1;
+    }
     if (DirectRange* r = FindRange(id)) {
         BitmapEntry* e = r->Entries[id - r->First];
         if (!e) return 0;
@@ -130,11 +140,12 @@ int CBitmapCache::Lookup(uint32_t id, BitmapEntry** out) {
         *out = e;
         return 1;
     }
-    auto& band = BandOf(id);
+    auto& band = m_Bands[b];
     auto it = band.find(id);
     if (it == band.end()) return 0;
     it->second->UseCount++;
     *out = it->second;
+    last = {id, it->second};
     return 1;
 }
 
@@ -156,17 +167,21 @@ void CBitmapCache::Remove(uint32_t id) {
         r->Entries[id - r->First] = nullptr;
         return;
     }
-    BandOf(id).erase(id);
+    const int b = BandIndex(id);
+    if (m_LastFound[b].Id == id) m_LastFound[b] = LastFound{};
+    m_Bands[b].erase(id);
 }
 
 void CBitmapCache::Clear() {
     for (auto& band : m_Bands) band.clear();
+    for (auto& last : m_LastFound) last = LastFound{};
     for (auto& r : m_Ranges) std::memset(r.Entries, 0, sizeof(BitmapEntry*) * r.Slots);
 }
 
 void CBitmapCache::Sweep(uint32_t now) {
     m_SweepTimer.Update(now);
     if (!m_SweepTimer.Elapsed) return;
+    for (auto& last : m_LastFound) last = LastFound{};
     for (auto& band : m_Bands) {
         for (auto it = band.begin(); it != band.end();) {
             if (it->second->UseCount > 0) {

@@ -75,10 +75,17 @@ public:
 private:
     DirectRange* FindRange(uint32_t id);
     const DirectRange* FindRange(uint32_t id) const;
+    static int BandIndex(uint32_t id);
     std::map<uint32_t, BitmapEntry*>& BandOf(uint32_t id);
     const std::map<uint32_t, BitmapEntry*>& BandOf(uint32_t id) const;
 
     std::map<uint32_t, BitmapEntry*> m_Bands[BAND_COUNT];
+    // Each band's last entry found: a frame asks for the same few pictures over and over.
+    struct LastFound {
+        uint32_t Id = 0;
+        BitmapEntry* Entry = nullptr;
+    };
+    LastFound m_LastFound[BAND_COUNT];
     DirectRange m_Ranges[RANGE_COUNT];
     BitmapEntry* m_pMissing;
     IntervalTimer m_SweepTimer;

@@ -507,6 +507,23 @@ protected:
         s.draws = glrec::ArrayDraws();
         return s;
     }
+    // The lit twins with a second mesh of three triangles whose corners each take another normal:
+    // neighbouring corners differ, and they are not a whole number of fours.
+    void LoadCut(BmdModel& cut) {
+        ModelSource src = fixtures::MakeTestModel();
+        src.Meshes[0].TextureName = "body.tga";
+        src.Meshes[1].Triangles.resize(3);
+        for (int t = 0; t < 3; ++t)
+            for (int k = 0; k < 3; ++k)
+                src.Meshes[1].Triangles[t].NormalIndex[k] = static_cast<int16_t>((2 * t + k) % 6);
+        ComputeTriangleNeighbours(src.Meshes[1]);
+        std::vector<uint8_t> file = WriteModelFile(src, 10);
+        ASSERT_TRUE(cut.LoadFromMemory("cut.bmd", file.data(), file.size()));
+        cut.TextureIds[0] = cut.TextureIds[1] = 31005;
+        cut.Light[0] = 0.9f, cut.Light[1] = 0.6f, cut.Light[2] = 0.3f;
+        cut.VertexLighting = 1;
+        Pose(cut, 1.0f);
+    }
     BmdModel twins;
 };
 
@@ -561,20 +578,8 @@ TEST_F(BodyBatchTest, PassesOfMeshesAlikeShareOneDrawOfTheSameCorners) {
 // normal's intensity times the light (and the pass's alpha when translucent), with meshes whose
 // corners are not a whole number of fours.
 TEST_F(BodyBatchTest, SharedLitCornersAreTheirVertexAndLitNormalBitForBit) {
-    ModelSource src = fixtures::MakeTestModel();
-    src.Meshes[0].TextureName = "body.tga";
-    // Three triangles whose corners each take another normal: neighbouring corners differ.
-    src.Meshes[1].Triangles.resize(3);
-    for (int t = 0; t < 3; ++t)
-        for (int k = 0; k < 3; ++k) src.Meshes[1].Triangles[t].NormalIndex[k] = static_cast<int16_t>((2 * t + k) % 6);
-    ComputeTriangleNeighbours(src.Meshes[1]);
-    std::vector<uint8_t> file = WriteModelFile(src, 10);
     BmdModel cut;
-    ASSERT_TRUE(cut.LoadFromMemory("cut.bmd", file.data(), file.size()));
-    cut.TextureIds[0] = cut.TextureIds[1] = 31005;
-    cut.Light[0] = 0.9f, cut.Light[1] = 0.6f, cut.Light[2] = 0.3f;
-    cut.VertexLighting = 1;
-    Pose(cut, 1.0f);
+    LoadCut(cut);
     ASSERT_NE(MeshLayoutOf(cut.Meshes[1]).CornerCount % 4, 0);
     for (float alpha : {1.0f, 0.5f}) {
         SCOPED_TRACE(alpha);
@@ -601,6 +606,43 @@ TEST_F(BodyBatchTest, SharedLitCornersAreTheirVertexAndLitNormalBitForBit) {
                         EXPECT_EQ(pos.args[a], g_TransformedVertices[m][tri.VertexIndex[k]][a]) << i;
                 }
         EXPECT_EQ(i, body.corners.size());
+    }
+}
+
+// Each corner of an environment pass's shared draw takes, bit for bit, its normal's coordinates by
+// the pass's rule, with meshes whose corners are not a whole number of fours.
+TEST_F(BodyBatchTest, SharedEnvironmentCornersAreTheirNormalsCoordinatesBitForBit) {
+    BmdModel cut;
+    LoadCut(cut);
+    ASSERT_NE(MeshLayoutOf(cut.Meshes[1]).CornerCount % 4, 0);
+    struct Case {
+        const char* what;
+        int flags;
+        float (*u)(const float* n);
+        float (*v)(const float* n);
+    } cases[] = {
+        {"shiny", MESH_ENV_SHINY01, [](const float* n) { return n[2] * 0.5f + 0.2f; },
+         [](const float* n) { return n[1] * 0.5f + 0.5f; }},
+        {"light", MESH_ENV_LIGHT, [](const float* n) { return n[0] * 0.0f + n[1] * -0.1f + n[2] * -0.8f; },
+         [](const float* n) { return 1.0f - (n[0] * 0.0f + n[1] * -0.1f + n[2] * -0.8f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Sent body = Record([&] { cut.RenderBody(c.flags); });
+        EXPECT_EQ(body.draws, 1);
+        size_t i = 0;
+        for (int m = 0; m < cut.MeshCount; ++m)
+            for (int t = 0; t < cut.Meshes[m].TriangleCount; ++t)
+                for (int k = 0; k < 3; ++k) {
+                    const float* n = g_TransformedNormals[m][cut.Meshes[m].Triangles[t].NormalIndex[k]];
+                    for (; i < body.corners.size() && body.corners[i].name != "TexCoord2f"; ++i) {
+                    }
+                    ASSERT_LT(i, body.corners.size());
+                    EXPECT_EQ(body.corners[i].args[0], c.u(n)) << m << " " << t << " " << k;
+                    EXPECT_EQ(body.corners[i].args[1], c.v(n)) << m << " " << t << " " << k;
+                    ++i;
+                }
+        for (; i < body.corners.size(); ++i) EXPECT_NE(body.corners[i].name, "TexCoord2f") << i;
     }
 }
 

@@ -168,6 +168,29 @@ TEST_F(TextureRegistryTest, RangeEndIdsLiveInBandMapsAndSweepDropsUnused) {
     EXPECT_TRUE(cache.InBandMap(30500));
 }
 
+// A picture kept in a band map, looked up, then unloaded, loaded as another picture, and all unloaded:
+// each lookup answers what the registry holds at that moment.
+TEST_F(TextureRegistryTest, BandLookupsFollowUnloadsAndReloads) {
+    for (uint32_t id : {31005u, 32042u, 33500u}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(g_GlobalBitmap.LoadImage(id, Path("a.tga").c_str(), GL_NEAREST, GL_REPEAT));
+        const GLuint first = g_GlobalBitmap.GetTexture(id)->TextureName;
+        EXPECT_EQ(g_GlobalBitmap.GetTexture(id)->TextureName, first);
+        ASSERT_TRUE(g_GlobalBitmap.Cache().InBandMap(id));
+        g_GlobalBitmap.UnloadImage(id, true);
+        EXPECT_EQ(g_GlobalBitmap.FindTexture(id), nullptr);
+        EXPECT_EQ(g_GlobalBitmap.TextureComponents(id), 0);
+        EXPECT_EQ(g_GlobalBitmap.GetTexture(id)->Id, 0u);
+        ASSERT_TRUE(g_GlobalBitmap.LoadImage(id, Path("b.tga").c_str(), GL_NEAREST, GL_REPEAT));
+        const BitmapEntry* again = g_GlobalBitmap.GetTexture(id);
+        EXPECT_EQ(again->Id, id);
+        EXPECT_NE(again->TextureName, first);
+        EXPECT_EQ(g_GlobalBitmap.TextureComponents(id), 4);
+        g_GlobalBitmap.UnloadAllImages();
+        EXPECT_EQ(g_GlobalBitmap.GetTexture(id)->Id, 0u);
+    }
+}
+
 TEST_F(TextureRegistryTest, LoadsAndUnloadsKeepTheBindCacheHonest) {
     static std::vector<GLuint> binds;
     binds.clear();
