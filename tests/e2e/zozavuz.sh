@@ -126,7 +126,7 @@ box_panel() {
     convert "$KEEP/$1.png" -crop "$ALTAR_BOX" +repage -alpha off -fuzz 4% -fill white -opaque '#2B375B' \
         -fill black +opaque white -format '%[fx:int(mean*w*h)]' info:
 }
-for _ in 1 2; do
+for _ in 1 2 3 4; do
     shot_until before_mix '[ "$(box_panel before_mix)" -lt 2000 ]' 8 && break
     xdotool windowfocus --sync "$WID"
     xdotool key Return
