@@ -5,8 +5,10 @@
 # each strike told to the client, and the kill's experience is the hero's. The picture shows the
 # spirit's magenta beside the hero. Then the pets' own rules on their slots: the hero of level 6 looks at
 # a horse of level 4 in the bag (the dev server answers the pet's level), which wants twice its level of
-# its rider, and the pet slot refuses it; the horse of level 3 beside it goes on. The spirit taken off
-# into the bag does not go back into the hand of a hero without command (it wants 185 and 15 a level).
+# its rider, and the pet slot refuses it; the horse of level 3 beside it goes on. The hero's command of
+# 185, which the dev server keeps and sends at the entry, is what a spirit of level 0 wants (185 and 15
+# a level): the spirit of level 1 in the bag is refused by the left hand, and the spirit taken off into
+# the bag goes back onto it.
 # Pictures in the build folder's e2e_output/dark_spirit.
 set -euo pipefail
 
@@ -36,8 +38,12 @@ store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 
 # the next start.
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 18, 6660, 4, 255)' "$NAME"
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 19, 6660, 3, 255)' "$NAME"
+# A spirit of level 1 in bag cell 12 (wire slot 24).
+store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 24, 6661, 1, 255)' "$NAME"
 close_client
 store_level_zen "$NAME" 6 0 || fail "no $NAME in the store to raise"
+store_sql 'UPDATE characters SET command = 185 WHERE name = ?' "$NAME"
+[ "$(store_sql 'SELECT command FROM characters WHERE name = ?' "$NAME")" = 185 ] || fail "no command for $NAME"
 start_and_log_in
 resets=$(dev_count '^gs C1 A7 -- \[00 96 FF FF\]$')
 enter_world start
@@ -64,12 +70,13 @@ echo "spirit strikes at the monster: $strikes"
 kill_gave_experience "$NAME" "the spirit's kill"
 shot killed
 
-# The pointer rests on the horse in bag cell $1: the client asks the dev server for its pet's values
-# (C1 A9 [1][0][wire slot]), whose level it keeps once the pointer has left the grid (its tooltip
-# would hide the cell in the picture that the horse's return is measured against).
-look_at_horse() {
+# The pointer rests on the pet in bag cell $1 (a horse, or the spirit when $2 is 0): the client asks the
+# dev server for its pet's values (C1 A9 [1 horse, 0 spirit][0][wire slot]), whose level it keeps once
+# the pointer has left the grid (its tooltip would hide the cell in the picture that the pet's return is
+# measured against).
+look_at_pet() {
     local asked before
-    asked=$(printf '^gs C1 A9 -- \\[01 00 %02X\\]$' $(($1 + 12)))
+    asked=$(printf '^gs C1 A9 -- \\[%02X 00 %02X\\]$' "${2:-1}" $(($1 + 12)))
     before=$(dev_count "$asked")
     xdotool mousemove --window "$WID" $(bag_cell "$1")
     wait_dev_more "$asked" "$before"
@@ -78,21 +85,28 @@ look_at_horse() {
     client_worked "$CLOCK_TICKS"
 }
 open_inventory pets_bag
-look_at_horse 6
+look_at_pet 6
 pet_slot_refuses horse_4 6 "horse of level 4 under a hero of level 6"
-look_at_horse 7
+look_at_pet 7
 moves=$(moves_now)
 try_pet_slot horse_3 7
 wait_dev_more '^gs C[13] 24 ' "$moves"
 wait_dev "^# world: $NAME moves item 6660 from 19 to 8\$"
-# The spirit off the left hand (a right click) into the bag, and back onto the hand: refused.
+# The spirit off the left hand (a right click) into the bag; the spirit of level 1 is refused by the
+# hand, and the one of level 0 goes back onto it.
 moves=$(moves_now)
 right_click_at $(equipment_slot 1)
 wait_dev_more '^gs C[13] 24 ' "$moves"
 wait_dev "^# world: $NAME moves item 6661 from 1 to "
 place=$(grep "^# world: $NAME moves item 6661 from 1 to " "$DEVLOG" | tail -1 | sed 's/.* to //')
 client_worked $((2 * CLOCK_TICKS))
-pet_slot_refuses spirit_back $((place - 12)) "spirit of a hero without command" 1
+look_at_pet 12 0
+pet_slot_refuses spirit_1 12 "spirit of level 1 (200) for command 185" 1
+look_at_pet $((place - 12)) 0
+moves=$(moves_now)
+try_pet_slot spirit_back $((place - 12)) 1
+wait_dev_more '^gs C[13] 24 ' "$moves"
+wait_dev "^# world: $NAME moves item 6661 from $place to 1\$"
 keep_logs
 close_client
 echo "dark_spirit: ok"

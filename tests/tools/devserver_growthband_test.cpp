@@ -4,6 +4,7 @@
 #include "devserver_hero.h"
 
 #include "devserver/login.h"
+#include "devserver/store/store_sql.h"
 #include "devserver/session.h"
 #include "devserver/world/hero_items.h"
 #include "devserver/world/server_moves.h"
@@ -135,7 +136,7 @@ TEST_F(GrowthBandItems, FruitMovesItsStatisticsPointsOrRefusesChangingNothing) {
         {"energy added", 0, 0, start.energy, 0, DEV_FRUIT_POINTS, 0, 0},
         {"energy taken back into points", 0, 1, start.energy + DEV_FRUIT_POINTS, 3, -DEV_FRUIT_POINTS, 0, DEV_FRUIT_POINTS},
         {"energy at the class's start", 0, 1, start.energy + DEV_FRUIT_POINTS - 1, 0x26, 0, 0, 0},
-        {"command is not kept", 4, 0, start.energy, 1, 0, 0, 0},
+        {"command, of a class without it", 4, 0, start.energy, 1, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -161,6 +162,39 @@ TEST_F(GrowthBandItems, FruitMovesItsStatisticsPointsOrRefusesChangingNothing) {
         // A done change tells the fruit gone and the hero's life and shield again; a refusal neither.
         EXPECT_EQ(SentOf(0x28).size(), done ? 1u : 0u);
         EXPECT_EQ(SentOf(0xF3, 0x07).size(), done ? 1u : 0u);
+    }
+}
+
+// The class with command eats the fruit of command as any other: added, taken back, not below its start.
+TEST_F(GrowthBandItems, FruitOfCommandMovesTheCommandOfTheClassWithIt) {
+    ASSERT_TRUE(devstore::Exec("UPDATE characters SET class = 4 << 5 WHERE name = 'Fighter'"));
+    const uint32_t start = DevStartProgress(DEV_COMMAND_CLASS).command;
+    ASSERT_GT(start, 0u);
+    DevProgress p;
+    ASSERT_TRUE(LoadDevCharacterProgress("Fighter", &p));
+    p.command = start;
+    p.points = 0;
+    ASSERT_NO_FATAL_FAILURE(Keep(p));
+    struct Case {
+        uint8_t option, result;
+        uint32_t command, points;  // stored after
+    } const cases[] = {
+        {0, 0, start + DEV_FRUIT_POINTS, 0},
+        {1, 3, start, DEV_FRUIT_POINTS},
+        {1, 0x26, start, DEV_FRUIT_POINTS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.result));
+        ASSERT_NO_FATAL_FAILURE(EmptyBag());
+        ASSERT_NO_FATAL_FAILURE(Carry(0, 4));
+        ASSERT_NO_FATAL_FAILURE(UseOn(kFruitAt, 0, c.option));
+        const auto results = SentOf(0x2C);
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0][3], c.result);
+        EXPECT_EQ(results[0][6], 4);
+        const DevProgress stored = StoredAtFirst(0x2C);
+        EXPECT_EQ(stored.command, c.command);
+        EXPECT_EQ(stored.points, c.points);
     }
 }
 

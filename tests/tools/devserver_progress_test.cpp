@@ -66,7 +66,7 @@ TEST_F(DevServerProgressPoints, APointRefusedChangesNothingAndAnswersZero) {
     };
     const Case cases[] = {
         {"no points left", false, 0},
-        {"command, which is not kept", true, 4},
+        {"command, of a class without it", true, 4},
         {"no such statistic", true, 9},
     };
     bool levelled = false;
@@ -107,6 +107,33 @@ TEST_F(DevServerProgressPoints, TheWorldEntryTellsTheLevelExperienceAndPointsKep
     EXPECT_EQ(f[52] | f[53] << 8, 4) << "points";
     EXPECT_EQ(Dword(f, 64), static_cast<uint32_t>(DevMaxLife(2)));
     EXPECT_EQ(Dword(f, 72), static_cast<uint32_t>(DevMaxMana(2)));
+}
+
+// The class with command spends points on it too, and every entry tells the five statistics stored.
+TEST_F(DevServerProgressPoints, TheClassWithCommandPutsAPointOnItAndEntersWithIt) {
+    ASSERT_TRUE(devstore::Exec("UPDATE characters SET class = 4 << 5 WHERE name = 'Fighter'"));
+    DevProgress commander;
+    ASSERT_TRUE(DevPlayerProgressNow(0, &commander));
+    commander.command = 25;
+    ASSERT_TRUE(SaveDevCharacterProgress("Fighter", commander));
+    SetDevPlayerStatistics(0, commander);
+    ReachLevelTwo();
+    s_Sent.clear();
+    AddPoint(4);
+    const auto answers = SentOf(0xF3, 0x06);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0][4], 16 + 4);
+    EXPECT_EQ(Dword(answers[0], 12), 4u) << "the points left";
+    const DevProgress stored = StoredAtFirst(0xF3, 0x06);
+    EXPECT_EQ(stored.command, 26u);
+    EXPECT_EQ(stored.points, 4u);
+    s_Sent.clear();
+    Reconnect();
+    const auto joins = SentOf(0xF3, 0x03);
+    ASSERT_EQ(joins.size(), 1u);
+    const std::vector<uint32_t> sent = {Dword(joins[0], 112), Dword(joins[0], 116), Dword(joins[0], 120),
+                                        Dword(joins[0], 124), Dword(joins[0], 128)};
+    EXPECT_EQ(sent, (std::vector<uint32_t>{stored.strength, stored.agility, stored.vitality, stored.energy, 26u}));
 }
 
 TEST_F(DevServerProgressPoints, ALevelGainedSetsOffAFirecrackerOverTheHero) {

@@ -132,9 +132,9 @@ TEST_F(DevServerStoredRows, WhatWasCommittedOutlastsARestart) {
     beta.slot = 1;
     beta.name = "Beta";
     beta.level = 1;
-    beta.serverClass = 0x40;
+    beta.serverClass = DEV_COMMAND_CLASS << 5;
     beta.guildStatus = 0xFF;
-    ASSERT_TRUE(InsertDevCharacter("wren", beta, DevProgress()));
+    ASSERT_TRUE(InsertDevCharacter("wren", beta, DevStartProgress(DEV_COMMAND_CLASS)));
     EXPECT_FALSE(InsertDevCharacter("wren", beta, DevProgress())) << "a name twice";
     EXPECT_TRUE(IsDevCharacterNameTaken("bETA"));
     DevProgress risen;
@@ -143,6 +143,7 @@ TEST_F(DevServerStoredRows, WhatWasCommittedOutlastsARestart) {
     risen.points = 5;
     risen.zen = 70;
     risen.life = 33;
+    risen.command = 31;
     ASSERT_TRUE(SaveDevCharacterProgress("Alpha", risen));
     ASSERT_TRUE(SaveDevCharacterPlaces({{"Beta", 0, 140, 115, 1}}));
     EXPECT_FALSE(SaveDevCharacterProgress("Nobody", risen));
@@ -155,7 +156,7 @@ TEST_F(DevServerStoredRows, WhatWasCommittedOutlastsARestart) {
     EXPECT_EQ(list[0].name, "Alpha");
     EXPECT_EQ(list[0].level, 2);
     EXPECT_EQ(list[1].name, "Beta");
-    EXPECT_EQ(list[1].serverClass, 0x40);
+    EXPECT_EQ(list[1].serverClass, DEV_COMMAND_CLASS << 5);
     DevProgress alpha, stored;
     ASSERT_TRUE(LoadDevCharacterProgress("Alpha", &alpha));
     EXPECT_EQ(alpha.level, 2);
@@ -163,10 +164,13 @@ TEST_F(DevServerStoredRows, WhatWasCommittedOutlastsARestart) {
     EXPECT_EQ(alpha.points, 5u);
     EXPECT_EQ(alpha.zen, 70u);
     EXPECT_EQ(alpha.life, 33u);
+    EXPECT_EQ(alpha.command, 31u);
     ASSERT_TRUE(LoadDevCharacterProgress("Beta", &stored));
     EXPECT_EQ(std::vector<int>({stored.world, stored.x, stored.y, stored.direction}),
               std::vector<int>({0, 140, 115, 1}));
     EXPECT_EQ(stored.level, 1);
+    EXPECT_EQ(std::vector<uint32_t>({stored.strength, stored.command}), std::vector<uint32_t>({26, 25}))
+        << "a new character of the class with command starts with the class's";
 }
 
 // The schema version PRAGMA of the database file, read with SQLite itself; -1 when it cannot be read.
@@ -294,8 +298,9 @@ TEST_F(DevServerStoredRows, ItemsHaveOnePlaceEachAndOutlastARestart) {
 
 // A store of a former version (1 without items, 2 without the ground and storage, 3 without guilds, 4 without
 // their unions and rivalries, 5 without the helper's settings, 6 without the cash shop; none with the
-// lucky coins, period items or item options) opens with its characters and empty new tables and is the current version from
-// then on; a later version than the server knows is refused, the file untouched.
+// lucky coins, period items, item options or command) opens with its characters and empty new tables and is the current
+// version from then on, its characters of the class with command given the class's start; a later version than the
+// server knows is refused, the file untouched.
 TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused) {
     struct Former {
         int version;
@@ -310,15 +315,23 @@ TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused
     const char* const kBeforeEleven =
         "ALTER TABLE accounts DROP COLUMN lucky_coins; ALTER TABLE items DROP COLUMN expires;";
     const char* const kBeforeTwelve = "ALTER TABLE items DROP COLUMN excellent; ALTER TABLE items DROP COLUMN sockets;";
+    const char* const kBeforeThirteen = "ALTER TABLE characters DROP COLUMN command;";
     const char* const kBeforeFour = "DROP TABLE guild_members; DROP TABLE guilds; DROP TABLE quest_states; DROP TABLE friends; DROP TABLE letters;";
     int current = 0;
     for (const Former& former : {Former{1, "DROP TABLE items;"}, Former{2, ""}, Former{3, ""}, Former{4, ""}, Former{5, ""}, Former{6, ""}, Former{7, ""}}) {
         SCOPED_TRACE(former.version);
         ASSERT_NO_FATAL_FAILURE(MakeStore());
+        DevCharacter leader{};
+        leader.slot = 1;
+        leader.name = "Gamma";
+        leader.level = 1;
+        leader.serverClass = DEV_COMMAND_CLASS << 5;
+        leader.guildStatus = 0xFF;
+        ASSERT_TRUE(InsertDevCharacter("wren", leader, DevProgress()));
         CloseDevStore();
         current = FileSchemaVersion(StorePath());
         ASSERT_GT(current, 2);
-        ASSERT_TRUE(ExecOnFile(StorePath(), (std::string(kBeforeTwelve) + kBeforeEleven + former.undo +
+        ASSERT_TRUE(ExecOnFile(StorePath(), (std::string(kBeforeThirteen) + kBeforeTwelve + kBeforeEleven + former.undo +
                                              (former.version < 3 ? kBeforeThree : "") +
                                              (former.version < 5 ? kBeforeFive : "") +
                                              (former.version < 6 ? kBeforeSix : "") +
@@ -329,7 +342,12 @@ TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused
                                                 .c_str()));
         std::string error;
         ASSERT_TRUE(OpenDevStore(StorePath(), &error)) << error;
-        ASSERT_EQ(LoadDevCharacters("wren").size(), 1u);
+        ASSERT_EQ(LoadDevCharacters("wren").size(), 2u);
+        DevProgress alpha, gamma;
+        ASSERT_TRUE(LoadDevCharacterProgress("Alpha", &alpha));
+        ASSERT_TRUE(LoadDevCharacterProgress("Gamma", &gamma));
+        EXPECT_EQ(std::vector<uint32_t>({alpha.command, gamma.command}),
+                  std::vector<uint32_t>({0, DevStartProgress(DEV_COMMAND_CLASS).command}));
         EXPECT_TRUE(LoadDevItems("Alpha").empty());
         EXPECT_TRUE(InsertDevItem("Alpha", {12, 3, 0, 20}));
         EXPECT_TRUE(LoadDevGround().empty());

@@ -21,12 +21,13 @@
 
 namespace {
 
-constexpr int kSchemaVersion = 12;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
+constexpr int kSchemaVersion = 13;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
                                     // 5: guild unions and rivalries; 6: the helper's settings; 7: the cash shop;
                                     // 8: the guild notice; 9: letters numbered in their recipient's box;
                                     // 10: the saved options, master levels;
                                     // 11: the lucky coins an account registered, a period item's end;
-                                    // 12: an item's excellent options and sockets
+                                    // 12: an item's excellent options and sockets;
+                                    // 13: a character's command
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kHashBytes = 32;
 constexpr unsigned kHashRounds = 5300;
@@ -183,6 +184,11 @@ const char* const kItemOptionsSchema =
     "ALTER TABLE items ADD COLUMN excellent INTEGER NOT NULL DEFAULT 0 CHECK (excellent BETWEEN 0 AND 63);"
     "ALTER TABLE items ADD COLUMN sockets BLOB NOT NULL DEFAULT x'FFFFFFFFFF' CHECK (length(sockets) = 5);";
 
+// A character's command, which only the class with it has above 0; an older store's characters of that
+// class get its start (MoveUpCommand).
+const char* const kCommandSchema =
+    "ALTER TABLE characters ADD COLUMN command INTEGER NOT NULL DEFAULT 0 CHECK (command >= 0);";
+
 // What lies on the ground, each row in no one's hands.
 const char* const kGroundSchema =
     "CREATE TABLE ground ("
@@ -266,7 +272,8 @@ bool CheckOpened(const std::string& path, int* version, std::string* error) {
 bool CreateSchema(const std::string& setVersion) {
     for (const char* part : {kSchema, kItemsSchema, kGroundSchema, kStorageSchema, kTogetherSchema, kRelationsSchema,
                              kHelperSchema, kDevCashShopSchema, kGuildNoticeSchema, kLetterBoxSchema,
-                             kOptionsSchema, kLuckyCoinSchema, kItemPeriodSchema, kItemOptionsSchema, setVersion.c_str()})
+                             kOptionsSchema, kLuckyCoinSchema, kItemPeriodSchema, kItemOptionsSchema, kCommandSchema,
+                             setVersion.c_str()})
         if (!Exec(part)) return false;
     return true;
 }
@@ -309,6 +316,12 @@ bool CheckTables(const std::string& path, std::string* error) {
     }
     if (fresh.empty()) *error = path + ": the store's schema could not be made to check it against";
     return !fresh.empty();
+}
+
+// The characters of the class with command, in a store from before it was kept, start with the class's.
+bool MoveUpCommand() {
+    Statement put("UPDATE characters SET command = ?1 WHERE class >> 5 = ?2");
+    return put.Int(1, DevStartProgress(DEV_COMMAND_CLASS).command).Int(2, DEV_COMMAND_CLASS).Run();
 }
 
 // A new item row, within the caller's transaction; an item given away keeps its row's key.
@@ -358,6 +371,7 @@ bool OpenDevStore(const std::string& path, std::string* error) {
                    (version >= 10 || Exec(kOptionsSchema)) &&
                    (version >= 11 || (Exec(kLuckyCoinSchema) && Exec(kItemPeriodSchema))) &&
                    (version >= 12 || Exec(kItemOptionsSchema)) &&
+                   (version >= 13 || (Exec(kCommandSchema) && MoveUpCommand())) &&
                    Exec(setVersion.c_str());
         });
     if (!ok) {
@@ -459,8 +473,9 @@ bool IsDevCharacterNameTaken(const std::string& name) {
 }
 
 DevProgress DevStartProgress(int baseClass) {
-    static const uint32_t kStart[7][4] = {{18, 18, 15, 30}, {28, 20, 25, 10}, {22, 25, 20, 15}, {26, 26, 26, 26},
-                                          {26, 20, 20, 15}, {21, 21, 18, 23}, {32, 27, 25, 20}};
+    static const uint32_t kStart[7][5] = {{18, 18, 15, 30, 0}, {28, 20, 25, 10, 0}, {22, 25, 20, 15, 0},
+                                          {26, 26, 26, 26, 0}, {26, 20, 20, 15, 25}, {21, 21, 18, 23, 0},
+                                          {32, 27, 25, 20, 0}};
     DevProgress p;
     if (baseClass < 0 || baseClass > 6) return p;
     const uint32_t* s = kStart[baseClass];
@@ -468,6 +483,7 @@ DevProgress DevStartProgress(int baseClass) {
     p.agility = s[1];
     p.vitality = s[2];
     p.energy = s[3];
+    p.command = s[4];
     return p;
 }
 
@@ -476,12 +492,14 @@ bool InsertDevCharacter(const std::string& account, const DevCharacter& c, const
     return InTransaction([&] {
         Statement put(
             "INSERT INTO characters (name, account, slot, class, flags, guild, equipment, world, x, y, direction, level,"
-            " experience, points, strength, agility, vitality, energy, life, mana, zen)"
-            " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21)");
+            " experience, points, strength, agility, vitality, energy, life, mana, zen, command)"
+            " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21,"
+            " ?22)");
         put.Text(1, c.name).Text(2, account).Int(3, c.slot).Int(4, c.serverClass).Int(5, c.flags).Int(6, c.guildStatus);
         put.Blob(7, c.equipment, DEV_EQUIPMENT_BYTES).Int(8, p.world).Int(9, p.x).Int(10, p.y).Int(11, p.direction);
         put.Int(12, c.level).Int(13, static_cast<int64_t>(p.experience)).Int(14, p.points).Int(15, p.strength);
         put.Int(16, p.agility).Int(17, p.vitality).Int(18, p.energy).Int(19, p.life).Int(20, p.mana).Int(21, p.zen);
+        put.Int(22, p.command);
         if (!put.Run()) return false;
         for (const DevStoredItem& item : items)
             if (!PutItem(c.name, item)) return false;
@@ -498,8 +516,8 @@ bool DeleteDevCharacter(const std::string& account, const std::string& name) {
 
 bool LoadDevCharacterProgress(const std::string& name, DevProgress* p) {
     Statement q(
-        "SELECT world, x, y, direction, level, experience, points, strength, agility, vitality, energy, life, mana, zen"
-        " FROM characters WHERE name = ?1");
+        "SELECT world, x, y, direction, level, experience, points, strength, agility, vitality, energy, life, mana, zen,"
+        " command FROM characters WHERE name = ?1");
     if (!q.Text(1, name).Row()) return false;
     p->world = static_cast<uint8_t>(q.ColumnInt(0));
     p->x = static_cast<uint8_t>(q.ColumnInt(1));
@@ -515,6 +533,7 @@ bool LoadDevCharacterProgress(const std::string& name, DevProgress* p) {
     p->life = static_cast<uint32_t>(q.ColumnInt(11));
     p->mana = static_cast<uint32_t>(q.ColumnInt(12));
     p->zen = static_cast<uint32_t>(q.ColumnInt(13));
+    p->command = static_cast<uint32_t>(q.ColumnInt(14));
     return true;
 }
 
@@ -524,11 +543,11 @@ namespace {
 bool PutProgress(const std::string& name, const DevProgress& p) {
     Statement put(
         "UPDATE characters SET world = ?2, x = ?3, y = ?4, direction = ?5, level = ?6, experience = ?7, points = ?8,"
-        " strength = ?9, agility = ?10, vitality = ?11, energy = ?12, life = ?13, mana = ?14, zen = ?15"
-        " WHERE name = ?1");
+        " strength = ?9, agility = ?10, vitality = ?11, energy = ?12, life = ?13, mana = ?14, zen = ?15,"
+        " command = ?16 WHERE name = ?1");
     put.Text(1, name).Int(2, p.world).Int(3, p.x).Int(4, p.y).Int(5, p.direction).Int(6, p.level);
     put.Int(7, static_cast<int64_t>(p.experience)).Int(8, p.points).Int(9, p.strength).Int(10, p.agility);
-    put.Int(11, p.vitality).Int(12, p.energy).Int(13, p.life).Int(14, p.mana).Int(15, p.zen);
+    put.Int(11, p.vitality).Int(12, p.energy).Int(13, p.life).Int(14, p.mana).Int(15, p.zen).Int(16, p.command);
     return put.Run() && sqlite3_changes(s_Db) == 1;
 }
 

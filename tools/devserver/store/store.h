@@ -23,12 +23,17 @@ struct DevProgress {
     uint32_t points = 0;  // level-up points not yet spent
     uint32_t strength = DEV_START_STATISTIC, agility = DEV_START_STATISTIC;
     uint32_t vitality = DEV_START_STATISTIC, energy = DEV_START_STATISTIC;
+    uint32_t command = 0;  // only a class with command (DEV_COMMAND_CLASS) has any
     uint32_t life = 0, mana = 0;  // 0: full at the next entry
     uint32_t zen = 0;
 };
 
-// A fresh character of a base class (0-6): the strength, agility, vitality and energy the creation
-// window shows for it; another class number starts at DEV_START_STATISTIC in each.
+// The one base class that has command; the others keep it at 0.
+constexpr int DEV_COMMAND_CLASS = 4;
+
+// A fresh character of a base class (0-6): the strength, agility, vitality, energy and command the
+// client counts as that class's base; another class number starts at DEV_START_STATISTIC in each of
+// the first four and 0 command.
 DevProgress DevStartProgress(int baseClass);
 
 // An item a character carries, in the wire slot it stands in: an equipment slot below 12, a bag cell

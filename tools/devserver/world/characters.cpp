@@ -23,7 +23,8 @@ constexpr uint16_t kDeleteLevelLimit = 400;
 constexpr uint8_t kNoGuild = 0xFF;
 constexpr uint8_t kPointAdded = 16;  // the answer's result: 16 + the statistic
 constexpr uint8_t kPointRefused = 0;
-constexpr uint8_t kPointStatistics = 4;  // strength, agility, vitality, energy: command is not kept
+constexpr uint8_t kPointStatistics = 5;  // strength, agility, vitality, energy, command
+constexpr uint8_t kPointCommand = 4;
 
 bool AllAlphanumeric(const std::string& s) {
     for (unsigned char c : s)
@@ -234,14 +235,16 @@ bool OnAddPoint(int slot, PacketReader& fields) {
         return true;
     }
     const std::string name = DevPlayerName(slot);
-    if (p.points == 0 || statistic >= kPointStatistics) {
+    const bool kept = statistic < kPointStatistics &&
+                      (statistic != kPointCommand || DevPlayerBaseClass(slot) == DEV_COMMAND_CLASS);
+    if (p.points == 0 || !kept) {
         LogEvent("points: a point of %s onto statistic %d refused: %s", name.c_str(), statistic,
-                 p.points == 0 ? "none left" : "not a statistic kept");
+                 p.points == 0 ? "none left" : "not a statistic of its class");
         SendPointAnswer(slot, kPointRefused, p);
         return true;
     }
-    uint32_t* const kept[kPointStatistics] = {&p.strength, &p.agility, &p.vitality, &p.energy};
-    ++*kept[statistic];
+    uint32_t* const statistics[kPointStatistics] = {&p.strength, &p.agility, &p.vitality, &p.energy, &p.command};
+    ++*statistics[statistic];
     --p.points;
     if (!SaveDevCharacterProgress(name, p)) {
         LogEvent("points: a point of %s could not be stored", name.c_str());
@@ -250,7 +253,7 @@ bool OnAddPoint(int slot, PacketReader& fields) {
         return true;
     }
     SetDevPlayerStatistics(slot, p);
-    LogEvent("points: %s puts a point onto statistic %d: %u, %u left", name.c_str(), statistic, *kept[statistic],
+    LogEvent("points: %s puts a point onto statistic %d: %u, %u left", name.c_str(), statistic, *statistics[statistic],
              p.points);
     SendPointAnswer(slot, static_cast<uint8_t>(kPointAdded + statistic), p);
     SendDevHeroLifeAndShield(slot);

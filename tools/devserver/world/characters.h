@@ -52,8 +52,9 @@ bool IsDevAccountNameSafe(const std::string& account);
 bool IsDevCharacterNameValid(const std::string& name);
 // The card byte every account holds: bit 2 class 3, bit 1 class 4, bit 0 class 5, bit 3 class 6.
 uint8_t DevClassCards();
-// C1 F3 06 [statistic]: one level-up point of the hero of the slot onto strength, agility, vitality or
-// energy (0 to 3), stored before the answer (C1 F3 06, 16 + the statistic; 0 when refused).
+// C1 F3 06 [statistic]: one level-up point of the hero of the slot onto strength, agility, vitality,
+// energy or, for the class with it, command (0 to 4), stored before the answer (C1 F3 06, 16 + the
+// statistic; 0 when refused).
 bool OnAddPoint(int slot, PacketReader& fields);
 // C1 F3 E0: the hero's level, experience, level-up points, life and mana as the store holds them.
 void BuildDevCharacterStats(CStreamPacketEngine& engine, const DevProgress& progress);

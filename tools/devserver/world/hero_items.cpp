@@ -88,21 +88,25 @@ void SendFruitResult(int slot, uint8_t result, int points, int statistic) {
 }
 
 // The fruit adds its points to its statistic (option 0) or takes them back into level-up points
-// (option 1), never below the class's start; the fruit goes with the change, in one transaction.
+// (option 1), never below the class's start; the fruit goes with the change, in one transaction. Command
+// is a statistic of its one class only.
 void EatFruit(int slot, const DevStoredItem& fruit, uint8_t option) {
     const std::string name = DevPlayerName(slot);
-    const int kind = fruit.level;  // 0 energy, 1 vitality, 2 agility, 3 strength; command is not kept
+    const int kind = fruit.level;  // 0 energy, 1 vitality, 2 agility, 3 strength, 4 command
+    constexpr int kCommandKind = 4;
     DevProgress p;
     const bool acting = DevPlayerCanAct(slot) && DevPlayerProgressNow(slot, &p);
-    const DevProgress start = DevStartProgress(DevPlayerBaseClass(slot));
-    uint32_t* const kept[4] = {&p.energy, &p.vitality, &p.agility, &p.strength};
-    const uint32_t least[4] = {start.energy, start.vitality, start.agility, start.strength};
+    const int base = DevPlayerBaseClass(slot);
+    const DevProgress start = DevStartProgress(base);
+    uint32_t* const kept[5] = {&p.energy, &p.vitality, &p.agility, &p.strength, &p.command};
+    const uint32_t least[5] = {start.energy, start.vitality, start.agility, start.strength, start.command};
+    const int kinds = base == DEV_COMMAND_CLASS ? kCommandKind + 1 : kCommandKind;
     const bool adding = option == kFruitAdd;
     uint8_t result = adding ? kAdded : kRemoved;
     const char* refusal = nullptr;
-    if (!acting || kind < 0 || kind >= 4 || (option != kFruitAdd && option != kFruitRemove) ||
+    if (!acting || kind < 0 || kind >= kinds || (option != kFruitAdd && option != kFruitRemove) ||
         DevItemHoldRefusal(slot, fruit)) {
-        refusal = "not a statistic kept";
+        refusal = "not a statistic of the class";
         result = adding ? kCannotRise : kCannotUse;
     } else if (adding && *kept[kind] + DEV_FRUIT_POINTS > kStatisticCap) {
         refusal = "the statistic is at its cap";

@@ -253,7 +253,7 @@ void AddExperience(CStreamPacketEngine& e, uint64_t value) {
     e.AddDwordBE(static_cast<uint32_t>(value >> 32), false).AddDwordBE(static_cast<uint32_t>(value), false);
 }
 
-// C1 F3 03: the place, the experience, the 16-bit and then the 32-bit life and mana, a fresh character's
+// C1 F3 03: the place, the experience, the 16-bit and then the 32-bit life and mana, the five stored
 // statistics; everything the dev server does not keep is zero.
 void SendJoinMapServerAnswer(int slot) {
     const Player& p = s_Players[slot];
@@ -273,9 +273,9 @@ void SendJoinMapServerAnswer(int slot) {
     e.AddZeros(24, false);    // 56 to 79: states, points, expansion and reset counts
     e.AddDword(v.life, false).AddDword(v.maxLife, false).AddDword(v.mana, false).AddDword(v.maxMana, false);
     e.AddZeros(16, false);    // 96 to 111: AG and SD
-    for (uint32_t statistic : {p.stored.strength, p.stored.agility, p.stored.vitality, p.stored.energy})
+    const DevProgress& kept = p.stored;
+    for (uint32_t statistic : {kept.strength, kept.agility, kept.vitality, kept.energy, kept.command})
         e.AddDword(statistic, false);
-    e.AddDword(0, false);                              // command
     Send(slot, e);
 }
 
@@ -1286,6 +1286,7 @@ void SetDevPlayerStatistics(int slot, const DevProgress& committed) {
     stored.agility = committed.agility;
     stored.vitality = committed.vitality;
     stored.energy = committed.energy;
+    stored.command = committed.command;
     SetDevPlayerPoints(slot, committed.points);
 }
 
