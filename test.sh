@@ -82,8 +82,8 @@ trap 'kill -- -"$release_build" 2>/dev/null || true' EXIT
 rm -rf build/test/e2e-reach
 # The scripts' processors are what each takes while it draws; much of a script is waiting on the dev
 # server's own clock (an event's open seconds, a round, a result's seconds: the load of a whole run
-# stays near two thirds of the processors), so a fifth more of them start side by side.
-JOBS=$(($(nproc) * 6 / 5)) run_tests e2e -L e2e
+# stays near two thirds of the processors), so a third more of them start side by side.
+JOBS=$(($(nproc) * 4 / 3)) run_tests e2e -L e2e
 step "what the end-to-end runs reached (the whole table: build/test/reach-table.txt)"
 python3 scripts/reach_report build/test/e2e-reach --table build/test/reach-table.txt
 

@@ -44,10 +44,11 @@ bool s_bMovedSinceFrame = false;
 
 // The button bit of a button message (0 for other messages), and whether it is the release.
 unsigned ButtonBit(uint32_t message, bool* release) {
-    if (message < MSG_LBUTTONDOWN || message > MSG_MBUTTONDBLCLK) return 0;
-    const uint32_t offset = message - MSG_LBUTTONDOWN;
-    *release = offset % 3 == 1;
-    return 1u << (offset / 3);
+    MouseButton button;
+    MouseButtonMessage kind;
+    if (!MouseButtonOfMessage(message, &button, &kind)) return 0;
+    *release = kind == BUTTON_RELEASE;
+    return 1u << button;
 }
 
 // Everything that turns outside events into queued messages, in the order a pass sees them.

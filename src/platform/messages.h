@@ -47,6 +47,20 @@ constexpr uint32_t MSG_MBUTTONDOWN = 0x0207;
 constexpr uint32_t MSG_MBUTTONUP = 0x0208;
 constexpr uint32_t MSG_MBUTTONDBLCLK = 0x0209;
 constexpr uint32_t MSG_MOUSEWHEEL = 0x020A;
+// The three mouse buttons' messages lie three apart, in the order press, release, double click.
+enum MouseButton { MOUSE_LEFT, MOUSE_RIGHT, MOUSE_MIDDLE, MOUSE_BUTTON_COUNT };
+enum MouseButtonMessage { BUTTON_PRESS, BUTTON_RELEASE, BUTTON_DOUBLE_CLICK };
+constexpr uint32_t MouseButtonMessageOf(MouseButton button, MouseButtonMessage kind) {
+    return MSG_LBUTTONDOWN + 3 * static_cast<uint32_t>(button) + static_cast<uint32_t>(kind);
+}
+// The button of a button message, or false for other messages.
+inline bool MouseButtonOfMessage(uint32_t message, MouseButton* button, MouseButtonMessage* kind) {
+    if (message < MSG_LBUTTONDOWN || message > MSG_MBUTTONDBLCLK) return false;
+    const uint32_t offset = message - MSG_LBUTTONDOWN;
+    *button = static_cast<MouseButton>(offset / 3);
+    *kind = static_cast<MouseButtonMessage>(offset % 3);
+    return true;
+}
 constexpr uint32_t MSG_IME_NOTIFY = 0x0282;
 constexpr uint32_t MSG_USER = 0x0400;
 

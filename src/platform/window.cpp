@@ -105,12 +105,6 @@ int VirtualKeyOf(SDL_Keycode key) {
     }
 }
 
-uint32_t MouseMaskOfVirtualKey(int vk) {
-    if (vk == VK_LBUTTON) return SDL_BUTTON_LMASK;
-    if (vk == VK_RBUTTON) return SDL_BUTTON_RMASK;
-    return SDL_BUTTON_MMASK;
-}
-
 SDL_Scancode ScancodeOfVirtualKey(int vk) {
     if (vk >= 'A' && vk <= 'Z') return static_cast<SDL_Scancode>(SDL_SCANCODE_A + (vk - 'A'));
     if (vk >= '1' && vk <= '9') return static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (vk - '1'));
@@ -190,19 +184,32 @@ bool s_bPressedSinceAsked[256];
 // Mouse buttons as the dispatched messages leave them. The window system's own state runs ahead of
 // the queue: a tick must not see a button down whose press the interface has not handled yet, nor up
 // while its release still waits behind a held frame.
-bool s_bButtonDownDispatched[256];
+bool s_bButtonDownDispatched[MOUSE_BUTTON_COUNT];
+constexpr int kButtonVirtualKeys[MOUSE_BUTTON_COUNT] = {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON};
+constexpr uint32_t kButtonMouseMasks[MOUSE_BUTTON_COUNT] = {SDL_BUTTON_LMASK, SDL_BUTTON_RMASK, SDL_BUTTON_MMASK};
+
+// The button a virtual key names, or false for the other keys.
+bool MouseButtonOfVirtualKey(int vk, MouseButton* button) {
+    for (int b = 0; b < MOUSE_BUTTON_COUNT; ++b) {
+        if (kButtonVirtualKeys[b] != vk) continue;
+        *button = static_cast<MouseButton>(b);
+        return true;
+    }
+    return false;
+}
 
 void PostMouseButton(const SDL_MouseButtonEvent& e, bool down) {
-    uint32_t base;
+    MouseButton button;
     switch (e.button) {
-    case SDL_BUTTON_LEFT: base = MSG_LBUTTONDOWN; break;
-    case SDL_BUTTON_RIGHT: base = MSG_RBUTTONDOWN; break;
-    case SDL_BUTTON_MIDDLE: base = MSG_MBUTTONDOWN; break;
+    case SDL_BUTTON_LEFT: button = MOUSE_LEFT; break;
+    case SDL_BUTTON_RIGHT: button = MOUSE_RIGHT; break;
+    case SDL_BUTTON_MIDDLE: button = MOUSE_MIDDLE; break;
     default: return;
     }
-    uint32_t msg = down ? base : base + 1;
+    MouseButtonMessage kind = down ? BUTTON_PRESS : BUTTON_RELEASE;
     // The second press of a double click comes as the double-click message, as the game expects.
-    if (down && e.clicks >= 2 && (e.clicks % 2) == 0) msg = base + 2;
+    if (down && e.clicks >= 2 && (e.clicks % 2) == 0) kind = BUTTON_DOUBLE_CLICK;
+    const uint32_t msg = MouseButtonMessageOf(button, kind);
     s_iLastMouseX = e.x;
     s_iLastMouseY = e.y;
     PostMessage(msg, 0, MakeLParam(static_cast<uint32_t>(e.x), static_cast<uint32_t>(e.y)));
@@ -411,17 +418,15 @@ int ShowSystemCursor(bool show) {
 }
 
 void NoteDispatchedInput(uint32_t message, uintptr_t wParam) {
-    int vk = 0;
-    if (message == MSG_KEYDOWN || message == MSG_SYSKEYDOWN) vk = wParam < 256 ? static_cast<int>(wParam) : 0;
-    else if (message == MSG_LBUTTONDOWN || message == MSG_LBUTTONDBLCLK) vk = VK_LBUTTON;
-    else if (message == MSG_RBUTTONDOWN || message == MSG_RBUTTONDBLCLK) vk = VK_RBUTTON;
-    else if (message == MSG_MBUTTONDOWN || message == MSG_MBUTTONDBLCLK) vk = VK_MBUTTON;
-    else if (message == MSG_LBUTTONUP) s_bButtonDownDispatched[VK_LBUTTON] = false;
-    else if (message == MSG_RBUTTONUP) s_bButtonDownDispatched[VK_RBUTTON] = false;
-    else if (message == MSG_MBUTTONUP) s_bButtonDownDispatched[VK_MBUTTON] = false;
-    if (vk <= 0) return;
-    s_bPressedSinceAsked[vk] = true;
-    if (vk == VK_LBUTTON || vk == VK_RBUTTON || vk == VK_MBUTTON) s_bButtonDownDispatched[vk] = true;
+    MouseButton button;
+    MouseButtonMessage kind;
+    if (MouseButtonOfMessage(message, &button, &kind)) {
+        s_bButtonDownDispatched[button] = kind != BUTTON_RELEASE;
+        if (kind != BUTTON_RELEASE) s_bPressedSinceAsked[kButtonVirtualKeys[button]] = true;
+        return;
+    }
+    if ((message == MSG_KEYDOWN || message == MSG_SYSKEYDOWN) && wParam > 0 && wParam < 256)
+        s_bPressedSinceAsked[wParam] = true;
 }
 
 bool IsVirtualKeyDown(int virtualKey) {
@@ -435,15 +440,16 @@ bool IsVirtualKeyDown(int virtualKey) {
         pressedSince = s_bPressedSinceAsked[virtualKey];
         s_bPressedSinceAsked[virtualKey] = false;
     }
-    if (virtualKey == VK_LBUTTON || virtualKey == VK_RBUTTON || virtualKey == VK_MBUTTON) {
+    MouseButton button;
+    if (MouseButtonOfVirtualKey(virtualKey, &button)) {
         if (pressedSince) return true;
-        if (!s_bButtonDownDispatched[virtualKey]) return false;
+        if (!s_bButtonDownDispatched[button]) return false;
         // A release the window system took outside the queue (the focus went while the button was
         // held) lets the button go; one still queued keeps it down until it is handled.
-        const uint32_t up = virtualKey == VK_LBUTTON ? MSG_LBUTTONUP : virtualKey == VK_RBUTTON ? MSG_RBUTTONUP : MSG_MBUTTONUP;
-        if ((SDL_GetMouseState(nullptr, nullptr) & MouseMaskOfVirtualKey(virtualKey)) != 0 || IsMessageQueued(up))
+        if ((SDL_GetMouseState(nullptr, nullptr) & kButtonMouseMasks[button]) != 0 ||
+            IsMessageQueued(MouseButtonMessageOf(button, BUTTON_RELEASE)))
             return true;
-        s_bButtonDownDispatched[virtualKey] = false;
+        s_bButtonDownDispatched[button] = false;
         return false;
     }
     SDL_Scancode sc = ScancodeOfVirtualKey(virtualKey);

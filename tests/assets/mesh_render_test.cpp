@@ -480,13 +480,17 @@ protected:
         MeshRenderTest::SetUp();
         ModelSource src = fixtures::MakeTestModel();
         src.Meshes[0].TextureName = "body.tga";
-        std::vector<uint8_t> file = WriteModelFile(src, 10);
-        ASSERT_TRUE(twins.LoadFromMemory("twins.bmd", file.data(), file.size()));
-        twins.TextureIds[0] = twins.TextureIds[1] = 31005;
-        twins.Light[0] = 0.9f, twins.Light[1] = 0.6f, twins.Light[2] = 0.3f;
-        twins.VertexLighting = 1;
-        Pose(twins, 1.0f);
+        LoadLit(twins, "twins.bmd", src);
         glrec::Clear();
+    }
+    // The boxes of one picture, vertex-lit and posed.
+    void LoadLit(BmdModel& model, const char* name, const ModelSource& src) {
+        std::vector<uint8_t> file = WriteModelFile(src, 10);
+        ASSERT_TRUE(model.LoadFromMemory(name, file.data(), file.size()));
+        model.TextureIds[0] = model.TextureIds[1] = 31005;
+        model.Light[0] = 0.9f, model.Light[1] = 0.6f, model.Light[2] = 0.3f;
+        model.VertexLighting = 1;
+        Pose(model, 1.0f);
     }
     // What reached the driver: the corners of the array draws, the colour left current, the draws.
     struct Sent {
@@ -517,12 +521,7 @@ protected:
             for (int k = 0; k < 3; ++k)
                 src.Meshes[1].Triangles[t].NormalIndex[k] = static_cast<int16_t>((2 * t + k) % 6);
         ComputeTriangleNeighbours(src.Meshes[1]);
-        std::vector<uint8_t> file = WriteModelFile(src, 10);
-        ASSERT_TRUE(cut.LoadFromMemory("cut.bmd", file.data(), file.size()));
-        cut.TextureIds[0] = cut.TextureIds[1] = 31005;
-        cut.Light[0] = 0.9f, cut.Light[1] = 0.6f, cut.Light[2] = 0.3f;
-        cut.VertexLighting = 1;
-        Pose(cut, 1.0f);
+        LoadLit(cut, "cut.bmd", src);
     }
     BmdModel twins;
 };

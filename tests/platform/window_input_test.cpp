@@ -217,7 +217,7 @@ TEST(WindowInput, AButtonReadsAsItsHandledMessagesLeaveIt) {
     s_Handled.clear();
     platform::SetWindowProc(RecordHandled);
 
-    Shell("xdotool mousedown 1");
+    Shell("xdotool mousedown --window " + id + " 1");
     ASSERT_TRUE(WaitQueued(platform::MSG_LBUTTONDOWN));
     ASSERT_NE(SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK, 0u) << "the window system has the press";
     EXPECT_FALSE(platform::IsVirtualKeyDown(platform::VK_LBUTTON)) << "down before its press was handled";
@@ -225,7 +225,7 @@ TEST(WindowInput, AButtonReadsAsItsHandledMessagesLeaveIt) {
     EXPECT_TRUE(platform::IsVirtualKeyDown(platform::VK_LBUTTON));
     EXPECT_TRUE(platform::IsVirtualKeyDown(platform::VK_LBUTTON)) << "held";
 
-    Shell("xdotool mouseup 1");
+    Shell("xdotool mouseup --window " + id + " 1");
     ASSERT_TRUE(WaitQueued(platform::MSG_LBUTTONUP));
     ASSERT_EQ(SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK, 0u) << "the window system has the release";
     EXPECT_TRUE(platform::IsVirtualKeyDown(platform::VK_LBUTTON)) << "up before its release was handled";
