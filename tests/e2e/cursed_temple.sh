@@ -17,14 +17,17 @@ rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
 # The herald a tile east of the start, nothing else in the town and nothing in the temple; nothing on the
-# ground. The temple opens 45 s, runs 40 s, shows its result 60 s; three skill points to start.
+# ground. The temple opens 45 s, runs 40 s, shows its result 60 s; three skill points to start. Those times
+# pass on a held clock that the script moves once the steps they bound are done: on the real one a loaded
+# machine let the open time run out between the two entries. It is held at minute 7 of this hour, when no
+# timetable row opens anything.
 only_spawns $'0\t233\t126\t125\t3\t0\t0'
 grep '^#' "$WORK/run/Data/Server/drops.txt" >"$WORK/drops.txt"
 mv "$WORK/drops.txt" "$WORK/run/Data/Server/drops.txt"
 { grep '^#' "$WORK/run/Data/Server/cursed_temples.txt"; printf 'dusk\t21\t1\t233\t160\t4\t10\t45\t40\t60\t3\t8000\n'; } \
     >"$WORK/cursed_temples.txt"
 mv "$WORK/cursed_temples.txt" "$WORK/run/Data/Server/cursed_temples.txt"
-start_devserver
+EVENT_CLOCK=$(($(date +%s) / 3600 * 3600 + 7 * 60)) start_devserver
 # The rival, of the same band and with the same ticket (sample account 2), in the town first, its
 # window on the right: its game slot comes before the hero's, and the dev server serves the slots in
 # their order.
@@ -85,8 +88,10 @@ shot_until temple '[ "$(view_colours temple)" -gt 500 ]' 20 || true
 [ "$(store_sql 'SELECT COUNT(*) FROM items WHERE owner = ? AND type = 6707' "$NAME")" = 0 ] ||
     { keep_logs; fail "the ticket was not used up"; }
 
-# The match starts: the temple's panel (its skill frame and map, 128 x 218 at (512, 179)) shows.
-wait_dev_within 60 '^# temple: dusk starts with 2 players'
+# The open time is up and the match starts: the temple's panel (its skill frame and map, 128 x 218 at
+# (512, 179)) shows.
+echo "clock +45000" >"$DEVCONTROL"
+wait_dev '^# temple: dusk starts with 2 players'
 see_changed panel temple 160x272+640+224 3000 "temple's panel"
 
 # The rival leaves between the hero's event skill and its answer. The wheel over the skill frame's
@@ -184,7 +189,8 @@ grep "^# temple: $NAME uses skill 210 on .*, 1 skill points left" "$DEVLOG" ||
     { keep_logs; fail "the shields did not cost their points"; }
 
 # The time runs out: the result board, 230 x 282 at (205, 120), shows.
-wait_dev_within 60 '^# temple: dusk ends 0 to 0, nobody wins, 1 players'
+echo "clock +40000" >"$DEVCONTROL"
+wait_dev '^# temple: dusk ends 0 to 0, nobody wins, 1 players'
 xdotool mousemove --window "$WID" 400 20
 see_changed board panel 287x352+256+150 20000 "result board"
 

@@ -23,8 +23,11 @@ grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
 mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
 # The monster falls to one blow and leaves nothing on the ground to click by mistake.
 printf '0\t2\t1\t1\t1\t1\t0\t2200\t30\t0\t0\t0\t0\t0\n' >"$SERVER_DATA/monsters.txt"
-# It stands still, so that a click aimed from a picture lands on it.
-WANDER_MS=0 start_devserver
+# It stands still, so that a click aimed from a picture lands on it. The timed events' clock is held at
+# minute 7 of this hour, when no timetable row opens an event: an opening's notice to all players put a
+# long system line in the NPCs' blue beside the smith, and the search took its middle on the ground
+# between them (the click walked the hero off, out of the smith's reach).
+WANDER_MS=0 EVENT_CLOCK=$(($(date +%s) / 3600 * 3600 + 7 * 60)) start_devserver
 raise_character 1 Quillby 20
 NAME=$(stored_characters "$ACCOUNT" | head -1)
 store_place "$NAME" 0 150 125 3 || fail "no $NAME in the store to place"
@@ -45,22 +48,28 @@ orange_in() {
 # 18 a line, across the window's middle (545). The offer's first answer reads on, the terms' first
 # answer accepts: both at the first line.
 ANSWER=$(layout_point 545 259)
+OFFER="^# quest: $NAME talks about quest $QUEST, state 3"
+# The window is open while the smith's last talk came after the client's last close of an NPC window
+# (C1 31): a click that walked the hero off closed it, and an answer clicked then walks him further.
+quest_window_open() { [ "$(dev_last "$OFFER")" -gt "$(dev_last '^gs C[13] 31 ')" ]; }
+# The window (190 x 429 at 450, 0) drawn in picture $1 where the picture "aim" before the talk had none.
+offer_drawn() { quest_window_open && [ "$(region_change aim "$1" 237x536+562+0)" -gt 20000 ]; }
 wait_banner_gone
-talk_to_npc "^# quest: $NAME talks about quest $QUEST, state 3" "old smith"
-xdotool mousemove --window "$WID" 400 20
-# The window (190 x 429 at 450, 0) drawn before its answer is clicked: a loaded machine draws it
-# seconds after the talk, and a click that comes first lands on the ground and walks the hero off.
-shot_until offer '[ "$(region_change aim offer 237x536+562+0)" -gt 20000 ]' || true
 # Each click waits for the window to change (the offer reads on to the terms) before the next: a
-# second click while a loaded client has not yet drawn the terms would be taken by the same offer.
+# second click while a loaded client has not yet drawn the terms would be taken by the same offer. A
+# window that closed is opened again by a talk first.
 for _ in 1 2 3 4 5 6; do
     dev_has "^# quest: $NAME takes quest $QUEST\$" && break
+    if ! quest_window_open; then
+        open_npc_window "$OFFER" offer npc_patch_centre offer_drawn || { echo "no quest window after the talk"; continue; }
+    fi
     xdotool mousemove --window "$WID" $ANSWER
     client_worked 10
     shot before_answer
     click_at $ANSWER
-    shot_until answered 'dev_has "^# quest: $NAME takes quest $QUEST\$" ||
+    shot_until answered 'dev_has "^# quest: $NAME takes quest $QUEST\$" || ! quest_window_open ||
         [ "$(region_change before_answer answered 237x536+562+0)" -gt 3000 ]' 15 || true
+    dev_has "^# quest: $NAME takes quest $QUEST\$" || quest_window_open || echo "the quest window closed"
 done
 wait_dev "^# quest: $NAME takes quest $QUEST\$"
 shot taken

@@ -144,7 +144,10 @@ fresh_run() {
 # A dev server of this test's own on a loopback address and free-looking ports (HOST, CPORT, GPORT,
 # DEVLOG), started on the fresh run folder and waited for until it listens; its operator commands go
 # to the FIFO DEVCONTROL. Monsters strike only with MONSTER_STRIKES=1; DROP_MS sets how long a drop lies, WANDER_MS how often a monster steps (0: never). Scripts run side by side: one
-# that ends before it listens (its address taken by another's) starts again on other ports.
+# that ends before it listens (its address taken by another's) starts again on other ports. EVENT_CLOCK
+# holds the timed events' clock at that wall time (seconds since the epoch): it moves only by the control
+# line "clock +MS", so a round's times pass when the script says, not while a loaded machine is still at
+# the steps they bound.
 start_devserver() {
     DEVLOG=$WORK/devserver.log
     DEVCONTROL=$WORK/devserver.control
@@ -156,6 +159,7 @@ start_devserver() {
         rm -f "$DEVLOG"
         "$BUILD/devserver" --data "$WORK/run" --log "$DEVLOG" --host "$HOST" --connect-port "$CPORT" --game-port "$GPORT" \
             --monster-strikes "${MONSTER_STRIKES:-0}" ${DROP_MS:+--drop-ms "$DROP_MS"} ${WANDER_MS:+--wander-ms "$WANDER_MS"} \
+            ${EVENT_CLOCK:+--event-clock "$EVENT_CLOCK"} \
             --control "$DEVCONTROL" \
             >"$WORK/devserver.out" 2>&1 &
         SERVER=$!
