@@ -40,7 +40,7 @@ echo "changed pixels of the notice later: $ticked"
 [ "$ticked" -gt 20 ] || { keep_logs; fail "the start notice does not count down"; }
 
 wait_dev_within 35 '^# event: ashen starts with 1 players'
-strike_until '^# fight: monster [0-9A-F]* killed by slot ' still_body_centre || { keep_logs; fail "the square's monster was not killed"; }
+strike_until '^# fight: monster [0-9A-F]* killed by slot ' || { keep_logs; fail "the square's monster was not killed"; }
 shot killed
 
 # The ranking box in the middle of the interface once the round's time is out.

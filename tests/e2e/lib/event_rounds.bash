@@ -77,10 +77,6 @@ body_patches() {
         -connected-components 8 null: 2>/dev/null |
         awk '$NF == "gray(255)" && $4 > 30 { split($2, b, /[x+]/); printf "%d %d %d\n", $4, b[3] + b[1] / 2, b[4] + b[2] / 2 }'
 }
-# The middle of the largest of them: "X Y", or "none".
-monster_centre() {
-    body_patches "$1" | awk '$1 > best { best = $1; x = $2; y = $3 } END { if (best) print x, y; else print "none" }'
-}
 # The middle of the largest of them that stands still in a second picture of a later frame, for a
 # monster that does not wander: flying monsters and effects of a body's colour can be larger than it,
 # but they move in every frame. With $2 $3 $4 only a patch within $4 pixels of $2,$3 counts. "X Y", or
@@ -102,21 +98,44 @@ still_body_centre() {
     echo "$found"
 }
 
-# Clicks the monster in view, once a second, until the dev server logs $1 (at most 30 tries); false
-# when it never did. The round lasts 40 s: a wait for each walk to end left too few tries in it. The
-# monster is found by monster_centre, or by the function named $2.
+# Strikes the monster in view until the dev server logs $1 (at most 30 tries); false when it never did.
+# Each try aims on a fresh picture, found by still_body_centre or by the function named $2, clicks, and
+# waits for what the dev server logs of it: $1, a blow, or a walk (a click that walked the hero up to
+# the monster or onto the ground beside it is aimed again from where the walk ended). A starved client
+# takes many seconds over each, so no try is paced by a time. Fails once the round is over first (the
+# dev server logs its end, or the hero went through a gate out of its world): strikes after that would
+# land in town.
 strike_until() {
-    local try search=${2:-monster_centre}
+    local try search=${2:-still_body_centre} ends gates blows stands
+    local over='^# \(event\|arena\): [^ ]* \(ends\|closes\)' gone="^# world: $NAME goes through gate "
+    local blow='^gs C[13] 11 ' walked="^# world: $NAME stands at "
+    ends=$(dev_count "$over") gates=$(dev_count "$gone")
+    echo "strikes for $1 from $(date +%T)" >>"$KEEP/strikes.txt"
     for try in $(seq 1 30); do
         dev_has "$1" && return 0
+        if [ "$(dev_count "$over")" -gt "$ends" ] || [ "$(dev_count "$gone")" -gt "$gates" ]; then
+            dev_has "$1" && return 0
+            keep_logs
+            fail "the round was over after $((try - 1)) tries and the dev server had not logged: $1 (the aims in $KEEP/strikes.txt)"
+        fi
         shot aim
         read -r MX MY < <("$search" aim)
         # Each try's picture with where it clicked, for a failure's account.
-        echo "strike $try: $MX $MY" >>"$KEEP/strikes.txt"
+        echo "strike $try at $(date +%T): $MX $MY" >>"$KEEP/strikes.txt"
         cp "$KEEP/aim.png" "$KEEP/strike_$try.png"
-        [ "$MX" != none ] || { sleep 1; continue; }
+        # None: the search took its pictures until the view changed (the hero still walking).
+        [ "$MX" != none ] || continue
+        blows=$(dev_count "$blow") stands=$(dev_count "$walked")
         click_at "$MX" "$MY"
-        sleep 1
+        # Off the monster, whose look under the cursor is not the next aim's to judge.
+        xdotool mousemove --window "$WID" 400 20
+        # A click the client let pass shows nothing within the limit.
+        wait_until 'dev_has "$1" || [ "$(dev_count "$blow")" -gt "$blows" ] || [ "$(dev_count "$walked")" -gt "$stands" ]' \
+            5 "" "$1" || true
+        if [ "$(dev_count "$walked")" -gt "$stands" ]; then
+            wait_walk_over "$NAME"
+            echo "strike $try walked the hero to $(stood_at "$NAME")" >>"$KEEP/strikes.txt"
+        fi
     done
     dev_has "$1"
 }
