@@ -25,19 +25,20 @@ public:
     bool Built() const { return m_iCount > 0; }
     void Clear();
     // The records' positions, velocities, sums, counts and pins in (to the work arrays of the thread
-    // that runs the steps); everything back out.
+    // that runs the steps); everything back out, the forces once a step has worked them out.
     void Load(const CPhysicsVertex* v);
     void Save(CPhysicsVertex* v) const;
 
     // The force of the wind terms at each vertex's gust index (none on a pinned vertex) and of the
     // springs, then the move by it over dt. A stretched spring's scale is by rest / 32 when soft,
     // then 3 when stiff, then 2 for a flutter.
-    void ApplyForces(const ClothWindTerms& t, const uint8_t* gustIndex, bool soft, bool stiff, bool flutter,
-                     float dt);
+    // The wind is that of MakeClothWindTerms from the same figures.
+    void ApplyForces(int flags, float w, const float windVector[3], float flutterSine, const uint8_t* gustIndex,
+                     bool soft, bool stiff, bool flutter, float dt);
     // Places a pinned vertex (the fixed row: the moves leave it).
     void Pin(int n, const float p[3]);
+    // Each ends with the corrections it makes.
     void CollideSpheres(const std::unique_ptr<CPhysicsColSphere>* spheres, size_t count);
-    void ApplyCorrections();
     void RelaxLinks();
     // False at the first link that tears (those after it are not run).
     bool LimitLinks();
@@ -46,7 +47,9 @@ private:
     float* Array(int which) const;
 
     int m_iCount = 0;
+    bool m_bForcesWritten = false;  // since Load
     // Its work arrays are a thread's, from Load to Save; its other arrays are in m_Data.
     clothgrid::GridView m_View{};
     std::vector<float> m_Data;
+    std::vector<clothgrid::GridSphere> m_Spheres;  // a step's, kept for the next
 };

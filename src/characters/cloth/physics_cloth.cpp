@@ -333,9 +333,8 @@ bool CPhysicsCloth::Step(float dt) {
 bool CPhysicsCloth::StepOnArrays(float dt) {
     if (!TakeWind()) return false;
     UpdateGustIndex();
-    ClothWindTerms terms;
-    MakeClothWindTerms(m_iFlags, m_fWind, m_fWindVector, m_Inputs.FlutterSine, terms);
-    m_Grid.ApplyForces(terms, m_GustIndex.data(), (m_iFlags & CLOTH_FLAG_SOFT) != 0,
+    m_Grid.ApplyForces(m_iFlags, m_fWind, m_fWindVector, m_Inputs.FlutterSine, m_GustIndex.data(),
+                       (m_iFlags & CLOTH_FLAG_SOFT) != 0,
                        (m_iFlags & 0x300) == CLOTH_FLAG_STIFF, (m_iFlags & 0xE000) == CLOTH_FLAG_FLUTTER, dt);
     // The fixed row is pinned from creation on, so the moves left it where the springs read it.
     if (m_Inputs.HasFixedBone && !m_Inputs.FixedRowPlaced) {
@@ -347,12 +346,8 @@ bool CPhysicsCloth::StepOnArrays(float dt) {
         m_Inputs.FixedRowPlaced = true;
     }
     PlaceColliders();
-    if (!m_Colliders.empty()) {
-        m_Grid.CollideSpheres(m_Colliders.data(), m_Colliders.size());
-        m_Grid.ApplyCorrections();
-    }
+    if (!m_Colliders.empty()) m_Grid.CollideSpheres(m_Colliders.data(), m_Colliders.size());
     m_Grid.RelaxLinks();
-    m_Grid.ApplyCorrections();
     return m_Grid.LimitLinks();
 }
 
