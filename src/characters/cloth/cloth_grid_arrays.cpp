@@ -147,6 +147,15 @@ struct WorkArrays {
 };
 }  // namespace
 
+void ClothGridArrays::Prefetch(const CPhysicsVertex* v) const {
+    const char* records = reinterpret_cast<const char*>(v);
+    const size_t recordBytes = static_cast<size_t>(m_iCount) * sizeof(CPhysicsVertex);
+    for (size_t at = 0; at < recordBytes; at += 64) __builtin_prefetch(records + at);
+    const char* data = reinterpret_cast<const char*>(m_View.Data);
+    const size_t dataBytes = m_View.Stride * (FIGURES - STATE_FIGURES) * sizeof(float);
+    for (size_t at = 0; at < dataBytes; at += 64) __builtin_prefetch(data + at);
+}
+
 void ClothGridArrays::Load(const CPhysicsVertex* v) {
     const int count = m_iCount;
     thread_local WorkArrays work;

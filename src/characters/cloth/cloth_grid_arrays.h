@@ -27,6 +27,9 @@ public:
     // The records' positions, velocities, sums, counts and pins in (to the work arrays of the thread
     // that runs the steps); everything back out, the forces once a step has worked them out.
     void Load(const CPhysicsVertex* v);
+    // A crowd's cloths do not stay in the caches from frame to frame: the records and the cloth's own
+    // arrays are asked for at once, ahead of Load, so that their lines come in side by side.
+    void Prefetch(const CPhysicsVertex* v) const;
     void Save(CPhysicsVertex* v) const;
 
     // The force of the wind terms at each vertex's gust index (none on a pinned vertex) and of the

@@ -184,7 +184,10 @@ void CPhysicsCloth::PrepareSteps(int steps) {
     for (int i = 0; i < steps * perStep; ++i) m_Inputs.Randoms.push_back(Random());
 }
 
-bool CPhysicsCloth::RunPreparedSteps(float dt, int steps) { return RunSteps(dt, steps); }
+bool CPhysicsCloth::RunPreparedSteps(float dt, int steps) {
+    if (m_Grid.Built()) m_Grid.Prefetch(m_Vertices.data());
+    return RunSteps(dt, steps);
+}
 
 bool CPhysicsCloth::RunSteps(float dt, int steps) {
     if (!m_Grid.Built()) {
@@ -314,6 +317,7 @@ void CPhysicsCloth::SetWindRange(uint8_t base, uint8_t range) {
 }
 
 bool CPhysicsCloth::Simulate(float dt, int steps) {
+    if (m_Grid.Built()) m_Grid.Prefetch(m_Vertices.data());
     // Nothing the inputs hold changes between these steps: taking them once is taking them each step.
     TakeStepInputs();
     return RunSteps(dt, steps);
