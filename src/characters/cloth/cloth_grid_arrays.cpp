@@ -52,8 +52,12 @@ bool ClothGridArrays::Build(int columns, int rows, const PhysicsLink* links, int
     constexpr size_t kRoom = kLaneRoom;
     const size_t rounded = (static_cast<size_t>(count) + kRoom - 1) / kRoom * kRoom;
     GridView& g = m_View;
-    g.Pad = (static_cast<size_t>(columns) + kRoom + kRoom - 1) / kRoom * kRoom;
-    g.Stride = g.Pad + rounded + g.Pad;
+    // The work arrays are read a row and a vertex before and after the vertices; the cloth's own only
+    // from each vertex on, a block at most past the last.
+    m_WorkPad = (static_cast<size_t>(columns) + kRoom + kRoom - 1) / kRoom * kRoom;
+    m_WorkRounded = rounded;
+    g.Pad = 0;
+    g.Stride = rounded + kRoom;
     // Room to start the arrays on a 32-byte line.
     m_Data.assign(g.Stride * (FIGURES - STATE_FIGURES) + kRoom, 0.0f);
     g.Data = AlignUp(m_Data.data());
@@ -132,7 +136,7 @@ bool ClothGridArrays::Build(int columns, int rows, const PhysicsLink* links, int
         int degree = 0;
         for (auto [figure, from] : {std::pair{RIGHT_LINK, n}, {RIGHT_LINK, n - 1}, {DIAGONAL_LINK, n},
                                     {DIAGONAL_LINK, n - columns - 1}, {RISING_LINK, n}, {RISING_LINK, n + columns - 1}})
-            degree += GetMask(&Array(figure)[from]) ? 1 : 0;
+            degree += from >= 0 && from < count && GetMask(&Array(figure)[from]) ? 1 : 0;
         SetInt(&Array(RELAX_DEGREE)[n], degree);
     }
     return true;
@@ -159,9 +163,9 @@ void ClothGridArrays::Prefetch(const CPhysicsVertex* v) const {
 void ClothGridArrays::Load(const CPhysicsVertex* v) {
     const int count = m_iCount;
     thread_local WorkArrays work;
-    const size_t rounded = m_View.Stride - 2 * m_View.Pad;
-    if (work.Pad < m_View.Pad || work.Stride - 2 * work.Pad < rounded) {
-        const size_t pad = std::max(work.Pad, m_View.Pad);
+    const size_t rounded = m_WorkRounded;
+    if (work.Pad < m_WorkPad || work.Stride - 2 * work.Pad < rounded) {
+        const size_t pad = std::max(work.Pad, m_WorkPad);
         work.Stride = pad + std::max(work.Stride - 2 * work.Pad, rounded) + pad;
         work.Pad = pad;
         work.Buffer.assign(work.Stride * STATE_FIGURES + kLaneRoom, 0.0f);

@@ -51,6 +51,7 @@ private:
 
     int m_iCount = 0;
     bool m_bForcesWritten = false;  // since Load
+    size_t m_WorkPad = 0, m_WorkRounded = 0;  // the room the work arrays need
     // Its work arrays are a thread's, from Load to Save; its other arrays are in m_Data.
     clothgrid::GridView m_View{};
     std::vector<float> m_Data;
