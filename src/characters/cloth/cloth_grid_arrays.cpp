@@ -43,6 +43,8 @@ void ClothGridArrays::Clear() {
     m_iCount = 0;
     m_View = GridView{};
     m_Data.clear();
+    m_Spheres.clear();
+    m_iWindFlags = -1;
 }
 
 bool ClothGridArrays::Build(int columns, int rows, const PhysicsLink* links, int linkCount) {
@@ -325,19 +327,23 @@ int GetClothGridLanes() { return s_Lanes; }
 void ClothGridArrays::ApplyForces(int flags, float w, const float windVector[3], float flutterSine,
                                   const uint8_t* gustIndex, bool soft, bool stiff, bool flutter, float dt) {
     // The figures of MakeClothWindTerms; those it leaves at -0 in every gust are not added (they
-    // change nothing).
-    GridWind wind{};
-    wind.HasKind = ClothWindHasKind(flags);
-    wind.HasFlutter = (flags & 0xE000) == CLOTH_FLAG_FLUTTER;
-    for (int g = 0; g < CLOTH_GUST_KINDS; ++g) {
-        wind.Gust[g] = GustFactor(g);
-        if (!wind.HasKind) continue;
-        const ClothKindTerms k = MakeClothKindTerms(flags, w, wind.Gust[g], flutterSine);
-        wind.SideX[g] = k.Side, wind.LiftZ[g] = k.Up, wind.WaveZ[g] = k.Wave;
+    // change nothing). What the flags alone decide is kept from step to step.
+    GridWind& wind = m_Wind;
+    if (flags != m_iWindFlags) {
+        wind = GridWind{};
+        wind.HasKind = ClothWindHasKind(flags);
+        wind.HasFlutter = (flags & 0xE000) == CLOTH_FLAG_FLUTTER;
+        for (int g = 0; g < CLOTH_GUST_KINDS; ++g) wind.Gust[g] = GustFactor(g);
+        wind.Drop = ClothFlutterDrop(flags);
+        wind.Gravity = ClothGravity(flags);
+        m_iWindFlags = flags;
     }
+    if (wind.HasKind)
+        for (int g = 0; g < CLOTH_GUST_KINDS; ++g) {
+            const ClothKindTerms k = MakeClothKindTerms(flags, w, wind.Gust[g], flutterSine);
+            wind.SideX[g] = k.Side, wind.LiftZ[g] = k.Up, wind.WaveZ[g] = k.Wave;
+        }
     for (int c = 0; c < 3; ++c) wind.Wind[c] = windVector[c];
-    wind.Drop = ClothFlutterDrop(flags);
-    wind.Gravity = ClothGravity(flags);
     m_bForcesWritten = true;
     if (s_Lanes == 8)
         ApplyForces8(m_View, wind, gustIndex, soft, stiff, flutter, dt);
@@ -352,12 +358,14 @@ void ClothGridArrays::Pin(int n, const float p[3]) {
 }
 
 
-void ClothGridArrays::CollideSpheres(const std::unique_ptr<CPhysicsColSphere>* spheres, size_t count) {
-    m_Spheres.resize(count);
-    for (size_t s = 0; s < count; ++s) {
-        const CPhysicsColSphere& sphere = *spheres[s];
-        const float* c = sphere.GetCenter();
-        m_Spheres[s] = {{c[0], c[1], c[2]}, sphere.GetRadius(), sphere.GetRadiusSquared()};
+void ClothGridArrays::CollideSpheres(const std::unique_ptr<CPhysicsColSphere>* spheres, size_t count, bool moved) {
+    if (moved || m_Spheres.size() != count) {
+        m_Spheres.resize(count);
+        for (size_t s = 0; s < count; ++s) {
+            const CPhysicsColSphere& sphere = *spheres[s];
+            const float* c = sphere.GetCenter();
+            m_Spheres[s] = {{c[0], c[1], c[2]}, sphere.GetRadius(), sphere.GetRadiusSquared()};
+        }
     }
     if (s_Lanes == 8)
         CollideSpheres8(m_View, m_Spheres.data(), count);

@@ -40,8 +40,9 @@ public:
                      bool soft, bool stiff, bool flutter, float dt);
     // Places a pinned vertex (the fixed row: the moves leave it).
     void Pin(int n, const float p[3]);
-    // Each ends with the corrections it makes.
-    void CollideSpheres(const std::unique_ptr<CPhysicsColSphere>* spheres, size_t count);
+    // Each ends with the corrections it makes. The spheres are taken again when they moved (a run
+    // places them on its first step) or their number changed.
+    void CollideSpheres(const std::unique_ptr<CPhysicsColSphere>* spheres, size_t count, bool moved);
     void RelaxLinks();
     // False at the first link that tears (those after it are not run).
     bool LimitLinks();
@@ -55,5 +56,7 @@ private:
     // Its work arrays are a thread's, from Load to Save; its other arrays are in m_Data.
     clothgrid::GridView m_View{};
     std::vector<float> m_Data;
-    std::vector<clothgrid::GridSphere> m_Spheres;  // a step's, kept for the next
+    std::vector<clothgrid::GridSphere> m_Spheres;  // as last taken
+    clothgrid::GridWind m_Wind{};                  // the last step's
+    int m_iWindFlags = -1;                         // the flags m_Wind was made for
 };

@@ -196,6 +196,8 @@ bool CPhysicsCloth::RunSteps(float dt, int steps) {
         return true;
     }
     m_Grid.Load(m_Vertices.data());
+    // The gust vertex follows the tick, which the run's inputs hold: once a run is each step.
+    UpdateGustIndex();
     bool whole = true;
     for (int i = 0; i < steps && whole; ++i) whole = StepOnArrays(dt);
     m_Grid.Save(m_Vertices.data());
@@ -336,7 +338,6 @@ bool CPhysicsCloth::Step(float dt) {
 
 bool CPhysicsCloth::StepOnArrays(float dt) {
     if (!TakeWind()) return false;
-    UpdateGustIndex();
     m_Grid.ApplyForces(m_iFlags, m_fWind, m_fWindVector, m_Inputs.FlutterSine, m_GustIndex.data(),
                        (m_iFlags & CLOTH_FLAG_SOFT) != 0,
                        (m_iFlags & 0x300) == CLOTH_FLAG_STIFF, (m_iFlags & 0xE000) == CLOTH_FLAG_FLUTTER, dt);
@@ -349,8 +350,9 @@ bool CPhysicsCloth::StepOnArrays(float dt) {
         }
         m_Inputs.FixedRowPlaced = true;
     }
+    const bool placing = !m_Inputs.CollidersPlaced;
     PlaceColliders();
-    if (!m_Colliders.empty()) m_Grid.CollideSpheres(m_Colliders.data(), m_Colliders.size());
+    if (!m_Colliders.empty()) m_Grid.CollideSpheres(m_Colliders.data(), m_Colliders.size(), placing);
     m_Grid.RelaxLinks();
     return m_Grid.LimitLinks();
 }
