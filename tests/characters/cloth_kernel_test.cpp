@@ -295,6 +295,49 @@ TEST_F(ClothTest, GridStepsOnArraysEqualTheStepsOnItsRecords) {
     }
 }
 
+// A run on the arrays that takes no step (no owner, or no steps asked for) gives every figure back as
+// the records held it, though another cloth stepped on the same arrays just before.
+TEST_F(ClothTest, AGridRunWithoutAStepKeepsItsRecordsAsTheyWere) {
+    const struct {
+        const char* name;
+        bool owned;
+        int steps;
+        bool whole;
+    } runs[] = {{"no owner", false, 5, false}, {"no steps", true, 0, true}};
+    for (const auto& run : runs) {
+        StartExactRun();
+        CPhysicsCloth before;
+        ASSERT_TRUE(before.Create(&owner, 19, 0, 5, 10, 6, 5, 40, 90, 0, 0, 0x1000)) << run.name;
+        before.AddCollisionSphere(0, -10, -20, 30, 18);
+        for (int frame = 0; frame < 3; ++frame) {
+            WalkFrame(frame, 0.0f);
+            ASSERT_TRUE(before.Simulate(0.005f, 5)) << run.name;
+        }
+        CPhysicsCloth cloth;
+        ASSERT_TRUE(cloth.Create(run.owned ? &owner : nullptr, 19, 0, 5, 10, 5, 4, 40, 90, 0, 0, 0x1000)) << run.name;
+        CPhysicsVertex* v = cloth.GetVertices();
+        const int count = cloth.GetVertexCount();
+        for (int n = 0; n < count; ++n)
+            for (int i = 0; i < 3; ++i) {
+                v[n].Force[i] = static_cast<float>(n * 3 + i) + 0.25f;
+                v[n].Velocity[i] = -static_cast<float>(n + i) - 0.5f;
+            }
+        std::vector<CPhysicsVertex> held(v, v + count);
+        EXPECT_EQ(cloth.Simulate(0.005f, run.steps), run.whole) << run.name;
+        for (int n = 0; n < count; ++n) {
+            const CPhysicsVertex &a = v[n], &b = held[static_cast<size_t>(n)];
+            EXPECT_EQ(std::memcmp(a.Force, b.Force, sizeof a.Force), 0) << run.name << " " << n;
+            EXPECT_EQ(std::memcmp(a.Velocity, b.Velocity, sizeof a.Velocity), 0) << run.name << " " << n;
+            EXPECT_EQ(std::memcmp(a.Position, b.Position, sizeof a.Position), 0) << run.name << " " << n;
+            EXPECT_EQ(std::memcmp(a.CorrectionSum, b.CorrectionSum, sizeof a.CorrectionSum), 0) << run.name << " " << n;
+            EXPECT_EQ(a.CorrectionCount, b.CorrectionCount) << run.name << " " << n;
+            EXPECT_EQ(a.Flags, b.Flags) << run.name << " " << n;
+        }
+        cloth.Release();
+        before.Release();
+    }
+}
+
 TEST_F(ClothTest, SquaredLengthBoundsInFloatDecideAsTheDoubleComparisons) {
     const double cases[] = {0.0, 1e-6, 0.01, 4.0, 100.0 * 100.0, 1.0 / 3.0, 6.4e-5, 1e30, 1e40, 1e300};
     for (double x : cases) {

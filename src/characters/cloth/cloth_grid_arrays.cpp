@@ -1,6 +1,7 @@
 // A grid cloth's vertices as arrays of x, y and z: building, loading and saving them, and the four-lane passes.
 #include "characters/cloth/cloth_grid_arrays.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <emmintrin.h>
@@ -42,6 +43,8 @@ void ClothGridArrays::Clear() {
     m_iCount = 0;
     m_View = GridView{};
     m_Data.clear();
+    m_Spheres.clear();
+    m_iWindFlags = -1;
 }
 
 bool ClothGridArrays::Build(int columns, int rows, const PhysicsLink* links, int linkCount) {
@@ -51,8 +54,12 @@ bool ClothGridArrays::Build(int columns, int rows, const PhysicsLink* links, int
     constexpr size_t kRoom = kLaneRoom;
     const size_t rounded = (static_cast<size_t>(count) + kRoom - 1) / kRoom * kRoom;
     GridView& g = m_View;
-    g.Pad = (static_cast<size_t>(columns) + kRoom + kRoom - 1) / kRoom * kRoom;
-    g.Stride = g.Pad + rounded + g.Pad;
+    // The work arrays are read a row and a vertex before and after the vertices; the cloth's own only
+    // from each vertex on, a block at most past the last.
+    m_WorkPad = (static_cast<size_t>(columns) + kRoom + kRoom - 1) / kRoom * kRoom;
+    m_WorkRounded = rounded;
+    g.Pad = 0;
+    g.Stride = rounded + kRoom;
     // Room to start the arrays on a 32-byte line.
     m_Data.assign(g.Stride * (FIGURES - STATE_FIGURES) + kRoom, 0.0f);
     g.Data = AlignUp(m_Data.data());
@@ -131,34 +138,60 @@ bool ClothGridArrays::Build(int columns, int rows, const PhysicsLink* links, int
         int degree = 0;
         for (auto [figure, from] : {std::pair{RIGHT_LINK, n}, {RIGHT_LINK, n - 1}, {DIAGONAL_LINK, n},
                                     {DIAGONAL_LINK, n - columns - 1}, {RISING_LINK, n}, {RISING_LINK, n + columns - 1}})
-            degree += GetMask(&Array(figure)[from]) ? 1 : 0;
+            degree += from >= 0 && from < count && GetMask(&Array(figure)[from]) ? 1 : 0;
         SetInt(&Array(RELAX_DEGREE)[n], degree);
     }
     return true;
 }
 
+namespace {
+// A thread's work arrays. Their layout only grows, so the room before each array, which no pass
+// writes, stays zero (the shares and masks of the links it stands for) from cloth to cloth.
+struct WorkArrays {
+    std::vector<float> Buffer;
+    size_t Pad = 0, Stride = 0;
+};
+}  // namespace
+
+void ClothGridArrays::Prefetch(const CPhysicsVertex* v) const {
+    const char* records = reinterpret_cast<const char*>(v);
+    const size_t recordBytes = static_cast<size_t>(m_iCount) * sizeof(CPhysicsVertex);
+    for (size_t at = 0; at < recordBytes; at += 64) __builtin_prefetch(records + at);
+    const char* data = reinterpret_cast<const char*>(m_View.Data);
+    const size_t dataBytes = m_View.Stride * (FIGURES - STATE_FIGURES) * sizeof(float);
+    for (size_t at = 0; at < dataBytes; at += 64) __builtin_prefetch(data + at);
+}
+
 void ClothGridArrays::Load(const CPhysicsVertex* v) {
     const int count = m_iCount;
-    // One set of work arrays a thread, kept warm from cloth to cloth; the rooms around the vertices
-    // hold zeros (the masks of the links they stand for) and the lanes past the last vertex stay still.
-    thread_local std::vector<float> work;
-    const size_t pad = m_View.Pad, stride = m_View.Stride;
-    if (work.size() < stride * STATE_FIGURES + kLaneRoom) work.resize(stride * STATE_FIGURES + kLaneRoom);
-    m_View.Work = AlignUp(work.data());
-    const size_t rounded = stride - 2 * pad;
-    for (int figure = 0; figure < STATE_FIGURES; ++figure) {
-        float* a = Array(figure);
-        std::memset(a - pad, 0, pad * sizeof(float));
-        std::memset(a + count, 0, (rounded - static_cast<size_t>(count) + pad) * sizeof(float));
+    thread_local WorkArrays work;
+    const size_t rounded = m_WorkRounded;
+    if (work.Pad < m_WorkPad || work.Stride - 2 * work.Pad < rounded) {
+        const size_t pad = std::max(work.Pad, m_WorkPad);
+        work.Stride = pad + std::max(work.Stride - 2 * work.Pad, rounded) + pad;
+        work.Pad = pad;
+        work.Buffer.assign(work.Stride * STATE_FIGURES + kLaneRoom, 0.0f);
     }
-    for (size_t n = static_cast<size_t>(count); n < rounded; ++n) SetMask(&Array(PINNED)[n], true);
+    m_View.Work = AlignUp(work.Buffer.data());
+    m_View.WorkPad = work.Pad;
+    m_View.WorkStride = work.Stride;
+    m_bForcesWritten = false;
+    // What a cloth stepped before left after the vertices: the up-right shares read from below-left
+    // must be +0 past the last row, and the lanes past the last vertex stay still. The forces are
+    // written by each step before they are read.
+    const size_t lanesEnd = (static_cast<size_t>(count) + kLaneRoom - 1) / kLaneRoom * kLaneRoom;
+    for (int figure : {T6, T7, T8})
+        std::memset(Array(figure) + count, 0, (lanesEnd - count + m_View.Columns) * sizeof(float));
+    for (size_t n = static_cast<size_t>(count); n < lanesEnd; ++n) SetMask(&Array(PINNED)[n], true);
+    constexpr int kLoaded = 3;  // positions, velocities, sums
+    constexpr int kFrom[kLoaded] = {0, 1, 3};
     float* const p[4][3] = {{Array(PX), Array(PY), Array(PZ)}, {Array(VX), Array(VY), Array(VZ)},
                             {Array(FX), Array(FY), Array(FZ)}, {Array(SX), Array(SY), Array(SZ)}};
     float *const counts = Array(COUNT), *const pinned = Array(PINNED);
     int n = 0;
     // Four records' vectors a figure, turned into four x, four y and four z.
     for (; n + 4 <= count; n += 4) {
-        for (int f = 0; f < 4; ++f) {
+        for (int f : kFrom) {
             __m128 a = L(v[n].*kVectors[f]), b = L(v[n + 1].*kVectors[f]);
             __m128 c = L(v[n + 2].*kVectors[f]), d = L(v[n + 3].*kVectors[f]);
             _MM_TRANSPOSE4_PS(a, b, c, d);
@@ -174,7 +207,6 @@ void ClothGridArrays::Load(const CPhysicsVertex* v) {
         for (int c = 0; c < 3; ++c) {
             p[0][c][n] = r.Position[c];
             p[1][c][n] = r.Velocity[c];
-            p[2][c][n] = r.Force[c];
             p[3][c][n] = r.CorrectionSum[c];
         }
         SetInt(counts + n, r.CorrectionCount);
@@ -187,14 +219,18 @@ void ClothGridArrays::Save(CPhysicsVertex* v) const {
     const float* const p[4][3] = {{Array(PX), Array(PY), Array(PZ)}, {Array(VX), Array(VY), Array(VZ)},
                                   {Array(FX), Array(FY), Array(FZ)}, {Array(SX), Array(SY), Array(SZ)}};
     const float *const counts = Array(COUNT), *const pinned = Array(PINNED);
+    // Without a step that got to its forces, the records' forces are still the figures.
+    const bool forces = m_bForcesWritten;
     int n = 0;
     for (; n + 4 <= count; n += 4) {
-        for (int f = 0; f < 4; ++f) {
+        auto put = [&](int f) {
             __m128 a = L(p[f][0] + n), b = L(p[f][1] + n), c = L(p[f][2] + n), d = _mm_setzero_ps();
             _MM_TRANSPOSE4_PS(a, b, c, d);
             S(v[n].*kVectors[f], a), S(v[n + 1].*kVectors[f], b), S(v[n + 2].*kVectors[f], c);
             S(v[n + 3].*kVectors[f], d);
-        }
+        };
+        put(0), put(1), put(3);
+        if (forces) put(2);
         for (int j = 0; j < 4; ++j) {
             v[n + j].CorrectionCount = GetInt(counts + n + j);
             if (GetMask(pinned + n + j)) v[n + j].Flags |= 1;
@@ -205,7 +241,7 @@ void ClothGridArrays::Save(CPhysicsVertex* v) const {
         for (int c = 0; c < 3; ++c) {
             r.Position[c] = p[0][c][n];
             r.Velocity[c] = p[1][c][n];
-            r.Force[c] = p[2][c][n];
+            if (forces) r.Force[c] = p[2][c][n];
             r.CorrectionSum[c] = p[3][c][n];
         }
         r.CorrectionCount = GetInt(counts + n);
@@ -233,6 +269,7 @@ struct Lanes4 {
     static F And(F a, F b) { return _mm_and_ps(a, b); }
     static F AndNot(F a, F b) { return _mm_andnot_ps(a, b); }
     static F Or(F a, F b) { return _mm_or_ps(a, b); }
+    static F Select(F mask, F a, F b) { return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b)); }
     static F CmpNle(F a, F b) { return _mm_cmpnle_ps(a, b); }
     static F CmpNge(F a, F b) { return _mm_cmpnge_ps(a, b); }
     static F CmpGt(F a, F b) { return _mm_cmpgt_ps(a, b); }
@@ -276,7 +313,6 @@ void ApplyForces4(const GridView& g, const GridWind& t, const uint8_t* gustIndex
 void CollideSpheres4(const GridView& g, const GridSphere* spheres, size_t count) {
     Narrow::CollideSpheres(g, spheres, count);
 }
-void ApplyCorrections4(const GridView& g) { Narrow::ApplyCorrections(g); }
 void RelaxLinks4(const GridView& g) { Narrow::RelaxLinks(g); }
 bool LimitLinks4(const GridView& g) { return Narrow::LimitLinks(g); }
 }  // namespace clothgrid
@@ -288,28 +324,27 @@ int SetClothGridLanes(int lanes) {
 
 int GetClothGridLanes() { return s_Lanes; }
 
-void ClothGridArrays::ApplyForces(const ClothWindTerms& t, const uint8_t* gustIndex, bool soft, bool stiff,
-                                  bool flutter, float dt) {
-    // The terms' lanes that MakeClothWindTerms leaves at -0 in every gust are not added (they change
-    // nothing); the gust times the wind is taken lane by lane, as GustWind holds it.
-    GridWind wind{};
-    for (int g = 0; g < CLOTH_GUST_KINDS; ++g) {
-        alignas(16) float lanes[4];
-        wind.Gust[g] = _mm_cvtss_f32(t.Gust[g]);
-        _mm_store_ps(lanes, t.Kind[g]);
-        wind.SideX[g] = lanes[0], wind.LiftZ[g] = lanes[2];
-        _mm_store_ps(lanes, t.Flutter[g]);
-        wind.WaveZ[g] = lanes[2];
+void ClothGridArrays::ApplyForces(int flags, float w, const float windVector[3], float flutterSine,
+                                  const uint8_t* gustIndex, bool soft, bool stiff, bool flutter, float dt) {
+    // The figures of MakeClothWindTerms; those it leaves at -0 in every gust are not added (they
+    // change nothing). What the flags alone decide is kept from step to step.
+    GridWind& wind = m_Wind;
+    if (flags != m_iWindFlags) {
+        wind = GridWind{};
+        wind.HasKind = ClothWindHasKind(flags);
+        wind.HasFlutter = (flags & 0xE000) == CLOTH_FLAG_FLUTTER;
+        for (int g = 0; g < CLOTH_GUST_KINDS; ++g) wind.Gust[g] = GustFactor(g);
+        wind.Drop = ClothFlutterDrop(flags);
+        wind.Gravity = ClothGravity(flags);
+        m_iWindFlags = flags;
     }
-    alignas(16) float lanes[4];
-    _mm_store_ps(lanes, t.Wind);
-    for (int c = 0; c < 3; ++c) wind.Wind[c] = lanes[c];
-    _mm_store_ps(lanes, t.FlutterDrop);
-    wind.Drop = lanes[2];
-    _mm_store_ps(lanes, t.Gravity);
-    wind.Gravity = lanes[2];
-    wind.HasKind = t.HasKind;
-    wind.HasFlutter = t.HasFlutter;
+    if (wind.HasKind)
+        for (int g = 0; g < CLOTH_GUST_KINDS; ++g) {
+            const ClothKindTerms k = MakeClothKindTerms(flags, w, wind.Gust[g], flutterSine);
+            wind.SideX[g] = k.Side, wind.LiftZ[g] = k.Up, wind.WaveZ[g] = k.Wave;
+        }
+    for (int c = 0; c < 3; ++c) wind.Wind[c] = windVector[c];
+    m_bForcesWritten = true;
     if (s_Lanes == 8)
         ApplyForces8(m_View, wind, gustIndex, soft, stiff, flutter, dt);
     else
@@ -323,29 +358,19 @@ void ClothGridArrays::Pin(int n, const float p[3]) {
 }
 
 
-void ClothGridArrays::CollideSpheres(const std::unique_ptr<CPhysicsColSphere>* spheres, size_t count) {
-    constexpr size_t kHeld = 16;
-    GridSphere held[kHeld];
-    // In runs of the room held, in list order: a vertex meets them one after the other either way.
-    for (size_t from = 0; from < count; from += kHeld) {
-        const size_t run = count - from < kHeld ? count - from : kHeld;
-        for (size_t s = 0; s < run; ++s) {
-            const CPhysicsColSphere& sphere = *spheres[from + s];
+void ClothGridArrays::CollideSpheres(const std::unique_ptr<CPhysicsColSphere>* spheres, size_t count, bool moved) {
+    if (moved || m_Spheres.size() != count) {
+        m_Spheres.resize(count);
+        for (size_t s = 0; s < count; ++s) {
+            const CPhysicsColSphere& sphere = *spheres[s];
             const float* c = sphere.GetCenter();
-            held[s] = {{c[0], c[1], c[2]}, sphere.GetRadius(), sphere.GetRadiusSquared()};
+            m_Spheres[s] = {{c[0], c[1], c[2]}, sphere.GetRadius(), sphere.GetRadiusSquared()};
         }
-        if (s_Lanes == 8)
-            CollideSpheres8(m_View, held, run);
-        else
-            CollideSpheres4(m_View, held, run);
     }
-}
-
-void ClothGridArrays::ApplyCorrections() {
     if (s_Lanes == 8)
-        ApplyCorrections8(m_View);
+        CollideSpheres8(m_View, m_Spheres.data(), count);
     else
-        ApplyCorrections4(m_View);
+        CollideSpheres4(m_View, m_Spheres.data(), count);
 }
 
 void ClothGridArrays::RelaxLinks() {

@@ -25,19 +25,24 @@ public:
     bool Built() const { return m_iCount > 0; }
     void Clear();
     // The records' positions, velocities, sums, counts and pins in (to the work arrays of the thread
-    // that runs the steps); everything back out.
+    // that runs the steps); everything back out, the forces once a step has worked them out.
     void Load(const CPhysicsVertex* v);
+    // A crowd's cloths do not stay in the caches from frame to frame: the records and the cloth's own
+    // arrays are asked for at once, ahead of Load, so that their lines come in side by side.
+    void Prefetch(const CPhysicsVertex* v) const;
     void Save(CPhysicsVertex* v) const;
 
     // The force of the wind terms at each vertex's gust index (none on a pinned vertex) and of the
     // springs, then the move by it over dt. A stretched spring's scale is by rest / 32 when soft,
     // then 3 when stiff, then 2 for a flutter.
-    void ApplyForces(const ClothWindTerms& t, const uint8_t* gustIndex, bool soft, bool stiff, bool flutter,
-                     float dt);
+    // The wind is that of MakeClothWindTerms from the same figures.
+    void ApplyForces(int flags, float w, const float windVector[3], float flutterSine, const uint8_t* gustIndex,
+                     bool soft, bool stiff, bool flutter, float dt);
     // Places a pinned vertex (the fixed row: the moves leave it).
     void Pin(int n, const float p[3]);
-    void CollideSpheres(const std::unique_ptr<CPhysicsColSphere>* spheres, size_t count);
-    void ApplyCorrections();
+    // Each ends with the corrections it makes. The spheres are taken again when they moved (a run
+    // places them on its first step) or their number changed.
+    void CollideSpheres(const std::unique_ptr<CPhysicsColSphere>* spheres, size_t count, bool moved);
     void RelaxLinks();
     // False at the first link that tears (those after it are not run).
     bool LimitLinks();
@@ -46,7 +51,12 @@ private:
     float* Array(int which) const;
 
     int m_iCount = 0;
+    bool m_bForcesWritten = false;  // since Load
+    size_t m_WorkPad = 0, m_WorkRounded = 0;  // the room the work arrays need
     // Its work arrays are a thread's, from Load to Save; its other arrays are in m_Data.
     clothgrid::GridView m_View{};
     std::vector<float> m_Data;
+    std::vector<clothgrid::GridSphere> m_Spheres;  // as last taken
+    clothgrid::GridWind m_Wind{};                  // the last step's
+    int m_iWindFlags = -1;                         // the flags m_Wind was made for
 };

@@ -24,6 +24,7 @@ struct Lanes8 {
     static F And(F a, F b) { return _mm256_and_ps(a, b); }
     static F AndNot(F a, F b) { return _mm256_andnot_ps(a, b); }
     static F Or(F a, F b) { return _mm256_or_ps(a, b); }
+    static F Select(F mask, F a, F b) { return _mm256_blendv_ps(b, a, mask); }
     static F CmpNle(F a, F b) { return _mm256_cmp_ps(a, b, _CMP_NLE_US); }
     static F CmpNge(F a, F b) { return _mm256_cmp_ps(a, b, _CMP_NGE_US); }
     static F CmpGt(F a, F b) { return _mm256_cmp_ps(a, b, _CMP_GT_OS); }
@@ -62,7 +63,6 @@ void ApplyForces8(const GridView& g, const GridWind& t, const uint8_t* gustIndex
 void CollideSpheres8(const GridView& g, const GridSphere* spheres, size_t count) {
     Wide::CollideSpheres(g, spheres, count);
 }
-void ApplyCorrections8(const GridView& g) { Wide::ApplyCorrections(g); }
 void RelaxLinks8(const GridView& g) { Wide::RelaxLinks(g); }
 bool LimitLinks8(const GridView& g) { return Wide::LimitLinks(g); }
 }  // namespace clothgrid

@@ -11,7 +11,7 @@ namespace clothgrid {
 namespace {
 // A figure's array (its first vertex). In each file's own namespace, as the passes are.
 inline float* FigureArray(const GridView& g, int which) {
-    return which < STATE_FIGURES ? g.Work + static_cast<size_t>(which) * g.Stride + g.Pad
+    return which < STATE_FIGURES ? g.Work + static_cast<size_t>(which) * g.WorkStride + g.WorkPad
                                  : const_cast<float*>(g.Data) + static_cast<size_t>(which - STATE_FIGURES) * g.Stride + g.Pad;
 }
 }  // namespace
@@ -22,10 +22,10 @@ struct Passes {
     using F = typename V::F;
     static constexpr int W = V::W;
 
-    static F Select(F mask, F a, F b) { return V::Or(V::And(mask, a), V::AndNot(mask, b)); }
-    // a where the mask is set, else -0: added, the lanes left out change nothing.
-    static F OrNegativeZero(F mask, F a) { return V::Or(V::And(mask, a), V::AndNot(mask, V::Set(-0.0f))); }
-    // The same for an a that is already +0 outside the mask.
+    // Masks hold all bits or none, so either lanes type may pick by any bit.
+    static F Select(F mask, F a, F b) { return V::Select(mask, a, b); }
+    // a where the mask is set, else -0, for an a that is already +0 outside the mask: added, the lanes
+    // left out change nothing, not even a zero's sign.
     static F MaskedOrNegativeZero(F mask, F a) { return V::Or(a, V::AndNot(mask, V::Set(-0.0f))); }
     static F SquaredLength(F x, F y, F z) { return V::Add(V::Add(V::Mul(x, x), V::Mul(y, y)), V::Mul(z, z)); }
 
@@ -122,17 +122,53 @@ struct Passes {
         }
     }
 
+    // The corrections of a pass's blocks of W vertices, given their positions, sums and counts: a
+    // position moves by its sum over its count (at least 1) unless pinned, and sum and count go to
+    // zero; without a correction in the block the sums and count are only stored.
+    struct Corrections {
+        float* Positions[3];
+        float* Sums[3];
+        float* Counts;
+        const float* Pinned;
+        explicit Corrections(const GridView& grid)
+            : Positions{FigureArray(grid, PX), FigureArray(grid, PY), FigureArray(grid, PZ)},
+              Sums{FigureArray(grid, SX), FigureArray(grid, SY), FigureArray(grid, SZ)},
+              Counts(FigureArray(grid, COUNT)),
+              Pinned(FigureArray(grid, PINNED)) {}
+        [[gnu::always_inline]] inline void operator()(int n, F x, F y, F z, F sx, F sy, F sz, F k) const {
+            const F position[3] = {x, y, z}, sum[3] = {sx, sy, sz};
+            const F corrected = V::NonZeroInt(k);
+            if (!V::MoveMask(corrected)) {
+                for (int c = 0; c < 3; ++c) V::Store(Sums[c] + n, sum[c]);
+                V::Store(Counts + n, k);
+                return;
+            }
+            constexpr int kAll = (1 << W) - 1;
+            const F moves = V::AndNot(V::Load(Pinned + n), corrected);
+            const F by = V::Max(V::IntToFloat(k), V::Set(1.0f));
+            const bool all = V::MoveMask(moves) == kAll;
+            for (int c = 0; c < 3; ++c) {
+                const F newP = V::Add(position[c], V::Div(sum[c], by));
+                V::Store(Positions[c] + n, all ? newP : Select(moves, newP, position[c]));
+                V::Store(Sums[c] + n, all ? V::Zero() : V::AndNot(corrected, sum[c]));
+            }
+            V::Store(Counts + n, V::Zero());
+        }
+    };
+
+    // The spheres' pushes, each vertex meeting them in list order, then the corrections they make
+    // (as a pass of their own after all pushes would: a vertex's correction needs only its own figures).
     static void CollideSpheres(const GridView& grid, const GridSphere* spheres, size_t sphereCount) {
         const int count = grid.Count;
         float *px = FigureArray(grid, PX), *py = FigureArray(grid, PY), *pz = FigureArray(grid, PZ);
         float *sx = FigureArray(grid, SX), *sy = FigureArray(grid, SY), *sz = FigureArray(grid, SZ), *counts = FigureArray(grid, COUNT);
         const F tiny = V::Set(0.01f);
+        const Corrections correct(grid);
         for (int n = 0; n < count; n += W) {
             const F x = V::Load(px + n), y = V::Load(py + n), z = V::Load(pz + n);
             F ax = V::Load(sx + n), ay = V::Load(sy + n), az = V::Load(sz + n);
             F hits = V::Load(counts + n);
             bool touched = false;
-            // Each vertex meets the spheres in list order.
             for (size_t s = 0; s < sphereCount; ++s) {
                 const GridSphere& sphere = spheres[s];
                 F dx = V::Sub(x, V::Set(sphere.Centre[0])), dy = V::Sub(y, V::Set(sphere.Centre[1]));
@@ -150,42 +186,18 @@ struct Passes {
                 const F radius = V::Set(sphere.Radius);
                 hit = V::And(hit, V::CmpNge(len, radius));
                 const F k = V::Div(V::Sub(radius, len), len);
-                ax = V::Add(ax, OrNegativeZero(hit, V::Mul(dx, k)));
-                ay = V::Add(ay, OrNegativeZero(hit, V::Mul(dy, k)));
-                az = V::Add(az, OrNegativeZero(hit, V::Mul(dz, k)));
+                // A correction sum is never -0 (it starts a step at +0, and adding or taking away gives -0
+                // only to a -0), so the +0 of a lane that is not pushed leaves it as it is.
+                ax = V::Add(ax, V::And(hit, V::Mul(dx, k)));
+                ay = V::Add(ay, V::And(hit, V::Mul(dy, k)));
+                az = V::Add(az, V::And(hit, V::Mul(dz, k)));
                 hits = V::SubInt(hits, hit);
                 touched = true;
             }
-            if (!touched) continue;
-            V::Store(sx + n, ax), V::Store(sy + n, ay), V::Store(sz + n, az);
-            V::Store(counts + n, hits);
-        }
-    }
-
-    static void ApplyCorrections(const GridView& grid) {
-        const int count = grid.Count;
-        float* counts = FigureArray(grid, COUNT);
-        const float* pinned = FigureArray(grid, PINNED);
-        const F one = V::Set(1.0f);
-        float* const positions[3] = {FigureArray(grid, PX), FigureArray(grid, PY), FigureArray(grid, PZ)};
-        float* const sums[3] = {FigureArray(grid, SX), FigureArray(grid, SY), FigureArray(grid, SZ)};
-        constexpr int kAll = (1 << W) - 1;
-        for (int n = 0; n < count; n += W) {
-            const F k = V::Load(counts + n);
-            // Without a correction the sum and position stay as they are.
-            const F corrected = V::NonZeroInt(k);
-            if (!V::MoveMask(corrected)) continue;
-            const F moves = V::AndNot(V::Load(pinned + n), corrected);
-            const F by = V::Max(V::IntToFloat(k), one);
-            const bool all = V::MoveMask(moves) == kAll;
-            for (int c = 0; c < 3; ++c) {
-                float *p = positions[c] + n, *s = sums[c] + n;
-                const F oldP = V::Load(p), sum = V::Load(s);
-                const F newP = V::Add(oldP, V::Div(sum, by));
-                V::Store(p, all ? newP : Select(moves, newP, oldP));
-                V::Store(s, all ? V::Zero() : V::AndNot(corrected, sum));
-            }
-            V::Store(counts + n, V::Zero());
+            // Untouched, a block's sums and count are as they were: zero, unless a vertex came in
+            // with a correction of its own.
+            if (!touched && !V::MoveMask(V::NonZeroInt(hits))) continue;
+            correct(n, x, y, z, ax, ay, az, hits);
         }
     }
 
@@ -223,31 +235,30 @@ struct Passes {
             }
         }
         // Each vertex takes its links' shares in link order: down-right from above-left, right from the
-        // left, its own right, down-right and up-right (taken away), then up-right from below-left.
+        // left, its own right, down-right and up-right (taken away), then up-right from below-left. A sum
+        // is never -0 (see CollideSpheres), so the +0 share of a link that is not there changes nothing.
+        // Then each vertex's correction, as a pass of its own would make it: the shares are all taken.
         float* sums[3] = {FigureArray(grid, SX), FigureArray(grid, SY), FigureArray(grid, SZ)};
-        const float *right = FigureArray(grid, RIGHT_LINK), *diagonal = FigureArray(grid, DIAGONAL_LINK);
-        const float* rising = FigureArray(grid, RISING_LINK);
         const int aboveLeft = -columns - 1, belowLeft = columns - 1;
         float* counts = FigureArray(grid, COUNT);
         const float* degrees = FigureArray(grid, RELAX_DEGREE);
+        const Corrections correct(grid);
         for (int m = 0; m < count; m += W) {
-            const F fromLeft = V::Load(right + m - 1);
+            F total[3];
             for (int c = 0; c < 3; ++c) {
-                F sum = V::Load(sums[c] + m);
-                if (diagonals)
-                    sum = V::Add(sum, MaskedOrNegativeZero(V::Load(diagonal + m + aboveLeft),
-                                                           V::Load(kinds[1].share[c] + m + aboveLeft)));
-                sum = V::Add(sum, MaskedOrNegativeZero(fromLeft, V::Load(kinds[0].share[c] + m - 1)));
+                F& sum = total[c];
+                sum = V::Load(sums[c] + m);
+                if (diagonals) sum = V::Add(sum, V::Load(kinds[1].share[c] + m + aboveLeft));
+                sum = V::Add(sum, V::Load(kinds[0].share[c] + m - 1));
                 sum = V::Sub(sum, V::Load(kinds[0].share[c] + m));
                 if (diagonals) {
                     sum = V::Sub(sum, V::Load(kinds[1].share[c] + m));
                     sum = V::Sub(sum, V::Load(kinds[2].share[c] + m));
-                    sum = V::Add(sum, MaskedOrNegativeZero(V::Load(rising + m + belowLeft),
-                                                           V::Load(kinds[2].share[c] + m + belowLeft)));
+                    sum = V::Add(sum, V::Load(kinds[2].share[c] + m + belowLeft));
                 }
-                V::Store(sums[c] + m, sum);
             }
-            V::Store(counts + m, V::AddInt(V::Load(counts + m), V::Load(degrees + m)));
+            correct(m, V::Load(px + m), V::Load(py + m), V::Load(pz + m), total[0], total[1], total[2],
+                    V::AddInt(V::Load(counts + m), V::Load(degrees + m)));
         }
     }
 

@@ -35,7 +35,8 @@ constexpr int kLaneRoom = 8;
 struct GridView {
     float* Work;        // the run's figures, a thread's
     const float* Data;  // the cloth's
-    size_t Pad, Stride;
+    size_t Pad, Stride;          // of Data
+    size_t WorkPad, WorkStride;  // of Work, the same for every cloth the thread steps
     int Columns, Rows, Count;
     bool RelaxDiagonals, Limits;
 };
@@ -56,16 +57,15 @@ struct GridSphere {
 // The force of the wind terms at each vertex's gust index (none on a pinned vertex) and of the
 // springs, then the move by it over dt. A stretched spring's scale is by rest / 32 when soft,
 // then 3 when stiff, then 2 for a flutter.
+// The spheres and the relaxing links each end with the corrections they make.
 void ApplyForces4(const GridView& g, const GridWind& t, const uint8_t* gustIndex, bool soft, bool stiff,
                   bool flutter, float dt);
 void CollideSpheres4(const GridView& g, const GridSphere* spheres, size_t count);
-void ApplyCorrections4(const GridView& g);
 void RelaxLinks4(const GridView& g);
 bool LimitLinks4(const GridView& g);
 void ApplyForces8(const GridView& g, const GridWind& t, const uint8_t* gustIndex, bool soft, bool stiff,
                   bool flutter, float dt);
 void CollideSpheres8(const GridView& g, const GridSphere* spheres, size_t count);
-void ApplyCorrections8(const GridView& g);
 void RelaxLinks8(const GridView& g);
 bool LimitLinks8(const GridView& g);
 

@@ -184,7 +184,10 @@ void CPhysicsCloth::PrepareSteps(int steps) {
     for (int i = 0; i < steps * perStep; ++i) m_Inputs.Randoms.push_back(Random());
 }
 
-bool CPhysicsCloth::RunPreparedSteps(float dt, int steps) { return RunSteps(dt, steps); }
+bool CPhysicsCloth::RunPreparedSteps(float dt, int steps) {
+    if (m_Grid.Built()) m_Grid.Prefetch(m_Vertices.data());
+    return RunSteps(dt, steps);
+}
 
 bool CPhysicsCloth::RunSteps(float dt, int steps) {
     if (!m_Grid.Built()) {
@@ -193,6 +196,8 @@ bool CPhysicsCloth::RunSteps(float dt, int steps) {
         return true;
     }
     m_Grid.Load(m_Vertices.data());
+    // The gust vertex follows the tick, which the run's inputs hold: once a run is each step.
+    UpdateGustIndex();
     bool whole = true;
     for (int i = 0; i < steps && whole; ++i) whole = StepOnArrays(dt);
     m_Grid.Save(m_Vertices.data());
@@ -314,6 +319,7 @@ void CPhysicsCloth::SetWindRange(uint8_t base, uint8_t range) {
 }
 
 bool CPhysicsCloth::Simulate(float dt, int steps) {
+    if (m_Grid.Built()) m_Grid.Prefetch(m_Vertices.data());
     // Nothing the inputs hold changes between these steps: taking them once is taking them each step.
     TakeStepInputs();
     return RunSteps(dt, steps);
@@ -332,10 +338,8 @@ bool CPhysicsCloth::Step(float dt) {
 
 bool CPhysicsCloth::StepOnArrays(float dt) {
     if (!TakeWind()) return false;
-    UpdateGustIndex();
-    ClothWindTerms terms;
-    MakeClothWindTerms(m_iFlags, m_fWind, m_fWindVector, m_Inputs.FlutterSine, terms);
-    m_Grid.ApplyForces(terms, m_GustIndex.data(), (m_iFlags & CLOTH_FLAG_SOFT) != 0,
+    m_Grid.ApplyForces(m_iFlags, m_fWind, m_fWindVector, m_Inputs.FlutterSine, m_GustIndex.data(),
+                       (m_iFlags & CLOTH_FLAG_SOFT) != 0,
                        (m_iFlags & 0x300) == CLOTH_FLAG_STIFF, (m_iFlags & 0xE000) == CLOTH_FLAG_FLUTTER, dt);
     // The fixed row is pinned from creation on, so the moves left it where the springs read it.
     if (m_Inputs.HasFixedBone && !m_Inputs.FixedRowPlaced) {
@@ -346,13 +350,10 @@ bool CPhysicsCloth::StepOnArrays(float dt) {
         }
         m_Inputs.FixedRowPlaced = true;
     }
+    const bool placing = !m_Inputs.CollidersPlaced;
     PlaceColliders();
-    if (!m_Colliders.empty()) {
-        m_Grid.CollideSpheres(m_Colliders.data(), m_Colliders.size());
-        m_Grid.ApplyCorrections();
-    }
+    if (!m_Colliders.empty()) m_Grid.CollideSpheres(m_Colliders.data(), m_Colliders.size(), placing);
     m_Grid.RelaxLinks();
-    m_Grid.ApplyCorrections();
     return m_Grid.LimitLinks();
 }
 

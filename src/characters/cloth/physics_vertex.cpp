@@ -29,29 +29,18 @@ void CPhysicsVertex::AddWindForce(int gustDistance, int flags, float w) {
 void MakeClothWindTerms(int flags, float w, const float windVector[3], float flutterSine, ClothWindTerms& out) {
     const float none = -0.0f;
     out.Wind = _mm_setr_ps(windVector[0], windVector[1], windVector[2], 0.0f);
-    const int lift = flags & 0x300, mode = flags & 0xE000;
     for (int g = 0; g < CLOTH_GUST_KINDS; ++g) {
         const float d = GustFactor(g);
         out.Gust[g] = _mm_set1_ps(d);
         out.GustWind[g] = _mm_mul_ps(out.Gust[g], out.Wind);
-        float side = none, up = none, wave = none;
-        if (lift == CLOTH_FLAG_STIFF) up = (w + 0.1f) * d;
-        if (lift == CLOTH_FLAG_GUSTY) up = d * w;
-        if (mode == CLOTH_FLAG_FLUTTER) {
-            side = -(0.5f * d * w);
-            wave = 0.5f * (w + 0.1f) * d * 5.0f * flutterSine;
-        }
-        if (mode == CLOTH_FLAG_PUSH_MINUS_X) side = -(0.8f * d * w);
-        if (mode == CLOTH_FLAG_PUSH_PLUS_X) side = 0.8f * d * w;
-        out.Kind[g] = _mm_setr_ps(side, none, up, none);
-        out.Flutter[g] = _mm_setr_ps(none, none, wave, none);
+        const ClothKindTerms k = MakeClothKindTerms(flags, w, d, flutterSine);
+        out.Kind[g] = _mm_setr_ps(k.Side, none, k.Up, none);
+        out.Flutter[g] = _mm_setr_ps(none, none, k.Wave, none);
     }
-    out.HasKind = lift == CLOTH_FLAG_STIFF || lift == CLOTH_FLAG_GUSTY || mode == CLOTH_FLAG_FLUTTER ||
-                  mode == CLOTH_FLAG_PUSH_MINUS_X || mode == CLOTH_FLAG_PUSH_PLUS_X;
-    out.HasFlutter = mode == CLOTH_FLAG_FLUTTER;
-    out.FlutterDrop = _mm_setr_ps(none, none, mode == CLOTH_FLAG_FLUTTER ? -(CLOTH_GRAVITY * CLOTH_FORCE_SCALE * 50.0f) : none, none);
-    const float weight = (flags & 0xC00) == CLOTH_FLAG_HEAVY ? 180.0f : 100.0f;
-    out.Gravity = _mm_setr_ps(none, none, -(CLOTH_GRAVITY * CLOTH_FORCE_SCALE * weight), none);
+    out.HasKind = ClothWindHasKind(flags);
+    out.HasFlutter = (flags & 0xE000) == CLOTH_FLAG_FLUTTER;
+    out.FlutterDrop = _mm_setr_ps(none, none, ClothFlutterDrop(flags), none);
+    out.Gravity = _mm_setr_ps(none, none, ClothGravity(flags), none);
 }
 
 float FloatAtOrBelow(double x) {

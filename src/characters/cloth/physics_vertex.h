@@ -91,6 +91,37 @@ struct ClothWindTerms {
 };
 void MakeClothWindTerms(int flags, float w, const float windVector[3], float flutterSine, ClothWindTerms& out);
 
+// The figures the terms are made of, for each gust factor d: the kind's side force (x), lift and
+// wave (z), -0 where the kind has none; whether it has any; the flutter's extra gravity and the
+// gravity by weight (z).
+struct ClothKindTerms {
+    float Side, Up, Wave;
+};
+inline ClothKindTerms MakeClothKindTerms(int flags, float w, float d, float flutterSine) {
+    const int lift = flags & 0x300, mode = flags & 0xE000;
+    ClothKindTerms t{-0.0f, -0.0f, -0.0f};
+    if (lift == CLOTH_FLAG_STIFF) t.Up = (w + 0.1f) * d;
+    if (lift == CLOTH_FLAG_GUSTY) t.Up = d * w;
+    if (mode == CLOTH_FLAG_FLUTTER) {
+        t.Side = -(0.5f * d * w);
+        t.Wave = 0.5f * (w + 0.1f) * d * 5.0f * flutterSine;
+    }
+    if (mode == CLOTH_FLAG_PUSH_MINUS_X) t.Side = -(0.8f * d * w);
+    if (mode == CLOTH_FLAG_PUSH_PLUS_X) t.Side = 0.8f * d * w;
+    return t;
+}
+inline bool ClothWindHasKind(int flags) {
+    const int lift = flags & 0x300, mode = flags & 0xE000;
+    return lift == CLOTH_FLAG_STIFF || lift == CLOTH_FLAG_GUSTY || mode == CLOTH_FLAG_FLUTTER ||
+           mode == CLOTH_FLAG_PUSH_MINUS_X || mode == CLOTH_FLAG_PUSH_PLUS_X;
+}
+inline float ClothFlutterDrop(int flags) {
+    return (flags & 0xE000) == CLOTH_FLAG_FLUTTER ? -(CLOTH_GRAVITY * CLOTH_FORCE_SCALE * 50.0f) : -0.0f;
+}
+inline float ClothGravity(int flags) {
+    return -(CLOTH_GRAVITY * CLOTH_FORCE_SCALE * ((flags & 0xC00) == CLOTH_FLAG_HEAVY ? 180.0f : 100.0f));
+}
+
 // A plain record without a vtable: the step runs over arrays of them, and the hot operations below are
 // inline so a step's loops stay in one place.
 class alignas(16) CPhysicsVertex {
