@@ -27,7 +27,7 @@ mv "$WORK/drops.txt" "$WORK/run/Data/Server/drops.txt"
 { grep '^#' "$WORK/run/Data/Server/cursed_temples.txt"; printf 'dusk\t21\t1\t233\t160\t4\t10\t45\t40\t60\t3\t8000\n'; } \
     >"$WORK/cursed_temples.txt"
 mv "$WORK/cursed_temples.txt" "$WORK/run/Data/Server/cursed_temples.txt"
-EVENT_CLOCK=$(($(date +%s) / 3600 * 3600 + 7 * 60)) start_devserver
+EVENT_CLOCK=$(quiet_event_clock) start_devserver
 # The rival, of the same band and with the same ticket (sample account 2), in the town first, its
 # window on the right: its game slot comes before the hero's, and the dev server serves the slots in
 # their order.

@@ -21,7 +21,8 @@ SERVER_DATA=$WORK/run/Data/Server
 mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
 grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
 mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
-start_devserver
+# No timed event in this play: none opens on the way (quiet_event_clock).
+EVENT_CLOCK=$(quiet_event_clock) start_devserver
 
 # This run's reach log has (kind, a, b) of $1 at least $2 times (one for each client that reached it).
 wait_reached() {

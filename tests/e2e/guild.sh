@@ -21,7 +21,8 @@ SERVER_DATA=$WORK/run/Data/Server
 mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
 grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
 mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
-start_devserver
+# No timed event in this play: none opens on the way (quiet_event_clock).
+EVENT_CLOCK=$(quiet_event_clock) start_devserver
 
 # Layout points (the 640 x 480 interface) to window points of the 800 x 600 window.
 win() { echo $(($1 * 5 / 4)) $(($2 * 5 / 4)); }

@@ -15,7 +15,8 @@ rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
 # The jewel NPC alone, a tile east of the town's start tile.
-start_beside_npc 236
+# No timed event in this play: none opens on the way (quiet_event_clock).
+EVENT_CLOCK=$(quiet_event_clock) start_beside_npc 236
 # Every character of the store, of a level that may keep a shop, carries the zen and, in bag cells 50 to
 # 60 (wire slots 62 to 72), eleven single jewels of the first kind (group 14, index 13).
 python3 -c 'import sqlite3, sys

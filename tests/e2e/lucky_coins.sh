@@ -15,7 +15,8 @@ rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
 # The coin keeper alone, a tile east of the town's start tile.
-start_beside_npc 243
+# No timed event in this play: none opens on the way (quiet_event_clock).
+EVENT_CLOCK=$(quiet_event_clock) start_beside_npc 243
 # Every character carries twelve coins (group 14, index 100) in bag cells 40 to 51 (wire slots 52 to 63).
 store_sql 'UPDATE characters SET x = 125, y = 125'
 store_sql 'DELETE FROM items WHERE place >= 12 AND place < 76'

@@ -13,7 +13,8 @@ rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
 # The guide alone, a tile east of the town's start tile, and beside the market's arrival area.
-start_beside_npc 546 '79\t546\t121\t123\t3\t0\t0\n'
+# No timed event in this play: none opens on the way (quiet_event_clock).
+EVENT_CLOCK=$(quiet_event_clock) start_beside_npc 546 '79\t546\t121\t123\t3\t0\t0\n'
 enter_world world
 NAME=$(entered_name)
 TALK="^# jewels: $NAME talks to the NPC of function 37"

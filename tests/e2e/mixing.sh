@@ -15,7 +15,8 @@ rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
 # The combining NPC alone, a tile east of the town's start tile.
-start_beside_npc 238
+# No timed event in this play: none opens on the way (quiet_event_clock).
+EVENT_CLOCK=$(quiet_event_clock) start_beside_npc 238
 # Every character carries the zen, the stone (group 14, index 13) in bag cell 50 (wire slot 62) and the
 # draught (group 14, index 3) in cell 51 (63).
 store_sql 'UPDATE characters SET zen = 600000, x = 125, y = 125, level = 10'

@@ -25,7 +25,8 @@ wait_reach() {
 # A session beside the NPC of type $1: the hero in the world (NAME), its picture $1_world.
 session_beside() {
     fresh_run
-    start_beside_npc "$1"
+    # No timed event in this play: none opens on the way (quiet_event_clock).
+    EVENT_CLOCK=$(quiet_event_clock) start_beside_npc "$1"
     enter_world "world_$1"
     NAME=$(entered_name)
 }

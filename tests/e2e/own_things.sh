@@ -27,7 +27,8 @@ item_at() { store_sql 'SELECT type FROM items WHERE owner = ? AND place = ?' "$N
 
 # The tonic seller alone beside the start tile; the hero enters with little life, some zen and the
 # strength the blade asks for.
-start_beside_npc 253
+# No timed event in this play: none opens on the way (quiet_event_clock).
+EVENT_CLOCK=$(quiet_event_clock) start_beside_npc 253
 NAME=$(stored_characters "$ACCOUNT" | head -1)
 store_sql 'UPDATE characters SET life = 5, zen = 5000, strength = 40, x = 125, y = 125 WHERE name = ?' "$NAME"
 enter_world world

@@ -27,7 +27,7 @@ printf '0\t2\t1\t1\t1\t1\t0\t2200\t30\t0\t0\t0\t0\t0\n' >"$SERVER_DATA/monsters.
 # minute 7 of this hour, when no timetable row opens an event: an opening's notice to all players put a
 # long system line in the NPCs' blue beside the smith, and the search took its middle on the ground
 # between them (the click walked the hero off, out of the smith's reach).
-WANDER_MS=0 EVENT_CLOCK=$(($(date +%s) / 3600 * 3600 + 7 * 60)) start_devserver
+WANDER_MS=0 EVENT_CLOCK=$(quiet_event_clock) start_devserver
 raise_character 1 Quillby 20
 NAME=$(stored_characters "$ACCOUNT" | head -1)
 store_place "$NAME" 0 150 125 3 || fail "no $NAME in the store to place"

@@ -13,7 +13,8 @@ rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
 # The merchant alone, a tile east of the town's start tile.
-start_beside_npc 251
+# No timed event in this play: none opens on the way (quiet_event_clock).
+EVENT_CLOCK=$(quiet_event_clock) start_beside_npc 251
 # The hero carries the zen for the blade when it enters.
 python3 -c 'import sqlite3, sys
 db = sqlite3.connect(sys.argv[1], timeout=5)

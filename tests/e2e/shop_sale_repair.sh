@@ -16,7 +16,8 @@ KEEP=$BUILD/e2e_output/shop_sale_repair
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
-start_beside_npc 251
+# No timed event in this play: none opens on the way (quiet_event_clock).
+EVENT_CLOCK=$(quiet_event_clock) start_beside_npc 251
 # The starting blade worn in the right hand and a helm (7 1) on the head, each at a few points of
 # durability; zen for the repairs.
 python3 -c 'import sqlite3, sys

@@ -12,7 +12,8 @@ KEEP=$BUILD/e2e_output/sworn_reward
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
-start_beside_npc 229
+# No timed event in this play: none opens on the way (quiet_event_clock).
+EVENT_CLOCK=$(quiet_event_clock) start_beside_npc 229
 enter_world world_229
 NAME=$(entered_name)
 # Its class-change quests done, the smith talks through its dialogue.
