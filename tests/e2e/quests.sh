@@ -23,7 +23,9 @@ SERVER_DATA=$WORK/run/Data/Server
 mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
 grep '^#' "$SERVER_DATA/drops.txt" >"$WORK/drops.txt"
 mv "$WORK/drops.txt" "$SERVER_DATA/drops.txt"
-start_devserver
+# No timed event in this play: none opens on the way (quiet_event_clock). A run met the altars' notice at
+# half past, and the smith search took its line's middle on the ground.
+EVENT_CLOCK=$(quiet_event_clock) start_devserver
 raise_character 1 Quillby 10
 # The smith's first quest runs: it asks for a jewel, whose model its window shows.
 store_sql 'INSERT OR REPLACE INTO quest_states (name, quest, state, kills) VALUES (?, 0, 1, 0)' \
@@ -151,7 +153,8 @@ ticket_in() {
 }
 ticket_shown() { [ "$(ticket_in "$1")" -gt 40 ]; }
 fresh_run
-start_beside_npc 540
+# The keeper is talked to while its arena is closed, as it is at minute 7.
+EVENT_CLOCK=$(quiet_event_clock) start_beside_npc 540
 enter_world keeper_world
 NAME=$(entered_name)
 wait_banner_gone
