@@ -16,7 +16,8 @@ rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
 # The senate alone, a tile east of the town's start tile.
-start_beside_npc 239
+# No timed event in this play: none opens on the way (quiet_event_clock).
+EVENT_CLOCK=$(quiet_event_clock) start_beside_npc 239
 enter_world world
 NAME=$(entered_name)
 talk_to_npc "^# castle: $NAME talks to the senate" "castle senate"

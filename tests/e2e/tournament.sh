@@ -12,7 +12,8 @@ fresh_run
 KEEP=$BUILD/e2e_output/tournament
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
-start_beside_npc 698
+# No timed event in this play: none opens on the way (quiet_event_clock).
+EVENT_CLOCK=$(quiet_event_clock) start_beside_npc 698
 NAME=$(stored_characters "$ACCOUNT" | head -1)
 store_level_zen "$NAME" 9 0 || fail "no character $NAME to set"
 enter_world low
