@@ -141,6 +141,10 @@ fresh_run() {
     export XDG_CONFIG_HOME=$WORK/config
 }
 
+# The events' clock for EVENT_CLOCK held at minute 7 of this hour, when no timetable row opens anything
+# (they open at 0, 15, 30 and 45): a script that plays no timed event meets no opening's notice to all
+# players, whose long system line in the NPCs' blue would pull an NPC search onto the ground.
+quiet_event_clock() { echo $(($(date +%s) / 3600 * 3600 + 7 * 60)); }
 # A dev server of this test's own on a loopback address and free-looking ports (HOST, CPORT, GPORT,
 # DEVLOG), started on the fresh run folder and waited for until it listens; its operator commands go
 # to the FIFO DEVCONTROL. Monsters strike only with MONSTER_STRIKES=1; DROP_MS sets how long a drop lies, WANDER_MS how often a monster steps (0: never). Scripts run side by side: one
@@ -148,10 +152,6 @@ fresh_run() {
 # holds the timed events' clock at that wall time (seconds since the epoch): it moves only by the control
 # line "clock +MS", so a round's times pass when the script says, not while a loaded machine is still at
 # the steps they bound.
-# The events' clock for EVENT_CLOCK held at minute 7 of this hour, when no timetable row opens anything
-# (they open at 0, 15, 30 and 45): a script that plays no timed event meets no opening's notice to all
-# players, whose long system line in the NPCs' blue would pull an NPC search onto the ground.
-quiet_event_clock() { echo $(($(date +%s) / 3600 * 3600 + 7 * 60)); }
 start_devserver() {
     DEVLOG=$WORK/devserver.log
     DEVCONTROL=$WORK/devserver.control
