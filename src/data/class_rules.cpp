@@ -34,7 +34,7 @@ bool IsHeroBow(int leftType) { return InRangeExcept(leftType, 2048, 2559, kCross
 bool IsHeroCrossbow(int rightType) { return InRangeExcept(rightType, 2056, 2559, kBowAmmo); }
 
 int SkillDamage(int skill) {
-    return g_SkillInfo && skill >= 0 && skill < MAX_SKILLS ? g_SkillInfo[skill].damage : 0;
+    return SkillInfoOf(skill).damage;
 }
 
 // The special set options of the skill plus set option 185, counted afresh.

@@ -423,8 +423,8 @@ static std::string RequestText(const QuestRequestEntry& q, uint32_t quest, bool&
     }
     case 2: {
         std::string name;
-        if (g_SkillInfo && q.id < MAX_SKILLS)
-            name.assign(g_SkillInfo[q.id].name, strnlen(g_SkillInfo[q.id].name, sizeof(g_SkillInfo[q.id].name)));
+        const SkillInfo& skill = SkillInfoOf(static_cast<int>(q.id));
+        name.assign(skill.name, strnlen(skill.name, sizeof skill.name));
         std::snprintf(buf, sizeof buf, "Skill: %s", name.c_str());
         return buf;
     }

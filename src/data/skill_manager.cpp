@@ -16,12 +16,6 @@ namespace {
 constexpr int kSkills = 650;
 constexpr int kRidingModel = 7797;
 
-// An out-of-range number answers from a zeroed record.
-const SkillInfo& Info(int skill) {
-    static const SkillInfo kNone{};
-    return g_SkillInfo && skill >= 0 && skill < kSkills ? g_SkillInfo[skill] : kNone;
-}
-
 struct RequirementBase {
     int from, to, base;
 };
@@ -45,7 +39,7 @@ int CSkillManager::GetRequirementSkill(int skill) {
 }
 
 void CSkillManager::GetSkillInfo(int skill, char* name, int* manaCost, int* distance, int* abilityCost) {
-    const SkillInfo& s = Info(skill);
+    const SkillInfo& s = SkillInfoOf(skill);
     if (name) {
         std::memcpy(name, s.name, sizeof s.name);
         name[sizeof s.name - 1] = 0;
@@ -57,7 +51,7 @@ void CSkillManager::GetSkillInfo(int skill, char* name, int* manaCost, int* dist
 
 void CSkillManager::GetSkillRequiredEnergy(int skill, int* out) {
     if (!out) return;
-    const SkillInfo& s = Info(skill);
+    const SkillInfo& s = SkillInfoOf(skill);
     if (s.energyFactor == 0) {
         *out = 0;
         return;
@@ -70,17 +64,17 @@ void CSkillManager::GetSkillRequiredEnergy(int skill, int* out) {
 }
 
 void CSkillManager::GetRequiredCommand(int skill, int* out) {
-    if (out) *out = Info(skill).requiredCommand;
+    if (out) *out = SkillInfoOf(skill).requiredCommand;
 }
 
 void CSkillManager::GetSkillDamage(int skill, int* out) {
-    if (out) *out = Info(skill).damage;
+    if (out) *out = SkillInfoOf(skill).damage;
 }
 
-int CSkillManager::GetSkillSetOptionKind(int skill) { return Info(skill).setOptionKind; }
+int CSkillManager::GetSkillSetOptionKind(int skill) { return SkillInfoOf(skill).setOptionKind; }
 
 float CSkillManager::GetSkillDistance(int skill, const CHARACTER* character) {
-    float d = static_cast<float>(Info(skill).distance);
+    float d = static_cast<float>(SkillInfoOf(skill).distance);
     // The hero's pet slot is the one mount slot the client records as an item.
     if (character && character == g_pHero && g_HeroAttributes && g_HeroAttributes->equipment[8].type >= 0 &&
         g_HeroAttributes->equipment[8].type + 1137 == kRidingModel)
@@ -92,7 +86,7 @@ bool CSkillManager::TryStartSkillCooldown(int slot) {
     HeroAttributes* h = g_HeroAttributes;
     if (!h || slot < 0 || slot >= MAX_HERO_SKILLS) return false;
     const int skill = h->skills[slot];
-    const SkillInfo& s = Info(skill);
+    const SkillInfo& s = SkillInfoOf(skill);
     const int cool = s.coolDown;
     const bool targetSkill = skill == 262 || skill == 264 || skill == 265 || skill == 270 || skill == 558 ||
                              skill == 560 || skill == 561;
@@ -120,8 +114,8 @@ void CSkillManager::TickSkillCooldowns(int32_t elapsed) {
 bool CSkillManager::IsSkillRequirementMet(int skill) {
     if (skill < 0 || skill >= kSkills) return false;
     if (g_MapManager.IsEmpireGuardian() && (skill == 6 || skill == 15)) return false;
-    if (Info(skill).energyFactor == 0) return true;
-    const SkillInfo& r = Info(GetRequirementSkill(skill));
+    if (SkillInfoOf(skill).energyFactor == 0) return true;
+    const SkillInfo& r = SkillInfoOf(GetRequirementSkill(skill));
     const HeroAttributes* h = g_HeroAttributes;
     if (!h) return false;
     const uint16_t need[5] = {

@@ -81,9 +81,14 @@ bool LoadSkillTable(const char* fileName) {
 
 bool IsValidSkill(int number) { return number >= 0 && number < MAX_SKILLS; }
 
+const SkillInfo& SkillInfoOf(int number) {
+    static const SkillInfo kNone{};
+    return g_SkillInfo && IsValidSkill(number) ? g_SkillInfo[number] : kNone;
+}
+
 bool IsSkillOfType(int number, int type) {
     if (!IsValidSkill(number) || !g_SkillInfo) return false;
-    return static_cast<int8_t>(g_SkillInfo[number].skillType) == type;
+    return static_cast<int8_t>(SkillInfoOf(number).skillType) == type;
 }
 
 bool IsSkillType3(int number) { return IsSkillOfType(number, 3); }
@@ -91,7 +96,7 @@ bool IsSkillType1(int number) { return IsSkillOfType(number, 1); }
 
 int GetSkillEnergyRequirement(int number, int baseClass) {
     if (!IsValidSkill(number) || !g_SkillInfo) return 0;
-    const SkillInfo& s = g_SkillInfo[number];
+    const SkillInfo& s = SkillInfoOf(number);
     if (s.energyFactor == 0) return 0;
     // The factor comes from the file: the product is taken in 64 bits and the result cut to int.
     const int64_t base = int64_t{s.requiredLevel} * s.energyFactor;

@@ -38,6 +38,8 @@ static_assert(sizeof(SkillInfo) == 88, "SkillInfo keeps the file layout");
 
 // 650 records, allocated and zeroed by start-up.
 extern SkillInfo* g_SkillInfo;
+// Every read of the table goes through here: a number outside it (or no table yet) answers from a zeroed record.
+const SkillInfo& SkillInfoOf(int number);
 
 bool LoadSkillTable(const char* fileName);
 void ReadSkillInfoRecord(const uint8_t* bytes, SkillInfo* out);

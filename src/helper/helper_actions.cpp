@@ -246,8 +246,8 @@ bool CNewUIHelper::HealParty() {
 }
 
 bool CNewUIHelper::IsSkillBuffActive(const CHARACTER* character, int skill) const {
-    if (skill < 1 || skill > 649 || !g_SkillInfo || g_SkillInfo[skill].buffNumber == 0) return false;
-    return character->Object.Buffs.IsBuffed(g_SkillInfo[skill].buffNumber);
+    const int buff = skill < 1 ? 0 : SkillInfoOf(skill).buffNumber;
+    return buff != 0 && character->Object.Buffs.IsBuffed(buff);
 }
 
 bool CNewUIHelper::CastBuffs() {

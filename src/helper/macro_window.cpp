@@ -391,7 +391,7 @@ void CNewUIMacro::BuildCandidateLists() {
     for (int index = 0; index < MAX_HERO_SKILLS; ++index) {
         const int n = g_HeroAttributes->skills[index];
         if (n <= 0 || n >= MAX_SKILLS || (n >= 67 && n <= 72)) continue;
-        const SkillInfo& info = g_SkillInfo[n];
+        const SkillInfo& info = SkillInfoOf(n);
         if (info.useKind == 1 || info.useKind == 3 || !IsSkillAllowedOnMap(n)) continue;
         std::vector<SkillCell>* list = info.skillType == 0 || info.skillType == 2 ? &m_AttackCells
                                        : info.skillType == 1                   ? &m_BuffCells

@@ -36,7 +36,7 @@ std::string Numbers(int text, std::initializer_list<int64_t> values) {
 
 std::string SkillName(int skill) {
     if (!g_SkillInfo || skill <= 0 || skill >= MAX_SKILLS) return std::string();
-    const SkillInfo& s = g_SkillInfo[skill];
+    const SkillInfo& s = SkillInfoOf(skill);
     return std::string(s.name, strnlen(s.name, sizeof s.name));
 }
 
@@ -97,7 +97,7 @@ int BuildSkillTooltipLines(int skillSlot) {
     const HeroAttributes& h = *g_HeroAttributes;
     const int skill = h.skills[skillSlot];
     if (skill <= 0 || skill >= MAX_SKILLS) return 0;
-    const SkillInfo& info = g_SkillInfo[skill];
+    const SkillInfo& info = SkillInfoOf(skill);
     const StatTotals st = GetStatTotals(h);
     const int baseClass = CCharacterManager::GetBaseClass(g_pHero ? g_pHero->Class : h.classCode);
 
@@ -186,7 +186,7 @@ int BuildSkillTooltipLines(int skillSlot) {
     if (info.useKind == 2) {
         const int base = info.baseSkill > 0 && info.baseSkill < MAX_SKILLS ? info.baseSkill : 0;
         PutTooltipLine(&line, FormatTextName(Text(1480), SkillName(base).c_str()), kWarning);
-        PutTooltipLine(&line, Numbers(1481, {base ? g_SkillInfo[base].damage : 0}), kWarning);
+        PutTooltipLine(&line, Numbers(1481, {base ? SkillInfoOf(base).damage : 0}), kWarning);
     } else if (info.useKind == 1) {
         PutTooltipLine(&line, Text(1482), kWarning);
         PutTooltipLine(&line, Numbers(1483, {info.requiredCount}), kWarning);

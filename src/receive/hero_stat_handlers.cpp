@@ -63,7 +63,7 @@ void CountHeroSkills(HeroAttributes& h) {
     for (int i = 0; i < MAX_HERO_SKILLS; ++i) {
         if (h.skills[i] == 0) continue;
         ++count;
-        if (g_SkillInfo && h.skills[i] < MAX_HERO_SKILLS && g_SkillInfo[h.skills[i]].useKind == 1) ++useKind;
+        if (SkillInfoOf(h.skills[i]).useKind == 1) ++useKind;
     }
     h.skillCount = static_cast<uint8_t>(count);
     h.useKindSkillCount = static_cast<uint8_t>(useKind);

@@ -185,7 +185,7 @@ bool FixedLabel(int m, int L, uint32_t w, LabelText& label) {
     case 9496: case 9497: case 9498: label.Append(Text(2012 + m - 9496)); return true;
     case 7292: {
         const int skill = 30 + L;
-        label.Append(g_SkillInfo && skill < MAX_SKILLS ? g_SkillInfo[skill].name : "");
+        label.Append(SkillInfoOf(skill).name);
         label.Append(" ");
         label.Append(Text(102));
         return true;

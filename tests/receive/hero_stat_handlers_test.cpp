@@ -2,6 +2,7 @@
 // kills with their experience, deaths, PK levels and the siege counter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "data/hero_attributes.h"
 #include "data/master_level.h"
 #include "data/object_records.h"
+#include "data/skill_table.h"
 #include "data/text_table.h"
 #include "effects/effect_pool.h"
 #include "effects/ribbons/ribbon_pool.h"
@@ -18,8 +20,11 @@
 #include "receive/connection_handlers.h"
 #include "receive/event_handlers.h"
 #include "receive/hero_handlers.h"
+#include "core/draw_2d.h"
+#include "support/gl_recorder.h"
 #include "ui/windows/hud/main_frame_window.h"
 #include "ui/windows/hud/master_skill_tree.h"
+#include "ui/windows/hud/skill_list_window.h"
 #include "ui/windows/hud/system_log_window.h"
 
 namespace {
@@ -249,6 +254,52 @@ TEST_F(HeroStatHandlers, TheSkillListIsRebuiltCountedAndItsSelectionCorrected) {
     EXPECT_EQ(99, h.skills[5]);
     EXPECT_EQ(150, h.skills[150]);  // the pet commands of class code 4
     EXPECT_EQ(153, h.skills[153]);
+}
+
+// The hero statistics with a skill table of its 650 rows and the drawing recorded.
+class HeroSkillDelay : public HeroStatHandlers {
+protected:
+    void SetUp() override {
+        HeroStatHandlers::SetUp();
+        m_pSavedTable = g_SkillInfo;
+        m_SavedGl = gl;
+        m_Table.reset(new SkillInfo[MAX_SKILLS]());
+        g_SkillInfo = m_Table.get();
+        glrec::Install();
+    }
+    void TearDown() override {
+        gl = m_SavedGl;
+        g_SkillInfo = m_pSavedTable;
+        HeroStatHandlers::TearDown();
+    }
+    std::unique_ptr<SkillInfo[]> m_Table;
+    SkillInfo* m_pSavedTable = nullptr;
+    platform::GlApi m_SavedGl{};
+};
+
+// A skill number past the table, sent into a slot that is cooling down: the delay layer reads the
+// table through its bound and covers the icon (no full cool-down to measure against).
+TEST_F(HeroSkillDelay, ASkillNumberPastTheTableInACoolingSlotDrawsItsDelayFromAZeroedRecord) {
+    const struct {
+        uint8_t count;  // FE: the one-slot form; 1: a whole list of one entry
+        size_t size;
+    } forms[] = {{0xFE, 9}, {1, 10}};
+    for (const auto& form : forms) {
+        std::vector<uint8_t> f = Frame(0xF3, 0x11, form.size);
+        f[4] = form.count;
+        f[6] = 3;
+        Put16(f, 7, 0xFFFF);
+        g_HeroAttributes->coolDowns[3] = 250;
+        ReceiveMagicList(f.data());
+        ASSERT_EQ(g_HeroAttributes->skills[3], 0xFFFF) << int(form.count);
+        EXPECT_EQ(g_HeroAttributes->useKindSkillCount, 0) << int(form.count);
+        glrec::Clear();
+        GetNewUISkillList()->RenderSkillDelay(3, 100, 100, 20, 28);
+        double top = 1e9, bottom = -1e9;
+        for (const glrec::Call& c : glrec::Calls())
+            if (c.name == "Vertex2f") top = std::min(top, c.args[1]), bottom = std::max(bottom, c.args[1]);
+        EXPECT_NEAR(bottom - top, ConvertY(28), 0.01) << int(form.count);
+    }
 }
 
 TEST_F(HeroStatHandlers, LifeAndManaTakeTheirValuesMaximaAndPotions) {

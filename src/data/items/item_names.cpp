@@ -96,7 +96,7 @@ bool WriteOwnName(const Writer& w, int type, int level, const char* name) {
     if (t == T(12, 11)) {
         const int skill = level + 30;
         char skillName[sizeof(SkillInfo::name) + 1] = {};
-        if (g_SkillInfo && skill < MAX_SKILLS) std::memcpy(skillName, g_SkillInfo[skill].name, sizeof skillName - 1);
+        std::memcpy(skillName, SkillInfoOf(skill).name, sizeof skillName - 1);
         return w.Pair(skillName, g_TextTable.GetText(102)), true;
     }
     if (In(t, T(12, 32), T(12, 35))) return w.Text(name), true;

@@ -336,7 +336,7 @@ void CSItemOption::ApplySetOptionPerCount(uint16_t* value, int base, int statId)
 
 void CSItemOption::ApplySetOptionSpecial(int32_t* value, int skill) {
     if (!g_SkillInfo || skill < 0 || skill >= kMaxSkills) return;
-    const int kind = g_SkillInfo[skill].setOptionKind;
+    const int kind = SkillInfoOf(skill).setOptionKind;
     int sum = 0;
     for (int j = 0; j < m_byActiveCount[0] + m_byActiveCount[1]; ++j) {
         const int option = m_ActiveOptions[j][0];
@@ -415,7 +415,7 @@ void CSItemOption::ClearActiveOptions() {
 
 bool CSItemOption::IsSkillEnergyLacking(int skill, int energy, int command) const {
     if (!g_SkillInfo || skill < 0 || skill >= kMaxSkills) return false;
-    const SkillInfo& info = g_SkillInfo[skill];
+    const SkillInfo& info = SkillInfoOf(skill);
     const int64_t levelFactor = int64_t{info.requiredLevel} * info.energyFactor;
     const bool baseClass1 = g_HeroAttributes && (g_HeroAttributes->classCode & 7) == 1;
     int64_t need;

@@ -370,7 +370,7 @@ std::string FormatTooltipValue(const char* text, int* colour, int* previousColou
             second = item->maxDamage;
         } else {
             const int skill = GetScrollSkillNumber(item->type);
-            const int d = (g_SkillInfo && skill >= 0 && skill < MAX_SKILLS) ? g_SkillInfo[skill].damage : 0;
+            const int d = SkillInfoOf(skill).damage;
             first = d;
             second = d + static_cast<int>(d * 0.5);
         }

@@ -40,7 +40,7 @@ bool IsSkillAllowedOnMap(int skill) {
 bool IsSkillUsable(OBJECT* object, int skill) {
     if (!IsSkillAllowedOnMap(skill)) return false;
     constexpr int kNeedsBuff19 = 2;
-    const bool needsBuff = g_SkillInfo && skill >= 0 && skill < MAX_SKILLS && g_SkillInfo[skill].useKind == kNeedsBuff19;
+    const bool needsBuff = SkillInfoOf(skill).useKind == kNeedsBuff19;
     return !needsBuff || (object && object->Buffs.IsBuffed(19));
 }
 

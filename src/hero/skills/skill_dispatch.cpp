@@ -137,7 +137,7 @@ bool TakeTrigger(CHARACTER* hero, int* skill, bool* stop) {
     return true;
 }
 
-int SkillTypeOf(int skill) { return g_SkillInfo && skill >= 0 && skill < MAX_SKILLS ? g_SkillInfo[skill].skillType : 0; }
+int SkillTypeOf(int skill) { return SkillInfoOf(skill).skillType; }
 
 // The event worlds' party rule and the usability test; *event: the event skill is to be used.
 bool PassesWorldRules(CHARACTER* hero, int skill, bool* event) {

@@ -96,7 +96,7 @@ constexpr int kLastPage = 3;
 constexpr uint32_t kScoreHold = 5000, kGuidePage = 10000;
 
 int SkillCost(int skill) {
-    return g_SkillInfo && skill >= 0 && skill < MAX_SKILLS ? g_SkillInfo[skill].requiredCount : 0;
+    return SkillInfoOf(skill).requiredCount;
 }
 
 void Quad(int texture, float x, float y, float w, float h, float uw, float vh) {
@@ -321,7 +321,7 @@ void CNewUICursedTempleSystem::RenderSkillFrame(float a) {
     int line = 0;
     if (IsInside(540, 203, 18, 24)) {
         ClearTooltipLines();
-        const char* name = g_SkillInfo && skill >= 0 && skill < MAX_SKILLS ? g_SkillInfo[skill].name : "";
+        const char* name = SkillInfoOf(skill).name;
         PutTooltipLine(&line, name, 1);
         PutTooltipLine(&line, "\n", 0);
         PutTooltipLine(&line, g_TextTable.GetText(2169 + skill), 7);

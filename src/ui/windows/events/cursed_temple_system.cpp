@@ -227,7 +227,7 @@ void CNewUICursedTempleSystem::UseEventSkill(CHARACTER* caster, OBJECT* casterOb
         return;
     }
     const int skill = caster->EventSkill;
-    const int cost = g_SkillInfo && skill >= 0 && skill < MAX_SKILLS ? g_SkillInfo[skill].requiredCount : 0;
+    const int cost = SkillInfoOf(skill).requiredCount;
     const CursedTempleMatch& m = Match();
     if (m.skillPoints < cost) {
         AddChatNotice(2392);

@@ -137,7 +137,7 @@ std::string MagicLine(bool second) {
     int bonus = 0;
     if (g_pHero && g_SkillInfo) {  // a slot byte is always within the skill list
         const int skill = Hero()->skills[g_pHero->SkillSlot];
-        if (skill < MAX_SKILLS) bonus = g_SkillInfo[skill].damage;
+        bonus = SkillInfoOf(skill).damage;
     }
     const int first = second ? 9 : 7;
     uint32_t lo = static_cast<uint32_t>(Shown(first) + bonus);

@@ -62,7 +62,7 @@ constexpr Arrow kArrows[8] = {{30, 15, 28, 7},  {-21, 15, 28, 7},  {16, 35, 7, 1
                               {35, 15, 42, 31}, {-35, 15, 42, 31}, {19, 35, 40, 28}, {-21, 35, 40, 28}};
 
 const SkillInfo* Skill(int skill) {
-    return g_SkillInfo && skill >= 0 && skill < MAX_SKILLS ? &g_SkillInfo[skill] : nullptr;
+    return &SkillInfoOf(skill);
 }
 int MasterRow(int skill) {
     const SkillInfo* s = Skill(skill);

@@ -60,7 +60,7 @@ int SkillAt(int slot) {
     return g_HeroAttributes->skills[slot];
 }
 int SkillKind(int skill) {
-    return g_SkillInfo && skill > 0 && skill < MAX_HERO_SKILLS ? g_SkillInfo[skill].useKind : 0;
+    return skill > 0 ? SkillInfoOf(skill).useKind : 0;
 }
 bool IsHiddenSkill(int skill) { return skill == 0 || In(skill, 67, 72) || SkillKind(skill) == 3; }
 bool In(int x, int y, int w, int h) { return IsMouseInRect(x, y, w, h); }
@@ -137,7 +137,7 @@ bool IsSkillIconUnusable(int s) {
 
 SkillIconCell GetSkillIconCell(int s) {
     if (SkillKind(s) == 4) {
-        const int icon = g_SkillInfo[s].iconIndex;
+        const int icon = SkillInfoOf(s).iconIndex;
         return {5, icon % 25, icon / 25};
     }
     if (In(s, 150, 154)) return {1, (s - 150) % 8, (s - 150) / 8};
@@ -460,7 +460,7 @@ void CNewUISkillList::RenderSkillDelay(int skillSlot, float x, float y, float w,
     const int32_t left = g_HeroAttributes->coolDowns[skillSlot];
     const int s = SkillAt(skillSlot);
     if (left <= 0 || (s == 76 && !CanAttackCharacter())) return;
-    const int32_t full = g_SkillInfo ? g_SkillInfo[s].coolDown : 0;
+    const int32_t full = SkillInfoOf(s).coolDown;
     // A cool-down left over a full one of 0 (or below what is left) covers the whole icon.
     const float part = full > left ? static_cast<float>(left) / static_cast<float>(full) : 1.0f;
     EnableAlphaBlend(true);

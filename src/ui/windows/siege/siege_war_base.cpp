@@ -57,7 +57,7 @@ bool HasSkillPanelRank(uint8_t status) { return status == 0x20 || status == 0x40
 bool IsSiegeFighterMark(int mark) { return mark == 6 || mark == 7 || mark == 8 || mark == 12; }
 
 int BattleSkillKillRequirement(int skill) {
-    return g_SkillInfo && skill >= 0 && skill < MAX_SKILLS ? g_SkillInfo[skill].requiredCount : 0;
+    return SkillInfoOf(skill).requiredCount;
 }
 
 CNewUISiegeWarBase::CNewUISiegeWarBase() {
