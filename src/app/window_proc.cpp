@@ -15,6 +15,7 @@
 #include "platform/messages.h"
 #include "platform/text_dc.h"
 #include "platform/window.h"
+#include "receive/guild_handlers.h"
 #include "ui/classic/friend_menu.h"
 #include "ui/classic/ime_control.h"
 #include "ui/framework/key_state_table.h"
@@ -75,6 +76,7 @@ void OnTimer(uintptr_t id) {
         }
         break;
     case TIMER_TRAY_ICON: g_TrayNotifier.RemoveIcon(); break;
+    case UNION_LIST_TIMER_ID: OnUnionListTimer(); break;
     default: break;
     }
 }

@@ -25,7 +25,7 @@
 #include "receive/handler_trace.h"
 #include "core/mouse_state.h"
 #include "net/game_session.h"
-#include "platform/clock.h"
+#include "platform/timers.h"
 #include "ui/framework/msgbox_layout.h"
 #include "ui/windows/social/chat_log_window.h"
 #include "ui/windows/social/command_window.h"
@@ -501,13 +501,16 @@ void ReceiveGuildAllianceInfo(const uint8_t* packet) {
     if (Dropped(r, "ReceiveGuildAllianceInfo")) return;
     CNewUIGuildInfoWindow* window = GetNewUIGuildInfoWindow();
     if (result == 1) {
-        // The server has not yet settled the union when it answers; the list is asked a moment later.
-        if (window->GetUnionGuildCount() > 2) {
-            platform::SleepMs(500);
-            SendByteRequest(0xE9, {});
-        }
+        // The server has not yet settled the union when it answers; the list is asked a moment later,
+        // from a timer so that the game thread does not wait for it.
+        if (window->GetUnionGuildCount() > 2) platform::SetTimer(UNION_LIST_TIMER_ID, UNION_LIST_TIMER_MS);
         window->ClearUnionGuildList();
     } else if (result == 0) {
         SystemLine(Text(1328));
     }
+}
+
+void OnUnionListTimer() {
+    platform::KillTimer(UNION_LIST_TIMER_ID);
+    SendByteRequest(0xE9, {});
 }

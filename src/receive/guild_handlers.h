@@ -25,3 +25,9 @@ void ReceiveGuildRelationShip(const uint8_t* packet);  // E5
 void ReceiveGuildRelationShipResult(const uint8_t* packet);  // E6
 void ReceiveUnionList(const uint8_t* packet);  // E9
 void ReceiveGuildAllianceInfo(const uint8_t* packet);  // EB 01
+
+// The window timer that asks for the union list again a moment after an alliance answer.
+constexpr uint32_t UNION_LIST_TIMER_ID = 1004;
+constexpr uint32_t UNION_LIST_TIMER_MS = 500;
+// Its MSG_TIMER: the one request, then the timer stops.
+void OnUnionListTimer();

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <vector>
 
 #include "app/tray_notifier.h"
 #include "app/window_proc.h"
@@ -11,6 +12,8 @@
 #include "platform/gl_api.h"
 #include "platform/messages.h"
 #include "platform/timers.h"
+#include "net/request_wire.h"
+#include "receive/guild_handlers.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/hud/slide_window.h"
@@ -55,6 +58,15 @@ protected:
     }
     test_support::WorkingFolder m_Cwd;
 };
+
+TEST_F(WindowTimersTest, TheUnionListTimerAsksForTheListOnceAndStops) {
+    nettest::RequestWire wire;
+    ASSERT_TRUE(wire.Open(231));
+    platform::SetTimer(UNION_LIST_TIMER_ID, UNION_LIST_TIMER_MS);
+    WndProc(platform::MSG_TIMER, UNION_LIST_TIMER_ID, 0);
+    EXPECT_EQ(wire.Next(3, 1500), (std::vector<uint8_t>{0xC1, 3, 0xE9}));
+    EXPECT_FALSE(platform::IsTimerSet(UNION_LIST_TIMER_ID));
+}
 
 TEST_F(WindowTimersTest, SlideHelpStepsOnlyWhileActiveAndTheWindowExists) {
     WndProc(platform::MSG_TIMER, TIMER_SLIDE_HELP, 0);  // no slide window yet: nothing to step

@@ -2,8 +2,10 @@
 // relationships and their texts, the union list, the creation dialogue and the war and alliance answers.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/language_helper.h"
@@ -14,6 +16,9 @@
 #include "frame_and_pools.h"
 #include "net/game_session.h"
 #include "net/request_wire.h"
+#include "platform/clock.h"
+#include "platform/messages.h"
+#include "platform/timers.h"
 #include "receive/chat_handlers.h"
 #include "receive/guild_handlers.h"
 #include "receive/guild_war_marks.h"
@@ -382,7 +387,37 @@ TEST_F(GuildAdminHandlers, AChallengeStoresAnEightCharacterNameTerminated) {
     EXPECT_FALSE(VORN3B::CNewUIMessageBoxMng::GetInstance()->IsEmpty());
 }
 
-TEST_F(GuildAdminHandlers, AnAllianceAnswerClearsTheListAndAsksAgainOnlyAboveTwoRows) {
+// The guild handlers on a clock that moves only when told; a sleep really waits, and is counted.
+class GuildUnionTimer : public GuildAdminHandlers {
+protected:
+    void SetUp() override {
+        GuildAdminHandlers::SetUp();
+        s_dwNow = 5000;
+        s_dwSlept = 0;
+        platform::SetClockHooks({[] { return s_dwNow; }, [](uint32_t ms) {
+                                     s_dwSlept += ms;
+                                     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+                                 }});
+    }
+    void TearDown() override {
+        platform::KillAllTimers();
+        platform::ResetMessageQueue();
+        platform::ResetClockHooks();
+        GuildAdminHandlers::TearDown();
+    }
+    // Whether the pump posts the union list's timer message now (other messages are let go).
+    static bool UnionTimerFires() {
+        platform::PostDueTimers();
+        bool fired = false;
+        for (platform::Message m{}; platform::PeekMessage(&m, true);)
+            fired |= m.message == platform::MSG_TIMER && m.wParam == UNION_LIST_TIMER_ID;
+        return fired;
+    }
+    static uint32_t s_dwNow, s_dwSlept;
+};
+uint32_t GuildUnionTimer::s_dwNow = 0, GuildUnionTimer::s_dwSlept = 0;
+
+TEST_F(GuildUnionTimer, AnAllianceAnswerClearsTheListAndAsksAgainFromATimerOnlyAboveTwoRows) {
     nettest::RequestWire wire;
     ASSERT_TRUE(wire.Open(243));
     const struct {
@@ -391,10 +426,22 @@ TEST_F(GuildAdminHandlers, AnAllianceAnswerClearsTheListAndAsksAgainOnlyAboveTwo
     } cases[] = {{2, false}, {3, true}};
     for (const auto& c : cases) {
         for (int i = 0; i < c.rows; ++i) Window()->AddUnionGuild(nullptr, ("G" + std::to_string(i)).c_str(), 1);
+        const uint32_t slept = s_dwSlept;
         ReceiveGuildAllianceInfo(C1({0xEB, 0x01, 1}).data());
+        EXPECT_EQ(s_dwSlept, slept) << c.rows;  // the game thread went on at once
         EXPECT_EQ(Window()->GetUnionGuildCount(), 0) << c.rows;
+        EXPECT_TRUE(wire.Next(3, 200).empty()) << c.rows;
+        s_dwNow += UNION_LIST_TIMER_MS - 1;
+        EXPECT_FALSE(UnionTimerFires()) << c.rows;
+        s_dwNow += 1;
+        const bool fired = UnionTimerFires();
+        EXPECT_EQ(fired, c.asks) << c.rows;
+        if (fired) OnUnionListTimer();
         if (c.asks) EXPECT_EQ(wire.Next(3, 1500), (Bytes{0xC1, 3, 0xE9})) << c.rows;
-        else EXPECT_TRUE(wire.Next(3, 200).empty()) << c.rows;
+        // One request: the timer stops with it.
+        s_dwNow += UNION_LIST_TIMER_MS;
+        EXPECT_FALSE(UnionTimerFires()) << c.rows;
+        EXPECT_TRUE(wire.Next(3, 200).empty()) << c.rows;
     }
     ReceiveGuildAllianceInfo(C1({0xEB, 0x01, 0}).data());
     ASSERT_EQ(SystemLines().size(), 1u);
