@@ -46,7 +46,7 @@ PassArrays& MeshPassArrays() {
 
 void ComputeEnvCoords(const BmdMesh& mesh, const float (*normals)[3], int flags) {
     const float t = g_fWorldTime;
-    const int ms = static_cast<int>(t);
+    const int ms = WorldTimeInt();
     const float w = static_cast<float>(ms % 5000) * 0.00024f - 0.4f;
     const float f = static_cast<float>(ms % 10000) * 0.0001f;
     // Only the swirls turn with time; the other rules need no sine or cosine.
@@ -435,7 +435,7 @@ void AddCorners(BmdModel& model, int mesh, const MeshPass& p, MeshBatch& b) {
     const float(*verts)[3] = g_TransformedVertices[meshSlot];
     const float(*normals)[3] = g_TransformedNormals[meshSlot];
     const bool translucent = alpha < TRANSLUCENT;
-    const int waveMs = static_cast<int>(g_fWorldTime);
+    const int waveMs = WorldTimeInt();
     const BmdMeshLayout& layout = *p.layout;
     const bool shadow = (flags & MESH_FLAT_SHADOW) != 0;
     const bool wave = !shadow && (flags & MESH_WAVE);

@@ -485,7 +485,7 @@ void UpdateCharacterVisuals(CHARACTER* c, OBJECT* o) {
     WeaponLights(c, o);
 
     Frame f{c, o, model, static_cast<float>(Random() % 8 + 2) * 0.1f, {1.0f, 1.0f, 1.0f},
-            static_cast<int>(g_fWorldTime)};
+            WorldTimeInt()};
     if (!ModelEffects(f)) DrawMonsterEffects(c, o, model);
     Footsteps(c, o);
     Splash(o);

@@ -1,6 +1,8 @@
 // Storage of the scene state and frame timing globals.
 #include "core/scene_state.h"
 
+#include <cmath>
+
 int g_iSceneState = 1;
 int g_iSceneStep = 0;
 
@@ -24,3 +26,9 @@ bool g_bConnectionWatch = false;
 int g_bServerLostShown = 0;
 
 bool g_bExiting = false;
+
+int WorldTimeInt(float offset) {
+    const float t = g_fWorldTime + offset;
+    if (!std::isfinite(t)) return 0;
+    return static_cast<int>(std::fmod(static_cast<double>(t), 2147483648.0));
+}

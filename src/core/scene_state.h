@@ -20,6 +20,9 @@ extern int g_SelectedCharacterSlot;  // the account slot 0 to 4 chosen in the ch
 extern int g_iFrameAccumulator;      // logic milliseconds owed to the next frame, starts at 40
 extern uint32_t g_dwFrameStartTick;  // tick count when the previous frame began to render
 extern float g_fWorldTime;           // milliseconds at the start of the frame
+// The clock (plus an offset) as an int: the plain cast below 2^31 ms, wrapped modulo 2^31 above, where the
+// cast would leave int's range (the clock runs on to 2^32 ms, 49.7 days).
+int WorldTimeInt(float offset = 0.0f);
 extern float g_fPulse;               // slow highlight pulse between 0.45 and 0.75
 extern int g_iAnimationCycle32;      // 0..31, one step per logic tick
 extern int g_iLogicTickCount;        // logic ticks since the start

@@ -120,7 +120,7 @@ void RenderMagicGround2(OBJECT* o) {
 
 void RenderMagicCircle1(OBJECT* o) {
     EnableAdditiveBlend();
-    const float t = static_cast<float>(static_cast<int>(g_fWorldTime) % 3600) / 10.0f;
+    const float t = static_cast<float>(WorldTimeInt() % 3600) / 10.0f;
     const int life = EffectLifeTime(o);
     float k = 1.0f;
     float size;

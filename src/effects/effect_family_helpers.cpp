@@ -53,7 +53,7 @@ void SpawnRidingRibbon(int type, OBJECT* o, int subType, float width, int value,
 
 void SpinningSpritePair(OBJECT* o, int texture, float scaleA, float scaleB, const float light[3],
                         float degreesPerMs) {
-    const float turn = static_cast<float>(static_cast<int>(g_fWorldTime)) * degreesPerMs;
+    const float turn = static_cast<float>(WorldTimeInt()) * degreesPerMs;
     CreateBillboardSprite(texture, o->Position, scaleA, light, o, turn, 0);
     CreateBillboardSprite(texture, o->Position, scaleB, light, o, -turn, 0);
 }

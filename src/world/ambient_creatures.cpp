@@ -374,7 +374,7 @@ void MoveBird(OBJECT* o) {
         case 0: {
             ObjectAnimationSpeed(o) = 1.0f;
             const float d = HorizontalDistanceToHero(o);
-            if (static_cast<int>(g_fWorldTime) % 8192 < 2048 && d >= 200.0f && d <= 400.0f) CreatureState(o) = 1;
+            if (WorldTimeInt() % 8192 < 2048 && d >= 200.0f && d <= 400.0f) CreatureState(o) = 1;
             o->Position[2] += static_cast<float>(std::rand() % 16 - 8);
             if (o->Position[2] < 200.0f) h[2] = 10.0f;
             if (o->Position[2] > 600.0f) h[2] = -10.0f;

@@ -373,7 +373,7 @@ void InitItemDropObject(OBJECT& o) {
         o.Scale = 0.5f;
         o.BlendMesh = 0;
         break;
-    case 2682: o.BlendMeshScrollV = -static_cast<float>(static_cast<int>(g_fWorldTime) % 2000) * 0.0005f; break;
+    case 2682: o.BlendMeshScrollV = -static_cast<float>(WorldTimeInt() % 2000) * 0.0005f; break;
     case 2683: o.HiddenMesh = 1; break;
     case 3191: case 3198: case 3199: case 3703:
         o.BlendMesh = -2;

@@ -24,7 +24,7 @@ int g_WorldAmbienceCounter = 0;
 namespace {
 
 bool Chance(int n) { return std::rand() % n == 0; }
-int T() { return static_cast<int>(g_fWorldTime); }
+int T() { return WorldTimeInt(); }
 float Scroll(int period, float step) { return -static_cast<float>(T() % period) * step; }
 
 void Hide(OBJECT* o) { o->HiddenMesh = -2; }

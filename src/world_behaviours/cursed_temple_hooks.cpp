@@ -321,7 +321,7 @@ bool CursedTemple::DrawWorldObjectMesh(OBJECT* o, BmdModel* m, int) {
             SetColour(m->Light, 10.0f, 10.0f, 10.0f);
             for (int mesh = 0; mesh < 3; ++mesh) Mesh(m, o, mesh, 0x2);
             m->RenderMesh(3, 0x42, o->Alpha, 3, o->BlendMeshLight, o->BlendMeshScrollU,
-                          static_cast<float>(static_cast<int>(t) % 2000) * 0.001f);
+                          static_cast<float>(WorldTimeInt() % 2000) * 0.001f);
             return true;
         case 1088:
             // Its two glowing meshes; the common drawing of its body follows.

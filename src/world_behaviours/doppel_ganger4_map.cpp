@@ -23,7 +23,7 @@ const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 float Wave(float rate) { return std::sin(g_fWorldTime * rate); }
 
 // The world time's place in a period of m milliseconds, times k.
-float Cycle(int m, float k) { return static_cast<float>(static_cast<int>(g_fWorldTime) % m) * k; }
+float Cycle(int m, float k) { return static_cast<float>(WorldTimeInt() % m) * k; }
 
 // A flickering fire glow on the ground around the object.
 void FlickerGround(OBJECT* o, float r, float g, float b) {

@@ -26,7 +26,7 @@ const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
 float Pulse(float k) { return std::sin(g_fWorldTime * k); }
 // The world time's place in a period of m milliseconds, times k.
-float Cycle(int m, float k) { return static_cast<float>(static_cast<int>(g_fWorldTime) % m) * k; }
+float Cycle(int m, float k) { return static_cast<float>(WorldTimeInt() % m) * k; }
 
 // One mesh with the object's alpha, blend mesh, blend light and scroll unless given.
 struct MeshValues {

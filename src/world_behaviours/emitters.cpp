@@ -162,7 +162,7 @@ float HorizontalDistanceFromHero(const OBJECT* o) {
 
 void DrawSwingingBlock(OBJECT* o, BmdModel* m, float glow, int swingSmoke) {
     m->ScrollMesh = 1;
-    const float scroll = static_cast<float>(static_cast<int>(g_fWorldTime) % 10000) * 0.0001f;
+    const float scroll = static_cast<float>(WorldTimeInt() % 10000) * 0.0001f;
     m->RenderBody(0x02, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, scroll, -1);
     m->ScrollMesh = -1;
     m->RenderMesh(0, 0x02, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV);

@@ -348,7 +348,7 @@ bool fortress::DrawFortressObjectEffects(OBJECT* o, BmdModel* m, bool withType51
             return true;
         }
         case 85:
-            if (static_cast<int>(g_fWorldTime) % 200 <= 1) {
+            if (WorldTimeInt() % 200 <= 1) {
                 const float grey[3] = {0.5f, 0.5f, 0.5f};
                 const int n = 4 + Random() % 4;
                 // The whole scale rides in the effect's 16-bit skill word.
@@ -431,7 +431,7 @@ bool GMEmpireGuardian1::DrawWorldObjectMesh(OBJECT* o, BmdModel* m, bool) {
             mesh(0, 2);
             mesh(2, 2);
             if (five) mesh(3, 2);
-            const float t = static_cast<float>(static_cast<int>(g_fWorldTime) % 25000);
+            const float t = static_cast<float>(WorldTimeInt() % 25000);
             o->BlendMeshScrollV = t * 0.0004f;
             m->ScrollMesh = 1;
             mesh(1, 2);

@@ -292,7 +292,7 @@ bool CGM_PK_Field::DrawWorldObjectMesh(OBJECT* o, BmdModel* model, bool) {
     }
     if (o->Type != 15) return false;
     model->ScrollMesh = 0;
-    const float scroll = static_cast<float>(-static_cast<int>(g_fWorldTime) % 10000) * 0.0001f;
+    const float scroll = static_cast<float>(-WorldTimeInt() % 10000) * 0.0001f;
     model->RenderBody(2, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, scroll);
     model->ScrollMesh = -1;
     return true;

@@ -230,7 +230,7 @@ void VavozuvGlow(OBJECT* o, BmdModel* m) {
     for (int i = 0; i < 3; ++i) m->Origin[i] = o->Position[i];
     const float wave = std::sin(g_fWorldTime * 0.004f) + 1.0f;
     const float q = wave * 0.2f, p0 = wave * 0.25f, r = wave * 0.1f;
-    const int t = static_cast<int>(g_fWorldTime);
+    const int t = WorldTimeInt();
     const float eye[3] = {0.3f + p0, 0.6f + p0, 1.0f + p0}, hand[3] = {0.1f + r, 0.2f + r, 1.0f + r};
     const float ahead[3] = {0.0f, 10.0f, 0.0f};
     float p[3];
@@ -322,7 +322,7 @@ void CGM_Rezedaz::DrawMonsterMesh(OBJECT* o, BmdModel* m) {
             for (int n : {0, 1, 2}) Mesh(o, m, n, 0x2);
             Mesh(o, m, 3, 0x42);
             Mesh(o, m, 4, 0x2);
-            const float d = static_cast<float>(static_cast<int>(g_fWorldTime) % 10000) * 0.0002f;
+            const float d = static_cast<float>(WorldTimeInt() % 10000) * 0.0002f;
             m->RenderMesh(5, 0x42, o->Alpha, 5, o->BlendMeshLight, d, d);
             Mesh(o, m, 4, 0x1042);
             const float glow = (std::sin(g_fWorldTime * 0.002f) + 1.0f) * 0.5f;

@@ -155,7 +155,7 @@ void GMUnitedMarketPlace::DrawWorldObjectOverlay(OBJECT* o, BmdModel* model, boo
     }
     if (o->Type != 8) return;
     for (int mesh = 2; mesh <= 4; ++mesh) model->RenderMesh(mesh, 2, o->Alpha, o->BlendMesh, o->BlendMeshLight, 0.0f, 0.0f);
-    const float flow = static_cast<float>(-static_cast<int>(g_fWorldTime) % 10000) * 0.001f;
+    const float flow = static_cast<float>(-WorldTimeInt() % 10000) * 0.001f;
     model->RenderMesh(1, 66, o->Alpha, 1, 0.3f, o->BlendMeshScrollU, flow);
     model->RenderMesh(0, 66, o->Alpha, 0, 0.3f, std::sin(g_fWorldTime * 0.0007f) * 0.05f,
                       std::sin(g_fWorldTime * 0.001f) * 0.05f);

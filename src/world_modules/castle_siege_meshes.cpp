@@ -152,7 +152,7 @@ bool DrawWorldObjectMesh(OBJECT* object, BmdModel* model) {
             m->ScrollMesh = 0;
             SetModelLight(m, 0.45f, 0.45f, 0.45f);
             m->RenderBody(kTextured, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU,
-                          static_cast<float>(static_cast<int32_t>(T()) % 10000) * 0.0002f, o->HiddenMesh);
+                          static_cast<float>(WorldTimeInt() % 10000) * 0.0002f, o->HiddenMesh);
             m->ScrollMesh = -1;
             return true;
         case 51:

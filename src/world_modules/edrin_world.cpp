@@ -38,7 +38,7 @@ const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
 // A signed scroll of the frame clock: ((sign * T) rem period) * step.
 float Scroll(int sign, int period, float step) {
-    const int t = static_cast<int>(g_fWorldTime);
+    const int t = WorldTimeInt();
     return static_cast<float>((sign * t) % period) * step;
 }
 

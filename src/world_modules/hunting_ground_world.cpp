@@ -150,7 +150,7 @@ bool DrawWorldObjectMesh(OBJECT* o, BmdModel* m, int renderPass) {
 bool DrawMonsterMesh(OBJECT* o, BmdModel* m, int renderPass) {
     const float kept[3] = {m->Light[0], m->Light[1], m->Light[2]};
     const float b = std::fmin(std::sin(T() * 0.0012f) * 0.8f + 1.3f, 1.3f);
-    const float c = static_cast<float>(static_cast<int>(T()) % 10000) * 0.0002f;
+    const float c = static_cast<float>(WorldTimeInt() % 10000) * 0.0002f;
     const auto mesh = [o, m](int index, int flags, int texture = -1) {
         m->RenderMesh(index, flags, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV,
                       texture);

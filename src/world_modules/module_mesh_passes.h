@@ -23,5 +23,5 @@ inline void SetModelLight(BmdModel* m, float r, float g, float b) { m->Light[0] 
 
 // The frame clock run backwards and wrapped at the period: from -(period - 1) to 0.
 inline float NegatedClockMod(int32_t period) {
-    return static_cast<float>(-static_cast<int32_t>(g_fWorldTime) % period);
+    return static_cast<float>(-WorldTimeInt() % period);
 }

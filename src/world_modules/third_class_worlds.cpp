@@ -32,7 +32,7 @@ namespace {
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
-int FrameMs() { return static_cast<int>(g_fWorldTime); }
+int FrameMs() { return WorldTimeInt(); }
 
 // The slow swell of the fire pillar (type 92): on above 0.9.
 bool PillarBurning() { return (std::sin(g_fWorldTime * 0.0005f) + 1.0f) * 0.5f > 0.9f; }

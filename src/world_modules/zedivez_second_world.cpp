@@ -213,7 +213,7 @@ bool DrawWorldObjectMesh(OBJECT* o, BmdModel* m, int /*flag*/) {
             case 12: {
                 o->HiddenMesh = 0;
                 UnlitScrolledBody(o, m, 1);
-                const float uv = static_cast<float>(static_cast<int>(T()) % 2000) * 0.0005f;
+                const float uv = static_cast<float>(WorldTimeInt() % 2000) * 0.0005f;
                 m->RenderMesh(0, 2, o->Alpha, 0, o->BlendMeshLight, uv, uv);
                 ObjectMesh(o, m, 0, 132, 32042);
                 return true;

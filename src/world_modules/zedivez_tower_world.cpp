@@ -25,7 +25,7 @@ constexpr float kBodyRisen = -749.5f, kBodySunk = -2749.5f;
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
 CZedivezDirection& Scene() { return CDirection::GetInstance()->m_ZedivezDirection; }
-int T() { return static_cast<int>(g_fWorldTime); }
+int T() { return WorldTimeInt(); }
 
 void GreyTerrainLight(const OBJECT* o, float grey, int radius) {
     const float rgb[3] = {grey, grey, grey};

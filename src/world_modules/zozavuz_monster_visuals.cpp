@@ -157,7 +157,7 @@ bool DrawMonsterMesh(OBJECT* o, BmdModel* m, int renderMode) {
                 } else {
                     o->BlendMesh = -1;
                 }
-                o->BlendMeshScrollU = static_cast<float>(static_cast<int>(g_fWorldTime) % 10000) * 0.0005f;
+                o->BlendMeshScrollU = static_cast<float>(WorldTimeInt() % 10000) * 0.0005f;
                 m->RenderMesh(i, 2, o->Alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU,
                               o->BlendMeshScrollV);
             }

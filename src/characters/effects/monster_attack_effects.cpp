@@ -244,7 +244,7 @@ void LightningHands(const Tick& t) {
 // Ribbons from alternating hands whose turn sweeps with the tick and the clock.
 void SweepingHands(const Tick& t) {
     if (t.time == 1) Sound(80);
-    const int n = 3 * t.time + static_cast<int>(g_fWorldTime) / 10;
+    const int n = 3 * t.time + WorldTimeInt() / 10;
     const float a = 45.0f - static_cast<float>(n % 90) + 180.0f;
     for (int k = 0; k < 4; ++k) {
         float p[3];

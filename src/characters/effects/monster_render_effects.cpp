@@ -94,7 +94,7 @@ void RenderType501Sparks(OBJECT* o, BmdModel* m) {
 
 // Monster type 77: an outlined body and a second body of the next model number on the same pose.
 void RenderTwinBody(CHARACTER* c, OBJECT* o, BmdModel* m, bool highlight) {
-    const float s = (std::sin(static_cast<float>(static_cast<int>(T()) % 10000) * 0.001f) + 1.0f) * 0.5f;
+    const float s = (std::sin(static_cast<float>(WorldTimeInt() % 10000) * 0.001f) + 1.0f) * 0.5f;
     Body(m, o, 0x44, 0.7f * s + 0.3f);
     o->BlendMeshLight = (1.0f - s) * 0.3f + 0.3f;
     o->BlendMesh = 0;

@@ -144,7 +144,7 @@ bool ActionEffects(const Fx& f) {
         if (!f.Has(BUFF_UNSEEN)) return true;
         const float s = o->AnimationFrame * 0.1f;
         const float blue[3] = {0.1f, 0.1f, 1.0f};
-        const float spin = static_cast<float>(static_cast<int>(T())) * 0.1f;
+        const float spin = static_cast<float>(WorldTimeInt()) * 0.1f;
         f.Sprite(32066, f.Link(0), 0.3f * s, blue, o);
         f.Sprite(32066, f.Link(0), s, o->Light, o, -spin);
         f.Sprite(32066, f.Link(0), 2.5f * s, o->Light, o, spin);

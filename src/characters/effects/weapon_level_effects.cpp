@@ -79,7 +79,7 @@ void Colour(float out[3], float r, float g, float b) { out[0] = r, out[1] = g, o
 // The effects of particular weapon models; most models have none.
 void RenderWeaponModelEffects(const WeaponDraw& w, const float glow[3], float f) {
     const float t = g_fWorldTime;
-    const float it = static_cast<float>(static_cast<int>(t));
+    const float it = static_cast<float>(WorldTimeInt());
     float c[3];
     switch (w.part->Type) {
         case 1141: case 1142: case 1150: w.Sprite(kTipGlow, 0, -110, 5, 1.4f, glow); break;

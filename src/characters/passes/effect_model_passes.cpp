@@ -140,7 +140,7 @@ bool RenderEffectPassesBeforeHooks(OBJECT* o, BmdModel* m) {
         case 500:
         case 501:
             ObjectLight(d, o->Alpha);
-            NoHide(d, 0x42, o->Alpha, 1, u, -static_cast<float>(static_cast<int>(g_fWorldTime) % 2000) * 0.0001f);
+            NoHide(d, 0x42, o->Alpha, 1, u, -static_cast<float>(WorldTimeInt() % 2000) * 0.0001f);
             return true;
         case 218:
         case 219: NoHide(d, o->Skin == 1 ? 0x82 : 0x42, o->Alpha, 0, u, v); return true;
@@ -310,7 +310,7 @@ bool MoreAfterHooks(const ModelPassDraw& d) {
             d.m->ScrollMesh = 0;
             d.Light(1, 0.4f, 0.4f);
             d.m->RenderBody(0x42, o->Alpha, o->BlendMesh, o->BlendMeshLight,
-                            -static_cast<float>(static_cast<int>(t) % 2000) * 0.0005f, v, o->HiddenMesh);
+                            -static_cast<float>(WorldTimeInt() % 2000) * 0.0005f, v, o->HiddenMesh);
             d.m->ScrollMesh = -1;
             return true;
         case 388:
@@ -398,7 +398,7 @@ bool MoreAfterHooks(const ModelPassDraw& d) {
             d.Mesh(0, 0x42, o->Alpha, 0, o->BlendMeshLight, o->Skin == 1 ? 32471 : -1);
             return true;
         case 598: {
-            const float sv = -static_cast<float>(static_cast<int>(t) % 2000) * 0.0001f;
+            const float sv = -static_cast<float>(WorldTimeInt() % 2000) * 0.0001f;
             o->Light[0] = 1, o->Light[1] = 0.8f, o->Light[2] = 0.2f;
             ObjectLight(d, o->Alpha);
             d.m->RenderMesh(0, 0x42, o->Alpha, 0, o->BlendMeshLight, u, sv);

@@ -319,5 +319,5 @@ void RenderMonsterClosingPasses(OBJECT* o, BmdModel* m) {
     const int ownTexture = m->MeshCount > 6 && m->TextureIds ? m->TextureIds[6] : -1;
     d.Mesh(0, MESH_TEXTURED, o->Alpha, 0, l, ownTexture);
     m->RenderMesh(3, 0x44, o->Alpha, 3, l, o->BlendMeshScrollU,
-                  -static_cast<float>(static_cast<int>(g_fWorldTime) % 100) * 0.01f);
+                  -static_cast<float>(WorldTimeInt() % 100) * 0.01f);
 }

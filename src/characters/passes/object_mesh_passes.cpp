@@ -70,7 +70,7 @@ void RenderGhostPass(OBJECT* o, BmdModel* m) {
 }
 
 float TimeScroll(int period, float step) {
-    const int t = static_cast<int>(g_fWorldTime);
+    const int t = WorldTimeInt();
     return -static_cast<float>(t % period) * step;
 }
 

@@ -299,7 +299,7 @@ void Model2178(const PartEffectDraw& d) {
     const float f[3] = {0.6f * p, 0.5f * p, 0.8f * p};
     OBJECT* po = d.po;
     // The bolt's texture and offsets are picked anew in the first tenth of each second.
-    if (static_cast<int>(g_fWorldTime) / 100 % 10 == 0) {
+    if (WorldTimeInt() / 100 % 10 == 0) {
         po->UserInt1 = Random() % 100;
         for (int i = 0; i < 3; ++i) po->BonePoints[1][i] = Rnd(10) - 5.0f;
         for (int i = 0; i < 3; ++i) po->BonePoints[3][i] = (Rnd(10) - 5.0f) * 1.2f;
@@ -329,7 +329,7 @@ void Model2179(const PartEffectDraw& d) {
     if (d.Point(5, p)) {
         d.Sprite(kTexShiny02, p, 0.5f, ice);
         d.Sprite(kTexLightmarks, p, 1.0f, mark);
-        if (static_cast<int>(g_fWorldTime) % 14 == 0) d.Particle(kTexShiny05, 1, p, 1.0f, mote);
+        if (WorldTimeInt() % 14 == 0) d.Particle(kTexShiny05, 1, p, 1.0f, mote);
     }
     d.BoneSprite(kTexShiny02, 6, 1.1f, sky);
     d.BoneSprite(kTexShiny02, 2, 0.5f, bronze);

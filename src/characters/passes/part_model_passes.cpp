@@ -242,7 +242,7 @@ void SpriteGlow(const ModelPassDraw& d, std::initializer_list<int> bones, const 
 bool RenderDecoratingCase(const ModelPassDraw& d, int number, int& level) {
     OBJECT* o = d.o;
     const int t = o->Type;
-    const int ms = static_cast<int>(g_fWorldTime);
+    const int ms = WorldTimeInt();
     const float g = 0.65f + 0.35f * S(0.002f);
     static const float zero[3] = {0, 0, 0};
     if (t == 9487) {

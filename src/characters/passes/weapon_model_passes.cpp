@@ -62,7 +62,7 @@ void RandomOffsetMesh(const ModelPassDraw& d, int n, int blend) {
 }
 
 void Hdk(const ModelPassDraw& d, int model) {
-    const int t = static_cast<int>(g_fWorldTime);
+    const int t = WorldTimeInt();
     PushModelMatrix();
     d.m->ScrollMesh = 0;
     d.Mesh(0, MESH_TEXTURED);
@@ -225,7 +225,7 @@ bool RenderWeaponModelPasses(const ModelPassDraw& d, ItemModelRule rule, int mod
                 d.Mesh(0, MESH_TEXTURED);
                 d.m->ScrollMesh = 1;
                 MeshUV(d, 1, 0x46, d.o->Alpha, d.o->BlendMesh, d.o->BlendMeshScrollU,
-                       static_cast<float>(-static_cast<int>(t) % 2000) * 0.0005f);
+                       static_cast<float>(-WorldTimeInt() % 2000) * 0.0005f);
                 d.Mesh(2, 0x42);
                 return true;
             case 98: {

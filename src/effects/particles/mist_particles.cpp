@@ -18,7 +18,7 @@ constexpr int kMist = 32434;
 constexpr int kMistBuff = 113;
 constexpr int kMistBone = 18;
 
-void ClockRotation(Particle& p) { p.Rotation = static_cast<float>(static_cast<int>(g_fWorldTime) % 360); }
+void ClockRotation(Particle& p) { p.Rotation = static_cast<float>(WorldTimeInt() % 360); }
 
 void Rise(Particle& p, float g) {
     p.Gravity += g;

@@ -141,7 +141,7 @@ bool CreateShortLivedParticle(Particle& p, float scale, const float light[3]) {
     case 32141:
         p.LifeTime = 10;
         p.Scale += (RandomFloat(32) + 48.0f) * 0.001f;
-        p.Rotation = static_cast<float>(static_cast<int>(g_fWorldTime) % 360);
+        p.Rotation = static_cast<float>(WorldTimeInt() % 360);
         return true;
     case 32153: p.LifeTime = 32; p.Scale = (RandomFloat(170) + 1.0f) * 0.01f; return true;
     case 32216: CreateChrome(p); return true;

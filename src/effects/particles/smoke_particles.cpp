@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kSmoke = 32101;
 
-int ClockDegrees() { return static_cast<int>(g_fWorldTime) % 360; }
+int ClockDegrees() { return WorldTimeInt() % 360; }
 float ClockSine() { return std::sin(g_fWorldTime); }
 
 void Rot(Particle& p) { p.Rotation = RandomFloat(360); }
@@ -431,7 +431,7 @@ void UpdateSpecialSmoke(Particle& p) {
     case 6: {
         p.LifeTime = 10;
         p.Position[2] = p.Rotation + 20.0f * std::sin((g_fWorldTime + p.Gravity) / 5000.0f);
-        const int phase = static_cast<int>(p.Gravity + g_fWorldTime) % 1800;
+        const int phase = WorldTimeInt(p.Gravity) % 1800;
         p.Scale = 1.8f + 0.5f * std::sin(static_cast<float>(phase) * 0.1f * 0.017453292f);
         SetParticleLight(p, 0.36f, 0.3f, 0.24f);
         break;

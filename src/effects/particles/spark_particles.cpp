@@ -214,7 +214,7 @@ void CreateLightningGlow(Particle& p, const float light[3]) {
 }
 
 void UpdateLightningGlow(Particle& p) {
-    p.Rotation = static_cast<float>(static_cast<int>(g_fWorldTime) % 1000) * 0.001f;
+    p.Rotation = static_cast<float>(WorldTimeInt() % 1000) * 0.001f;
     const float b = static_cast<float>(p.LifeTime) / 10.0f;
     LightTerrain(p, 0.5f * b, b, 0.8f * b, 3);
     if (p.SubType == 2) {

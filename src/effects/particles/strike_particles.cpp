@@ -15,7 +15,7 @@ namespace {
 constexpr int kHoldAction = 244;  // the action the spinning glow lasts through
 constexpr int kQuickAction = 1;   // the streaks of an owner in this action burn out three times as fast
 
-float ClockDegrees() { return static_cast<float>(static_cast<int>(g_fWorldTime) % 360); }
+float ClockDegrees() { return static_cast<float>(WorldTimeInt() % 360); }
 
 BmdModel* OwnerModel(const OBJECT* o) {
     if (!o || o->Type < 0 || o->Type >= MAX_MODELS) return nullptr;

@@ -284,7 +284,7 @@ void UpdateDroplet(Particle& p) {
         break;
     case 11: AddVelocityOnWorldAxes(p); p.Scale += 0.01f; DivideParticleLight(p, 1.1f); break;
     case 12:
-        p.Rotation += static_cast<float>(static_cast<int>(g_fWorldTime) % 360) * 0.01f;
+        p.Rotation += static_cast<float>(WorldTimeInt() % 360) * 0.01f;
         p.Scale *= 0.92f;
         ScaleParticleLight(p, 0.92f);
         break;

@@ -94,7 +94,7 @@ void Arrive(RibbonTrail& r, int rule, const BoltWalkLook& look) {
     SpawnParticle(32054, r.Position, r.Angle, r.Light, 0, 1.0f, nullptr);
     if (Random() % 8 == 0) SpawnParticle(32101, r.Position, r.Angle, r.Light, 0, 1.0f, nullptr);
     if (!look.SideBolts || (rule != 0 && rule != 27)) return;
-    if (static_cast<int>(g_fWorldTime) % 1000 < 500 && Random() % 16 == 0) SideBolt(r);
+    if (WorldTimeInt() % 1000 < 500 && Random() % 16 == 0) SideBolt(r);
 }
 
 bool Flashes(int rule) { return rule == 0 || rule == 2 || rule == 18 || rule == 27; }

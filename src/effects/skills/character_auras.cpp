@@ -216,7 +216,8 @@ bool UpdateBoneGlow(OBJECT* o, int, const EffectTickLights&) {
 bool UpdateBuffGlow(OBJECT* o, int, const EffectTickLights&) {
     if (o->Skin != 0 || !o->Owner) return true;
     VectorCopy(o->Owner->Position, o->Position);
-    if (static_cast<int>(g_fWorldTime - EffectSpin(o)) > kGlowPause) {
+    // Compared in float: past the clock's wrap the difference leaves int's range.
+    if (g_fWorldTime - EffectSpin(o) >= kGlowPause + 1) {
         BoneGlowPair(o, o->Owner);
         EffectSpin(o) = g_fWorldTime;
     }

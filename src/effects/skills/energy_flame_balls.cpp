@@ -39,7 +39,7 @@ void PinLights(OBJECT* o, float scale, const float light[3]) {
     for (int i = 0; i < 2; ++i) CreateBillboardSprite(kPinLights, o->Position, scale, light, o, Rand(360), 0);
 }
 
-float Spin() { return static_cast<float>(static_cast<int>(g_fWorldTime)) * kSpinPerMs; }
+float Spin() { return static_cast<float>(WorldTimeInt()) * kSpinPerMs; }
 
 int MegaLightning() { return kMegaLightning + Random() % 3; }
 

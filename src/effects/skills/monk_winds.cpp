@@ -30,7 +30,7 @@ void ScaleLight(OBJECT* o, float k) {
     for (float& c : o->Light) c *= k;
 }
 
-float WorldTimeWhole() { return static_cast<float>(static_cast<int>(g_fWorldTime)); }
+float WorldTimeWhole() { return static_cast<float>(WorldTimeInt()); }
 
 bool CarriesClassBuff(const OBJECT* owner) {
     return owner->Buffs.IsBuffed(kBuffSpeed) || owner->Buffs.IsBuffed(kBuffStrength) ||

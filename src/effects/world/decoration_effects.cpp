@@ -137,7 +137,7 @@ bool UpdateFlyer(OBJECT* o, int, const EffectTickLights&) {
         EffectLifeTime(o) = 50;
         EffectHitFlag(o) = 1;
     }
-    const float s = std::sin(static_cast<float>(static_cast<int>(g_fWorldTime) % 10000) * 0.0001f);
+    const float s = std::sin(static_cast<float>(WorldTimeInt() % 10000) * 0.0001f);
     o->Angle[2] += s * EffectGravity(o);
     o->Angle[0] += s * EffectSecondSpeed(o) / 3.0f;
     const float b = o->BlendMeshLight;
@@ -368,7 +368,7 @@ void CreateMonkCloud(OBJECT* o) {
 bool UpdateMonkCloud(OBJECT* o, int, const EffectTickLights&) {
     const float cap = o->Skin == 1 ? 5.0f : 3.0f;
     o->Scale = std::fmin(o->Scale * 1.08f, cap);
-    o->Angle[0] = -static_cast<float>(static_cast<int>(g_fWorldTime)) * 0.5f;
+    o->Angle[0] = -static_cast<float>(WorldTimeInt()) * 0.5f;
     for (float& c : o->Light) c *= 0.9f;
     return true;
 }

@@ -104,5 +104,21 @@ TEST_F(CharacterAuraTest, BuffGlowPutsAPairOfGlowsEverySixSeconds) {
     EXPECT_EQ(pair->Owner, other);
 }
 
+// Across the 32-bit clock's wrap the time since the last pair is negative: no pair, and no int overflow.
+TEST_F(CharacterAuraTest, BuffGlowWaitsAcrossTheClocksWrap) {
+    g_fWorldTime = 4294959104.0f;  // 8192 ms before the tick count wraps
+    OBJECT* glow = Make(505, 0, other);
+    ASSERT_NE(glow, nullptr);
+    struct Step {
+        float time;
+        int pairs;
+    };
+    for (const Step& s : {Step{4294965248.0f, 1}, Step{1000.0f, 1}}) {
+        g_fWorldTime = s.time;
+        Tick(glow);
+        EXPECT_EQ(Count(504, 1), 2 * s.pairs) << s.time;
+    }
+}
+
 }  // namespace
 }  // namespace fx

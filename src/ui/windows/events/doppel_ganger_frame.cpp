@@ -124,7 +124,7 @@ bool CNewUIDoppelGangerFrame::Render() {
     text->SetTextColorRGBA(255, 150, 0, 255);
     text->RenderText(x + 117, y + 38, g_TextTable.GetText(865), 110, 0, 3);
     char time[32];
-    FormatTime(time, sizeof time, static_cast<int>(g_fWorldTime));
+    FormatTime(time, sizeof time, WorldTimeInt());
     text->SetFont(g_hFontLarge);
     text->RenderText(x + 117, y + 50, time, 110, 0, 3);
     RenderGauge(x, y);

@@ -590,7 +590,7 @@ void CNewUIMixInventory::RenderMixEffect(uintptr_t window, uint32_t, uint32_t) {
     if (!grid || mix->m_iSparkleCount <= 0) return;
     --mix->m_iSparkleCount;
     EnableAdditiveBlend();
-    const float angle = static_cast<float>(static_cast<int>(g_fWorldTime) % 100 * 20);
+    const float angle = static_cast<float>(WorldTimeInt() % 100 * 20);
     for (int i = 0; i < grid->GetNumberOfItems(); ++i) {
         const ITEM* item = grid->GetItem(i);
         if (!item) continue;
