@@ -85,7 +85,9 @@ rm -rf build/test/e2e-reach
 # stays near two thirds of the processors), so a third more of them start side by side.
 JOBS=$(($(nproc) * 4 / 3)) run_tests e2e -L e2e
 step "what the end-to-end runs reached (the whole table: build/test/reach-table.txt)"
-python3 scripts/reach_report build/test/e2e-reach --table build/test/reach-table.txt
+build/test/tests/effect_catalogue >build/test/effect-catalogue.txt
+python3 scripts/reach_report build/test/e2e-reach --table build/test/reach-table.txt \
+  --catalogue build/test/effect-catalogue.txt
 
 step "fuzz targets (bounded)"
 shopt -s nullglob

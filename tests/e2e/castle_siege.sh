@@ -225,7 +225,10 @@ done
 wait_dev "^# siege: catapult .* fires at target 1: fired"
 reached "game 183 1" "the catapult's shot, B7 01"
 reached "game 183 2" "the shot's impact, B7 02"
+# The shot's stone of the catapult's kind, followed by the camera (sub-type 1), and its landing report.
+reached "effect 350 1" "the catapult's own stone"
 shot catapult_fired
+wait_dev "^# siege: $NAME reports catapult .* stone landed: taken"
 close_client
 enter_castle_world "$GATEMAN_AT" gateman
 talk_beside_hero "^# siege: $NAME talks to the gateman" gateman "$GATEMAN_AT" gateman

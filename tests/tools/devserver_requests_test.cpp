@@ -95,6 +95,7 @@ const Route kRoutes[] = {
     {DevServerSide::Game, 0xB4, -1, "OnSiegeDeclaredGuilds"},
     {DevServerSide::Game, 0xB5, -1, "OnSiegeGuilds"},
     {DevServerSide::Game, 0xB7, 0x01, "OnSiegeCatapultFire"},
+    {DevServerSide::Game, 0xB7, 0x04, "OnSiegeCatapultLanded"},
     {DevServerSide::Game, 0xB9, 0x02, "OnSiegeOwnerMark"},
     {DevServerSide::Game, 0xB9, 0x05, "OnSiegeGateEnter"},
     {DevServerSide::Game, 0xBC, 0x01, "OnJewelUnmix"},

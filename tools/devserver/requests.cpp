@@ -130,6 +130,7 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xB4, -1, OnSiegeDeclaredGuilds),
     DEV_REQUEST(Game, 0xB5, -1, OnSiegeGuilds),
     DEV_REQUEST(Game, 0xB7, 0x01, OnSiegeCatapultFire),
+    DEV_REQUEST(Game, 0xB7, 0x04, OnSiegeCatapultLanded),
     DEV_REQUEST(Game, 0xB9, 0x02, OnSiegeOwnerMark),
     DEV_REQUEST(Game, 0xB9, 0x05, OnSiegeGateEnter),
     DEV_REQUEST(Game, 0xBC, 0x01, OnJewelUnmix),

@@ -5,24 +5,16 @@
 
 #include "data/particle_record.h"
 
-void CreateParticleOfType(Particle& p, float scale, const float light[3]) {
-    if (CreateFlareFamilyParticle(p, scale, light)) return;
-    if (CreateSmokeParticle(p, scale, light)) return;
-    if (CreateSparkParticle(p, scale, light)) return;
-    if (CreateSpark32049Particle(p, scale, light)) return;
-    if (CreateFireParticle(p, scale, light)) return;
-    if (CreateWaterParticle(p, scale, light)) return;
-    if (CreateShineParticle(p, scale, light)) return;
-    if (CreateSnowParticle(p, scale, light)) return;
-    if (CreateImpactParticle(p, scale, light)) return;
-    if (CreateMistParticle(p, scale, light)) return;
-    if (CreateFirePuffParticle(p, scale, light)) return;
-    if (CreateLayeredFireParticle(p, scale, light)) return;
-    if (CreateBoneGlowParticle(p, scale, light)) return;
-    if (CreateSmokeLineParticle(p, scale, light)) return;
-    if (CreateStrikeParticle(p, scale, light)) return;
-    if (CreateShortLivedParticle(p, scale, light)) return;
-    CreateCloudParticle(p, scale, light);
+bool CreateParticleOfType(Particle& p, float scale, const float light[3]) {
+    return CreateFlareFamilyParticle(p, scale, light) || CreateSmokeParticle(p, scale, light) ||
+           CreateSparkParticle(p, scale, light) || CreateSpark32049Particle(p, scale, light) ||
+           CreateFireParticle(p, scale, light) || CreateWaterParticle(p, scale, light) ||
+           CreateShineParticle(p, scale, light) || CreateSnowParticle(p, scale, light) ||
+           CreateImpactParticle(p, scale, light) || CreateMistParticle(p, scale, light) ||
+           CreateFirePuffParticle(p, scale, light) || CreateLayeredFireParticle(p, scale, light) ||
+           CreateBoneGlowParticle(p, scale, light) || CreateSmokeLineParticle(p, scale, light) ||
+           CreateStrikeParticle(p, scale, light) || CreateShortLivedParticle(p, scale, light) ||
+           CreateCloudParticle(p, scale, light);
 }
 
 namespace {

@@ -3,8 +3,9 @@
 
 struct Particle;
 
-// After the common creation values: the type's own creation case (a type without one keeps them).
-void CreateParticleOfType(Particle& p, float scale, const float light[3]);
+// After the common creation values: the type's own creation case (a type without one keeps them);
+// false when no family took the type.
+bool CreateParticleOfType(Particle& p, float scale, const float light[3]);
 // After the common per-tick steps: the type's own per-tick case.
 void UpdateParticleOfType(Particle& p);
 // Forgets which family each type belongs to (learnt again as the types are updated).

@@ -137,6 +137,8 @@ void SpawnRibbonTurningCreator(int type, const float position[3], const float ta
 
 bool RegisterRibbonCreation(int type, RibbonCreation creation) { return s_Creations.Set(type, creation); }
 
+bool RibbonTypeHasCreation(int type) { return s_Creations.Of(type) != nullptr; }
+
 void ClearRibbonCreations() { s_Creations.Clear(); }
 
 void NoteRibbonTarget(RibbonTrail* ribbon) {

@@ -58,6 +58,8 @@ struct RibbonSpawnArgs {
 // bound; false (nothing kept) for a type outside the ribbon type tables. 32284 uses those of 32220.
 using RibbonCreation = void (*)(RibbonTrail* ribbon, const RibbonSpawnArgs& args);
 bool RegisterRibbonCreation(int type, RibbonCreation creation);
+// True when the type has creation values of its own (the effect catalogue lists them).
+bool RibbonTypeHasCreation(int type);
 // Forgets every type's creation values (tests).
 void ClearRibbonCreations();
 

@@ -325,9 +325,11 @@ TEST_F(SiegeServer, CastleSiegeCatapultFiresOnlyInTheBattle) {
     Siege("start");
     Talk(kCatapult);
     EXPECT_EQ(SentOf(0xB7, 0x00).back()[4], 1);
+    EXPECT_EQ(SentOf(0xB7, 0x00).back()[5], 1) << "the attackers' catapult: four targets";
     Request(OnSiegeCatapultFire, {kCatapult >> 8, kCatapult & 0xFF, 2});
     ASSERT_EQ(SentOf(0xB7, 0x01).size(), 1u);
     EXPECT_EQ(SentOf(0xB7, 0x01)[0][4], 1);
+    EXPECT_EQ(SentOf(0xB7, 0x01)[0][9], 1) << "the kind whose stone the client throws and follows";
     ASSERT_EQ(SentOf(0xB7, 0x02).size(), 1u);
     EXPECT_EQ(SentOf(0xB7, 0x02)[0][5], SentOf(0xB7, 0x01)[0][7]);
     Request(OnSiegeCatapultFire, {kCatapult >> 8, kCatapult & 0xFF, 1});
@@ -342,6 +344,26 @@ TEST_F(SiegeServer, CastleSiegeCatapultFiresOnlyInTheBattle) {
     Request(OnSiegeCatapultFire, {kCatapult >> 8, kCatapult & 0xFF, 4});
     EXPECT_EQ(SentOf(0xB7, 0x01).back()[4], 1);
     EXPECT_EQ(SentOf(0xB7, 0x02).size(), 2u);
+}
+
+TEST_F(SiegeServer, CastleSiegeCatapultTakesOneLandingReportOfTheShotFired) {
+    Request(OnSiegeCatapultLanded, {kCatapult >> 8, kCatapult & 0xFF});
+    EXPECT_NE(Log().find("stone landed: no such shot"), std::string::npos) << "a report before any shot";
+    Register();
+    Siege("start");
+    Talk(kCatapult);
+    Request(OnSiegeCatapultFire, {kCatapult >> 8, kCatapult & 0xFF, 3});
+    ASSERT_EQ(SentOf(0xB7, 0x01).back()[4], 1);
+    Request(OnSiegeCatapultLanded, {0x12, 0x34});
+    EXPECT_NE(Log().find("reports catapult 1234's stone landed: no such shot"), std::string::npos);
+    Request(OnSiegeCatapultLanded, {kCatapult >> 8, kCatapult & 0xFF});
+    EXPECT_NE(Log().find("stone landed: taken"), std::string::npos);
+    const size_t taken = Log().find("stone landed: taken");
+    Request(OnSiegeCatapultLanded, {kCatapult >> 8, kCatapult & 0xFF});
+    EXPECT_EQ(Log().find("stone landed: taken", taken + 1), std::string::npos) << "one report a shot";
+    const uint8_t shortReport[1] = {kCatapult >> 8};
+    PacketReader r(shortReport, sizeof shortReport);
+    EXPECT_FALSE(OnSiegeCatapultLanded(0, r)) << "a short report is dropped";
 }
 
 TEST_F(SiegeServer, CastleSiegeGatemanLetsAPayingVisitorInOnlyThroughAnOpenGate) {

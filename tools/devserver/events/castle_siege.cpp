@@ -93,6 +93,11 @@ struct Manned {
     uint16_t hero = 0, catapult = 0;
 };
 Manned s_Manned[DEV_MAX_SLOTS];
+// The shot of each slot whose stone is still in the air: its landing report is taken once.
+Manned s_InFlight[DEV_MAX_SLOTS];
+// The siege world's catapults are the attackers' kind: four targets across the castle's front, and the
+// stone the client throws for that kind.
+constexpr uint8_t kCatapultKind = 1;
 bool s_CastleGateOpen = false;
 int32_t s_Fee = 1000;
 
@@ -468,7 +473,7 @@ void ShowCatapult(int slot, uint16_t key) {
     s_Manned[slot] = ok ? Manned{DevPlayerKey(slot), key} : Manned();
     CStreamPacketEngine f;
     f.Init(0xC1, 0xB7);
-    f.AddByte(0x00, false).AddByte(ok ? 1 : 0, false).AddByte(1, false).AddWordBE(key, false);
+    f.AddByte(0x00, false).AddByte(ok ? 1 : 0, false).AddByte(kCatapultKind, false).AddWordBE(key, false);
     SendToDevPlayer(slot, f);
     LogEvent("siege: %s at catapult %04X (%s)", DevPlayerName(slot).c_str(), key, ok ? "ready" : "refused");
 }
@@ -574,6 +579,7 @@ void ResetDevSiege() {
     s_GateOpen.clear();
     for (uint16_t& told : s_Told) told = 0;
     for (Manned& m : s_Manned) m = Manned();
+    for (Manned& m : s_InFlight) m = Manned();
     s_CastleGateOpen = false;
     s_Fee = 1000;
 }
@@ -867,17 +873,34 @@ bool OnSiegeCatapultFire(int slot, PacketReader& fields) {
                     manned.catapult == key && manned.hero == DevPlayerKey(slot);
     // The targets lie in a row across the castle's front, ten tiles north of the catapult.
     const int x = std::clamp(device.x - 15 + 10 * (target - 1), 0, 255), y = std::clamp(device.y - 10, 0, 255);
+    // The fire kind and the animation's byte are the weapon's kind: the client throws that kind's stone,
+    // follows it and reports its landing.
+    const uint8_t kind = ok ? kCatapultKind : 0;
     CStreamPacketEngine f;
     f.Init(0xC1, 0xB7);
-    f.AddByte(0x01, false).AddByte(ok ? 1 : 0, false).AddWordBE(key, false);
-    f.AddByte(static_cast<uint8_t>(x), false).AddByte(static_cast<uint8_t>(y), false).AddByte(0, false);
+    f.AddByte(0x01, false).AddByte(kind, false).AddWordBE(key, false);
+    f.AddByte(static_cast<uint8_t>(x), false).AddByte(static_cast<uint8_t>(y), false).AddByte(kind, false);
     SendToDevPlayer(slot, f);
     LogEvent("siege: catapult %04X fires at target %d: %s", key, target, ok ? "fired" : "refused");
     if (!ok) return true;
+    s_InFlight[slot] = manned;
     CStreamPacketEngine hit;
     hit.Init(0xC1, 0xB7);
     hit.AddByte(0x02, false).AddByte(1, false).AddByte(static_cast<uint8_t>(x), false).AddByte(static_cast<uint8_t>(y), false);
     SendToSiegeWorld(hit);
+    return true;
+}
+
+// [catapult key, high byte first]: the client's report that the stone of its last shot came down; one
+// report a shot, from the hero who fired it.
+bool OnSiegeCatapultLanded(int slot, PacketReader& fields) {
+    const uint16_t key = fields.WordBE();
+    if (fields.Overrun()) return false;
+    const Manned shot = s_InFlight[slot];
+    const bool ok = shot.catapult != 0 && shot.catapult == key && shot.hero == DevPlayerKey(slot);
+    if (ok) s_InFlight[slot] = Manned();
+    LogEvent("siege: %s reports catapult %04X's stone landed: %s", DevPlayerName(slot).c_str(), key,
+             ok ? "taken" : "no such shot");
     return true;
 }
 

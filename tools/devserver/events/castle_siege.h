@@ -50,5 +50,6 @@ bool OnSiegeGateOpen(int slot, PacketReader& fields);       // B2 1F
 bool OnSiegeDeclaredGuilds(int slot, PacketReader& fields); // B4
 bool OnSiegeGuilds(int slot, PacketReader& fields);         // B5
 bool OnSiegeCatapultFire(int slot, PacketReader& fields);   // B7 01
+bool OnSiegeCatapultLanded(int slot, PacketReader& fields); // B7 04
 bool OnSiegeOwnerMark(int slot, PacketReader& fields);      // B9 02
 bool OnSiegeGateEnter(int slot, PacketReader& fields);      // B9 05
