@@ -103,5 +103,9 @@ std::string FormatTextNames(const char* format, std::initializer_list<const char
 }
 
 std::string FormatTextNameNumber(const char* format, const char* name, int64_t number) {
-    return FormatTextNumbers(WithName(format, name).c_str(), &number, 1);
+    return FormatTextNameNumbers(format, name, &number, 1);
+}
+
+std::string FormatTextNameNumbers(const char* format, const char* name, const int64_t* values, int count) {
+    return FormatTextNumbers(WithName(format, name).c_str(), values, count);
 }

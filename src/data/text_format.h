@@ -20,3 +20,5 @@ std::string FormatTextNames(const char* format, std::initializer_list<const char
 // The same with a name for the format's first %s (a '%' in the name stays a '%') and the number for
 // its integer specifiers.
 std::string FormatTextNameNumber(const char* format, const char* name, int64_t number);
+// The same with several numbers for its integer specifiers, in order.
+std::string FormatTextNameNumbers(const char* format, const char* name, const int64_t* values, int count);

@@ -446,7 +446,10 @@ void ControlHero() {
 
 int32_t GetSelectedItem() { return g_SelectedItem; }
 
-void DropHeroAttackTarget() { g_SelectedCharacter = -1; }
+void DropHeroAttackTarget() {
+    g_SelectedCharacter = -1;
+    g_HeldAttackMode = -1;
+}
 
 // STAND-IN (hero): no event holds the hero in a waiting time yet; it is always free to act.
 bool IsHeroActionLocked() { return false; }

@@ -528,6 +528,17 @@ bool GetCursorClientPos(int* x, int* y) {
     return true;
 }
 
+namespace {
+CursorMoveSink s_CursorMoveSink = nullptr;
+}  // namespace
+
+void SetCursorMoveSink(CursorMoveSink sink) { s_CursorMoveSink = sink; }
+
+void SetCursorClientPos(int x, int y) {
+    if (s_CursorMoveSink) return s_CursorMoveSink(x, y);
+    if (s_pWindow) SDL_WarpMouseInWindow(s_pWindow, x, y);
+}
+
 uint32_t GetDoubleClickTimeMs() { return kDoubleClickTimeMs; }
 
 void* NativeMainWindow() { return s_pWindow; }

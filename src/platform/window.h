@@ -72,6 +72,11 @@ constexpr int VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10, 
 // The cursor in client-area pixels, read from the pointer itself (not the last event), so it
 // follows outside the window too: below 0 or past the size there. False without a window.
 bool GetCursorClientPos(int* x, int* y);
+// Moves the pointer to a client-area pixel; nothing without a window.
+void SetCursorClientPos(int x, int y);
+// Tests replace where SetCursorClientPos moves; null goes back to the window system.
+using CursorMoveSink = void (*)(int x, int y);
+void SetCursorMoveSink(CursorMoveSink sink);
 // The longest gap in milliseconds between the two presses of a double-click, for the input state
 // and the window's double-click messages alike.
 uint32_t GetDoubleClickTimeMs();

@@ -1,6 +1,7 @@
 // The shop's state: versions announced and loaded, the two list loads, availability, cash and pages.
 #include "shop/in_game_shop_system.h"
 
+#include "data/text_format.h"
 #include "data/text_table.h"
 #include "shop/shop_requests.h"
 
@@ -32,14 +33,13 @@ void MakeLocalPath(char* out, size_t size, const char* suffix) {
     std::snprintf(out, size, "%s%s", cwd, suffix);
 }
 
-// Text 3029 or 3030 with the version and the failing step's message.
+// Text 3029 or 3030 formatted with the three parts of the version and the failing step's message.
 void ReportLoadFailure(int text, const uint16_t version[3], const char* message) {
+    const int64_t parts[3] = {version[0], version[1], version[2]};
+    std::string line = FormatTextNameNumbers(g_TextTable.GetText(text), message ? message : "", parts, 3);
     // The box takes at most 511 bytes of it; a longer text is cut there.
-    char line[512];
-    if (std::snprintf(line, sizeof(line), "%s %d.%d.%d %s", g_TextTable.GetText(text), version[0], version[1],
-                      version[2], message ? message : "") < 0)
-        line[0] = '\0';
-    OpenShopCommonBoxText(3028, line);
+    if (line.size() > 511) line.resize(511);
+    OpenShopCommonBoxText(3028, line.c_str());
 }
 
 }  // namespace

@@ -83,11 +83,12 @@ void Line(int v, const std::string& text, const uint8_t colour[4], bool bold) {
 namespace VORN3B {
 
 void CNewBloodCastleSystem::Process() {
-    if (m_byMatchState != 0 && CMapManager::IsBloodCastle(World())) {
-        const bool running = m_byMatchState == 1 || m_byMatchState == 2 || m_byMatchState == 5;
-        if (running && m_iTimeLeft > 0) FeedEventTimerPanel(kBloodCastleTimer, m_iTimeLeft, m_iCount2, m_iCount1);
+    const bool running = m_byMatchState == 1 || m_byMatchState == 2 || m_byMatchState == 5;
+    if (running && m_iTimeLeft > 0 && CMapManager::IsBloodCastle(World())) {
+        FeedEventTimerPanel(kBloodCastleTimer, m_iTimeLeft, m_iCount2, m_iCount1);
         return;
     }
+    // Any other state hides the panel, or it would stand still on its last time.
     HideEventTimerPanel(kBloodCastleTimer);
 }
 

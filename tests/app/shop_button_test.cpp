@@ -27,6 +27,7 @@
 #include "shop/shop_storage_boxes.h"
 #include "data/text_table.h"
 #include "platform/window.h"
+#include "support/scoped_texts.h"
 #include "support/test_files.h"
 #include "support/text_recorder.h"
 #include "ui/framework/framework_fixture.h"
@@ -628,6 +629,22 @@ TEST_F(ShopButtonTest, ABannerThatDoesNotLoadIsLeftOutAndTheClientGoesOn) {
     EXPECT_FALSE(shop->IsBannerShown());
     shop->SetBanner(bad.c_str(), "#none");
     EXPECT_FALSE(shop->IsBannerClickable());
+}
+
+// A set that does not load names its version and the failing step in its own text, which is the format.
+TEST_F(ShopButtonTest, ALoadFailureFillsItsTextWithTheVersionAndTheMessage) {
+    test_support::ScopedTexts texts;
+    texts.Set(3030, "Banner %d.%d.%d: %s");
+    const uint16_t* v = CInGameShopSystem::GetInstance()->GetBannerVersion();
+    const std::string head =
+        "Banner " + std::to_string(v[0]) + "." + std::to_string(v[1]) + "." + std::to_string(v[2]) + ": ";
+    EXPECT_FALSE(CInGameShopSystem::GetInstance()->BannerDownload());
+    auto* box = Current<CMsgBoxIGSCommon>();
+    ASSERT_NE(box, nullptr);
+    const std::string& text = box->GetText();
+    EXPECT_EQ(text.rfind(head, 0), 0u) << text;
+    EXPECT_GT(text.size(), head.size()) << "the message follows";
+    EXPECT_EQ(text.find('%'), std::string::npos) << text;
 }
 
 // The notice box keeps its narrow frame's width and grows a row for each line past three, its lines

@@ -5,9 +5,11 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/mouse_state.h"
+#include "core/screen_size.h"
 #include "data/hero_attributes.h"
 #include "data/items/item_table.h"
 #include "net/game_dispatcher.h"
@@ -37,6 +39,8 @@ protected:
         m_iSavedMoney = g_HeroAttributes ? g_HeroAttributes->money : 0;
         m_bSavedActive = g_bWindowActive;
         g_bWindowActive = true;  // the keys count only in the active window
+        Moves().clear();
+        platform::SetCursorMoveSink([](int x, int y) { Moves().push_back({x, y}); });
     }
     void TearDown() override {
         if (g_HeroAttributes) g_HeroAttributes->money = m_iSavedMoney;
@@ -46,6 +50,7 @@ protected:
         CNewUISystem::GetInstance()->HideAll();
         g_bItemMovePending = m_SavedPending;
         g_bTradeExitDeferred = 0;
+        platform::SetCursorMoveSink(nullptr);
         HeroArrivalTest::TearDown();
     }
     static bool Dispatch(const std::vector<uint8_t>& f) {
@@ -115,6 +120,11 @@ protected:
         pass();
         CKeyStateTable::GetInstance().Clear();
     }
+    // Where the client moved the pointer, in window pixels.
+    static std::vector<std::pair<int, int>>& Moves() {
+        static std::vector<std::pair<int, int>> s_Moves;
+        return s_Moves;
+    }
     bool m_SavedPending = false;
     int m_iSavedMoney = 0;
     bool m_bSavedActive = false;
@@ -141,6 +151,17 @@ TEST_F(TradeRoad, ARequestOpensTheAnswerBoxAndTheAcceptanceOpensTheTradeWindow) 
     EXPECT_STREQ(trade->GetPartnerName(), "Ilsa");
     EXPECT_EQ(trade->GetPartnerLevel(), 88);
     EXPECT_EQ(trade->GetPartnerGuildKey(), 0x44u);
+}
+
+// The opened trade puts the pointer at the same height, left of the window, in the window's pixels.
+TEST_F(TradeRoad, TheOpenedTradeMovesThePointerOffTheWindow) {
+    const unsigned savedWidth = g_iWindowWidth, savedHeight = g_iWindowHeight;
+    g_iWindowWidth = 1280, g_iWindowHeight = 960;
+    g_iMouseX = 401, g_iMouseY = 241;
+    EXPECT_TRUE(Dispatch(Accepted("Ilsa")));
+    g_iWindowWidth = savedWidth, g_iWindowHeight = savedHeight;
+    // 401 x 260 / 640 = 162 interface units, 324 pixels; 241 units down are 482 pixels.
+    EXPECT_EQ(Moves(), (std::vector<std::pair<int, int>>{{324, 482}}));
 }
 
 TEST_F(TradeRoad, ARequestWhileTheWarehouseIsOpenIsRefusedAtOnce) {

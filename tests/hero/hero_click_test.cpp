@@ -22,6 +22,7 @@
 #include "ui/framework/new_ui_manager.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/hud/option_window.h"
+#include "ui/windows/upcalls.h"
 #include "world/ground_items.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_render.h"
@@ -365,6 +366,17 @@ TEST_F(HeroClickTest, TheHeadTurnsTowardTheCursorWithinItsLimits) {
         EXPECT_FLOAT_EQ(hero.Object.HeadAngle[1], row.pitch);
         EXPECT_FLOAT_EQ(hero.Object.HeadAngle[2], 0.0f);
     }
+}
+
+// The skill bar drops the target for the basic skills under automatic attack: the attack held on it
+// ends too, or the next pick would take it up again.
+TEST_F(HeroClickTest, DroppingTheTargetEndsTheHeldAttack) {
+    GetNewUIOptionWindow()->SetAutoAttack(true);
+    g_SelectedCharacter = kFriend;
+    g_HeldAttackMode = 1;
+    DropHeroAttackTarget();
+    EXPECT_EQ(g_SelectedCharacter, -1);
+    EXPECT_EQ(g_HeldAttackMode, -1);
 }
 
 }  // namespace

@@ -66,6 +66,25 @@ protected:
     std::string m_Folder;
 };
 
+// The timer panel is fed only while a match runs with time left in its own world, and hidden otherwise.
+TEST_F(CastleEvents, TheTimerPanelIsFedWhileTheMatchRunsAndHiddenInEveryOtherState) {
+    const struct {
+        int state, time, world;
+        bool fed;
+    } cases[] = {{1, 300, 11, true}, {2, 300, 11, true}, {5, 300, 11, true}, {3, 300, 11, false},
+                 {4, 300, 11, false}, {2, 0, 11, false}, {2, 300, 0, false}, {0, 300, 11, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.state) + " " + std::to_string(c.time) + " " + std::to_string(c.world));
+        g_MapManager.WorldActive = c.world;
+        VORN3B::CNewBloodCastleSystem match;
+        match.SetMatchInfo(c.state, c.time, 1, 2);
+        const int fed = fakes::Count("FeedEventTimerPanel"), hidden = fakes::Count("HideEventTimerPanel");
+        match.Process();
+        EXPECT_EQ(fakes::Count("FeedEventTimerPanel") - fed, c.fed ? 1 : 0);
+        EXPECT_EQ(fakes::Count("HideEventTimerPanel") - hidden, c.fed ? 0 : 1);
+    }
+}
+
 TEST_F(CastleEvents, VivarUrazidStartsInStateOneWithItsLoopedSoundAndRunsInStateTwo) {
     g_MapManager.WorldActive = 11;
     VORN3B::CNewBloodCastleSystem match;

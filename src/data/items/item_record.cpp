@@ -1,4 +1,4 @@
-// The item instance manager and the jewel lookups (least form: the packed-jewel mode the data rules use).
+// The item manager (records from wire bytes, keys, reference counts, collection) and the jewel table's lookups.
 #include "data/items/item_record.h"
 
 #include <algorithm>

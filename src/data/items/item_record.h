@@ -100,7 +100,8 @@ inline int ItemLevelOf(const ITEM* item) { return ItemLevelOfBits(item->levelOpt
 
 constexpr int ITEM_WIRE_SIZE = 12;
 
-// Makes and frees ITEM instances (least form: the wire fields and the derived attributes).
+// The one owner of made ITEM records: decodes wire items (fields and derived attributes), hands out the
+// unique keys, counts the holders and frees what nobody holds.
 class CNewUIItemMng {
 public:
     virtual ~CNewUIItemMng() { DeleteAllItems(); }

@@ -85,6 +85,7 @@ void CUIChatWindow::RefreshLayout() {
     m_MemberList.SendUIMessageNow(UI_MSG_LIST_FAR_END, 0, nullptr);
     m_InviteList.SendUIMessageNow(UI_MSG_LIST_FAR_END, 0, nullptr);
     m_bHasTextInput = 1;
+    g_iFocusControlId = m_MemberList.GetControlId();
 }
 
 void CUIChatWindow::UpdateExtra(int /*flag*/) {
@@ -139,7 +140,11 @@ int CUIChatWindow::MessageHook() {
         PlaySoundEffect(25);
         if (g_iModalWindowId == 0) Invite();
         return 1;
-    case UI_MSG_WINDOW_ACTIVATED: m_InputBox.GiveFocus(0); return 1;
+    case UI_MSG_WINDOW_ACTIVATED:
+        m_InputBox.GiveFocus(0);
+        // The typing stays in the input box; the arrow keys go to the member list.
+        g_iFocusControlId = m_MemberList.GetControlId();
+        return 1;
     case UI_MSG_ENTER: {
         char16_t wide[CHAT_LINE_BYTES / 2 + 1] = {};
         m_InputBox.GetTextW(wide, CHAT_LINE_BYTES / 2 + 1);

@@ -54,6 +54,7 @@ public:
     void FocusInput() { m_InputBox.GiveFocus(0); }
 
     CUISimpleChatListBox& GetMessageList() { return m_MessageList; }
+    CUIChatPalListBox& GetMemberList() { return m_MemberList; }
     CUIChatPalListBox& GetInviteList() { return m_InviteList; }
 
 private:

@@ -14,6 +14,7 @@
 #include "fakes/ui_framework/core_calls.h"
 #include "net/net_test_support.h"
 #include "net/packet_builder.h"
+#include "platform/edit_field.h"
 #include "platform/socket.h"
 #include "platform/window.h"
 #include "support/scoped_texts.h"
@@ -46,6 +47,7 @@ protected:
     }
     void TearDown() override {
         if (m_pSavedHero) g_pHero = m_pSavedHero;
+        platform::SetKeyHeldSource(nullptr);
         m_pMgr->Reset();
         GetFriendMenu()->Reset();
         GetFriendList()->RemoveAll();
@@ -321,6 +323,23 @@ TEST_F(ChatRoomTest, TheMemberColumnIsDrawnOnlyForAGroupRoom) {
     window->UpdateMember("ben", 2, 0);
     EXPECT_GT(drawn("ann"), 0);
     EXPECT_GT(drawn("ben"), 0);
+}
+
+// The activated room types into its input box and moves through its members with the arrow keys.
+TEST_F(ChatRoomTest, TheActivatedRoomGivesTheArrowKeysToItsMemberList) {
+    CUIChatWindow* window = RoomOfTwo();
+    ASSERT_NE(window, nullptr);
+    window->UpdateMember("ben", 2, 0);
+    CUIChatPalListBox& members = window->GetMemberList();
+    members.SetSelectLine(3);  // lines count from the bottom row
+    g_iFocusControlId = 0;
+    platform::SetKeyHeldSource([](int vk) { return vk == platform::VK_DOWN; });
+    window->PostUIMessage(UI_MSG_WINDOW_ACTIVATED, 0, nullptr);
+    for (int tick = 0; tick < 3; ++tick) window->Update(1);
+    platform::SetKeyHeldSource(nullptr);
+    EXPECT_EQ(g_iFocusControlId, members.GetControlId());
+    EXPECT_NE(platform::GetFocusEditField(), nullptr) << "the typing stays in the input box";
+    EXPECT_EQ(members.GetSelectLine(), 2) << "Down moved the selection one member on";
 }
 
 TEST_F(ChatRoomTest, AFriendRequestIsAnsweredOnTheGameConnectionAndAnInviteNamesTheRoom) {

@@ -474,7 +474,7 @@ TEST_F(CastleWindows, TheLeverSendsItsRequestThenEndsTheTalkAndEscapeOnlyEndsIt)
     EXPECT_TRUE(wire.Quiet());
 }
 
-TEST_F(CastleWindows, TheRegisterButtonWaitsForItsAnswerOrTheTimeOut) {
+TEST_F(CastleWindows, TheRegisterButtonWaitsForItsAnswerUntilTheWindowOpensAgain) {
     platform::UseManualClock(1000);
     Carry(0, 7169, 0, 1);
     CNewUISystem::GetInstance()->Show(kRegister);
@@ -490,17 +490,19 @@ TEST_F(CastleWindows, TheRegisterButtonWaitsForItsAnswerOrTheTimeOut) {
     EXPECT_EQ(w->GetRegisterButton().GetCaptionColor(), 0xFF808080u);
     Click(w, w->GetRegisterButton());
     EXPECT_TRUE(wire.Quiet()) << "a second click while the answer is pending";
-    w->LockRegisterButton();  // the wire's waits move the test clock: the time-out counts from here
-    platform::ManualClockAdvance(LUCKY_COIN_ANSWER_TIMEOUT_MS - 1);
+    // An answer that never comes: no time-out unlocks it, opening the window again does.
+    platform::ManualClockAdvance(60000);
     w->Update();
     EXPECT_TRUE(w->IsRegisterButtonLocked());
-    platform::ManualClockAdvance(1);
-    w->Update();
-    EXPECT_FALSE(w->IsRegisterButtonLocked()) << "an answer that never comes";
     CNewUISystem::GetInstance()->Hide(kRegister);
     EXPECT_EQ(wire.Next(3), kMixExit);
     EXPECT_EQ(w->GetDisplayCoin(), nullptr);
     EXPECT_FALSE(Bag()->GetInventoryCtrl(0)->IsLocked());
+    CNewUISystem::GetInstance()->Show(kRegister);
+    EXPECT_EQ(wire.Next(4), (Bytes{0xC1, 4, 0xBF, 0x0B}));
+    EXPECT_FALSE(w->IsRegisterButtonLocked());
+    CNewUISystem::GetInstance()->Hide(kRegister);
+    EXPECT_EQ(wire.Next(3), kMixExit);
 }
 
 TEST_F(CastleWindows, EachExchangeButtonAsksForItsCoinsAndLocksAllThree) {
@@ -516,6 +518,10 @@ TEST_F(CastleWindows, EachExchangeButtonAsksForItsCoinsAndLocksAllThree) {
         for (int b = 0; b < 3; ++b) EXPECT_TRUE(w->GetExchangeButton(b).IsLocked());
         Click(w, w->GetExchangeButton((i + 1) % 3));
         EXPECT_TRUE(wire.Quiet());
+        // No time-out: the buttons wait for the answer.
+        platform::ManualClockAdvance(60000);
+        w->Update();
+        for (int b = 0; b < 3; ++b) EXPECT_TRUE(w->GetExchangeButton(b).IsLocked());
         CNewUISystem::GetInstance()->Hide(kExchange);
         EXPECT_EQ(wire.Next(3), kMixExit);
     }

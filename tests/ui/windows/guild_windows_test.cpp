@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -495,6 +496,36 @@ TEST_F(GuildMake, PaletteClicksChooseTheColourAndClosingUnstartedStillSendsTheCl
     g_bMouseLeftHeld = false;
     EXPECT_EQ(Make()->GetMark()[8 * 1 + 2], 11);
     g_GuildMarkColor = 0;
+}
+
+// The editor's grid and the confirmation's mark stand in frames of two edge textures.
+TEST_F(GuildMake, TheEditorAndTheConfirmationFrameTheMark) {
+    const struct {
+        int step;
+        double x, y, w, h;
+    } cases[] = {{1, 45, 95, 130, 130}, {2, 72, 70, 53, 53}};
+    CNewUISystem::GetInstance()->Show(21);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        Make()->SetStep(c.step);
+        glrec::Clear();
+        Make()->Render();
+        const double x = Make()->GetX() + c.x, y = Make()->GetY() + c.y;
+        const double line = framework_test::TextureName(31073), side = framework_test::TextureName(31054);
+        const framework_test::Quad edges[] = {{line, x, y, c.w, 2},
+                                              {line, x, y + c.h, c.w + 1, 2},
+                                              {side, x, y, 2, c.h},
+                                              {side, x + c.w, y, 2, c.h}};
+        const std::vector<framework_test::Quad> quads = framework_test::RecordedQuads();
+        for (const auto& e : edges) {
+            EXPECT_TRUE(std::any_of(quads.begin(), quads.end(), [&e](const framework_test::Quad& d) {
+                return d.texture == e.texture && std::abs(d.x - e.x) < 0.01 && std::abs(d.y - e.y) < 0.01 &&
+                       std::abs(d.w - e.w) < 0.01 && std::abs(d.h - e.h) < 0.01;
+            })) << e.x << ", " << e.y << " " << e.w << " x " << e.h;
+        }
+    }
+    CNewUISystem::GetInstance()->Hide(21);
+    EXPECT_EQ(Next(4), (Bytes{0xC1, 4, 0x54, 0}));
 }
 
 class SwornRanking : public GuildWindows {

@@ -119,12 +119,12 @@ TEST_F(HotKeyTableTest, AltAndARightClickOnAMonsterIsTakenWithoutAMenu) {
     const CHARACTER saved = g_Characters[kMonster];
     g_Characters[kMonster].Object.Kind = 2;
     fakes::g_iSelectedCharacter = kMonster;
-    PressKeys({platform::VK_MENU});
+    PressKeys({platform::VK_MENU, platform::VK_RBUTTON});
     CKeyStateTable::GetInstance().StepKey(platform::VK_MENU, true);  // held from the tick before
-    g_bMouseRightReleased = true;
+    CKeyStateTable::GetInstance().StepKey(platform::VK_RBUTTON, false);
     EXPECT_FALSE(GetNewUIHotKey()->UpdateMouseEvent()) << "the click does not reach the world";
     EXPECT_FALSE(Shown(39));
-    g_bMouseRightReleased = false;
+    CKeyStateTable::GetInstance().StepKey(platform::VK_RBUTTON, false);
     EXPECT_TRUE(GetNewUIHotKey()->UpdateMouseEvent()) << "no click, nothing taken";
     ReleaseKeys();
     g_Characters[kMonster] = saved;
@@ -147,10 +147,23 @@ TEST_F(HotKeyTableTest, AltAndOneRightClickOnAPlayerOpenTheQuickCommandOnceNotEv
         return n;
     };
     const int before = told();
-    PressKeys({platform::VK_MENU});
-    CKeyStateTable::GetInstance().StepKey(platform::VK_MENU, true);
-    g_bMouseRightReleased = true;  // the one release; nothing presses the button again
-    for (int frame = 0; frame < 3; ++frame) GetNewUIHotKey()->UpdateMouseEvent();
+    CKeyStateTable& keys = CKeyStateTable::GetInstance();
+    // A right click let go before Alt went down leaves the window procedure's release flag standing.
+    PressKeys({platform::VK_RBUTTON});
+    keys.StepKey(platform::VK_RBUTTON, false);
+    g_bMouseRightReleased = true;
+    keys.StepKey(platform::VK_RBUTTON, false);
+    keys.StepKey(platform::VK_MENU, true);
+    keys.StepKey(platform::VK_MENU, true);
+    GetNewUIHotKey()->UpdateMouseEvent();
+    EXPECT_EQ(told(), before) << "Alt alone after an old click";
+    // Then one press and release with Alt held, and three ticks.
+    keys.StepKey(platform::VK_RBUTTON, true);
+    keys.StepKey(platform::VK_RBUTTON, false);
+    for (int frame = 0; frame < 3; ++frame) {
+        GetNewUIHotKey()->UpdateMouseEvent();
+        keys.StepKey(platform::VK_RBUTTON, false);
+    }
     EXPECT_EQ(told(), before + 1) << "one line for one click";
     ReleaseKeys();
     g_bMouseRightReleased = false;

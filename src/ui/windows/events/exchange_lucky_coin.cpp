@@ -7,7 +7,6 @@
 #include "core/screen_size.h"
 #include "data/text_table.h"
 #include "net/packet_builder.h"
-#include "platform/clock.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/new_ui_system.h"
@@ -68,7 +67,6 @@ void CNewUIExchangeLuckyCoin::SetPos(int x, int y) {
 
 void CNewUIExchangeLuckyCoin::LockExchangeButtons() {
     for (VORN3B::CNewUIButton& b : m_ExchangeButtons) SetNpcButtonEnabled(b, false, kGreyed);
-    m_dwLockedAt = platform::GetTickCount();
 }
 
 void CNewUIExchangeLuckyCoin::UnlockExchangeButtons() {
@@ -86,13 +84,6 @@ bool CNewUIExchangeLuckyCoin::ClosingProcess() {
     PlaySoundEffect(25);
     if (CNewUIMyInventory* bag = Bag()) bag->UnlockInventory(kAllBagPages);
     SendRequestMixExit();
-    return true;
-}
-
-// An answer that never comes would otherwise keep the buttons locked until the window opens again.
-bool CNewUIExchangeLuckyCoin::Update() {
-    if (m_ExchangeButtons[0].IsLocked() && platform::GetTickCount() - m_dwLockedAt >= LUCKY_COIN_ANSWER_TIMEOUT_MS)
-        UnlockExchangeButtons();
     return true;
 }
 

@@ -20,11 +20,10 @@ public:
     void OpeningProcess() override;
     bool ClosingProcess() override;
     bool Render() override;
-    bool Update() override;
     bool UpdateMouseEvent() override;
     bool UpdateKeyEvent() override;
 
-    // Locked and greyed from a click until the answer, or until the answer is overdue.
+    // Locked and greyed from a click until the answer; with no answer, until the window opens again.
     void LockExchangeButtons();
     void UnlockExchangeButtons();
     VORN3B::CNewUIButton& GetExchangeButton(int i) { return m_ExchangeButtons[i]; }
@@ -36,7 +35,6 @@ private:
     VORN3B::CNewUIButton m_CloseButton;
     int m_iTextX = 0, m_iTextY = 0;
     int m_iButtonX = 0, m_iButtonY = 0;
-    uint32_t m_dwLockedAt = 0;
     CNpcWindowImages m_Images;
 };
 

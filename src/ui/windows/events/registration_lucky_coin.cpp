@@ -11,7 +11,6 @@
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "net/packet_builder.h"
-#include "platform/clock.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/new_ui_3d_render.h"
@@ -64,7 +63,6 @@ void CNewUIRegistrationLuckyCoin::Release() {
 
 void CNewUIRegistrationLuckyCoin::LockRegisterButton() {
     SetNpcButtonEnabled(m_RegisterButton, false, kGreyed);
-    m_dwLockedAt = platform::GetTickCount();
 }
 
 void CNewUIRegistrationLuckyCoin::UnlockRegisterButton() { SetNpcButtonEnabled(m_RegisterButton, true, kGreyed); }
@@ -84,13 +82,6 @@ bool CNewUIRegistrationLuckyCoin::ClosingProcess() {
     m_pDisplayCoin = nullptr;
     SetBagLocked(false);
     SendRequestMixExit();
-    return true;
-}
-
-// An answer that never comes would otherwise keep the button locked until the window opens again.
-bool CNewUIRegistrationLuckyCoin::Update() {
-    if (m_RegisterButton.IsLocked() && platform::GetTickCount() - m_dwLockedAt >= LUCKY_COIN_ANSWER_TIMEOUT_MS)
-        UnlockRegisterButton();
     return true;
 }
 

@@ -10,8 +10,6 @@
 struct ITEM;
 
 constexpr int ITEM_TYPE_LUCKY_COIN = 7268;  // group 14 index 100
-// A pending answer unlocks its buttons after this long even without the answer.
-constexpr uint32_t LUCKY_COIN_ANSWER_TIMEOUT_MS = 10000;
 
 class CNewUIRegistrationLuckyCoin : public VORN3B::CNewUIEmptyWindow {
 public:
@@ -25,11 +23,10 @@ public:
     void OpeningProcess() override;
     bool ClosingProcess() override;
     bool Render() override;
-    bool Update() override;
     bool UpdateMouseEvent() override;
     bool UpdateKeyEvent() override;
 
-    // Locked and greyed from a click until the answer, or until the answer is overdue.
+    // Locked and greyed from a click until the answer; with no answer, until the window opens again.
     void LockRegisterButton();
     void UnlockRegisterButton();
     bool IsRegisterButtonLocked() const { return m_RegisterButton.IsLocked(); }
@@ -51,7 +48,6 @@ private:
     VORN3B::CNewUIButton m_RegisterButton;
     ITEM* m_pDisplayCoin = nullptr;
     int m_iCoinCount = 0;
-    uint32_t m_dwLockedAt = 0;
     uint8_t m_byCoinRendering = 0;
     CNpcWindowImages m_Images;
 };

@@ -233,10 +233,8 @@ bool CNewUIHotKey::UpdateMouseEvent() {
     constexpr int kNoQuickCommandBuff = 98;
     const int selected = GetSelectedCharacter();
     if (!g_pHero || g_pHero->Object.Buffs.IsBuffed(kNoQuickCommandBuff) || selected < 0) return true;
-    if (!IsKeyHeld(VK_MENU) || !g_bMouseRightReleased) return true;
+    if (!IsKeyHeld(VK_MENU) || !IsKeyReleased(platform::VK_RBUTTON)) return true;
     if (CMapManager::IsChaosCastle(g_MapManager.WorldActive) || g_MapManager.IsCursedTemple()) return true;
-    // The release stays set until the next press: taken here, it opens the menu once.
-    g_bMouseRightReleased = false;
     OpenQuickCommandOn(selected);
     return false;
 }

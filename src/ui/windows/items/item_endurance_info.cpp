@@ -1,6 +1,7 @@
 // The durability panel: worn-out equipment icons with their tints and tooltip, and the pets' life bars.
 #include "ui/windows/items/item_endurance_info.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -129,7 +130,9 @@ std::vector<CNewUIItemEnduranceInfo::LifeBar> CNewUIItemEnduranceInfo::LifeBars(
     const int baseClass = CCharacterManager::GetBaseClass(g_pHero->Class);
     // The dark spirit's bar stands while its pet walks beside the hero (not where the world forbids it).
     if (baseClass == 4 && g_pHero->Pet) bars.push_back({g_TextTable.GetText(1214), worn[1].durability, 255});
-    if (baseClass == 2 && g_iStrengthenValue >= 1) bars.push_back({g_TextTable.GetText(356), g_iStrengthenValue, 100});
+    // The server's byte may pass the bar's 100; the bar stops at its end.
+    if (baseClass == 2 && g_iStrengthenValue >= 1)
+        bars.push_back({g_TextTable.GetText(356), std::min(g_iStrengthenValue, 100), 100});
     return bars;
 }
 

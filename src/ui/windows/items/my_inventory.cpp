@@ -13,6 +13,7 @@
 #include "core/render_state.h"
 #include "core/screen_size.h"
 #include "data/hero_attributes.h"
+#include "data/object_records.h"
 #include "data/items/item_record.h"
 #include "data/items/money_color.h"
 #include "data/pet_info.h"
@@ -625,9 +626,12 @@ bool CNewUIMyInventory::DropPickedItemOnGround(bool* noGround) {
     const int page = GetInventoryCtrlIndex(held->GetOwnerInventory());
     if (page == -1) {
         if (item->posY == 1 && !held->GetOwnerInventory()) SendRequestDropItem(tileX, tileY, item->posX);
-    } else {
+    } else if (g_pHero && g_pHero->Dying == 0) {
         SendRequestDropItem(tileX, tileY, ToBagSlot(held->GetSourceSlot(), page) + 12);
     }
+    // The held button must not walk the hero at once.
+    g_iHeroClickRepeat = 0;
+    g_iHeroClickDelay = 6;
     ClearLButtonState();
     return false;
 }

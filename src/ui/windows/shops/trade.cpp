@@ -182,6 +182,10 @@ void CNewUITrade::ProcessTradeResult(int result, const char* name, int level, ui
     case 1: {
         if (CNewUISystem* ui = CNewUISystem::GetInstance()) ui->Show(kTradeWindow);
         InitTradeState();
+        // The cursor leaves the window for the same height left of it.
+        const int vx = g_iMouseX * 260 / 640;
+        platform::SetCursorClientPos(vx * static_cast<int>(g_iWindowWidth) / 640,
+                                     g_iMouseY * static_cast<int>(g_iWindowHeight) / 480);
         char incoming[sizeof m_szPartnerName] = {};
         std::strncpy(incoming, name ? name : "", sizeof incoming - 1);
         // Another partner's valuables say nothing about this one's.

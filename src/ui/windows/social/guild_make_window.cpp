@@ -260,11 +260,13 @@ bool CNewUIGuildMakeWindow::Render() {
         RenderText(x + 10, y + 66, Text(182), title, 0, 1);
         RenderImage(TEX_NAME_BACK, fx + 45, fy + 60, 108, 23);
         m_NameBox.Render();
+        RenderBorderBox(fx + 45, fy + 95, 130, 130, 0);
         CreateGuildMarkTextureFromCells(m_Mark, true);
         RenderEditor();
         m_Buttons[1].Render();
         m_Buttons[2].Render();
     } else {
+        RenderBorderBox(fx + 72, fy + 70, 53, 53, 0);
         CreateGuildMarkTextureFromCells(m_Mark, true);
         RenderBitmap(GUILD_MARK_TEXTURE, fx + 72, fy + 74, 48, 48, 0, 0, 1, 1);
         const std::string line = std::string(Text(182)) + " : " + m_szName;

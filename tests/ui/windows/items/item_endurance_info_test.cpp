@@ -125,6 +125,7 @@ TEST_F(DurabilityPanel, TheLifeBarsFollowTheHelperTheClassAndTheServersValueAndC
         {"that class with the spirit carried but no pet", 4, -1, 0, false, {}, {}, {}},
         {"the class of the server's value", 2, -1, 40, false, {"Strength"}, {40}, {100}},
         {"that class at value 0", 2, -1, 0, false, {}, {}, {}},
+        {"a server value past the bar's end", 2, -1, 180, false, {"Strength"}, {100}, {100}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -622,6 +622,8 @@ protected:
         InventoryWindow::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(m_Wire.Open(216));
+        m_SavedDying = g_pHero->Dying;
+        m_SavedRepeat = g_iHeroClickRepeat, m_SavedDelay = g_iHeroClickDelay;
         std::memcpy(m_SavedEye, g_vCameraEye, sizeof m_SavedEye);
         std::memcpy(m_SavedRay, g_MouseRayTarget, sizeof m_SavedRay);
         std::memcpy(m_SavedViewX, g_GroundViewX, sizeof m_SavedViewX);
@@ -645,6 +647,8 @@ protected:
         g_ViewStartX = m_SavedView[0], g_ViewStartY = m_SavedView[1], g_ViewEndX = m_SavedView[2],
         g_ViewEndY = m_SavedView[3];
         if (!m_SavedHeights.empty()) std::copy(m_SavedHeights.begin(), m_SavedHeights.end(), g_TerrainHeight);
+        g_pHero->Dying = m_SavedDying;
+        g_iHeroClickRepeat = m_SavedRepeat, g_iHeroClickDelay = m_SavedDelay;
         InventoryWindow::TearDown();
     }
     // Lifts the item of the bag slot onto the cursor as the grid's pick-up does.
@@ -668,6 +672,8 @@ protected:
     float m_SavedViewX[4] = {}, m_SavedViewY[4] = {};
     int m_SavedView[4] = {};
     std::vector<float> m_SavedHeights;
+    uint8_t m_SavedDying = 0;
+    int m_SavedRepeat = 0, m_SavedDelay = 0;
 };
 
 TEST_F(GroundDrop, OpeningReportsTheFulfilledQuestStepOnce) {
@@ -707,6 +713,29 @@ TEST_F(GroundDrop, AnItemOfAnExpansionPageIsDroppedByItsWireSlot) {
     const std::vector<uint8_t> expected = {0xC1, 0x06, 0x23, 10, 10, 81};
     EXPECT_EQ(m_Wire.Next(EncryptedSize(expected.size())), expected);
     EXPECT_NE(CNewUIInventoryCtrl::GetPickedItem(), nullptr) << "the item waits on the cursor for the answer";
+}
+
+// A dying hero drops nothing from the bag; either way the held button does not walk the hero at once.
+TEST_F(GroundDrop, ADyingHeroKeepsTheBagItemAndTheClickNeverWalks) {
+    Bag()->SetExpansionPageCount(0);
+    ASSERT_TRUE(Bag()->InsertItem(3, Wire(kRing).data()));
+    PickUpFromBag(3);
+    const struct {
+        uint8_t dying;
+        bool sent;
+    } rows[] = {{4, false}, {0, true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.dying);
+        g_pHero->Dying = r.dying;
+        g_iHeroClickRepeat = 9, g_iHeroClickDelay = 0;
+        CKeyStateTable::GetInstance().Clear();
+        EXPECT_FALSE(ClickGround());
+        const std::vector<uint8_t> expected = {0xC1, 0x06, 0x23, 10, 10, 15};
+        if (r.sent) { EXPECT_EQ(m_Wire.Next(EncryptedSize(expected.size())), expected); }
+        EXPECT_TRUE(m_Wire.Quiet());
+        EXPECT_EQ(g_iHeroClickRepeat, 0);
+        EXPECT_EQ(g_iHeroClickDelay, 6);
+    }
 }
 
 TEST_F(GroundDrop, AWornItemIsDroppedByItsEquipmentSlot) {
