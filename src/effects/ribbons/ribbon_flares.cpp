@@ -210,13 +210,22 @@ void Column(RibbonTrail& r) {
     }
 }
 
+// A source whose target died takes that target's sources of its sub-type with it; one without a target
+// goes alone (a null target would match every source in the world).
+bool SourceLost(RibbonTrail& r, int subType) {
+    if (!r.Target) {
+        r.Live = 0;
+        return true;
+    }
+    if (r.Target->Live) return false;
+    RemoveRibbons(32131, r.Target, subType);
+    return true;
+}
+
 // False when it ended early.
 bool SparkOrbit(RibbonTrail& r) {
     r.Angle[2] += 15.0f;
-    if (!r.Target || !r.Target->Live) {
-        RemoveRibbons(32131, r.Target, 42);
-        return false;
-    }
+    if (SourceLost(r, 42)) return false;
     r.LifeTime = 100;
     mat34_t m;
     EulerToMatrix(r.Angle, m);
@@ -234,10 +243,7 @@ bool SparkOrbit(RibbonTrail& r) {
 
 // False when it ended early.
 bool SparkSource(RibbonTrail& r) {
-    if (!r.Target || !r.Target->Live) {
-        RemoveRibbons(32131, r.Target, 43);
-        return false;
-    }
+    if (SourceLost(r, 43)) return false;
     r.LifeTime = 100;
     if (Random() % 3 == 0) {
         VectorCopy(r.Target->Position, r.Position);
