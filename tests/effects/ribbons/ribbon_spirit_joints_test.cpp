@@ -102,7 +102,7 @@ TEST_F(SpiritJointTest, TheStrikeFrameEndsWithTheCastersSerialAndCarriesANewMagi
     nettest::RequestWire wire;
     ASSERT_TRUE(wire.Open(151));
     for (int i = 0; i < MAX_CHARACTERS; ++i)
-        if (i != 5) g_Characters[i].Object.Live = 0;
+        if (i != 5 && &g_Characters[i] != g_pHero) g_Characters[i].Object.Live = 0;
     g_Characters[5].Key = 0x0345;
     g_MagicSerial = 20;
     SpawnRibbon(32220, here, here, zero, 0, hero, 80.0f, 12, 3, 0x2D, -1, nullptr, -1);
