@@ -1,6 +1,7 @@
 // Tests of the stones, shards, bones and falling rocks: how they fly, bounce, shatter and end.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -39,6 +40,29 @@ TEST_F(StoneTest, BouncingPieceLosesHalfItsSpeedAndTiltsFourTimesAsMuchOnTheBoun
     EXPECT_NEAR(EffectGravity(o), 6.5f, 1e-4f);  // -10, then -3 more in the fall: -13 reversed and halved
     EXPECT_NEAR(tilt - o->Angle[0], o->Scale * 128.0f, 1e-3f);
     EXPECT_EQ(EffectLifeTime(o), life - 5);  // 4 for the bounce, 1 by the frame
+}
+
+// A fragment draws its life, scale, vertical speed, heading and drift in that order.
+TEST_F(StoneTest, FragmentsDrawLifeScaleVerticalSpeedHeadingAndDriftInThatOrder) {
+    struct Case {
+        int type, subType;
+        float scaleArgument, scale;
+    };
+    const Case cases[] = {{235, 13, 2.0f, 10 * 0.08f * 2.0f}, {236, 14, 1.0f, 10 * 0.08f}, {258, 1, 0.0f, 10 * 0.04f}};
+    for (const Case& c : cases) {
+        for (OBJECT& e : g_EffectPool) e.Reset();
+        SetRandomScript({5, 7, 1, 90, 36});
+        OBJECT* o = Make(c.type, c.subType, nullptr, c.scaleArgument);
+        ASSERT_NE(o, nullptr) << c.type << "/" << c.subType;
+        EXPECT_EQ(EffectLifeTime(o), 25) << c.type << "/" << c.subType;
+        EXPECT_NEAR(o->Scale, c.scale, 1e-5f) << c.type << "/" << c.subType;
+        EXPECT_FLOAT_EQ(EffectGravity(o), 4.0f) << c.type << "/" << c.subType;
+        EXPECT_FLOAT_EQ(o->Angle[2], 90.0f) << c.type << "/" << c.subType;
+        // A drift of 10 turned by a heading of 90, then raised by 15.
+        const float* drift = EffectSecondAngle(o);
+        EXPECT_NEAR(std::hypot(drift[0], drift[1]), 10.0f, 1e-3f) << c.type << "/" << c.subType;
+        EXPECT_NEAR(drift[2], 15.0f, 1e-3f) << c.type << "/" << c.subType;
+    }
 }
 
 TEST_F(StoneTest, CrashingRockMakesFivePiecesAndShakesTheCamera) {
