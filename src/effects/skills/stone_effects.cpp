@@ -223,7 +223,7 @@ void TumblingStep(OBJECT* o) {
     }
     EffectGravity(o) -= 3.0f;
     const float ground = Ground(o);
-    if (ground > o->Position[2] && !OverVoidTile(o)) {
+    if (ground > o->Position[2]) {
         o->Position[2] = ground;
         EffectGravity(o) *= -0.5f;
         EffectLifeTime(o) -= 4;
@@ -293,7 +293,7 @@ bool UpdateShedStone(OBJECT* o, int, const EffectTickLights&) {
     o->Position[2] += EffectGravity(o);
     EffectGravity(o) -= 1.0f;
     const float ground = Ground(o);
-    if (ground > o->Position[2] && !OverVoidTile(o)) {
+    if (ground > o->Position[2]) {
         o->Position[2] = ground;
         EffectGravity(o) *= -0.4f;
         EffectLifeTime(o) -= 4;

@@ -42,6 +42,25 @@ TEST_F(StoneTest, BouncingPieceLosesHalfItsSpeedAndTiltsFourTimesAsMuchOnTheBoun
     EXPECT_EQ(EffectLifeTime(o), life - 5);  // 4 for the bounce, 1 by the frame
 }
 
+// Only the falling rocks look for a void: every other piece bounces on the ground wherever it is.
+TEST_F(StoneTest, FallingPiecesBounceOverAVoidTileToo) {
+    MakeVoid(origin);
+    const struct {
+        int type, subType;
+    } cases[] = {{237, 0}, {237, 13}, {235, 0}, {235, 10}, {236, 12}, {281, 0}, {282, 13}};
+    for (const auto& c : cases) {
+        for (OBJECT& e : g_EffectPool) e.Reset();
+        OBJECT* o = Make(c.type, c.subType);
+        ASSERT_NE(o, nullptr) << c.type << "/" << c.subType;
+        o->Position[2] = 1.0f;
+        EffectGravity(o) = -10.0f;
+        const int life = EffectLifeTime(o);
+        Tick(o);
+        EXPECT_NEAR(EffectGravity(o), 6.5f, 1e-4f) << c.type << "/" << c.subType;
+        EXPECT_EQ(EffectLifeTime(o), life - 5) << c.type << "/" << c.subType;
+    }
+}
+
 // A fragment draws its life, scale, vertical speed, heading and drift in that order.
 TEST_F(StoneTest, FragmentsDrawLifeScaleVerticalSpeedHeadingAndDriftInThatOrder) {
     struct Case {
