@@ -165,7 +165,7 @@ void CreateEnergyJointRibbon(RibbonTrail* ribbon, const RibbonSpawnArgs& args) {
 
 bool UpdateEnergyJointRibbon(RibbonTrail* ribbon, int, const mat34_t, const RibbonRunStart&) {
     RibbonTrail& r = *ribbon;
-    if (!LiveRibbonTarget(r) && NeedsTarget(r.SubType)) {
+    if (!r.Target && NeedsTarget(r.SubType)) {
         r.Live = 0;
         return false;
     }

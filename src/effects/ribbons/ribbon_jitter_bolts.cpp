@@ -47,7 +47,7 @@ void CreateJitterBoltRibbon(RibbonTrail* ribbon, const RibbonSpawnArgs&) {
 
 bool UpdateJitterBoltRibbon(RibbonTrail* ribbon, int, const mat34_t, const RibbonRunStart&) {
     RibbonTrail& r = *ribbon;
-    if (!LiveRibbonTarget(r)) {
+    if (!r.Target) {
         r.Live = 0;
         return false;
     }

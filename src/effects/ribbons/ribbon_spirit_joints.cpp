@@ -346,8 +346,6 @@ void CreateSpiritJointRibbon(RibbonTrail* ribbon, const RibbonSpawnArgs& args) {
 
 bool UpdateSpiritJointRibbon(RibbonTrail* ribbon, int slotIndex, const mat34_t, const RibbonRunStart& start) {
     RibbonTrail& r = *ribbon;
-    // A freed target is let go: a spirit flies on to its last point, a carrier moves nothing.
-    LiveRibbonTarget(r);
     switch (r.SubType) {
     case 0: HomingSpirit(r, start); break;
     case 1: {
