@@ -14,8 +14,8 @@ protected:
     }
 };
 
-// The target dies, a tick passes, and a new object takes the slot elsewhere: no ribbon may follow or
-// move it.
+// The target dies, a tick passes, and a new object takes the slot elsewhere: no ribbon of any family
+// may follow or move it.
 TEST_F(FreedTargetTest, NoRibbonFollowsWhatTakesItsTargetsFreedSlot) {
     struct Case {
         int type, subType;
@@ -24,7 +24,9 @@ TEST_F(FreedTargetTest, NoRibbonFollowsWhatTakesItsTargetsFreedSlot) {
     const Case cases[] = {
         {32224, 9, 20.0f},  {32224, 10, 20.0f}, {32224, 14, 20.0f}, {32224, 15, 20.0f}, {32224, 1, 20.0f},
         {32220, 0, 20.0f},  {32220, 15, 20.0f}, {32284, 18, 20.0f}, {32019, 0, 20.0f},  {32138, 1, 20.0f},
-        {32131, 7, 20.0f},  {32131, 45, 20.0f}, {32131, 46, 20.0f}, {32131, 47, 20.0f},
+        {32131, 7, 20.0f},  {32131, 45, 20.0f}, {32131, 46, 20.0f}, {32131, 47, 20.0f}, {32131, 14, 20.0f},
+        {32131, 16, 20.0f}, {32131, 17, 20.0f}, {32131, 0, 20.0f},  {322, 0, 20.0f},    {32132, 16, 20.0f},
+        {32132, 6, 20.0f},
     };
     const float elsewhere[3] = {here[0] + 3000.0f, here[1] + 2000.0f, 0.0f};
     for (const Case& c : cases) {
