@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -69,6 +70,31 @@ TEST_F(MeteorTest, BurningRockSetUpOfEverySubType) {
             EXPECT_FLOAT_EQ(r.Width, c.ribbonWidth) << c.subType;
         }
         EXPECT_EQ(ribbons, c.ribbonWidth > 0.0f ? 1 : 0) << c.subType;
+        // Two ticks high in the air: the glow of step B, the frame's move by the velocity turned by the
+        // angle (the second angle for the green rocks), and the life, which sub-type 3 spends twice.
+        rock->Position[2] = 5000.0f;
+        for (int tick = 1; tick <= 2; ++tick) {
+            const float was[3] = {rock->Position[0], rock->Position[1], rock->Position[2]};
+            const float* v = EffectVelocity(rock);
+            const float speed = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+            UpdateEffect(rock, static_cast<int>(rock - g_EffectPool));
+            ASSERT_TRUE(rock->Live) << c.subType << " tick " << tick;
+            EXPECT_EQ(EffectLifeTime(rock), c.life - tick * (c.subType == 3 ? 2 : 1)) << c.subType;
+            const float glow = rock->BlendMeshLight;
+            if (c.subType == 0 || c.subType == 6 || c.subType == 7) {
+                EXPECT_GE(glow, 0.4f - 1e-5f) << c.subType;
+                EXPECT_LE(glow, 0.7f + 1e-5f) << c.subType;
+            } else {
+                EXPECT_FLOAT_EQ(glow, 0.0f) << c.subType;
+            }
+            if (c.subType == 3 || c.subType == 5) { EXPECT_EQ(rock->HiddenMesh, 0) << c.subType; }
+            if (c.subType >= 6 && c.subType <= 8) {
+                for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(rock->Angle[k], EffectSecondAngle(rock)[k]) << c.subType;
+            }
+            if (c.subType == 5 || c.subType == 3) continue;  // the bounce and the double run move them more
+            const float d[3] = {rock->Position[0] - was[0], rock->Position[1] - was[1], rock->Position[2] - was[2]};
+            EXPECT_NEAR(std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]), speed, 1e-2f) << c.subType << " tick " << tick;
+        }
     }
 }
 
