@@ -93,7 +93,8 @@ TEST_F(MeteorTest, BurningRockSetUpOfEverySubType) {
             }
             if (c.subType == 5 || c.subType == 3) continue;  // the bounce and the double run move them more
             const float d[3] = {rock->Position[0] - was[0], rock->Position[1] - was[1], rock->Position[2] - was[2]};
-            EXPECT_NEAR(std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]), speed, 1e-2f) << c.subType << " tick " << tick;
+            EXPECT_NEAR(std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]), speed, 1e-2f)
+                << c.subType << " tick " << tick;
         }
     }
 }
