@@ -2,6 +2,7 @@
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
 #include "data/object_records.h"
+#include "effects/followed_object.h"
 #include "effects/particles/particle_steps.h"
 #include "effects/particles/particle_types.h"
 
@@ -14,7 +15,7 @@ void UpdateBoneGlow(Particle& p) {
     const bool slow = p.SubType < 2;
     const bool left = p.SubType % 2 == 1;
     p.Rotation += (slow ? 5.0f : 20.0f) * (left ? -1.0f : 1.0f);
-    OBJECT* owner = p.Target;
+    OBJECT* owner = LiveFollowed(p.Target);
     // A missing bone is logged by the query and leaves the glow where it was.
     if (owner && owner->Type >= 0 && owner->Type < MAX_MODELS)
         g_ModelTable[owner->Type].TransformByObjectBone(p.Position, owner, left ? 28 : 37);

@@ -4,6 +4,7 @@
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
+#include "effects/followed_object.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/particles/particle_types.h"
 
@@ -315,7 +316,7 @@ void UpdateCloud(Particle& p) {
         if (p.Scale > 0.0f) p.Scale -= 0.001f;
         if (p.TurningForce[1] > 0.0f) p.TurningForce[1] -= 0.5f;
         const float a = (g_fWorldTime + p.Rotation) * p.TurningForce[0];
-        const float* owner = p.Target ? p.Target->Position : nullptr;
+        const float* owner = LiveFollowed(p.Target) ? p.Target->Position : nullptr;
         p.Position[0] = (owner ? owner[0] : 0.0f) + p.StartPosition[0] + std::cos(a) * p.TurningForce[1];
         p.Position[1] = (owner ? owner[1] : 0.0f) + p.StartPosition[1] + std::sin(a) * p.TurningForce[1];
         p.Position[2] += Rf(10) / 10.0f;
@@ -334,7 +335,7 @@ void UpdateCloud(Particle& p) {
         break;
     case 13: p.Rotation += p.Gravity * 1.5f; break;
     default:
-        if (p.Target && p.Target->Visible == 1) p.LifeTime = 50;
+        if (LiveFollowed(p.Target) && p.Target->Visible == 1) p.LifeTime = 50;
         if (p.LifeTime <= 0) EndKeptWisp(p);
         p.Position[2] = p.StartPosition[2] + 20.0f * std::sin((g_fWorldTime + p.Gravity) / 5000.0f);
         if (p.SubType == 1 || p.SubType == 4)
@@ -353,7 +354,7 @@ void CreatePuff(Particle& p, float scale, const float light[3]) {
         p.Position[0] += Rf(20) - 10.0f;
         p.Position[1] += Rf(20) - 10.0f;
     };
-    const float* owner = p.Target ? p.Target->Position : nullptr;
+    const float* owner = LiveFollowed(p.Target) ? p.Target->Position : nullptr;
     switch (p.SubType) {
     case 0: case 2:
         smokeOneIn(4);
@@ -434,7 +435,7 @@ void CreatePuff(Particle& p, float scale, const float light[3]) {
 
 // The puff keeps its offset from a moving owner.
 void FollowOwner(Particle& p) {
-    if (!p.Target) return;
+    if (!LiveFollowed(p.Target)) return;
     for (int c = 0; c < 3; ++c) {
         p.Position[c] = p.Position[c] - p.StartPosition[c] + p.Target->Position[c];
         p.StartPosition[c] = p.Target->Position[c];

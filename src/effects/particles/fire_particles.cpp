@@ -6,6 +6,7 @@
 
 #include "core/scene_state.h"
 #include "data/object_records.h"
+#include "effects/followed_object.h"
 #include "effects/particles/particle_steps.h"
 #include "effects/particles/particle_types.h"
 
@@ -86,7 +87,7 @@ void UpdateTongue(Particle& p) {
     case 8: p.Scale *= 0.95f; p.Rotation += 5.0f; break;
     case 9:
         // An owner-bound tongue without its owner burns on where it is.
-        if (p.Target)
+        if (LiveFollowed(p.Target))
             for (int c = 0; c < 3; ++c) p.Position[c] = p.Target->Position[c] + p.StartPosition[c];
         p.Gravity += static_cast<float>((Random() % 60 + 60) / 100);
         p.Scale -= p.Gravity / 90.0f;
@@ -237,7 +238,7 @@ void CreateFlame(Particle& p, float scale, const float light[3]) {
         p.LifeTime = 5;
         Grow(p);
         p.Gravity = 10.0f;
-        if (p.Target)
+        if (LiveFollowed(p.Target))
             for (int c = 0; c < 3; ++c) p.StartPosition[c] = p.Target->Position[c];
         Glow(p);
         break;
@@ -291,7 +292,7 @@ void UpdateFlame(Particle& p) {
     case 2: case 5: Rot(p); DimBy(p, 0.05f); break;
     case 3: Rot(p); break;
     case 4:
-        if (p.Target) {
+        if (LiveFollowed(p.Target)) {
             for (int c = 0; c < 3; ++c) p.Position[c] += p.Target->Position[c] - p.StartPosition[c];
             for (int c = 0; c < 3; ++c) p.StartPosition[c] = p.Target->Position[c];
         }

@@ -7,6 +7,7 @@
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
+#include "effects/followed_object.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/particles/particle_types.h"
 
@@ -122,14 +123,14 @@ void UpdateFlare(Particle& p) {
         ScaleLight(p, 0.9f);
         p.Scale *= 0.85f;
         p.Gravity += 5.0f;
-        if (p.Target) {
+        if (LiveFollowed(p.Target)) {
             p.Position[0] = p.Target->Position[0] + 2.0f;
             p.Position[1] = p.Target->Position[1] - 2.0f;
             p.Position[2] = p.Target->Position[2] + p.Gravity;
         }
         break;
     case 4: {
-        const OBJECT* o = p.Target;
+        const OBJECT* o = LiveFollowed(p.Target);
         if (o && o->Type == 1129 && o->Kind == 1) {
             RideOwnerBone(p, *o);
         } else {

@@ -6,6 +6,7 @@
 #include "core/math_3d.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
+#include "effects/followed_object.h"
 #include "effects/particles/particle_steps.h"
 #include "effects/particles/particle_types.h"
 #include "world/terrain_grids.h"
@@ -116,7 +117,7 @@ void UpdateFlare(Particle& p) {
         p.Scale -= 0.002f;
         if (p.LifeTime <= 35) DivideParticleLight(p, 1.1f);
     }
-    if (p.SubType == 0 && p.Target && StopsTheFlare(p.Target->CurrentAction)) StartStill(p);
+    if (p.SubType == 0 && LiveFollowed(p.Target) && StopsTheFlare(p.Target->CurrentAction)) StartStill(p);
 }
 
 void CreateSpiralFlare(Particle& p, float scale) {

@@ -8,6 +8,7 @@
 #include "core/scene_state.h"
 #include "data/buffs/buff.h"
 #include "data/object_records.h"
+#include "effects/followed_object.h"
 #include "effects/particles/particle_steps.h"
 #include "effects/particles/particle_types.h"
 #include "world/terrain_queries.h"
@@ -83,7 +84,7 @@ void UpdateOrbitingPuff(Particle& p) {
     const float l = p.LifeTime < 10 ? 1.0f - static_cast<float>(10 - p.LifeTime) * 0.1f : 1.0f;
     SetParticleLight(p, l, l, l);
     // Without an owner it circles the point it was made at.
-    if (p.Target) {
+    if (LiveFollowed(p.Target)) {
         float offset[3];
         Turned(p.Angle, p.StartPosition[0], p.StartPosition[1], p.StartPosition[2], offset);
         for (int c = 0; c < 3; ++c) p.Position[c] = p.Target->Position[c] + offset[c];
@@ -176,7 +177,7 @@ void UpdateMist(Particle& p) {
     else p.Alpha -= 0.1f;
     if (p.Alpha < 0.1f) EndParticle(p);
     for (int c = 0; c < 3; ++c) p.Light[c] = p.Alpha * p.TurningForce[c];
-    OBJECT* owner = p.Target;
+    OBJECT* owner = LiveFollowed(p.Target);
     // Without an owner there is no bone to cling to nor a buff to go on with.
     if (!owner) return;
     float at[3] = {p.Position[0], p.Position[1], p.Position[2]};

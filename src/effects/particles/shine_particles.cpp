@@ -3,6 +3,7 @@
 
 #include "core/math_3d.h"
 #include "data/object_records.h"
+#include "effects/followed_object.h"
 #include "effects/particles/particle_steps.h"
 #include "effects/particles/particle_types.h"
 #include "effects/sprite_pool.h"
@@ -165,7 +166,7 @@ void UpdateHandTwinkle(Particle& p) {
         return;
     }
     if (p.SubType == 99) {
-        if (p.Target) {
+        if (LiveFollowed(p.Target)) {
             for (int c = 0; c < 3; ++c) p.Position[c] = p.Target->Position[c];
             p.Position[2] += 50.0f;
         }

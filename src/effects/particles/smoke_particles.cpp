@@ -4,6 +4,7 @@
 
 #include "core/scene_state.h"
 #include "data/object_records.h"
+#include "effects/followed_object.h"
 #include "effects/particles/particle_steps.h"
 #include "effects/particles/particle_types.h"
 #include "world/terrain_queries.h"
@@ -406,7 +407,7 @@ void UpdateSpecialSmoke(Particle& p) {
     case 36:
         if (p.LifeTime >= 23) {
             // Without an owner the puff stays where it was spawned.
-            if (p.Target)
+            if (LiveFollowed(p.Target))
                 for (int c = 0; c < 3; ++c) p.Position[c] = p.Target->Position[c] + p.StartPosition[c];
         } else {
             p.Gravity += 0.1f * p.Scale;

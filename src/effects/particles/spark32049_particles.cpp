@@ -3,6 +3,7 @@
 
 #include "core/scene_state.h"
 #include "data/object_records.h"
+#include "effects/followed_object.h"
 #include "effects/particles/particle_steps.h"
 #include "effects/particles/particle_types.h"
 #include "world/terrain_queries.h"
@@ -18,7 +19,7 @@ void AimAtOwner(Particle& p, float steps) {
     for (float& c : p.Angle) c = 0.0f;
     for (int c = 0; c < 3; ++c) {
         p.StartPosition[c] = p.Position[c];
-        p.Velocity[c] = p.Target ? (p.Target->Position[c] - p.Position[c]) / steps : 0.0f;
+        p.Velocity[c] = LiveFollowed(p.Target) ? (p.Target->Position[c] - p.Position[c]) / steps : 0.0f;
     }
 }
 
@@ -294,7 +295,7 @@ void Update(Particle& p) {
     case 4:
         FlyToOwner(p, 0.08f);
         // The owner's last step rides along for this tick only: StartPosition was saved before it.
-        if (p.Target)
+        if (LiveFollowed(p.Target))
             for (int c = 0; c < 3; ++c) p.Position[c] += p.Target->Position[c] - p.Target->PriorPosition[c];
         break;
     case 5: p.Scale *= 0.9f; DivideParticleLight(p, 1.03f); break;

@@ -3,6 +3,7 @@
 #include "assets/bmd_model.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
+#include "effects/followed_object.h"
 #include "effects/skills/explosion_bursts.h"
 #include "effects/particles/particle_steps.h"
 #include "effects/particles/particle_types.h"
@@ -13,14 +14,14 @@ namespace {
 
 // The owner's bone in world space; a missing owner, model or bone keeps the particle where it is.
 void FollowOwnerBone(Particle& p, int bone) {
-    BmdModel* model = p.Target ? GetModel(p.Target->Type) : nullptr;
+    BmdModel* model = LiveFollowed(p.Target) ? GetModel(p.Target->Type) : nullptr;
     float at[3];
     if (model && model->TransformByObjectBone(at, p.Target, bone))
         for (int c = 0; c < 3; ++c) p.Position[c] = at[c];
 }
 
 void AboveOwner(Particle& p, float height) {
-    if (!p.Target) return;
+    if (!LiveFollowed(p.Target)) return;
     for (int c = 0; c < 3; ++c) p.Position[c] = p.Target->Position[c];
     p.Position[2] += height;
 }
@@ -92,7 +93,7 @@ void CreateBallisticSpark(Particle& p, float scale) {
         SetTurnedVelocity(p, p.Angle, 0.0f, (RandomFloat(20) + 20.0f) * 0.1f, 0.0f);
         break;
     case 5:
-        if (p.Target)
+        if (LiveFollowed(p.Target))
             for (int c = 0; c < 3; ++c) p.StartPosition[c] = p.Target->Position[c];
         p.Scale = scale;
         p.LifeTime = Random() % 4 + 12;
@@ -119,7 +120,7 @@ void UpdateBallisticSpark(Particle& p) {
     BounceOnTerrain(p);
     AddVelocityOnWorldAxes(p);
     // 5 and 6 ride along with their owner; without one they fly on their own.
-    if ((sub == 5 || sub == 6) && p.Target) {
+    if ((sub == 5 || sub == 6) && LiveFollowed(p.Target)) {
         for (int c = 0; c < 3; ++c) {
             const float d = p.StartPosition[c] - p.Target->Position[c];
             p.StartPosition[c] = p.Target->Position[c];
@@ -152,7 +153,7 @@ void UpdateSparkSheet(Particle& p) {
         }
         break;
     case 2: case 3:
-        if (!p.Target) break;
+        if (!LiveFollowed(p.Target)) break;
         p.Frame = (16 - p.LifeTime) / 4;
         FollowOwnerBone(p, p.SubType == 2 ? 37 : 28);
         break;

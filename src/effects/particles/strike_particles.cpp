@@ -7,6 +7,7 @@
 #include "core/math_3d.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
+#include "effects/followed_object.h"
 #include "effects/particles/particle_steps.h"
 #include "effects/particles/particle_types.h"
 
@@ -47,7 +48,7 @@ void OpenFlight(Particle& p, float lift) {
 // A chip flies off a random bone of its owner; an owner without bones gives none.
 void OpenBoneChip(Particle& p) {
     p.TexType = 32263;
-    BmdModel* model = OwnerModel(p.Target);
+    BmdModel* model = OwnerModel(LiveFollowed(p.Target));
     if (!model || model->BoneCount <= 0) {
         EndParticle(p);
         return;
@@ -188,7 +189,7 @@ float Distance(const float a[3], const float b[3]) {
 }
 
 void UpdateStreak(Particle& p) {
-    OBJECT* o = p.Target;
+    OBJECT* o = LiveFollowed(p.Target);
     if ((p.SubType == 1 || p.SubType == 2) && o && o->CurrentAction == kQuickAction) {
         p.LifeTime -= 2;
         // Counted out here, it ends now rather than one drawn tick later.
@@ -262,7 +263,7 @@ void UpdatePoundingBall(Particle& p) {
         if (p.SubType == 1) LifeLight(p, 10.0f);
         break;
     case 2:
-        if (p.Target)
+        if (LiveFollowed(p.Target))
             for (int c = 0; c < 3; ++c) p.Angle[c] = p.Target->Angle[c];
         p.Scale -= 0.06f;
         LifeLight(p, 10.0f);

@@ -7,6 +7,7 @@
 #include "core/random.h"
 #include "data/object_records.h"
 #include "effects/bone_poses.h"
+#include "effects/followed_object.h"
 #include "effects/sprite_pool.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
@@ -57,10 +58,7 @@ bool RibbonBonePoint(OBJECT* target, int model, int bone, const float local[3], 
     return true;
 }
 
-OBJECT* LiveRibbonTarget(RibbonTrail& r) {
-    if (r.Target && !r.Target->Live) r.Target = nullptr;
-    return r.Target;
-}
+OBJECT* LiveRibbonTarget(RibbonTrail& r) { return LiveFollowed(r.Target); }
 
 bool PutRibbonOnTargetBone(RibbonTrail& r, float frame, int bone) {
     OBJECT* t = r.Target;

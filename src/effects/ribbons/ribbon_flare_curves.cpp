@@ -106,7 +106,7 @@ void Helix(RibbonTrail& r) {
 bool Swirl(RibbonTrail& r, int slotIndex) {
     const int sub = r.SubType;
     const bool spell = sub == 11 || sub == 25;
-    if (spell && (!r.Target || !r.Target->Live)) {
+    if (spell && !r.Target) {
         r.Live = 0;
         r.LifeTime = -1;
         return false;

@@ -210,13 +210,19 @@ void Column(RibbonTrail& r) {
     }
 }
 
+// A source without a target goes alone: the frame lets go of a target whose slot was freed, so every
+// source of that target ends in its own turn (a call to free the target's sources with a null target
+// would match every source in the world).
+bool SourceLost(RibbonTrail& r) {
+    if (r.Target) return false;
+    r.Live = 0;
+    return true;
+}
+
 // False when it ended early.
 bool SparkOrbit(RibbonTrail& r) {
     r.Angle[2] += 15.0f;
-    if (!r.Target || !r.Target->Live) {
-        RemoveRibbons(32131, r.Target, 42);
-        return false;
-    }
+    if (SourceLost(r)) return false;
     r.LifeTime = 100;
     mat34_t m;
     EulerToMatrix(r.Angle, m);
@@ -234,10 +240,7 @@ bool SparkOrbit(RibbonTrail& r) {
 
 // False when it ended early.
 bool SparkSource(RibbonTrail& r) {
-    if (!r.Target || !r.Target->Live) {
-        RemoveRibbons(32131, r.Target, 43);
-        return false;
-    }
+    if (SourceLost(r)) return false;
     r.LifeTime = 100;
     if (Random() % 3 == 0) {
         VectorCopy(r.Target->Position, r.Position);

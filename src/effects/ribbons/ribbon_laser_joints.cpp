@@ -103,10 +103,9 @@ void Glow(RibbonTrail& r) {
     }
 }
 
-// The target's point a bolt homes on; a target whose slot was freed is let go, and the bolt goes on to
-// where it last saw it instead of following whatever takes the slot next.
+// The target's point a bolt homes on; without a target (the frame lets go of one whose slot was freed)
+// the bolt goes on to where it last saw it.
 bool AimAtTarget(RibbonTrail& r, float height) {
-    LiveRibbonTarget(r);
     return TargetPointAbove(r, height, r.TargetPosition);
 }
 
@@ -288,7 +287,7 @@ bool UpdateLaserJointRibbon(RibbonTrail* ribbon, int, const mat34_t, const Ribbo
         return true;
     }
     // Anchored: gone with the target, tail and all.
-    if (!LiveRibbonTarget(r)) {
+    if (!r.Target) {
         r.Live = 0;
         return false;
     }

@@ -32,7 +32,7 @@ void CreateLavaRibbon(RibbonTrail* ribbon, const RibbonSpawnArgs& args) {
 
 bool UpdateLavaRibbon(RibbonTrail* ribbon, int, const mat34_t, const RibbonRunStart&) {
     RibbonTrail& r = *ribbon;
-    if (!LiveRibbonTarget(r)) {
+    if (!r.Target) {
         r.Live = 0;
         return false;
     }

@@ -172,7 +172,7 @@ void PlaceOnOrbit(RibbonTrail& r, int slotIndex) {
 // False when the orbit ended this tick.
 bool Orbit(RibbonTrail& r, int slotIndex) {
     OBJECT* t = r.Target;
-    if (!t->Live) {
+    if (!t || !t->Live) {
         r.LifeTime = 0;
         r.Live = 0;
         return false;

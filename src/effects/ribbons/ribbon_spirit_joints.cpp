@@ -75,8 +75,8 @@ void HomingSpirit(RibbonTrail& r, const RibbonRunStart& start) {
             return;
         }
         if (r.LifeTime % 15 == 0 && HeroIsTarget(r)) {
-            uint8_t serial = r.Serial;
-            RequestAreaAttack(r.SkillIndex, r.Position, SPIRIT_STRIKE_RANGE, &serial, r.TargetKey, r.SkillCounter);
+            // The skill counter is the buffer the new magic serial lands in; the caster's serial closes the frame.
+            RequestAreaAttack(r.SkillIndex, r.Position, SPIRIT_STRIKE_RANGE, &r.SkillCounter, r.TargetKey, r.Serial);
         }
     }
     TargetPointAbove(r, 80.0f, r.TargetPosition);

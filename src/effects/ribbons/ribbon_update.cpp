@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "effects/ribbons/ribbon_family_helpers.h"
 #include "effects/ribbons/ribbon_tail.h"
 #include "effects/ribbons/ribbon_type_table.h"
 
@@ -44,6 +45,9 @@ bool RunRibbon(RibbonTrail& r, int slotIndex) {
         RotateVector(step, m, moved);
         VectorAdd(r.Position, moved, r.Position);
     }
+    // Every rule sees a live target or none: one whose slot was freed is let go before the rule runs, so
+    // no ribbon follows (or moves) whatever takes the slot next.
+    LiveRibbonTarget(r);
     if (RibbonBehaviour behaviour = s_Behaviours.Of(r.Type))
         if (!behaviour(&r, slotIndex, m, start)) return false;
     if (r.TailEnabled) BuildRibbonTail(&r, m, r.Type == 32223 && r.SubType == 54);

@@ -201,7 +201,10 @@ void StepBurningBody(OBJECT* o) {
         float p[3];
         if (!BoneOf(body, bone, p)) continue;
         if (Random() % 60 == 0) SpawnParticle(kFlare01, p, o->Angle, glow, 5, Rand(20, -10) * 0.1f + 5.0f);
-        if (Random() % 5 == 0) SpawnParticle(MegaLightning(), p, o->Angle, bolt, 0, Rand(70, 22) * 0.01f);
+        if (Random() % 5 == 0) {
+            const int texture = MegaLightning();
+            SpawnParticle(texture, p, o->Angle, bolt, 0, Rand(70, 22) * 0.01f);
+        }
     }
     SpawnParticle(kSmoke01, o->Position, o->Angle, red, 58, 1.0f);
     if (Random() % 4 == 0) SpawnParticle(kSmoke01, o->Position, o->Angle, red, 54, 2.8f);

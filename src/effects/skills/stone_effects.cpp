@@ -45,11 +45,12 @@ void SetFragmentDrift(OBJECT* o) {
     drift[2] += 15.0f;
 }
 
-void CreateFragment(OBJECT* o, float scale) {
+// The scale is (r(13) + 3) x step, drawn after the life.
+void CreateFragment(OBJECT* o, float scaleStep) {
     float* velocity = EffectVelocity(o);
     velocity[0] = velocity[1] = velocity[2] = 0.0f;
     EffectLifeTime(o) = 20 + Random() % 16;
-    o->Scale = scale;
+    o->Scale = static_cast<float>(Random() % 13 + 3) * scaleStep;
     EffectGravity(o) = static_cast<float>(3 + Random() % 3);
     o->Angle[2] = RandomHeading();
     SetFragmentDrift(o);
@@ -123,14 +124,14 @@ void CreateStone(OBJECT* o) {
         o->Angle[2] = RandomHeading();
         return;
     case 13:
-    case 14: CreateFragment(o, static_cast<float>(Random() % 13 + 3) * 0.08f * scaleArgument); return;
+    case 14: CreateFragment(o, 0.08f * scaleArgument); return;
     default: CreateDebris(o); return;
     }
 }
 
 void CreateThrownStone(OBJECT* o) {
     if (o->Skin == 1) {
-        CreateFragment(o, static_cast<float>(Random() % 13 + 3) * 0.04f);
+        CreateFragment(o, 0.04f);
         return;
     }
     const bool snow = o->Type == 262;
@@ -222,7 +223,7 @@ void TumblingStep(OBJECT* o) {
     }
     EffectGravity(o) -= 3.0f;
     const float ground = Ground(o);
-    if (ground > o->Position[2] && !OverVoidTile(o)) {
+    if (ground > o->Position[2]) {
         o->Position[2] = ground;
         EffectGravity(o) *= -0.5f;
         EffectLifeTime(o) -= 4;

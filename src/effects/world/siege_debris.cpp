@@ -47,8 +47,9 @@ void CreatePiece(OBJECT* o) {
         CreateFallingRock(o);
         return;
     }
+    // Each piece draws its launch speed, its scale, then its vertical speed.
     float s = 0.0f;
-    float gravity = static_cast<float>(R(5) + 2);
+    int least = 2;
     switch (o->Type) {
     case 352:
     case 353:
@@ -64,7 +65,7 @@ void CreatePiece(OBJECT* o) {
     case 355:
         s = static_cast<float>(R(256) + 128) * 0.1f;
         o->Scale = static_cast<float>(R(2) + 7) * 0.1f;
-        gravity = static_cast<float>(R(5) + 6);
+        least = 6;
         break;
     case 367:
         s = static_cast<float>(R(128) + 32) * 0.1f;
@@ -73,17 +74,18 @@ void CreatePiece(OBJECT* o) {
     case 362:
         s = static_cast<float>(R(128) + 32) * 0.1f;
         o->Scale = static_cast<float>(R(3) + 3) * 0.1f;
-        gravity += static_cast<float>(R(5));
         break;
     default:  // the gate parts
         s = static_cast<float>(R(128) + 64) * 0.1f;
         o->Scale = static_cast<float>(R(2) + 7) * 0.1f;
         if (o->Skin == 2) o->Scale *= 0.6f;
-        if (o->Type == 356 && o->Skin == 0) {
-            o->Skin = 1;
-            gravity += static_cast<float>(R(5));
-        }
         break;
+    }
+    float gravity = static_cast<float>(R(5) + least);
+    if (o->Type == 362) gravity += static_cast<float>(R(5));
+    if (o->Type == 356 && o->Skin == 0) {
+        o->Skin = 1;
+        gravity += static_cast<float>(R(5));
     }
     EffectGravity(o) = gravity;
     EffectLifeTime(o) = R(16) + 32;

@@ -11,6 +11,7 @@ using fx::ParticleTest;
 
 TEST_F(ParticleTest, WispsLiveWhileTheOwnerIsShownAndFiftyTicksMore) {
     OBJECT owner{};
+    owner.Live = 1;  // a live owner: one whose slot was freed is let go
     owner.Visible = 1;
     owner.ParticleMarker = -2;  // the object has spawned its wisps
     for (int sub = 1; sub <= 4; ++sub) SpawnParticle(32146, origin, zero, white, sub, 1.0f, &owner);
@@ -34,6 +35,7 @@ TEST_F(ParticleTest, EveryOwnerKeptCloudClearsTheMarkerWhenItEnds) {
     for (int sub : {18, 19, 0, 7, 24}) {
         fx::ClearPools();
         OBJECT owner{};
+        owner.Live = 1;  // a live owner: one whose slot was freed is let go
         owner.ParticleMarker = -2;
         SpawnParticle(32146, origin, zero, white, sub, 1.0f, &owner);
         int ticks = 0;

@@ -90,6 +90,7 @@ TEST_F(FireTest, TonguesIgnoringTheScaleDrawFromTheSameRangeWhateverTheArgument)
 
 TEST_F(FireTest, TheOwnerBoundTongueSitsOnItsOffsetAboveTheOwner) {
     OBJECT owner;
+    owner.Live = 1;  // a live owner: one whose slot was freed is let go
     owner.Position[0] = 3000, owner.Position[1] = 4000, owner.Position[2] = 100;
     struct Case {
         int draw;
@@ -178,6 +179,7 @@ TEST_F(FireTest, LickingFlamesTurnTowardTheSideOfTheirOffset) {
 
 TEST_F(FireTest, TheOwnerFollowingFlameMovesWithItsOwner) {
     OBJECT owner;
+    owner.Live = 1;  // a live owner: one whose slot was freed is let go
     owner.Position[0] = 3000, owner.Position[1] = 4000, owner.Position[2] = 100;
     Particle& p = Spawn(32077, 4, origin, 1.0f, &owner);
     owner.Position[0] += 30;

@@ -113,6 +113,7 @@ TEST_F(ParticleTest, BoneSparkRidesTheOwnersBone) {
     bones[7][1][3] = 20.0f;
     bones[7][2][3] = 30.0f;
     OBJECT hero{};
+    hero.Live = 1;  // a live owner: one whose slot was freed is let go
     hero.Type = 1129;
     hero.Kind = 1;
     hero.BoneTransform = bones;

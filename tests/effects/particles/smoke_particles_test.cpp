@@ -266,6 +266,7 @@ TEST_F(SmokeTest, RisingFadesEndByTheirLifeFromTheScaleOrWhenTheirRedIsGone) {
 
 TEST_F(SmokeTest, TheOwnerBoundPuffFollowsItsOwnerAndStaysPutWithoutOne) {
     OBJECT owner;
+    owner.Live = 1;  // a live owner: one whose slot was freed is let go
     owner.Position[0] = 3000, owner.Position[1] = 4000, owner.Position[2] = 200;
     Script({10, 30, 20, 40});  // rotation, then the offset (5, -5, -40)
     Particle& bound = Spawn(36, origin, 1.0f, kLight, &owner);

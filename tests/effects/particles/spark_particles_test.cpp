@@ -98,6 +98,7 @@ TEST_F(SparkTest, TheTintedSparkKeepsItsLightWhileTheDarkOneTakesItsLifeFirst) {
 
 TEST_F(SparkTest, TheOwnerBoundSparksRideAlongWithTheirOwner) {
     OBJECT owner;
+    owner.Live = 1;  // a live owner: one whose slot was freed is let go
     const float high[3] = {1000, 2000, 5000};
     for (int sub : {5, 6}) {
         // Spawned where the owner stands, as their callers do.
@@ -133,6 +134,7 @@ TEST_F(SparkTest, TheExplosionEmitterIsNeverDrawnAndFiresFourExplosions) {
 
 TEST_F(SparkTest, BoneSparksKeepTheirPlaceWithoutAnOwnerOrABoneToFollow) {
     OBJECT boneless;
+    boneless.Live = 1;  // a live owner: one whose slot was freed is let go
     boneless.Type = 7;  // a model slot that holds no bones
     boneless.Position[0] = 5000, boneless.Position[1] = 5000;
     struct Case {
@@ -152,6 +154,7 @@ TEST_F(SparkTest, BoneSparksKeepTheirPlaceWithoutAnOwnerOrABoneToFollow) {
 
 TEST_F(SparkTest, ArcsSpinTwentyDegreesATickAndTheHoveringOneSitsAboveItsOwner) {
     OBJECT owner;
+    owner.Live = 1;  // a live owner: one whose slot was freed is let go
     owner.Position[0] = 3000, owner.Position[1] = 4000, owner.Position[2] = 120;
     Particle& hover = Spawn(32054, 5, origin, 1.0f, &owner);
     const float r0 = hover.Rotation;

@@ -82,6 +82,25 @@ TEST_F(FlareTest, ANarrowSpiralLetsGoWhenItsTargetAttacksAndAWideOneNever) {
     }
 }
 
+TEST_F(FlareTest, ASourceWithoutATargetEndsAloneAndOneWhoseTargetDiedTakesItsTargetsSources) {
+    for (int subType : {42, 43}) {
+        ClearEffectState();
+        SpawnRibbon(32131, here, here, zero, subType, nullptr, 10.0f);
+        SpawnRibbon(32131, here, here, zero, subType, other, 10.0f);
+        Tick();
+        EXPECT_FALSE(g_RibbonPool[0].Live && g_RibbonPool[0].SubType == subType) << subType;
+        EXPECT_EQ(g_RibbonPool[1].Live, 1) << subType << ": a source on a live target was freed";
+        // Its target gone, the second source frees every source of its sub-type on that target.
+        SpawnRibbon(32131, here, here, zero, subType, other, 10.0f);
+        other->Live = 0;
+        Tick();
+        other->Live = 1;
+        int left = 0;
+        for (const RibbonTrail& r : g_RibbonPool) left += r.Live && r.SubType == subType ? 1 : 0;
+        EXPECT_EQ(left, 0) << subType;
+    }
+}
+
 TEST_F(FlareTest, AHelixUsesUpItsLifeToTheNextMultipleOfTwelveEachTick) {
     SpawnRibbon(32131, here, aim, zero, 12, other, 10.0f);
     RibbonTrail& r = g_RibbonPool[0];

@@ -11,6 +11,7 @@
 #include "effects/ribbon_family_fixture.h"
 #include "effects/ribbons/ribbon_spirit_joints.h"
 #include "fakes/world_modules/world_calls.h"
+#include "net/request_wire.h"
 #include "world/terrain_grids.h"
 
 namespace fx {
@@ -95,6 +96,26 @@ TEST_F(SpiritJointTest, OnlyAWidth80SpiritAimedAtTheHeroStrikesEveryFifteenTicks
         EXPECT_FLOAT_EQ(r.Velocity, 70.0f);
         EXPECT_EQ(StrikeLives(r), c.lives) << "width " << c.width << " at hero " << c.atHero;
     }
+}
+
+TEST_F(SpiritJointTest, TheStrikeFrameEndsWithTheCastersSerialAndCarriesANewMagicSerial) {
+    nettest::RequestWire wire;
+    ASSERT_TRUE(wire.Open(151));
+    for (int i = 0; i < MAX_CHARACTERS; ++i)
+        if (i != 5 && &g_Characters[i] != g_pHero) g_Characters[i].Object.Live = 0;
+    g_Characters[5].Key = 0x0345;
+    g_MagicSerial = 20;
+    SpawnRibbon(32220, here, here, zero, 0, hero, 80.0f, 12, 3, 0x2D, -1, nullptr, -1);
+    RibbonTrail& r = g_RibbonPool[0];
+    r.LifeTime = 45;
+    const RibbonRunStart start{0.0f, 0.0f, 0.0f};
+    mat34_t m;
+    EulerToMatrix(r.Angle, m);
+    UpdateSpiritJointRibbon(&r, 0, m, start);
+    // C1 size DB skill(hi, lo) tileX tileY magic-serial count key(hi, lo) caster's serial.
+    const std::vector<uint8_t> frame = {0xC1, 12, 0xDB, 0x01, 0xA2, 123, 2, 21, 1, 0x03, 0x45, 0x2D};
+    EXPECT_EQ(wire.Next(nettest::EncryptedSize(frame.size())), frame);
+    EXPECT_TRUE(wire.Quiet());
 }
 
 TEST_F(SpiritJointTest, DuringASiegeOverAProtectedTileTheSpiritStopsAndLosesFourFifthsOfItsLife) {

@@ -31,6 +31,7 @@ protected:
         savedAttributeCells.assign(g_TerrainAttribute, g_TerrainAttribute + TERRAIN_CELLS);
         std::memset(g_TerrainAttribute, 0, sizeof g_TerrainAttribute);
         fakes::g_bCastleSiegeInProgress = false;
+        g_pHero->Object.Live = 1;  // a sweep lets go of a target that is not live
     }
     void TearDown() override {
         fakes::g_bCastleSiegeInProgress = false;

@@ -1,6 +1,7 @@
 // Tests of the stones, shards, bones and falling rocks: how they fly, bounce, shatter and end.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -39,6 +40,105 @@ TEST_F(StoneTest, BouncingPieceLosesHalfItsSpeedAndTiltsFourTimesAsMuchOnTheBoun
     EXPECT_NEAR(EffectGravity(o), 6.5f, 1e-4f);  // -10, then -3 more in the fall: -13 reversed and halved
     EXPECT_NEAR(tilt - o->Angle[0], o->Scale * 128.0f, 1e-3f);
     EXPECT_EQ(EffectLifeTime(o), life - 5);  // 4 for the bounce, 1 by the frame
+}
+
+// Only the falling rocks look for a void: every other piece bounces on the ground wherever it is.
+TEST_F(StoneTest, FallingPiecesBounceOverAVoidTileToo) {
+    MakeVoid(origin);
+    const struct {
+        int type, subType;
+    } cases[] = {{237, 0}, {237, 13}, {235, 0}, {235, 10}, {236, 12}, {281, 0}, {282, 13}};
+    for (const auto& c : cases) {
+        for (OBJECT& e : g_EffectPool) e.Reset();
+        OBJECT* o = Make(c.type, c.subType);
+        ASSERT_NE(o, nullptr) << c.type << "/" << c.subType;
+        o->Position[2] = 1.0f;
+        EffectGravity(o) = -10.0f;
+        const int life = EffectLifeTime(o);
+        Tick(o);
+        EXPECT_NEAR(EffectGravity(o), 6.5f, 1e-4f) << c.type << "/" << c.subType;
+        EXPECT_EQ(EffectLifeTime(o), life - 5) << c.type << "/" << c.subType;
+    }
+}
+
+// A fragment draws its life, scale, vertical speed, heading and drift in that order.
+TEST_F(StoneTest, FragmentsDrawLifeScaleVerticalSpeedHeadingAndDriftInThatOrder) {
+    struct Case {
+        int type, subType;
+        float scaleArgument, scale;
+    };
+    const Case cases[] = {{235, 13, 2.0f, 10 * 0.08f * 2.0f}, {236, 14, 1.0f, 10 * 0.08f}, {258, 1, 0.0f, 10 * 0.04f}};
+    for (const Case& c : cases) {
+        for (OBJECT& e : g_EffectPool) e.Reset();
+        SetRandomScript({5, 7, 1, 90, 36});
+        OBJECT* o = Make(c.type, c.subType, nullptr, c.scaleArgument);
+        ASSERT_NE(o, nullptr) << c.type << "/" << c.subType;
+        EXPECT_EQ(EffectLifeTime(o), 25) << c.type << "/" << c.subType;
+        EXPECT_NEAR(o->Scale, c.scale, 1e-5f) << c.type << "/" << c.subType;
+        EXPECT_FLOAT_EQ(EffectGravity(o), 4.0f) << c.type << "/" << c.subType;
+        EXPECT_FLOAT_EQ(o->Angle[2], 90.0f) << c.type << "/" << c.subType;
+        // A drift of 10 turned by a heading of 90, then raised by 15.
+        const float* drift = EffectSecondAngle(o);
+        EXPECT_NEAR(std::hypot(drift[0], drift[1]), 10.0f, 1e-3f) << c.type << "/" << c.subType;
+        EXPECT_NEAR(drift[2], 15.0f, 1e-3f) << c.type << "/" << c.subType;
+    }
+}
+
+// Set-ups 10, 11 and 12 with their draws scripted (launch speed, life, scale, heading, vertical speed),
+// then two ticks in the air: the falling pieces lose 3 of vertical speed and a tenth of velocity a tick
+// and tilt by scale x 32; the big stone only ages.
+TEST_F(StoneTest, SetUpsTenElevenAndTwelveAndTheirFirstTwoTicks) {
+    struct Case {
+        int type, subType;
+        float speed;
+        int life;
+        float scale, heading, vertical, raised;
+    };
+    const Case cases[] = {
+        {235, 10, 14.8f, 37, 0.85f, 90.0f, 31.0f, 0.0f}, {236, 12, 7.4f, 37, 1.7f, 90.0f, 11.0f, 0.0f},
+        {263, 10, 14.8f, 37, 0.85f, 90.0f, 31.0f, 0.0f}, {276, 10, 14.8f, 37, 0.85f, 90.0f, 31.0f, 0.0f},
+        {260, 12, 7.4f, 37, 1.7f, 90.0f, 11.0f, 150.0f}, {264, 11, 0.0f, 40, 8.0f, 5.0f, 0.0f, 0.0f},
+        {236, 11, 0.0f, 40, 8.0f, 5.0f, 0.0f, 0.0f},
+    };
+    const float high[3] = {origin[0], origin[1], 1000.0f};
+    for (const Case& c : cases) {
+        const std::string label = std::to_string(c.type) + "/" + std::to_string(c.subType);
+        for (OBJECT& e : g_EffectPool) e.Reset();
+        SetRandomScript({10, 5, 2, 90, 3});
+        OBJECT* o = Make(c.type, c.subType, nullptr, 0.0f, -1, high);
+        ASSERT_NE(o, nullptr) << label;
+        const float* v = EffectVelocity(o);
+        const auto speed = [v] { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); };
+        EXPECT_NEAR(speed(), c.speed, 1e-4f) << label;
+        EXPECT_EQ(EffectLifeTime(o), c.life) << label;
+        EXPECT_NEAR(o->Scale, c.scale, 1e-5f) << label;
+        EXPECT_FLOAT_EQ(o->Angle[2], c.heading) << label;
+        EXPECT_FLOAT_EQ(EffectGravity(o), c.vertical) << label;
+        EXPECT_FLOAT_EQ(o->Position[2], 1000.0f + c.raised) << label;
+        for (int tick = 1; tick <= 2; ++tick) {
+            SetRandomScript({1});  // no smoke or fire this tick
+            const float tilt = o->Angle[0], vertical = EffectGravity(o), was = speed(), alpha = o->Alpha;
+            const float z = o->Position[2];
+            Tick(o);
+            EXPECT_EQ(EffectLifeTime(o), c.life - tick) << label << " tick " << tick;
+            if (c.subType == 11) {
+                EXPECT_FLOAT_EQ(o->Alpha, alpha) << label;  // it fades only below a life of 10
+                EXPECT_FLOAT_EQ(o->Position[2], z) << label;
+                continue;
+            }
+            EXPECT_FLOAT_EQ(EffectGravity(o), vertical - 3.0f) << label << " tick " << tick;
+            EXPECT_NEAR(speed(), was * 0.9f, 1e-3f) << label << " tick " << tick;
+            EXPECT_NEAR(tilt - o->Angle[0], o->Scale * 32.0f, 1e-3f) << label << " tick " << tick;
+        }
+    }
+    // The big stone fades by a fifth a tick once its life is below 10.
+    for (OBJECT& e : g_EffectPool) e.Reset();
+    OBJECT* big = Make(235, 11);
+    ASSERT_NE(big, nullptr);
+    EffectLifeTime(big) = 9;
+    big->Alpha = 1.0f;
+    Tick(big);
+    EXPECT_FLOAT_EQ(big->Alpha, 0.8f);
 }
 
 TEST_F(StoneTest, CrashingRockMakesFivePiecesAndShakesTheCamera) {

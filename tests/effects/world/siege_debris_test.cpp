@@ -36,6 +36,31 @@ TEST_F(SiegeDebrisTest, WallStonesFallTwiceAsFastAndBounceWithAFifthGatePartsWit
     }
 }
 
+// A piece draws its launch speed, scale and vertical speed (one draw, two for 362 and the first gate
+// part), then its life and heading.
+TEST_F(SiegeDebrisTest, PiecesDrawSpeedScaleAndVerticalSpeedOnceEachInThatOrder) {
+    struct Case {
+        int type, subType;
+        float speed, scale, vertical;
+        int life;
+    } cases[] = {
+        {352, 0, 13.8f, 1.1f, 5.0f, 36}, {353, 2, 4.2f, 1.2f, 5.0f, 36}, {354, 0, 13.8f, 0.8f, 9.0f, 36},
+        {355, 1, 13.8f, 0.8f, 9.0f, 36}, {367, 0, 4.2f, 2.75f, 5.0f, 36}, {357, 2, 7.4f, 0.48f, 5.0f, 36},
+        {362, 0, 4.2f, 0.4f, 9.0f, 42},  {356, 0, 7.4f, 0.8f, 9.0f, 42},
+    };
+    for (const Case& c : cases) {
+        for (OBJECT& e : g_EffectPool) e.Reset();
+        SetRandomScript({10, 1, 3, 4, 90, 0, 0, 0, 0});
+        OBJECT* o = Make(c.type, c.subType);
+        ASSERT_NE(o, nullptr) << c.type << "/" << c.subType;
+        const float* v = EffectVelocity(o);
+        EXPECT_NEAR(std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]), c.speed, 1e-4f) << c.type << "/" << c.subType;
+        EXPECT_NEAR(o->Scale, c.scale, 1e-5f) << c.type << "/" << c.subType;
+        EXPECT_FLOAT_EQ(EffectGravity(o), c.vertical) << c.type << "/" << c.subType;
+        EXPECT_EQ(EffectLifeTime(o), c.life) << c.type << "/" << c.subType;
+    }
+}
+
 TEST_F(SiegeDebrisTest, AuroraHidesOutsideASiegeAndGoesWithItsOwner) {
     OBJECT* monster = &g_Characters[14].Object;
     monster->Live = 1;
