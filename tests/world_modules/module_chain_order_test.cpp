@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "characters/character_table.h"
 #include "characters/upcalls.h"
+#include "fakes/effects/assets_calls.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "world/upcalls.h"
@@ -165,15 +167,17 @@ TEST_F(ModuleChainAnswers, AMonsterIsAnsweredByItsModule) {
 }
 
 // The fortress objects' visuals come after every module, each through its getter and in its own worlds
-// (the world-72 object's also in the town worlds 73 and 74).
+// (the world-72 object's also in the town worlds 73 and 74); the world-71 object's three models in any world.
 TEST_F(ModuleChainAnswers, MonsterVisualsAreAnsweredByTheFirstThatHandlesThem) {
     const struct {
         int world, model;
         const char* answered;
     } cases[] = {
         {69, 777, "GMEmpireGuardian1"}, {70, 779, "GMEmpireGuardian2"}, {71, 780, "GMEmpireGuardian3"},
-        {72, 774, "GMEmpireGuardian4"}, {73, 774, "GMEmpireGuardian4"}, {72, 780, "none"},
-        {0, 774, "none"},               {69, 779, "none"},              {44, 700, "none"},
+        {72, 774, "GMEmpireGuardian4"}, {73, 774, "GMEmpireGuardian4"}, {72, 780, "GMEmpireGuardian3"},
+        {0, 786, "GMEmpireGuardian3"},  {44, 787, "GMEmpireGuardian3"}, {69, 787, "GMEmpireGuardian3"},
+        {72, 776, "GMEmpireGuardian4"}, {0, 774, "none"},               {69, 779, "none"},
+        {44, 700, "none"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("world " + std::to_string(c.world) + ", model " + std::to_string(c.model));
@@ -184,6 +188,41 @@ TEST_F(ModuleChainAnswers, MonsterVisualsAreAnsweredByTheFirstThatHandlesThem) {
         BmdModel* model = &g_ModelTable[c.model];
         EXPECT_EQ(Answered(AskFirst(MonsterEffectsChain(), &monster, &monster.Object, model).module), c.answered);
         EXPECT_EQ(DrawMonsterEffects(&monster, &monster.Object, model), std::string(c.answered) != "none");
+    }
+}
+
+// The world-69 routine runs once a monster in every fortress world, however many fortress objects forward
+// to it; the world-71 object's own models have their visuals in any world.
+TEST_F(ModuleChainAnswers, FortressVisualsRunTheFirstWorldsRoutineOnceAndWorld71sModelsEverywhere) {
+    CHARACTER* target = CreateCharacter(Key(0), 700, 20, 20, 0.0f);
+    ASSERT_NE(target, nullptr);
+    target->Object.Live = 1;
+    Rig(778, 30);
+    Rig(786, 60);
+    for (int world = 69; world <= 74; ++world) {
+        SCOPED_TRACE("world " + std::to_string(world));
+        g_MapManager.WorldActive = world;
+        fakes::EffectSpawns().clear();
+        CHARACTER thrower;
+        thrower.Object.Type = 778;
+        thrower.Object.CurrentAction = 4;
+        thrower.Object.AnimationFrame = 4.5f;
+        thrower.TargetIndex = static_cast<int16_t>(target - g_Characters);
+        DrawMonsterEffects(&thrower, &thrower.Object, &g_ModelTable[778]);
+        EXPECT_EQ(fakes::EffectSpawnsOf('E', 552).size(), 1u);
+    }
+    for (int world : {0, 44, 69, 71, 72}) {
+        SCOPED_TRACE("world " + std::to_string(world));
+        g_MapManager.WorldActive = world;
+        fakes::EffectSpawns().clear();
+        CHARACTER leader;
+        leader.Object.Type = 786;
+        leader.Object.CurrentAction = 4;
+        leader.AttackTime = 1;
+        EXPECT_TRUE(DrawMonsterEffects(&leader, &leader.Object, &g_ModelTable[786]));
+        const std::vector<fakes::EffectSpawn> glow = fakes::EffectSpawnsOf('E', 32217);
+        ASSERT_EQ(glow.size(), 1u);
+        EXPECT_EQ(glow[0].owner, &leader.Object);
     }
 }
 
