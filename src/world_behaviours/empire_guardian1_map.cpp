@@ -105,7 +105,7 @@ const ActionSounds kSounds[] = {
 };
 
 int WalkSound(int code, const OBJECT* o) {
-    if (code == -2) return Random() % 2 ? 906 : 905;
+    if (code == -2) return EitherWalkSound();
     if (code != -1) return code;
     if (InFrame(o, 7.0f, 8.0f)) return 905;
     if (InFrame(o, 1.0f, 2.0f)) return 906;

@@ -2,6 +2,8 @@
 // roster with its attack actions, the boss's skill table, the snow and the tunes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -137,6 +139,58 @@ TEST_F(RezedazWorld, TheEarthquakeRunsItsTimeOneStepATickAndStopsOnAStateAboveTw
     TickObjects(1);
     EXPECT_FALSE(Rezedaz()->m_bBossEffectActive);
     EXPECT_EQ(fakes::Calls().back(), "SetCameraShake 0.000000");
+}
+
+// An earthquake step draws each effect's place before its scale and a particle's texture before its scale,
+// one creation after another: scripted draws 0, 1, 2 ... (the first, 0, lets the step run).
+TEST_F(RezedazWorld, TheEarthquakeDrawsEachPlaceBeforeItsScale) {
+    const struct Made {
+        char kind;
+        int type;
+        float x, y, z, scale;
+    } state1[] = {
+        {'E', 490, 4201, 5202, 603, 4 / 5.0f + 2},        {'E', 492, 4205, 5206, 607, 8 / 5.0f + 0.5f},
+        {'E', 420, 4209, 5210, 611, 12 % 10 / 200.0f + 0.005f}, {'P', 32288, 4513, 5514, 775, 17 / 40.0f + 0.2f},
+        {'P', 32289, 4518, 5519, 780, 22 % 20 / 40.0f + 0.2f},  {'P', 32288, 4523, 5524, 785, 27 % 20 / 40.0f + 0.2f},
+        {'E', 490, 4228, 5229, 630, 31 % 20 / 5.0f + 2},
+    },
+      state2[] = {
+          {'E', 491, 4002, 5003, 504, 5 / 5.0f + 2},
+          {'E', 493, 4006, 5007, 508, 9 / 5.0f + 0.5f},
+          {'E', 420, 4010, 5011, 512, 13 % 10 / 20.0f + 0.05f},
+      };
+    const struct {
+        int state;
+        const Made *made, *end;
+    } cases[] = {{1, std::begin(state1), std::end(state1)}, {2, std::begin(state2), std::end(state2)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("state " + std::to_string(c.state));
+        Rezedaz()->SetBossState(static_cast<uint8_t>(c.state), 0);
+        std::vector<int> script(200);
+        for (int i = 0; i < 200; ++i) script[i] = i;
+        SetRandomScript(script);
+        fakes::EffectSpawns().clear();
+        TickObjects(1);
+        const std::vector<fakes::EffectSpawn>& spawns = fakes::EffectSpawns();
+        ASSERT_GE(spawns.size(), static_cast<size_t>(c.end - c.made));
+        for (const Made* m = c.made; m != c.end; ++m) {
+            const fakes::EffectSpawn& s = spawns[m - c.made];
+            SCOPED_TRACE("creation " + std::to_string(m - c.made));
+            EXPECT_EQ(s.kind, m->kind);
+            EXPECT_EQ(s.type, m->type);
+            EXPECT_FLOAT_EQ(s.position[0], m->x);
+            EXPECT_FLOAT_EQ(s.position[1], m->y);
+            EXPECT_FLOAT_EQ(s.position[2], m->z);
+            EXPECT_FLOAT_EQ(s.scale, m->scale);
+        }
+        if (c.state == 2) {
+            const std::vector<std::string>& calls = fakes::Calls();
+            EXPECT_NE(std::find(calls.begin(), calls.end(), "SetCameraShake -0.500000"), calls.end());
+        }
+        SetRandomScript({});
+        Rezedaz()->SetBossState(3, 0);
+        TickObjects(1);
+    }
 }
 
 TEST_F(RezedazWorld, MonstersTakeTheirSecondAttackOnTheirOwnSkill) {
