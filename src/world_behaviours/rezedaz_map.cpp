@@ -145,10 +145,8 @@ bool CGM_Rezedaz::SetupWorldObject(OBJECT* o) {
     if (o->Type == 373) return true;
     if (o->Type != 376) return false;
     static const float kLift[3][3] = {{0.0f, -40.0f, 520.0f}, {0.0f, -36.0f, 520.0f}, {0.0f, -20.0f, 520.0f}};
-    for (int i = 0; i < 3; ++i) {
-        const float p[3] = {o->Position[0] + kLift[i][0], o->Position[1] + kLift[i][1], o->Position[2] + kLift[i][2]};
-        SpawnEffect(376 + i, p, o->Angle, o->Light, 1, nullptr, -1, 0, 0, 0, 0.0f, -1);
-    }
+    static const int kPortals[3] = {376, 377, 378};
+    SpawnWarpEffects(o, kLift, kPortals, 3, 1);
     return true;
 }
 

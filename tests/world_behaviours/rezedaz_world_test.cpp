@@ -193,6 +193,33 @@ TEST_F(RezedazWorld, TheEarthquakeDrawsEachPlaceBeforeItsScale) {
     }
 }
 
+// The hatchery gate's portals stand above it; the two turning ones take the gate's light, which goes dark
+// for the gate and for the portals made after each.
+TEST_F(RezedazWorld, TheGatesTurningPortalsTakeItsLight) {
+    OBJECT gate{};
+    gate.Type = 376;
+    gate.Position[0] = 1000.0f, gate.Position[1] = 2000.0f, gate.Position[2] = 300.0f;
+    gate.Light[0] = 0.6f, gate.Light[1] = 0.7f, gate.Light[2] = 0.8f;
+    fakes::EffectSpawns().clear();
+    EXPECT_TRUE(Rezedaz()->SetupWorldObject(&gate));
+    const struct {
+        int type;
+        float y, red;
+    } portals[] = {{376, 1960.0f, 0.6f}, {377, 1964.0f, 0.0f}, {378, 1980.0f, 0.0f}};
+    const std::vector<fakes::EffectSpawn>& made = fakes::EffectSpawns();
+    ASSERT_EQ(made.size(), std::size(portals));
+    for (size_t i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(portals[i].type);
+        EXPECT_EQ(made[i].type, portals[i].type);
+        EXPECT_EQ(made[i].subType, 1);
+        EXPECT_FLOAT_EQ(made[i].position[0], 1000.0f);
+        EXPECT_FLOAT_EQ(made[i].position[1], portals[i].y);
+        EXPECT_FLOAT_EQ(made[i].position[2], 820.0f);
+        EXPECT_FLOAT_EQ(made[i].light[0], portals[i].red);
+    }
+    EXPECT_FLOAT_EQ(gate.Light[0] + gate.Light[1] + gate.Light[2], 0.0f);
+}
+
 TEST_F(RezedazWorld, MonstersTakeTheirSecondAttackOnTheirOwnSkill) {
     const struct {
         int type, model, skill, action;
