@@ -351,9 +351,9 @@ bool fortress::DrawFortressObjectEffects(OBJECT* o, BmdModel* m, bool withType51
             if (static_cast<int>(g_fWorldTime) % 200 <= 1) {
                 const float grey[3] = {0.5f, 0.5f, 0.5f};
                 const int n = 4 + Random() % 4;
-                // The whole scale rides in the effect's 16-bit skill word.
+                // The truncated scale rides in the ninth argument, the hit flag.
                 for (int i = 0; i < n; ++i)
-                    SpawnEffect(32077, o->Position, o->Angle, grey, 6, nullptr, -1, static_cast<int>(s), 0, 0, 0.0f,
+                    SpawnEffect(32077, o->Position, o->Angle, grey, 6, nullptr, -1, 0, static_cast<int>(s), 0, 0.0f,
                                 -1);
             }
             return true;

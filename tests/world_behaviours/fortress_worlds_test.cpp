@@ -500,4 +500,32 @@ TEST_F(FortressWorlds, ThirdWorldMonstersSoundTheirActions) {
                                   m_Hero->Object.Position, rows);
 }
 
+// Object 85's flames carry the object's truncated scale in the effect's ninth argument, the hit flag, in
+// the two milliseconds of every 200 that make them.
+TEST_F(FortressWorlds, TheFlamesOfObject85CarryTheScaleInTheNinthArgument) {
+    g_MapManager.WorldActive = 69;
+    OBJECT flame = Gate(85, 30, 40);
+    flame.Scale = 2.7f;
+    for (float time : {400.0f, 601.0f, 402.0f}) {
+        SCOPED_TRACE(time);
+        g_fWorldTime = time;
+        fakes::EffectSpawns().clear();
+        SetRandomScript({2});
+        EXPECT_TRUE(Fortress()->DrawWorldObjectEffects(&flame, &m_Model));
+        const std::vector<fakes::EffectSpawn> made = fakes::EffectSpawnsOf('E', 32077);
+        ASSERT_EQ(made.size(), time == 402.0f ? 0u : 6u);
+        for (const fakes::EffectSpawn& e : made) {
+            EXPECT_EQ(e.subType, 6);
+            EXPECT_EQ(e.owner, nullptr);
+            EXPECT_EQ(e.targetKey, -1);
+            EXPECT_EQ(e.skill, 0);
+            EXPECT_EQ(e.hitFlag, 2);
+            EXPECT_EQ(e.extraByte, 0);
+            EXPECT_FLOAT_EQ(e.scale, 0.0f);
+            EXPECT_FLOAT_EQ(e.position[0], flame.Position[0]);
+            EXPECT_FLOAT_EQ(e.light[0], 0.5f);
+        }
+    }
+}
+
 }  // namespace
