@@ -53,6 +53,7 @@ public:
         setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
         setenv("ALSOFT_CONF", "/nonexistent", 1);
         if (InitDirectSound(nullptr) != 0) return false;
+        m_bStarted = true;
         Write(path, 50);
         for (int slot : slots) {
             LoadSoundEffect(slot, path.c_str());
@@ -70,14 +71,16 @@ public:
         return playing;
     }
     void Release() {
-        if (m_Slots.empty()) return;
+        if (!m_bStarted) return;
         for (int slot : m_Slots) ReleaseSoundEffect(slot);
         m_Slots.clear();
         ShutdownDirectSound();
+        m_bStarted = false;
     }
 
 private:
     std::set<int> m_Slots;
+    bool m_bStarted = false;
 };
 
 }  // namespace testwave
