@@ -23,6 +23,7 @@
 #include "platform/clock.h"
 #include "platform/gl_api.h"
 #include "support/mesh_passes.h"
+#include "support/sound_rows.h"
 #include "world_behaviours/behaviour_music.h"
 #include "world_behaviours/map_process.h"
 #include "world_behaviours/world_registry_fixture.h"
@@ -218,6 +219,33 @@ TEST_F(RezedazWorld, TheGatesTurningPortalsTakeItsLight) {
         EXPECT_FLOAT_EQ(made[i].light[0], portals[i].red);
     }
     EXPECT_FLOAT_EQ(gate.Light[0] + gate.Light[1] + gate.Light[2], 0.0f);
+}
+
+// The monsters' action sounds, model by model: walks on their chance (the iron knights' every call).
+TEST_F(RezedazWorld, MonstersSoundTheirActions) {
+    using R = test_support::SoundRow;
+    const std::vector<R> rows = {
+        {755, 3, 0, {}, {811}, true},  {755, 4, 0, {}, {811}, true},   {755, 2, 0, {0}, {812}, true},
+        {755, 2, 0, {1}, {}, true},    {755, 6, 0, {}, {759}, true},   {755, 0, 0, {}, {}, true},
+        {756, 3, 0, {}, {820}, true},  {756, 2, 0, {0}, {819}, true},  {756, 2, 0, {99}, {}, true},
+        {756, 6, 0, {}, {821}, true},  {815, 4, 0, {}, {820}, true},   {815, 2, 0, {100}, {819}, true},
+        {815, 6, 0, {}, {821}, true},  {757, 3, 0, {}, {}, true},      {757, 2, 0, {0}, {813}, true},
+        {757, 2, 0, {5}, {}, true},    {757, 6, 0, {}, {814}, true},   {816, 2, 0, {200}, {813}, true},
+        {816, 6, 0, {}, {814}, true},  {758, 3, 0, {}, {815}, true},   {758, 2, 0, {20}, {816}, true},
+        {758, 2, 0, {21}, {}, true},   {758, 6, 0, {}, {244}, true},   {817, 4, 0, {}, {815}, true},
+        {817, 6, 0, {}, {244}, true},  {759, 3, 0, {}, {818}, true},   {759, 2, 0, {}, {817}, true},
+        {759, 6, 0, {}, {364}, true},  {759, 0, 0, {}, {817}, true},   {759, 1, 0, {}, {817}, true},
+        {818, 4, 0, {}, {818}, true},  {818, 0, 0, {}, {817}, true},   {818, 2, 0, {}, {817}, true},
+        {760, 3, 0, {}, {822}, true},  {760, 4, 0, {}, {822}, true},   {760, 6, 0, {}, {827}, true},
+        {760, 8, 0, {}, {823}, true},  {760, 2, 0, {}, {}, true},      {760, 0, 0, {}, {}, true},
+        {700, 3, 0, {}, {}, false},
+    };
+    for (int world : {57, 58}) {
+        SCOPED_TRACE(world);
+        g_MapManager.WorldActive = world;
+        test_support::ExpectSoundRows([](OBJECT* o) { return Rezedaz()->EmitMonsterSound(o); },
+                                      m_Hero->Object.Position, rows);
+    }
 }
 
 TEST_F(RezedazWorld, MonstersTakeTheirSecondAttackOnTheirOwnSkill) {
