@@ -226,4 +226,95 @@ TEST_F(ModuleChainAnswers, FortressVisualsRunTheFirstWorldsRoutineOnceAndWorld71
     }
 }
 
+// Every chain driven through its site: in a row's world, a monster of the row's type or model is answered
+// by the link of the row's module, and the site's own answer follows it (a made character of the row's
+// model, a handled step). A link that asks another module's hook, or a site that walks another chain or
+// walks it the other way, answers another module or none.
+TEST_F(ModuleChainAnswers, EachSiteIsAnsweredByTheLinkOfItsModule) {
+    const struct {
+        int world, type;
+        const char* module;
+        int model;
+    } spawns[] = {
+        {0, 380, "CursedTemple", 1089},       {0, 144, "KorvathWorld", 673},     {30, 220, "CastleSiegeWorld", 687},
+        {0, 290, "HuntingGroundWorld", 691},  {35, 310, "ZozAvuz35", 701},       {34, 311, "ZozAvuz34", 707},
+        {0, 304, "EdrinWorld", 710},          {0, 350, "Zedivez1stWorld", 716},  {0, 358, "Zedivez2ndWorld", 724},
+        {39, 361, "Zedivez3rdWorld", 731},    {41, 410, "CGM3rdChangeUp", 703},  {0, 365, "CNewYearEvent", 732},
+        {0, 415, "GMNewTown", 1092},          {0, 441, "GMSwampOfQuiet", 746},   {0, 463, "CUmbrellaEvent", 764},
+        {0, 454, "registry", 755},            {0, 999, "none", 0},
+    };
+    for (const auto& c : spawns) {
+        SCOPED_TRACE("spawn: world " + std::to_string(c.world) + ", type " + std::to_string(c.type));
+        g_MapManager.WorldActive = c.world;
+        EXPECT_EQ(Answered(AskFirst(SpawnMonsterChain(), c.type, 10, 10, Key(1)).module), c.module);
+        DeleteCharacterByKey(Key(1));
+        CHARACTER* made = SpawnWorldMonster(c.type, 10, 10, Key(1));
+        ASSERT_EQ(made != nullptr, c.model != 0);
+        if (made) { EXPECT_EQ(made->Object.Type, c.model); }
+        DeleteCharacterByKey(Key(1));
+    }
+
+    enum Site { kSkill, kEffects, kTick, kAction };
+    const struct {
+        Site site;
+        int world, type, model;
+        const char* module;
+    } rows[] = {
+        {kSkill, 0, 0, 673, "KorvathWorld"},          {kSkill, 30, 0, 684, "CastleSiegeWorld"},
+        {kSkill, 34, 0, 701, "ZozAvuz34"},            {kSkill, 0, 0, 716, "Zedivez1stWorld"},
+        {kSkill, 0, 0, 724, "Zedivez2ndWorld"},       {kSkill, 39, 0, 728, "Zedivez3rdWorld"},
+        {kSkill, 41, 0, 701, "CGM3rdChangeUp"},       {kSkill, 0, 0, 733, "CursedTemple"},
+        {kSkill, 44, 0, 700, "none"},                 {kEffects, 0, 0, 673, "KorvathWorld"},
+        {kEffects, 30, 0, 683, "CastleSiegeWorld"},   {kEffects, 46, 0, 1087, "CursedTemple"},
+        {kEffects, 0, 0, 764, "CUmbrellaEvent"},      {kEffects, 0, 0, 780, "GMEmpireGuardian3"},
+        {kEffects, 44, 0, 700, "none"},               {kTick, 24, 144, 700, "KorvathWorld"},
+        {kTick, 30, 104, 700, "CastleSiegeWorld"},    {kTick, 31, 291, 700, "HuntingGroundWorld"},
+        {kTick, 33, 304, 700, "EdrinWorld"},          {kTick, 46, 388, 700, "CursedTemple"},
+        {kTick, 39, 354, 700, "Zedivez3rdWorld"},     {kTick, 37, 350, 716, "Zedivez1stWorld"},
+        {kTick, 0, 105, 1078, "Zedivez2ndWorld"},     {kTick, 44, 291, 700, "none"},
+        {kAction, 0, 145, 700, "KorvathWorld"},       {kAction, 0, 220, 687, "CastleSiegeWorld"},
+        {kAction, 31, 291, 700, "HuntingGroundWorld"}, {kAction, 33, 304, 700, "EdrinWorld"},
+        {kAction, 34, 340, 700, "ZozAvuz34"},         {kAction, 37, 350, 700, "Zedivez1stWorld"},
+        {kAction, 38, 358, 700, "Zedivez2ndWorld"},   {kAction, 39, 361, 700, "Zedivez3rdWorld"},
+        {kAction, 41, 409, 700, "CGM3rdChangeUp"},    {kAction, 46, 388, 700, "CursedTemple"},
+        {kAction, 56, 557, 811, "GMSwampOfQuiet"},    {kAction, 44, 291, 700, "none"},
+    };
+    for (const auto& c : rows) {
+        SCOPED_TRACE("site " + std::to_string(c.site) + ", world " + std::to_string(c.world) + ", type " +
+                     std::to_string(c.type) + ", model " + std::to_string(c.model));
+        g_MapManager.WorldActive = c.world;
+        Rig(c.model, 60);
+        BmdModel* model = &g_ModelTable[c.model];
+        const bool answered = std::string(c.module) != "none";
+        // The chain's answer and then the site's, each on a fresh monster.
+        for (int pass = 0; pass < 2; ++pass) {
+            CHARACTER monster;
+            monster.MonsterType = static_cast<int16_t>(c.type);
+            monster.Object.Type = c.model;
+            monster.Object.CurrentAction = 0;
+            monster.Object.AnimationFrame = 5.0f;
+            monster.AttackTime = 10;
+            monster.TargetIndex = -1;
+            OBJECT* o = &monster.Object;
+            switch (c.site) {
+                case kSkill:  // the site answers nothing
+                    if (pass == 0) EXPECT_EQ(Answered(AskFirst(MonsterSkillChain(), &monster, o, model).module), c.module);
+                    break;
+                case kEffects:
+                    if (pass == 0) EXPECT_EQ(Answered(AskFirst(MonsterEffectsChain(), &monster, o, model).module), c.module);
+                    else EXPECT_EQ(DrawMonsterEffects(&monster, o, model), answered);
+                    break;
+                case kTick:
+                    if (pass == 0) EXPECT_EQ(Answered(AskFirst(MonsterTickChain(), &monster, o, model).module), c.module);
+                    else EXPECT_EQ(TickMonsterEffects(&monster, o, model), answered);
+                    break;
+                case kAction:
+                    if (pass == 0) EXPECT_EQ(Answered(AskEvery(MonsterActionChain(), &monster, o).module), c.module);
+                    else EXPECT_EQ(PickMonsterAction(&monster, o), answered);
+                    break;
+            }
+        }
+    }
+}
+
 }  // namespace
