@@ -2,6 +2,7 @@
 // world (or for its creatures) that module is the one that answers.
 #include <gtest/gtest.h>
 
+#include "world_modules/mesh_pass_fixture.h"
 #include "world_modules/module_world_fixture.h"
 
 #include <string>
@@ -11,7 +12,12 @@
 #include "characters/upcalls.h"
 #include "fakes/effects/assets_calls.h"
 #include "data/object_records.h"
+#include "data/particle_record.h"
+#include "fakes/effects/characters_calls.h"
+#include "support/mesh_passes.h"
+#include "world/world_objects.h"
 #include "data/world_number.h"
+#include "effects/upcalls.h"
 #include "world/upcalls.h"
 #include "world_modules/module_chains.h"
 
@@ -315,6 +321,117 @@ TEST_F(ModuleChainAnswers, EachSiteIsAnsweredByTheLinkOfItsModule) {
             }
         }
     }
+}
+
+// The chains whose answers their sites do not use, driven through their sites: what a row's object or
+// monster gets from the site is what the link of the row's module alone gives it, and no other link gives
+// it anything (an object's set-up fields, the after-pass meshes drawn, the trail points added).
+class ModuleChainSteps : public ModuleMeshPassTest {
+protected:
+    ModuleChainSteps() : ModuleMeshPassTest(0, 5980, 4) {}
+    enum Kind { kSetup, kOverlay, kTrail };
+    struct Row {
+        Kind kind;
+        int world, type, action;
+        float frame;
+        const char* module;
+        const char* also = nullptr;  // a second module that serves the same model
+    };
+    // What the step left, as numbers to compare: -1 is the site, -2 nothing asked, otherwise the link of
+    // that index.
+    std::vector<float> Step(const Row& r, int link) {
+        OBJECT o;
+        o.Type = r.type;
+        o.Alpha = 1.0f;
+        o.HiddenMesh = -1;
+        o.BlendMesh = -1;
+        o.Scale = 1.0f;
+        ObjectViewMargin(&o) = -30.0f;
+        ObjectAnimationSpeed(&o) = 0.16f;
+        meshpass::Passes().clear();
+        fakes::g_SwingPoints.clear();
+        switch (r.kind) {
+            case kSetup:
+                if (link == -1) SetupWorldObject(&o);
+                else if (link >= 0) SetupWorldObjectChain().links[link].ask(&o);
+                return {static_cast<float>(o.HiddenMesh), static_cast<float>(o.BlendMesh), ObjectViewMargin(&o),
+                        ObjectAnimationSpeed(&o), o.Scale, o.Light[0], o.Angle[2], static_cast<float>(o.UserInt1),
+                        o.BoundingBoxMax[2], static_cast<float>(o.Skin), static_cast<float>(ObjectStateWord(&o)),
+                        o.Position[2], o.Alpha};
+            case kOverlay:
+                if (link == -1) DrawWorldObjectOverlay(&o, &m_Model);
+                else if (link >= 0) WorldObjectOverlayChain().links[link].ask(&o, &m_Model);
+                glrec::Calls();
+                return {static_cast<float>(meshpass::Passes().size())};
+            case kTrail: {
+                CHARACTER c;
+                c.Object.Type = r.type;
+                c.Object.CurrentAction = static_cast<uint16_t>(r.action);
+                c.Object.AnimationFrame = r.frame;
+                c.TargetIndex = -1;
+                BmdModel* model = &g_ModelTable[r.type];
+                if (link == -1) DrawWeaponTrail(&c, &c.Object, model);
+                else if (link >= 0) WeaponTrailChain().links[link].ask(&c, &c.Object, model);
+                return {static_cast<float>(fakes::g_SwingPoints.size())};
+            }
+        }
+        return {};
+    }
+    std::vector<const char*> Modules(Kind kind) {
+        std::vector<const char*> out;
+        if (kind == kSetup) for (const auto& l : SetupWorldObjectChain()) out.push_back(l.module);
+        if (kind == kOverlay) for (const auto& l : WorldObjectOverlayChain()) out.push_back(l.module);
+        if (kind == kTrail) for (const auto& l : WeaponTrailChain()) out.push_back(l.module);
+        return out;
+    }
+};
+
+TEST_F(ModuleChainSteps, EachSiteGivesWhatTheLinkOfItsModuleGives) {
+    const Row rows[] = {
+        {kSetup, 18, 20, 0, 0, "ChaosCastleWorld"},   {kSetup, 30, 11, 0, 0, "CastleSiegeWorld"},
+        {kSetup, 51, 15, 0, 0, "GMNewTown"},          {kSetup, 39, 47, 0, 0, "Zedivez3rdWorld"},
+        {kSetup, 0, 0, 0, 0, "registry"},             {kOverlay, 41, 57, 0, 0, "CGM3rdChangeUp"},
+        {kOverlay, 46, 64, 0, 0, "CursedTemple"},     {kOverlay, 51, 2, 0, 0, "GMNewTown"},
+        {kOverlay, 37, 76, 0, 0, "Zedivez1stWorld"},  {kOverlay, 38, 8, 0, 0, "Zedivez2ndWorld"},
+        {kOverlay, 39, 8, 0, 0, "Zedivez3rdWorld"},   {kTrail, 0, 736, 3, 0.0f, "CGM3rdChangeUp"},
+        {kTrail, 46, 735, 3, 0.0f, "CursedTemple"},   {kTrail, 0, 712, 3, 0.0f, "EdrinWorld"},
+        {kTrail, 0, 746, 3, 6.0f, "GMSwampOfQuiet"},  {kTrail, 0, 695, 3, 0.0f, "HuntingGroundWorld"},
+        {kTrail, 0, 716, 3, 3.5f, "Zedivez1stWorld"}, {kTrail, 0, 725, 3, 0.0f, "Zedivez2ndWorld"},
+        {kTrail, 39, 731, 3, 0.0f, "Zedivez3rdWorld"}, {kTrail, 0, 699, 3, 0.0f, "ZozAvuz34"},
+        {kTrail, 0, 707, 3, 0.0f, "ZozAvuz35", "ZozAvuz34"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "kind " << r.kind << ", world " << r.world << ", type " << r.type << ", "
+                                        << r.module);
+        g_MapManager.WorldActive = r.world;
+        if (r.kind == kTrail) Rig(r.type, 60);
+        const std::vector<float> untouched = Step(r, -2);
+        const std::vector<float> site = Step(r, -1);
+        EXPECT_NE(site, untouched);
+        const std::vector<const char*> modules = Modules(r.kind);
+        int own = 0;
+        float points = 0.0f;  // a shared model's trail points add up
+        for (size_t i = 0; i < modules.size(); ++i) {
+            const bool mine = std::string(modules[i]) == r.module || (r.also && std::string(modules[i]) == r.also);
+            own += mine;
+            const std::vector<float> alone = Step(r, static_cast<int>(i));
+            if (!mine) { EXPECT_EQ(alone, untouched) << modules[i]; }
+            else if (r.also) { EXPECT_NE(alone, untouched) << modules[i]; points += alone[0]; }
+            else { EXPECT_EQ(alone, site) << modules[i]; }
+        }
+        EXPECT_EQ(own, r.also ? 2 : 1);
+        if (r.also) { EXPECT_EQ(site, std::vector<float>{points}); }
+    }
+    // The quest world's embers fill the slot the site offers.
+    g_MapManager.WorldActive = 42;
+    Particle ember{};
+    ember.Live = 1;
+    EXPECT_EQ(Answered(AskFirst(ModuleAmbientParticleChain(), &ember).module), "CGM3rdChangeUp");
+    Particle offered{};
+    offered.Live = 1;
+    EXPECT_TRUE(CreateModuleAmbientParticle(&offered));
+    EXPECT_EQ(offered.Type, ember.Type);
+    EXPECT_NE(offered.Type, 0);
 }
 
 }  // namespace
