@@ -132,6 +132,8 @@ TEST_F(ModuleChainAnswers, AWorldObjectIsAnsweredByItsWorldsModule) {
         EXPECT_EQ(Answered(AskFirst(TickWorldObjectChain(), &o).module), c.tick);
         EXPECT_EQ(Answered(AskFirst(WorldObjectEffectsChain(), &o, &model).module), c.effects);
         EXPECT_EQ(TickWorldObject(&o), std::string(c.tick) != "none");
+        EXPECT_EQ(DrawWorldObjectEffects(&o, &model), std::string(c.effects) != "none");
+        EXPECT_EQ(SetupWorldObject(&o), std::string(c.setup) != "none");
     }
 }
 
