@@ -40,7 +40,8 @@ TEST_F(EdrinMonsterPasses, EachModelDrawsItsPassesInOrderInAnyWorld) {
         {712, spirit, pale},
         {804, spirit, pale},
         {715,
-         {{0, kOwn, 0, white}, {0, kChrome, 3, red}, {1, kOwn, 0, white}, {2, kOwn, 0, white}, {2, kChrome, 3, darkRed}},
+         {{0, kOwn, 0, white}, {0, kChrome, 3, red}, {1, kOwn, 0, white}, {2, kOwn, 0, white},
+          {2, kChrome, 3, darkRed}},
          darkRed},
         {710, {}, body},
     };

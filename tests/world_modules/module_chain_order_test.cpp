@@ -294,33 +294,32 @@ TEST_F(ModuleChainAnswers, EachSiteIsAnsweredByTheLinkOfItsModule) {
         Rig(c.model, 60);
         BmdModel* model = &g_ModelTable[c.model];
         const bool answered = std::string(c.module) != "none";
-        // The chain's answer and then the site's, each on a fresh monster.
-        for (int pass = 0; pass < 2; ++pass) {
+        // The chain's answer and then the site's, each on a fresh monster (the skill site answers nothing).
+        const auto fresh = [&c] {
             CHARACTER monster;
             monster.MonsterType = static_cast<int16_t>(c.type);
             monster.Object.Type = c.model;
-            monster.Object.CurrentAction = 0;
             monster.Object.AnimationFrame = 5.0f;
             monster.AttackTime = 10;
             monster.TargetIndex = -1;
-            OBJECT* o = &monster.Object;
-            switch (c.site) {
-                case kSkill:  // the site answers nothing
-                    if (pass == 0) EXPECT_EQ(Answered(AskFirst(MonsterSkillChain(), &monster, o, model).module), c.module);
-                    break;
-                case kEffects:
-                    if (pass == 0) EXPECT_EQ(Answered(AskFirst(MonsterEffectsChain(), &monster, o, model).module), c.module);
-                    else EXPECT_EQ(DrawMonsterEffects(&monster, o, model), answered);
-                    break;
-                case kTick:
-                    if (pass == 0) EXPECT_EQ(Answered(AskFirst(MonsterTickChain(), &monster, o, model).module), c.module);
-                    else EXPECT_EQ(TickMonsterEffects(&monster, o, model), answered);
-                    break;
-                case kAction:
-                    if (pass == 0) EXPECT_EQ(Answered(AskEvery(MonsterActionChain(), &monster, o).module), c.module);
-                    else EXPECT_EQ(PickMonsterAction(&monster, o), answered);
-                    break;
-            }
+            return monster;
+        };
+        CHARACTER asked = fresh(), sited = fresh();
+        OBJECT *a = &asked.Object, *s = &sited.Object;
+        switch (c.site) {
+            case kSkill: EXPECT_EQ(Answered(AskFirst(MonsterSkillChain(), &asked, a, model).module), c.module); break;
+            case kEffects:
+                EXPECT_EQ(Answered(AskFirst(MonsterEffectsChain(), &asked, a, model).module), c.module);
+                EXPECT_EQ(DrawMonsterEffects(&sited, s, model), answered);
+                break;
+            case kTick:
+                EXPECT_EQ(Answered(AskFirst(MonsterTickChain(), &asked, a, model).module), c.module);
+                EXPECT_EQ(TickMonsterEffects(&sited, s, model), answered);
+                break;
+            case kAction:
+                EXPECT_EQ(Answered(AskEvery(MonsterActionChain(), &asked, a).module), c.module);
+                EXPECT_EQ(PickMonsterAction(&sited, s), answered);
+                break;
         }
     }
 }
