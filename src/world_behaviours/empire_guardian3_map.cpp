@@ -173,7 +173,6 @@ bool GMEmpireGuardian3::PickMonsterAction(CHARACTER* c, OBJECT* o) {
 }
 
 bool GMEmpireGuardian3::UpdateMonsterVisuals(CHARACTER* c, OBJECT* o, BmdModel* m) {
-    if (!m) return false;
     if (Fortress()->UpdateMonsterVisuals(c, o, m)) return true;
     return UpdateOwnMonsterVisuals(c, o, m);
 }
