@@ -88,14 +88,15 @@ static void SetupSceneryObject(OBJECT* o) {
     }
 }
 
-static void SpawnWarpEffects(OBJECT* o, const float (*offsets)[3], const int* types, int count, int subType) {
+void SpawnWarpEffects(OBJECT* o, const float (*offsets)[3], const int* types, int count, int subType) {
     for (int i = 0; i < count; ++i) {
         vec3_t p;
         VectorAdd(o->Position, offsets[i], p);
         SpawnEffect(types[i], p, o->Angle, o->Light, subType, nullptr, -1, 0, 0, 0, 0.0f, -1);
         // The turning portals take the object's light for their own: the object goes dark, and the
         // portals made after them are handed that dark light.
-        if (types[i] == 373 || types[i] == 374) SetVector(o->Light, 0, 0, 0);
+        const int t = types[i];
+        if (t == 373 || t == 374 || t == 376 || t == 377) SetVector(o->Light, 0, 0, 0);
     }
 }
 

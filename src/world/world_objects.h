@@ -50,6 +50,9 @@ int DecodeWorldObjects(const uint8_t* data, size_t size, int* unread = nullptr);
 bool IsWorldObjectType(int type);
 void DeleteWorldObject(OBJECT* object, OBJECT_BLOCK* block);
 void RegisterOperateObject(OBJECT* object);
+// The warp portals of the object, each at its position plus its offset; a turning portal (373, 374, 376,
+// 377) takes the object's light, which goes dark for the object and the portals after it.
+void SpawnWarpEffects(OBJECT* object, const float (*offsets)[3], const int* types, int count, int subType);
 void RenderWorldObject(OBJECT* object, bool option, int a, int b);
 void RenderWorldObjectEffects(OBJECT* object, bool option, int a, int b);
 void DrawWorldObjectOverlays(OBJECT* object);

@@ -212,10 +212,9 @@ void CGMDoppelGanger1::DrawWorldObjectOverlay(OBJECT* o, BmdModel* m, bool) {
 
 // ---- world 66 ----
 
-// Offered in every world, it widens the view of its own emitters only: elsewhere types 0 to 6 are other
-// worlds' objects.
+// Offered every new object of every world, with no world test of its own.
 bool CGMDoppelGanger2::SetupWorldObject(OBJECT* o) {
-    if (!InOwnWorld() || o->Type < 0 || o->Type > 6) return false;
+    if (o->Type < 0 || o->Type > 6) return false;
     ObjectViewMargin(o) = -300.0f;
     return true;
 }

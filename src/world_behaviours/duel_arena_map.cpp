@@ -16,9 +16,9 @@ bool IsDuelArenaWorld() { return g_MapManager.WorldActive == 64; }
 
 }  // namespace
 
-// Only the arena's own objects of these types get the wide margin.
+// Offered every new object of every world, with no world test of its own.
 bool CGMDuelArena::SetupWorldObject(OBJECT* o) {
-    if (!IsDuelArenaWorld() || (o->Type != 0 && o->Type != 1 && o->Type != 32)) return false;
+    if (o->Type != 0 && o->Type != 1 && o->Type != 32) return false;
     ObjectViewMargin(o) = -300.0f;
     return true;
 }

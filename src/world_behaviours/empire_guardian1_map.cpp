@@ -105,7 +105,7 @@ const ActionSounds kSounds[] = {
 };
 
 int WalkSound(int code, const OBJECT* o) {
-    if (code == -2) return Random() % 2 ? 906 : 905;
+    if (code == -2) return EitherWalkSound();
     if (code != -1) return code;
     if (InFrame(o, 7.0f, 8.0f)) return 905;
     if (InFrame(o, 1.0f, 2.0f)) return 906;
@@ -351,9 +351,9 @@ bool fortress::DrawFortressObjectEffects(OBJECT* o, BmdModel* m, bool withType51
             if (WorldTimeInt() % 200 <= 1) {
                 const float grey[3] = {0.5f, 0.5f, 0.5f};
                 const int n = 4 + Random() % 4;
-                // The whole scale rides in the effect's 16-bit skill word.
+                // The truncated scale rides in the ninth argument, the hit flag.
                 for (int i = 0; i < n; ++i)
-                    SpawnEffect(32077, o->Position, o->Angle, grey, 6, nullptr, -1, static_cast<int>(s), 0, 0, 0.0f,
+                    SpawnEffect(32077, o->Position, o->Angle, grey, 6, nullptr, -1, 0, static_cast<int>(s), 0, 0.0f,
                                 -1);
             }
             return true;

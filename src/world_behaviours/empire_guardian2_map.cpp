@@ -268,17 +268,17 @@ bool GMEmpireGuardian2::EmitMonsterSound(OBJECT* o) {
     if (!InWorld()) return false;
     if (Fortress()->EmitMonsterSound(o)) return true;
     if (FarFromHero(o)) return o->Type == 779 || o->Type == 784 || o->Type == 785;
-    const int pair = Random() % 2 ? 906 : 905;
+    // Only the walk of 779 and 784 draws.
     int sound = 0;
     switch (o->Type) {
         case 779: {
             static const int kByAction[9] = {0, 0, 0, 914, 915, 0, 916, 907, 914};
-            sound = o->CurrentAction == 2 ? pair : o->CurrentAction < 9 ? kByAction[o->CurrentAction] : 0;
+            sound = o->CurrentAction == 2 ? EitherWalkSound() : o->CurrentAction < 9 ? kByAction[o->CurrentAction] : 0;
             break;
         }
         case 784: {
             static const int kByAction[9] = {0, 0, 0, 923, 923, 0, 908, 0, 923};
-            sound = o->CurrentAction == 2 ? pair : o->CurrentAction < 9 ? kByAction[o->CurrentAction] : 0;
+            sound = o->CurrentAction == 2 ? EitherWalkSound() : o->CurrentAction < 9 ? kByAction[o->CurrentAction] : 0;
             break;
         }
         case 785: {

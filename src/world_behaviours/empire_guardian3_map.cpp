@@ -173,8 +173,12 @@ bool GMEmpireGuardian3::PickMonsterAction(CHARACTER* c, OBJECT* o) {
 }
 
 bool GMEmpireGuardian3::UpdateMonsterVisuals(CHARACTER* c, OBJECT* o, BmdModel* m) {
-    if (!m) return false;
     if (Fortress()->UpdateMonsterVisuals(c, o, m)) return true;
+    return UpdateOwnMonsterVisuals(c, o, m);
+}
+
+bool GMEmpireGuardian3::UpdateOwnMonsterVisuals(CHARACTER* c, OBJECT* o, BmdModel* m) {
+    if (!m) return false;
     const int a = o->CurrentAction;
     switch (o->Type) {
         case 780:
@@ -224,7 +228,7 @@ bool GMEmpireGuardian3::UpdateMonsterVisuals(CHARACTER* c, OBJECT* o, BmdModel* 
 bool GMEmpireGuardian3::EmitMonsterSound(OBJECT* o) {
     if (!InWorld()) return false;
     if (Fortress()->EmitMonsterSound(o)) return true;
-    if (o->Type != 780 && o->Type != 786 && o->Type != 787) return false;
+    if (!IsOwnModel(o->Type)) return false;
     if (FarFromHero(o)) return true;
     static const int k780[9] = {0, 0, 918, 921, 917, 0, 916, 910, 917};
     static const int k786[9] = {0, 0, 900, 921, 922, 0, 925, 0, 922};

@@ -23,6 +23,9 @@ public:
     void EmitObjectSound(OBJECT* object) override;
 
     bool UpdateMonsterVisuals(CHARACTER* character, OBJECT* object, BmdModel* model);
+    // Models 780, 786 and 787 alone, without the world-69 routine that UpdateMonsterVisuals asks first.
+    bool UpdateOwnMonsterVisuals(CHARACTER* character, OBJECT* object, BmdModel* model);
+    static bool IsOwnModel(int type) { return type == 780 || type == 786 || type == 787; }
     void PlayWorldMusic();
     bool CreateAmbientParticle(Particle* particle);
 

@@ -122,4 +122,6 @@ bool SnapGate(OBJECT* o, int world, const GatePlace* rows, size_t count) {
 
 bool FarFromHero(const OBJECT* o) { return HorizontalDistanceFromHero(o) > 500.0f; }
 
+int EitherWalkSound() { return Random() % 2 ? 906 : 905; }
+
 }  // namespace fortress

@@ -76,5 +76,7 @@ bool SnapGate(OBJECT* object, int world, const GatePlace* rows, size_t count);
 
 // True when the hero stands farther than 500 from the object in the ground plane.
 bool FarFromHero(const OBJECT* object);
+// A walk of one of the two steps, drawn with equal chance.
+int EitherWalkSound();
 
 }  // namespace fortress

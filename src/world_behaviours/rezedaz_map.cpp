@@ -145,10 +145,8 @@ bool CGM_Rezedaz::SetupWorldObject(OBJECT* o) {
     if (o->Type == 373) return true;
     if (o->Type != 376) return false;
     static const float kLift[3][3] = {{0.0f, -40.0f, 520.0f}, {0.0f, -36.0f, 520.0f}, {0.0f, -20.0f, 520.0f}};
-    for (int i = 0; i < 3; ++i) {
-        const float p[3] = {o->Position[0] + kLift[i][0], o->Position[1] + kLift[i][1], o->Position[2] + kLift[i][2]};
-        SpawnEffect(376 + i, p, o->Angle, o->Light, 1, nullptr, -1, 0, 0, 0, 0.0f, -1);
-    }
+    static const int kPortals[3] = {376, 377, 378};
+    SpawnWarpEffects(o, kLift, kPortals, 3, 1);
     return true;
 }
 
@@ -297,33 +295,37 @@ void CGM_Rezedaz::UpdateBossEffects() {
 void CGM_Rezedaz::SpawnEarthquakeEffects() {
     if (!g_pHero) return;
     OBJECT* hero = &g_pHero->Object;
+    // The place is drawn before the scale: rand % scaleRange / scaleDivisor + scaleBase.
     const auto effect = [hero](int type, float spread, int heightRange, int heightBase, const float light[3],
-                               float scale) {
+                               int scaleRange, float scaleDivisor, float scaleBase) {
         const float half = spread / 2.0f;
         const float p[3] = {hero->Position[0] + Rf(static_cast<int>(spread)) - half,
                             hero->Position[1] + Rf(static_cast<int>(spread)) - half,
                             Rf(heightRange) + static_cast<float>(heightBase)};
+        const float scale = Rf(scaleRange) / scaleDivisor + scaleBase;
         SpawnEffect(type, p, hero->Angle, light, 2, nullptr, -1, 0, 0, 0, scale, -1);
     };
     const float white[3] = {1.0f, 1.0f, 1.0f}, pink[3] = {1.0f, 0.8f, 0.8f};
     if (m_byBossState <= 1) {
         const float dust[3] = {0.4f, 0.4f, 0.5f};
         for (int i = 0; i < 5; ++i) {
-            effect(490, 1600.0f, 100, 600, white, Rf(20) / 5.0f + 2.0f);
-            effect(492, 1600.0f, 100, 600, white, Rf(10) / 5.0f + 0.5f);
-            effect(420, 1600.0f, 100, 600, pink, Rf(10) / 200.0f + 0.005f);
+            effect(490, 1600.0f, 100, 600, white, 20, 5.0f, 2.0f);
+            effect(492, 1600.0f, 100, 600, white, 10, 5.0f, 0.5f);
+            effect(420, 1600.0f, 100, 600, pink, 10, 200.0f, 0.005f);
             for (int k = 0; k < 3; ++k) {
                 const float p[3] = {hero->Position[0] + Rf(1000) - 500.0f, hero->Position[1] + Rf(1000) - 500.0f,
                                     Rf(150) + 760.0f};
-                SpawnParticle(32288 + Random() % 2, p, hero->Angle, dust, 13, Rf(20) / 40.0f + 0.2f, nullptr);
+                const int texture = 32288 + Random() % 2;
+                const float scale = Rf(20) / 40.0f + 0.2f;
+                SpawnParticle(texture, p, hero->Angle, dust, 13, scale, nullptr);
             }
         }
     } else if (m_byBossState == 2) {
         const float blue[3] = {0.3f, 0.5f, 1.0f};
         SetCameraShake(static_cast<float>(Random() % 2 - 2) * 0.5f);
-        effect(491, 2000.0f, 100, 500, blue, Rf(20) / 5.0f + 2.0f);
-        effect(493, 2000.0f, 100, 500, blue, Rf(10) / 5.0f + 0.5f);
-        effect(420, 2000.0f, 100, 500, pink, Rf(10) / 20.0f + 0.05f);
+        effect(491, 2000.0f, 100, 500, blue, 20, 5.0f, 2.0f);
+        effect(493, 2000.0f, 100, 500, blue, 10, 5.0f, 0.5f);
+        effect(420, 2000.0f, 100, 500, pink, 10, 20.0f, 0.05f);
     }
 }
 

@@ -25,9 +25,8 @@ bool IsColouredLight(const OBJECT* o) { return o->Type >= 26 && o->Type <= 28; }
 
 }  // namespace
 
-// Only the town's objects get the wide margin: the same types mean other things elsewhere.
+// Offered every new object of every world: these types are widened wherever no earlier object took them.
 bool CGMSantaTown::SetupWorldObject(OBJECT* o) {
-    if (!IsSantaTownWorld()) return false;
     switch (o->Type) {
         case 12: case 13: case 18: case 19: case 21: case 25:
             ObjectViewMargin(o) = -300.0f;

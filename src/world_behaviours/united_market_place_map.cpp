@@ -81,9 +81,9 @@ void DecorateSecondNpc(OBJECT* o, BmdModel* model) {
 
 }  // namespace
 
-// The lamp posts are the market's own: the same type elsewhere is another model.
+// Offered every new object of every world, with no world test of its own; the answer stays no.
 bool GMUnitedMarketPlace::SetupWorldObject(OBJECT* o) {
-    if (!IsUnitedMarketPlaceWorld() || o->Type != 67) return false;
+    if (o->Type != 67) return false;
     RegisterObjectLight(o);
     o->BoundingBoxMax[0] = 100.0f;
     o->BoundingBoxMax[1] = 100.0f;

@@ -35,6 +35,16 @@ bool FortressVisuals(CHARACTER* c, OBJECT* o, BmdModel* m) {
     return map && map->UpdateMonsterVisuals(c, o, m);
 }
 
+// The world-71 object's three models have their visuals in every world. Its forward to the world-69 routine
+// is asked only in world 71: elsewhere in the fortress another link asks that routine, and outside it the
+// routine does nothing. Other worlds look the object up only for its own models.
+bool Guardian3Visuals(CHARACTER* c, OBJECT* o, BmdModel* m) {
+    if (g_MapManager.IsEmpireGuardian3()) return FortressVisuals<GMEmpireGuardian3, GetEmpireGuardian3Map, 71>(c, o, m);
+    if (!GMEmpireGuardian3::IsOwnModel(o->Type)) return false;
+    GMEmpireGuardian3* map = GetEmpireGuardian3Map(71);
+    return map && map->UpdateOwnMonsterVisuals(c, o, m);
+}
+
 // The Korvath hook is asked only in its own worlds, and also hears the attack target.
 bool KorvathMonsterTick(CHARACTER* c, OBJECT* o, BmdModel* m) {
     if (!CMapManager::IsWorld25Group(g_MapManager.WorldActive)) return false;
@@ -173,7 +183,7 @@ const CharacterChain& MonsterEffectsChain() {
         {"CUmbrellaEvent", [](C c, O o, M m) { return GetUmbrellaEvent()->RenderEffects(c, o, m); }},
         {"GMEmpireGuardian1", FortressVisuals<GMEmpireGuardian1, GetEmpireGuardian1Map, 69>},
         {"GMEmpireGuardian2", FortressVisuals<GMEmpireGuardian2, GetEmpireGuardian2Map, 70>},
-        {"GMEmpireGuardian3", FortressVisuals<GMEmpireGuardian3, GetEmpireGuardian3Map, 71>},
+        {"GMEmpireGuardian3", Guardian3Visuals},
         {"GMEmpireGuardian4", FortressVisuals<GMEmpireGuardian4, GetEmpireGuardian4Map, 72, 74>},
         {"registry", [](C, O o, M m) { GetMapProcess()->DrawMonsterEffects(o, m); return false; }},
     };

@@ -170,7 +170,8 @@ bool CGM3rdChangeUp::DrawWorldObjectEffects(OBJECT* o, BmdModel*) {
         o->Light[0] = 1.0f, o->Light[1] = o->Light[2] = 0.4f;
         if (PillarBurning())
             for (int i = 0; i < 2; ++i)
-                SpawnEffect(32368, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, static_cast<int>(o->Scale),
+                // The truncated scale rides in the ninth argument, the hit flag.
+                SpawnEffect(32368, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, static_cast<int>(o->Scale), 0,
                             0.0f, -1);
         break;
     default: break;

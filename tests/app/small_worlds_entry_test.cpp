@@ -49,7 +49,8 @@ protected:
     CCameraWalkScript m_SavedTour;
 };
 
-TEST_F(SmallWorldsEntry, TheDuelArenaWidensTheViewOfItsOwnObjectsOnly) {
+// The duel arena's set-up tests no world: its types are widened in any world the registry is asked in.
+TEST_F(SmallWorldsEntry, TheDuelArenaWidensTheViewOfItsTypesInEveryWorld) {
     g_MapManager.WorldActive = 64;
     g_MapManager.LoadWorld(64);
     const std::vector<OBJECT*> trees = ObjectsOfType(0), stones = ObjectsOfType(30);
@@ -58,12 +59,13 @@ TEST_F(SmallWorldsEntry, TheDuelArenaWidensTheViewOfItsOwnObjectsOnly) {
     for (OBJECT* o : trees) EXPECT_FLOAT_EQ(ObjectViewMargin(o), -300.0f);
     for (OBJECT* o : stones) EXPECT_FLOAT_EQ(ObjectViewMargin(o), -30.0f);
 
-    // The same placements in the market keep the common margin.
+    // The same placements in the market are widened too; other types keep the common margin.
     g_MapManager.WorldActive = 79;
     g_MapManager.LoadWorld(79);
-    const std::vector<OBJECT*> marketTrees = ObjectsOfType(0);
+    const std::vector<OBJECT*> marketTrees = ObjectsOfType(0), marketStones = ObjectsOfType(30);
     ASSERT_FALSE(marketTrees.empty());
-    for (OBJECT* o : marketTrees) EXPECT_FLOAT_EQ(ObjectViewMargin(o), -30.0f);
+    for (OBJECT* o : marketTrees) EXPECT_FLOAT_EQ(ObjectViewMargin(o), -300.0f);
+    for (OBJECT* o : marketStones) EXPECT_FLOAT_EQ(ObjectViewMargin(o), -30.0f);
 }
 
 TEST_F(SmallWorldsEntry, TheMarketFillsItsWeatherWithRainAroundTheHero) {

@@ -24,6 +24,7 @@
 #include "fakes/hero/characters_calls.h"
 #include "fakes/world_modules/characters_calls.h"
 #include "platform/sound.h"
+#include "support/test_wave.h"
 
 namespace chartest {
 
@@ -142,16 +143,7 @@ protected:
     // Sound slots from the list, each holding five seconds of sound, so that what a step starts is
     // still sounding when the test looks.
     void LoadSounds(const std::vector<int>& slots) {
-        setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
-        setenv("ALSOFT_CONF", "/nonexistent", 1);
-        ASSERT_EQ(InitDirectSound(nullptr), 0);
-        const std::string wav = m_Scratch.Path() + "/tone.wav";
-        WriteTone(wav);
-        for (int slot : slots) {
-            LoadSoundEffect(slot, wav.c_str());
-            ASSERT_NE(GetSoundEffectBuffer(slot), 0) << slot;
-            m_Sounds.insert(slot);
-        }
+        ASSERT_TRUE(m_Sounding.Load(m_Scratch.Path() + "/tone.wav", slots));
     }
     // Every sound number the choosers play, and the model-sound range from 210.
     void LoadActionSounds() {
@@ -163,48 +155,17 @@ protected:
         LoadSounds(slots);
     }
     // The loaded slots that sound now, in ascending order; every sound is stopped afterwards.
-    std::vector<int> Played() {
-        std::vector<int> playing;
-        for (int slot : m_Sounds)
-            if (platform::IsSoundBufferPlaying(GetSoundEffectBuffer(slot))) playing.push_back(slot);
-        StopAllSoundEffects();
-        return playing;
-    }
-    void ReleaseSounds() {
-        if (m_Sounds.empty()) return;
-        for (int slot : m_Sounds) ReleaseSoundEffect(slot);
-        m_Sounds.clear();
-        ShutdownDirectSound();
-    }
+    std::vector<int> Played() { return m_Sounding.Played(); }
+    void ReleaseSounds() { m_Sounding.Release(); }
 
     HeroAttributes m_Hero{};
 
 private:
-    static void WriteTone(const std::string& path) {
-        const uint32_t rate = 8000, bytes = rate * 5;
-        std::ofstream out(path, std::ios::binary);
-        auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-        auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-        out.write("RIFF", 4);
-        u32(36 + bytes);
-        out.write("WAVEfmt ", 8);
-        u32(16);
-        u16(1);
-        u16(1);
-        u32(rate);
-        u32(rate);
-        u16(1);
-        u16(8);
-        out.write("data", 4);
-        u32(bytes);
-        for (uint32_t i = 0; i < bytes; ++i) out.put(static_cast<char>(128 + ((i / 8) % 2 ? 40 : -40)));
-    }
-
     std::vector<int> m_Prepared;
     std::vector<ItemInfo> m_Items;
     ItemInfo* m_SavedItems = nullptr;
     HeroAttributes* m_SavedHero = nullptr;
-    std::set<int> m_Sounds;
+    testwave::SoundingSlots m_Sounding;
 };
 
 }  // namespace chartest

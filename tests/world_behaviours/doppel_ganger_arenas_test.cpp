@@ -42,14 +42,15 @@ protected:
     BmdModel m_Model;
 };
 
-// The second arena's object widens the view of its emitter types 0 to 6 in its own world only: offered
-// every new object of every world, it leaves the others' types 0 to 6 as they are.
-TEST_F(DoppelGangerArenas, TheSecondArenasEmittersAreSeenFromAfarInItsWorldOnly) {
+// The second arena's object widens the view of types 0 to 6 in every world, where no earlier object takes
+// them (the duel arena takes 0 and 1, the PK field 0 to 6 in its own world).
+TEST_F(DoppelGangerArenas, TheSecondArenasEmittersAreSeenFromAfarInEveryWorld) {
     const struct {
         int world, type;
         bool handled;
         float margin;
-    } cases[] = {{10, 4, false, -30.0f}, {66, 6, true, -300.0f}, {66, 7, false, -30.0f}, {66, 2, true, -300.0f}};
+    } cases[] = {{10, 4, true, -300.0f}, {66, 6, true, -300.0f}, {66, 7, false, -30.0f}, {66, 2, true, -300.0f},
+                 {0, 5, true, -300.0f}, {10, 7, false, -30.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE("world " + std::to_string(c.world) + " type " + std::to_string(c.type));
         g_MapManager.WorldActive = c.world;

@@ -17,6 +17,7 @@
 #include "data/world_number.h"
 #include "fakes/effects/assets_calls.h"
 #include "fakes/fake_calls.h"
+#include "support/sound_rows.h"
 #include "world_behaviours/behaviour_music.h"
 #include "world_behaviours/map_process.h"
 #include "world_behaviours/still_skeleton.h"
@@ -432,6 +433,98 @@ TEST_F(FortressWorlds, TheThirdBossStreaksAndSparksInItsThirdAttack) {
         }
         EXPECT_EQ(fakes::EffectSpawnsOf('P', 32002).size(), 20u);
         EXPECT_EQ(fakes::EffectSpawnsOf('E', 301).size(), frame < 4.75f ? 1u : 0u);
+    }
+}
+
+// The world-69 action sounds, model by model: walks in their frames (777 draws one of two on every call).
+TEST_F(FortressWorlds, FirstWorldMonstersSoundTheirActions) {
+    g_MapManager.WorldActive = 69;
+    using R = test_support::SoundRow;
+    const std::vector<R> rows = {
+        {776, 2, 7.5f, {}, {905}, true}, {776, 2, 1.5f, {}, {906}, true}, {776, 2, 4.0f, {}, {}, true},
+        {776, 3, 0.0f, {}, {903}, true}, {776, 4, 0.0f, {}, {909}, true}, {776, 6, 0.0f, {}, {908}, true},
+        {776, 7, 0.0f, {}, {910}, true}, {776, 8, 0.0f, {}, {909}, true}, {776, 0, 0.0f, {}, {}, true},
+        {777, 2, 4.0f, {0}, {905}, true}, {777, 2, 4.0f, {1}, {906}, true}, {777, 3, 0.0f, {}, {903}, true},
+        {777, 4, 0.0f, {}, {904}, true}, {777, 6, 0.0f, {}, {908}, true}, {777, 7, 0.0f, {}, {910}, true},
+        {777, 8, 0.0f, {}, {911}, true}, {778, 2, 7.5f, {}, {905}, true}, {778, 2, 1.5f, {}, {906}, true},
+        {778, 3, 0.0f, {}, {921}, true}, {778, 4, 0.0f, {}, {912}, true}, {778, 6, 0.0f, {}, {908}, true},
+        {778, 7, 0.0f, {}, {907}, true}, {778, 8, 0.0f, {}, {913}, true}, {781, 2, 4.0f, {}, {918}, true},
+        {781, 3, 0.0f, {}, {903}, true}, {781, 4, 0.0f, {}, {919}, true}, {781, 6, 0.0f, {}, {916}, true},
+        {781, 7, 0.0f, {}, {907}, true}, {781, 8, 0.0f, {}, {919}, true}, {782, 2, 1.5f, {}, {906}, true},
+        {782, 3, 0.0f, {}, {903}, true}, {782, 4, 0.0f, {}, {920}, true}, {782, 6, 0.0f, {}, {908}, true},
+        {782, 7, 0.0f, {}, {}, true},    {782, 8, 0.0f, {}, {920}, true}, {783, 2, 7.5f, {}, {905}, true},
+        {783, 3, 0.0f, {}, {921}, true}, {783, 4, 0.0f, {}, {922}, true}, {783, 6, 0.0f, {}, {908}, true},
+        {783, 8, 0.0f, {}, {923}, true}, {788, 2, 7.5f, {}, {905}, true}, {788, 3, 0.0f, {}, {921}, true},
+        {788, 4, 0.0f, {}, {922}, true}, {788, 6, 0.0f, {}, {930}, true}, {788, 8, 0.0f, {}, {}, true},
+        {789, 0, 0.0f, {}, {931}, true}, {789, 1, 0.0f, {}, {931}, true}, {789, 2, 7.5f, {}, {}, true},
+        {789, 3, 0.0f, {}, {21}, true},  {789, 4, 0.0f, {}, {824}, true}, {789, 6, 0.0f, {}, {455}, true},
+        {700, 3, 0.0f, {}, {}, false},
+    };
+    test_support::ExpectSoundRows([](OBJECT* o) { return Fortress()->EmitMonsterSound(o); },
+                                  m_Hero->Object.Position, rows);
+}
+
+// The world-70 monsters' action sounds; only the walks of 779 and 784 draw.
+TEST_F(FortressWorlds, SecondWorldMonstersSoundTheirActions) {
+    g_MapManager.WorldActive = 70;
+    using R = test_support::SoundRow;
+    const std::vector<R> rows = {
+        {779, 2, 4.0f, {0}, {905}, true}, {779, 2, 4.0f, {1}, {906}, true}, {779, 3, 0.0f, {}, {914}, true},
+        {779, 4, 0.0f, {}, {915}, true},  {779, 6, 0.0f, {}, {916}, true},  {779, 7, 0.0f, {}, {907}, true},
+        {779, 8, 0.0f, {}, {914}, true},  {779, 0, 0.0f, {}, {}, true},     {784, 2, 4.0f, {0}, {905}, true},
+        {784, 2, 4.0f, {1}, {906}, true}, {784, 3, 0.0f, {}, {923}, true},  {784, 4, 0.0f, {}, {923}, true},
+        {784, 6, 0.0f, {}, {908}, true},  {784, 7, 0.0f, {}, {}, true},     {784, 8, 0.0f, {}, {923}, true},
+        {785, 2, 4.0f, {}, {900}, true},  {785, 3, 0.0f, {}, {64, 66}, true}, {785, 4, 0.0f, {}, {734}, true},
+        {785, 6, 0.0f, {}, {924}, true},  {785, 7, 0.0f, {}, {}, true},     {785, 8, 0.0f, {}, {64}, true},
+        {776, 3, 0.0f, {}, {903}, true},  {700, 3, 0.0f, {}, {}, false},
+    };
+    test_support::ExpectSoundRows([](OBJECT* o) { return GetEmpireGuardian2Map(70)->EmitMonsterSound(o); },
+                                  m_Hero->Object.Position, rows);
+}
+
+// The world-71 monsters' action sounds; 787 walks in two frame windows.
+TEST_F(FortressWorlds, ThirdWorldMonstersSoundTheirActions) {
+    g_MapManager.WorldActive = 71;
+    using R = test_support::SoundRow;
+    const std::vector<R> rows = {
+        {780, 2, 4.0f, {}, {918}, true}, {780, 3, 0.0f, {}, {921}, true}, {780, 4, 0.0f, {}, {917}, true},
+        {780, 6, 0.0f, {}, {916}, true}, {780, 7, 0.0f, {}, {910}, true}, {780, 8, 0.0f, {}, {917}, true},
+        {780, 0, 0.0f, {}, {}, true},    {786, 2, 4.0f, {}, {900}, true}, {786, 3, 0.0f, {}, {921}, true},
+        {786, 4, 0.0f, {}, {922}, true}, {786, 6, 0.0f, {}, {925}, true}, {786, 7, 0.0f, {}, {}, true},
+        {786, 8, 0.0f, {}, {922}, true}, {787, 2, 7.5f, {}, {928}, true}, {787, 2, 1.5f, {}, {929}, true},
+        {787, 2, 4.0f, {}, {}, true},    {787, 3, 0.0f, {}, {926}, true}, {787, 4, 0.0f, {}, {927}, true},
+        {787, 6, 0.0f, {}, {821}, true}, {787, 8, 0.0f, {}, {926}, true}, {787, 9, 0.0f, {}, {927}, true},
+        {787, 7, 0.0f, {}, {}, true},    {777, 4, 0.0f, {}, {904}, true}, {700, 3, 0.0f, {}, {}, false},
+    };
+    test_support::ExpectSoundRows([](OBJECT* o) { return GetEmpireGuardian3Map(71)->EmitMonsterSound(o); },
+                                  m_Hero->Object.Position, rows);
+}
+
+// Object 85's flames carry the object's truncated scale in the effect's ninth argument, the hit flag, in
+// the two milliseconds of every 200 that make them.
+TEST_F(FortressWorlds, TheFlamesOfObject85CarryTheScaleInTheNinthArgument) {
+    g_MapManager.WorldActive = 69;
+    OBJECT flame = Gate(85, 30, 40);
+    flame.Scale = 2.7f;
+    for (float time : {400.0f, 601.0f, 402.0f}) {
+        SCOPED_TRACE(time);
+        g_fWorldTime = time;
+        fakes::EffectSpawns().clear();
+        SetRandomScript({2});
+        EXPECT_TRUE(Fortress()->DrawWorldObjectEffects(&flame, &m_Model));
+        const std::vector<fakes::EffectSpawn> made = fakes::EffectSpawnsOf('E', 32077);
+        ASSERT_EQ(made.size(), time == 402.0f ? 0u : 6u);
+        for (const fakes::EffectSpawn& e : made) {
+            EXPECT_EQ(e.subType, 6);
+            EXPECT_EQ(e.owner, nullptr);
+            EXPECT_EQ(e.targetKey, -1);
+            EXPECT_EQ(e.skill, 0);
+            EXPECT_EQ(e.hitFlag, 2);
+            EXPECT_EQ(e.extraByte, 0);
+            EXPECT_FLOAT_EQ(e.scale, 0.0f);
+            EXPECT_FLOAT_EQ(e.position[0], flame.Position[0]);
+            EXPECT_FLOAT_EQ(e.light[0], 0.5f);
+        }
     }
 }
 

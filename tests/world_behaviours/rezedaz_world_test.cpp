@@ -2,6 +2,8 @@
 // roster with its attack actions, the boss's skill table, the snow and the tunes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,6 +23,7 @@
 #include "platform/clock.h"
 #include "platform/gl_api.h"
 #include "support/mesh_passes.h"
+#include "support/sound_rows.h"
 #include "world_behaviours/behaviour_music.h"
 #include "world_behaviours/map_process.h"
 #include "world_behaviours/world_registry_fixture.h"
@@ -137,6 +140,112 @@ TEST_F(RezedazWorld, TheEarthquakeRunsItsTimeOneStepATickAndStopsOnAStateAboveTw
     TickObjects(1);
     EXPECT_FALSE(Rezedaz()->m_bBossEffectActive);
     EXPECT_EQ(fakes::Calls().back(), "SetCameraShake 0.000000");
+}
+
+// An earthquake step draws each effect's place before its scale and a particle's texture before its scale,
+// one creation after another: scripted draws 0, 1, 2 ... (the first, 0, lets the step run).
+TEST_F(RezedazWorld, TheEarthquakeDrawsEachPlaceBeforeItsScale) {
+    const struct Made {
+        char kind;
+        int type;
+        float x, y, z, scale;
+    } state1[] = {
+        {'E', 490, 4201, 5202, 603, 4 / 5.0f + 2},        {'E', 492, 4205, 5206, 607, 8 / 5.0f + 0.5f},
+        {'E', 420, 4209, 5210, 611, 12 % 10 / 200.0f + 0.005f}, {'P', 32288, 4513, 5514, 775, 17 / 40.0f + 0.2f},
+        {'P', 32289, 4518, 5519, 780, 22 % 20 / 40.0f + 0.2f},  {'P', 32288, 4523, 5524, 785, 27 % 20 / 40.0f + 0.2f},
+        {'E', 490, 4228, 5229, 630, 31 % 20 / 5.0f + 2},
+    },
+      state2[] = {
+          {'E', 491, 4002, 5003, 504, 5 / 5.0f + 2},
+          {'E', 493, 4006, 5007, 508, 9 / 5.0f + 0.5f},
+          {'E', 420, 4010, 5011, 512, 13 % 10 / 20.0f + 0.05f},
+      };
+    const struct {
+        int state;
+        const Made *made, *end;
+    } cases[] = {{1, std::begin(state1), std::end(state1)}, {2, std::begin(state2), std::end(state2)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("state " + std::to_string(c.state));
+        Rezedaz()->SetBossState(static_cast<uint8_t>(c.state), 0);
+        std::vector<int> script(200);
+        for (int i = 0; i < 200; ++i) script[i] = i;
+        SetRandomScript(script);
+        fakes::EffectSpawns().clear();
+        TickObjects(1);
+        const std::vector<fakes::EffectSpawn>& spawns = fakes::EffectSpawns();
+        ASSERT_GE(spawns.size(), static_cast<size_t>(c.end - c.made));
+        for (const Made* m = c.made; m != c.end; ++m) {
+            const fakes::EffectSpawn& s = spawns[m - c.made];
+            SCOPED_TRACE("creation " + std::to_string(m - c.made));
+            EXPECT_EQ(s.kind, m->kind);
+            EXPECT_EQ(s.type, m->type);
+            EXPECT_FLOAT_EQ(s.position[0], m->x);
+            EXPECT_FLOAT_EQ(s.position[1], m->y);
+            EXPECT_FLOAT_EQ(s.position[2], m->z);
+            EXPECT_FLOAT_EQ(s.scale, m->scale);
+        }
+        if (c.state == 2) {
+            const std::vector<std::string>& calls = fakes::Calls();
+            EXPECT_NE(std::find(calls.begin(), calls.end(), "SetCameraShake -0.500000"), calls.end());
+        }
+        SetRandomScript({});
+        Rezedaz()->SetBossState(3, 0);
+        TickObjects(1);
+    }
+}
+
+// The hatchery gate's portals stand above it; the two turning ones take the gate's light, which goes dark
+// for the gate and for the portals made after each.
+TEST_F(RezedazWorld, TheGatesTurningPortalsTakeItsLight) {
+    OBJECT gate{};
+    gate.Type = 376;
+    gate.Position[0] = 1000.0f, gate.Position[1] = 2000.0f, gate.Position[2] = 300.0f;
+    gate.Light[0] = 0.6f, gate.Light[1] = 0.7f, gate.Light[2] = 0.8f;
+    fakes::EffectSpawns().clear();
+    EXPECT_TRUE(Rezedaz()->SetupWorldObject(&gate));
+    const struct {
+        int type;
+        float y, red;
+    } portals[] = {{376, 1960.0f, 0.6f}, {377, 1964.0f, 0.0f}, {378, 1980.0f, 0.0f}};
+    const std::vector<fakes::EffectSpawn>& made = fakes::EffectSpawns();
+    ASSERT_EQ(made.size(), std::size(portals));
+    for (size_t i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(portals[i].type);
+        EXPECT_EQ(made[i].type, portals[i].type);
+        EXPECT_EQ(made[i].subType, 1);
+        EXPECT_FLOAT_EQ(made[i].position[0], 1000.0f);
+        EXPECT_FLOAT_EQ(made[i].position[1], portals[i].y);
+        EXPECT_FLOAT_EQ(made[i].position[2], 820.0f);
+        EXPECT_FLOAT_EQ(made[i].light[0], portals[i].red);
+    }
+    EXPECT_FLOAT_EQ(gate.Light[0] + gate.Light[1] + gate.Light[2], 0.0f);
+}
+
+// The monsters' action sounds, model by model: walks on their chance (the iron knights' every call).
+TEST_F(RezedazWorld, MonstersSoundTheirActions) {
+    using R = test_support::SoundRow;
+    const std::vector<R> rows = {
+        {755, 3, 0, {}, {811}, true},  {755, 4, 0, {}, {811}, true},   {755, 2, 0, {0}, {812}, true},
+        {755, 2, 0, {1}, {}, true},    {755, 6, 0, {}, {759}, true},   {755, 0, 0, {}, {}, true},
+        {756, 3, 0, {}, {820}, true},  {756, 2, 0, {0}, {819}, true},  {756, 2, 0, {99}, {}, true},
+        {756, 6, 0, {}, {821}, true},  {815, 4, 0, {}, {820}, true},   {815, 2, 0, {100}, {819}, true},
+        {815, 6, 0, {}, {821}, true},  {757, 3, 0, {}, {}, true},      {757, 2, 0, {0}, {813}, true},
+        {757, 2, 0, {5}, {}, true},    {757, 6, 0, {}, {814}, true},   {816, 2, 0, {200}, {813}, true},
+        {816, 6, 0, {}, {814}, true},  {758, 3, 0, {}, {815}, true},   {758, 2, 0, {20}, {816}, true},
+        {758, 2, 0, {21}, {}, true},   {758, 6, 0, {}, {244}, true},   {817, 4, 0, {}, {815}, true},
+        {817, 6, 0, {}, {244}, true},  {759, 3, 0, {}, {818}, true},   {759, 2, 0, {}, {817}, true},
+        {759, 6, 0, {}, {364}, true},  {759, 0, 0, {}, {817}, true},   {759, 1, 0, {}, {817}, true},
+        {818, 4, 0, {}, {818}, true},  {818, 0, 0, {}, {817}, true},   {818, 2, 0, {}, {817}, true},
+        {760, 3, 0, {}, {822}, true},  {760, 4, 0, {}, {822}, true},   {760, 6, 0, {}, {827}, true},
+        {760, 8, 0, {}, {823}, true},  {760, 2, 0, {}, {}, true},      {760, 0, 0, {}, {}, true},
+        {700, 3, 0, {}, {}, false},
+    };
+    for (int world : {57, 58}) {
+        SCOPED_TRACE(world);
+        g_MapManager.WorldActive = world;
+        test_support::ExpectSoundRows([](OBJECT* o) { return Rezedaz()->EmitMonsterSound(o); },
+                                      m_Hero->Object.Position, rows);
+    }
 }
 
 TEST_F(RezedazWorld, MonstersTakeTheirSecondAttackOnTheirOwnSkill) {

@@ -53,14 +53,17 @@ protected:
     }
 };
 
-TEST_F(SmallWorlds, WideViewMarginOnlyForTheWorldsOwnObjects) {
+// Offered every new object of every world, the Santa town, the duel arena and the second arena widen their
+// types wherever no earlier object took them; the PK field only in its own world (the second arena takes
+// its types elsewhere).
+TEST_F(SmallWorlds, WideViewMarginForTheirTypesInEveryWorldButThePkFieldsOwn) {
     const struct {
         int world, type;
         float margin;
     } cases[] = {
-        {63, 0, -300.0f}, {63, 6, -300.0f}, {63, 7, -30.0f}, {0, 3, -30.0f},    // PK field emitters
-        {62, 12, -300.0f}, {62, 25, -300.0f}, {0, 21, -30.0f}, {79, 13, -30.0f},  // Santa town
-        {64, 0, -300.0f}, {64, 32, -300.0f}, {0, 32, -30.0f}, {2, 1, -30.0f},   // duel arena
+        {63, 0, -300.0f}, {63, 6, -300.0f}, {63, 7, -30.0f}, {0, 3, -300.0f}, {0, 7, -30.0f},  // PK field
+        {62, 12, -300.0f}, {62, 25, -300.0f}, {0, 21, -300.0f}, {10, 21, -300.0f}, {79, 13, -300.0f},  // Santa
+        {62, 14, -30.0f}, {64, 0, -300.0f}, {64, 32, -300.0f}, {0, 32, -300.0f}, {2, 1, -300.0f},  // duel arena
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("world " + std::to_string(c.world) + " type " + std::to_string(c.type));
@@ -71,21 +74,24 @@ TEST_F(SmallWorlds, WideViewMarginOnlyForTheWorldsOwnObjects) {
     }
 }
 
-TEST_F(SmallWorlds, MarketLampPostsCastLightOnlyInTheMarket) {
-    g_MapManager.WorldActive = 0;
-    OBJECT elsewhere = Placed(67);
-    EXPECT_FALSE(g_MapProcess->SetupWorldObject(&elsewhere));
-    EXPECT_EQ(elsewhere.HiddenMesh, -1);
-    EXPECT_FALSE(IsObjectLight(&elsewhere));
-
-    g_MapManager.WorldActive = 79;
-    OBJECT lamp = Placed(67);
-    // The registry's answer stays no, so later objects are asked too.
-    EXPECT_FALSE(g_MapProcess->SetupWorldObject(&lamp));
-    EXPECT_EQ(lamp.HiddenMesh, -2);
-    EXPECT_TRUE(IsObjectLight(&lamp));
-    EXPECT_FLOAT_EQ(lamp.BoundingBoxMax[0], 100.0f);
-    EXPECT_FLOAT_EQ(lamp.BoundingBoxMax[2], 160.0f);
+// Every type-67 object that reaches the registry, in any world, is set up as a lamp post.
+TEST_F(SmallWorlds, MarketLampPostsCastLightInEveryWorld) {
+    for (int world : {79, 0}) {
+        SCOPED_TRACE("world " + std::to_string(world));
+        g_MapManager.WorldActive = world;
+        OBJECT lamp = Placed(67);
+        // The registry's answer stays no, so later objects are asked too.
+        EXPECT_FALSE(g_MapProcess->SetupWorldObject(&lamp));
+        EXPECT_EQ(lamp.HiddenMesh, -2);
+        EXPECT_TRUE(IsObjectLight(&lamp));
+        EXPECT_FLOAT_EQ(lamp.BoundingBoxMax[0], 100.0f);
+        EXPECT_FLOAT_EQ(lamp.BoundingBoxMax[2], 160.0f);
+        ClearObjectLights();
+    }
+    OBJECT other = Placed(66);
+    EXPECT_FALSE(g_MapProcess->SetupWorldObject(&other));
+    EXPECT_EQ(other.HiddenMesh, -1);
+    EXPECT_FALSE(IsObjectLight(&other));
 }
 
 struct Spawn {
