@@ -68,7 +68,6 @@ TEST_F(QuestWorldObjects, ThePillarsFlamesCarryTheScaleInTheNinthArgument) {
 // Each tick an object sounds by its type before its row: the cages draw one of two, the pillar only while
 // it burns; the hot stone's draw is its ground light's.
 TEST_F(QuestWorldObjects, ObjectsSoundByTheirTypeEachTick) {
-    using R = test_support::SoundRow;
     const auto tick = [](OBJECT* o) { return Quest()->TickWorldObject(o); };
     const float hero[3] = {0.0f, 0.0f, 0.0f};
     for (int world : {41, 42}) {
