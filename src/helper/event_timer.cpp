@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <unordered_map>
+#include <utility>
 
 #include "assets/sound_effects.h"
 #include "core/packet_reader.h"
@@ -86,6 +89,10 @@ void SendRequestEventTimes() {
 void CNewUIEventTimer::ReceiveEventTimes(const uint8_t* packet, int length) {
     m_Schedule.clear();
     m_Ids.clear();
+    m_ByIdOrder.clear();
+    m_IdFirst.clear();
+    m_CachedRows.clear();
+    m_CachedFrom = 1, m_CachedTo = 0;
     m_iHighestId = -1;
     if (!packet || length <= kCountOffset) return;
     PacketReader reader(packet, static_cast<size_t>(length));
@@ -103,65 +110,155 @@ void CNewUIEventTimer::ReceiveEventTimes(const uint8_t* packet, int length) {
         r.text = reader.Int();
         m_Schedule.push_back(r);
         if (r.id > m_iHighestId) m_iHighestId = r.id;
-        if (r.id >= 0) m_Ids.push_back(r.id);
+        if (r.id >= 0) m_ByIdOrder.push_back(static_cast<int32_t>(i));
     }
-    // The rows go by id from 0 up; only the ids sent are visited, however large.
-    std::sort(m_Ids.begin(), m_Ids.end());
-    m_Ids.erase(std::unique(m_Ids.begin(), m_Ids.end()), m_Ids.end());
+    // The rows go by id from 0 up; only the ids sent are visited, however large, each over its own records.
+    std::stable_sort(m_ByIdOrder.begin(), m_ByIdOrder.end(),
+                     [this](int32_t a, int32_t b) { return m_Schedule[size_t(a)].id < m_Schedule[size_t(b)].id; });
+    for (size_t k = 0; k < m_ByIdOrder.size(); ++k) {
+        const int32_t id = m_Schedule[static_cast<size_t>(m_ByIdOrder[k])].id;
+        if (m_Ids.empty() || m_Ids.back() != id) {
+            m_Ids.push_back(id);
+            m_IdFirst.push_back(k);
+        }
+    }
+    m_IdFirst.push_back(m_ByIdOrder.size());
 }
 
-bool CNewUIEventTimer::FindNextStart(int id, std::time_t now, std::time_t* start, int* record) const {
-    const std::tm today = LocalTime(now);
-    const int year = today.tm_year + 1900, month = today.tm_mon + 1;
+namespace {
+// The clock times over which every comparison of a start with now answers as it did: [from, to].
+struct ClockSpan {
+    std::time_t from = std::numeric_limits<std::time_t>::min();
+    std::time_t to = std::numeric_limits<std::time_t>::max();
+    // t < now, narrowing the span to the clock times that give the same answer.
+    bool Before(std::time_t t, std::time_t now) {
+        if (t < now) {
+            from = std::max(from, t + 1);
+            return true;
+        }
+        to = std::min(to, t);
+        return false;
+    }
+};
+
+// The calendar times of today + d at an hour and minute, with their weekdays, each worked out once.
+class DayTimes {
+public:
+    explicit DayTimes(std::time_t now) : m_Today(LocalTime(now)) {}
+    // Day offset 0..7; the time and its weekday (1 Sunday .. 7 Saturday).
+    std::pair<std::time_t, int> Get(int d, int32_t hour, int32_t minute) {
+        Day& day = DayOf(d);
+        // On a day of one clock offset an hour and minute of the day lie that far past its midnight; a
+        // change of offset, or a time the calendar rolls into another day, asks the calendar itself.
+        if (day.even && hour >= 0 && hour < 24 && minute >= 0 && minute < 60)
+            return {day.midnight + hour * 3600 + minute * 60, day.weekday};
+        const uint64_t key = uint64_t(uint32_t(hour)) << 32 | uint32_t(minute);
+        auto [it, added] = m_Times[d].try_emplace(key);
+        if (added) {
+            const std::time_t t = At(day.year, day.month, day.day, hour, minute);
+            it->second = {t, LocalTime(t).tm_wday + 1};
+        }
+        return it->second;
+    }
+
+private:
+    struct Day {
+        bool known = false, even = false;
+        int year = 0, month = 0, day = 0, weekday = 0;
+        std::time_t midnight = 0;
+    };
+    Day& DayOf(int d) {
+        Day& day = m_Days[d];
+        if (day.known) return day;
+        day.known = true;
+        day.year = m_Today.tm_year + 1900, day.month = m_Today.tm_mon + 1, day.day = m_Today.tm_mday + d;
+        if (day.day > DaysInMonth(day.year, day.month)) {
+            day.day -= DaysInMonth(day.year, day.month);
+            if (++day.month > 12) {
+                day.month = 1;
+                ++day.year;
+            }
+        }
+        day.midnight = At(day.year, day.month, day.day, 0, 0);
+        const std::tm first = LocalTime(day.midnight), last = LocalTime(day.midnight + kDay - 1);
+        day.weekday = first.tm_wday + 1;
+        day.even = first.tm_hour == 0 && first.tm_min == 0 && first.tm_sec == 0 && first.tm_mday == day.day &&
+                   first.tm_gmtoff == last.tm_gmtoff && last.tm_mday == day.day;
+        return day;
+    }
+    std::tm m_Today;
+    Day m_Days[8];
+    std::unordered_map<uint64_t, std::pair<std::time_t, int>> m_Times[8];
+};
+
+// The soonest start among the records given (indexes into the schedule, in received order).
+int NextStart(const std::vector<EventTimeRecord>& schedule, const int32_t* first, const int32_t* last,
+              std::time_t now, DayTimes& days, ClockSpan& span, std::time_t* start) {
     std::time_t best = now + kDay;
     int chosen = -1;
-    for (size_t k = 0; k < m_Schedule.size(); ++k) {
-        const EventTimeRecord& r = m_Schedule[k];
-        if (r.id != id) continue;
+    for (const int32_t* k = first; k != last; ++k) {
+        const EventTimeRecord& r = schedule[static_cast<size_t>(*k)];
         if (r.weekday == -1) {
-            std::time_t t = At(year, month, today.tm_mday, r.hour, r.minute);
-            if (t < now) t += kDay;
-            if (t < now) continue;
-            if (t < best) {
+            std::time_t t = days.Get(0, r.hour, r.minute).first;
+            if (span.Before(t, now)) t += kDay;
+            if (span.Before(t, now)) continue;
+            // Until a record is chosen, best is a day from now.
+            if (chosen >= 0 ? t < best : span.Before(t - kDay, now)) {
                 best = t;
-                chosen = static_cast<int>(k);
+                chosen = *k;
             }
             continue;
         }
         for (int d = 0; d <= 7; ++d) {
-            int y = year, m = month, day = today.tm_mday + d;
-            if (day > DaysInMonth(y, m)) {
-                day -= DaysInMonth(y, m);
-                if (++m > 12) {
-                    m = 1;
-                    ++y;
-                }
-            }
-            const std::time_t t = At(y, m, day, r.hour, r.minute);
-            if (t < now || LocalTime(t).tm_wday + 1 != r.weekday) continue;
+            const auto [t, weekday] = days.Get(d, r.hour, r.minute);
+            if (span.Before(t, now) || weekday != r.weekday) continue;
             if (chosen >= 0 && best < t) continue;
             best = t;
-            chosen = static_cast<int>(k);
+            chosen = *k;
         }
     }
+    if (chosen >= 0) *start = best;
+    return chosen;
+}
+}  // namespace
+
+bool CNewUIEventTimer::FindNextStart(int id, std::time_t now, std::time_t* start, int* record) const {
+    const auto it = std::lower_bound(m_Ids.begin(), m_Ids.end(), id);
+    if (it == m_Ids.end() || *it != id) return false;
+    const size_t i = static_cast<size_t>(it - m_Ids.begin());
+    DayTimes days(now);
+    ClockSpan span;
+    const int chosen = NextStart(m_Schedule, m_ByIdOrder.data() + m_IdFirst[i], m_ByIdOrder.data() + m_IdFirst[i + 1],
+                                 now, days, span, start);
     if (chosen < 0) return false;
-    *start = best;
     *record = chosen;
     return true;
 }
 
 int CNewUIEventTimer::BuildRows(std::time_t now, Row* rows) const {
+    const std::tm today = LocalTime(now);
+    if (now < m_CachedFrom || now > m_CachedTo || today.tm_year != m_CachedYear || today.tm_yday != m_CachedYday) {
+        m_CachedRows.clear();
+        DayTimes days(now);
+        ClockSpan span;
+        for (size_t i = 0; i < m_Ids.size() && m_CachedRows.size() < EVENT_TIMER_MAX_ROWS; ++i) {
+            std::time_t start;
+            const int chosen = NextStart(m_Schedule, m_ByIdOrder.data() + m_IdFirst[i],
+                                         m_ByIdOrder.data() + m_IdFirst[i + 1], now, days, span, &start);
+            if (chosen >= 0) m_CachedRows.push_back({m_Schedule[static_cast<size_t>(chosen)].text, start});
+        }
+        m_CachedFrom = span.from;
+        m_CachedTo = span.to;
+        m_CachedYear = today.tm_year;
+        m_CachedYday = today.tm_yday;
+    }
     int count = 0;
-    for (size_t i = 0; i < m_Ids.size() && count < EVENT_TIMER_MAX_ROWS; ++i) {
-        const int id = m_Ids[i];
-        std::time_t start;
-        int record;
-        if (!FindNextStart(id, now, &start, &record)) continue;
-        const long long span = static_cast<long long>(start - now);
+    for (const CachedRow& cached : m_CachedRows) {
+        const long long left = static_cast<long long>(cached.start - now);
         Row& row = rows[count++];
-        row.text = m_Schedule[static_cast<size_t>(record)].text;
-        std::snprintf(row.countdown, sizeof row.countdown, "%lldd %02lld:%02lld:%02lld", span / kDay,
-                      span % kDay / 3600, span % 3600 / 60, span % 60);
+        row.text = cached.text;
+        std::snprintf(row.countdown, sizeof row.countdown, "%lldd %02lld:%02lld:%02lld", left / kDay,
+                      left % kDay / 3600, left % 3600 / 60, left % 60);
     }
     return count;
 }

@@ -48,13 +48,24 @@ public:
         int text;
         char countdown[32];
     };
-    // The rows drawn at the server's time now: events in increasing id order, at most twenty.
+    // The rows drawn at the server's time now: events in increasing id order, at most twenty. The starts
+    // are worked out again only when the clock leaves the span over which they stay the same (about a
+    // minute, as every start falls on a whole minute) or the local date changes.
     int BuildRows(std::time_t now, Row* rows) const;
 
 private:
     VORN3B::CNewUIButton m_CloseButton;
     std::vector<EventTimeRecord> m_Schedule;
-    std::vector<int32_t> m_Ids;  // the ids of the schedule from 0 up, each once
+    std::vector<int32_t> m_Ids;        // the ids of the schedule from 0 up, each once
+    std::vector<int32_t> m_ByIdOrder;  // record indexes grouped by id in m_Ids' order, each in received order
+    std::vector<size_t> m_IdFirst;     // where m_Ids[i]'s records start in m_ByIdOrder, and one past the end
+    struct CachedRow {
+        int text;
+        std::time_t start;
+    };
+    mutable std::vector<CachedRow> m_CachedRows;
+    mutable std::time_t m_CachedFrom = 1, m_CachedTo = 0;  // the clock span they hold for; empty at first
+    mutable int m_CachedYear = 0, m_CachedYday = 0;        // and the local date they were worked out on
     int m_iHighestId = -1;
     VORN3B::CWindowImageSet m_Images;
 };

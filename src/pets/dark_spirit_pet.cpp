@@ -32,6 +32,7 @@ constexpr int kResetCommand = 150;
 constexpr int kHorseItemModel = MODEL_ITEM + 6660;
 constexpr int kOwnerShoulderBone = 37;
 constexpr int kOwnerBackBone = 42;
+constexpr int kPetStreakBone = 6;
 
 // The pet character's own fields, kept in its OBJECT's free slots.
 uint8_t& PetState(OBJECT& o) { return o.UserByte1; }
@@ -46,9 +47,8 @@ float GroundDistance(const float a[3], const float b[3]) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-// The owner's bone point, or its position when its model has no such bone.
-void OwnerBone(CHARACTER* owner, int bone, const float offset[3], float out[3]) {
-    OBJECT& o = owner->Object;
+// A bone point of an object's model, or its position when the model has no such bone.
+void BonePoint(const OBJECT& o, int bone, const float offset[3], float out[3]) {
     BmdModel* m = GetModel(o.Type);
     VectorCopy(o.Position, out);
     if (!m || !o.BoneTransform || bone >= m->BoneCount) return;
@@ -76,9 +76,8 @@ CSPetDarkSpirit::CSPetDarkSpirit(CHARACTER* owner) {
     o.Angle[0] = o.Angle[1] = o.Angle[2] = 0.0f;
     o.Owner = nullptr;
     for (CharacterPart* part : {&c.Weapon[0], &c.Weapon[1], &c.Wing, &c.Helper}) part->Type = -1;
-    const BmdModel* m = GetModel(MODEL_DARK_SPIRIT_PET);
-    const int bones = m && m->BoneCount > 0 ? m->BoneCount : 1;
-    o.BoneTransform = new float[bones][3][4]();
+    // The set-up gives a model with bones its matrices already; only a model without any gets one here.
+    if (!o.BoneTransform) o.BoneTransform = new float[1][3][4]();
     c.TargetIndex = -1;
     m_byCommand = 0;
 }
@@ -251,7 +250,7 @@ void CSPetDarkSpirit::MovePet() {
     }
     case kPerched: {
         const float offset[3] = {-10.0f, 0.0f, 10.0f};
-        OwnerBone(owner, kOwnerShoulderBone, offset, o.Position);
+        BonePoint(owner->Object, kOwnerShoulderBone, offset, o.Position);
         VectorCopy(own.Angle, o.Angle);
         o.Angle[2] -= 120.0f;
         break;
@@ -265,7 +264,7 @@ void CSPetDarkSpirit::MovePet() {
         }
         const float zero[3] = {0, 0, 0};
         float back[3];
-        OwnerBone(owner, kOwnerBackBone, zero, back);
+        BonePoint(owner->Object, kOwnerBackBone, zero, back);
         const float d = FaceTarget(o.Position, o.Angle, back, 10.0f);
         Speed(o) += 1.0f;
         if (d < 50.0f) SetState(kPerched);
@@ -322,7 +321,10 @@ void CSPetDarkSpirit::RenderEffects() {
         }
         if (counter > 3 && (counter & 1) && o.Position[2] > owner.Position[2] + 100.0f) {
             const float colour[3] = {1.0f, 1.0f, 1.0f};
-            SpawnEffect(326, o.Position, o.Angle, colour, 0, &o);
+            const float offset[3] = {50.0f, 0.0f, 0.0f};
+            float at[3];
+            BonePoint(o, kPetStreakBone, offset, at);
+            SpawnEffect(326, at, o.Angle, colour, 0, &o);
         }
     } else if (GetState() == kAttack) {
         if (counter <= 14) {

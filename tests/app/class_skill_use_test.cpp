@@ -362,6 +362,96 @@ TEST_F(Class2SkillUseTest, TheWeaponDrinksWhileManaIsShortWithOneItemUseOutstand
     g_byUseItemOption = savedOption;
 }
 
+// The weapon's own skills: the bytes each kind sends, 24 standing for 414 and 418, and the refusals.
+TEST_F(Class2SkillUseTest, TheWeaponsSkillsSendTheirKindsBytesOrRefuse) {
+    Hero().Class = 2;
+    m_Attributes->classCode = 2;
+    const auto volley = [](int skill) {
+        return Frame{0xC1, 13, 0x1E, static_cast<uint8_t>(skill >> 8), static_cast<uint8_t>(skill), 100, 100,
+                     64, 0, 0, 0xFF, 0xFF, 0};
+    };
+    const auto aimed = [](uint8_t heading, uint8_t offset, uint8_t back) {
+        return Frame{0xC1, 13, 0x1E, 0, 54, 100, 100, heading, offset, back, 0xFF, 0xFF, 0};
+    };
+    const struct {
+        const char* what;
+        int selected;
+        std::vector<int> listed;
+        int targetX, targetY;
+        uint32_t range;
+        int agCost, ag;
+        bool coolingDown, arrows;
+        bool used;
+        std::vector<Frame> sent;
+    } cases[] = {
+        {"24", 24, {24}, 103, 100, 3, 0, 0, false, true, true, {volley(24)}},
+        {"414 through 24", 414, {24}, 103, 100, 3, 0, 0, false, true, true, {volley(414)}},
+        {"418 through 24", 418, {24}, 103, 100, 3, 0, 0, false, true, true, {volley(418)}},
+        {"24 stays 24 beside 414", 24, {414, 24}, 103, 100, 3, 0, 0, false, true, true, {volley(24)}},
+        {"the loop goes on after a use", 24, {24, 24}, 103, 100, 3, 0, 0, false, true, true,
+         {volley(24), volley(24)}},
+        // Heading 90: 90 / 360 * 255 and 270 / 360 * 255; the offset (3 + 8) << 4 | 8.
+        {"54 east", 54, {54}, 103, 100, 3, 0, 0, false, true, true, {aimed(63, 0xB8, 191)}},
+        {"54 held to 7 tiles", 54, {54}, 111, 100, 20, 0, 0, false, true, true, {aimed(63, 0xF8, 191)}},
+        {"54 north", 54, {54}, 100, 97, 3, 0, 0, false, true, true, {aimed(0, 0x85, 127)}},
+        {"not listed", 24, {54, 414}, 103, 100, 3, 0, 0, false, true, false, {}},
+        {"AG one short", 24, {24}, 103, 100, 3, 30, 29, false, true, false, {}},
+        {"AG just enough", 24, {24}, 103, 100, 3, 30, 30, false, true, true, {volley(24)}},
+        {"cooling down", 24, {24}, 103, 100, 3, 0, 0, true, true, false, {}},
+        {"no arrows", 24, {24, 24}, 103, 100, 3, 0, 0, false, false, false, {}},
+        {"beyond range", 24, {24}, 103, 100, 2, 0, 0, false, true, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HoldBow(c.arrows);
+        Learn(3, c.selected);
+        const int skill = c.selected == 24 || c.selected == 414 || c.selected == 418 ? c.selected : 54;
+        m_Skills[skill].distance = c.range;
+        m_Skills[skill].abilityCost = static_cast<uint16_t>(c.agCost);
+        m_Skills[skill].coolDown = c.coolingDown ? 5 : 0;
+        m_Attributes->coolDowns[3] = c.coolingDown ? 2 : 0;
+        m_Attributes->ability = static_cast<uint16_t>(c.ag);
+        ITEM bow = m_Attributes->equipment[1];
+        bow.specialCount = static_cast<uint8_t>(c.listed.size());
+        for (size_t i = 0; i < c.listed.size(); ++i) bow.specialId[i] = static_cast<uint16_t>(c.listed[i]);
+        g_TargetX = c.targetX, g_TargetY = c.targetY;
+        Hero().SkillTargetPosition[0] = c.targetX * 100.0f + 50.0f;
+        Hero().SkillTargetPosition[1] = c.targetY * 100.0f + 50.0f;
+        g_QueuedSkillTarget = -1;
+        Hero().Object.Angle[2] = 45.0f;
+        Hero().Object.CurrentAction = 1;
+        EXPECT_EQ(UseClass2WeaponSkill(&Hero(), &bow), c.used);
+        EXPECT_EQ(Requests(), c.sent);
+        EXPECT_EQ(Hero().Object.CurrentAction != 1, !c.sent.empty()) << "the attack plays with each shot";
+        if (c.sent.empty()) { EXPECT_FLOAT_EQ(Hero().Object.Angle[2], 45.0f) << "no turn without a shot"; }
+        m_Skills[skill] = SkillInfo{};
+        m_Skills[skill].distance = 3;
+    }
+}
+
+// The right hand is asked first; its use ends the step, so the left hand's two entries never fire.
+TEST_F(Class2SkillUseTest, TheRightHandsWeaponIsAskedFirst) {
+    Hero().Class = 2;
+    m_Attributes->classCode = 2;
+    HoldBow(true);
+    Learn(3, 24);
+    Target(103, 100, 0x0456).Object.Kind = 2;
+    g_SelectedCharacter = 3;
+    m_Attributes->equipment[0].specialCount = 1;
+    m_Attributes->equipment[0].specialId[0] = 24;
+    m_Attributes->equipment[1].specialCount = 2;
+    m_Attributes->equipment[1].specialId[0] = 24;
+    m_Attributes->equipment[1].specialId[1] = 24;
+    g_bMouseRightPressed = true;
+    ControlHero();
+    g_bMouseRightPressed = false;
+    std::vector<Frame> shots;
+    for (const Frame& f : Requests())
+        if (f[2] == 0x1E) shots.push_back(f);
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(Frame(shots[0].begin(), shots[0].begin() + 7), (Frame{0xC1, 13, 0x1E, 0, 24, 100, 100}));
+}
+
 using Class6SkillUseTest = SkillCastTest;
 
 TEST_F(Class6SkillUseTest, TheGroupsCastWalkOrWait) {

@@ -2,10 +2,14 @@
 // hunting log's minute counters, dragging and moving aside.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../net/request_wire.h"
@@ -171,6 +175,114 @@ TEST(EventTimer, RowsVisitOnlyTheIdsReceived) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(rows[i].text, expected[i].text) << i;
         EXPECT_STREQ(rows[i].countdown, expected[i].countdown) << i;
+    }
+}
+
+// The rows as the window's rule gives them, every record of every id from 0 to the highest looked at.
+std::vector<std::pair<int, std::string>> RulesRows(const std::vector<EventTimeRecord>& schedule, std::time_t now) {
+    std::tm today{};
+    localtime_r(&now, &today);
+    const int year = today.tm_year + 1900, month = today.tm_mon + 1;
+    int highest = -1;
+    for (const EventTimeRecord& r : schedule) highest = std::max(highest, r.id);
+    std::vector<std::pair<int, std::string>> rows;
+    for (int id = 0; id <= highest && rows.size() < EVENT_TIMER_MAX_ROWS; ++id) {
+        std::time_t best = now + 86400;
+        const EventTimeRecord* chosen = nullptr;
+        for (const EventTimeRecord& r : schedule) {
+            if (r.id != id) continue;
+            if (r.weekday == -1) {
+                std::time_t t = Local(year, month, today.tm_mday, r.hour, r.minute);
+                if (t < now) t += 86400;
+                if (t >= now && t < best) best = t, chosen = &r;
+                continue;
+            }
+            for (int d = 0; d <= 7; ++d) {
+                int y = year, m = month, day = today.tm_mday + d;
+                if (day > DaysInMonth(y, m)) {
+                    day -= DaysInMonth(y, m);
+                    if (++m > 12) m = 1, ++y;
+                }
+                const std::time_t t = Local(y, m, day, r.hour, r.minute);
+                if (t < now || Weekday(t) != r.weekday || (chosen && best < t)) continue;
+                best = t, chosen = &r;
+            }
+        }
+        if (!chosen) continue;
+        const long long s = best - now;
+        char text[32];
+        std::snprintf(text, sizeof text, "%lldd %02lld:%02lld:%02lld", s / 86400, s % 86400 / 3600, s % 3600 / 60,
+                      s % 60);
+        rows.emplace_back(chosen->text, text);
+    }
+    return rows;
+}
+
+// In a zone with daylight saving, so that a short and a long day are crossed.
+class EventTimerClock : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* zone = std::getenv("TZ");
+        m_bHadZone = zone != nullptr;
+        if (zone) m_SavedZone = zone;
+        setenv("TZ", "Europe/Berlin", 1);
+        tzset();
+    }
+    void TearDown() override {
+        if (m_bHadZone)
+            setenv("TZ", m_SavedZone.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    bool m_bHadZone = false;
+    std::string m_SavedZone;
+};
+
+// The starts are kept between frames and worked out again as the clock moves: over days, a month's end, the
+// change to summer time, whole minutes and midnights, forward and back, the rows are those the rule gives
+// at each moment.
+TEST_F(EventTimerClock, KeptStartsGiveTheRulesRowsAtEveryMoment) {
+    std::vector<EventTimeRecord> records;
+    uint32_t seed = 12345;
+    const auto next = [&seed](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int32_t>((seed >> 16) % n);
+    };
+    for (int k = 0; k < 400; ++k) {
+        const int32_t id = k % 53 == 7 ? -2 : next(45);  // some ids never sent, one below zero
+        const int32_t weekday = next(10) - 1;              // -1 every day, 0 and 8 never match
+        const int32_t hour = next(26) - 1;                 // -1 and 24 roll over to the next or last day
+        const int32_t minute = next(8) == 0 ? 75 : next(60);
+        records.push_back({id, weekday, hour, minute, 100 + k});
+    }
+    CNewUIEventTimer timer;
+    std::vector<uint8_t> frame = Schedule(static_cast<int32_t>(records.size()), records);
+    timer.ReceiveEventTimes(frame.data(), static_cast<int>(frame.size()));
+    ASSERT_EQ(timer.GetSchedule().size(), records.size());
+    std::vector<std::time_t> moments;
+    for (int day = 27; day <= 32; ++day) {
+        const std::time_t midnight = Local(2027, 3, day, 0, 0);
+        for (int s : {-1, 0, 1}) moments.push_back(midnight + s);
+    }
+    for (std::time_t t = Local(2027, 3, 27, 22, 58, 30); t < Local(2027, 4, 1, 12, 0); t += 47 * 60 + 13)
+        for (int s : {0, 29, 30, 31, 60, 91}) moments.push_back(t + s);
+    // Each side of some starts themselves.
+    for (size_t k = 0; k < 30; ++k)
+        for (int day = 27; day <= 31; ++day)
+            for (int s : {-1, 0, 1}) moments.push_back(Local(2027, 3, day, records[k].hour, records[k].minute) + s);
+    std::sort(moments.begin(), moments.end());
+    // Forward, then back, as a clock set back goes.
+    moments.insert(moments.end(), moments.rbegin(), moments.rend());
+    CNewUIEventTimer::Row rows[EVENT_TIMER_MAX_ROWS];
+    for (std::time_t now : moments) {
+        const std::vector<std::pair<int, std::string>> expected = RulesRows(records, now);
+        const int count = timer.BuildRows(now, rows);
+        ASSERT_EQ(count, static_cast<int>(expected.size())) << now;
+        for (int i = 0; i < count; ++i) {
+            ASSERT_EQ(rows[i].text, expected[static_cast<size_t>(i)].first) << now << " row " << i;
+            ASSERT_EQ(rows[i].countdown, expected[static_cast<size_t>(i)].second) << now << " row " << i;
+        }
     }
 }
 

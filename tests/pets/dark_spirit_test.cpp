@@ -9,6 +9,8 @@
 #include "characters/upcalls.h"
 #include "data/pet_info.h"
 #include "data/world_number.h"
+#include "assets/bmd_model.h"
+#include "effects/effect_pool.h"
 #include "effects/ribbons/ribbon_pool.h"
 #include "fakes/fake_calls.h"
 #include "fakes/hero/characters_calls.h"
@@ -115,6 +117,79 @@ TEST_F(DarkSpiritTest, ADashingSpiritLeavesTenStreaksOfThePetsOwnKind) {
     for (RibbonTrail& r : g_RibbonPool) r = RibbonTrail{};
     EXPECT_EQ(streaks, 10);
     EXPECT_EQ(others, 0);
+}
+
+// The dash's streak leaves from bone 6 of the spirit, 50 along the bone, on the odd counts past 3 while
+// the spirit is more than 100 above its owner.
+TEST_F(DarkSpiritTest, TheDashsStreakLeavesFromTheSpiritsBoneSix) {
+    struct KeptBones {
+        int saved = g_ModelTable[MODEL_DARK_SPIRIT_PET].BoneCount;
+        ~KeptBones() { g_ModelTable[MODEL_DARK_SPIRIT_PET].BoneCount = saved; }
+    } kept;
+    g_ModelTable[MODEL_DARK_SPIRIT_PET].BoneCount = 8;
+    DeletePetDarkSpirit(&g_Characters[0]);
+    g_Characters[0].Pet = new CSPetDarkSpirit(&g_Characters[0]);
+    CHARACTER& foe = g_Characters[1];
+    foe.Key = 0x0102;
+    Spirit()->SetAttack(0x0102, 0);
+    ASSERT_EQ(Spirit()->GetState(), CSPetDarkSpirit::kDash);
+    OBJECT& o = Spirit()->Character()->Object;
+    o.Scale = 0.5f;
+    // Bone 6 unturned, 10, 20, 30 from the model's origin; every other bone far off.
+    for (int b = 0; b < 8; ++b)
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c) o.BoneTransform[b][r][c] = r == c ? 1.0f : c == 3 ? 900.0f : 0.0f;
+    o.BoneTransform[6][0][3] = 10.0f, o.BoneTransform[6][1][3] = 20.0f, o.BoneTransform[6][2][3] = 30.0f;
+    const struct {
+        uint8_t counter;
+        float height;
+        bool streak;
+    } cases[] = {{5, 101.0f, true}, {4, 300.0f, false}, {3, 300.0f, false}, {7, 100.0f, false}, {9, 250.0f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.counter) << " at " << c.height);
+        for (OBJECT& e : g_EffectPool) e.Reset();
+        o.UserByte5 = c.counter;
+        o.Position[0] = 12000.0f, o.Position[1] = 11000.0f, o.Position[2] = c.height;
+        Spirit()->RenderPet(0);
+        std::vector<std::vector<float>> at;
+        for (const OBJECT& e : g_EffectPool)
+            if (e.Live && e.Type == 326) {
+                at.push_back({e.Position[0], e.Position[1], e.Position[2]});
+                EXPECT_EQ(e.Owner, &o);
+            }
+        using Places = std::vector<std::vector<float>>;
+        const Places expected = c.streak ? Places{{12030.0f, 11010.0f, c.height + 15.0f}} : Places{};
+        EXPECT_EQ(at, expected);
+    }
+    for (OBJECT& e : g_EffectPool) e.Reset();
+}
+
+// A spirit strayed far behind or far below for 91 ticks, counted whether or not in a row, comes back
+// 250 over its owner.
+TEST_F(DarkSpiritTest, AStraySpiritIsRecalledAtItsNinetyFirstStrayTick) {
+    const OBJECT& owner = g_Characters[0].Object;
+    const struct {
+        const char* what;
+        float dx, dz;
+    } strays[] = {{"far behind", 5000.0f, 250.0f}, {"far below", 0.0f, -400.0f}};
+    for (const auto& c : strays) {
+        SCOPED_TRACE(c.what);
+        DeletePetDarkSpirit(&g_Characters[0]);
+        g_Characters[0].Pet = new CSPetDarkSpirit(&g_Characters[0]);
+        OBJECT& o = Spirit()->Character()->Object;
+        const auto tick = [&](float dx, float dz) {
+            o.Position[0] = owner.Position[0] + dx, o.Position[1] = owner.Position[1];
+            o.Position[2] = owner.Position[2] + dz;
+            Spirit()->MovePet();
+            return o.Position[0] == owner.Position[0] && o.Position[1] == owner.Position[1] &&
+                   o.Position[2] == owner.Position[2] + 250.0f;
+        };
+        for (int n = 1; n <= 50; ++n) ASSERT_FALSE(tick(c.dx, c.dz)) << n;
+        EXPECT_FALSE(tick(100.0f, 250.0f)) << "a tick near the owner counts nothing";
+        for (int n = 51; n <= 90; ++n) ASSERT_FALSE(tick(c.dx, c.dz)) << n;
+        EXPECT_TRUE(tick(c.dx, c.dz));
+        EXPECT_FALSE(tick(c.dx, c.dz)) << "the count starts again";
+    }
 }
 
 TEST_F(DarkSpiritTest, CommandSlotsOfASpiritMasterHaveTheirOwnTooltip) {

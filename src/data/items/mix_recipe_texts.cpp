@@ -81,7 +81,10 @@ int CMixRecipes::GetRecipeName(const MIX_RECIPE* recipe, char* out, size_t size,
     if (recipe->Kind == 'C') {
         std::vector<std::string> lines;
         if (g_pItemAddOptioninfo) g_pItemAddOptioninfo->BuildOptionText(lines, m_iFirstItemType);
-        if (lines.empty() || asSimilar) return line == 1 ? CopyOut(Text(2194), out, size) : 0;
+        // The table always gives two texts; an item without added options gives two empty ones.
+        bool none = true;
+        for (const std::string& text : lines) none = none && text.empty();
+        if (none || asSimilar) return line == 1 ? CopyOut(Text(2194), out, size) : 0;
         if (static_cast<size_t>(line) > lines.size()) return 0;
         return CopyOut(lines[static_cast<size_t>(line - 1)].c_str(), out, size);
     }

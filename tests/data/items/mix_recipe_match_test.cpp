@@ -2,11 +2,14 @@
 // expression, the zen, the placing test and the ingredient lines.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "data/items/harmony_options.h"
+#include "data/items/item_add_options.h"
+#include "data/items/item_table.h"
 #include "data/items/item_record.h"
 #include "data/items/mix_recipes.h"
 #include "data/table_file.h"
@@ -247,4 +250,189 @@ TEST(MixRecipeTexts, IngredientLinesJoinTheirPartsColourAndStayInTheirBuffer) {
     texts.Set(2336, std::string(180, 'x'));
     EXPECT_EQ(m.mgr.GetSourceName(0, line, sizeof line), 1);
     EXPECT_EQ(std::strlen(line), 99u);
+}
+
+namespace {
+
+// Texts of every number the ingredient lines use, and an item table naming each kind "Kind<type>".
+class MixTexts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_SavedItems = g_ItemInfo;
+        m_Items.assign(MAX_ITEM_TYPES, ItemInfo{});
+        for (int t = 0; t < MAX_ITEM_TYPES; ++t)
+            std::snprintf(m_Items[t].name, sizeof m_Items[t].name, "Kind%d", t);
+        g_ItemInfo = m_Items.data();
+        const std::vector<std::pair<int, const char*>> numbered = {
+            {2335, "High"},     {2336, "Gear"},      {2337, "Arms"},      {2338, "Armour"},   {2339, "Wings1"},
+            {2348, "Wings2"},   {2340, "Bolts"},     {2680, "Cloak"},     {2681, "Orb"},      {2682, "Pet"},
+            {2684, "even"},     {2685, "odd"},       {2341, " up"},       {2342, " down"},    {2343, " opt"},
+            {2344, "any"},      {2345, " pcs"},      {2650, "Socket"},    {1550, "Harmony"},  {1089, "Set"},
+            {620, "Excellent"}, {2194, "Add option"}, {601, "Combine"},   {1213, "%s mix"},   {1212, "Cape"},
+            {2061, "Orb"},      {2062, "Seal"},      {2063, "Cloak"},     {2184, "Damage +%d"}, {2185, "Speed +%d"},
+            {3744, "Gloves"},
+        };
+        for (const auto& [number, text] : numbered) texts.Set(number, text);
+    }
+    void TearDown() override { g_ItemInfo = m_SavedItems; }
+    test_support::ScopedTexts texts;
+    std::vector<ItemInfo> m_Items;
+    ItemInfo* m_SavedItems = nullptr;
+};
+
+MIX_RECIPE_ITEM Ranged(int typeMin, int typeMax, int levels[2], int options[2], int counts[2], int flags,
+                       int durability = -1) {
+    MIX_RECIPE_ITEM s = Source(typeMin, typeMax, counts[0], counts[1]);
+    s.LevelMin = static_cast<uint8_t>(levels[0]), s.LevelMax = static_cast<uint8_t>(levels[1]);
+    s.OptionMin = static_cast<uint8_t>(options[0]), s.OptionMax = static_cast<uint8_t>(options[1]);
+    if (durability >= 0) s.DurabilityMin = s.DurabilityMax = static_cast<uint8_t>(durability);
+    s.RequiredFlags = flags;
+    return s;
+}
+
+}  // namespace
+
+// Each source's line: the rule that names a range (first fitting row wins), the level cut of a kind
+// without a rule, then durability, level, option and count parts, and the prefix of the highest flag.
+TEST_F(MixTexts, AnIngredientLineJoinsItsNameRuleAndPartsInOrder) {
+    int freeRange[2] = {0, 255}, one[2] = {1, 1}, l12[2] = {1, 2}, l12b[2] = {12, 12}, down5[2] = {0, 5},
+        up3[2] = {3, 255}, o2[2] = {2, 2}, oDown[2] = {0, 4}, oUp[2] = {5, 255}, o13[2] = {1, 3}, anyCount[2] = {0, 255},
+        c24[2] = {2, 4}, cDown[2] = {0, 3}, cUp[2] = {2, 255};
+    const struct {
+        const char* what;
+        MIX_RECIPE_ITEM source;
+        const char* line;
+    } cases[] = {
+        {"one kind keeps its name, no level or option", Ranged(100, 100, one, o2, one, 0), "Kind100 +1 1 pcs"},
+        {"one kind, free level", Ranged(100, 100, freeRange, freeRange, one, 0), "Kind100 1 pcs"},
+        {"one kind, its durability", Ranged(100, 100, one, one, one, 0, 7), "Kind100 +1(7) 1 pcs"},
+        {"the high-level flag first", Ranged(0, 3071, l12, freeRange, one, 2), "High +1~2 1 pcs"},
+        {"all gear", Ranged(0, 6143, l12, freeRange, one, 0), "Gear +1~2 1 pcs"},
+        {"all gear and more", Ranged(0, 7167, l12, freeRange, one, 0), "Gear +1~2 1 pcs"},
+        {"arms", Ranged(0, 3071, l12, freeRange, one, 0), "Arms +1~2 1 pcs"},
+        {"armour", Ranged(3072, 6143, l12, freeRange, one, 0), "Armour +1~2 1 pcs"},
+        {"first wings", Ranged(6144, 6146, l12, freeRange, one, 0), "Wings1 +1~2 1 pcs"},
+        {"6185 alone", Ranged(6185, 6185, l12, freeRange, one, 0), "Wings1 +1~2 1 pcs"},
+        {"second wings", Ranged(6147, 6150, l12, freeRange, one, 0), "Wings2 +1~2 1 pcs"},
+        {"6186 alone", Ranged(6186, 6186, l12, freeRange, one, 0), "Wings2 +1~2 1 pcs"},
+        {"1030", Ranged(1030, 1030, l12, freeRange, one, 0), "Bolts +1~2 1 pcs"},
+        {"2054", Ranged(2054, 2054, l12, freeRange, one, 0), "Bolts +1~2 1 pcs"},
+        {"2567", Ranged(2567, 2567, l12, freeRange, one, 0), "Bolts +1~2 1 pcs"},
+        {"cloaks", Ranged(6204, 6209, l12, freeRange, one, 0), "Cloak +1~2 1 pcs"},
+        {"orbs", Ranged(6214, 6218, l12, freeRange, one, 0), "Orb +1~2 1 pcs"},
+        {"pets, the whole run", Ranged(6244, 6273, l12, freeRange, one, 0), "Pet +1~2 1 pcs"},
+        {"pets, even", Ranged(6244, 6272, l12, freeRange, one, 0), "Pet (even) +1~2 1 pcs"},
+        {"pets, odd", Ranged(6245, 6273, l12, freeRange, one, 0), "Pet (odd) +1~2 1 pcs"},
+        {"no rule: the name less its level", Ranged(6240, 6273, l12, freeRange, one, 0), "Kind6240 +1~2 1 pcs"},
+        {"no rule, two-figure level", Ranged(6240, 6273, l12b, freeRange, one, 0), "Kind6240 +12 1 pcs"},
+        {"no rule, level 0: nothing cut", Ranged(6240, 6273, down5, freeRange, one, 0), "Kind6240 +5 down 1 pcs"},
+        {"level up", Ranged(0, 3071, up3, freeRange, one, 0), "Arms +3 up 1 pcs"},
+        {"one option", Ranged(0, 3071, freeRange, o2, one, 0), "Arms +2 opt 1 pcs"},
+        {"option down", Ranged(0, 3071, freeRange, oDown, one, 0), "Arms +4 opt down 1 pcs"},
+        {"option up", Ranged(0, 3071, freeRange, oUp, one, 0), "Arms +5 opt up 1 pcs"},
+        {"option run", Ranged(0, 3071, freeRange, o13, one, 0), "Arms +1~3 opt 1 pcs"},
+        {"range durability before level", Ranged(0, 3071, l12, freeRange, one, 0, 9), "Arms(9) +1~2 1 pcs"},
+        {"any count", Ranged(0, 3071, freeRange, freeRange, anyCount, 0), "Arms (any)"},
+        {"count run", Ranged(0, 3071, freeRange, freeRange, c24, 0), "Arms 2~4 pcs"},
+        {"count down", Ranged(0, 3071, freeRange, freeRange, cDown, 0), "Arms 3 pcs  down"},
+        {"count up", Ranged(0, 3071, freeRange, freeRange, cUp, 0), "Arms 2 pcs  up"},
+        {"sockets over set", Ranged(0, 3071, freeRange, freeRange, one, 16 | 4), "Socket Arms 1 pcs"},
+        {"harmony over set", Ranged(0, 3071, freeRange, freeRange, one, 8 | 4 | 1), "Harmony Arms 1 pcs"},
+        {"set over excellent", Ranged(0, 3071, freeRange, freeRange, one, 4 | 1), "Set Arms 1 pcs"},
+        {"excellent", Ranged(0, 3071, freeRange, freeRange, one, 1), "Excellent Arms 1 pcs"},
+        {"high level alone: no prefix", Ranged(3072, 6143, freeRange, freeRange, one, 2), "High 1 pcs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mixer m({Recipe(41, {c.source})});
+        m.Place({});
+        char line[256] = "stale";
+        ASSERT_NE(m.mgr.GetSourceName(0, line, sizeof line), 0);
+        EXPECT_STREQ(line, c.line);
+    }
+}
+
+// The colour of a line by what of its source is placed: 1 missing, 2 optional or partly there, 3 there.
+TEST_F(MixTexts, AnIngredientsColourFollowsWhatIsPlaced) {
+    const struct {
+        int countMin, countMax;
+        int placed;  // -1: nothing placed at all
+        int colour;
+    } cases[] = {
+        {1, 1, -1, 1}, {0, 3, -1, 2}, {1, 1, 1, 3}, {2, 3, 1, 2}, {1, 3, 1, 3}, {2, 3, 3, 3}, {0, 3, 0, 2}, {1, 1, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.countMin << ".." << c.countMax << " with " << c.placed);
+        Mixer m({Recipe(42, {Source(100, 100, 1, 1), Source(200, 200, c.countMin, c.countMax)})});
+        std::vector<ITEM> placed;
+        if (c.placed >= 0) placed.push_back(Item(100));
+        for (int i = 0; i < c.placed; ++i) placed.push_back(Item(200));
+        m.Place(placed);
+        ASSERT_EQ(m.MostSimilarId(), 42);
+        char line[256];
+        EXPECT_EQ(m.mgr.GetSourceName(1, line, sizeof line), c.colour);
+    }
+}
+
+// A recipe of kind 'C' is named by the first item's two added options, and by text 2194 as the most
+// similar recipe or when the item has none; without a recipe the mix type names the window.
+TEST_F(MixTexts, TheNamesOfAnOptionRecipeAndOfAMixTypeWithoutOne) {
+    std::vector<uint8_t> block(MAX_ITEM_TYPES * ADD_OPTION_RECORD_FILE_SIZE, 0);
+    ItemAddOptionRecord options{};
+    options.option1Kind = 1, options.option1Value = 12;
+    options.option2Kind = 2, options.option2Value = 3;
+    WriteAddOptionRecord(options, block.data() + 100 * ADD_OPTION_RECORD_FILE_SIZE);
+    Xor3ByteKey(block.data(), static_cast<int>(block.size()));
+    ItemAddOptioninfo table;
+    table.LoadFromBytes(block.data(), block.size());
+    struct KeptTable {
+        ItemAddOptioninfo* saved = g_pItemAddOptioninfo;
+        ~KeptTable() { g_pItemAddOptioninfo = saved; }
+    } kept;
+    g_pItemAddOptioninfo = &table;
+    const auto names = [](Mixer& m, bool similar) {
+        std::vector<std::string> lines;
+        for (int line = 1; line <= 3; ++line) {
+            char text[256] = "";
+            const int wrote = similar ? m.mgr.GetMostSimilarRecipeName(text, sizeof text, line)
+                                      : m.mgr.GetCurRecipeName(text, sizeof text, line);
+            lines.push_back(wrote ? text : "-");
+        }
+        return lines;
+    };
+    using Lines = std::vector<std::string>;
+    for (int type : {100, 101}) {
+        SCOPED_TRACE(type);
+        MIX_RECIPE r = Recipe(43, {Source(type, type, 1, 1)});
+        r.Kind = 'C';
+        Mixer m({r});
+        m.Place({Item(type)});
+        ASSERT_TRUE(m.mgr.IsReadyToMix());
+        EXPECT_EQ(names(m, false), type == 100 ? (Lines{"Damage +12", "Speed +3", "-"}) : (Lines{"Add option", "-", "-"}));
+        EXPECT_EQ(names(m, true), (Lines{"Add option", "-", "-"}));
+    }
+    MIX_RECIPE named = Recipe(44, {Source(300, 300, 1, 1)});
+    named.Name[1] = 1212, named.Name[2] = 2062;
+    Mixer three({named});
+    three.Place({Item(300)});
+    EXPECT_EQ(names(three, false), (Lines{"Gloves Cape Seal", "-", "-"}));
+    named.Name[2] = 0;
+    Mixer two({named});
+    two.Place({Item(300)});
+    EXPECT_EQ(names(two, false), (Lines{"Gloves Cape", "-", "-"}));
+    const struct {
+        int type;
+        const char* line;
+    } types[] = {{0, "Combine"}, {3, "Combine"}, {4, "Cape mix"}, {5, "Orb mix"}, {6, "Seal mix"}, {7, "Cloak mix"}};
+    for (const auto& c : types) {
+        SCOPED_TRACE(c.type);
+        CMixRecipeMgr mgr;
+        mgr.SetMixType(c.type);
+        mgr.ClearMixItemInventory();
+        mgr.CheckMixInventory();
+        char text[256] = "";
+        EXPECT_EQ(mgr.GetCurRecipeName(text, sizeof text, 1), 1);
+        EXPECT_STREQ(text, c.line);
+        EXPECT_EQ(mgr.GetCurRecipeName(text, sizeof text, 2), 0);
+    }
 }

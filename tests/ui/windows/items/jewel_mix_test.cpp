@@ -54,10 +54,18 @@ protected:
 };
 
 TEST_F(JewelMix, ACombineCountsOnlySingleJewelsOfTheKindOnOpenPages) {
-    // 29 blessings and a bundle of them on the first page, one more on the expansion page.
-    for (int slot = 0; slot < 29; ++slot) Carry(slot, kBless, 0, 1);
+    // 28 blessings and a bundle of them on the first page, one more on the open expansion page, and one
+    // on the second expansion page, which then closes.
+    Bag()->SetExpansionPageCount(2);
+    for (int slot = 0; slot < 28; ++slot) Carry(slot, kBless, 0, 1);
     for (int slot = 29; slot < 34; ++slot) Carry(slot, kSoul, 0, 1);
     ASSERT_TRUE(Bag()->InsertItem(40, BundleBytes(0).data()));
+    Carry(70, kBless, 0, 1);
+    Carry(100, kBless, 0, 1);
+    ASSERT_EQ(CNewUIMyInventory::GetPageOfSlot(70), 1);
+    ASSERT_EQ(CNewUIMyInventory::GetPageOfSlot(100), 2);
+    ASSERT_NE(Bag()->FindItemBySlot(100), nullptr);
+    Bag()->SetExpansionPageCount(1);
     SetJewelMixMode(JEWEL_MIX_COMBINE);
     SetJewelMixJewel(0);
     SetJewelMixCount(GetJewelCountOfChoice(2));

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "characters/passes/equipment_parts.h"
@@ -13,6 +14,7 @@
 #include "fakes/fake_calls.h"
 #include "fakes/world_modules/ui_windows_calls.h"
 #include "core/mouse_state.h"
+#include "data/items/harmony_options.h"
 #include "data/items/item_record.h"
 #include "data/items/mix_recipes.h"
 #include "data/pet_info.h"
@@ -21,6 +23,7 @@
 #include "data/items/set_item_options.h"
 #include "data/items/socket_items.h"
 #include "data/items/tooltip_tables.h"
+#include "data/table_file.h"
 #include "data/upcalls.h"
 #include "data/world_number.h"
 #include "net/request_wire.h"
@@ -214,6 +217,80 @@ TEST_F(InventoryWindow, StrengthAndAgilitySocketsLowerTheRequirementsTheSlotChec
                          FormatTooltipValue("%d", nullptr, nullptr, 203, &sword, nullptr, 0).empty();
         EXPECT_EQ(met, r.fits) << "the tooltip agrees";
     }
+}
+
+// A harmony option of strength or agility lowers that requirement by its value at the option's level,
+// once the item's own level has reached that level; options 3 and 4 of arms, 2 and 3 of staves.
+TEST_F(InventoryWindow, HarmonyLowersItsRequirementFromTheOptionsLevelOn) {
+    constexpr int kStaff = 2560;
+    Kind(kStaff, 1, 3, 0);
+    std::vector<uint8_t> file(HARMONY_FILE_BLOCK, 0);
+    for (const auto& [kind, option] : std::vector<std::pair<int, int>>{{0, 3}, {0, 4}, {1, 2}, {1, 3}}) {
+        HarmonyOptionRecord r{};
+        for (int level = 0; level < HARMONY_LEVELS; ++level) r.values[level] = 10 * level;
+        WriteHarmonyRecord(r, &file[static_cast<size_t>(kind * HARMONY_OPTIONS_PER_KIND + option - 1) *
+                                    HARMONY_RECORD_FILE_SIZE]);
+    }
+    Xor3ByteKey(file.data(), static_cast<int>(file.size()));
+    JewelHarmonyInfo table;
+    table.LoadFromBytes(file.data(), file.size());
+    struct KeptHarmony {
+        JewelHarmonyInfo* saved = g_pJewelHarmonyInfo;
+        ~KeptHarmony() { g_pJewelHarmonyInfo = saved; }
+    } kept;
+    g_pJewelHarmonyInfo = &table;
+    g_HeroAttributes->strength = 80;
+    g_HeroAttributes->agility = 80;
+    const struct {
+        const char* what;
+        int type, option, harmonyLevel, level, strength, agility;
+        bool fits;
+    } rows[] = {
+        {"20 off at harmony level 2", kSword, 3, 2, 4, 100, 0, true},
+        {"the option's level, not the item's", kSword, 3, 1, 4, 100, 0, false},
+        {"the item below the option's level", kSword, 3, 2, 1, 100, 0, false},
+        {"the item at the option's level", kSword, 3, 2, 2, 100, 0, true},
+        {"one short", kSword, 3, 2, 4, 101, 0, false},
+        {"strength does not lower agility", kSword, 3, 2, 4, 0, 100, false},
+        {"agility", kSword, 4, 2, 4, 0, 100, true},
+        {"agility does not lower strength", kSword, 4, 2, 4, 100, 0, false},
+        {"beyond the record's levels", kSword, 3, 14, 15, 100, 0, false},
+        {"a staff's strength", kStaff, 2, 2, 4, 100, 0, true},
+        {"a staff's agility", kStaff, 3, 2, 4, 0, 100, true},
+        {"a staff's option 3 is not strength", kStaff, 3, 2, 4, 100, 0, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        ITEM item{};
+        item.type = static_cast<int16_t>(r.type);
+        item.levelOption = static_cast<uint32_t>(r.level << 3);
+        item.harmonyKind = static_cast<uint16_t>(r.option);
+        item.harmonyLevel = static_cast<uint16_t>(r.harmonyLevel);
+        item.requiredStrength = static_cast<uint16_t>(r.strength);
+        item.requiredAgility = static_cast<uint16_t>(r.agility);
+        for (uint8_t& s : item.socketOption) s = 255;
+        EXPECT_EQ(CNewUIMyInventory::IsEquipable(0, &item), r.fits);
+    }
+}
+
+// While the hero plays actions 233 to 236, no mount or horse goes on; the spirit and other items do.
+TEST_F(InventoryWindow, NoMountGoesOnDuringActions233To236) {
+    for (int t : {6658, 6659, 6693}) Kind(t, 1, 1, 8);
+    Kind(6660, 1, 1, 8);
+    Kind(6661, 1, 1, 1);
+    g_HeroAttributes->command = 200;
+    for (int type : {6658, 6659, 6660, 6693, 6661, kRing}) {
+        for (int action : {232, 233, 234, 235, 236, 237}) {
+            SCOPED_TRACE(::testing::Message() << "item " << type << " in action " << action);
+            g_pHero->Object.CurrentAction = static_cast<decltype(g_pHero->Object.CurrentAction)>(action);
+            ITEM item{};
+            item.type = static_cast<int16_t>(type);
+            const bool mount = type != 6661 && type != kRing;
+            EXPECT_EQ(CNewUIMyInventory::IsEquipable(g_ItemInfo[type].equipSlot, &item),
+                      !(mount && action >= 233 && action <= 236));
+        }
+    }
+    g_pHero->Object.CurrentAction = 0;
 }
 
 // The mounts by world and event: none in world 7, the first one neither in world 10 nor in the tower

@@ -2,6 +2,7 @@
 // refusals that keep it on the cursor, repairing, the close request, and the gamble merchant's box.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "core/mouse_state.h"
@@ -18,6 +19,11 @@
 #include "ui/windows/items/inventory_ctrl.h"
 #include "ui/windows/shops/npc_shop.h"
 #include "ui/windows/hud/system_log_window.h"
+#include "ui/windows/items/repair_cost.h"
+#include "items/number_format.h"
+#include "data/items/item_table.h"
+#include "data/items/money_color.h"
+#include "support/text_recorder.h"
 
 namespace {
 
@@ -232,6 +238,92 @@ TEST_F(NpcShop, ShiftLRepairsEverythingAnywhereAndLTogglesRepairOnlyAtARepairSho
     EXPECT_EQ(Bag()->IsRepairMode(), 1);
     EXPECT_FALSE(press('L', false));
     EXPECT_EQ(Bag()->IsRepairMode(), 0);
+}
+
+// The total beside the repair-all button: every worn item the hero wears or carries, less the bag's kinds
+// that never count, the unrepairable worn ones and those without a price; the shop shows it as it stands.
+TEST_F(NpcShop, TheRepairTotalCountsWhatTheRulesCountAndTheShopShowsIt) {
+    std::unique_ptr<ItemInfo[]> table(new ItemInfo[MAX_ITEM_TYPES]());
+    for (int t = 0; t < MAX_ITEM_TYPES; ++t) {
+        table[t].width = table[t].height = 1;
+        table[t].durability = 30;
+        table[t].itemLevel = 40;
+        table[t].value = 20;
+    }
+    struct KeptTable {
+        ItemInfo* saved = g_ItemInfo;
+        ~KeptTable() { g_ItemInfo = saved; }
+    } kept;
+    g_ItemInfo = table.get();
+    const auto worn = [](int type) {
+        ITEM item{};
+        item.type = static_cast<int16_t>(type);
+        item.durability = 1;
+        return item;
+    };
+    const auto cost = [&](int type) {
+        const ITEM item = worn(type);
+        return ComputeItemRepairCost(&item);
+    };
+    const auto carry = [](int type) {
+        std::vector<uint8_t> bytes = hud_test::ItemBytes(type, 0);
+        if (type % 512 >= 256) bytes[3] |= 0x80;  // the ninth index bit
+        return Bag()->InsertItem(0, bytes.data());
+    };
+    // In the bag: each end of every range of kinds that never counts, and a kind beside it that does.
+    const struct {
+        int type;
+        bool counts;
+    } bag[] = {
+        {2054, true},  {2055, false}, {2056, true},  {2062, true},  {2063, false}, {2064, true},  {6150, true},
+        {6151, false}, {6163, false}, {6164, true},  {6273, true},  {6274, false}, {6278, false}, {6655, true},
+        {6656, false}, {6659, false}, {6662, true},  {6666, false}, {6669, true},  {6670, false}, {6676, false},
+        {6686, true},  {6687, false}, {6693, false}, {6694, false}, {6695, true},  {6699, false}, {6704, false},
+        {6705, true},  {6709, true},  {6710, false}, {6732, false}, {6733, true},  {6735, true},  {6736, false},
+        {6750, false}, {6751, true},  {6753, false}, {6754, false}, {6755, true},  {6762, false}, {6763, false},
+        {6765, false}, {6771, false}, {6772, true},  {6777, false}, {6779, false}, {6780, true},  {6781, false},
+        {6783, false}, {6784, true},  {7167, true},  {7168, false},
+        {6685, true},  // unrepairable, but the bag does not ask
+    };
+    for (const auto& c : bag) {
+        SCOPED_TRACE(c.type);
+        ASSERT_GT(cost(c.type), 0) << "a kind that costs nothing would show no skip";
+        ASSERT_TRUE(carry(c.type));
+        ComputeEquipmentRepairCost();
+        EXPECT_EQ(g_TotalRepairCost, c.counts ? cost(c.type) : 0);
+        Bag()->RemoveAllItems();
+    }
+    // Worn: a repairable kind counts, one at full durability and an unrepairable one do not.
+    ASSERT_GT(cost(6685), 0);
+    const ITEM sword = worn(3);
+    ITEM shield = worn(3073);
+    shield.durability = 30;
+    m_Attributes->equipment[0] = sword;
+    m_Attributes->equipment[1] = shield;
+    m_Attributes->equipment[2] = worn(6685);
+    ComputeEquipmentRepairCost();
+    EXPECT_EQ(g_TotalRepairCost, cost(3));
+    // A pet without its record has no price: it adds nothing, where its fellow kind of a price does.
+    EXPECT_EQ(cost(6660), 0);
+    EXPECT_GT(cost(6662), 0);
+    // Equipment and bag together, and what the shop draws of the sum, recomputed by its update.
+    ASSERT_TRUE(carry(6705));
+    OpenShop();
+    Shop()->SetRepairShop(true);
+    Shop()->Update();
+    const int total = cost(3) + cost(6705);
+    EXPECT_EQ(g_TotalRepairCost, total);
+    char shown[64];
+    FormatDecimalNumber(total, shown, sizeof shown, 0);
+    textrec::Install();
+    Shop()->Render();
+    const textrec::Text* drawn = nullptr;
+    for (const textrec::Text& t : textrec::Texts())
+        if (t.x == Shop()->GetX() + 100 && t.y == Shop()->GetY() + 362) drawn = &t;
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->text, shown);
+    EXPECT_EQ(drawn->colour, GetMoneyColor(static_cast<uint64_t>(total)));
+    Shop()->SetRepairShop(false);
 }
 
 TEST_F(NpcShop, ClosingSendsTheCloseRequestAndForgetsTheShop) {

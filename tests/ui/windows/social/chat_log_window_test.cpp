@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/mouse_state.h"
 #include "data/text_table.h"
@@ -10,6 +11,8 @@
 #include "ui/windows/social/chat_input_window.h"
 #include "ui/windows/social/chat_log_window.h"
 #include "ui/windows/hud/system_log_window.h"
+#include "support/text_recorder.h"
+#include "ui/framework/key_state_table.h"
 
 namespace {
 
@@ -208,6 +211,161 @@ TEST_F(ChatLogTest, ARightClickOnASpeakersRowSetsTheWhisperTargetNotOnAWarning) 
     input->GetWhisperBox().GetText(text, sizeof(text));
     EXPECT_STREQ(text, "Orla");
     ReleaseKeys();
+}
+
+// The chat log at its place (bottom 383) with six rows, the frame shown and 30 speaker rows, the cursor in
+// the message area.
+class ChatLogMouse : public ChatLogTest {
+protected:
+    void SetUp() override {
+        ChatLogTest::SetUp();
+        if (HasFatalFailure()) return;
+        m_SavedX = g_iMouseX, m_SavedY = g_iMouseY;
+        Log()->SetRows(6);
+        Log()->ShowFrame();
+        Fill(*Log(), 1, 30);
+        Log()->Update();
+        ASSERT_EQ(Log()->GetY(), 383);
+        ASSERT_EQ(Log()->GetHeight(), 100);
+    }
+    void TearDown() override {
+        Move(600, 10, false);  // off the window: back to idle
+        Log()->UpdateMouseEvent();
+        Log()->HideFrame();
+        Log()->SetRows(6);
+        Log()->ClearAllLines();
+        ReleaseKeys();
+        g_bMouseLeftHeld = false;
+        g_iMouseX = m_SavedX, g_iMouseY = m_SavedY;
+        ChatLogTest::TearDown();
+    }
+    // The cursor at (dx from the window's left, y), the left button held or not, in the key table too.
+    static void Move(int dx, int y, bool held) {
+        g_iMouseX = Log()->GetX() + dx;
+        g_iMouseY = y;
+        CKeyStateTable& keys = CKeyStateTable::GetInstance();
+        const bool was = keys.IsHeld(platform::VK_LBUTTON) || keys.IsPressed(platform::VK_LBUTTON);
+        if (held) {
+            if (!was) keys.StepKey(platform::VK_LBUTTON, true);
+            keys.StepKey(platform::VK_LBUTTON, true);
+        } else if (was) {
+            keys.StepKey(platform::VK_LBUTTON, false);
+        } else {
+            keys.Clear();
+        }
+        g_bMouseLeftHeld = held;
+    }
+    int m_SavedX = 0, m_SavedY = 0;
+};
+
+// Dragging the thumb: it follows the cursor less the grab offset between the track's ends (285 and 351),
+// the view following it; past an end both stop there.
+TEST_F(ChatLogMouse, TheThumbFollowsTheDragBetweenTheTracksEnds) {
+    CNewUIChatLogWindow* log = Log();
+    ASSERT_EQ(log->GetThumbY(), 351) << "at the newest line the thumb stands at the bottom";
+    Move(100, 300, false);
+    EXPECT_FALSE(log->UpdateMouseEvent());
+    ASSERT_EQ(log->GetMouseState(), 1);
+    Move(266 + 5, 351 + 7, true);  // on the thumb, 7 below its top
+    EXPECT_FALSE(log->UpdateMouseEvent());
+    ASSERT_EQ(log->GetMouseState(), 2);
+    const struct {
+        int cursorY;  // the thumb's top goes to 7 above it
+        int line, thumbY;
+    } drags[] = {
+        // 6 + (p - 285) / 66 * 24 lines, truncated.
+        {318 + 7, 18, 318}, {285 + 7, 6, 285}, {284 + 7, 5, 285}, {200, 5, 285},
+        {350 + 7, 29, 350}, {351 + 7, 29, 351}, {352 + 7, 29, 351}, {300 + 7, 11, 300},
+    };
+    for (const auto& d : drags) {
+        SCOPED_TRACE(d.cursorY);
+        Move(0, d.cursorY, true);  // far off the thumb: the drag holds
+        EXPECT_FALSE(log->UpdateMouseEvent());
+        log->Update();  // the bar keeps the dragged thumb
+        EXPECT_EQ(log->GetCurrentLine(), d.line);
+        EXPECT_EQ(log->GetThumbY(), d.thumbY);
+    }
+    Move(0, 300, false);
+    EXPECT_TRUE(log->UpdateMouseEvent()) << "the release ends the drag";
+    EXPECT_EQ(log->GetMouseState(), 0);
+    log->Update();
+    EXPECT_EQ(log->GetThumbY(), 285 + 66 * 6 / 24) << "the bar places the thumb by the line again";
+}
+
+// Resizing: the bar above the messages takes the press; while held, bands 90 apart above it grow the
+// window by three rows each and bands 45 apart below shrink it, the first band that holds the cursor
+// winning, then the top of the screen gives 15 rows and the bottom 3.
+TEST_F(ChatLogMouse, TheResizeBandsGrowAndShrinkTheRows) {
+    CNewUIChatLogWindow* log = Log();
+    const struct {
+        int rows, cursorY, after;
+    } cases[] = {
+        // Six rows: the bar at 273; growing bands 173, 83, -7 (55 high), shrinking 328.
+        {6, 200, 9}, {6, 100, 12}, {6, 30, 15}, {6, 140, 15}, {6, 150, 6}, {6, 250, 6}, {6, 340, 3},
+        // Twelve rows: the bar at 183; growing 83, shrinking 238, 283, 328; 283 to 292 in two bands.
+        {12, 100, 15}, {12, 250, 9}, {12, 290, 9}, {12, 310, 6}, {12, 370, 3}, {12, 20, 15}, {12, 150, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows << " rows, cursor at " << c.cursorY);
+        log->SetRows(c.rows);
+        const int bar = 383 - log->GetHeight() - 10;
+        Move(100, bar + 5, false);
+        EXPECT_FALSE(log->UpdateMouseEvent());
+        ASSERT_EQ(log->GetMouseState(), 3);
+        Move(100, bar + 5, true);
+        EXPECT_FALSE(log->UpdateMouseEvent());
+        ASSERT_EQ(log->GetMouseState(), 4);
+        Move(300, c.cursorY, true);
+        EXPECT_FALSE(log->UpdateMouseEvent());
+        EXPECT_EQ(log->GetRows(), c.after);
+        Move(300, c.cursorY, false);
+        EXPECT_TRUE(log->UpdateMouseEvent());
+        EXPECT_EQ(log->GetMouseState(), 0) << "the release ends the resize";
+    }
+    // Off the bar without the button: back to idle.
+    log->SetRows(6);
+    Move(100, 278, false);
+    EXPECT_FALSE(log->UpdateMouseEvent());
+    Move(100, 250, false);
+    EXPECT_TRUE(log->UpdateMouseEvent());
+    EXPECT_EQ(log->GetMouseState(), 0);
+}
+
+// The speaker row under the cursor is drawn in the hover colours; an information or warning row never is.
+TEST_F(ChatLogMouse, TheSpeakerRowUnderTheCursorTakesTheHoverColours) {
+    CNewUIChatLogWindow* log = Log();
+    log->ClearAllLines();
+    for (int type : {1, 4, 2, 3, 5, 9}) log->AddText("who", ("row of type " + std::to_string(type)).c_str(), type, 0);
+    log->Update();
+    const auto drawn = [&] {
+        textrec::Install();
+        log->Render();
+        std::vector<textrec::Text> rows;
+        for (const textrec::Text& t : textrec::Texts())
+            if (t.text.find("row of type") != std::string::npos) rows.push_back(t);
+        CUIRenderText::GetInstance()->Release();
+        return rows;
+    };
+    const uint32_t hoverBack = textrec::Rgba(30, 30, 30, 180), hoverText = textrec::Rgba(255, 128, 255, 255);
+    Move(600, 10, false);
+    log->UpdateMouseEvent();
+    const std::vector<textrec::Text> plain = drawn();
+    ASSERT_EQ(plain.size(), 6u);
+    for (const textrec::Text& t : plain) EXPECT_FALSE(t.background == hoverBack && t.colour == hoverText) << t.text;
+    for (size_t row = 0; row < plain.size(); ++row) {
+        SCOPED_TRACE(plain[row].text);
+        Move(10, plain[row].y + 7, false);
+        log->UpdateMouseEvent();  // in from outside: the area is entered
+        log->UpdateMouseEvent();
+        const std::vector<textrec::Text> rows = drawn();
+        ASSERT_EQ(rows.size(), plain.size());
+        const bool speaker = row != 1 && row != 3;  // types 4 and 3 are a warning and information
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const bool hovered = speaker && k == row;
+            EXPECT_EQ(rows[k].background, hovered ? hoverBack : plain[k].background) << k;
+            EXPECT_EQ(rows[k].colour, hovered ? hoverText : plain[k].colour) << k;
+        }
+    }
 }
 
 TEST(SystemLog, SixNewestLinesEmptyTextsIgnoredAndHidingKeepsThem) {
