@@ -32,6 +32,7 @@ public:
     }
     float TokenNumber() const { return m_fNumber; }
     const char* LastErrorText() const { return m_szError; }
+    const char* FileName() const { return m_szPath; }
 
 private:
     int GetChar();

@@ -158,10 +158,14 @@ bool LoadNpcNames(const char* fileName) {
         ReportUnreadDataFile(fileName, "no NPC names");
         return false;
     }
+    bool ended = false;
     while (g_NpcNameCount < MAX_NPC_NAMES) {
         int kind = ReadScriptToken();
         if (kind == TOKEN_END) break;
-        if (kind == TOKEN_NAME && std::strcmp(g_TokenText, "end") == 0) break;
+        if (kind == TOKEN_NAME && std::strcmp(g_TokenText, "end") == 0) {
+            ended = true;
+            break;
+        }
         NpcNameEntry& e = g_NpcNames[g_NpcNameCount++];
         e.type = static_cast<uint16_t>(TruncateToInt(g_TokenNumber));
         ReadScriptToken();
@@ -170,6 +174,9 @@ bool LoadNpcNames(const char* fileName) {
     }
     std::fclose(g_TokenFile);
     g_TokenFile = nullptr;
+    // The list closes with its end word: a file that stops before it was cut short, and its last name
+    // may be cut too. The names read are kept.
+    if (!ended && g_NpcNameCount < MAX_NPC_NAMES) ReportCutDataFile(fileName, "the NPC names read are kept");
     return true;
 }
 

@@ -150,6 +150,10 @@ void ReportUnreadDataFile(const char* fileName, const char* kept) {
     g_ErrorReport.Write("%s - File not read; %s.\r\n", fileName ? fileName : "", kept ? kept : "");
 }
 
+void ReportCutDataFile(const char* fileName, const char* kept) {
+    g_ErrorReport.Write("%s - File cut short; %s.\r\n", fileName ? fileName : "", kept ? kept : "");
+}
+
 bool LoadScrambledRecords(const char* fileName, int count, size_t size, void (*descramble)(uint8_t*, int),
                           const std::function<void(int, const uint8_t*)>& store, size_t trailer) {
     std::vector<uint8_t> file;

@@ -58,6 +58,8 @@ bool LoadScrambledRecords(const char* fileName, int count, size_t size, void (*d
 bool ReportShortDataFile(const char* fileName, size_t got, size_t wanted, const char* unit = "bytes");
 // A file whose absence the client lives with: one log line names it and says what stays empty.
 void ReportUnreadDataFile(const char* fileName, const char* kept);
+// The log line of a list file that ends before its closing word (cut short): "%s - File cut short; %s.".
+void ReportCutDataFile(const char* fileName, const char* kept);
 
 // Reads a whole table file; a missing file is reported as "%s - File not exist." and gives false.
 bool ReadTableFile(const char* fileName, std::vector<uint8_t>& out);

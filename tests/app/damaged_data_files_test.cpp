@@ -123,15 +123,14 @@ protected:
 // A flipped byte of a file without a compared checksum is data to the client, so it is not looked for:
 // Dialog, movereq, Quest, SocketItem, Text, the quest texts, Gate, MonsterSkill and ServerList carry no
 // checksum, Skill and Filter carry one that is not compared, the key files, NpcName.txt and ItemPrice.txt
-// none; a text file cut short (NpcName.txt, ItemPrice.txt) is a shorter list.
+// none; a text list cut short (NpcName.txt, ItemPrice.txt) lacks its closing end word.
 TEST_F(DamagedDataFiles, EveryStartupFileSaysWhichFileIsMissingOrDamagedAndHowBadItIs) {
     const Loader loaders[] = {
         {"Data\\Local\\Dialog.bmd", [] { LoadDialogTable("Data\\Local\\Dialog.bmd"); }, BOX, BOX, false},
         {"Data\\Local\\Item.bmd", [] { LoadItemTable("Data\\Local\\Item.bmd"); }, BOX, BOX, true},
         {"Data\\Local\\movereq.bmd", [] { OpenMoveCommandData("Data\\Local\\movereq.bmd"); }, LINE, LINE, false},
-        {"Data\\Local\\NpcName.txt", [] { LoadNpcNames("Data\\Local\\NpcName.txt"); }, LINE, NOTHING_TO_FIND, false},
-        {"Data\\Local\\ItemPrice.txt", [] { CItemPrice().LoadFile("Data\\Local\\ItemPrice.txt"); }, BOX, NOTHING_TO_FIND,
-         false},
+        {"Data\\Local\\NpcName.txt", [] { LoadNpcNames("Data\\Local\\NpcName.txt"); }, LINE, LINE, false},
+        {"Data\\Local\\ItemPrice.txt", [] { CItemPrice().LoadFile("Data\\Local\\ItemPrice.txt"); }, BOX, LINE, false},
         {"Data\\Local\\Quest.bmd", [] { g_csQuest.LoadQuestFile("Data\\Local\\Quest.bmd"); }, LINE, LINE, false},
         {"Data\\Local\\Skill.bmd", [] { LoadSkillTable("Data\\Local\\Skill.bmd"); }, BOX, BOX, false},
         {"Data\\Local\\SocketItem.bmd", [] { g_SocketItemMgr.Load("Data\\Local\\SocketItem.bmd"); }, BOX, LINE, false},
@@ -170,7 +169,12 @@ TEST_F(DamagedDataFiles, EveryStartupFileSaysWhichFileIsMissingOrDamagedAndHowBa
             platform::ResetMessageQueue();
         }
         for (Damage d : {MISSING, HALF, ONE_BYTE_SHORT, FLIPPED}) {
-            const Say say = d == MISSING ? l.missing : d == FLIPPED ? (l.checked ? BOX : NOTHING_TO_FIND) : l.cut;
+            // A text list one byte short has lost only the line end after its end word.
+            const bool textList = std::string(l.file).find(".txt") != std::string::npos;
+            const Say say = d == MISSING          ? l.missing
+                            : d == FLIPPED        ? (l.checked ? BOX : NOTHING_TO_FIND)
+                            : textList && d == ONE_BYTE_SHORT ? NOTHING_TO_FIND
+                                                              : l.cut;
             if (say == NOTHING_TO_FIND) continue;
             SCOPED_TRACE(std::string(l.file) + " " + DamageName(d));
             Spoil(l.file, d);

@@ -104,6 +104,27 @@ TEST(MemScript, ReadingPastTheTimeLimitThrowsAndThePriceListKeepsWhatItRead) {
     platform::ResetClockHooks();
 }
 
+// A list that stops before its end word was cut: a row the cut went through is not taken.
+TEST(ItemPrice, AListCutShortKeepsOnlyItsWholeRows) {
+    const struct {
+        const char* text;
+        size_t rows;
+    } cases[] = {
+        {"1 2 * * 900\n1 3 * * 100\nend\n", 2},
+        {"1 2 * * 900\n1 3 * * 100\n", 2},
+        {"1 2 * * 900\n1 3 * *", 1},
+        {"1 2 * * 900\n1", 1},
+    };
+    for (const auto& c : cases) {
+        const std::string text = c.text;
+        CMemScript s;
+        s.OpenBuffer("p", reinterpret_cast<const uint8_t*>(text.data()), text.size());
+        CItemPrice prices;
+        prices.Load(s);
+        EXPECT_EQ(prices.Entries().size(), c.rows) << c.text;
+    }
+}
+
 TEST(ItemPrice, MatchesByTypeLevelAndOption) {
     const std::string text =
         "// group index level option price\n"

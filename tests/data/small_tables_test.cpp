@@ -155,12 +155,18 @@ TEST(NpcNames, TokensUpToEndAndLookups) {
 
     // A name longer than its field is cut to 51 bytes; a missing file loads nothing, shows no box and
     // writes one line.
-    WriteText(dir + "/Long.txt", "7 0 \"" + std::string(80, 'n') + "\"");
+    WriteText(dir + "/Long.txt", "7 0 \"" + std::string(80, 'n') + "\"\nend\n");
     EXPECT_TRUE(LoadNpcNames((dir + "/Long.txt").c_str()));
     EXPECT_EQ(std::strlen(FindNpcName(7)), 51u);
     EXPECT_EQ(rec.Log(), "");
     EXPECT_FALSE(LoadNpcNames((dir + "/Missing.txt").c_str()));
     EXPECT_EQ(rec.Log(), dir + "/Missing.txt - File not read; no NPC names.\r\n");
+    // A list that stops before its end word was cut short: the names read are kept, one line says so.
+    WriteText(dir + "/Cut.txt", "8 0 \"Guard\"\n9 0 \"Mer");
+    EXPECT_TRUE(LoadNpcNames((dir + "/Cut.txt").c_str()));
+    EXPECT_STREQ(FindNpcName(8), "Guard");
+    EXPECT_EQ(rec.Log(), dir + "/Missing.txt - File not read; no NPC names.\r\n" + dir +
+                             "/Cut.txt - File cut short; the NPC names read are kept.\r\n");
     EXPECT_EQ(rec.SentDestroys(), 0);
 }
 

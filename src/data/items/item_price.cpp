@@ -7,25 +7,39 @@
 
 #include "data/items/item_record.h"
 #include "data/mem_script.h"
+#include "data/table_file.h"
 
 static const char* const kItemPricePath = "Data\\Local\\ItemPrice.txt";
 
 void CItemPrice::Load(CMemScript& script) {
     m_Entries.clear();
     try {
+        // The file's end closes the list as its end word does, but only a file cut short stops before
+        // the word: the whole rows read are kept and the log says so.
+        bool cut = false;
+        const auto field = [&script, &cut] {
+            if (script.ReadToken() == MEMSCRIPT_END) cut = true;
+            return script.TokenInt();
+        };
         for (;;) {
             int kind = script.ReadToken();
-            if (kind == MEMSCRIPT_END || std::strcmp(script.TokenString(), "end") == 0) break;
+            if (kind == MEMSCRIPT_END) {
+                cut = true;
+                break;
+            }
+            if (std::strcmp(script.TokenString(), "end") == 0) break;
             ItemPriceEntry e;
             // Wraps like the 32-bit sum it is; such a type matches no item.
             uint32_t type = static_cast<uint32_t>(script.TokenInt()) * 512u;
-            type += static_cast<uint32_t>(script.ReadInt());
+            type += static_cast<uint32_t>(field());
             e.type = static_cast<int32_t>(type);
-            e.level = script.ReadInt();
-            e.option = script.ReadInt();
-            e.price = script.ReadInt();
+            e.level = field();
+            e.option = field();
+            e.price = field();
+            if (cut) break;
             m_Entries.push_back(e);
         }
+        if (cut) ReportCutDataFile(script.FileName(), "the whole prices read are kept");
     } catch (int) {
         ShowScriptError(&script, "%s", script.LastErrorText());
     }
