@@ -355,6 +355,16 @@ void SendDevFrame(int connection, CStreamPacketEngine& frame, bool encrypt, bool
     if (bytes) c.outbox.insert(c.outbox.end(), bytes, bytes + size);
 }
 
+void EndDevConnection(int connection, const char* why) {
+    if (connection >= 0 && connection < static_cast<int>(s_Connections.size()) && s_Connections[connection].socket) {
+        CloseConnection(s_Connections[connection], why);
+        return;
+    }
+    // No socket of it here (a test drives the handlers): what its closing does to the services.
+    OnDevConnectionClosed(connection);
+    OnWorldConnectionClosed(connection);
+}
+
 uint32_t DevConnectionPeer(int connection) {
     if (connection < 0 || connection >= static_cast<int>(s_Connections.size())) return 0;
     return s_Connections[connection].peer;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
+#include <strings.h>
 #include <deque>
 #include <functional>
 #include <map>
@@ -343,6 +344,12 @@ std::string DevConnectionAccount(int connection) {
 }
 
 void AcceptDevMovedLogin(int connection, const std::string& account) {
+    // The account's other connection (the one the hero left, or one that stayed and chose it again) is
+    // ended, its hero stored, before this one loads the hero.
+    std::vector<int> others;
+    for (const auto& l : s_LoggedIn)
+        if (l.first != connection && strcasecmp(l.second.c_str(), account.c_str()) == 0) others.push_back(l.first);
+    for (int other : others) EndDevConnection(other, "its account came in on another by a move ticket");
     s_LoggedIn[connection] = account;
     LogEvent("gs: login \"%s\": accepted by its move ticket", account.c_str());
 }
