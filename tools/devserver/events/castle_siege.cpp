@@ -922,3 +922,5 @@ bool OnSiegeGateEnter(int slot, PacketReader& fields) {
     else LogEvent("siege: %s pays %u zen and goes into the castle", DevPlayerName(slot).c_str(), fee);
     return true;
 }
+
+bool IsDevCastleMaster(int slot) { return IsCastleMaster(slot); }
