@@ -12,7 +12,9 @@ constexpr size_t kKeysBeforeForgetting = 1024;  // a guesser of many names does 
 
 }  // namespace
 
-int DevWaitingPerAddress(int slots) { return std::max(1, slots / 2); }
+int DevWaitingPerAddress(int slots) { return std::max(1, slots / 4); }
+
+int DevWaitingInAll(int slots) { return std::max(1, slots * 3 / 4); }
 
 uint32_t DevBackOff::WaitOf(const std::string& key, uint32_t now) const {
     const auto found = m_Keys.find(key);

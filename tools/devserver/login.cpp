@@ -58,12 +58,14 @@ struct Attempt {
     bool known = false;  // an account of that name exists; else `stored` is the dummy
     DevStoredSecret stored{};
     size_t digest = 0;
+    uint32_t since = 0;  // when it came
     uint32_t due = 0;  // the back-off's end
     bool matches = false;
 };
 
-// The first failures of an account or an address are answered at once; an address has more, as players
-// behind one address mistype apart.
+// The first failures of an account from one address, or of an address, are answered at once; an address
+// has more, as players behind one address mistype apart. An account's failures are counted by the address
+// they come from: a stranger's guesses neither hold the owner's right password nor are undone by it.
 DevBackOff s_AccountFailures(3);
 DevBackOff s_AddressFailures(12);
 DevStoredSecret s_Dummy;
@@ -82,6 +84,8 @@ std::map<int, uint64_t> s_PendingOf;  // connection → its attempt being checke
 std::set<std::string> s_AddressesHashing;  // one attempt of an address at a time: its failures count before its next
 
 void Wipe(std::string& secret) { std::fill(secret.begin(), secret.end(), '\0'); }
+
+std::string AccountKey(const std::string& name, const std::string& address) { return name + "@" + address; }
 
 std::string AddressKey(int connection) {
     const uint32_t peer = DevConnectionPeer(connection);
@@ -174,9 +178,9 @@ int Finish(const Attempt& a, uint32_t now) {
         s_Accepted.insert(a.digest);
     }
     if (a.matches) {
-        s_AccountFailures.Succeeded(a.name);
+        s_AccountFailures.Succeeded(AccountKey(a.name, a.address));
     } else {
-        s_AccountFailures.Failed(a.name, now);
+        s_AccountFailures.Failed(AccountKey(a.name, a.address), now);
         s_AddressFailures.Failed(a.address, now);
     }
     return result;
@@ -240,7 +244,7 @@ bool BeginDevLogin(int connection, PacketReader& fields, uint32_t now, int* resu
     *result = Prepare(connection, fields, &a);
     if (*result != DEV_LOGIN_PENDING) return false;
     a.number = s_NextAttempt++;
-    a.due = now;
+    a.since = a.due = now;
     s_PendingOf[connection] = a.number;
     s_Waiting.push_back(std::move(a));
     return true;
@@ -257,8 +261,12 @@ std::vector<std::pair<int, int>> TakeFinishedDevLogins(uint32_t now) {
             ++it;
             continue;
         }
-        const uint32_t wait = std::max(s_AccountFailures.WaitOf(it->name, now), s_AddressFailures.WaitOf(it->address, now));
+        const uint32_t wait = std::max(s_AccountFailures.WaitOf(AccountKey(it->name, it->address), now),
+                                       s_AddressFailures.WaitOf(it->address, now));
         if (wait > 0) {
+            if (it->due == it->since)
+                LogEvent("gs: login \"%s\" from %s waits %u ms for the failures before it", it->name.c_str(),
+                         it->address.c_str(), wait);
             it->due = now + wait;
             ++it;
             continue;
