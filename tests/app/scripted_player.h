@@ -99,6 +99,32 @@ public:
         Join(name);
         return !Await(0xF3, 0x03).empty();
     }
+    // Connected to the server a move named (C1 B1 00, as received) and in its world as the character by
+    // the move's ticket (C1 B1 01, enciphered, as the client joins); false when a step failed.
+    bool EnterByTicket(const char* account, const char* name, const std::vector<uint8_t>& move, uint32_t tick = 1) {
+        if (move.size() < 40 || !Connect()) return false;
+        const std::vector<uint8_t> hello = Await(0xF1, 0x00);
+        if (hello.size() < 7) return false;
+        m_Key = static_cast<uint16_t>(hello[5] << 8 | hello[6]);
+        uint8_t a[12] = {}, n[12] = {};
+        std::memcpy(a, account, strnlen(account, 10));
+        std::memcpy(n, name, strnlen(name, 10));
+        Xor3ByteKey(a, sizeof(a));
+        uint8_t version[5];
+        GetClientVersionBytes(version);
+        CStreamPacketEngine e;
+        e.Init(0xC1, 0xB1);
+        e.AddByte(0x01);
+        e.AddData(a, sizeof(a), true);
+        e.AddData(n, sizeof(n), true);
+        e.AddData(move.data() + 24, 16, true);
+        e.AddDword(tick);
+        e.AddData(version, sizeof(version), true);
+        e.AddData(GetLoginSerial(), 16, true);
+        Send(e, true);
+        const std::vector<uint8_t> joined = Await(0xB1, 0x01);
+        return joined.size() >= 5 && joined[4] == 1 && !Await(0xF3, 0x03).empty();
+    }
     // The server key of the greeting Enter read.
     uint16_t Key() const { return m_Key; }
     // The name goes in a 10-byte wire field: a name of 10 characters fills it without a zero.
