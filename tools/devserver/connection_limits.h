@@ -5,6 +5,9 @@
 #include <map>
 #include <string>
 
+// An IPv4 address as its four numbers with dots.
+std::string DevAddressText(uint32_t address);
+
 // The connections of one address a side (game, or connect with chat) holds before they log in or ask
 // anything: a quarter of its slots, so a few addresses cannot take them all.
 int DevWaitingPerAddress(int slots);

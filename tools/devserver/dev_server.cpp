@@ -193,11 +193,6 @@ void HandleFrame(Connection& c, const uint8_t* frame, uint32_t frameLength) {
     if (!c.game) c.settled = true;
 }
 
-std::string AddressText(uint32_t peer) {
-    return std::to_string(peer >> 24) + "." + std::to_string((peer >> 16) & 0xFF) + "." +
-           std::to_string((peer >> 8) & 0xFF) + "." + std::to_string(peer & 0xFF);
-}
-
 // Not logged in (game) or not yet asking (connect), and no login of it being checked: the first to give way.
 bool Silent(const Connection& c) { return c.socket && !c.settled && !DevLoginPending(IndexOf(c)); }
 
@@ -234,7 +229,7 @@ bool Accept(int listener, bool game, bool chat, uint32_t now, uint16_t port) {
             LogEvent("%s: connection refused: %d connections already", side, slots);
         else
             LogEvent("%s: connection refused: %s holds %d connections and the side %d that have not begun", side,
-                     AddressText(peer).c_str(), waitingOwn, waiting);
+                     DevAddressText(peer).c_str(), waitingOwn, waiting);
         platform::SocketClose(handle);
         return true;
     }
@@ -251,8 +246,7 @@ bool Accept(int listener, bool game, bool chat, uint32_t now, uint16_t port) {
     slot->peer = peer;
     slot->serial = s_NextSerial++;
     slot->openedAt = slot->heardAt = slot->budgetFrom = now;
-    LogEvent("%s: connection from %u.%u.%u.%u in slot %d", SideOf(*slot), peer >> 24, (peer >> 16) & 0xFF,
-             (peer >> 8) & 0xFF, peer & 0xFF, IndexOf(*slot));
+    LogEvent("%s: connection from %s in slot %d", SideOf(*slot), DevAddressText(peer).c_str(), IndexOf(*slot));
     if (game) NoteDevGamePort(IndexOf(*slot), port);
     if (game)
         SendDevJoinAnswer(IndexOf(*slot), OnWorldConnectionOpened(IndexOf(*slot)));

@@ -87,11 +87,7 @@ void Wipe(std::string& secret) { std::fill(secret.begin(), secret.end(), '\0'); 
 
 std::string AccountKey(const std::string& name, const std::string& address) { return name + "@" + address; }
 
-std::string AddressKey(int connection) {
-    const uint32_t peer = DevConnectionPeer(connection);
-    return std::to_string(peer >> 24) + "." + std::to_string((peer >> 16) & 0xFF) + "." +
-           std::to_string((peer >> 8) & 0xFF) + "." + std::to_string(peer & 0xFF);
-}
+std::string AddressKey(int connection) { return DevAddressText(DevConnectionPeer(connection)); }
 
 void HashLoop() {
     std::unique_lock<std::mutex> lock(s_Mutex);
