@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
-#include <strings.h>
 #include <deque>
 #include <functional>
 #include <map>
@@ -352,7 +351,7 @@ void AcceptDevMovedLogin(int connection, const std::string& account) {
     // ended, its hero stored, before this one loads the hero.
     std::vector<int> others;
     for (const auto& l : s_LoggedIn)
-        if (l.first != connection && strcasecmp(l.second.c_str(), account.c_str()) == 0) others.push_back(l.first);
+        if (l.first != connection && l.second == account) others.push_back(l.first);
     for (int other : others) EndDevConnection(other, "its account came in on another by a move ticket");
     s_LoggedIn[connection] = account;
     LogEvent("gs: login \"%s\": accepted by its move ticket", account.c_str());
