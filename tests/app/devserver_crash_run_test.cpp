@@ -1,7 +1,9 @@
 // The dev server's store under a long random run of two scripted players (purchases, warehouse moves and
-// zen, trades, combinations) with the server killed at random moments: after every restart the items of
-// each type and the zen over both characters, their warehouses and the ground are what the answers said,
-// or, for the one request the kill cut off, what it would have made; never a part of it.
+// zen, trades, combinations, and hops to the world only the second game server serves, moved there by a
+// ticket, the link told to move now and then choosing the hero again) with the server killed at random
+// moments: after every restart the items of each type and the zen over both characters, their warehouses
+// and the ground are what the answers said, or, for the one request the kill cut off, what it would have
+// made; never a part of it.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -33,6 +35,11 @@ namespace {
 const std::string kHost = nettest::TestHost(85);
 constexpr uint16_t kConnectPort = 44485;
 constexpr uint16_t kGamePort = 55935;
+constexpr uint16_t kFarPort = kGamePort + 1;  // the second game server's, which alone serves world 31
+// The move list's destination 1 leads to the far world's arrival, destination 2 back beside the NPCs;
+// each costs its price.
+constexpr uint16_t kToFar = 1, kBack = 2;
+constexpr uint32_t kMovePrice = 1000;
 // The NPCs round the start tile, their keys in the order of the spawn rows.
 constexpr int kSellerType = 253, kKeeperType = 240, kMixerType = 238;
 constexpr uint16_t kSeller = 0x0200, kKeeper = 0x0201, kMixer = 0x0202;
@@ -59,6 +66,11 @@ struct Totals {
     Totals Plus(int type, int count, int64_t zenChange) const {
         Totals t = *this;
         if ((t.items[type] += count) == 0) t.items.erase(type);
+        t.zen = static_cast<uint64_t>(static_cast<int64_t>(t.zen) + zenChange);
+        return t;
+    }
+    Totals PlusZen(int64_t zenChange) const {
+        Totals t = *this;
         t.zen = static_cast<uint64_t>(static_cast<int64_t>(t.zen) + zenChange);
         return t;
     }
@@ -128,6 +140,7 @@ protected:
         std::ofstream(server + "spawns.txt") << "0\t" << kSellerType << "\t126\t125\t3\t0\t0\n0\t" << kKeeperType
                                              << "\t124\t125\t3\t0\t0\n0\t" << kMixerType << "\t125\t126\t3\t0\t0\n";
         std::ofstream(server + "drops.txt") << "";
+        std::ofstream(server + "move_targets.txt") << kToFar << "\t39\n" << kBack << "\t4\n";
         // One recipe: a draught and an apple raise the draught at 50 percent for 1,000 zen.
         std::vector<VORN3A::MIX_RECIPE> lists[VORN3A::MIX_TYPE_COUNT];
         VORN3A::MIX_RECIPE r{};
@@ -157,6 +170,7 @@ protected:
             DevProgress p;
             ASSERT_TRUE(LoadDevCharacterProgress(h.name, &p));
             p.zen = 1000000;
+            p.level = 10;  // what the move list asks
             ASSERT_TRUE(SaveDevCharacterProgress(h.name, p));
             for (int i = 0; i < 4; ++i) {
                 ASSERT_TRUE(InsertDevItem(h.name, {12 + i, kDraught, 0, 3}));
@@ -185,18 +199,22 @@ protected:
         if (!HasFailure()) std::system(("rm -rf '" + m_Dir + "'").c_str());
     }
 
-    // A server started on the run folder and both heroes in its world beside the NPCs.
+    // A server started on the run folder and both heroes in its world beside the NPCs, on the first game
+    // server.
     void Start() {
         m_Server = std::make_unique<test_support::DevServerProcess>(kHost, kConnectPort, kGamePort);
         const std::string log = m_Dir + "/devserver-" + std::to_string(++m_Starts) + ".log";
         ASSERT_TRUE(m_Server->Start(m_Dir, log, {"--wander-ms", "0", "--requests-per-second", "100000",
                                                  "--mix-seed", std::to_string(m_Starts)}))
             << m_Server->Log();
-        for (int i = 0; i < 2; ++i) {
-            m_Players[i] = std::make_unique<Player>(kHost, kGamePort);
-            ASSERT_TRUE(m_Players[i]->Enter(kHeroes[i].account, kHeroes[i].password, kHeroes[i].name))
-                << m_Server->Log();
-        }
+        for (int i = 0; i < 2; ++i) ASSERT_NO_FATAL_FAILURE(EnterFirst(i));
+    }
+    // The hero enters on a connection of its own to the first game server, by its password.
+    void EnterFirst(int who) {
+        m_Players[who] = std::make_unique<Player>(kHost, kGamePort);
+        m_OnFar[who] = false;
+        ASSERT_TRUE(m_Players[who]->Enter(kHeroes[who].account, kHeroes[who].password, kHeroes[who].name, ++m_Tick))
+            << m_Server->Log();
     }
     void Drain() {
         for (auto& p : m_Players) p->TakeAll();
@@ -324,15 +342,63 @@ protected:
                who, 0x87, &m_Combined);
     }
 
+    // From the first game server to the far world (the move's ticket taken on a new connection to the
+    // second), then back beside the NPCs in the world both serve; the hero stays on the second server. Now
+    // and then the link told to move chooses the hero again first: the ticket's join ends it. Each move
+    // taken is paid at once, so the totals follow each.
+    void Hop(Step& step, int who) {
+        Drain();
+        if (m_OnFar[who]) {
+            // The account is free again once the server has seen the link close.
+            const auto closed = [&] {
+                const std::string log = m_Server->Log(), line = "connection closed in slot";
+                size_t n = 0;
+                for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++n;
+                return n;
+            };
+            const size_t before = closed();
+            m_Players[who]->Close();
+            m_Players[who].reset();
+            for (int i = 0; i < 300 && closed() == before; ++i) platform::SleepMs(10);
+            ASSERT_NO_FATAL_FAILURE(EnterFirst(who));
+        }
+        Commit(step, false, [&] { MoveByList(who, kToFar); },
+               [&] {
+                   const Frame move = Await(who, 0xB1, 0x00);
+                   if (move.empty()) return false;
+                   m_Expected = m_Expected.PlusZen(-static_cast<int64_t>(kMovePrice));
+                   if (m_Random() % 2) m_Players[who]->Join(kHeroes[who].name);
+                   auto moved = std::make_unique<Player>(kHost, kFarPort);
+                   EXPECT_TRUE(moved->EnterByTicket(kHeroes[who].account, kHeroes[who].name, move, ++m_Tick))
+                       << m_Server->Log();
+                   m_Players[who] = std::move(moved);
+                   m_OnFar[who] = true;
+                   MoveByList(who, kBack);
+                   if (Await(who, 0x1C).empty()) return false;
+                   m_Expected = m_Expected.PlusZen(-static_cast<int64_t>(kMovePrice));
+                   step.after = m_Expected;
+                   ++m_Hopped;
+                   return true;
+               });
+    }
+    void MoveByList(int who, uint16_t destination) {
+        CStreamPacketEngine e;
+        e.Init(0xC1, 0x8E);
+        e.AddByte(0x02).AddDword(0).AddWord(destination);
+        m_Players[who]->Send(e, false);
+    }
+
     std::string m_Dir;
     std::unique_ptr<test_support::DevServerProcess> m_Server;
     std::unique_ptr<Player> m_Players[2];
+    bool m_OnFar[2] = {false, false};  // the hero's connection is the second game server's
+    uint32_t m_Tick = 0;               // no two logins share one
     int m_Starts = 0;
     std::mt19937 m_Random{86};
     std::vector<DevStoredItem> m_Stock;
     std::vector<uint32_t> m_Prices;  // of each stock item
     Totals m_Expected;
-    int m_Bought = 0, m_Stored = 0, m_Traded = 0, m_Combined = 0, m_Raised = 0;
+    int m_Bought = 0, m_Stored = 0, m_Traded = 0, m_Combined = 0, m_Raised = 0, m_Hopped = 0;
 };
 
 TEST_F(DevServerCrashRun, AThousandRandomStepsUnderKillsLoseAndDuplicateNothing) {
@@ -350,11 +416,12 @@ TEST_F(DevServerCrashRun, AThousandRandomStepsUnderKillsLoseAndDuplicateNothing)
         const int who = static_cast<int>(m_Random() % 2);
         Drain();
         Step step;
-        switch (m_Random() % 5) {
+        switch (m_Random() % 6) {
             case 0: Buy(step, who, cutOff); break;
             case 1: StoreOrTake(step, who, cutOff); break;
             case 2: MoveZen(step, who, cutOff); break;
             case 3: ASSERT_NO_FATAL_FAILURE(Trade(step, who, cutOff)); break;
+            case 4: ASSERT_NO_FATAL_FAILURE(Hop(step, who)); break;
             default: Combine(step, who, cutOff); break;
         }
         ASSERT_FALSE(HasFailure()) << m_Server->Log();
@@ -381,6 +448,7 @@ TEST_F(DevServerCrashRun, AThousandRandomStepsUnderKillsLoseAndDuplicateNothing)
     EXPECT_GE(m_Stored, 50);
     EXPECT_GE(m_Traded, 50);
     EXPECT_GE(m_Combined, 30);
+    EXPECT_GE(m_Hopped, 50);
     EXPECT_GT(m_Raised, 5);
     EXPECT_LT(m_Raised, m_Combined);
 }

@@ -94,34 +94,46 @@ protected:
     std::vector<int> m_Silent;
 };
 
-// An address holds at most half a side's slots before its connections begin: the game side and the connect
-// side (the connect server's and the chat rooms' connections together) each keep room for a player of
-// another address, and the address's own next connection is refused with the reason.
-TEST_F(HardeningDevServerLimits, SilentConnectionsOfOneAddressLeaveSlotsForEveryoneElse) {
+// Connections that have not begun take at most three quarters of a side's slots, one address's at most a
+// quarter: two addresses of silent connections on every port leave a third address room on each, and a
+// player logged in before keeps his slot. Past its quarter an address's oldest silent connection gives way
+// to its next, so a flood of silent links keeps no player of that address out.
+TEST_F(HardeningDevServerLimits, SilentConnectionsOfAFewAddressesLeaveSlotsForEveryoneElse) {
     test_support::DevServerProcess server(kHost, 44531, 55931);
     ASSERT_TRUE(Start(server, m_Dir, 1, {"--game-slots", "20", "--connect-slots", "20"})) << server.Log();
-    struct Flood {
-        uint16_t port;
-        int connections;
+    nettest::ScriptedPlayer early(kHost, 55931);
+    ASSERT_TRUE(early.Enter(Account(0).c_str(), "pass0", "Limit00")) << server.Log();
+    const std::string second = nettest::TestHost(133), third = nettest::TestHost(134);
+    for (const std::string& from : {kStranger, second})
+        for (uint16_t port : {55931, 44531, 55981})
+            for (int i = 0; i < 25; ++i) {
+                m_Silent.push_back(SilentConnection(from, port));
+                ASSERT_GE(m_Silent.back(), 0) << port;
+            }
+    const auto handled = [&] {
+        const std::string log = server.Log();
+        return CountOf(log, "connection from " + kStranger) + CountOf(log, "connection from " + second) +
+               CountOf(log, "connection refused");
     };
-    for (const Flood& f : {Flood{55931, 25}, Flood{44531, 12}, Flood{55981, 12}})
-        for (int i = 0; i < f.connections; ++i) {
-            m_Silent.push_back(SilentConnection(kStranger, f.port));
-            ASSERT_GE(m_Silent.back(), 0) << f.port;
-        }
-    // 10 of the 25 game connections and 10 of the 24 on the connect side are held.
-    const std::string refused = "connection refused: " + kStranger + " holds 10 connections that have not begun";
-    ASSERT_TRUE(WaitLog(server, refused, 29)) << server.Log();
-    EXPECT_EQ(CountOf(server.Log(), "connection from " + kStranger), 20u);
+    for (int i = 0; i < 1000 && handled() < 150; ++i) platform::SleepMs(10);
+    ASSERT_EQ(handled(), 150u) << server.Log();
+    // Of each address 5 of the 25 game connections are held, and 5 on the connect side.
+    EXPECT_EQ(CountOf(server.Log(), "gives way to a new one"), 2u * (20 + 45));
 
     nettest::ScriptedPlayer player(kHost, 55931);
-    EXPECT_TRUE(player.Enter(Account(1).c_str(), "pass1", "Limit01")) << server.Log();
+    EXPECT_TRUE(player.Enter(Account(1).c_str(), "pass1", "Limit01", 1, third)) << server.Log();
     nettest::ScriptedPlayer browser(kHost, 44531, false);
-    ASSERT_TRUE(browser.Connect());
+    ASSERT_TRUE(browser.Connect(third));
     EXPECT_FALSE(browser.Await(0xF4, 0x05).empty()) << server.Log();
-    EXPECT_EQ(CountOf(server.Log(), "connections already"), 0u) << server.Log();
-    player.Close();
-    browser.Close();
+    // The flooding address's own player comes in past its silent links.
+    nettest::ScriptedPlayer own(kHost, 55931);
+    EXPECT_TRUE(own.Enter(Account(2).c_str(), "pass2", "Limit02", 1, kStranger)) << server.Log();
+    CStreamPacketEngine ping;
+    ping.Init(0xC1, 0x71);
+    early.Send(ping, false);
+    EXPECT_FALSE(early.Await(0x71).empty()) << "the player logged in before lost his slot";
+    EXPECT_EQ(CountOf(server.Log(), "connection refused"), 0u) << server.Log();
+    for (nettest::ScriptedPlayer* p : {&early, &player, &browser, &own}) p->Close();
     EXPECT_EQ(server.Stop(), 0);
 }
 
@@ -154,9 +166,71 @@ TEST_F(HardeningDevServerLimits, UnknownAccountsAnswerAsSlowlyAsKnownOnesAndAnAc
     EXPECT_EQ(server.Stop(), 0);
 }
 
+// A login waiting out its account's back-off, with many requests sent behind it, leaves the server idle
+// until the wait ends; then it is answered and the requests behind it are served.
+TEST_F(HardeningDevServerLimits, ALoginWaitingOutItsBackOffLeavesTheServerIdle) {
+    test_support::DevServerProcess server(kHost, 44534, 55943);
+    ASSERT_TRUE(Start(server, m_Dir, 4)) << server.Log();
+    nettest::ScriptedPlayer p(kHost, 55943);
+    ASSERT_TRUE(Greeted(p));
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(p.LogIn(Account(7).c_str(), "guess"), 0) << server.Log();
+    // The sixth waits 1.6 s after the fifth; a kilobyte of pings follows it, more than one read of the server takes.
+    CStreamPacketEngine login = nettest::ScriptedPlayer::LoginRequest(Account(7).c_str(), "guess", 1);
+    p.Send(login, true);
+    for (int i = 0; i < 300; ++i) {
+        CStreamPacketEngine ping;
+        ping.Init(0xC1, 0x71);
+        p.Send(ping, false);
+    }
+    ASSERT_TRUE(WaitLog(server, "for the failures before it", 3)) << "the fourth and fifth waited, then the sixth; " << server.Log();
+    const double cpuBefore = server.CpuSeconds();
+    const auto wallBefore = std::chrono::steady_clock::now();
+    platform::SleepMs(1000);
+    const double cpu = server.CpuSeconds() - cpuBefore;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+    EXPECT_LT(cpu, 0.2 * wall) << cpu << " CPU-s in " << wall << " s of the wait";
+    const std::vector<uint8_t> answer = p.Await(0xF1, 0x01, 5000);
+    ASSERT_GE(answer.size(), 5u) << server.Log();
+    EXPECT_EQ(answer[4], 0);
+    EXPECT_FALSE(p.Await(0x71).empty()) << "the pings behind the login";
+    p.Close();
+    EXPECT_EQ(server.Stop(), 0);
+}
+
+// An account's failures count by the address they come from: a stranger's guesses do not hold the owner's
+// right password from another address, and the owner's login does not give the stranger free tries again.
+TEST_F(HardeningDevServerLimits, AStrangersFailuresNeitherHoldTheOwnerNorAreUndoneByHim) {
+    test_support::DevServerProcess server(kHost, 44535, 55946);
+    ASSERT_TRUE(Start(server, m_Dir, 5)) << server.Log();
+    const std::string home = nettest::TestHost(133);
+    nettest::ScriptedPlayer stranger(kHost, 55946), owner(kHost, 55946), again(kHost, 55946);
+    ASSERT_TRUE(stranger.Connect(kStranger) && !stranger.Await(0xF1, 0x00).empty());
+    ASSERT_TRUE(owner.Connect(home) && !owner.Await(0xF1, 0x00).empty());
+    ASSERT_TRUE(again.Connect(home) && !again.Await(0xF1, 0x00).empty());
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(stranger.LogIn(Account(8).c_str(), "guess"), 0) << server.Log();
+    const auto guess = [&] {
+        CStreamPacketEngine e = nettest::ScriptedPlayer::LoginRequest(Account(8).c_str(), "guess", 1);
+        stranger.Send(e, true);
+    };
+    // The stranger's sixth waits 1.6 s; the owner's right password is answered meanwhile.
+    guess();
+    ASSERT_TRUE(WaitLog(server, "from " + kStranger + " waits", 3)) << server.Log();
+    EXPECT_EQ(owner.LogIn(Account(8).c_str(), "pass8", 1), 1) << server.Log();
+    EXPECT_TRUE(stranger.Quiet(0xF1, 300)) << "the owner was held as long as the stranger";
+    ASSERT_FALSE(stranger.Await(0xF1, 0x01, 5000).empty()) << server.Log();
+    // After the owner's login the stranger's seventh waits longer still; the owner's next try does not.
+    guess();
+    ASSERT_TRUE(WaitLog(server, "from " + kStranger + " waits", 4)) << server.Log();
+    EXPECT_EQ(again.LogIn(Account(8).c_str(), "pass8", 2), 3) << server.Log();
+    EXPECT_TRUE(stranger.Quiet(0xF1, 500)) << "the owner's login gave the stranger free tries";
+    EXPECT_FALSE(stranger.Await(0xF1, 0x01, 6000).empty()) << server.Log();
+    for (nettest::ScriptedPlayer* c : {&stranger, &owner, &again}) c->Close();
+    EXPECT_EQ(server.Stop(), 0);
+}
+
 // Sixteen links send guesses as fast as they are answered: a player's pings come back within 50 ms, less the
 // time the server and the test waited for a processor, and past its twelve free failures the address waits
-// before each next try, however many links and accounts it guesses with.
+// before each next try, however many links and accounts it guesses with, while the server stays near idle.
 TEST_F(HardeningDevServerLimits, GuessingLinksLeaveAPlayersPingsQuickAndTheirAddressBacksOff) {
     test_support::DevServerProcess server(kHost, 44533, 55939);
     ASSERT_TRUE(Start(server, m_Dir, 3)) << server.Log();
@@ -190,6 +264,13 @@ TEST_F(HardeningDevServerLimits, GuessingLinksLeaveAPlayersPingsQuickAndTheirAdd
     EXPECT_LT(slowest, 50) << "slowest ping " << slowestWall << " ms";
     // 12 free, then waits of 0.4, 0.8 and 1.6 s: of the 128 guesses no more than 15 are answered by now.
     ASSERT_TRUE(WaitLog(server, ": wrong password", 12)) << server.Log();
+    // While the rest wait their turns, the server stays near idle.
+    const double cpuBefore = server.CpuSeconds();
+    const auto wallBefore = std::chrono::steady_clock::now();
+    platform::SleepMs(1000);
+    const double cpu = server.CpuSeconds() - cpuBefore;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+    EXPECT_LT(cpu, 0.2 * wall) << cpu << " CPU-s in " << wall << " s of the waits";
     EXPECT_LE(CountOf(server.Log(), ": wrong password"), 15u) << server.Log();
     for (auto& g : guessers) g->Close();
     player.Close();

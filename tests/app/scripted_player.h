@@ -1,6 +1,11 @@
 // A game connection driven by a test against the dev server: requests built as the client builds them.
 #pragma once
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 #include <utility>
@@ -25,12 +30,20 @@ public:
     // transform: the game ports' stream transform runs (a chat room's connection has none).
     ScriptedPlayer(std::string host, uint16_t gamePort, bool transform = true)
         : m_Host(std::move(host)), m_GamePort(gamePort), m_bTransform(transform) {}
-    bool Connect() {
+    // from: the loopback address the connection comes from, when not the host's own choice.
+    bool Connect(const std::string& from = std::string()) {
         uint32_t address = 0;
         if (!platform::ParseIPv4(m_Host.c_str(), &address)) return false;
+        // The platform's handle is no descriptor: the socket takes the lowest free one, found before.
+        const int fd = ::dup(0);
+        if (fd >= 0) ::close(fd);
         const int handle = platform::SocketCreate();
         if (handle == platform::INVALID_SOCKET_HANDLE) return false;
-        if (platform::SocketConnect(handle, address, m_GamePort) != 0) {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        const bool bound = from.empty() || (fd >= 0 && inet_pton(AF_INET, from.c_str(), &local.sin_addr) == 1 &&
+                                            bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof(local)) == 0);
+        if (!bound || platform::SocketConnect(handle, address, m_GamePort) != 0) {
             platform::SocketClose(handle);
             return false;
         }
@@ -77,13 +90,40 @@ public:
         m_Socket.SendRaw(bytes.data(), static_cast<int>(bytes.size()));
     }
     // Connected, greeted, logged in and in the world as the character; false when a step failed.
-    bool Enter(const char* account, const char* password, const char* name, uint32_t tick = 1) {
-        if (!Connect()) return false;
+    bool Enter(const char* account, const char* password, const char* name, uint32_t tick = 1,
+               const std::string& from = std::string()) {
+        if (!Connect(from)) return false;
         const std::vector<uint8_t> hello = Await(0xF1, 0x00);
         if (hello.size() < 7 || LogIn(account, password, tick) != 1) return false;
         m_Key = static_cast<uint16_t>(hello[5] << 8 | hello[6]);
         Join(name);
         return !Await(0xF3, 0x03).empty();
+    }
+    // Connected to the server a move named (C1 B1 00, as received) and in its world as the character by
+    // the move's ticket (C1 B1 01, enciphered, as the client joins); false when a step failed.
+    bool EnterByTicket(const char* account, const char* name, const std::vector<uint8_t>& move, uint32_t tick = 1) {
+        if (move.size() < 40 || !Connect()) return false;
+        const std::vector<uint8_t> hello = Await(0xF1, 0x00);
+        if (hello.size() < 7) return false;
+        m_Key = static_cast<uint16_t>(hello[5] << 8 | hello[6]);
+        uint8_t a[12] = {}, n[12] = {};
+        std::memcpy(a, account, strnlen(account, 10));
+        std::memcpy(n, name, strnlen(name, 10));
+        Xor3ByteKey(a, sizeof(a));
+        uint8_t version[5];
+        GetClientVersionBytes(version);
+        CStreamPacketEngine e;
+        e.Init(0xC1, 0xB1);
+        e.AddByte(0x01);
+        e.AddData(a, sizeof(a), true);
+        e.AddData(n, sizeof(n), true);
+        e.AddData(move.data() + 24, 16, true);
+        e.AddDword(tick);
+        e.AddData(version, sizeof(version), true);
+        e.AddData(GetLoginSerial(), 16, true);
+        Send(e, true);
+        const std::vector<uint8_t> joined = Await(0xB1, 0x01);
+        return joined.size() >= 5 && joined[4] == 1 && !Await(0xF3, 0x03).empty();
     }
     // The server key of the greeting Enter read.
     uint16_t Key() const { return m_Key; }

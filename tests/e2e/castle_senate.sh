@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The castle window opened by a real client: the hero talks to the castle senate beside it; the window
+# The castle window opened by a real client: the hero, master of the guild the operator hands the castle
+# to, talks to the castle senate beside it; the window
 # opens on its gate page and asks for the gates, the statues and the rates in this order; on the gate
 # page he repairs the damaged first gate, strengthens its life and buys the broken second one back; a
 # click on the rates tab turns the page, where he raises the first rate, applies the rates (told to him
@@ -20,6 +21,12 @@ mkdir -p "$KEEP"
 EVENT_CLOCK=$(quiet_event_clock) start_beside_npc 239
 enter_world world
 NAME=$(entered_name)
+# The hero is the master of the guild that holds the castle: only he works the senate.
+store_sql "INSERT INTO guilds (name, mark) VALUES ('Lions', X'$(printf '%064d' 0 | tr 0 3)')"
+store_sql "INSERT INTO guild_members (name, guild, status) SELECT ?, id, 128 FROM guilds WHERE name = 'Lions'" "$NAME"
+store_sql "UPDATE characters SET guild = 128 WHERE name = ?" "$NAME"
+echo "castle Lions" >"$DEVCONTROL"
+wait_dev "^# control: the castle is held by Lions"
 talk_to_npc "^# castle: $NAME talks to the senate" "castle senate"
 wait_dev "^# castle: $NAME reads the rates and the treasury"
 # The window's three requests, in the order it sends them.

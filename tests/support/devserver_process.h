@@ -4,9 +4,11 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
+#include <sstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -73,6 +75,23 @@ public:
         if (m_Pid > 0) Stop();
     }
     std::string Log() const { return ReadWholeFile(m_Log); }
+    // Seconds of processor time the server has used so far, in user and kernel mode together; -1 when
+    // unreadable.
+    double CpuSeconds() const {
+        std::ifstream in("/proc/" + std::to_string(m_Pid) + "/stat");
+        std::string line;
+        if (!std::getline(in, line)) return -1;
+        const size_t close = line.rfind(')');  // the name may hold spaces; the fields follow it
+        if (close == std::string::npos) return -1;
+        std::istringstream fields(line.substr(close + 2));
+        std::string field;
+        unsigned long long user = 0, system = 0;
+        for (int n = 3; n <= 15 && fields >> field; ++n) {
+            if (n == 14) user = std::stoull(field);
+            if (n == 15) system = std::stoull(field);
+        }
+        return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
     // Nanoseconds the server's one thread has waited, runnable, for a processor: what the machine's
     // load added to its answers.
     uint64_t RunQueueNs() const { return RunQueueNsOf("/proc/" + std::to_string(m_Pid) + "/schedstat"); }

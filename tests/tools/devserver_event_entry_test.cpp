@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         DevServerHero::SetUp();
         const std::string data = m_Folder.Path() + "/Data";
-        CopyRunWorlds({18});
+        CopyRunWorlds({9, 11, 18});
         InitDevMoves(m_Folder.Path());
         InitDevMovement(m_Folder.Path());
         // schedule world castle lowest highest npc arrival return players open run result kills zen
@@ -166,6 +166,63 @@ TEST_F(EntriesEventEntry, TheKeepsRoundTellsItsStateSoundsAndResult) {
     EXPECT_EQ(Dword(results[0], 17), 0u);     // monsters left
     EXPECT_EQ(Dword(results[0], 21), 6000u);  // the reward
     EXPECT_EQ(StoredAtFirst(0x93).zen, 6000u);
+}
+
+// A hero let into a round is refused a second entry with its answer's word for it, whatever ticket it
+// brings, and the second ticket stays in the bag.
+TEST_F(EntriesEventEntry, AHeroEntersARoundOnceAndKeepsItsSecondTicket) {
+    const struct {
+        const char* open;
+        bool (*enter)(int, PacketReader&);
+        uint8_t opcode;
+        size_t resultAt;
+        uint8_t number;  // the castle, the square's stage from 0, the keep
+        int placeShift;  // the wire slot over the bag place
+        int ticket, ticketLevel;
+        uint8_t again;  // the second entry's answer
+    } cases[] = {
+        {"crimson start", OnCastleEntry, 0x9A, 3, 1, 0, DEV_CASTLE_TICKET, 1, DEV_EVENT_ENTERED_ALREADY},
+        {"ashen start", OnSquareEntry, 0x90, 3, 0, DEV_SQUARE_SLOT_SHIFT, DEV_SQUARE_INVITATION, 0, DEV_SQUARE_NO_WAY},
+        {"storm start", OnKeepEntry, 0xAF, 4, 1, 0, DEV_KEEP_TICKET, 1, DEV_EVENT_ENTERED_ALREADY},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.open);
+        ASSERT_TRUE(InsertDevItem("Fighter", {kSigilPlace, c.ticket, c.ticketLevel, 1}));
+        ASSERT_TRUE(InsertDevItem("Fighter", {kSigilPlace + 1, c.ticket, c.ticketLevel, 1}));
+        ASSERT_TRUE(RunDevEventCommand(c.open));
+        std::vector<int> answers;
+        for (int place : {kSigilPlace, kSigilPlace + 1}) {
+            s_Sent.clear();
+            const uint8_t fields[2] = {c.number, static_cast<uint8_t>(place + c.placeShift)};
+            PacketReader r(fields, sizeof fields);
+            ASSERT_TRUE(c.enter(0, r));
+            for (const SentFrame& f : s_Sent)
+                if (f.bytes[2] == c.opcode) answers.push_back(f.bytes[c.resultAt]);
+        }
+        EXPECT_EQ(answers, (std::vector<int>{DEV_EVENT_ENTERED, c.again}));
+        std::vector<std::vector<int>> bag;
+        for (const DevStoredItem& item : LoadDevItems("Fighter"))
+            if (item.type == c.ticket) bag.push_back({item.place, item.level});
+        EXPECT_EQ(bag, (std::vector<std::vector<int>>{{kSigilPlace + 1, c.ticketLevel}}));
+        ASSERT_TRUE(DeleteDevItem("Fighter", kSigilPlace + 1));
+    }
+}
+
+// The round pays its entrant once: a second sigil brought in does not make a second member.
+TEST_F(EntriesEventEntry, TheKeepPaysAHeroWhoTriedTwiceOnce) {
+    ASSERT_TRUE(InsertDevItem("Fighter", {kSigilPlace, DEV_KEEP_TICKET, 1, 1}));
+    ASSERT_TRUE(InsertDevItem("Fighter", {kSigilPlace + 1, DEV_KEEP_TICKET, 1, 1}));
+    ASSERT_TRUE(RunDevEventCommand("storm start"));
+    ASSERT_EQ(EnterKeep(1, kSigilPlace), DEV_EVENT_ENTERED);
+    EnterKeep(1, kSigilPlace + 1);
+    EXPECT_EQ(Ask(4, 1), (std::vector<uint8_t>{0xC1, 7, 0x91, 4, 0, 1, 0}));
+    Run(61000);
+    CountDevEventKill(0, 18);
+    CountDevEventKill(0, 18);
+    ASSERT_EQ(DevEventStateOf("storm"), DevEventState::Ended);
+    DevProgress p;
+    ASSERT_TRUE(LoadDevCharacterProgress("Fighter", &p));
+    EXPECT_EQ(p.zen, 6000u);
 }
 
 }  // namespace

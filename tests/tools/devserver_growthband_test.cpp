@@ -343,6 +343,33 @@ TEST_F(GrowthBandServerMoves, TheFarWorldMovesTheHeroToItsServerWhichTakesTheTic
     EXPECT_FALSE(DevPlayerInWorld(2));
 }
 
+// The connection told to move stays logged in: whether it chooses the hero again before the ticket's join
+// or after, the hero ends up in the world on the ticket's connection alone, and the one it left is ended.
+TEST_F(GrowthBandServerMoves, TheHeroIsInTheWorldOnOneConnectionWhateverTheOldOneDoes) {
+    for (const bool rejoinFirst : {true, false}) {
+        SCOPED_TRACE(rejoinFirst ? "chosen again before the ticket's join" : "chosen again after it");
+        ASSERT_NO_FATAL_FAILURE(Reconnect());
+        NoteDevGamePort(0, kFirstPort);
+        s_Sent.clear();
+        const std::vector<uint8_t> move = MoveFar();
+        char name[10] = {'F', 'i', 'g', 'h', 't', 'e', 'r'};
+        const auto chooseAgain = [&] {
+            PacketReader join(reinterpret_cast<const uint8_t*>(name), sizeof(name));
+            ASSERT_TRUE(OnJoinWorld(0, join));
+        };
+        if (rejoinFirst) ASSERT_NO_FATAL_FAILURE(chooseAgain());
+        ASSERT_NO_FATAL_FAILURE(JoinMoved(1, kFarPort, move));
+        if (!rejoinFirst) ASSERT_NO_FATAL_FAILURE(chooseAgain());
+        std::vector<int> holders;
+        for (int slot = 0; slot < 3; ++slot)
+            if (DevPlayerInWorld(slot) && DevPlayerName(slot) == "Fighter") holders.push_back(slot);
+        EXPECT_EQ(holders, std::vector<int>{1});
+        EXPECT_TRUE(DevConnectionAccount(0).empty());
+        OnWorldConnectionClosed(1);
+        OnDevConnectionClosed(1);
+    }
+}
+
 TEST_F(GrowthBandServerMoves, JoinsWithoutTheirTicketEnterNobody) {
     const std::vector<uint8_t> move = MoveFar();
     std::vector<uint8_t> wrongWords = move;

@@ -12,7 +12,14 @@ constexpr size_t kKeysBeforeForgetting = 1024;  // a guesser of many names does 
 
 }  // namespace
 
-int DevWaitingPerAddress(int slots) { return std::max(1, slots / 2); }
+std::string DevAddressText(uint32_t address) {
+    return std::to_string(address >> 24) + "." + std::to_string((address >> 16) & 0xFF) + "." +
+           std::to_string((address >> 8) & 0xFF) + "." + std::to_string(address & 0xFF);
+}
+
+int DevWaitingPerAddress(int slots) { return std::max(1, slots / 4); }
+
+int DevWaitingInAll(int slots) { return std::max(1, slots * 3 / 4); }
 
 uint32_t DevBackOff::WaitOf(const std::string& key, uint32_t now) const {
     const auto found = m_Keys.find(key);

@@ -5,9 +5,15 @@
 #include <map>
 #include <string>
 
+// An IPv4 address as its four numbers with dots.
+std::string DevAddressText(uint32_t address);
+
 // The connections of one address a side (game, or connect with chat) holds before they log in or ask
-// anything: half its slots, so silent connections of one address leave room for everyone else.
+// anything: a quarter of its slots, so a few addresses cannot take them all.
 int DevWaitingPerAddress(int slots);
+// The connections of every address a side holds before they log in or ask: three quarters of its slots;
+// the last quarter only connections that have logged in (or asked) keep.
+int DevWaitingInAll(int slots);
 
 // Failed tries of one key (an account or an address): the first `free` are answered at once, each one after
 // waits twice as long as the one before, from 400 ms up to 30 s after the last failure. A key without a

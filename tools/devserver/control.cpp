@@ -98,6 +98,9 @@ bool RunDevControlLine(const std::string& line) {
         LogEvent("control: a notice to %d players at the login", reached);
         return true;
     }
+    static const std::string kCastle = "castle ";
+    if (line.compare(0, kCastle.size(), kCastle) == 0 && line.size() > kCastle.size())
+        return HandDevCastleTo(line.substr(kCastle.size()));
     static const std::string kSworn = "sworn ";
     if (line.compare(0, kSworn.size(), kSworn) == 0) {
         // "sworn NAME FACTION"

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/constants/stream_transform.h"
@@ -74,7 +75,9 @@ struct Connection {
     uint32_t budgetFrom = 0;          // the second the request count is of
     int requests = 0;
     const char* fault = nullptr;      // why the socket went, when a send or the framing closed it
+    uint64_t serial = 0;              // tells the slot's connection from the one it held before
 };
+uint64_t s_NextSerial = 1;
 
 // Game connections take the slots below the game slot count, so a slot is also the world's player slot;
 // connect connections the ones after them.
@@ -190,7 +193,12 @@ void HandleFrame(Connection& c, const uint8_t* frame, uint32_t frameLength) {
     if (!c.game) c.settled = true;
 }
 
-// False when no connection waited.
+// Not logged in (game) or not yet asking (connect), and no login of it being checked: the first to give way.
+bool Silent(const Connection& c) { return c.socket && !c.settled && !DevLoginPending(IndexOf(c)); }
+
+// False when no connection waited. Connections that have not begun take at most their share of a side's
+// slots, those of one address a smaller share; past either the oldest silent one of them gives way to the
+// new one, and the rest of the slots stay for connections that have logged in.
 bool Accept(int listener, bool game, bool chat, uint32_t now, uint16_t port) {
     uint32_t peer = 0;
     int handle = platform::SocketAccept(listener, &peer);
@@ -198,23 +206,36 @@ bool Accept(int listener, bool game, bool chat, uint32_t now, uint16_t port) {
     const int first = game ? 0 : s_Config.gameSlots;
     const int slots = game ? s_Config.gameSlots : s_Config.connectSlots;
     Connection* slot = nullptr;
-    int waiting = 0;  // of this address, not yet logged in or asking
+    Connection* oldestOwn = nullptr;  // the address's oldest silent connection
+    Connection* oldest = nullptr;     // the side's
+    int waiting = 0, waitingOwn = 0;  // not yet logged in or asking: of the side, of this address
     for (int i = first; i < first + slots; ++i) {
-        const Connection& c = s_Connections[i];
-        if (!c.socket && !slot) slot = &s_Connections[i];
-        if (c.socket && !c.settled && c.peer == peer) ++waiting;
+        Connection& c = s_Connections[i];
+        if (!c.socket && !slot) slot = &c;
+        if (!c.socket || c.settled) continue;
+        ++waiting;
+        if (c.peer == peer) ++waitingOwn;
+        if (!Silent(c)) continue;
+        if (!oldest || static_cast<int32_t>(c.openedAt - oldest->openedAt) < 0) oldest = &c;
+        if (c.peer == peer && (!oldestOwn || static_cast<int32_t>(c.openedAt - oldestOwn->openedAt) < 0)) oldestOwn = &c;
     }
     const char* side = game ? "gs" : chat ? "ch" : "cs";
-    if (!slot) {
-        LogEvent("%s: connection refused: %d connections already", side, slots);
+    Connection* givesWay = waitingOwn >= DevWaitingPerAddress(slots)             ? oldestOwn
+                           : waiting >= DevWaitingInAll(slots) || !slot ? oldest
+                                                                        : nullptr;
+    const bool full = waitingOwn >= DevWaitingPerAddress(slots) || waiting >= DevWaitingInAll(slots) || !slot;
+    if (full && !givesWay) {
+        if (!slot)
+            LogEvent("%s: connection refused: %d connections already", side, slots);
+        else
+            LogEvent("%s: connection refused: %s holds %d connections and the side %d that have not begun", side,
+                     DevAddressText(peer).c_str(), waitingOwn, waiting);
         platform::SocketClose(handle);
         return true;
     }
-    if (waiting >= DevWaitingPerAddress(slots)) {
-        LogEvent("%s: connection refused: %u.%u.%u.%u holds %d connections that have not begun", side, peer >> 24,
-                 (peer >> 16) & 0xFF, (peer >> 8) & 0xFF, peer & 0xFF, waiting);
-        platform::SocketClose(handle);
-        return true;
+    if (givesWay) {
+        CloseConnection(*givesWay, "the oldest silent connection gives way to a new one");
+        slot = givesWay;
     }
     *slot = Connection();
     slot->socket = new CClientSocket;
@@ -223,9 +244,9 @@ bool Accept(int listener, bool game, bool chat, uint32_t now, uint16_t port) {
     slot->game = game;
     slot->chat = chat;
     slot->peer = peer;
+    slot->serial = s_NextSerial++;
     slot->openedAt = slot->heardAt = slot->budgetFrom = now;
-    LogEvent("%s: connection from %u.%u.%u.%u in slot %d", SideOf(*slot), peer >> 24, (peer >> 16) & 0xFF,
-             (peer >> 8) & 0xFF, peer & 0xFF, IndexOf(*slot));
+    LogEvent("%s: connection from %s in slot %d", SideOf(*slot), DevAddressText(peer).c_str(), IndexOf(*slot));
     if (game) NoteDevGamePort(IndexOf(*slot), port);
     if (game)
         SendDevJoinAnswer(IndexOf(*slot), OnWorldConnectionOpened(IndexOf(*slot)));
@@ -355,6 +376,16 @@ void SendDevFrame(int connection, CStreamPacketEngine& frame, bool encrypt, bool
     if (bytes) c.outbox.insert(c.outbox.end(), bytes, bytes + size);
 }
 
+void EndDevConnection(int connection, const char* why) {
+    if (connection >= 0 && connection < static_cast<int>(s_Connections.size()) && s_Connections[connection].socket) {
+        CloseConnection(s_Connections[connection], why);
+        return;
+    }
+    // No socket of it here (a test drives the handlers): what its closing does to the services.
+    OnDevConnectionClosed(connection);
+    OnWorldConnectionClosed(connection);
+}
+
 uint32_t DevConnectionPeer(int connection) {
     if (connection < 0 || connection >= static_cast<int>(s_Connections.size())) return 0;
     return s_Connections[connection].peer;
@@ -465,6 +496,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
 
     const int listenerCount = static_cast<int>(listeners.size());
     std::vector<int> handles, owners;
+    std::vector<uint64_t> serials;  // of the owners' connections as the poll set was made
     while (!*stop) {
         const uint32_t now = platform::GetTickCount();
         TickDevSpawns(now);
@@ -487,6 +519,7 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
         CloseIdleConnections(now);
         handles.assign(listeners.begin(), listeners.end());
         owners.clear();
+        serials.assign(static_cast<size_t>(listenerCount), 0);
         for (int i = 0; i < listenerCount; ++i) owners.push_back(-1 - i);
         bool queued = false;
         AnswerFinishedDevLogins(now);
@@ -496,9 +529,13 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
             if (SocketGone(c)) continue;
             // Over its budget it is not read until its next second: the kernel holds the rest.
             if (OverBudget(c, now)) continue;
+            // A login waiting out its back-off holds the connection's frames: watching its socket for
+            // reads would only wake the poll at once, turn after turn, until the wait ends.
+            if (DevLoginPending(IndexOf(c))) continue;
             queued = queued || HasQueuedFrames(c);
             handles.push_back(c.socket->GetSocket());
             owners.push_back(IndexOf(c));
+            serials.push_back(c.serial);
         }
         CloseGoneConnections();
         const int count = static_cast<int>(handles.size());
@@ -517,6 +554,8 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop) {
                 continue;
             }
             Connection& c = s_Connections[owners[k]];
+            // A slot given this turn to a new connection (its silent one gave way) waits for the next poll.
+            if (c.serial != serials[k]) continue;
             if (c.socket && !SocketGone(c) && (marks[k] || HasQueuedFrames(c))) Serve(c, marks[k], served);
             // Answers wait in the outboxes, so a turn's serving can end no socket but its own: the walk of
             // every slot after each connection was a fifth of a crowd's time.

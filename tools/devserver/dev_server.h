@@ -41,3 +41,6 @@ int RunDevServer(const DevServerConfig& config, volatile int* stop);
 void SendDevFrame(int connection, CStreamPacketEngine& frame, bool encrypt, bool forceC4);
 // The address the connection came from; 0 for none.
 uint32_t DevConnectionPeer(int connection);
+// Ends the connection as its closing does (the account free, the hero stored and out of the world), at
+// once, with the reason logged.
+void EndDevConnection(int connection, const char* why);

@@ -57,12 +57,14 @@ struct Attempt {
     bool known = false;  // an account of that name exists; else `stored` is the dummy
     DevStoredSecret stored{};
     size_t digest = 0;
+    uint32_t since = 0;  // when it came
     uint32_t due = 0;  // the back-off's end
     bool matches = false;
 };
 
-// The first failures of an account or an address are answered at once; an address has more, as players
-// behind one address mistype apart.
+// The first failures of an account from one address, or of an address, are answered at once; an address
+// has more, as players behind one address mistype apart. An account's failures are counted by the address
+// they come from: a stranger's guesses neither hold the owner's right password nor are undone by it.
 DevBackOff s_AccountFailures(3);
 DevBackOff s_AddressFailures(12);
 DevStoredSecret s_Dummy;
@@ -82,11 +84,9 @@ std::set<std::string> s_AddressesHashing;  // one attempt of an address at a tim
 
 void Wipe(std::string& secret) { std::fill(secret.begin(), secret.end(), '\0'); }
 
-std::string AddressKey(int connection) {
-    const uint32_t peer = DevConnectionPeer(connection);
-    return std::to_string(peer >> 24) + "." + std::to_string((peer >> 16) & 0xFF) + "." +
-           std::to_string((peer >> 8) & 0xFF) + "." + std::to_string(peer & 0xFF);
-}
+std::string AccountKey(const std::string& name, const std::string& address) { return name + "@" + address; }
+
+std::string AddressKey(int connection) { return DevAddressText(DevConnectionPeer(connection)); }
 
 void HashLoop() {
     std::unique_lock<std::mutex> lock(s_Mutex);
@@ -173,9 +173,9 @@ int Finish(const Attempt& a, uint32_t now) {
         s_Accepted.insert(a.digest);
     }
     if (a.matches) {
-        s_AccountFailures.Succeeded(a.name);
+        s_AccountFailures.Succeeded(AccountKey(a.name, a.address));
     } else {
-        s_AccountFailures.Failed(a.name, now);
+        s_AccountFailures.Failed(AccountKey(a.name, a.address), now);
         s_AddressFailures.Failed(a.address, now);
     }
     return result;
@@ -239,7 +239,7 @@ bool BeginDevLogin(int connection, PacketReader& fields, uint32_t now, int* resu
     *result = Prepare(connection, fields, &a);
     if (*result != DEV_LOGIN_PENDING) return false;
     a.number = s_NextAttempt++;
-    a.due = now;
+    a.since = a.due = now;
     s_PendingOf[connection] = a.number;
     s_Waiting.push_back(std::move(a));
     return true;
@@ -256,8 +256,12 @@ std::vector<std::pair<int, int>> TakeFinishedDevLogins(uint32_t now) {
             ++it;
             continue;
         }
-        const uint32_t wait = std::max(s_AccountFailures.WaitOf(it->name, now), s_AddressFailures.WaitOf(it->address, now));
+        const uint32_t wait = std::max(s_AccountFailures.WaitOf(AccountKey(it->name, it->address), now),
+                                       s_AddressFailures.WaitOf(it->address, now));
         if (wait > 0) {
+            if (it->due == it->since)
+                LogEvent("gs: login \"%s\" from %s waits %u ms for the failures before it", it->name.c_str(),
+                         it->address.c_str(), wait);
             it->due = now + wait;
             ++it;
             continue;
@@ -343,6 +347,12 @@ std::string DevConnectionAccount(int connection) {
 }
 
 void AcceptDevMovedLogin(int connection, const std::string& account) {
+    // The account's other connection (the one the hero left, or one that stayed and chose it again) is
+    // ended, its hero stored, before this one loads the hero.
+    std::vector<int> others;
+    for (const auto& l : s_LoggedIn)
+        if (l.first != connection && l.second == account) others.push_back(l.first);
+    for (int other : others) EndDevConnection(other, "its account came in on another by a move ticket");
     s_LoggedIn[connection] = account;
     LogEvent("gs: login \"%s\": accepted by its move ticket", account.c_str());
 }

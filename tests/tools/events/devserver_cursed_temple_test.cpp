@@ -112,6 +112,29 @@ TEST_F(TempleBand, EntryIsRefusedWithTheClientsCodesUntilAHeroOfTheBandBringsIts
     EXPECT_EQ(waiting[0][5], 0);
 }
 
+// A hero in the round is refused a second entry, on either side, and keeps the second ticket; its
+// connection gone and back, it is refused all the same.
+TEST_F(TempleBand, AHeroEntersTheRoundOnce) {
+    ASSERT_NO_FATAL_FAILURE(RaiseBoth());
+    ASSERT_TRUE(InsertDevItem("Fighter", {14, DEV_TEMPLE_TICKET, 1, 1}));
+    ASSERT_TRUE(InsertDevItem("Fighter", {15, DEV_TEMPLE_TICKET, 1, 1}));
+    ASSERT_TRUE(RunDevCursedTempleCommand("dusk start"));
+    std::vector<int> answers;
+    const auto enter = [&](uint8_t place) {
+        s_Sent.clear();
+        On(0, OnCursedTempleEntry, {1, place});
+        for (const auto& f : Bf(0, 0x00)) answers.push_back(f[4]);
+    };
+    enter(13);
+    enter(14);
+    ASSERT_NO_FATAL_FAILURE(Reconnect());
+    enter(15);
+    EXPECT_EQ(answers, (std::vector<int>{DEV_TEMPLE_ENTERED, DEV_TEMPLE_NOT_OPEN, DEV_TEMPLE_NOT_OPEN}));
+    int tickets = 0;
+    for (const auto& item : Carried("Fighter")) tickets += item[1] == DEV_TEMPLE_TICKET;
+    EXPECT_EQ(tickets, 2);
+}
+
 // The temple opens at the minute of its timetable's start time, not before.
 TEST_F(TempleBand, TheTimetableOpensTheTempleAtItsStartTime) {
     Write(m_Folder.Path() + "/Data/Server/event_times.txt", "21\t-1\t3\t0\t2358\n");

@@ -1,23 +1,21 @@
 // The dev server's castle senate, driven through its handlers: gates and statues bought back, repaired
 // and strengthened from the treasury, the rates set and told to the players, zen withdrawn.
-#include <gtest/gtest.h>
-
 #include "devserver/events/castle_senate.h"
-#include "devserver/events/castle_siege.h"
-#include "devserver/items/shop_requests.h"
-#include "tools/devserver_hero.h"
+#include "tools/events/devserver_siege.h"
 
 namespace {
 
+constexpr uint16_t kSenate = 0x0210;  // the row after the siege's NPCs
 
-constexpr uint16_t kSenate = 0x0208;  // the row after the fixture's eight
-
-class SiegeSenate : public DevServerHero {
+// The hero's guild holds the castle; he stands beside the senate in town.
+class SiegeSenate : public SiegeServer {
 protected:
-    std::string SpawnRows() const override { return DevServerHero::SpawnRows() + "0\t239\t124\t126\t1\t0\t0\n"; }
+    std::string SpawnRows() const override { return SiegeServer::SpawnRows() + "0\t239\t124\t126\t1\t0\t0\n"; }
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(DevServerHero::SetUp());
-        ResetDevSiege();
+        ASSERT_NO_FATAL_FAILURE(SiegeServer::SetUp());
+        ASSERT_NO_FATAL_FAILURE(TakeCastle());
+        ASSERT_NO_FATAL_FAILURE(EnterAgainAt(0, 125, 125));
+        s_Sent.clear();
     }
     static void TalkToSenate() {
         const uint8_t fields[2] = {kSenate >> 8, kSenate & 0xFF};
@@ -126,6 +124,53 @@ TEST_F(SiegeSenate, CastleSenateRatesAreToldToThePlayersAndTheTreasuryPaysOut) {
     DevProgress after;
     ASSERT_TRUE(LoadDevCharacterProgress("Fighter", &after));
     EXPECT_EQ(after.zen, before.zen + 1000);
+}
+
+// Only the master of the guild that holds the castle changes its treasury, records and rates: a member of
+// that guild and the master of a guild that holds no castle are answered 2, and nothing changes.
+TEST_F(SiegeSenate, CastleSenateRefusesAllButTheMasterOfTheCastlesGuild) {
+    const struct {
+        const char* who;
+        void (*become)();
+    } people[] = {
+        {"a member of the castle's guild", [] { ASSERT_TRUE(SetDevGuildMemberStatus("Fighter", DEV_GUILD_MEMBER)); }},
+        {"the master of a guild that holds no castle", [] { ResetDevSiege(); }},
+    };
+    const struct {
+        const char* what;
+        bool (*handler)(int, PacketReader&);
+        std::vector<uint8_t> fields;
+        uint8_t subCode;
+    } asks[] = {
+        {"a withdrawal", OnCastleWithdraw, Dwords({1000}), 0x10},
+        {"a rate", OnSiegeGateFee, {1, 0, 0, 0, 2}, 0x09},
+        {"a repair", OnCastleNpcRepair, Dwords({277, 1}), 0x06},
+        {"a buy-back", OnCastleNpcBuy, Dwords({277, 2}), 0x05},
+        {"a step of strengthening", OnCastleNpcUpgrade, Dwords({277, 1, 1, 1}), 0x07},
+    };
+    for (const auto& p : people) {
+        SCOPED_TRACE(p.who);
+        ASSERT_TRUE(SetDevGuildMemberStatus("Fighter", DEV_GUILD_MASTER));
+        p.become();
+        TalkToSenate();
+        DevProgress before;
+        ASSERT_TRUE(LoadDevCharacterProgress("Fighter", &before));
+        for (const auto& a : asks) {
+            SCOPED_TRACE(a.what);
+            s_Sent.clear();
+            Request(a.handler, a.fields);
+            const auto answers = SentOf(0xB2, a.subCode);
+            ASSERT_EQ(answers.size(), 1u);
+            EXPECT_EQ(answers[0][4], 2);
+            EXPECT_TRUE(SentOf(0xB2, 0x1A).empty()) << "no rate told";
+        }
+        s_Sent.clear();
+        EXPECT_EQ(TreasuryNow(), DEV_CASTLE_TREASURY);
+        EXPECT_EQ(SentOf(0xB2, 0x08).back()[5], 0) << "the rates as they were";
+        DevProgress after;
+        ASSERT_TRUE(LoadDevCharacterProgress("Fighter", &after));
+        EXPECT_EQ(after.zen, before.zen);
+    }
 }
 
 }  // namespace

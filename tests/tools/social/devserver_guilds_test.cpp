@@ -549,6 +549,26 @@ TEST_F(DevServerGuildRelations, ARivalryStartsAndEndsOnlyWhenTheOtherMasterSaysY
     EXPECT_NE(Log().find("# guild: Oakhold and Ashgrove end a rivalry\n"), std::string::npos) << Log();
 }
 
+// A request the asked master leaves unanswered lapses as an application does: another master may ask
+// him then, and an answer to the lapsed one makes nothing.
+TEST_F(DevServerGuildRelations, AnUnansweredRequestLapsesAndKeepsTheMasterBusyNoLonger) {
+    ASSERT_NE(CreateDevGuild("Birchen", kMark.data(), "Faraway"), 0);
+    TickDevPlayers(1000);
+    Call(OnGuildRelationRequest, 1, Ask(1, 1, KeyOf(0)));
+    TickDevPlayers(1000 + DEV_GUILD_APPLICATION_MS - 1);
+    Sent().clear();
+    Call(OnGuildRelationRequest, 2, Ask(2, 1, KeyOf(0)));
+    EXPECT_EQ(SentTo(2, 0xE6), (Frames{Result(2, 1, 0x1A, KeyOf(0))})) << "the first one waits still";
+    TickDevPlayers(1000 + DEV_GUILD_APPLICATION_MS);
+    Sent().clear();
+    Call(OnGuildRelationAnswer, 0, Answer(1, 1, true, KeyOf(1)));
+    EXPECT_EQ(Receivers(0xE6), std::vector<int>{}) << "an answer to a lapsed request";
+    EXPECT_EQ(LoadDevUnionLeader(m_Ash.id), 0);
+    Call(OnGuildRelationRequest, 2, Ask(2, 1, KeyOf(0)));
+    EXPECT_EQ(SentTo(0, 0xE5), (Frames{{0xC1, 0x07, 0xE5, 2, 1, static_cast<uint8_t>(KeyOf(2) >> 8),
+                                        static_cast<uint8_t>(KeyOf(2))}}));
+}
+
 TEST_F(DevServerGuildRelations, AnAnswerAfterTheAskerLeftHisGuildMakesNothing) {
     Call(OnGuildRelationRequest, 1, Ask(1, 1, KeyOf(0)));
     ASSERT_TRUE(DeleteDevGuild(m_Ash.id));

@@ -8,6 +8,7 @@
 
 #include "core/packet_reader.h"
 #include "net/packet_builder.h"
+#include "devserver/events/castle_siege.h"
 #include "devserver/request_log.h"
 #include "devserver/items/shop_requests.h"
 #include "devserver/items/shops.h"
@@ -24,6 +25,8 @@ constexpr int kTopLevel = 3;
 // B2 05 to B2 07's results as the client words them: done, not done, the treasury short; a buy-back
 // of one standing, a strengthening of one destroyed or at its top.
 constexpr uint8_t kDone = 1, kNotDone = 0, kShort = 3, kStandsAlready = 4, kNotStanding = 4, kAtTop = 5;
+// What B2 05 to B2 10 answer one who is not the castle's master, as the gateman's fee does.
+constexpr uint8_t kNotMaster = 2;
 // B2 1A's kinds: the rate on mixing and the rate on the NPC shops.
 constexpr uint8_t kMixTax = 1, kShopTax = 2;
 
@@ -39,6 +42,14 @@ int32_t s_Rates[2] = {0, 0};
 void AddDword(CStreamPacketEngine& e, uint32_t v) { e.AddDword(v, false); }
 
 bool AtSenate(int slot) { return DevPlayerCanAct(slot) && DevTalkPartnerType(slot) == DEV_CASTLE_SENATE; }
+
+// The treasury, the records and the rates are the castle's owners': only the master of the guild that holds
+// the castle changes them; anyone at the senate may read them.
+bool Refused(int slot, const char* what) {
+    if (IsDevCastleMaster(slot)) return false;
+    LogEvent("castle: %s may not %s: not the master of the castle's guild", DevPlayerName(slot).c_str(), what);
+    return true;
+}
 
 int32_t FirstLife(int32_t kind) { return kind == DEV_CASTLE_GATE_KIND ? kGateLife : kStatueLife; }
 
@@ -143,6 +154,7 @@ bool OnCastleNpcBuy(int slot, PacketReader& fields) {
     if (!ReadRecord(fields, &kind, &number)) return false;
     if (!AtSenate(slot)) return true;
     Record* r = RecordOf(kind, number);
+    if (Refused(slot, "buy back a record")) return SendRecordAnswer(slot, 0x05, kNotMaster, r, {}), true;
     const int32_t life = r ? FirstLife(r->kind) : 0;
     const uint8_t result = !r ? kNotDone : r->standing ? kStandsAlready : !Pay(life) ? kShort : kDone;
     if (result == kDone) *r = {r->kind, r->number, 0, 0, life, life, true};
@@ -157,6 +169,8 @@ bool OnCastleNpcRepair(int slot, PacketReader& fields) {
     if (!ReadRecord(fields, &kind, &number)) return false;
     if (!AtSenate(slot)) return true;
     Record* r = RecordOf(kind, number);
+    if (Refused(slot, "repair a record"))
+        return SendRecordAnswer(slot, 0x06, kNotMaster, r, {r ? r->life : 0, r ? r->maxLife : 0}), true;
     const uint8_t result = !r || !r->standing || r->life >= r->maxLife ? kNotDone
                            : !Pay(r->maxLife - r->life)                ? kShort
                                                                        : kDone;
@@ -176,6 +190,8 @@ bool OnCastleNpcUpgrade(int slot, PacketReader& fields) {
     if (fields.Overrun()) return false;
     if (!AtSenate(slot)) return true;
     Record* r = RecordOf(kind, number);
+    if (Refused(slot, "strengthen a record"))
+        return SendRecordAnswer(slot, 0x07, kNotMaster, r, {static_cast<int32_t>(upgrade), value}), true;
     int32_t* level = !r ? nullptr
                      : upgrade == 1 ? &r->defence
                      : upgrade == 2 && r->kind == DEV_CASTLE_STATUE_KIND ? &r->recovery
@@ -192,9 +208,10 @@ bool OnCastleNpcUpgrade(int slot, PacketReader& fields) {
 }
 
 void SetDevCastleRate(int slot, uint8_t kind, int32_t rate) {
-    const bool ok = AtSenate(slot) && (kind == 1 || kind == 2) && rate >= 0 && rate <= DEV_CASTLE_TOP_RATE;
+    const bool master = !AtSenate(slot) || !Refused(slot, "set a rate");
+    const bool ok = AtSenate(slot) && master && (kind == 1 || kind == 2) && rate >= 0 && rate <= DEV_CASTLE_TOP_RATE;
     if (ok) s_Rates[kind - 1] = rate;
-    CStreamPacketEngine e = Castle(0x09, ok ? 1 : 0);
+    CStreamPacketEngine e = Castle(0x09, ok ? 1 : master ? 0 : kNotMaster);
     e.AddByte(kind, false).AddDwordBE(static_cast<uint32_t>(ok ? rate : 0), false);
     SendToDevPlayer(slot, e);
     LogEvent("castle: %s sets rate %d to %d: %s", DevPlayerName(slot).c_str(), kind, rate, ok ? "taken" : "refused");
@@ -214,6 +231,12 @@ bool OnCastleWithdraw(int slot, PacketReader& fields) {
     const uint32_t amount = fields.Dword();
     if (fields.Overrun()) return false;
     if (!AtSenate(slot)) return true;
+    if (Refused(slot, "withdraw from the treasury")) {
+        CStreamPacketEngine e = Castle(0x10, kNotMaster);
+        AddTreasury(e);
+        SendToDevPlayer(slot, e);
+        return true;
+    }
     DevProgress progress;
     const bool ok = amount > 0 && amount <= s_Treasury && DevPlayerProgressNow(slot, &progress) &&
                     progress.zen <= DEV_ZEN_LIMIT - std::min(amount, DEV_ZEN_LIMIT) && PayDevPlayerZen(slot, amount);

@@ -18,7 +18,8 @@ constexpr int64_t DEV_CASTLE_LIFE_STEP = 1000000, DEV_CASTLE_DEFENCE_STEP = 3000
 void ResetDevCastleSenate();
 // The talk answer (function 12) for the player of the slot.
 void TalkToDevCastleSenate(int slot);
-// A rate (kind 1 or 2, 0 to 3) set at the senate: answered B2 09 and told to everyone in the game.
+// A rate (kind 1 or 2, 0 to 3) set at the senate by the castle's master: answered B2 09 and told to
+// everyone in the game; one who is not the master is answered 2.
 void SetDevCastleRate(int slot, uint8_t kind, int32_t rate);
 // The request handlers of the table (see requests.h).
 bool OnCastleNpcList(int slot, PacketReader& fields);

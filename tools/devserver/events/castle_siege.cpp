@@ -945,3 +945,16 @@ bool OnSiegeGateEnter(int slot, PacketReader& fields) {
     else LogEvent("siege: %s pays %u zen and goes into the castle", DevPlayerName(slot).c_str(), fee);
     return true;
 }
+
+bool IsDevCastleMaster(int slot) { return IsCastleMaster(slot); }
+
+bool HandDevCastleTo(const std::string& guildName) {
+    DevGuild guild;
+    if (s_Running || !LoadDevGuildNamed(guildName, &guild)) {
+        LogEvent("control: the castle cannot go to \"%.16s\"%s", guildName.c_str(), s_Running ? " while the battle runs" : "");
+        return false;
+    }
+    s_Owner = guild;
+    LogEvent("control: the castle is held by %s", s_Owner.name.c_str());
+    return true;
+}

@@ -33,6 +33,11 @@ void TickDevSiege(uint32_t nowMs, std::time_t wallClock);
 // between battles); false for other words.
 bool RunDevSiegeCommand(const std::string& words);
 bool DevSiegeRunning();
+// Whether the player of the slot is the master of the guild that holds the castle.
+bool IsDevCastleMaster(int slot);
+// The operator's "castle GUILD": the guild holds the castle as if it had won the last battle; false for
+// no guild of that name or while the battle runs.
+bool HandDevCastleTo(const std::string& guildName);
 // Whether the NPC type is one of the castle's; its talk answer is TalkToDevSiegeNpc.
 bool IsDevSiegeNpc(int npc);
 void TalkToDevSiegeNpc(int slot, int npc, uint16_t key);

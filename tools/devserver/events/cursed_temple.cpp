@@ -7,6 +7,8 @@
 #include "devserver/events/cursed_temple.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "devserver/items/bag.h"
@@ -64,6 +66,7 @@ struct Temple {
     uint32_t secondsTold = 0;
     int score[2] = {0, 0};
     std::vector<Member> members;
+    std::set<std::string> entered;  // the characters let in this round: each once, on one side
     std::vector<Effect> effects;
     long openedMinute = -1;
     int World() const { return DEV_TEMPLE_FIRST_WORLD - 1 + temple; }
@@ -188,6 +191,7 @@ void Close(Temple& t) {
 
 void Open(Temple& t) {
     t.members.clear();
+    t.entered.clear();
     t.effects.clear();
     t.score[0] = t.score[1] = 0;
     SetState(t, State::Open);
@@ -334,6 +338,8 @@ uint8_t EntryRefusal(int slot, const Temple* t, int place, const char** why) {
     if (!t || !DevPlayerProgress(slot, &level, &experience, &points)) return DEV_TEMPLE_NOT_OPEN;
     *why = "not open for entry";
     if (t->state != State::Open) return DEV_TEMPLE_NOT_OPEN;
+    *why = "the hero entered this round already";
+    if (t->entered.count(DevPlayerName(slot))) return DEV_TEMPLE_NOT_OPEN;
     *why = "not of the hero's level";
     const auto& band = kBands[t->temple - 1];
     if (level < band.lowest || level > band.highest) return DEV_TEMPLE_NO_TICKET;
@@ -369,6 +375,7 @@ void Enter(int slot, int temple, int place) {
     for (const Member& m : t->members) allied += m.side == 0;
     const uint8_t side = allied * 2 <= static_cast<int>(t->members.size()) ? 0 : 1;
     t->members.push_back({slot, DevPlayerKey(slot), side});
+    t->entered.insert(DevPlayerName(slot));
     SendState(*t, slot, kWaiting);
     LogEvent("temple: %s enters %s on the %s side (%zu players)", DevPlayerName(slot).c_str(), t->name.c_str(),
              side == 0 ? "allied" : "illusion", t->members.size());

@@ -4,6 +4,8 @@
 #include "devserver/events/events.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "devserver/social/chat.h"
@@ -62,6 +64,7 @@ struct Event {
     bool won = false;
     int kills = 0;
     std::vector<Member> members;
+    std::set<std::string> entered;  // the characters let in this round: each once, though it leaves
     long openedMinute = -1;       // the timetable's minute it was last opened at: once a minute
     // A square (its world is the client's ranking world) instead of a castle: no win, a ranking.
     bool Square() const { return world == kSquareWorld; }
@@ -200,6 +203,7 @@ void Close(Event& e) {
 
 void Open(Event& e) {
     e.members.clear();
+    e.entered.clear();
     e.kills = 0;
     e.won = false;
     e.warned = false;
@@ -376,6 +380,7 @@ uint8_t EntryRefusal(int slot, const Event* e, int place) {
     uint64_t experience = 0;
     if (!e || !DevPlayerProgress(slot, &level, &experience, &points)) return DEV_EVENT_NO_WAY;
     if (e->state != DevEventState::Open) return DEV_EVENT_NOT_OPEN;
+    if (e->entered.count(DevPlayerName(slot))) return DEV_EVENT_ENTERED_ALREADY;
     if (level < e->lowestLevel) return DEV_EVENT_LEVEL_LOW;
     if (level > e->highestLevel) return DEV_EVENT_LEVEL_HIGH;
     if (static_cast<int>(e->members.size()) >= e->players) return DEV_EVENT_FULL;
@@ -400,6 +405,7 @@ const char* EntryRefusalText(uint8_t result) {
         case DEV_EVENT_LEVEL_LOW: return "level too low";
         case DEV_EVENT_LEVEL_HIGH: return "level too high";
         case DEV_EVENT_FULL: return "full";
+        case DEV_EVENT_ENTERED_ALREADY: return "the hero entered this round already";
         default: return "no such event, or no way into it";
     }
 }
@@ -419,11 +425,14 @@ void Enter(int slot, Kind kind, int castle, int place) {
     if (e && e->state != DevEventState::Closed) DropGone(*e);
     uint8_t result = EntryRefusal(slot, e, place);
     if (result == DEV_EVENT_ENTERED && !UseUpDevPlayerItem(slot, place)) result = DEV_EVENT_NO_TICKET;
-    if (result == DEV_EVENT_NO_WAY && kind != Kind::Castle)
-        result = kind == Kind::Square ? DEV_SQUARE_NO_WAY : DEV_KEEP_NO_WAY;
     if (result != DEV_EVENT_ENTERED) {
         LogEvent("event: entry of slot %d to %s %d refused: %s", slot, KindName(kind), castle,
                  EntryRefusalText(result));
+        // The square's answer has no word for a second entry: it cannot be entered now, as for no way in.
+        if ((result == DEV_EVENT_NO_WAY || result == DEV_EVENT_ENTERED_ALREADY) && kind == Kind::Square)
+            result = DEV_SQUARE_NO_WAY;
+        else if (result == DEV_EVENT_NO_WAY && kind == Kind::Keep)
+            result = DEV_KEEP_NO_WAY;
         AnswerEntry(slot, kind, result);
         return;
     }
@@ -433,6 +442,7 @@ void Enter(int slot, Kind kind, int castle, int place) {
         return;
     }
     e->members.push_back({slot, DevPlayerKey(slot)});
+    e->entered.insert(DevPlayerName(slot));
     LogEvent("event: %s enters %s (%zu players)", DevPlayerName(slot).c_str(), e->name.c_str(), e->members.size());
 }
 

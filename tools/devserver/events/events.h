@@ -19,6 +19,7 @@ enum DevEventEntry : uint8_t {
     DEV_EVENT_LEVEL_LOW = 3,
     DEV_EVENT_LEVEL_HIGH = 4,
     DEV_EVENT_FULL = 5,
+    DEV_EVENT_ENTERED_ALREADY = 6,  // the castle's and the keep's: "at most so many times"
     DEV_EVENT_NO_WAY = 7,
     DEV_SQUARE_NO_WAY = 6,  // the square's own code for it
     DEV_KEEP_NO_WAY = 8,    // the keep's own code for it

@@ -32,10 +32,16 @@ constexpr uint8_t SEEN_NONE = 0, SEEN_UNION = 1, SEEN_RIVAL = 2, SEEN_UNION_LEAD
 struct Pending {
     int requesterKey = 0;  // key + 1; 0: nothing pending
     uint8_t kind = 0, action = 0;
+    uint32_t at = 0;  // when it was asked, by the world's clock
 };
 Pending s_Pending[DEV_MAX_SLOTS];  // by the slot of the master who is asked
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < DEV_MAX_SLOTS; }
+
+// Whether the request to the master slot waits still: one left unanswered lapses as a guild application does.
+bool Waits(int master) {
+    return s_Pending[master].requesterKey && DevWorldNowMs() - s_Pending[master].at < DEV_GUILD_APPLICATION_MS;
+}
 
 // C1 0xE6 [kind][action][result][key of the master it concerns, high byte first].
 void SendResult(int to, uint8_t kind, uint8_t action, uint8_t result, uint16_t key) {
@@ -181,8 +187,8 @@ bool OnGuildRelationRequest(int slot, PacketReader& fields) {
     if (!MasterOf(other, &asked)) return SendResult(slot, kind, action, REL_OTHER_NOT_MASTER, key), true;
     if (const uint8_t why = Check(kind, action, asking, asked); why != REL_DONE)
         return SendResult(slot, kind, action, why, key), true;
-    if (s_Pending[other].requesterKey) return SendResult(slot, kind, action, REL_BUSY, key), true;
-    s_Pending[other] = {self + 1, kind, action};
+    if (Waits(other)) return SendResult(slot, kind, action, REL_BUSY, key), true;
+    s_Pending[other] = {self + 1, kind, action, DevWorldNowMs()};
     CStreamPacketEngine e;
     e.Init(0xC1, 0xE5);
     e.AddByte(kind, false).AddByte(action, false).AddWordBE(self, false);
@@ -198,7 +204,7 @@ bool OnGuildRelationAnswer(int slot, PacketReader& fields) {
     const bool accepted = fields.Byte() == 1;
     const uint16_t key = fields.WordBE();
     if (fields.Overrun()) return false;
-    if (!ValidSlot(slot) || s_Pending[slot].requesterKey != key + 1 || s_Pending[slot].kind != kind ||
+    if (!ValidSlot(slot) || !Waits(slot) || s_Pending[slot].requesterKey != key + 1 || s_Pending[slot].kind != kind ||
         s_Pending[slot].action != action) {
         LogEvent("guild: an answer to no relation request");
         return true;

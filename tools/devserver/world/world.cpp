@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
 #include <map>
 #include <vector>
 
@@ -364,6 +365,12 @@ void Join(int slot, const std::string& name) {
         LogEvent("world: join of \"%.10s\" refused: not a character of the account logged in", name.c_str());
         return;
     }
+    // A character is in the world on one connection at a time, whichever game server it came in on.
+    for (int other = 0; other < MAX_SLOTS; ++other)
+        if (other != slot && s_Players[other].inWorld && strncasecmp(s_Players[other].name, name.c_str(), sizeof(p.name)) == 0) {
+            LogEvent("world: join of \"%.10s\" refused: it is in the world on slot %d", name.c_str(), other);
+            return;
+        }
     // A join as another character ends all the last one had open, as a closed connection does.
     LeaveWorld(slot);
     FlushDevPlaces(0, true);
