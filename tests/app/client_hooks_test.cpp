@@ -192,9 +192,8 @@ TEST_F(ClientHooks, TheGroundViewOfWorld39FollowsTheDirectorsEvent) {
 }
 
 TEST_F(ClientHooks, AFatalErrorShutsTheClientDownAndEndsTheRun) {
-    // A fresh process: a forked child of a run that made a GL context hangs in the driver's exit
-    // handler, which waits for threads the fork did not copy.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child is a fresh process (support/death_test_style.cpp): a forked child of a run that made a
+    // GL context hangs in the driver's exit handler, which waits for threads the fork did not copy.
     test_support::ScratchFolder home;
     ASSERT_TRUE(home.Create("fatal_home"));
     home.UseAsConfigHome();

@@ -43,6 +43,7 @@ const uint16_t kGamePort = 55941;
 class DevServerCharacters : public ::testing::Test {
 protected:
     void SetUp() override {
+        SKIP_WITHOUT_DISPLAY();  // the client window
         m_Dir = std::string(VASK_BINARY_DIR) + "/devserver_characters_" + std::to_string(getpid());
         ASSERT_NO_FATAL_FAILURE(nettest::MakeSampleRunFolder(m_Dir));
         // An account whose name is no name a server takes.
@@ -81,7 +82,7 @@ protected:
         g_ReceiveKey = CPacketCipherKeys();
         platform::DestroyMainWindow();
         if (!m_SavedCwd.empty()) { EXPECT_EQ(chdir(m_SavedCwd.c_str()), 0); }
-        if (!HasFailure()) std::system(("rm -rf '" + m_Dir + "'").c_str());
+        if (!HasFailure() && !m_Dir.empty()) std::system(("rm -rf '" + m_Dir + "'").c_str());
     }
 
     // The server started, the first game server joined, the account logged in and its list applied.
@@ -160,7 +161,6 @@ protected:
 };
 
 TEST_F(DevServerCharacters, CreatedCharactersOutliveARestartAndOnlyTheRightCodeDeletes) {
-    SKIP_WITHOUT_DISPLAY();  // the client window
     LogInAndList("wren", "tidal9moss");
     // The cards: classes 4 and 6 besides the three of every account.
     EXPECT_EQ(g_byClassCards[0], 0);
@@ -227,7 +227,6 @@ TEST_F(DevServerCharacters, CreatedCharactersOutliveARestartAndOnlyTheRightCodeD
 }
 
 TEST_F(DevServerCharacters, AnAccountNameCannotSteerTheFilePath) {
-    SKIP_WITHOUT_DISPLAY();
     LogInAndList("../evil", "evil1pass");
     EXPECT_EQ(Create("Grimsby", 0), 55);
     EXPECT_FALSE(platform::FileExists((m_Dir + "/Data/Server/evil.txt").c_str()));

@@ -32,7 +32,6 @@ void WatchForTheFault() {
 const char* kFault = "fault: write to address 0";
 
 TEST(FailureHandlersDeathTest, EveryFatalFailureEndsInTheForcedFault) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto bySegv = ::testing::KilledBySignal(SIGSEGV);
     EXPECT_EXIT(
         {

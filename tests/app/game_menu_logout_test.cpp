@@ -40,9 +40,10 @@ using test_support::PumpClientUntil;
 class GameMenuLogOut : public framework_test::FrameworkTest {
 protected:
     void SetUp() override {
-        SKIP_WITHOUT_DISPLAY();  // the client window that the sockets report to
+        // Set up first: TearDown gives back what the framework's SetUp saved, after a skip too.
         framework_test::FrameworkTest::SetUp();
         if (HasFatalFailure()) return;
+        SKIP_WITHOUT_DISPLAY();  // the client window that the sockets report to
         m_Dir = std::string(VASK_BINARY_DIR) + "/game_menu_logout_" + std::to_string(getpid());
         ASSERT_NO_FATAL_FAILURE(nettest::MakeSampleRunFolder(m_Dir));
         ASSERT_TRUE(m_Server.Start(m_Dir, m_Dir + "/devserver.log")) << m_Server.Log();

@@ -248,6 +248,7 @@ TEST_F(GlSetupTest, TheWholeInterfaceFollowsASizeChange) {
 }
 
 TEST_F(GlSetupTest, AResolutionChangeRemakesTheTextBitmapAndHandsTheBoxesTheNewFonts) {
+    SKIP_WITHOUT_DISPLAY();
     ASSERT_TRUE(CreateMainWindow(1));
     ASSERT_TRUE(CreateGLContext());
     CreateClientFonts();

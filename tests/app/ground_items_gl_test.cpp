@@ -13,6 +13,7 @@
 #include "assets/texture_registry.h"
 #include "core/camera.h"
 #include "core/render_state.h"
+#include "data/world_number.h"
 #include "platform/gl_api.h"
 #include "support/pixel_window.h"
 #include "world/ground_items.h"
@@ -67,6 +68,7 @@ protected:
     }
     std::string dir_;
     std::filesystem::path saved_;
+    ScopedWorldNumber world_{0};  // a world that draws its ground items plainly
 };
 
 TEST_F(GroundItemPicture, ADroppedItemLiesOnTheGroundInView) {

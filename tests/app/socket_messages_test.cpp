@@ -6,6 +6,7 @@
 #include "core/scene_state.h"
 #include "net/client_socket.h"
 #include "platform/window.h"
+#include "support/display.h"
 #include "ui/login/ui_mng.h"
 #include "ui/classic/chat_room_connections.h"
 
@@ -44,7 +45,10 @@ TEST(SocketMessages, ChatRoomEventsReachOnlyTheRoomsCurrentSocket) {
     ASSERT_TRUE(peer.Listening());
     // The room sockets report to the game window.
     const bool ownWindow = !platform::HasMainWindow();
-    ASSERT_TRUE(!ownWindow || platform::CreateMainWindow("rooms", 640, 480));
+    if (ownWindow) {
+        SKIP_WITHOUT_DISPLAY();
+        ASSERT_TRUE(platform::CreateMainWindow("rooms", 640, 480));
+    }
     CChatRoomConnections rooms;
     CChatRoomConnections* saved = g_pChatRoomConnections;
     g_pChatRoomConnections = &rooms;

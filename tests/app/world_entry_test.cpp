@@ -119,7 +119,6 @@ protected:
         m_hero.level = 50;
         g_HeroAttributes = &m_hero;
         g_HeroKey = 0x0321;
-        g_MapManager.WorldActive = -1;
         g_iSceneState = 5;
         g_iSceneStep = 0;
         g_WarpWaitTicks = 9999999;
@@ -157,6 +156,9 @@ protected:
         g_WarpWaitTicks = 30;
     }
     HeroAttributes m_hero;
+    // No world yet, and after the test the world before it: one a case entered or named (24) hid the
+    // ground items a later test drew.
+    ScopedWorldNumber m_World{-1};
     int m_SavedHotKeys[SKILL_HOT_KEYS] = {};
 };
 

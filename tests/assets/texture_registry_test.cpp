@@ -61,8 +61,10 @@ TEST_F(TextureRegistryTest, BmpAndMissingFilesFailWithoutEntry) {
 
 TEST_F(TextureRegistryTest, FatalLoadShowsTheFullPathAndEnds) {
     const std::string path = Path("missing.jpg");
+    // The child is a process of its own, whose scratch folder bears its own number.
+    const std::string folder = dir.substr(dir.rfind('/') + 1);
     EXPECT_EXIT(LoadBitmap(path.c_str(), 31503, GL_NEAREST, GL_REPEAT, true, true), ::testing::ExitedWithCode(1),
-                "LoadBittmap Failed: " + path);
+                "LoadBittmap Failed: /.*/" + folder + "/missing\\.jpg");
 }
 
 TEST_F(TextureRegistryTest, ErrorEntryUntilLoaded) {

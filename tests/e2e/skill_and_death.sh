@@ -75,8 +75,7 @@ wait_dev '^# control: monsters strike again$'
 
 # Killed, the hero lies a while and comes back at the revival place.
 reports=$(dev_count "^# world: $NAME stands at $REVIVE_AT\$")
-wait_until 'dev_has "^# fight: $NAME is killed by monster 0201\$"' 30 || true
-dev_has "^# fight: $NAME is killed by monster 0201\$" || { keep_logs; fail "the monster did not kill $NAME"; }
+wait_until 'dev_has "^# fight: $NAME is killed by monster 0201\$"' 30 "the monster did not kill $NAME"
 shot dead
 wait_dev "^# world: $NAME revives at $REVIVE_AT\$"
 wait_dev_more "^# world: $NAME stands at $REVIVE_AT\$" "$reports"

@@ -17,6 +17,7 @@
 #include "platform/messages.h"
 #include "platform/text_dc.h"
 #include "platform/window.h"
+#include "support/display.h"
 
 using namespace platform;
 
@@ -417,6 +418,7 @@ TEST_F(EditFieldTest, AProcedureInFrontSeesEveryMessageFirst) {
 }
 
 TEST(EditFieldIme, TextEditingEventsComposeAndTheCommitArrivesAsTypedText) {
+    SKIP_WITHOUT_DISPLAY();
     setenv("LP_NUM_THREADS", "0", 1);
     ResetMessageQueue();
     ResetImeComposition();

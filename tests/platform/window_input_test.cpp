@@ -16,6 +16,7 @@
 #include "platform/window.h"
 #include "support/display.h"
 #include "support/shell_command.h"
+#include "support/x_window.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST(WindowInput, MouseAndKeysArriveAsWindowMessages) {
     ASSERT_TRUE(window.Ok()) << window.Error();
     std::vector<platform::Message> got = PumpFor(300);
 
-    std::string id = Shell("xdotool search --onlyvisible --name 'vask gl test' | head -1");
+    std::string id = test_support::MappedMainWindowId();
     ASSERT_FALSE(id.empty());
     Shell("xdotool windowfocus --sync " + id);
     std::vector<platform::Message> more = PumpFor(300);
@@ -173,9 +174,10 @@ TEST(WindowInput, AKeyPressCountsFromWhenItsMessageIsDispatched) {
     platform::SetWindowProc(nullptr);
 }
 
-// Gathers the window system's events, taking nothing, until a message of the kind waits in the queue.
+// Gathers the window system's events, taking nothing, until a message of the kind waits in the queue
+// (the minute only guards against a message that never comes).
 bool WaitQueued(uint32_t message) {
-    const uint32_t end = platform::GetTickCount() + 5000;
+    const uint32_t end = platform::GetTickCount() + 60000;
     while (!platform::IsMessageQueued(message)) {
         if (static_cast<int32_t>(platform::GetTickCount() - end) >= 0) return false;
         platform::PeekMessage(nullptr, false);
@@ -209,9 +211,8 @@ TEST(WindowInput, AButtonReadsAsItsHandledMessagesLeaveIt) {
     platform::ResetMessageQueue();
     platform::ScopedGlWindow window(200, 150);
     ASSERT_TRUE(window.Ok()) << window.Error();
-    PumpFor(200);
-    std::string id = Shell("xdotool search --onlyvisible --name 'vask gl test' | head -1");
-    ASSERT_FALSE(id.empty());
+    const std::string id = test_support::MappedMainWindowId();
+    ASSERT_FALSE(id.empty()) << "the window was never mapped";
     Shell("xdotool windowfocus --sync " + id + " && xdotool mousemove --window " + id + " 60 50");
     PumpFor(200);
     s_Handled.clear();

@@ -14,6 +14,7 @@
 #include "data/table_file.h"
 #include "data/text_table.h"
 #include "receive/friend_handlers.h"
+#include "support/display.h"
 #include "support/scoped_texts.h"
 #include "support/started_window_system.h"
 #include "ui/classic/chat_window.h"
@@ -379,7 +380,10 @@ TEST_F(FriendLetterMessagesTest, AFriendsStateTakesItsRoomOfflineAndBackAndTheSe
 TEST_F(FriendLetterMessagesTest, ALetterSendResultClosesTheWriterOrLetsItSendAgain) {
     CLanguageHelper language{"Eng"};
     const bool ownWindow = !platform::HasMainWindow();
-    if (ownWindow) { ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48)); }
+    if (ownWindow) {
+        SKIP_WITHOUT_DISPLAY();
+        ASSERT_TRUE(platform::CreateMainWindow("vask", 64, 48));
+    }
     struct Case {
         uint8_t result;
         bool closed;

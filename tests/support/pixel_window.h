@@ -16,13 +16,15 @@ class PixelWindowTest : public ::testing::Test {
 protected:
     static constexpr int W = 320, H = 240;
     void SetUp() override {
+        // Saved first: TearDown puts the size back after a skip or a failure here too (zero, it left
+        // every later text measure dividing by a zero screen rate).
+        savedW = g_iWindowWidth;
+        savedH = g_iWindowHeight;
         SKIP_WITHOUT_DISPLAY();
         // llvmpipe's render threads, still alive at exit, intermittently crash LeakSanitizer's tracer.
         setenv("LP_NUM_THREADS", "0", 1);
         window = std::make_unique<platform::ScopedGlWindow>(W, H);
         ASSERT_TRUE(window->Ok()) << window->Error();
-        savedW = g_iWindowWidth;
-        savedH = g_iWindowHeight;
         g_iWindowWidth = W;
         g_iWindowHeight = H;
         for (int i = 0; i < 3; ++i) g_vCameraPosition[i] = g_vCameraAngle[i] = 0;

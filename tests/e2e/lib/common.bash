@@ -5,20 +5,23 @@ BUILD=$(cd "$1" && pwd)
 RUN=$BUILD/run
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # Waits until the command line $1 holds, looking again every WAIT_STEP seconds (0.2). The limit $2
-# (seconds, 60 by default) counts the time in which the programs the script drives could work, not the
-# wall clock: the wait gives up once $2 seconds have passed and those programs (the clients, the dev
-# server, the X server) have used $2 seconds of processor time since it began, or when none of them
-# moved at all (no processor time, no log line) for $2 seconds. A sanitizer client draws without pause
-# and takes a processor whenever it gets one, so on an idle machine that is $2 seconds; where other
-# work leaves it a tenth of a processor it is ten times as long; a hang still ends after $2 seconds,
-# and the test's ctest timeout bounds the whole. Without $3 a wait that gave up is false; with it the
-# script fails naming $3, the window's picture and both logs kept. $4... are the condition's $1...
+# (60 by default) counts the clients' progress, not the wall clock: a sanitizer client draws without
+# pause, so its processor time is the frames it drew, a second of it a quiet second's frames. The wait
+# gives up once $2 seconds have passed and every client still running has drawn $2 seconds' worth since
+# it began (without a client: the dev server and the X server have used $2 seconds of processor time),
+# or when none of the programs moved at all (no processor time, no log line) for $2 seconds. On a quiet
+# machine that is $2 seconds; where other work leaves the client a tenth of a processor, ten times as
+# long. A wall limit of ten times $2 is only the last guard. Without $3 a wait that gave up is false;
+# with it the script fails naming $3 and the last line each log showed, the window's picture and both
+# logs kept. $4... are the condition's $1...
 wait_until() {
     local _wu_cond=$1 _wu_limit=${2:-60} _wu_what=${3:-} _wu_start=$SECONDS _wu_moved=$SECONDS
-    local _wu_ticks0 _wu_seen _wu_size
+    local _wu_ticks0 _wu_seen _wu_size _wu_pid _wu_drawn
+    local -A _wu_client0=()
     shift $(($# < 3 ? $# : 3))
     progress_now
     _wu_ticks0=$PROGRESS_TICKS _wu_seen=$PROGRESS_TICKS _wu_size=$PROGRESS_SIZE
+    for _wu_pid in "${!PROGRESS_CLIENT[@]}"; do _wu_client0[$_wu_pid]=${PROGRESS_CLIENT[$_wu_pid]}; done
     while :; do
         eval "$_wu_cond" && return 0
         progress_now
@@ -27,7 +30,15 @@ wait_until() {
         fi
         if [ $((SECONDS - _wu_start)) -ge "$_wu_limit" ]; then
             [ $((SECONDS - _wu_moved)) -ge "$_wu_limit" ] && break
-            [ $((PROGRESS_TICKS - _wu_ticks0)) -ge $((_wu_limit * CLOCK_TICKS)) ] && break
+            [ $((SECONDS - _wu_start)) -ge $((_wu_limit * 10)) ] && break
+            # The client that drew least since the wait began; a client started meanwhile counts from 0.
+            _wu_drawn=""
+            for _wu_pid in "${!PROGRESS_CLIENT[@]}"; do
+                local _wu_d=$((PROGRESS_CLIENT[$_wu_pid] - ${_wu_client0[$_wu_pid]:-0}))
+                [ -n "$_wu_drawn" ] && [ "$_wu_drawn" -le "$_wu_d" ] || _wu_drawn=$_wu_d
+            done
+            [ -n "$_wu_drawn" ] || _wu_drawn=$((PROGRESS_TICKS - _wu_ticks0))
+            [ "$_wu_drawn" -ge $((_wu_limit * CLOCK_TICKS)) ] && break
         fi
         sleep "${WAIT_STEP:-0.2}"
     done
@@ -36,25 +47,42 @@ wait_until() {
         [ -n "${WID:-}" ] && { import -window "$WID" -define png:compression-level=1 "$KEEP/failed.png" || true; }
         keep_logs
     fi
-    fail "$_wu_what (waited $((SECONDS - _wu_start)) s; the programs used $(((PROGRESS_TICKS - _wu_ticks0) / CLOCK_TICKS)) s of processor time)"
+    fail "$_wu_what (waited $((SECONDS - _wu_start)) s, the clients drew ${_wu_drawn:-?} ticks of $((_wu_limit * CLOCK_TICKS)); last seen: $(last_seen))"
 }
 CLOCK_TICKS=$(getconf CLK_TCK)
 # PROGRESS_TICKS: the processor time (clock ticks) the script's clients, dev server and X server have
-# used so far; PROGRESS_SIZE: the bytes of their logs.
+# used so far; PROGRESS_CLIENT: each running client's own, by process number; PROGRESS_SIZE: the bytes
+# of their logs. A client that ended (a zombie too) is left out.
+declare -A PROGRESS_CLIENT=()
 progress_now() {
-    local pid stat f utime stime
-    PROGRESS_TICKS=0 PROGRESS_SIZE=0
+    local pid stat f utime stime state
+    PROGRESS_TICKS=0 PROGRESS_SIZE=0 PROGRESS_CLIENT=()
     for pid in ${CLIENT:-} ${CLIENT2:-} ${CLIENT3:-} ${SERVER:-} ${E2E_XSERVER:-}; do
         { read -r stat </proc/"$pid"/stat; } 2>/dev/null || continue
-        # utime and stime, the 14th and 15th fields: the 12th and 13th after the name's closing bracket.
+        # The state, utime and stime: the 3rd, 14th and 15th fields, the 1st, 12th and 13th after the
+        # name's closing bracket.
         stat=${stat##*) }
-        read -r _ _ _ _ _ _ _ _ _ _ _ utime stime _ <<<"$stat"
+        read -r state _ _ _ _ _ _ _ _ _ _ utime stime _ <<<"$stat"
         PROGRESS_TICKS=$((PROGRESS_TICKS + utime + stime))
+        case " ${CLIENT:-} ${CLIENT2:-} ${CLIENT3:-} " in
+        *" $pid "*) [ "$state" = Z ] || PROGRESS_CLIENT[$pid]=$((utime + stime)) ;;
+        esac
     done
     for f in "${DEVLOG:-}" "${WORK:-/nonexistent}/run/VaskError.log" "${WORK:-/nonexistent}/run2/VaskError.log" \
         "${WORK:-/nonexistent}/run3/VaskError.log"; do
         [ ! -f "$f" ] || PROGRESS_SIZE=$((PROGRESS_SIZE + $(stat -c %s "$f" 2>/dev/null || echo 0)))
     done
+}
+# The last line of the dev server's log and of each client's, for a wait that gave up.
+last_seen() {
+    local f line seen=""
+    for f in "${DEVLOG:-}" "${WORK:-/nonexistent}/run/VaskError.log" "${WORK:-/nonexistent}/run2/VaskError.log" \
+        "${WORK:-/nonexistent}/run3/VaskError.log"; do
+        [ -f "$f" ] || continue
+        line=$(tail -n 1 "$f" 2>/dev/null | tr -d '\r' | cut -c1-160)
+        seen="$seen${seen:+; }$(basename "$(dirname "$f")")/$(basename "$f"): \"$line\""
+    done
+    echo "${seen:-no log yet}"
 }
 # Without a display there is nothing to drive: ctest reports the test as skipped, not passed.
 if [ -z "${DISPLAY:-}" ]; then echo "SKIP: no DISPLAY (run under tests/e2e/lib/own_display.sh)"; exit 0; fi

@@ -17,6 +17,7 @@
 #include "platform/edit_field.h"
 #include "platform/socket.h"
 #include "platform/window.h"
+#include "support/display.h"
 #include "support/scoped_texts.h"
 #include "support/text_recorder.h"
 #include "ui/classic/chat_room_connections.h"
@@ -32,11 +33,14 @@ class ChatRoomTest : public classic_test::ClassicTest {
 protected:
     void SetUp() override {
         ClassicTest::SetUp();
+        m_pSavedRooms = g_pChatRoomConnections;
         if (HasFatalFailure()) return;
         // The room sockets report to the game window.
-        m_bOwnWindow = !platform::HasMainWindow();
-        if (m_bOwnWindow && !platform::CreateMainWindow("chat rooms", 640, 480)) GTEST_SKIP() << "no display";
-        m_pSavedRooms = g_pChatRoomConnections;
+        if (!platform::HasMainWindow()) {
+            SKIP_WITHOUT_DISPLAY();
+            ASSERT_TRUE(platform::CreateMainWindow("chat rooms", 640, 480));
+            m_bOwnWindow = true;
+        }
         m_pRooms.reset(new CChatRoomConnections);
         g_pChatRoomConnections = m_pRooms.get();
         for (int n : {402, 570, 994, 1074}) m_Texts.Set(n, "text" + std::to_string(n));
@@ -48,7 +52,8 @@ protected:
     void TearDown() override {
         if (m_pSavedHero) g_pHero = m_pSavedHero;
         platform::SetKeyHeldSource(nullptr);
-        m_pMgr->Reset();
+        // A skipped or failed SetUp made no manager.
+        if (m_pMgr) m_pMgr->Reset();
         GetFriendMenu()->Reset();
         GetFriendList()->RemoveAll();
         g_pChatRoomConnections = m_pSavedRooms;

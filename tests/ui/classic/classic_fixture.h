@@ -22,6 +22,7 @@
 #include "platform/gl_context.h"
 #include "platform/messages.h"
 #include "platform/text_dc.h"
+#include "support/display.h"
 #include "support/gl_recorder.h"
 #include "support/test_files.h"
 #include "ui/classic/new_ui_friend_window.h"
@@ -77,15 +78,17 @@ protected:
     void SetUp() override {
         setenv("LP_NUM_THREADS", "0", 1);
         setenv("VASK_HEADLESS", "1", 1);
+        // Saved first: TearDown puts the size back after a skip or a failure here too.
+        m_SavedW = g_iWindowWidth;
+        m_SavedH = g_iWindowHeight;
         if (WantsWindow()) {
+            SKIP_WITHOUT_DISPLAY();
             m_Window.reset(new platform::ScopedGlWindow(640, 480));
             ASSERT_TRUE(m_Window->Ok()) << m_Window->Error();
         } else {
             glrec::Install();
         }
         ResetRenderStateCache();
-        m_SavedW = g_iWindowWidth;
-        m_SavedH = g_iWindowHeight;
         SetWindowSize(640, 480);
         g_hFontNormal = platform::CreateFont("Gulim", 12, false);
         g_hFontBold = platform::CreateFont("Gulim", 12, true);

@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "support/shell_command.h"
+#include "support/x_window.h"
 #include "ui/classic/classic_fixture.h"
 #include "ui/classic/text_input_box.h"
 
@@ -99,7 +100,7 @@ protected:
 
 TEST_F(TypingTest, LatinDigitsBackspaceTabAndAPasteReachTheBoxes) {
     RunFor(300);
-    const std::string id = Shell("xdotool search --onlyvisible --name 'vask gl test' | head -1");
+    const std::string id = test_support::MappedMainWindowId();
     ASSERT_FALSE(id.empty());
     Shell("xdotool windowfocus --sync " + id);
     RunFor(300);

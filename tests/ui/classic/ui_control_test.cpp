@@ -34,7 +34,7 @@ public:
 }  // namespace
 
 TEST(ClassicControl, IdsStartAtOneAndAreNeverReused) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: the first control of a run
+    // A fresh process (every death test's child is one): the first control of a run.
     EXPECT_EXIT(
         {
             CUIButton first;

@@ -263,7 +263,6 @@ TEST_F(SceneWindowsTest, TheAgeMarkLaysOutByKindTimesOutAndIsNeverDrawnByTheScen
 }
 
 TEST(AgeMark, AMissingPictureEndsTheClientAtItsFirstUse) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             setenv("VASK_HEADLESS", "1", 1);
