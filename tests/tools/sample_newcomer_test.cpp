@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -168,6 +169,23 @@ TEST(SampleItems, EveryItemCarriedFromTheStartOrSoldInAShopHasATooltipWithAPrice
         }
     }
     EXPECT_GE(items, 5);
+}
+
+// The sample town's NPCs carry names in the script of the rest of its texts: a player of the sample set
+// reads every one (Hangul keeps its own test of the font path, with the text context).
+TEST(SampleNpcs, EveryNpcNameIsInTheLatinScript) {
+    std::vector<NpcNameEntry> saved(g_NpcNames, g_NpcNames + MAX_NPC_NAMES);
+    const int savedCount = g_NpcNameCount;
+    ASSERT_TRUE(LoadNpcNames((std::string(VASK_BINARY_DIR) + "/run/Data/Local/NpcName.txt").c_str()));
+    EXPECT_GT(g_NpcNameCount, 5);
+    for (int i = 0; i < g_NpcNameCount; ++i) {
+        const NpcNameEntry& n = g_NpcNames[i];
+        const bool latin = std::all_of(n.name, n.name + strnlen(n.name, sizeof n.name),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        EXPECT_TRUE(latin) << "the name of NPC type " << n.type << " is in another script";
+    }
+    std::copy(saved.begin(), saved.end(), g_NpcNames);
+    g_NpcNameCount = savedCount;
 }
 
 // The client's own rules: the class grades and the requirements of the item at its level, against the
