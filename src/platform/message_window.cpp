@@ -87,6 +87,9 @@ SDL_Rect ButtonRect(int i, int count, int height) {
 bool ShowMessageInOwnWindow(const char* caption, const char* text, const BoxButton* buttons, int count, int* answer) {
     if (count < 1 || !buttons || !answer) return false;
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // A driver without a screen (dummy, offscreen) would open a window nobody sees, and wait for ever.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0) return false;
     Font* font = CreateFont("Gulim", kFontHeight, false);
     if (!font) return false;
     const std::vector<std::u16string> lines = WrapLines(font, Wide(text ? text : ""), kWidth - 2 * kMargin);
