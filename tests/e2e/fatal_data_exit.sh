@@ -81,6 +81,8 @@ FIFO=$WORK/displayfd
 mkfifo "$FIFO"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -fp built-ins 3>"$FIFO" >/dev/null 2>&1 &
 BARE_X=$!
+# The X server of its own ends with the script, whatever way it ends.
+trap 'kill_own -TERM "$BARE_X"; end_work' EXIT
 read -r -t 20 BARE_DISPLAY <"$FIFO" || fail "the X server without fonts did not start"
 cd "$WORK/run"
 DISPLAY=":$BARE_DISPLAY" VASK_HEADLESS=0 ./vask-client "/u127.0.0.$((100 + RANDOM % 100))" "/p$((42000 + RANDOM % 2000))" \
