@@ -10,6 +10,7 @@ PACKAGES=(
   libopenal-dev libopenal1 libmpg123-dev libvorbis-dev libmp3lame-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils
+  xfonts-base  # the core X fonts that SDL's message box on X11 draws with
 )
 
 missing=()

@@ -59,6 +59,9 @@ const FixedTexture kFirstBlock[] = {
     {31035, "Interface\\ok2.jpg", GL_NEAREST, GL_CLAMP_TO_EDGE},
     {31036, "Interface\\cancel.jpg", GL_NEAREST, GL_CLAMP_TO_EDGE},
     {31037, "Interface\\cancel2.jpg", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    // The classic framed box's middle and end strips, whose files are the data set's own choice.
+    {31044, "Interface\\frame_middle.jpg", GL_NEAREST, GL_CLAMP_TO_EDGE},
+    {31045, "Interface\\frame_end.jpg", GL_NEAREST, GL_CLAMP_TO_EDGE},
     {31046, "Interface\\bar.jpg", GL_NEAREST, GL_CLAMP_TO_EDGE},
     {31047, "Interface\\back1.jpg", GL_NEAREST, GL_CLAMP_TO_EDGE},
     {31048, "Interface\\back2.jpg", GL_NEAREST, GL_CLAMP_TO_EDGE},

@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/gl_api.h"
 #include "platform/paths.h"
+#include "platform/reach_log.h"
 
 CGlobalBitmap g_GlobalBitmap;
 
@@ -58,6 +59,8 @@ void FreeEntry(BitmapEntry* entry) {
 
 // The bind cache and the 2D drawing see registry ids through this lookup.
 TextureBinding ResolveRegistryTexture(uint32_t id) {
+    // A picture drawn without its file draws white: the reach log names it, so a data set's gap shows.
+    if (platform::ReachLogOn() && !g_GlobalBitmap.FindTexture(id)) platform::NoteReach("unloaded", static_cast<int>(id));
     const BitmapEntry* e = g_GlobalBitmap.GetTexture(id);
     return {e->TextureName, e->Components};
 }

@@ -1,4 +1,5 @@
-// Message boxes through SDL_ShowMessageBox, or logged and answered by default when headless.
+// Message boxes through SDL_ShowMessageBox, else in a window of the client's own; logged and answered by
+// default when headless.
 #include "platform/message_box.h"
 
 #include <SDL2/SDL.h>
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/message_window.h"
 #include "platform/upcalls.h"
 #include "platform/window.h"
 
@@ -20,10 +22,15 @@ int DefaultAnswer(uint32_t type) {
     }
 }
 
-// A box nobody can see: its text goes to standard error and the log, and it takes its default answer.
-int SayUnseen(const char* caption, const char* text, uint32_t type) {
+// The box's text to standard error and the log.
+void SayElsewhere(const char* caption, const char* text) {
     std::fprintf(stderr, "[message box] %s: %s\n", caption, text);
     LogMessageBox(caption, text);
+}
+
+// A box nobody can see: its text goes to standard error and the log, and it takes its default answer.
+int SayUnseen(const char* caption, const char* text, uint32_t type) {
+    SayElsewhere(caption, text);
     return DefaultAnswer(type);
 }
 
@@ -41,10 +48,7 @@ int ShowMessageBox(const char* text, const char* caption, uint32_t type) {
     // Before the window (a data file missing at start-up) the box stands alone, and the terminal and
     // the log get its text too: a box SDL cannot show must not be the only place it was said.
     SDL_Window* owner = SDL_WasInit(SDL_INIT_VIDEO) ? static_cast<SDL_Window*>(NativeMainWindow()) : nullptr;
-    if (!owner) {
-        std::fprintf(stderr, "[message box] %s: %s\n", c, t);
-        LogMessageBox(c, t);
-    }
+    if (!owner) SayElsewhere(c, t);
     SDL_MessageBoxButtonData buttons[2];
     int count = 0;
     switch (type & 0x0F) {
@@ -75,8 +79,15 @@ int ShowMessageBox(const char* text, const char* caption, uint32_t type) {
     data.numbuttons = count;
     data.buttons = buttons;
     int pressed = 0;
-    // No window system to show it on (some remote sessions): the text is still said.
-    if (SDL_ShowMessageBox(&data, &pressed) != 0) return owner ? SayUnseen(c, t, type) : DefaultAnswer(type);
+    if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+        // SDL's box on X11 needs the display's core fonts, which a display may lack: the client draws the
+        // box in a window of its own. With no window system at all the text is still said.
+        if (owner) SayElsewhere(c, t);
+        BoxButton own[2];
+        for (int i = 0; i < count; ++i) own[i] = {buttons[i].buttonid, buttons[i].text};
+        int answer = 0;
+        return ShowMessageInOwnWindow(c, t, own, count, &answer) ? answer : DefaultAnswer(type);
+    }
     // A box closed without a button counts as its escape answer.
     if (pressed <= 0) return count == 2 ? buttons[1].buttonid : ID_OK;
     return pressed;

@@ -8,7 +8,7 @@ namespace platform {
 bool ReachLogOn();
 // Appends "<kind> <a> <b>" the first time this process reaches (kind, a, b); kinds are short fixed
 // words ("game", "chat", "window", "world", "effect", "particle", "ribbon"), a and b small numbers (-1
-// where there is none).
+// where there is none); "unloaded" is a texture id drawn with no picture.
 void NoteReach(const char* kind, int a, int b = -1);
 
 }  // namespace platform

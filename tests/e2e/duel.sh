@@ -59,6 +59,12 @@ WID=$OTHER_WID
 xdotool windowraise "$WID"
 xdotool windowfocus --sync "$WID"
 shot invitation
+# The duel picture (148 x 138 at 41, 15 of the box; the sample's a light checker) shows through the
+# frame above the texts, where the box's face is dark blue, and the ground under it hidden.
+picture=$(convert "$KEEP/invitation.png" -crop 185x100+307+106 +repage \
+    -fx "u.r > 0.3 ? 1 : 0" -channel R -separate -format '%[fx:int(mean*w*h)]' info:)
+echo "duel picture pixels in the invitation box: $picture"
+[ "$picture" -gt 2000 ] || { keep_logs; fail "the invitation box shows no duel picture ($picture pixels)"; }
 read -r OX OY < <(layout_point 262 257)
 for _ in 1 2 3; do
     dev_has "^# duel: $CHALLENGER and $OTHER start a duel\$" && break

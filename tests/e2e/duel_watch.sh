@@ -5,8 +5,8 @@
 # hide the interface and open the spectator frame (64) and list (65), filled by the spectator list (AA
 # 0B), the score and the bars; the duellists are told it came (AA 08). Its leave button ends the watch
 # (AA 09 both ways): the duellists are told it went (AA 0A) and the interface comes back. It watches
-# again: a blow of the duel reaches its frame (AA 05), and the duel's end ends the watch. Pictures in
-# the build folder's e2e_output/duel_watch.
+# again: a blow of the duel reaches its frame (AA 05); the other leaves, which ends the duel and the
+# watch and leaves the challenger's screen as it was. Pictures in the build folder's e2e_output/duel_watch.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -143,17 +143,34 @@ shot_until struck '[ "$(region_change watching_again struck 800x80+0+520)" -gt 1
 changed=$(region_change watching_again struck 800x80+0+520)
 echo "changed pixels of the spectator frame after the blow: $changed"
 [ "$changed" -gt 100 ] || { keep_logs; fail "the spectator frame did not show the blow"; }
+# The other leaves in the middle of the duel: that ends the duel and the watch, and the challenger's
+# screen stays as it was, no box over its middle (the result panel's place, 300 x 210 at 170, 120).
 focus "$CHALLENGER_WID"
-strike_player_until "^# duel: $WATCHER stops watching (the duel ended)\$"
+xdotool mousemove --window "$WID" 400 560
+MIDDLE=375x262+212+150
+shot before_leave
+ends=$(reached_this_run game 170 3)
+keep_both_logs || fail "a client met a frame it could not read"
+kill_own -TERM "$CLIENT2"
+wait "$CLIENT2" 2>/dev/null || true
+CLIENT2=""
+wait_dev "^# duel: $OTHER and $CHALLENGER end their duel (one left) at "
+wait_dev "^# duel: $WATCHER stops watching (the duel ended)\$"
+wait_until '[ "$(reached_this_run game 170 3)" -gt "$1" ]' 20 "the challenger was not told the duel's end, AA 03" "$ends"
+WID=$CHALLENGER_WID
+shot_until after_leave '[ "$(region_change before_leave after_leave "$MIDDLE")" -gt 20000 ]' 3 || true
+changed=$(region_change before_leave after_leave "$MIDDLE")
+white=$(colour_in after_leave "$MIDDLE" 255,255,255 4)
+echo "the challenger's middle after the other left: $changed pixels changed, $white white"
+[ "$changed" -lt 20000 ] && [ "$white" -lt 3000 ] || { keep_logs; fail "a box over the middle after the other left"; }
 focus "$WATCHER_WID"
 interface_back after_duel
 grep "^# duel: " "$DEVLOG"
 
-keep_both_logs || fail "a client met a frame it could not read"
 tr -d '\r' <"$WORK/run3/VaskError.log" >"$KEEP/client3.log" || true
 ! grep -q 'Strange packet' "$KEEP/client3.log" || fail "the spectator's client met a frame it could not read"
-kill_own -TERM "$CLIENT2" "$CLIENT1"
-for pid in "$CLIENT2" "$CLIENT1"; do wait "$pid" 2>/dev/null || true; done
-CLIENT2="" CLIENT=$CLIENT3 CLIENT3=""
+kill_own -TERM "$CLIENT1"
+wait "$CLIENT1" 2>/dev/null || true
+CLIENT=$CLIENT3 CLIENT3=""
 close_client
 echo "duel_watch: ok"

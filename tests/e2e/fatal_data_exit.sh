@@ -2,7 +2,7 @@
 # A damaged data file ends the client with one message box and exit code 1: a table read at start-up
 # (Item.bmd) and a terrain file of the login world (its attributes), each with one byte changed, a packet
 # key file missing or refused, and a player skeleton that carries meshes (the start-up loading still runs
-# to its end).
+# to its end). Where the system's box cannot stand, the client shows the box in a window of its own.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -69,6 +69,51 @@ for entry in "${CASES[@]}"; do
     grep -q "^Destroy" <(tail -c 7 VaskError.log) || fail "$FILE: the log does not end with Destroy"
     echo "fatal_data_exit: $FILE -> exit 1, '$MESSAGE'"
 done
+# A player's display: no headless answer. The missing item table's box stands on a display without the
+# core X fonts SDL's own box draws with (an X server of its own with only its built-in fonts), so the
+# client draws it in a window of its own: the text in the window, and Return closes it with exit code 1.
+KEEP=$BUILD/e2e_output/fatal_data_exit
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+fresh_run
+remove Data/Local/Item.bmd
+FIFO=$WORK/displayfd
+mkfifo "$FIFO"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -fp built-ins 3>"$FIFO" >/dev/null 2>&1 &
+BARE_X=$!
+# The X server of its own ends with the script, whatever way it ends.
+trap 'kill_own -TERM "$BARE_X"; end_work' EXIT
+read -r -t 20 BARE_DISPLAY <"$FIFO" || fail "the X server without fonts did not start"
+cd "$WORK/run"
+DISPLAY=":$BARE_DISPLAY" VASK_HEADLESS=0 ./vask-client "/u127.0.0.$((100 + RANDOM % 100))" "/p$((42000 + RANDOM % 2000))" \
+    >"$WORK/stdout.txt" 2>"$WORK/stderr.txt" &
+CLIENT=$!
+# The client's window that is not its main window (whose title names the game's site).
+box_window() {
+    local w
+    BOX=""
+    for w in $(DISPLAY=":$BARE_DISPLAY" xdotool search --onlyvisible --pid "$CLIENT" 2>/dev/null || true); do
+        DISPLAY=":$BARE_DISPLAY" xdotool getwindowname "$w" 2>/dev/null | grep -q orvex || BOX=$w
+    done
+}
+wait_until 'box_window; [ -n "$BOX" ] || ! kill -0 "$CLIENT" 2>/dev/null' 60 "no box window"
+[ -n "$BOX" ] || { cat "$WORK/stderr.txt" >&2; kill_own -KILL "$BARE_X"; fail "the client ended without showing its box"; }
+sleep 0.5
+DISPLAY=":$BARE_DISPLAY" import -window "$BOX" "$KEEP/own_box.png"
+INK=$(convert "$KEEP/own_box.png" -fx "u.r > 0.9 && u.g > 0.9 && u.b > 0.9 ? 1 : 0" -channel R -separate -format '%[fx:int(mean*w*h)]' info:)
+echo "fatal_data_exit: the client's own box shows $INK pixels of text"
+[ "$INK" -gt 150 ] || { kill_own -KILL "$BARE_X"; fail "the client's own box shows no text ($INK pixels)"; }
+DISPLAY=":$BARE_DISPLAY" xdotool windowfocus --sync "$BOX" key Return
+wait_until '! kill -0 "$CLIENT" 2>/dev/null' 20 "the client did not end after its box was closed"
+RC=0
+wait "$CLIENT" || RC=$?
+CLIENT=""
+kill_own -TERM "$BARE_X"
+[ "$RC" -eq 1 ] || { cat "$WORK/stderr.txt" >&2; fail "after its own box: exit code $RC instead of 1"; }
+grep -qxF '[message box] : Data\Local\Item.bmd - File not exist.' "$WORK/stderr.txt" ||
+    { cat "$WORK/stderr.txt" >&2; fail "the terminal was not told of the missing file too"; }
+echo "fatal_data_exit: a missing item table -> the client's own box, exit 1"
+
 # Started from another folder, the client ends with exit code 1 and says on the terminal where to start it.
 fresh_run
 mkdir -p "$WORK/elsewhere"

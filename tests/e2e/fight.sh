@@ -4,8 +4,8 @@
 # kill and the experience, the damage numbers rise over the monster, its life bar stands over its head
 # once it is struck, it falls when it is killed, and the experience bar along the bottom edge of the
 # client's picture moves. The monster's item lies on its tile: a click on it picks it up into the bag.
-# Killed outright and started again, the dev server still holds the hero's experience.
-# Pictures in the build folder's e2e_output/fight.
+# Killed outright and started again, the dev server still holds the hero's experience. No picture the
+# client drew lacked its file. Pictures in the build folder's e2e_output/fight.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -298,4 +298,6 @@ echo "experience bar pixels after the restart: $bar_again"
 [ "$bar_again" -ge "$bar_after" ] || { keep_logs; fail "the experience bar is shorter after the restart ($bar_again against $bar_after)"; }
 keep_logs
 close_client
+# Every picture the fight drew had its file in the sample set: a missing one draws as a flat square.
+no_unloaded_pictures
 echo "fight: ok"

@@ -3,8 +3,8 @@
 # the player presses M, the move window lists the destinations, the player clicks the town's row; the
 # client sends the move-list request, the dev server takes the zen and puts the hero at the town's
 # arrival gate, the client loads the town and says the move is done; there M and Esc open and close
-# the move list over the position strip, which comes back, Tab opens and closes the town's mini map,
-# and the game menu's Options the option window. Pictures in the build folder's e2e_output/move_list.
+# the move list over the position strip, which comes back, Tab opens and closes the town's mini map
+# (its roads and NPC marks drawn), and the game menu's Options the option window. Pictures in the build folder's e2e_output/move_list.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -91,6 +91,11 @@ wait_dev_more '^gs C1 42 ' "$parties"
 shot map
 echo "changed pixels of the view with the map open: $(region_change arrived map 600x380+100+60)"
 [ "$(region_change arrived map 600x380+100+60)" -gt 20000 ] || { keep_logs; fail "Tab drew no mini map"; }
+# The map shows the town's ground: its roads in the sample's road brown, and its NPCs as yellow marks.
+map_colour() { colour_in map 600x480+100+30 "$1" 14; }
+echo "mini map: $(map_colour 150,118,76) pixels of road, $(map_colour 250,220,60) of NPC marks"
+[ "$(map_colour 150,118,76)" -gt 5000 ] || { keep_logs; fail "the mini map shows no roads"; }
+[ "$(map_colour 250,220,60)" -gt 100 ] || { keep_logs; fail "the mini map shows no NPC marks"; }
 xdotool key Tab
 wait_dev_more '^gs C1 31 ' "$closes"
 # The game menu's Options opens the option window (190 x 269 layout pixels at 225,70); Esc closes it.

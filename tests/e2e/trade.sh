@@ -66,6 +66,10 @@ xdotool windowfocus --sync "$WID"
 CELL=$((PLACE - 12))
 client_worked "$CLOCK_TICKS"
 shot trader_trades
+# The warning's lines (their light yellow ink) end before the partner's OK at 406, 188 of the layout.
+warning_ink=$(colour_in trader_trades 30x20+477+250 255,220,150 40)
+echo "warning ink beside the partner's OK: $warning_ink"
+[ "$warning_ink" -lt 5 ] || { keep_logs; fail "the trade warning runs under the partner's OK ($warning_ink pixels)"; }
 bag_point() { layout_point $((465 + 20 * ($1 % 8) + 10)) $((200 + 20 * ($1 / 8) + 10)); }
 right_click_at $(bag_point "$CELL")
 wait_dev "^# trade: $TRADER offers item 0 at "

@@ -177,7 +177,7 @@ TEST_F(DuelBandTest, ADuelsCountdownGoesToBothEachSecondAndTheTimeEndsItWithTheR
     }
 }
 
-TEST_F(DuelBandTest, OnlyADuelNoWinningBlowEndedShowsTheResultPanel) {
+TEST_F(DuelBandTest, OnlyADuelEndedByWordOrTimeShowsTheResultPanel) {
     ASSERT_NO_FATAL_FAILURE(StartDuel());
     On(1, OnDuelEnd, {});
     for (int slot : {0, 1}) {
@@ -188,6 +188,12 @@ TEST_F(DuelBandTest, OnlyADuelNoWinningBlowEndedShowsTheResultPanel) {
     ASSERT_NO_FATAL_FAILURE(StartDuel());
     for (int i = 0; i < DEV_DUEL_WINNING_SCORE; ++i) ASSERT_TRUE(DevDuelBlow(0, m_OtherKey));
     for (int slot : {0, 1}) EXPECT_TRUE(F3(slot, 0x24).empty()) << "the winner's box tells it";
+    // One that leaves ends it with the chat line alone: the other's screen stays as it was.
+    ASSERT_NO_FATAL_FAILURE(StartDuel());
+    s_Sent.clear();
+    LeaveOther();
+    EXPECT_EQ(To(0, 0xAA).size(), 1u) << "the duel's end";
+    EXPECT_TRUE(F3(0, 0x24).empty()) << "no result panel once the other left";
 }
 
 TEST_F(DuelBandTest, AHeroOfBaseClassTwoIsToldItsStrengthBoostAfterItsEntryAndAtALevelUp) {

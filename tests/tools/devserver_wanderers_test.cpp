@@ -45,6 +45,7 @@ protected:
         fs::create_directories(data + "/World1");
         // World 0's tile attributes from the sample run folder.
         fs::copy_file(std::string(VASK_BINARY_DIR) + "/run/Data/World1/EncTerrain1.att", data + "/World1/EncTerrain1.att");
+        fs::copy_file(std::string(VASK_BINARY_DIR) + "/run/Data/Server/monsters.txt", data + "/Server/monsters.txt");
         std::ofstream spawns(data + "/Server/spawns.txt");
         spawns << "# world\ttype\tx\ty\tdirection\trespawn\tradius\n"
                << "0\t3\t" << kHomeX << "\t" << kHomeY << "\t2\t20\t" << kRadius << "\n"
@@ -85,6 +86,18 @@ TEST_F(DevServerWanderers, EachStepIsAMoveToAWalkableTileOfItsAreaToThoseWhoSeeI
         ++moves;
     }
     EXPECT_GE(moves, 5);
+}
+
+// A wanderer struck by a player stands its ground while the fight lasts: the next click finds it where
+// the last one did.
+TEST_F(DevServerWanderers, AWandererInAFightTakesNoStep) {
+    RefreshSpawnView(0, true, 0, kHomeX, kHomeY);
+    DevMonsterHit hit;
+    ASSERT_TRUE(StrikeDevMonster(0, kWandererKey, 0, 0, 1, 1, &hit));
+    ASSERT_FALSE(hit.killed);
+    s_Sent.clear();
+    for (uint32_t now = 0; now <= 60000; now += 40) TickDevSpawns(now);
+    for (const SentFrame& f : s_Sent) EXPECT_NE(f.bytes[2], 0xD4) << "the struck wanderer stepped away";
 }
 
 TEST_F(DevServerWanderers, NobodyIsToldOfAStepNobodySees) {

@@ -1,10 +1,12 @@
 // What a newcomer meets in the sample set: no gate strands anyone (every world a gate leads to has a way
 // back to the town open at any level), the town's fighting monsters stand outside its safe zone with the
 // weak ones nearest, ready-made characters stand at the levels the features ask, and every item a newcomer
-// starts with or can buy has a tooltip with the shop's price line.
+// starts with or can buy has a tooltip with the shop's price line, and every class wears its starting
+// weapon at level 1.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "data/rules_fixture.h"
 #include "data/small_tables.h"
 #include "data/items/tooltip_tables.h"
 #include "data/world_number.h"
@@ -19,6 +22,8 @@
 #include "world/terrain_queries.h"
 #include "world/world_fatal.h"
 #include "world_behaviours/map_process.h"
+#include "devserver/items/bag.h"
+#include "devserver/items/starting_items.h"
 #include "devserver/world/fight_rules.h"
 #include "devserver/store/store.h"
 
@@ -164,6 +169,58 @@ TEST(SampleItems, EveryItemCarriedFromTheStartOrSoldInAShopHasATooltipWithAPrice
         }
     }
     EXPECT_GE(items, 5);
+}
+
+// The sample town's NPCs carry names in the script of the rest of its texts: a player of the sample set
+// reads every one (Hangul keeps its own test of the font path, with the text context).
+TEST(SampleNpcs, EveryNpcNameIsInTheLatinScript) {
+    std::vector<NpcNameEntry> saved(g_NpcNames, g_NpcNames + MAX_NPC_NAMES);
+    const int savedCount = g_NpcNameCount;
+    ASSERT_TRUE(LoadNpcNames((std::string(VASK_BINARY_DIR) + "/run/Data/Local/NpcName.txt").c_str()));
+    EXPECT_GT(g_NpcNameCount, 5);
+    for (int i = 0; i < g_NpcNameCount; ++i) {
+        const NpcNameEntry& n = g_NpcNames[i];
+        const bool latin = std::all_of(n.name, n.name + strnlen(n.name, sizeof n.name),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        EXPECT_TRUE(latin) << "the name of NPC type " << n.type << " is in another script";
+    }
+    std::copy(saved.begin(), saved.end(), g_NpcNames);
+    g_NpcNameCount = savedCount;
+}
+
+// The client's own rules: the class grades and the requirements of the item at its level, against the
+// statistics the dev server gives a new character of each base class.
+class SampleStartingItems : public RulesTest {};
+
+TEST_F(SampleStartingItems, EveryClassWearsEachStartingItemMadeToBeWornAndHoldsAWeapon) {
+    const std::string run = std::string(VASK_BINARY_DIR) + "/run";
+    ASSERT_TRUE(LoadItemTable((run + "/Data/Local/Item.bmd").c_str()));
+    InitDevBags(run);
+    InitDevStartingItems(run);
+    ASSERT_FALSE(DevStartingItems().empty());
+    for (int base = 0; base < 7; ++base) {
+        const DevProgress start = DevStartProgress(base);
+        HeroAttributes& h = Hero();
+        h.level = 1;
+        h.strength = static_cast<int32_t>(start.strength);
+        h.agility = static_cast<int32_t>(start.agility);
+        h.vitality = static_cast<int32_t>(start.vitality);
+        h.energy = static_cast<int32_t>(start.energy);
+        h.command = static_cast<int32_t>(start.command);
+        SetHeroClass(static_cast<uint8_t>(base));
+        int weapons = 0;
+        for (const DevStoredItem& carried : DevStartingItems()) {
+            const ItemInfo& kind = g_ItemInfo[carried.type];
+            // Potions and jewels have no slot of the twelve.
+            if (kind.equipSlot >= MAX_EQUIPMENT) continue;
+            const ITEM item = Make(carried.type, carried.level, 0, 0, 0, carried.durability);
+            EXPECT_TRUE(CanHeroUseItem(&item)) << "base class " << base << " cannot wear item " << carried.type
+                                               << " (strength " << item.requiredStrength << " of " << h.strength
+                                               << ", agility " << item.requiredAgility << " of " << h.agility << ")";
+            if (kind.equipSlot == 0 && CanHeroUseItem(&item)) ++weapons;
+        }
+        EXPECT_GE(weapons, 1) << "base class " << base << " starts with no weapon it can hold";
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "datakit/datakit.h"
 #include "datakit/ground_tiles.h"
 #include "datakit/textures.h"
+#include "datakit/worlds.h"
 #include "core/packet_reader.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
@@ -574,10 +575,9 @@ bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w, const Sh
     return ok;
 }
 
-bool BuildWorlds(const datakit::BuildContext& ctx) {
-    bool ok = true;
-    const SharedPictures shared = DrawSharedPictures();
-    // The gate entrances (kind 1) of the sample gate table, by world.
+// The worlds of worlds.txt with the gate entrances (kind 1) of the sample gate table in each.
+std::vector<SampleWorld> ReadSampleWorlds(const datakit::BuildContext& ctx) {
+    std::vector<SampleWorld> worlds;
     std::vector<std::pair<int, std::array<int, 4>>> entrances;
     for (const auto& row : datakit::ReadSampleTable(ctx.sampleDir + "/gates.txt"))
         if (row.size() >= 9 && std::atoi(row[1].c_str()) == 1)
@@ -596,8 +596,15 @@ bool BuildWorlds(const datakit::BuildContext& ctx) {
         w.modelFolder = folder;
         for (const auto& e : entrances)
             if (e.first == w.world) w.gates.push_back(e.second);
-        ok &= BuildWorld(ctx, w, shared);
+        worlds.push_back(w);
     }
+    return worlds;
+}
+
+bool BuildWorlds(const datakit::BuildContext& ctx) {
+    bool ok = true;
+    const SharedPictures shared = DrawSharedPictures();
+    for (const SampleWorld& w : ReadSampleWorlds(ctx)) ok &= BuildWorld(ctx, w, shared);
     return ok;
 }
 
@@ -692,5 +699,19 @@ datakit::DumpResult DumpWorldFile(const std::string& path, const std::vector<uns
 }
 
 }  // namespace
+
+namespace datakit {
+
+bool SampleWorldGround(const BuildContext& ctx, int world, std::vector<uint8_t>* layer) {
+    for (const SampleWorld& w : ReadSampleWorlds(ctx)) {
+        if (w.world != world) continue;
+        std::vector<uint8_t> second, alpha;
+        MakeLayers(w, *layer, second, alpha);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace datakit
 
 DATAKIT_REGISTER("worlds", BuildWorlds, DumpWorldFile);

@@ -116,6 +116,14 @@ reached_this_run() {
 }
 # Whether a client of this run reached (kind $1, $2, $3).
 reached_anew() { [ "$(reached_this_run "$@")" -gt 0 ]; }
+# The texture ids this run's clients drew with no picture behind them (drawn white), one a line.
+unloaded_pictures() { tail -n "+$((REACH_START + 1))" "$VASK_REACH_LOG" 2>/dev/null | awk '$1 == "unloaded" { print $2 }' | sort -un; }
+# Fails when a client of this run drew a texture whose file the sample set did not write.
+no_unloaded_pictures() {
+    local ids
+    ids=$(unloaded_pictures | tr '\n' ' ')
+    [ -z "$ids" ] || fail "pictures drawn without their files, texture ids: $ids"
+}
 
 # Esc closes the window in front; the dev server logs one more request matching $1 (its closing request).
 close_by_escape() {

@@ -188,12 +188,16 @@ void SendEventResult(int to, int other) {
     SendToDevPlayer(to, e);
 }
 
-// Both duellists are told the end and are free again; whoever watched them stops. A duel that no
-// winning blow ended shows both its score on the result panel (the winning blow has its own box).
-void Finish(int a, const char* why, bool won = false) {
+// How a duel ended: which ends show the two scores on the result panel.
+enum class End { Won, Panel, Quiet };
+
+// Both duellists are told the end and are free again; whoever watched them stops. A duel that the time
+// or a duellist's word ended shows both its score on the result panel (the winning blow has its own box;
+// one that left or died leaves the other's screen as it was).
+void Finish(int a, const char* why, End end = End::Panel) {
     const int b = s_Duels[a].opponent;
     if (b < 0) return;
-    if (!won) {
+    if (end == End::Panel) {
         SendEventResult(a, b);
         SendEventResult(b, a);
     }
@@ -221,7 +225,7 @@ void ResetDevDuels() {
 void EndDevDuelOf(int slot, const char* why) {
     if (!IsSlot(slot)) return;
     StopWatching(slot, why);
-    Finish(slot, why);
+    Finish(slot, why, End::Quiet);
     for (Duel& d : s_Duels)
         if (d.invitedBy == slot) d.invitedBy = -1;
     s_Duels[slot] = Duel();
@@ -266,7 +270,7 @@ bool DevDuelBlow(int slot, uint16_t key) {
     SendBars(slot);
     if (d.score >= DEV_DUEL_WINNING_SCORE) {
         SendResult(slot, target);
-        Finish(slot, "won", true);
+        Finish(slot, "won", End::Won);
     }
     return true;
 }

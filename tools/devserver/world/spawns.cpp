@@ -421,6 +421,17 @@ void RefreshSpawnView(int slot, bool inWorld, int world, int x, int y) {
                  arrivals.size(), items);
 }
 
+namespace {
+
+// Whether a player fights the spawn (struck it while it stays alive in its view).
+bool InFight(size_t i) {
+    for (int slot = 0; slot < MAX_SLOTS; ++slot)
+        if (i < s_Fights[slot].size() && s_Fights[slot][i]) return true;
+    return false;
+}
+
+}  // namespace
+
 void TickDevSpawns(uint32_t nowMs) {
     s_Now = nowMs;
     bool changed = false;
@@ -433,6 +444,9 @@ void TickDevSpawns(uint32_t nowMs) {
     for (size_t i = 0; i < s_Spawns.size(); ++i) {
         Spawn& s = s_Spawns[i];
         if (!s.alive || s.radius <= 0 || static_cast<int32_t>(nowMs - s.nextStep) < 0) continue;
+        // A monster in a fight stands its ground: a step away would leave the striker's next click on
+        // the tile it left.
+        if (InFight(i)) continue;
         s.nextStep = nowMs + s_WanderMs + static_cast<uint32_t>(NextRandom()) % (s_WanderMs + 1);
         const int span = 2 * s.radius + 1;
         const int tx = std::min(255, std::max(0, s.homeX - s.radius + NextRandom() % span));
