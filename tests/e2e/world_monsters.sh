@@ -126,11 +126,11 @@ shot butchers
 world_made 65
 close_client
 
-# The Zedivez tower (39): Nightmare (361) with his eyes' and sword's beams (ribbons 32223/18 to /21) and
-# the two hands (362, 363) with theirs (/27 to /33) attack by the places of their
-# skills in the monster skill table: Nightmare's first attack (action 3), his second (4), the quake of
-# his third (8, 405/3, the sweeps 32131/2 round the hero) and the bursts of his fourth (9, 238/4); the hands' slam (action 3, 32278/7) and
-# their sweep (action 4, 414).
+# The Zedivez tower (39): Nightmare (361) with his eyes' and sword's beams (ribbons 32223/18 to /21)
+# and the two hands (362, 363) with theirs (/27 to /33) attack by the places of their skills in the
+# monster skill table: Nightmare's first attack (action 3), his second (4), the quake of his third (8:
+# 405/3 and the sweeps 32131/2 round the hero) and the bursts of his fourth (9, 238/4); the hands' slam
+# (action 3, 32278/7) and their sweep (action 4, 414).
 visit 39 150 125 tower
 wait_made ribbon 32223/18 32223/20 32223/27 32223/28
 wait_casts 39 361 70 71 72 73
