@@ -222,4 +222,16 @@ TEST_F(DevServerCombatBandHero, AMonsterWithASkillTellsItBeforeItsBlowsAndTheDea
     EXPECT_NE(log.find("monster skill row 999 3"), std::string::npos);
 }
 
+TEST_F(DevServerCombatBandHero, AMonsterTypeOfSeveralSkillRowsCastsThemInTurn) {
+    Write(m_Folder.Path() + "/Data/Server/monster_casts.txt", "42\t40\n42\t59\n");
+    ASSERT_TRUE(InitDevSpawns(m_Folder.Path(), Capture, 0));
+    ASSERT_NO_FATAL_FAILURE(Reconnect());
+    s_Sent.clear();
+    for (uint32_t now = 2000; now < 30000 && SentOf(0x17).empty(); now += 1000) Tick(now);
+    std::vector<int> skills;
+    for (const auto& f : SentOf(0x69)) skills.push_back(f[3] << 8 | f[4]);
+    ASSERT_GE(skills.size(), 2u);
+    for (size_t i = 0; i < skills.size(); ++i) EXPECT_EQ(skills[i], i % 2 ? 59 : 40) << "blow " << i;
+}
+
 }  // namespace

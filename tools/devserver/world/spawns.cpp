@@ -44,11 +44,12 @@ struct Spawn {
     bool alive = true;
     bool shown = true;  // in the view of those near; a corpse leaves it, a respawn comes back
     uint32_t diedAt = 0, nextStrike = 0;
+    size_t casts = 0;  // the blows it cast so far: its type's skills take turns
 };
 
 std::vector<Spawn> s_Spawns;
 std::vector<DevMonsterType> s_Types;
-std::vector<int> s_TypeSkills;  // by row of s_Types: the skill its blows are cast with, 0 for none
+std::vector<std::vector<int>> s_TypeSkills;  // by row of s_Types: the skills its blows are cast with, in turn
 uint32_t s_Now = 0;  // the last tick's time: kills and respawns are timed by it
 std::vector<bool> s_SeesSpawn[MAX_SLOTS];
 std::vector<bool> s_Fights[MAX_SLOTS];  // the monsters each player struck that are alive and in its view
@@ -233,9 +234,10 @@ void TellMonsterSkill(size_t spawn, int skill, int slot) {
         if (s_SeesSpawn[other][spawn]) SendTo(other, e);
 }
 
-// Data/Server/monster_casts.txt: the monster types that strike with a skill (a missing file: none do).
+// Data/Server/monster_casts.txt: the monster types that strike with a skill (a missing file: none do); a
+// type of several rows casts their skills in turn, in the order of the rows.
 void LoadTypeSkills(const std::string& dataDir) {
-    s_TypeSkills.assign(s_Types.size(), 0);
+    s_TypeSkills.assign(s_Types.size(), {});
     const std::string path = platform::ResolvePath((dataDir + "\\Data\\Server\\monster_casts.txt").c_str());
     std::vector<std::vector<int>> rows;
     if (!ReadDevNumberRows(path, 2, &rows)) return;
@@ -245,7 +247,7 @@ void LoadTypeSkills(const std::string& dataDir) {
             LogEvent("spawns: monster skill row %d %d names no monster type or skill: left out", r[0], r[1]);
             continue;
         }
-        s_TypeSkills[static_cast<size_t>(row)] = r[1];
+        s_TypeSkills[static_cast<size_t>(row)].push_back(r[1]);
     }
 }
 
@@ -259,7 +261,8 @@ void TickStrikes(uint32_t nowMs) {
         const int target = TargetOf(i, t.range);
         if (target < 0) continue;
         s.nextStrike = nowMs + static_cast<uint32_t>(t.intervalMs);
-        const int skill = s_TypeSkills[static_cast<size_t>(s.kind)];
+        const std::vector<int>& skills = s_TypeSkills[static_cast<size_t>(s.kind)];
+        const int skill = skills.empty() ? 0 : skills[s.casts++ % skills.size()];
         if (skill) TellMonsterSkill(i, skill, target);
         StrikeDevPlayer(target, s.key, DevDamage(t.minDamage, t.maxDamage, 0, NextRandom()), static_cast<uint16_t>(skill));
     }
