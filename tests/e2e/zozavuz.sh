@@ -56,6 +56,10 @@ click_at $BAG_BUTTON
 
 echo "event altars start" >"$DEVCONTROL"
 wait_dev '^# zozavuz: altars gives notice for 20 s'
+# The attackers' arrival (state 2): five seconds on, the camera leaves the hero for the cut-scene.
+shot_until scene '[ "$(region_change peace scene 800x300+0+200)" -gt 60000 ]' 20 || true
+echo "changed pixels of the view in the arrival's cut-scene: $(region_change peace scene 800x300+0+200)"
+wait_dev '^# zozavuz: altars.s attackers stand before the altars'
 # The battle text, four lines from (190, 63) of the interface.
 see_changed notice peace 400x66+237+78 1500 "battle text"
 
