@@ -407,7 +407,8 @@ TEST_F(DevServerStoredRows, TheDeleteAnswerSaysAWrongCodeAndAnUnknownName) {
     EXPECT_TRUE(LoadDevCharacters("wren").empty());
 }
 
-// A chat line's and a whisper's text is masked as a password is; the name before it is shown.
+// A chat line's and a whisper's text is masked as a password is; the name before it is shown; so are
+// the warehouse lock's PIN and password.
 TEST_F(DevServerStoredRows, TheRequestLogMasksWhatPlayersSay) {
     const std::string log = m_Folder.Path() + "/requests.log";
     ASSERT_TRUE(OpenRequestLog(log));
@@ -417,9 +418,16 @@ TEST_F(DevServerStoredRows, TheRequestLogMasksWhatPlayersSay) {
         frame[1] = static_cast<uint8_t>(frame.size());
         LogRequest("gs", 0xC1, frame.data(), static_cast<int>(frame.size()), false);
     }
+    // The warehouse lock's PIN and password: only its mode is shown.
+    std::vector<uint8_t> lock = {0xC1, 26, 0x83, 1, 0xD2, 0x04, 'o', 'a', 'k'};
+    lock.resize(26);
+    LogRequest("gs", 0xC3, lock.data(), static_cast<int>(lock.size()), false);
     CloseRequestLog();
     const std::string name = "57 72 65 6E 00 00 00 00 00 00", said = " ** ** ** ** ** ** **]\n";
-    EXPECT_EQ(test_support::ReadWholeFile(log), "gs C1 00 -- [" + name + said + "gs C1 02 -- [" + name + said);
+    std::string hidden;
+    for (int i = 0; i < 22; ++i) hidden += " **";
+    EXPECT_EQ(test_support::ReadWholeFile(log), "gs C1 00 -- [" + name + said + "gs C1 02 -- [" + name + said +
+                                                    "gs C3 83 -- [01" + hidden + "]\n");
 }
 
 // A request's body beyond its shown bytes is counted, not written; past its cap the log moves aside.
