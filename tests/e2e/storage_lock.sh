@@ -83,7 +83,9 @@ withdraw() {
 
 LOCKS=$(reach_count game 131 -1)
 talk_to_npc "^# storage: $NAME opens the warehouse" "warehouse keeper"
+# The lock state's message reached its handler, and the warehouse window (8) is drawn.
 wait_reach_more game 131 -1 "$LOCKS"
+wait_until 'reached_anew window 8 -1' 10 "the warehouse window was not drawn"
 away
 shot warehouse
 
