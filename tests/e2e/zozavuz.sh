@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A ZozAvuz defence with a real client: the hero stands in world 34 and its client asks the state; the
-# operator starts the defence and the notice's battle text shows; the battle's panel shows with its
+# operator starts the defence: the attackers' arrival first, whose cut-scene takes the camera from the
+# hero to the gate, then the notice's battle text shows; the battle's panel shows with its
 # clock; the hero, of the bowman class, talks to the altar beside it and its contract box opens, whose OK
 # binds the hero to the altar: the server's answer opens the sealed contract's box; the mount the hero
 # put on and took off in peace it may not put on while bound; the operator ends the battle with
@@ -56,6 +57,13 @@ click_at $BAG_BUTTON
 
 echo "event altars start" >"$DEVCONTROL"
 wait_dev '^# zozavuz: altars gives notice for 20 s'
+# The attackers' arrival (state 2): five seconds on, the camera leaves the hero for the cut-scene's
+# tour of the gate, where the attackers come out (the view changes in some 100,000 of its pixels;
+# before the tour some 60,000, the notice's line and the hero's light).
+shot_until scene '[ "$(region_change peace scene 800x300+0+200)" -gt 90000 ]' 20 ||
+    { keep_logs; fail "the arrival's cut-scene did not take the camera from the hero"; }
+echo "changed pixels of the view in the arrival's cut-scene: $(region_change peace scene 800x300+0+200)"
+wait_dev '^# zozavuz: altars.s attackers stand before the altars'
 # The battle text, four lines from (190, 63) of the interface.
 see_changed notice peace 400x66+237+78 1500 "battle text"
 
@@ -66,8 +74,10 @@ see_changed battle peace 153x189+647+347 3000 "battle panel"
 # The altar on the tile west of the hero's (the walk to it ends on the altar's own tile): its talk opens the contract box (no talk request), whose OK
 # (Enter) asks for the contract; the granted answer (BD 03) opens the sealed contract's box in its place.
 contracts=$(reach_count game 189 3)
-# The altar's box on the tile west of the hero's; the boxes stand in the middle of the view.
-ALTAR_X=360 ALTAR_Y=215 ALTAR_BOX=290x150+255+125
+# The altar's box on the tile west of the hero's; the boxes stand in the middle of the view. The hero
+# hangs at the height the cut-scene's camera gave it until its next step, and the camera with it, so
+# the altar on the ground is drawn some 80 pixels lower than in peace (at 360, 215 then).
+ALTAR_X=364 ALTAR_Y=293 ALTAR_BOX=290x150+255+125
 box_drawn() { [ "$(region_change battle "$1" "$ALTAR_BOX")" -gt 3000 ]; }
 opened=
 for try in 1 2 3 4 5; do

@@ -16,6 +16,7 @@ namespace {
 
 constexpr uint16_t kCutter = 0x0208;  // the jewel NPC, appended after the fixture's rows
 constexpr uint16_t kMixer = 0x0209;   // the combining NPC
+constexpr uint16_t kSeeker = 0x020A;  // the seed investigator
 const int kJewel = GetJewelInfo(0, 1), kBundle = GetJewelInfo(1, 1);
 constexpr uint8_t kChaosGrid = 3;
 constexpr int kBladePlace = 12 + 16;  // bag row 2, below the jewels of the first two rows
@@ -50,7 +51,8 @@ protected:
         if (HasFatalFailure()) return;
         const std::string spawns = m_Folder.Path() + "/Data/Server/spawns.txt";
         std::ofstream(spawns, std::ios::app) << "0\t" << DEV_JEWEL_CUTTER << "\t124\t126\t1\t0\t0\n0\t"
-                                             << DEV_MIX_MASTER << "\t126\t127\t1\t0\t0\n";
+                                             << DEV_MIX_MASTER << "\t126\t127\t1\t0\t0\n0\t" << DEV_SEED_INVESTIGATOR
+                                             << "\t127\t126\t1\t0\t0\n";
         ASSERT_NO_FATAL_FAILURE(WriteRecipes(62, 1));
     }
     // Recipes of mix type 0: 3 makes one or two jewels one level higher, always; 7 raises the blade with
@@ -123,6 +125,19 @@ TEST_F(DevServerJewels, EachNpcOpensItsOwnDialogueAndTheCombiningWindowGetsItsBo
     EXPECT_EQ(SentOf(0xBD).back(), (std::vector<uint8_t>{0xC1, 5, 0xBD, 0x09, 0}));
     Request(OnMixExit, {});
     EXPECT_EQ(DevTalkPartnerType(0), -1);
+}
+
+// The seed investigator's menu (talk 24) opens the combining window, whose grid takes the blade.
+TEST_F(DevServerJewels, TheSeedInvestigatorsMenuOpensTheCombiningGrid) {
+    ASSERT_NO_FATAL_FAILURE(Give(0, 0, true));
+    TalkTo(kSeeker);
+    EXPECT_EQ(SentOf(0x30).back(), (std::vector<uint8_t>{0xC1, 6, 0x30, 24, 0, 0}));
+    Request(OnMixWindowOpen, {});
+    EXPECT_EQ(SentOf(0xBD).back(), (std::vector<uint8_t>{0xC1, 5, 0xBD, 0x09, 0}));
+    s_Sent.clear();
+    Move(0, kBladePlace, kChaosGrid, 0);
+    ASSERT_FALSE(SentOf(0x24).empty());
+    EXPECT_NE(SentOf(0x24).back().at(3), 0xFF) << "the grid refused the blade";
 }
 
 TEST_F(DevServerJewels, TenJewelsBecomeABundleForTheirZenAndTheBundleSplitsBack) {

@@ -3,7 +3,9 @@
 #include "devserver_hero.h"
 
 #include "devserver/items/shop_requests.h"
+#include "devserver/items/storage_lock.h"
 #include "devserver/items/storage_requests.h"
+#include "devserver/store/storage_lock_store.h"
 
 namespace {
 
@@ -23,6 +25,19 @@ protected:
         fields[15] = to;
         PacketReader r(fields, sizeof(fields));
         ASSERT_TRUE(OnEquipmentMove(0, r));
+    }
+    static void Lock(uint8_t mode, uint16_t pin, const std::string& password) {
+        std::vector<uint8_t> fields = {mode, static_cast<uint8_t>(pin), static_cast<uint8_t>(pin >> 8)};
+        fields.resize(3 + 20);
+        std::copy(password.begin(), password.end(), fields.begin() + 3);
+        Request(OnStorageLock, fields);
+    }
+    // The last lock answer's result, -1 for none.
+    static int LockResult() {
+        const auto answers = SentOf(0x83);
+        if (answers.empty()) return -1;
+        EXPECT_EQ(answers.back().size(), 6u);
+        return answers.back().size() == 6u ? answers.back()[3] : -1;
     }
     // The storage as {cell, type} now.
     static std::vector<std::vector<int>> Kept() {
@@ -128,6 +143,73 @@ TEST_F(DevServerStorage, ZenGoesInAndOutWithinWhatEachSideHolds) {
         ASSERT_TRUE(LoadDevCharacterProgress("Fighter", &p));
         EXPECT_EQ(p.zen, step.carried);
     }
+}
+
+// The lock: set only on a warehouse that holds something, told at each opening, kept over a restart;
+// while shut nothing comes out; wrong PINs are refused, five in a row shut the PIN out until the password
+// takes the lock off; a PIN's leading zeros drop out as the client sends it.
+TEST_F(DevServerStorage, TheLockKeepsAPinAndPasswordAndRefusesWhatItShould) {
+    OnWorldConnectionClosed(0);
+    DevProgress p;
+    ASSERT_TRUE(LoadDevCharacterProgress("Fighter", &p));
+    p.zen = 1000;
+    ASSERT_TRUE(SaveDevCharacterProgress("Fighter", p));
+    ASSERT_TRUE(InsertDevItem("Fighter", {12, kShortBlade, 0, 22}));
+    ASSERT_NO_FATAL_FAILURE(Reconnect());
+    s_Sent.clear();
+    Lock(1, 1234, "oak");
+    EXPECT_EQ(LockResult(), -1) << "answered with no warehouse open";
+    Open();
+    EXPECT_EQ(SentOf(0x83).back(), (std::vector<uint8_t>{0xC1, 6, 0x83, 0, 0, 1}));
+    struct Step {
+        uint8_t mode;
+        uint16_t pin;
+        const char* password;
+        int result;
+    };
+    const auto play = [](std::initializer_list<Step> steps) {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::to_string(step.mode) + " " + std::to_string(step.pin) + " " + step.password);
+            s_Sent.clear();
+            Lock(step.mode, step.pin, step.password);
+            EXPECT_EQ(LockResult(), step.result);
+        }
+    };
+    play({{1, 1234, "oak", 13}, {0, 1234, "", 0}, {2, 0, "oak", 13}});  // an empty warehouse takes no lock
+    Request(OnStorageZen, {0, 44, 1, 0, 0});
+    Move(0, 12, 2, 0);
+    play({{1, 1234, "", 13}, {1, 10000, "oak", 13}, {3, 1234, "oak", 13}, {1, 1234, "oak", 1}, {1, 5678, "elm", 13}});
+    // Locked: told at the next opening and after a restart, and shut until the PIN is typed.
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    s_Sent.clear();
+    Open();
+    EXPECT_EQ(SentOf(0x83).back(), (std::vector<uint8_t>{0xC1, 6, 0x83, 1, 0, 1}));
+    s_Sent.clear();
+    Request(OnStorageZen, {1, 100, 0, 0, 0});
+    EXPECT_EQ(SentOf(0x81).back().at(3), 0) << "zen out of a shut warehouse";
+    Move(2, 0, 0, 20);
+    EXPECT_EQ(SentOf(0x24).back(), PaddedAnswer(0x24, {0xFF}, 17)) << "an item out of a shut warehouse";
+    play({{0, 4321, "", 10}, {0, 4321, "", 10}, {0, 1234, "", 12}});
+    s_Sent.clear();
+    Request(OnStorageZen, {1, 100, 0, 0, 0});
+    EXPECT_EQ(SentOf(0x81).back().at(3), 1) << "zen out of the opened warehouse";
+    Move(2, 0, 0, 20);
+    EXPECT_EQ(SentOf(0x24).back().at(3), 0) << "an item out of the opened warehouse";
+    Move(0, 20, 2, 0);
+    // The next visit is shut again; five wrong PINs shut out the right one, the password helps.
+    Open();
+    play({{0, 1, "", 10}, {0, 2, "", 10}, {0, 3, "", 10}, {0, 4, "", 10}, {0, 5, "", 10}, {0, 1234, "", 13}});
+    DevStorageLock lock;
+    ASSERT_TRUE(LoadDevStorageLock("fighter", &lock));
+    EXPECT_EQ(lock.wrongPins, DEV_STORAGE_PIN_TRIES);
+    EXPECT_TRUE(DevStorageShut(0));
+    play({{2, 0, "elm", 11}, {2, 0, "oak", 0}});
+    EXPECT_FALSE(LoadDevStorageLock("fighter", &lock));
+    EXPECT_FALSE(DevStorageShut(0));
+    // A PIN of 0042 arrives as 42, and opens as 42.
+    play({{1, 42, "ash", 1}});
+    Open();
+    play({{0, 42, "", 12}});
 }
 
 }  // namespace

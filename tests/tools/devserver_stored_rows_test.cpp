@@ -18,6 +18,7 @@
 #include "devserver/dev_server.h"
 #include "devserver/request_log.h"
 #include "devserver/store/guild_store.h"
+#include "devserver/store/storage_lock_store.h"
 #include "devserver/store/store.h"
 #include "devserver/store/store_sql.h"
 #include "net/packet_builder.h"
@@ -298,7 +299,7 @@ TEST_F(DevServerStoredRows, ItemsHaveOnePlaceEachAndOutlastARestart) {
 
 // A store of a former version (1 without items, 2 without the ground and storage, 3 without guilds, 4 without
 // their unions and rivalries, 5 without the helper's settings, 6 without the cash shop; none with the
-// lucky coins, period items, item options or command) opens with its characters and empty new tables and is the current
+// lucky coins, period items, item options, command or warehouse locks) opens with its characters and empty new tables and is the current
 // version from then on, its characters of the class with command given the class's start; a later version than the
 // server knows is refused, the file untouched.
 TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused) {
@@ -316,6 +317,7 @@ TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused
         "ALTER TABLE accounts DROP COLUMN lucky_coins; ALTER TABLE items DROP COLUMN expires;";
     const char* const kBeforeTwelve = "ALTER TABLE items DROP COLUMN excellent; ALTER TABLE items DROP COLUMN sockets;";
     const char* const kBeforeThirteen = "ALTER TABLE characters DROP COLUMN command;";
+    const char* const kBeforeFourteen = "DROP TABLE storage_locks;";
     const char* const kBeforeFour = "DROP TABLE guild_members; DROP TABLE guilds; DROP TABLE quest_states; DROP TABLE friends; DROP TABLE letters;";
     int current = 0;
     for (const Former& former : {Former{1, "DROP TABLE items;"}, Former{2, ""}, Former{3, ""}, Former{4, ""}, Former{5, ""}, Former{6, ""}, Former{7, ""}}) {
@@ -331,7 +333,7 @@ TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused
         CloseDevStore();
         current = FileSchemaVersion(StorePath());
         ASSERT_GT(current, 2);
-        ASSERT_TRUE(ExecOnFile(StorePath(), (std::string(kBeforeThirteen) + kBeforeTwelve + kBeforeEleven + former.undo +
+        ASSERT_TRUE(ExecOnFile(StorePath(), (std::string(kBeforeFourteen) + kBeforeThirteen + kBeforeTwelve + kBeforeEleven + former.undo +
                                              (former.version < 3 ? kBeforeThree : "") +
                                              (former.version < 5 ? kBeforeFive : "") +
                                              (former.version < 6 ? kBeforeSix : "") +
@@ -361,6 +363,9 @@ TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused
         EXPECT_TRUE(devstore::Exec("SELECT cash FROM accounts, cash_shop_rows"));
         EXPECT_TRUE(devstore::Exec("SELECT notice FROM guilds"));
         EXPECT_TRUE(devstore::Exec("SELECT 1 FROM hero_options, master_levels, master_skills"));
+        DevStorageLock lock;
+        EXPECT_FALSE(LoadDevStorageLock("wren", &lock)) << "no warehouse of a former store is locked";
+        EXPECT_TRUE(PutDevStorageLock("wren", "1234", "oak"));
         EXPECT_EQ(LoadDevLuckyCoins("wren"), 0);
         EXPECT_EQ(LoadDevItems("Alpha").at(0).expires, 0);
         EXPECT_EQ(LoadDevItems("Alpha").at(0).sockets[0], 255) << "no sockets on an item of a former store";
@@ -402,7 +407,8 @@ TEST_F(DevServerStoredRows, TheDeleteAnswerSaysAWrongCodeAndAnUnknownName) {
     EXPECT_TRUE(LoadDevCharacters("wren").empty());
 }
 
-// A chat line's and a whisper's text is masked as a password is; the name before it is shown.
+// A chat line's and a whisper's text is masked as a password is; the name before it is shown; so are
+// the warehouse lock's PIN and password.
 TEST_F(DevServerStoredRows, TheRequestLogMasksWhatPlayersSay) {
     const std::string log = m_Folder.Path() + "/requests.log";
     ASSERT_TRUE(OpenRequestLog(log));
@@ -412,9 +418,16 @@ TEST_F(DevServerStoredRows, TheRequestLogMasksWhatPlayersSay) {
         frame[1] = static_cast<uint8_t>(frame.size());
         LogRequest("gs", 0xC1, frame.data(), static_cast<int>(frame.size()), false);
     }
+    // The warehouse lock's PIN and password: only its mode is shown.
+    std::vector<uint8_t> lock = {0xC1, 26, 0x83, 1, 0xD2, 0x04, 'o', 'a', 'k'};
+    lock.resize(26);
+    LogRequest("gs", 0xC3, lock.data(), static_cast<int>(lock.size()), false);
     CloseRequestLog();
     const std::string name = "57 72 65 6E 00 00 00 00 00 00", said = " ** ** ** ** ** ** **]\n";
-    EXPECT_EQ(test_support::ReadWholeFile(log), "gs C1 00 -- [" + name + said + "gs C1 02 -- [" + name + said);
+    std::string hidden;
+    for (int i = 0; i < 22; ++i) hidden += " **";
+    EXPECT_EQ(test_support::ReadWholeFile(log), "gs C1 00 -- [" + name + said + "gs C1 02 -- [" + name + said +
+                                                    "gs C3 83 -- [01" + hidden + "]\n");
 }
 
 // A request's body beyond its shown bytes is counted, not written; past its cap the log moves aside.

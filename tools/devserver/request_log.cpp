@@ -37,6 +37,7 @@ const SecretField kSecretFields[] = {
     {0xF1, 0x01, 10, 20},  // login: account (10), password (20)
     {0xFF, 0x05, 12, 20},  // party join: leader name (11), flag (1), password (20)
     {0xF3, 0x02, 10, 20},  // character deletion: name (10), delete code (20)
+    {0x83, -1, 0, 22},     // warehouse lock: mode (1), PIN (2), password (20)
     // A chat line and a whisper are a player's words, kept from the log as passwords are: name (10), text.
     {0x00, -1, 9, kToTheEnd},
     {0x02, -1, 9, kToTheEnd},

@@ -39,6 +39,7 @@
 #include "devserver/request_log.h"
 #include "devserver/session.h"
 #include "devserver/items/shop_requests.h"
+#include "devserver/items/storage_lock.h"
 #include "devserver/items/storage_requests.h"
 #include "devserver/social/sworn.h"
 #include "devserver/items/personal_shops.h"
@@ -108,6 +109,7 @@ const DevRequest kRequests[] = {
     DEV_REQUEST(Game, 0xA7, -1, OnPetCommand),
     DEV_REQUEST(Game, 0xA9, -1, OnPetInfo),
     DEV_REQUEST(Game, 0x82, -1, OnStorageClose),
+    DEV_ENCRYPTED_REQUEST(Game, 0x83, -1, OnStorageLock),
     DEV_REQUEST(Game, 0x86, -1, OnMix),
     DEV_REQUEST(Game, 0x87, -1, OnMixExit),
     DEV_REQUEST(Game, 0x88, -1, OnMixRate),

@@ -80,9 +80,15 @@ protected:
         if (infos.empty()) return {};
         return std::vector<int>(infos.back().begin() + 8, infos.back().begin() + 13);
     }
+    // The notice's two halves: the attackers' arrival (the client's cut-scene), then the attackers in
+    // place; the battle from kNoticeMs.
+    static void Notice() {
+        TickDevZozavuz(kNoticeMs / 2, 0);
+        TickDevZozavuz(kNoticeMs, 0);
+    }
     static void Battle() {
         ASSERT_TRUE(RunDevZozavuzCommand("altars start"));
-        TickDevZozavuz(kNoticeMs, 0);
+        Notice();
     }
 };
 
@@ -92,6 +98,12 @@ TEST_F(ZozavuzBand, TheKillsToHoldWinTheBattleAndPayTheDefendersBeforeTheResult)
     AskState();
     EXPECT_EQ(State(), std::vector<int>({0, 0}));
     ASSERT_TRUE(RunDevZozavuzCommand("altars start"));
+    EXPECT_EQ(State(), std::vector<int>({0, 2})) << "the attackers' arrival";
+    TickDevZozavuz(kNoticeMs / 2 - 1, 0);
+    EXPECT_EQ(State(), std::vector<int>({0, 2}));
+    TickDevZozavuz(kNoticeMs / 2, 0);
+    EXPECT_EQ(State(), std::vector<int>({0, 3})) << "the attackers in place";
+    TickDevZozavuz(kNoticeMs - 1, 0);
     EXPECT_EQ(State(), std::vector<int>({0, 3}));
     TickDevZozavuz(kNoticeMs, 0);
     EXPECT_EQ(State(), std::vector<int>({0, 4}));
@@ -123,7 +135,7 @@ TEST_F(ZozavuzBand, TheKillsToHoldWinTheBattleAndPayTheDefendersBeforeTheResult)
 // Lost: the time runs out, nobody is paid, and the world stays occupied for whoever asks.
 TEST_F(ZozavuzBand, TheTimeRunningOutLeavesTheWorldOccupiedAndUnpaid) {
     ASSERT_TRUE(RunDevZozavuzCommand("altars start"));
-    TickDevZozavuz(kNoticeMs, 0);
+    Notice();
     CountDevZozavuzKill(0, DEV_ZOZAVUZ_WORLD);
     TickDevZozavuz(kNoticeMs + kBattleMs, 0);
     EXPECT_EQ(State(), std::vector<int>({1, 5}));
@@ -143,7 +155,7 @@ TEST_F(ZozavuzBand, TheTimeRunningOutLeavesTheWorldOccupiedAndUnpaid) {
 TEST_F(ZozavuzBand, TheCombiningBonusIsEarnedByAHeldDefenceUntilTheNextNotice) {
     EXPECT_EQ(DevZozavuzMixBonus(), 0);
     ASSERT_TRUE(RunDevZozavuzCommand("altars start"));
-    TickDevZozavuz(kNoticeMs, 0);
+    Notice();
     CountDevZozavuzKill(0, DEV_ZOZAVUZ_WORLD);
     EXPECT_EQ(DevZozavuzMixBonus(), 0);
     CountDevZozavuzKill(0, DEV_ZOZAVUZ_WORLD);
@@ -153,6 +165,7 @@ TEST_F(ZozavuzBand, TheCombiningBonusIsEarnedByAHeldDefenceUntilTheNextNotice) {
     EXPECT_EQ(DevZozavuzMixBonus(), 7);
     ASSERT_TRUE(RunDevZozavuzCommand("altars start"));
     EXPECT_EQ(DevZozavuzMixBonus(), 0);
+    TickDevZozavuz(kNoticeMs + kResultMs + kNoticeMs / 2, 0);
     TickDevZozavuz(2 * kNoticeMs + kResultMs, 0);
     TickDevZozavuz(2 * kNoticeMs + kResultMs + kBattleMs, 0);
     EXPECT_EQ(State(), std::vector<int>({1, 5}));

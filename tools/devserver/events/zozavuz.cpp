@@ -1,5 +1,6 @@
-// The dev server's ZozAvuz defence. Everyone in world 34 is told each state as it comes: the notice,
-// the battle, the result, and peace again. In the battle each kill in the world weakens the attackers'
+// The dev server's ZozAvuz defence. Everyone in world 34 is told each state as it comes: the notice (its
+// first half the attackers' arrival, which the client shows as its cut-scene, then the attackers in
+// place), the battle, the result, and peace again. In the battle each kill in the world weakens the attackers'
 // leader (its life bar is the kills still wanted), arrows fall on a defender's tile now and then, and the
 // time left is told every 20 seconds. The kills to hold reached in time, the altars are held and every
 // defender with a kill is paid; otherwise the world stays occupied until the next battle. At the result
@@ -25,7 +26,7 @@
 namespace {
 
 // The client's states and occupations.
-constexpr uint8_t kPeace = 0, kNotice = 3, kBattle = 4, kResult = 5;
+constexpr uint8_t kPeace = 0, kArrival = 2, kNotice = 3, kBattle = 4, kResult = 5;
 constexpr uint8_t kHeld = 0, kOccupied = 1;
 constexpr int kAltars = DEV_ALTARS;
 constexpr size_t kRanked = 5, kNameBytes = 10;
@@ -152,7 +153,7 @@ void Start() {
     s_Defence.kills = 0;
     s_Defence.occupation = kHeld;
     s_Defence.mixBonus = false;
-    SetState(kNotice);
+    SetState(kArrival);
     const int told = SendDevNoticeToAll(DEV_NOTICE_SYSTEM, "The altars of " + s_Defence.name + " are attacked: defend them.");
     LogEvent("zozavuz: %s gives notice for %u s (%d players told)", s_Defence.name.c_str(), s_Defence.noticeMs / 1000,
              told);
@@ -282,8 +283,14 @@ void TickDevZozavuz(uint32_t nowMs, std::time_t wallClock) {
                 Start();
             }
             break;
+        case kArrival:
+            if (s_Now - d.since >= d.noticeMs / 2) {
+                SetState(kNotice);
+                LogEvent("zozavuz: %s's attackers stand before the altars", d.name.c_str());
+            }
+            break;
         case kNotice:
-            if (s_Now - d.since >= d.noticeMs) Battle();
+            if (s_Now - d.since >= d.noticeMs - d.noticeMs / 2) Battle();
             break;
         case kBattle:
             FreeAltarsOfTheGone();
@@ -318,7 +325,7 @@ bool RunDevZozavuzCommand(const std::string& words) {
     if (words == d.name + " start") {
         if (d.state != kPeace) LogEvent("control: %s is in state %d already", d.name.c_str(), d.state);
         else Start();
-    } else if (d.state == kNotice || d.state == kBattle) {
+    } else if (d.state == kArrival || d.state == kNotice || d.state == kBattle) {
         End(false);
     }
     return true;

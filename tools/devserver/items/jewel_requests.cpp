@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr uint8_t kMixFunction = 3, kJewelFunction = 9, kCoinFunction = 32, kMarketFunction = 37;
+constexpr uint8_t kMixFunction = 3, kJewelFunction = 9, kSeedFunction = 24, kCoinFunction = 32, kMarketFunction = 37;
 constexpr int kJewelKinds = 10;
 constexpr int kBundleSizes = 3;  // of 10, 20 and 30 jewels
 enum : uint8_t { kCombineSub = 0, kUnmixSub = 1 };
@@ -127,9 +127,16 @@ void Unmix(int slot, int kind, int level, int place) {
 int DevJewelTalkFunction(int npcType) {
     return npcType == DEV_MIX_MASTER     ? kMixFunction
            : npcType == DEV_JEWEL_CUTTER ? kJewelFunction
+           : npcType == DEV_SEED_INVESTIGATOR ? kSeedFunction
            : npcType == DEV_COIN_KEEPER  ? kCoinFunction
            : npcType == DEV_MARKET_GUIDE ? kMarketFunction
                                          : -1;
+}
+
+// The seed investigator's grid is the combining grid too, for the socket combinations.
+bool DevAtCombiningNpc(int slot) {
+    const int partner = DevTalkPartnerType(slot);
+    return DevPlayerCanAct(slot) && (partner == DEV_MIX_MASTER || partner == DEV_SEED_INVESTIGATOR);
 }
 
 void TalkToDevJewelNpc(int slot, int function) {
@@ -158,7 +165,7 @@ bool OnJewelUnmix(int slot, PacketReader& fields) {
 
 // No fields: the combining window opened; the answer carries the bonus rate a held ZozAvuz defence earned.
 bool OnMixWindowOpen(int slot, PacketReader&) {
-    if (!DevPlayerCanAct(slot) || DevTalkPartnerType(slot) != DEV_MIX_MASTER) {
+    if (!DevAtCombiningNpc(slot)) {
         LogEvent("jewels: combining window of slot %d opened away from the NPC", slot);
         return true;
     }

@@ -45,7 +45,7 @@ VORN3A::CMixRecipeMgr s_Recipes;  // the client's Data/Local/Mix.bmd
 std::mt19937 s_Rolls(1);
 
 bool IsSlot(int slot) { return slot >= 0 && slot < DEV_MAX_SLOTS; }
-bool AtMixer(int slot) { return DevPlayerCanAct(slot) && DevTalkPartnerType(slot) == DEV_MIX_MASTER; }
+bool AtMixer(int slot) { return DevAtCombiningNpc(slot); }
 
 // C1 0x86 [result][the result item's bytes].
 void SendMixResult(int slot, uint8_t result, const DevStoredItem* made) {

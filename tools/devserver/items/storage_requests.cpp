@@ -5,6 +5,7 @@
 #include "devserver/items/bag.h"
 #include "core/packet_reader.h"
 #include "devserver/items/ground_items.h"
+#include "devserver/items/storage_lock.h"
 #include "devserver/login.h"
 #include "net/packet_builder.h"
 #include "devserver/request_log.h"
@@ -19,9 +20,6 @@ constexpr uint8_t kStorageFunction = 2;  // the talk answer's function that open
 constexpr uint8_t kBagWindow = 0;
 constexpr int kBagEnd = DEV_FIRST_BAG_SLOT + DEV_BAG_COLUMNS * DEV_BAG_ROWS;
 constexpr int kStorageCells = DEV_STORAGE_COLUMNS * DEV_STORAGE_ROWS;
-constexpr uint8_t kNoLock = 0;  // the lock answer's state of a warehouse without a lock
-
-bool StorageOpen(int slot) { return DevPlayerCanAct(slot) && DevTalkPartnerType(slot) == DEV_STORAGE_KEEPER; }
 
 void AddDwordLE(CStreamPacketEngine& e, uint32_t v) {
     for (int i = 0; i < 4; ++i) e.AddByte(static_cast<uint8_t>(v >> (8 * i)), false);
@@ -46,12 +44,13 @@ const DevStoredItem* Find(const std::vector<DevStoredItem>& items, int place) {
 void Deposit(int slot, int direction, uint32_t amount) {
     DevProgress progress;
     const std::string account = DevConnectionAccount(slot);
-    const bool acting = DevPlayerProgressNow(slot, &progress) && StorageOpen(slot);
+    const bool acting = DevPlayerProgressNow(slot, &progress) && DevStorageOpenFor(slot);
     const uint32_t kept = acting ? LoadDevStorageZen(account) : 0;
     const bool in = direction == 0;
     const uint32_t from = in ? progress.zen : kept, to = in ? kept : progress.zen;
     const char* refusal = !acting                                   ? "no warehouse open"
                           : direction > 1                           ? "no such direction"
+                          : !in && DevStorageShut(slot)             ? "the warehouse is locked"
                           : amount == 0 || amount > from            ? "more zen than there is"
                           : amount > DEV_ZEN_LIMIT - std::min(to, DEV_ZEN_LIMIT) ? "more zen than it holds"
                                                                     : nullptr;
@@ -97,17 +96,20 @@ void OpenDevStorage(int slot) {
     DevProgress progress;
     DevPlayerProgressNow(slot, &progress);
     SendZens(slot, true, LoadDevStorageZen(account), progress.zen);
-    // C1 0x83 [lock state][page][page count]: the warehouse has no lock and one page.
+    // C1 0x83 [lock state][page][page count]: the warehouse has one page; its lock is shut at each visit.
+    BeginDevStorageVisit(slot);
     CStreamPacketEngine lock;
     lock.Init(0xC1, 0x83);
-    lock.AddByte(kNoLock, false).AddByte(0, false).AddByte(1, false);
+    lock.AddByte(DevStorageLockState(account), false).AddByte(0, false).AddByte(1, false);
     SendToDevPlayer(slot, lock);
 }
+
+bool DevStorageOpenFor(int slot) { return DevPlayerCanAct(slot) && DevTalkPartnerType(slot) == DEV_STORAGE_KEEPER; }
 
 void MoveDevStorageItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWindow, uint8_t to) {
     DevProgress progress;
     const std::string account = DevConnectionAccount(slot), name = DevPlayerName(slot);
-    const bool acting = DevPlayerProgressNow(slot, &progress) && StorageOpen(slot);
+    const bool acting = DevPlayerProgressNow(slot, &progress) && DevStorageOpenFor(slot);
     const bool fromStorage = fromWindow == DEV_STORAGE_WINDOW, toStorage = toWindow == DEV_STORAGE_WINDOW;
     const std::vector<DevStoredItem> kept = acting ? LoadDevStorage(account) : std::vector<DevStoredItem>();
     const std::vector<DevStoredItem> carried = acting ? LoadDevItems(name) : std::vector<DevStoredItem>();
@@ -118,6 +120,7 @@ void MoveDevStorageItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWi
                           : (!fromStorage && fromWindow != kBagWindow) ||
                                     (!toStorage && toWindow != kBagWindow)   ? "a window the dev server does not keep"
                           : !held                                            ? "nothing stored there"
+                          : fromStorage && DevStorageShut(slot)              ? "the warehouse is locked"
                           : hold                                             ? hold
                           : toStorage && to >= kStorageCells                 ? "past the warehouse"
                           : !toStorage && (to < DEV_FIRST_BAG_SLOT || to >= kBagEnd) ? "not a bag cell"

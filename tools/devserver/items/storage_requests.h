@@ -12,6 +12,8 @@ constexpr uint8_t DEV_STORAGE_WINDOW = 2;  // the move request's window code of 
 
 // The talk answer of the keeper with the storage's items and zen, for the player of the slot.
 void OpenDevStorage(int slot);
+// The player of the slot stands at the open warehouse.
+bool DevStorageOpenFor(int slot);
 // A move request with the warehouse on either side (window 0 the inventory's bag, 2 the warehouse's grid),
 // answered with where the item stands now or refused.
 void MoveDevStorageItem(int slot, uint8_t fromWindow, uint8_t from, uint8_t toWindow, uint8_t to);

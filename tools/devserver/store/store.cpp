@@ -16,18 +16,19 @@
 #include <set>
 
 #include "devserver/store/cash_shop_store.h"
+#include "devserver/store/storage_lock_store.h"
 #include "devserver/request_log.h"
 #include "devserver/store/store_sql.h"
 
 namespace {
 
-constexpr int kSchemaVersion = 13;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
+constexpr int kSchemaVersion = 14;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
                                     // 5: guild unions and rivalries; 6: the helper's settings; 7: the cash shop;
                                     // 8: the guild notice; 9: letters numbered in their recipient's box;
                                     // 10: the saved options, master levels;
                                     // 11: the lucky coins an account registered, a period item's end;
                                     // 12: an item's excellent options and sockets;
-                                    // 13: a character's command
+                                    // 13: a character's command; 14: the warehouse locks
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kHashBytes = 32;
 constexpr unsigned kHashRounds = 5300;
@@ -273,7 +274,7 @@ bool CreateSchema(const std::string& setVersion) {
     for (const char* part : {kSchema, kItemsSchema, kGroundSchema, kStorageSchema, kTogetherSchema, kRelationsSchema,
                              kHelperSchema, kDevCashShopSchema, kGuildNoticeSchema, kLetterBoxSchema,
                              kOptionsSchema, kLuckyCoinSchema, kItemPeriodSchema, kItemOptionsSchema, kCommandSchema,
-                             setVersion.c_str()})
+                             kDevStorageLockSchema, setVersion.c_str()})
         if (!Exec(part)) return false;
     return true;
 }
@@ -372,6 +373,7 @@ bool OpenDevStore(const std::string& path, std::string* error) {
                    (version >= 11 || (Exec(kLuckyCoinSchema) && Exec(kItemPeriodSchema))) &&
                    (version >= 12 || Exec(kItemOptionsSchema)) &&
                    (version >= 13 || (Exec(kCommandSchema) && MoveUpCommand())) &&
+                   (version >= 14 || Exec(kDevStorageLockSchema)) &&
                    Exec(setVersion.c_str());
         });
     if (!ok) {
@@ -428,6 +430,8 @@ bool DevSecretMatches(const std::string& secret, const DevStoredSecret& stored) 
     Derive(secret, stored.salt, given);
     return CryptoPP::VerifyBufsEqual(given, stored.hash, kHashBytes);
 }
+
+DevStoredSecret HashDevSecret(const std::string& secret) { return HashSecret(secret); }
 
 DevStoredSecret MakeDummyDevSecret() {
     DevStoredSecret dummy = HashSecret("");

@@ -92,6 +92,8 @@ struct DevStoredSecret {
 };
 bool LoadDevPasswordHash(const std::string& account, DevStoredSecret* stored);
 bool DevSecretMatches(const std::string& secret, const DevStoredSecret& stored);
+// The secret as the store keeps a password: salted and hashed.
+DevStoredSecret HashDevSecret(const std::string& secret);
 // A stored secret that no password matches, to spend an unknown account's check as long as a known one's.
 DevStoredSecret MakeDummyDevSecret();
 std::vector<std::string> DevAccountNames();
