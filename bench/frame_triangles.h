@@ -193,12 +193,11 @@ inline void StartRecordingTriangles(FrameTriangles* out) {
 }
 inline void StopRecordingTriangles() { gl = detail::Rec().real; }
 
-// The recorded triangles in one array draw: one picture, no blend, no alpha test, the depth test and
-// writes on as for opaque parts, the modelview the identity (the corners are in eye space already).
+// The recorded triangles in one array draw: one picture, no blend, no alpha test, the depth state as
+// the pass set it (a 3D camera or the 2D mode), the modelview the identity (the corners are in eye
+// space already).
 inline void DrawTrianglesInOneDraw(const FrameTriangles& t, int texture) {
     DisableAlphaBlend();
-    EnableDepthTest();
-    EnableDepthMask();
     EnableTexture2D();
     if (g_bAlphaTestEnabled) {
         gl.Disable(GL_ALPHA_TEST);
