@@ -2,19 +2,38 @@
 // floor that no order of the frame's draws goes below on this renderer.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "core/render_state.h"
+#include "core/render_switches.h"
 #include "platform/gl_api.h"
 
 namespace bench {
 
-// Corners of triangles in eye space (x, y, z) with their texture coordinates, three a triangle.
+// The state a run of recorded corners was drawn with: the bound texture's GL name and the switches.
+struct DrawState {
+    GLint texture = 0;
+    RenderSwitches switches{};
+    auto Key() const {
+        return std::make_tuple(switches.Blend, texture, switches.AlphaTest, switches.Texture2D, switches.DepthTest,
+                               switches.CullFace, switches.DepthMask);
+    }
+};
+
+// Corners of triangles in eye space (x, y, z) with their texture coordinates, three a triangle, and
+// the state of each draw they came from.
 struct FrameTriangles {
     std::vector<float> positions;
     std::vector<float> texCoords;
+    struct Run {
+        DrawState state;
+        int first = 0, corners = 0;
+    };
+    std::vector<Run> runs;
     int otherPrimitives = 0;  // draws of lines or points, left out
     int Corners() const { return static_cast<int>(positions.size() / 3); }
     int Triangles() const { return Corners() / 3; }
@@ -77,6 +96,12 @@ inline void AddPrimitives(GLenum mode, const std::vector<float>& pos, const std:
             ++r.out->otherPrimitives;
             return;
     }
+    FrameTriangles::Run run;
+    run.first = r.out->Corners();
+    run.corners = static_cast<int>(order.size());
+    r.real.GetIntegerv(GL_TEXTURE_BINDING_2D, &run.state.texture);
+    run.state.switches = SaveRenderSwitches();
+    r.out->runs.push_back(run);
     float m[16];
     r.real.GetFloatv(GL_MODELVIEW_MATRIX, m);
     for (size_t i : order) {
@@ -212,6 +237,49 @@ inline void DrawTrianglesInOneDraw(const FrameTriangles& t, int texture) {
     gl.VertexPointer(3, GL_FLOAT, 0, t.positions.data());
     gl.TexCoordPointer(2, GL_FLOAT, 0, t.texCoords.data());
     gl.DrawArrays(GL_TRIANGLES, 0, t.Corners());
+    gl.PopMatrix();
+}
+
+// The recorded triangles gathered by their state (blend, then picture, then the other switches) into
+// one run of corners each: what a frame whose every pass could be drawn in any order would cost, with
+// one draw a state. Corners keep their order within a state.
+struct GroupedTriangles {
+    FrameTriangles corners;  // one run a state
+};
+inline GroupedTriangles GroupByState(const FrameTriangles& t) {
+    std::vector<size_t> order(t.runs.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&t](size_t a, size_t b) { return t.runs[a].state.Key() < t.runs[b].state.Key(); });
+    GroupedTriangles g;
+    for (size_t i : order) {
+        const FrameTriangles::Run& run = t.runs[i];
+        if (g.corners.runs.empty() || g.corners.runs.back().state.Key() != run.state.Key())
+            g.corners.runs.push_back({run.state, g.corners.Corners(), 0});
+        g.corners.runs.back().corners += run.corners;
+        const size_t first = static_cast<size_t>(run.first), n = static_cast<size_t>(run.corners);
+        g.corners.positions.insert(g.corners.positions.end(), t.positions.begin() + first * 3,
+                                   t.positions.begin() + (first + n) * 3);
+        g.corners.texCoords.insert(g.corners.texCoords.end(), t.texCoords.begin() + first * 2,
+                                   t.texCoords.begin() + (first + n) * 2);
+    }
+    return g;
+}
+
+// Each state's corners in one draw, with that state's picture and switches, white.
+inline void DrawGroupedTriangles(const GroupedTriangles& g) {
+    gl.Color4f(1, 1, 1, 1);
+    gl.MatrixMode(GL_MODELVIEW);
+    gl.PushMatrix();
+    gl.LoadIdentity();
+    platform::UseClientArrays(true, false);
+    gl.VertexPointer(3, GL_FLOAT, 0, g.corners.positions.data());
+    gl.TexCoordPointer(2, GL_FLOAT, 0, g.corners.texCoords.data());
+    for (const FrameTriangles::Run& run : g.corners.runs) {
+        RestoreRenderSwitches(run.state.switches);
+        BindTexture(-run.state.texture);
+        gl.DrawArrays(GL_TRIANGLES, run.first, run.corners);
+    }
     gl.PopMatrix();
 }
 

@@ -135,9 +135,12 @@ void DrawFrame(std::vector<Dressed>& all, bool onContext) {
     if (onContext) EndCamera3D();
 }
 
-// With `floor`, the real frame is drawn once while its triangles are recorded, and each timed frame
-// draws those in one draw.
-void Run(benchmark::State& state, bool onContext, bool floor = false) {
+// How the timed frames draw: the real frame, or its triangles (recorded while the real frame is drawn
+// once) in one draw with one state, or in one draw a state.
+enum class Replay { kNone, kOneDraw, kByState };
+
+void Run(benchmark::State& state, bool onContext, Replay replay = Replay::kNone) {
+    const bool floor = replay != Replay::kNone;
     g_MapManager.WorldActive = 0;
     PartTextures textures;
     if (!textures.ok || !LoadParts()) {
@@ -152,13 +155,18 @@ void Run(benchmark::State& state, bool onContext, bool floor = false) {
         DrawFrame(all, true);
         bench::StopRecordingTriangles();
     }
+    const bench::GroupedTriangles grouped =
+        replay == Replay::kByState ? bench::GroupByState(triangles) : bench::GroupedTriangles{};
     for (auto _ : state) {
         g_DrawCalls = 0;
         g_Switches = Switches{};
         ClearFrame();
         if (floor) {
             SetupCamera3D(0, 0, 640, 480);
-            bench::DrawTrianglesInOneDraw(triangles, kPartTexture);
+            if (replay == Replay::kOneDraw)
+                bench::DrawTrianglesInOneDraw(triangles, kPartTexture);
+            else
+                bench::DrawGroupedTriangles(grouped);
             EndCamera3D();
         } else {
             DrawFrame(all, onContext);
@@ -249,8 +257,8 @@ void BM_PartRenderRecorded(benchmark::State& state) {
 }
 BENCHMARK(BM_PartRenderRecorded)->Unit(benchmark::kMillisecond);
 
-// With `floor`, the same frame's triangles in one draw with one state.
-void BM_PartRenderOnContext(benchmark::State& state, bool floor) {
+// The frame, or its triangles replayed (see Replay).
+void BM_PartRenderOnContext(benchmark::State& state, Replay replay) {
     platform::ScopedGlWindow window(320, 240);
     if (!window.Ok()) {
         state.SkipWithError(("no OpenGL context: " + window.Error()).c_str());
@@ -265,13 +273,15 @@ void BM_PartRenderOnContext(benchmark::State& state, bool floor) {
     g_fCameraViewNear = 20.0f;
     g_fCameraViewFar = 3000.0f;
     CountSwitches();
-    Run(state, true, floor);
+    Run(state, true, replay);
     ReportSwitches(state);
     gl = g_Counted;
     state.SetItemsProcessed(state.iterations() * kCharacters);
 }
 // Wall time: with llvmpipe's own threads (its default) the rasterising runs beside this thread.
-BENCHMARK_CAPTURE(BM_PartRenderOnContext, frame, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_PartRenderOnContext, floor, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PartRenderOnContext, frame, Replay::kNone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PartRenderOnContext, floor, Replay::kOneDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The floor with the frame's states: one draw a state, the order of passes given up.
+BENCHMARK_CAPTURE(BM_PartRenderOnContext, by_state, Replay::kByState)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
