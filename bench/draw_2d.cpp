@@ -1,5 +1,5 @@
 // The 2D drawing path: textured quads through the render-state cache, without and with a real context,
-// with the draws a frame takes.
+// with the draws and switches a frame takes, beside the floor (the frame's triangles in one draw).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -9,29 +9,45 @@
 #include "core/quad_batch.h"
 #include "core/screen_size.h"
 #include "core/render_state.h"
+#include "frame_triangles.h"
 #include "platform/gl_api.h"
 #include "platform/gl_context.h"
 
 namespace {
 
-int g_Draws = 0;
-void (*g_RealDrawArrays)(GLenum, GLint, GLsizei) = nullptr;
-void (*g_RealBegin)(GLenum) = nullptr;
-// A draw is an array draw or an immediate Begin.
+int g_Draws = 0, g_Binds = 0, g_BlendFuncs = 0;
+platform::GlApi g_Counted;
+// A draw is an array draw or an immediate Begin; texture binds and blend functions are counted too.
+// Each call goes on to the table that was there before the counting.
 void CountingDrawArrays(GLenum mode, GLint first, GLsizei count) {
     ++g_Draws;
-    g_RealDrawArrays(mode, first, count);
+    g_Counted.DrawArrays(mode, first, count);
 }
 void CountingBegin(GLenum mode) {
     ++g_Draws;
-    g_RealBegin(mode);
+    g_Counted.Begin(mode);
+}
+void CountingBind(GLenum target, GLuint name) {
+    ++g_Binds;
+    g_Counted.BindTexture(target, name);
+}
+void CountingBlend(GLenum s, GLenum d) {
+    ++g_BlendFuncs;
+    g_Counted.BlendFunc(s, d);
 }
 void CountDraws() {
-    g_Draws = 0;
-    g_RealDrawArrays = gl.DrawArrays;
-    g_RealBegin = gl.Begin;
+    g_Draws = g_Binds = g_BlendFuncs = 0;
+    g_Counted = gl;
     gl.DrawArrays = CountingDrawArrays;
     gl.Begin = CountingBegin;
+    gl.BindTexture = CountingBind;
+    gl.BlendFunc = CountingBlend;
+}
+void ReportCounts(benchmark::State& state) {
+    using C = benchmark::Counter;
+    state.counters["draws_per_frame"] = C(g_Draws, C::kAvgIterations);
+    state.counters["binds"] = C(g_Binds, C::kAvgIterations);
+    state.counters["blend_funcs"] = C(g_BlendFuncs, C::kAvgIterations);
 }
 
 // Interface-like work: runs of quads sharing a texture, a blend switch now and then.
@@ -55,12 +71,14 @@ void BM_QuadsCpuPath(benchmark::State& state) {
     for (auto _ : state) DrawFrameOfQuads(quads, textures, 4);
     FlushQuadBatch();
     state.SetItemsProcessed(state.iterations() * quads);
-    state.counters["draws_per_frame"] = benchmark::Counter(g_Draws, benchmark::Counter::kAvgIterations);
+    ReportCounts(state);
     platform::LoadRealGlApi();
 }
 BENCHMARK(BM_QuadsCpuPath);
 
-void BM_QuadsOnContext(benchmark::State& state) {
+// With `floor`, the frame is drawn once while its triangles are recorded, and each timed frame draws
+// those in one draw with one state.
+void BM_QuadsOnContext(benchmark::State& state, bool floor) {
     platform::ScopedGlWindow window(320, 240);
     if (!window.Ok()) {
         state.SkipWithError(("no OpenGL context: " + window.Error()).c_str());
@@ -80,22 +98,35 @@ void BM_QuadsOnContext(benchmark::State& state) {
         textures[i] = -static_cast<int>(names[i]);
     }
     const int quads = 1000;
+    bench::FrameTriangles triangles;
+    if (floor) {
+        bench::StartRecordingTriangles(&triangles);
+        Begin2DMode();
+        DrawFrameOfQuads(quads, textures, 4);
+        End2DMode();
+        FlushQuadBatch();
+        bench::StopRecordingTriangles();
+    }
     CountDraws();
     for (auto _ : state) {
         Begin2DMode();
-        DrawFrameOfQuads(quads, textures, 4);
+        if (floor)
+            bench::DrawTrianglesInOneDraw(triangles, textures[0]);
+        else
+            DrawFrameOfQuads(quads, textures, 4);
         End2DMode();
         gl.Finish();
     }
     state.SetItemsProcessed(state.iterations() * quads);
-    state.counters["draws_per_frame"] = benchmark::Counter(g_Draws, benchmark::Counter::kAvgIterations);
-    gl.DrawArrays = g_RealDrawArrays;
-    gl.Begin = g_RealBegin;
+    ReportCounts(state);
+    if (floor) state.counters["triangles"] = triangles.Triangles();
+    gl = g_Counted;
     gl.DeleteTextures(4, names.data());
     ResetRenderStateCache();
 }
 // Wall time, what a player waits for: with llvmpipe's own threads (the default) most of the driver's
 // work runs beside this thread, which the CPU column does not count.
-BENCHMARK(BM_QuadsOnContext)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_QuadsOnContext, frame, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_QuadsOnContext, floor, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Part rendering of 400 dressed characters (five worn parts each, levels 0 to 15, some excellent or
 // ancient, their textures loaded): draw calls per frame on the recording GL table, and the frame time
-// on a real context.
+// on a real context beside the floor (the frame's triangles in one draw with one state).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -15,6 +15,7 @@
 #include "assets/model_writer.h"
 #include "assets/texture_registry.h"
 #include "bench_texture.h"
+#include "frame_triangles.h"
 #include "characters/passes/part_render.h"
 #include "core/camera.h"
 #include "core/render_state.h"
@@ -118,7 +119,28 @@ void RenderFrame(std::vector<Dressed>& all) {
         }
 }
 
-void Run(benchmark::State& state, bool finish) {
+// Each frame starts cleared, as the client's does: drawn over the last frame's depth, every fragment
+// behind what that frame left nearest failed the test, and the driver shaded less. A clear leaves the
+// depth alone while depth writes are off, as the frame's last pass leaves them.
+void ClearFrame() {
+    EnableDepthMask();
+    gl.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+// On a context each frame sets up the camera and its depth state, as the client's frame does.
+void DrawFrame(std::vector<Dressed>& all, bool onContext) {
+    if (onContext) SetupCamera3D(0, 0, 640, 480);
+    RenderFrame(all);
+    if (onContext) EndCamera3D();
+}
+
+// How the timed frames draw: the real frame, or its triangles (recorded while the real frame is drawn
+// once) in one draw with one state, or in one draw a state.
+enum class Replay { kNone, kOneDraw, kByState };
+
+void Run(benchmark::State& state, bool onContext, Replay replay = Replay::kNone) {
+    const bool floor = replay != Replay::kNone;
     g_MapManager.WorldActive = 0;
     PartTextures textures;
     if (!textures.ok || !LoadParts()) {
@@ -126,54 +148,117 @@ void Run(benchmark::State& state, bool finish) {
         return;
     }
     std::vector<Dressed> all = DressAll();
+    bench::FrameTriangles triangles;
+    if (floor) {
+        bench::StartRecordingTriangles(&triangles);
+        ClearFrame();
+        DrawFrame(all, true);
+        bench::StopRecordingTriangles();
+    }
+    const bench::GroupedTriangles grouped =
+        replay == Replay::kByState ? bench::GroupByState(triangles) : bench::GroupedTriangles{};
     for (auto _ : state) {
         g_DrawCalls = 0;
         g_Switches = Switches{};
-        // Each frame starts cleared, as the client's does: drawn over the last frame's depth, every
-        // fragment behind what that frame left nearest failed the test, and the driver shaded less.
-        gl.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        RenderFrame(all);
-        if (finish) gl.Finish();
+        ClearFrame();
+        if (floor) {
+            SetupCamera3D(0, 0, 640, 480);
+            if (replay == Replay::kOneDraw)
+                bench::DrawTrianglesInOneDraw(triangles, kPartTexture);
+            else
+                bench::DrawGroupedTriangles(grouped);
+            EndCamera3D();
+        } else {
+            DrawFrame(all, onContext);
+        }
+        if (onContext) gl.Finish();
     }
+    if (floor) state.counters["triangles"] = triangles.Triangles();
     for (int m : kPartModels) g_ModelTable[m].Release();
 }
 
 // A draw is an immediate Begin, an array draw or an indexed draw; the switches between draws are
 // counted as well: texture binds, blend functions, capability and client array switches, matrix pushes.
-void CountingBegin(GLenum) { ++g_DrawCalls; }
-void CountingDrawArrays(GLenum, GLint, GLsizei) { ++g_DrawCalls; }
-void CountingDrawElements(GLenum, GLsizei, GLenum, const GLvoid*) { ++g_DrawCalls; }
-void CountingBind(GLenum, GLuint) { ++g_Switches.binds; }
-void CountingBlend(GLenum, GLenum) { ++g_Switches.blends; }
-void CountingCap(GLenum) { ++g_Switches.caps; }
-void CountingClientArray(GLenum) { ++g_Switches.clientArrays; }
-void CountingPush() { ++g_Switches.pushes; }
+// Each call goes on to the table that was there before the counting.
+platform::GlApi g_Counted;
+void CountingBegin(GLenum mode) {
+    ++g_DrawCalls;
+    g_Counted.Begin(mode);
+}
+void CountingDrawArrays(GLenum mode, GLint first, GLsizei count) {
+    ++g_DrawCalls;
+    g_Counted.DrawArrays(mode, first, count);
+}
+void CountingDrawElements(GLenum mode, GLsizei count, GLenum type, const GLvoid* indices) {
+    ++g_DrawCalls;
+    g_Counted.DrawElements(mode, count, type, indices);
+}
+void CountingBind(GLenum target, GLuint name) {
+    ++g_Switches.binds;
+    g_Counted.BindTexture(target, name);
+}
+void CountingBlend(GLenum s, GLenum d) {
+    ++g_Switches.blends;
+    g_Counted.BlendFunc(s, d);
+}
+void CountingEnable(GLenum cap) {
+    ++g_Switches.caps;
+    g_Counted.Enable(cap);
+}
+void CountingDisable(GLenum cap) {
+    ++g_Switches.caps;
+    g_Counted.Disable(cap);
+}
+void CountingEnableArray(GLenum array) {
+    ++g_Switches.clientArrays;
+    g_Counted.EnableClientState(array);
+}
+void CountingDisableArray(GLenum array) {
+    ++g_Switches.clientArrays;
+    g_Counted.DisableClientState(array);
+}
+void CountingPush() {
+    ++g_Switches.pushes;
+    g_Counted.PushMatrix();
+}
 
-void BM_PartRenderRecorded(benchmark::State& state) {
-    platform::LoadNullGlApi();
+void CountSwitches() {
+    g_Counted = gl;
     gl.Begin = CountingBegin;
     gl.DrawArrays = CountingDrawArrays;
     gl.DrawElements = CountingDrawElements;
     gl.BindTexture = CountingBind;
     gl.BlendFunc = CountingBlend;
-    gl.Enable = gl.Disable = CountingCap;
-    gl.EnableClientState = gl.DisableClientState = CountingClientArray;
+    gl.Enable = CountingEnable;
+    gl.Disable = CountingDisable;
+    gl.EnableClientState = CountingEnableArray;
+    gl.DisableClientState = CountingDisableArray;
     gl.PushMatrix = CountingPush;
-    ResetRenderStateCache();
-    Run(state, false);
+}
+
+// The last frame's counts.
+void ReportSwitches(benchmark::State& state) {
     state.counters["draws_per_frame"] = g_DrawCalls;
     state.counters["binds"] = g_Switches.binds;
     state.counters["blend_funcs"] = g_Switches.blends;
     state.counters["enables_disables"] = g_Switches.caps;
     state.counters["client_array_switches"] = g_Switches.clientArrays;
     state.counters["matrix_pushes"] = g_Switches.pushes;
+}
+
+void BM_PartRenderRecorded(benchmark::State& state) {
+    platform::LoadNullGlApi();
+    CountSwitches();
+    ResetRenderStateCache();
+    Run(state, false);
+    ReportSwitches(state);
     state.SetItemsProcessed(state.iterations() * kCharacters);
     platform::LoadNullGlApi();
 }
 BENCHMARK(BM_PartRenderRecorded)->Unit(benchmark::kMillisecond);
 
-void BM_PartRenderOnContext(benchmark::State& state) {
+// The frame, or its triangles replayed (see Replay).
+void BM_PartRenderOnContext(benchmark::State& state, Replay replay) {
     platform::ScopedGlWindow window(320, 240);
     if (!window.Ok()) {
         state.SkipWithError(("no OpenGL context: " + window.Error()).c_str());
@@ -187,12 +272,16 @@ void BM_PartRenderOnContext(benchmark::State& state) {
     g_fCameraFOV = 55.0f;
     g_fCameraViewNear = 20.0f;
     g_fCameraViewFar = 3000.0f;
-    SetupCamera3D(0, 0, 640, 480);
-    Run(state, true);
-    EndCamera3D();
+    CountSwitches();
+    Run(state, true, replay);
+    ReportSwitches(state);
+    gl = g_Counted;
     state.SetItemsProcessed(state.iterations() * kCharacters);
 }
 // Wall time: with llvmpipe's own threads (its default) the rasterising runs beside this thread.
-BENCHMARK(BM_PartRenderOnContext)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PartRenderOnContext, frame, Replay::kNone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PartRenderOnContext, floor, Replay::kOneDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The floor with the frame's states: one draw a state, the order of passes given up.
+BENCHMARK_CAPTURE(BM_PartRenderOnContext, by_state, Replay::kByState)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

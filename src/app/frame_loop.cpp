@@ -5,6 +5,7 @@
 
 #include "core/error_report.h"
 #include "core/input.h"
+#include "core/render_state.h"
 #include "app/login_scene.h"
 #include "app/main_scene.h"
 #include "app/reconnect_manager.h"
@@ -169,6 +170,9 @@ void RunFrame(void* dc) {
     PrepareScreenshotFrame(platform::IsVirtualKeyDown(platform::VK_SHIFT));
     GetWorldClearColor(g_MapManager.WorldActive, hero ? hero[0] : 0.0f, hero ? hero[1] : 0.0f, rgb);
     gl.ClearColor(rgb[0], rgb[1], rgb[2], 1.0f);
+    // A clear leaves the depth alone while depth writes are off, as the last frame's last pass may
+    // have left them: the world would be tested against that frame's depth.
+    EnableDepthMask();
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     uint32_t prev = g_dwFrameStartTick;

@@ -202,14 +202,15 @@ TEST(FrameLoop, RenderFlagTickIsTrueOncePerInterval) {
 
 }  // namespace
 
-#include "platform/gl_context.h"
+#include "core/render_state.h"
 #include "data/world_number.h"
+#include "platform/gl_context.h"
 
 namespace {
 
 // The frame of a held game scene clears to the world's colour and presents nothing, so the back
-// buffer still shows the clear.
-TEST(FrameLoopGl, GameFrameClearsToTheWorldColour) {
+// buffer still shows the clear; its depth is cleared too when the last frame left depth writes off.
+TEST(FrameLoopGl, GameFrameClearsToTheWorldColourAndTheFarDepth) {
     SKIP_WITHOUT_DISPLAY();
     platform::ScopedGlWindow window(64, 48);
     ASSERT_TRUE(window.Ok()) << window.Error();
@@ -226,13 +227,22 @@ TEST(FrameLoopGl, GameFrameClearsToTheWorldColour) {
     } cases[] = {{10, {0.01171875f, 0.09765625f, 0.171875f}}, {65, {0.578125f, 0.69921875f, 0.87109375f}}};
     for (const auto& c : cases) {
         g_MapManager.WorldActive = c.world;
+        EnableDepthMask();
+        gl.ClearDepth(0.25);
+        gl.Clear(GL_DEPTH_BUFFER_BIT);
+        gl.ClearDepth(1.0);
+        DisableDepthMask();
         RenderScene(nullptr);
         gl.Finish();
         unsigned char px[4] = {0, 0, 0, 0};
         gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
         gl.ReadPixels(32, 24, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(px[i], c.rgb[i] * 255.0f, 8.5f) << "world " << c.world;
+        float depth = 0;
+        gl.ReadPixels(32, 24, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+        EXPECT_EQ(depth, 1.0f) << "world " << c.world;
     }
+    ResetRenderStateCache();
     g_MapManager.WorldActive = oldWorld;
     g_iSceneState = 1;
     g_WarpWaitTicks = 0;
