@@ -2,6 +2,7 @@
 // walking with their bones swaying.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "assets/bmd_model.h"
@@ -138,15 +139,18 @@ void BM_CapeStepsOfAWalkingCrowdOnWorkers(benchmark::State& state) {
     g_ClothWind = 0.3f;
     const int pieces = DressAll();
     int frame = 0;
+    std::chrono::steady_clock::duration prepared{};
     for (auto _ : state) {
         state.PauseTiming();
         MoveCrowd(frame++);
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kCharacters; ++i) {
             OBJECT& o = g_Characters[i].Object;
             for (int p = 0; p < o.ClothCount; ++p)
                 if (CPhysicsCloth* cloth = GetObjectCloth(&o, p); cloth && cloth->GetOwner()) cloth->PrepareSteps(5);
         }
+        prepared += std::chrono::steady_clock::now() - start;
         platform::RunParallel(kCharacters, [](int i) {
             OBJECT& o = g_Characters[i].Object;
             for (int p = 0; p < o.ClothCount; ++p)
@@ -155,6 +159,9 @@ void BM_CapeStepsOfAWalkingCrowdOnWorkers(benchmark::State& state) {
         });
     }
     state.SetItemsProcessed(state.iterations() * pieces * 5);
+    // The inputs taken on this thread before the batch, a share of the wall time the workers cannot take.
+    state.counters["prepare_ms"] = benchmark::Counter(
+        std::chrono::duration<double, std::milli>(prepared).count() / static_cast<double>(state.iterations()));
     UndressAll();
     platform::SetWorkerCount(saved);
 }

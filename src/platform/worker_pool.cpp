@@ -63,13 +63,16 @@ public:
         {
             std::lock_guard<std::mutex> lock(m_Mutex);
             m_Body = &body;
-            m_Count = count;
-            m_Next = 0;
+            const int shares = static_cast<int>(m_Shares.size());
+            for (int s = 0; s < shares; ++s) {
+                m_Shares[static_cast<size_t>(s)].Next = static_cast<int>(static_cast<long long>(count) * s / shares);
+                m_Shares[static_cast<size_t>(s)].End = static_cast<int>(static_cast<long long>(count) * (s + 1) / shares);
+            }
             m_Busy = static_cast<int>(m_Threads.size());
             ++m_Generation;
         }
         m_Wake.notify_all();
-        Take();
+        Take(static_cast<int>(m_Threads.size()));
         std::unique_lock<std::mutex> lock(m_Mutex);
         m_Done.wait(lock, [this] { return m_Busy == 0; });
         m_Body = nullptr;
@@ -84,15 +87,23 @@ private:
         m_Stop = false;
         // A worker waits for the next batch, not for the batches before it was started.
         const unsigned generation = m_Generation;
-        for (int i = 0; i < wanted; ++i) m_Threads.emplace_back([this, generation] { Work(generation); });
+        m_Shares = std::vector<Share>(static_cast<size_t>(wanted) + 1);
+        for (int i = 0; i < wanted; ++i) m_Threads.emplace_back([this, generation, i] { Work(generation, i); });
     }
 
-    // Items are handed out one at a time: they differ in size, and a batch has hundreds at most.
-    void Take() {
-        for (int i = m_Next.fetch_add(1); i < m_Count; i = m_Next.fetch_add(1)) (*m_Body)(i);
+    // Each thread (the caller last) takes its own run of the items first, the same run every batch of
+    // the same count, so what an item touched stays in that thread's caches from batch to batch and
+    // the threads do not all count on one shared line; then it takes one at a time from the others' runs
+    // (items differ in size, and a thread may start late).
+    void Take(int self) {
+        const int shares = static_cast<int>(m_Shares.size());
+        for (int k = 0; k < shares; ++k) {
+            Share& share = m_Shares[static_cast<size_t>((self + k) % shares)];
+            for (int i = share.Next.fetch_add(1); i < share.End; i = share.Next.fetch_add(1)) (*m_Body)(i);
+        }
     }
 
-    void Work(unsigned seen) {
+    void Work(unsigned seen, int self) {
         for (;;) {
             {
                 std::unique_lock<std::mutex> lock(m_Mutex);
@@ -100,7 +111,7 @@ private:
                 if (m_Stop) return;
                 seen = m_Generation;
             }
-            Take();
+            Take(self);
             std::lock_guard<std::mutex> lock(m_Mutex);
             if (--m_Busy == 0) m_Done.notify_one();
         }
@@ -112,8 +123,12 @@ private:
     std::condition_variable m_Done;
     std::vector<std::thread> m_Threads;
     const std::function<void(int)>* m_Body = nullptr;
-    int m_Count = 0;
-    std::atomic<int> m_Next{0};
+    // A thread's run of the batch's items: the next to take and the end. A line each.
+    struct alignas(64) Share {
+        std::atomic<int> Next{0};
+        int End = 0;
+    };
+    std::vector<Share> m_Shares;
     int m_Busy = 0;
     unsigned m_Generation = 0;
     bool m_Stop = false;
