@@ -69,11 +69,12 @@ constexpr struct {
     const char* Counter;
 } kStartSteps[] = {
     {"> To read config.ini.", "1_exec_to_config_ms"},         // the loader, the item tooltip tables, the run header
-    {"> Start window success.", "2_window_ms"},               // settings, the picture read-ahead started, the window
-    {"> OpenGL init success.", "3_gl_context_ms"},            // the packet keys, the context
-    {"> First Load Files OK.", "4_fonts_ui_first_pictures_ms"},  // fonts, input, UI, sound, the title and first pictures
-    {"> Loading ok.", "5_models_pictures_tables_windows_ms"},    // models, textures, sounds, tables, the main scene's windows
-    {"> Login Scene init success.", "6_login_world_ms"},      // the title frame, the login scene's world
+    {"> Screen size = ", "2_settings_ms"},                    // the settings read
+    {"> Start window success.", "3_window_ms"},               // the picture read-ahead started, the window
+    {"> OpenGL init success.", "4_gl_context_ms"},            // the packet keys, the context
+    {"> First Load Files OK.", "5_fonts_ui_first_pictures_ms"},  // fonts, input, UI, sound, the title and first pictures
+    {"> Loading ok.", "6_models_pictures_tables_windows_ms"},    // models, textures, sounds, tables, the main scene's windows
+    {"> Login Scene init success.", "7_login_world_ms"},      // the title frame, the login scene's world
 };
 constexpr int kStartStepCount = static_cast<int>(sizeof kStartSteps / sizeof kStartSteps[0]);
 
