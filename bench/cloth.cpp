@@ -212,4 +212,12 @@ void BM_CapeFramesOfAWalkingCrowdOnWorkers(benchmark::State& state) {
 }
 BENCHMARK(BM_CapeFramesOfAWalkingCrowdOnWorkers)->Arg(0)->Arg(3)->Arg(7)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A batch of the crowd's size whose items do nothing: the waking and the end of a batch alone (wall).
+void BM_EmptyBatchOf400Items(benchmark::State& state) {
+    const int saved = platform::GetWorkerCount();
+    platform::SetWorkerCount(static_cast<int>(state.range(0)));
+    for (auto _ : state) platform::RunParallel(400, [](int i) { benchmark::DoNotOptimize(i); });
+    platform::SetWorkerCount(saved);
+}
+BENCHMARK(BM_EmptyBatchOf400Items)->Arg(3)->Arg(7)->Unit(benchmark::kMicrosecond)->UseRealTime();
 }  // namespace

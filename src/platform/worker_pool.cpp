@@ -68,13 +68,17 @@ public:
                 m_Shares[static_cast<size_t>(s)].Next = static_cast<int>(static_cast<long long>(count) * s / shares);
                 m_Shares[static_cast<size_t>(s)].End = static_cast<int>(static_cast<long long>(count) * (s + 1) / shares);
             }
-            m_Busy = static_cast<int>(m_Threads.size());
+            m_Open = true;
             ++m_Generation;
         }
         m_Wake.notify_all();
         Take(static_cast<int>(m_Threads.size()));
+        // Every item is taken: the batch ends when the workers that joined it are through. One that
+        // wakes later finds it closed and leaves it alone, so a worker waiting for a processor on a
+        // busy host does not hold the batch (the caller took its items).
         std::unique_lock<std::mutex> lock(m_Mutex);
-        m_Done.wait(lock, [this] { return m_Busy == 0; });
+        m_Done.wait(lock, [this] { return m_Joined == 0; });
+        m_Open = false;
         m_Body = nullptr;
         m_InBatch = false;
     }
@@ -110,10 +114,12 @@ private:
                 m_Wake.wait(lock, [&] { return m_Stop || m_Generation != seen; });
                 if (m_Stop) return;
                 seen = m_Generation;
+                if (!m_Open) continue;
+                ++m_Joined;
             }
             Take(self);
             std::lock_guard<std::mutex> lock(m_Mutex);
-            if (--m_Busy == 0) m_Done.notify_one();
+            if (--m_Joined == 0) m_Done.notify_one();
         }
     }
 
@@ -129,7 +135,8 @@ private:
         int End = 0;
     };
     std::vector<Share> m_Shares;
-    int m_Busy = 0;
+    bool m_Open = false;  // a batch whose items the workers may join
+    int m_Joined = 0;     // workers in the open batch
     unsigned m_Generation = 0;
     bool m_Stop = false;
     int m_Wanted = -1;  // -1: the default
