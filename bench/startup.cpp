@@ -60,8 +60,6 @@ std::string LogText(const std::string& path) {
     return text.str();
 }
 
-bool LogHas(const std::string& path, const char* line) { return LogText(path).find(line) != std::string::npos; }
-
 // The lines the client logs at once (they start with "> ") as a start goes on, in their order, and what
 // each closes: the stretch from the line before (from the fork for the first) is that step's time.
 constexpr struct {
@@ -117,15 +115,14 @@ double StartClientOnce(const std::string& dir, StartCost* cost = nullptr) {
     int seen = 0;  // the steps whose lines are in the log
     double lastAt = 0;
     for (;;) {
-        if (cost) {
-            const std::string text = LogText(log);
+        const std::string text = LogText(log);
+        if (cost)
             for (; seen < kStartStepCount && text.find(kStartSteps[seen].Line) != std::string::npos; ++seen) {
                 const double at = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
                 cost->steps[seen] = at - lastAt;
                 lastAt = at;
             }
-        }
-        if (LogHas(log, kLoginSceneLine)) {
+        if (text.find(kLoginSceneLine) != std::string::npos) {
             seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             if (cost) ReadGameThreadTimes(pid, cost);
             break;
