@@ -2,6 +2,7 @@
 // walking with their bones swaying.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "assets/bmd_model.h"
@@ -138,15 +139,18 @@ void BM_CapeStepsOfAWalkingCrowdOnWorkers(benchmark::State& state) {
     g_ClothWind = 0.3f;
     const int pieces = DressAll();
     int frame = 0;
+    std::chrono::steady_clock::duration prepared{};
     for (auto _ : state) {
         state.PauseTiming();
         MoveCrowd(frame++);
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kCharacters; ++i) {
             OBJECT& o = g_Characters[i].Object;
             for (int p = 0; p < o.ClothCount; ++p)
                 if (CPhysicsCloth* cloth = GetObjectCloth(&o, p); cloth && cloth->GetOwner()) cloth->PrepareSteps(5);
         }
+        prepared += std::chrono::steady_clock::now() - start;
         platform::RunParallel(kCharacters, [](int i) {
             OBJECT& o = g_Characters[i].Object;
             for (int p = 0; p < o.ClothCount; ++p)
@@ -155,6 +159,9 @@ void BM_CapeStepsOfAWalkingCrowdOnWorkers(benchmark::State& state) {
         });
     }
     state.SetItemsProcessed(state.iterations() * pieces * 5);
+    // The inputs taken on this thread before the batch, a share of the wall time the workers cannot take.
+    state.counters["prepare_ms"] = benchmark::Counter(
+        std::chrono::duration<double, std::milli>(prepared).count() / static_cast<double>(state.iterations()));
     UndressAll();
     platform::SetWorkerCount(saved);
 }
@@ -205,4 +212,12 @@ void BM_CapeFramesOfAWalkingCrowdOnWorkers(benchmark::State& state) {
 }
 BENCHMARK(BM_CapeFramesOfAWalkingCrowdOnWorkers)->Arg(0)->Arg(3)->Arg(7)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A batch of the crowd's size whose items do nothing: the waking and the end of a batch alone (wall).
+void BM_EmptyBatchOf400Items(benchmark::State& state) {
+    const int saved = platform::GetWorkerCount();
+    platform::SetWorkerCount(static_cast<int>(state.range(0)));
+    for (auto _ : state) platform::RunParallel(400, [](int i) { benchmark::DoNotOptimize(i); });
+    platform::SetWorkerCount(saved);
+}
+BENCHMARK(BM_EmptyBatchOf400Items)->Arg(3)->Arg(7)->Unit(benchmark::kMicrosecond)->UseRealTime();
 }  // namespace

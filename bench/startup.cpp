@@ -53,18 +53,35 @@ GLuint g_TextureName = 1;
 // The line the client logs once the login scene's world is loaded, just before that scene's first frame.
 constexpr char kLoginSceneLine[] = "> Login Scene init success.";
 
-bool LogHas(const std::string& path, const char* line) {
+std::string LogText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    return text.str().find(line) != std::string::npos;
+    return text.str();
 }
+
+// The lines the client logs at once (they start with "> ") as a start goes on, in their order, and what
+// each closes: the stretch from the line before (from the fork for the first) is that step's time.
+constexpr struct {
+    const char* Line;
+    const char* Counter;
+} kStartSteps[] = {
+    {"> To read config.ini.", "1_exec_to_config_ms"},         // the loader, the item tooltip tables, the run header
+    {"> Screen size = ", "2_settings_ms"},                    // the settings read
+    {"> Start window success.", "3_window_ms"},               // the picture read-ahead started, the window
+    {"> OpenGL init success.", "4_gl_context_ms"},            // the packet keys, the context
+    {"> First Load Files OK.", "5_fonts_ui_first_pictures_ms"},  // fonts, input, UI, sound, the title and first pictures
+    {"> Loading ok.", "6_models_pictures_tables_windows_ms"},    // models, textures, sounds, tables, the main scene's windows
+    {"> Login Scene init success.", "7_login_world_ms"},      // the title frame, the login scene's world
+};
+constexpr int kStartStepCount = static_cast<int>(sizeof kStartSteps / sizeof kStartSteps[0]);
 
 // What a start cost besides its wall time: on a busy host that is mostly the wait for a core.
 struct StartCost {
     double processCpu = 0;     // seconds on a processor, all threads
     double gameThreadCpu = 0;  // seconds the game thread ran
     double gameThreadWait = 0; // seconds it was ready to run but waited for a processor
+    double steps[kStartStepCount] = {};  // seconds of each step (its line seen, less the line before)
 };
 
 // The game thread's time on a processor and waiting for one, from the scheduler's own account.
@@ -95,8 +112,17 @@ double StartClientOnce(const std::string& dir, StartCost* cost = nullptr) {
         _exit(127);
     }
     double seconds = -1;
+    int seen = 0;  // the steps whose lines are in the log
+    double lastAt = 0;
     for (;;) {
-        if (LogHas(log, kLoginSceneLine)) {
+        const std::string text = LogText(log);
+        if (cost)
+            for (; seen < kStartStepCount && text.find(kStartSteps[seen].Line) != std::string::npos; ++seen) {
+                const double at = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+                cost->steps[seen] = at - lastAt;
+                lastAt = at;
+            }
+        if (text.find(kLoginSceneLine) != std::string::npos) {
             seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             if (cost) ReadGameThreadTimes(pid, cost);
             break;
@@ -152,11 +178,13 @@ void BM_ClientProcessToLoginScene(benchmark::State& state) {
         sum.processCpu += cost.processCpu;
         sum.gameThreadCpu += cost.gameThreadCpu;
         sum.gameThreadWait += cost.gameThreadWait;
+        for (int i = 0; i < kStartStepCount; ++i) sum.steps[i] += cost.steps[i];
     }
     const double perStartMs = state.iterations() ? 1000.0 / static_cast<double>(state.iterations()) : 0;
     state.counters["process_cpu_ms"] = sum.processCpu * perStartMs;
     state.counters["game_thread_cpu_ms"] = sum.gameThreadCpu * perStartMs;
     state.counters["game_thread_wait_ms"] = sum.gameThreadWait * perStartMs;
+    for (int i = 0; i < kStartStepCount; ++i) state.counters[kStartSteps[i].Counter] = sum.steps[i] * perStartMs;
 }
 BENCHMARK(BM_ClientProcessToLoginScene)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 

@@ -63,15 +63,22 @@ public:
         {
             std::lock_guard<std::mutex> lock(m_Mutex);
             m_Body = &body;
-            m_Count = count;
-            m_Next = 0;
-            m_Busy = static_cast<int>(m_Threads.size());
+            const int shares = static_cast<int>(m_Shares.size());
+            for (int s = 0; s < shares; ++s) {
+                m_Shares[static_cast<size_t>(s)].Next = static_cast<int>(static_cast<long long>(count) * s / shares);
+                m_Shares[static_cast<size_t>(s)].End = static_cast<int>(static_cast<long long>(count) * (s + 1) / shares);
+            }
+            m_Open = true;
             ++m_Generation;
         }
         m_Wake.notify_all();
-        Take();
+        Take(static_cast<int>(m_Threads.size()));
+        // Every item is taken: the batch ends when the workers that joined it are through. One that
+        // wakes later finds it closed and leaves it alone, so a worker waiting for a processor on a
+        // busy host does not hold the batch (the caller took its items).
         std::unique_lock<std::mutex> lock(m_Mutex);
-        m_Done.wait(lock, [this] { return m_Busy == 0; });
+        m_Done.wait(lock, [this] { return m_Joined == 0; });
+        m_Open = false;
         m_Body = nullptr;
         m_InBatch = false;
     }
@@ -84,25 +91,35 @@ private:
         m_Stop = false;
         // A worker waits for the next batch, not for the batches before it was started.
         const unsigned generation = m_Generation;
-        for (int i = 0; i < wanted; ++i) m_Threads.emplace_back([this, generation] { Work(generation); });
+        m_Shares = std::vector<Share>(static_cast<size_t>(wanted) + 1);
+        for (int i = 0; i < wanted; ++i) m_Threads.emplace_back([this, generation, i] { Work(generation, i); });
     }
 
-    // Items are handed out one at a time: they differ in size, and a batch has hundreds at most.
-    void Take() {
-        for (int i = m_Next.fetch_add(1); i < m_Count; i = m_Next.fetch_add(1)) (*m_Body)(i);
+    // Each thread (the caller last) takes its own run of the items first, the same run every batch of
+    // the same count, so what an item touched stays in that thread's caches from batch to batch and
+    // the threads do not all count on one shared line; then it takes one at a time from the others' runs
+    // (items differ in size, and a thread may start late).
+    void Take(int self) {
+        const int shares = static_cast<int>(m_Shares.size());
+        for (int k = 0; k < shares; ++k) {
+            Share& share = m_Shares[static_cast<size_t>((self + k) % shares)];
+            for (int i = share.Next.fetch_add(1); i < share.End; i = share.Next.fetch_add(1)) (*m_Body)(i);
+        }
     }
 
-    void Work(unsigned seen) {
+    void Work(unsigned seen, int self) {
         for (;;) {
             {
                 std::unique_lock<std::mutex> lock(m_Mutex);
                 m_Wake.wait(lock, [&] { return m_Stop || m_Generation != seen; });
                 if (m_Stop) return;
                 seen = m_Generation;
+                if (!m_Open) continue;
+                ++m_Joined;
             }
-            Take();
+            Take(self);
             std::lock_guard<std::mutex> lock(m_Mutex);
-            if (--m_Busy == 0) m_Done.notify_one();
+            if (--m_Joined == 0) m_Done.notify_one();
         }
     }
 
@@ -112,9 +129,14 @@ private:
     std::condition_variable m_Done;
     std::vector<std::thread> m_Threads;
     const std::function<void(int)>* m_Body = nullptr;
-    int m_Count = 0;
-    std::atomic<int> m_Next{0};
-    int m_Busy = 0;
+    // A thread's run of the batch's items: the next to take and the end. A line each.
+    struct alignas(64) Share {
+        std::atomic<int> Next{0};
+        int End = 0;
+    };
+    std::vector<Share> m_Shares;
+    bool m_Open = false;  // a batch whose items the workers may join
+    int m_Joined = 0;     // workers in the open batch
     unsigned m_Generation = 0;
     bool m_Stop = false;
     int m_Wanted = -1;  // -1: the default

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "characters/character_cloth.h"
+#include "characters/cloth/cloth_grid_arrays.h"
 #include "characters/cloth_batch.h"
 #include "characters/cloth_fixture.h"
 #include "core/render_state.h"
@@ -66,7 +67,7 @@ protected:
     }
     // The draws (not the switches) of some frames of the crowd's capes, with the positions' hashes
     // and the next random value after them.
-    std::vector<std::string> Frames(bool held) {
+    std::vector<std::string> Frames(bool held, bool draws = true) {
         Undress();
         SeedRandom(23);
         g_ClothWind = 0.3f;
@@ -85,7 +86,7 @@ protected:
                 RenderCharacterCape(&g_Characters[i], &g_Characters[i].Object, i % 2 ? colour : nullptr);
             }
             if (held) FlushClothBatch();
-            for (const glrec::Call& call : glrec::Calls()) {
+            for (const glrec::Call& call : draws ? glrec::Calls() : std::vector<glrec::Call>{}) {
                 if (call.name == "Enable" || call.name == "Disable" || call.name == "BlendFunc" ||
                     call.name == "DepthMask")
                     continue;
@@ -141,4 +142,23 @@ TEST_F(ClothBatchTest, AHeldCapeIsDrawnWithTheSwitchesItMetAndThePassGetsItsOwnB
     EXPECT_TRUE(sawBegin);
     EXPECT_TRUE(depthOn);
     EXPECT_TRUE(g_bDepthTestEnabled);
+}
+
+// The crowd's capes end where the step before its batches were shared out left
+// them, to the bit: the hash of every piece's positions frame by frame and the next random value,
+// taken from that step, in place and on workers, on four lanes and on eight.
+TEST_F(ClothBatchTest, TheCrowdsCapesKeepTheirExactPositionsFrameByFrame) {
+    constexpr uint64_t kPositions = 0x06FDC145AEA89DEFull;
+    const int savedLanes = GetClothGridLanes();
+    for (int lanes : {4, 8}) {
+        SetClothGridLanes(lanes);
+        for (int workers : {-1, 0, 4}) {
+            if (workers >= 0) platform::SetWorkerCount(workers);
+            uint64_t h = 1469598103934665603ull;
+            for (const std::string& line : Frames(workers >= 0, false))
+                for (char ch : line) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+            EXPECT_EQ(h, kPositions) << std::hex << h << " lanes " << std::dec << lanes << " workers " << workers;
+        }
+    }
+    SetClothGridLanes(savedLanes);
 }

@@ -133,3 +133,22 @@ TEST_F(WorkerPoolTest, WorkersStartedAfterEarlierBatchesWaitForTheNextOne) {
     owner.join();
     EXPECT_EQ(short_batches.load(), 0);
 }
+
+// A worker that wakes after its batch ended leaves it alone: over many short batches back to back
+// (workers often waking late), no item runs after its batch returned, and each runs once.
+TEST_F(WorkerPoolTest, NoItemRunsAfterItsBatchReturnedOverManyShortBatches) {
+    platform::SetWorkerCount(6);
+    std::atomic<int> live{0}, late{0};
+    for (int batch = 0; batch < 2000; ++batch) {
+        const int count = 2 + batch % 23;
+        std::vector<std::atomic<int>> runs(static_cast<size_t>(count));
+        live = batch + 1;
+        platform::RunParallel(count, [&, batch](int i) {
+            if (live.load() != batch + 1) late.fetch_add(1);
+            runs[static_cast<size_t>(i)].fetch_add(1);
+        });
+        live = 0;
+        for (int i = 0; i < count; ++i) ASSERT_EQ(runs[static_cast<size_t>(i)].load(), 1) << batch << " " << i;
+    }
+    EXPECT_EQ(late.load(), 0);
+}

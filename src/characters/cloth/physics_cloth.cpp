@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 #include "assets/bmd_model.h"
@@ -140,13 +141,32 @@ void CPhysicsCloth::PlacePoint(const float (*matrix)[4], const float p[3], float
 void CPhysicsCloth::TakeStepInputs() {
     ClothStepInputs& in = m_Inputs;
     in.Heading = m_pOwner ? m_pOwner->Angle[2] : 0.0f;
-    const float heading = (180.0f + in.Heading) * Q_PI / 180.0f;
-    in.HeadingSine = std::sin(heading);
-    in.HeadingCosine = std::cos(heading);
+    // An owner's pieces share its heading and a frame's cloths the clock: the sines of the last ones
+    // are kept (the same figures give the same bits).
+    struct Sines {
+        bool HasHeading = false, HasTime = false;
+        float Heading = 0.0f, Sine = 0.0f, Cosine = 1.0f;
+        float Time = 0.0f, Flutter = 0.0f;
+    };
+    thread_local Sines kept;
+    if (!kept.HasHeading || std::memcmp(&kept.Heading, &in.Heading, sizeof(float)) != 0) {
+        kept.HasHeading = true;
+        const float heading = (180.0f + in.Heading) * Q_PI / 180.0f;
+        kept.Heading = in.Heading;
+        kept.Sine = std::sin(heading);
+        kept.Cosine = std::cos(heading);
+    }
+    if (!kept.HasTime || std::memcmp(&kept.Time, &g_fWorldTime, sizeof(float)) != 0) {
+        kept.HasTime = true;
+        kept.Time = g_fWorldTime;
+        kept.Flutter = std::sin(0.003f * g_fWorldTime);
+    }
+    in.HeadingSine = kept.Sine;
+    in.HeadingCosine = kept.Cosine;
     in.SharedWind = g_ClothWind;
     in.WindyWorld = g_MapManager.WorldActive == 55;
     in.LogicTick = g_iLogicTickCount;
-    in.FlutterSine = std::sin(0.003f * g_fWorldTime);
+    in.FlutterSine = kept.Flutter;
     const BmdModel* model = OwnerModel();
     in.Placed = model != nullptr;
     if (model) {
