@@ -32,6 +32,14 @@ leave() {
 # The effects, particles and ribbons the client made since the line $1 of its reach log.
 made_since() { tail -n "+$(($1 + 1))" "$VASK_REACH_LOG" | grep '^\(effect\|particle\|ribbon\) ' | sort -u | tr '\n' ' '; }
 reach_lines() { wc -l <"$VASK_REACH_LOG"; }
+# The client of this entry (its reach log lines from $SESSION on) made "$1" (kind, type, sub-type): each
+# client names a type once, so a later cast of the same client shows nothing new.
+SESSION=0
+enter() { SESSION=$(reach_lines); enter_with_skill "$@"; }
+session_made() {
+    wait_until 'tail -n "+$((SESSION + 1))" "$VASK_REACH_LOG" | grep -qx "$1"' 10 "" "$1" ||
+        { keep_logs; fail "the client made no $1 for $2: $(made_since "$SESSION")"; }
+}
 # The saved options that put the skills $@ on the hot keys 1, 2, ... (ten keys, FFFF for none; then
 # automatic attack on and no item keys).
 keys_block() {
@@ -57,17 +65,19 @@ volley() {
     [[ "$sent" =~ ^$bytes\ 96\ 7D\ ..\ 00\ 00\ (..\ ..)\ 00$ ]] ||
         { keep_logs; fail "the volley $skill's request is not at the hero's tile with empty offsets: $sent"; }
     wait_dev "^# fight: area skill $skill of slot [0-9]* at 150,125 strikes 1\$"
+    # The arrows loosed at once, a hero not drawn with the player body.
+    session_made "particle 32114 0" "the volley $skill"
     shot "volley_$skill"
 }
 store_sql 'INSERT INTO items (owner, place, type, level, durability, skill) VALUES (?, 1, 2048, 0, 30, 1)' "$NAME"
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 0, 2063, 0, 255)' "$NAME"
-enter_with_skill 2 24 30 volley
+enter 2 24 30 volley
 volley 24
 leave
 # The two volleys the bow's volley stands for: a hero who has either is not given the bow's own in its
 # list, and the bow's volley shoots each under its own number. The hot keys 1 and 2 choose them.
 store_sql "INSERT OR REPLACE INTO hero_options (name, block) VALUES (?, X'$(keys_block 414 418)')" "$NAME"
-enter_with_skill 2 "414 418" 30 volleys
+enter 2 "414 418" 30 volleys
 xdotool key 1
 volley 414
 xdotool key 2
@@ -82,7 +92,7 @@ store_sql 'DELETE FROM hero_options WHERE name = ?' "$NAME"
 store_sql 'INSERT INTO items (owner, place, type, level, durability, skill) VALUES (?, 0, 2056, 0, 30, 1)' "$NAME"
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 1, 2055, 0, 255)' "$NAME"
 reached=$(reach_lines)
-enter_with_skill 2 54 30 aimed
+enter 2 54 30 aimed
 cast_on_monster '^gs C[13] 1E -- \[00 36 ' ||
     { keep_logs; fail "the aimed bolt sent no area request: $(grep '^gs C[13] \(19\|1E\) ' "$DEVLOG" | tail -3)"; }
 sent=$(request_bytes '^gs C[13] 1E -- \[00 36 ')
@@ -93,6 +103,7 @@ turn=$(((16#$back - 16#$heading + 256) % 256))
 [ "$turn" -ge 126 ] && [ "$turn" -le 129 ] || { keep_logs; fail "byte 7 is not the heading turned half round: $sent"; }
 [[ "$sent" =~ ^00\ 36\ 96\ 7D\ .*\ 00$ ]] || { keep_logs; fail "the aimed bolt's request is not at the hero's tile: $sent"; }
 wait_dev '^# fight: area skill 54 of slot [0-9]* at 150,125 strikes 1$'
+session_made "particle 32114 0" "the aimed bolt"
 shot aimed_54
 leave
 store_sql 'DELETE FROM items WHERE owner = ? AND place IN (0, 1)' "$NAME"
@@ -101,7 +112,7 @@ store_sql 'DELETE FROM items WHERE owner = ? AND place IN (0, 1)' "$NAME"
 # serial, the one on the hero (469) names the hero's own key; hot keys 1 to 3 choose them and a right
 # click on the grass beside the hero casts each.
 store_sql "INSERT OR REPLACE INTO hero_options (name, block) VALUES (?, X'$(keys_block 221 222 469)')" "$NAME"
-enter_with_skill 5 "221 222 469" 30 summoner
+enter 5 "221 222 469" 30 summoner
 key=1
 for skill in 221 222 469; do
     reached=$(reach_lines)
@@ -127,6 +138,11 @@ for skill in 221 222 469; do
         [[ "$sent" =~ ^$bytes\ 96\ 7D\ ..\ 00\ 00\ FF\ FF\ 00$ ]] && dev_has "^gs C[13] 1E -- \\[$bytes " ||
             { keep_logs; fail "skill $skill did not go out around the hero's tile with no target and no serial: $sent"; }
     fi
+    # What the client made of the cast and the dev server's answer to it.
+    case $skill in
+        221) session_made "effect 439 1" "skill 221" ;;
+        469) session_made "effect 218 0" "skill 469" ;;
+    esac
     shot "summoner_$skill"
 done
 leave

@@ -32,6 +32,12 @@ leave() {
 made_since() { tail -n "+$(($1 + 1))" "$VASK_REACH_LOG" | grep '^\(effect\|particle\|ribbon\) ' | sort -u | tr '\n' ' '; }
 reach_lines() { wc -l <"$VASK_REACH_LOG"; }
 TELEPORT='^gs C[13] 1C -- '
+# Pixels of picture $1 in the box $2 that the -fx expression $3 on RGB counts.
+pixels_in() { convert "$KEEP/$1.png" -crop "$2" +repage -fx "$3" -channel R -separate -format '%[fx:int(mean*w*h)]' info:; }
+# The sky above the monster, where the lash's flash falls, and the light of the flash (the grass, the
+# monster and the name plates have little blue).
+ABOVE_MONSTER=100x250+430+20
+FLASH='u.b > 0.8 && u.g > 0.7 ? 1 : 0'
 
 # The point teleport (6), entered at 146,125, four tiles east of the safe zone's edge (it spans 118 to
 # 142). Far up left of the hero lies the safe zone: the client turns the hero and asks nothing.
@@ -77,10 +83,21 @@ store_sql "INSERT OR REPLACE INTO hero_options (name, block) VALUES (?, X'FFFF00
 enter_with_skill 1 "19 68" 30 lash
 xdotool key 1
 flashes=$(reach_count ribbon 32236 0)
-cast_on_monster '^gs C[13] 19 -- \[00 44 02 00\]$' ||
-    { keep_logs; fail "the lash was not cast on the monster: $(grep '^gs C[13] \(19\|1E\) ' "$DEVLOG" | tail -3)"; }
+shot lash_before
+sky=$(pixels_in lash_before "$ABOVE_MONSTER" "$FLASH")
+# Pictures one after another from the cast on, until one shows the flash of light above the monster.
+# A loaded machine takes each picture slowly: a flash that fell between two of them is cast again.
+for try in 1 2 3; do
+    cast_on_monster '^gs C[13] 19 -- \[00 44 02 00\]$' ||
+        { keep_logs; fail "the lash was not cast on the monster: $(grep '^gs C[13] \(19\|1E\) ' "$DEVLOG" | tail -3)"; }
+    WAIT_STEP=0 wait_until 'import -window "$WID" -define png:compression-level=1 "$KEEP/lash_flash.png"
+        [ "$(pixels_in lash_flash "$ABOVE_MONSTER" "$FLASH")" -gt $(($1 + 40)) ]' 10 "" "$sky" && break
+    echo "try $try: no flash seen above the monster; the lash again"
+done
+lit=$(pixels_in lash_flash "$ABOVE_MONSTER" "$FLASH")
+echo "the lash's flash: $sky blue white pixels above the monster before, $lit as it fell"
+[ "$lit" -gt $((sky + 40)) ] || { keep_logs; fail "no flash of light was seen falling on the monster"; }
 wait_until '[ "$(reach_count ribbon 32236 0)" -gt "$1" ]' 15 "the lash brought no flash down on the monster" "$flashes"
-shot lash_flash
 echo "made by the lash: $(made_since "$reached")"
 
 # Buff 81 from the operator: the client is told it on the hero's body and puts the glow on its bones
