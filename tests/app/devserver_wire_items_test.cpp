@@ -3,6 +3,7 @@
 
 #include "data/items/item_record.h"
 #include "devserver/items/ground_items.h"
+#include "devserver/store/store.h"
 
 namespace {
 
@@ -16,6 +17,25 @@ TEST(DevServerWireItems, AnItemFromTheDevServerCarriesNoSockets) {
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->type, type);
         EXPECT_EQ(item->socketCount, 0) << type;
+        CNewUIItemMng::GetInstance()->DeleteItem(item);
+    }
+}
+
+// A stored weapon with the skill option reaches the client with the skill bit of its level byte, which
+// lends the hero the skill of the weapon's kind; the level beside it stays as stored.
+TEST(DevServerWireItems, TheSkillOptionTravelsInTheLevelByte) {
+    for (bool skill : {false, true}) {
+        DevStoredItem stored;
+        stored.type = 4 * 512;
+        stored.level = 7;
+        stored.durability = 30;
+        stored.skill = skill;
+        uint8_t bytes[DEV_ITEM_BYTES];
+        BuildDevWireItem(stored, bytes);
+        ITEM* item = CNewUIItemMng::GetInstance()->CreateItem(bytes);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ((item->levelOption & 0x80) != 0, skill);
+        EXPECT_EQ(ItemLevelOf(item), 7) << skill;
         CNewUIItemMng::GetInstance()->DeleteItem(item);
     }
 }

@@ -101,6 +101,21 @@ TEST_F(FriendsBandParty, AMembersBuffIsToldToTheOthers) {
     LeaveDevParty(1);
 }
 
+// A buff given to a hero is on its body as well as in its buff window: its client is told the buff on the
+// hero's own key, after the timer.
+TEST_F(FriendsBandParty, AGivenBuffIsToldOnTheHerosBody) {
+    s_Sent.clear();
+    ASSERT_TRUE(GiveDevBuff("Fighter", 81, 90));
+    const auto body = To(0, 0x07);
+    ASSERT_EQ(body.size(), 1u);
+    const Frame& f = body[0];
+    ASSERT_EQ(f.size(), 7u);
+    EXPECT_EQ(f[3], 1);  // added
+    EXPECT_EQ(f[4] << 8 | f[5], DevPlayerKey(0));
+    EXPECT_EQ(f[6], 81);
+    EXPECT_EQ(To(0, 0x2D).size(), 1u);
+}
+
 // A pick-up of a party member goes to the others with its key, the item's type and level; a hero in no
 // party tells nobody.
 TEST_F(FriendsBandParty, AMembersPickUpIsToldToTheOthers) {

@@ -299,7 +299,7 @@ TEST_F(DevServerStoredRows, ItemsHaveOnePlaceEachAndOutlastARestart) {
 
 // A store of a former version (1 without items, 2 without the ground and storage, 3 without guilds, 4 without
 // their unions and rivalries, 5 without the helper's settings, 6 without the cash shop; none with the
-// lucky coins, period items, item options, command or warehouse locks) opens with its characters and empty new tables and is the current
+// lucky coins, period items, item options, command, warehouse locks or item skill option) opens with its characters and empty new tables and is the current
 // version from then on, its characters of the class with command given the class's start; a later version than the
 // server knows is refused, the file untouched.
 TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused) {
@@ -318,6 +318,7 @@ TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused
     const char* const kBeforeTwelve = "ALTER TABLE items DROP COLUMN excellent; ALTER TABLE items DROP COLUMN sockets;";
     const char* const kBeforeThirteen = "ALTER TABLE characters DROP COLUMN command;";
     const char* const kBeforeFourteen = "DROP TABLE storage_locks;";
+    const char* const kBeforeFifteen = "ALTER TABLE items DROP COLUMN skill;";
     const char* const kBeforeFour = "DROP TABLE guild_members; DROP TABLE guilds; DROP TABLE quest_states; DROP TABLE friends; DROP TABLE letters;";
     int current = 0;
     for (const Former& former : {Former{1, "DROP TABLE items;"}, Former{2, ""}, Former{3, ""}, Former{4, ""}, Former{5, ""}, Former{6, ""}, Former{7, ""}}) {
@@ -333,7 +334,7 @@ TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused
         CloseDevStore();
         current = FileSchemaVersion(StorePath());
         ASSERT_GT(current, 2);
-        ASSERT_TRUE(ExecOnFile(StorePath(), (std::string(kBeforeFourteen) + kBeforeThirteen + kBeforeTwelve + kBeforeEleven + former.undo +
+        ASSERT_TRUE(ExecOnFile(StorePath(), (std::string(kBeforeFifteen) + kBeforeFourteen + kBeforeThirteen + kBeforeTwelve + kBeforeEleven + former.undo +
                                              (former.version < 3 ? kBeforeThree : "") +
                                              (former.version < 5 ? kBeforeFive : "") +
                                              (former.version < 6 ? kBeforeSix : "") +
@@ -369,6 +370,7 @@ TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused
         EXPECT_EQ(LoadDevLuckyCoins("wren"), 0);
         EXPECT_EQ(LoadDevItems("Alpha").at(0).expires, 0);
         EXPECT_EQ(LoadDevItems("Alpha").at(0).sockets[0], 255) << "no sockets on an item of a former store";
+        EXPECT_FALSE(LoadDevItems("Alpha").at(0).skill) << "no skill option on an item of a former store";
         CloseDevStore();
         EXPECT_EQ(FileSchemaVersion(StorePath()), current);
         if (former.version < 7)  // the last store is kept for the later version below

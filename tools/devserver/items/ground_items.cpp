@@ -115,6 +115,7 @@ void BuildDevWireItem(int type, int level, uint8_t (&bytes)[DEV_ITEM_BYTES], int
 void BuildDevWireItem(const DevStoredItem& item, uint8_t (&bytes)[DEV_ITEM_BYTES]) {
     BuildDevWireItem(item.type, item.level, bytes, item.durability);
     bytes[3] = static_cast<uint8_t>(bytes[3] | (item.excellent & 0x3F));
+    if (item.skill) bytes[1] = static_cast<uint8_t>(bytes[1] | 0x80);
     std::copy(item.sockets.begin(), item.sockets.end(), bytes + 7);
     // A socket item's byte 6 is its socket bonus: none.
     if (item.sockets[0] != 0xFF) bytes[6] = 0xFF;

@@ -22,13 +22,14 @@
 
 namespace {
 
-constexpr int kSchemaVersion = 14;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
+constexpr int kSchemaVersion = 15;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
                                     // 5: guild unions and rivalries; 6: the helper's settings; 7: the cash shop;
                                     // 8: the guild notice; 9: letters numbered in their recipient's box;
                                     // 10: the saved options, master levels;
                                     // 11: the lucky coins an account registered, a period item's end;
                                     // 12: an item's excellent options and sockets;
-                                    // 13: a character's command; 14: the warehouse locks
+                                    // 13: a character's command; 14: the warehouse locks;
+                                    // 15: an item's skill option
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kHashBytes = 32;
 constexpr unsigned kHashRounds = 5300;
@@ -185,6 +186,10 @@ const char* const kItemOptionsSchema =
     "ALTER TABLE items ADD COLUMN excellent INTEGER NOT NULL DEFAULT 0 CHECK (excellent BETWEEN 0 AND 63);"
     "ALTER TABLE items ADD COLUMN sockets BLOB NOT NULL DEFAULT x'FFFFFFFFFF' CHECK (length(sockets) = 5);";
 
+// An item's skill option: a weapon with it lends its holder the skill the item table names.
+const char* const kItemSkillSchema =
+    "ALTER TABLE items ADD COLUMN skill INTEGER NOT NULL DEFAULT 0 CHECK (skill BETWEEN 0 AND 1);";
+
 // A character's command, which only the class with it has above 0; an older store's characters of that
 // class get its start (MoveUpCommand).
 const char* const kCommandSchema =
@@ -274,7 +279,7 @@ bool CreateSchema(const std::string& setVersion) {
     for (const char* part : {kSchema, kItemsSchema, kGroundSchema, kStorageSchema, kTogetherSchema, kRelationsSchema,
                              kHelperSchema, kDevCashShopSchema, kGuildNoticeSchema, kLetterBoxSchema,
                              kOptionsSchema, kLuckyCoinSchema, kItemPeriodSchema, kItemOptionsSchema, kCommandSchema,
-                             kDevStorageLockSchema, setVersion.c_str()})
+                             kDevStorageLockSchema, kItemSkillSchema, setVersion.c_str()})
         if (!Exec(part)) return false;
     return true;
 }
@@ -328,10 +333,10 @@ bool MoveUpCommand() {
 // A new item row, within the caller's transaction; an item given away keeps its row's key.
 bool PutItem(const std::string& owner, const DevStoredItem& item) {
     Statement put(
-        "INSERT INTO items (id, owner, place, type, level, durability, expires, excellent, sockets)"
-        " VALUES (NULLIF(?6, 0), ?1, ?2, ?3, ?4, ?5, ?7, ?8, ?9)");
+        "INSERT INTO items (id, owner, place, type, level, durability, expires, excellent, sockets, skill)"
+        " VALUES (NULLIF(?6, 0), ?1, ?2, ?3, ?4, ?5, ?7, ?8, ?9, ?10)");
     put.Text(1, owner).Int(2, item.place).Int(3, item.type).Int(4, item.level).Int(5, item.durability);
-    put.Int(6, item.id).Int(7, item.expires).Int(8, item.excellent);
+    put.Int(6, item.id).Int(7, item.expires).Int(8, item.excellent).Int(10, item.skill ? 1 : 0);
     return put.Blob(9, item.sockets.data(), item.sockets.size()).Run();
 }
 
@@ -374,6 +379,7 @@ bool OpenDevStore(const std::string& path, std::string* error) {
                    (version >= 12 || Exec(kItemOptionsSchema)) &&
                    (version >= 13 || (Exec(kCommandSchema) && MoveUpCommand())) &&
                    (version >= 14 || Exec(kDevStorageLockSchema)) &&
+                   (version >= 15 || Exec(kItemSkillSchema)) &&
                    Exec(setVersion.c_str());
         });
     if (!ok) {
@@ -573,7 +579,8 @@ bool SaveDevCharacterPlaces(const std::vector<DevStoredPlace>& places) {
 
 std::vector<DevStoredItem> LoadDevItems(const std::string& name) {
     std::vector<DevStoredItem> out;
-    Statement q("SELECT place, type, level, durability, id, expires, excellent, sockets FROM items WHERE owner = ?1"
+    Statement q("SELECT place, type, level, durability, id, expires, excellent, sockets, skill FROM items"
+                " WHERE owner = ?1"
                 " ORDER BY place");
     q.Text(1, name);
     while (q.Row()) {
@@ -581,6 +588,7 @@ std::vector<DevStoredItem> LoadDevItems(const std::string& name) {
                            static_cast<int>(q.ColumnInt(2)), static_cast<int>(q.ColumnInt(3)), q.ColumnInt(4),
                            q.ColumnInt(5), static_cast<int>(q.ColumnInt(6))};
         q.ColumnBlob(7, item.sockets.data(), item.sockets.size());
+        item.skill = q.ColumnInt(8) != 0;
         out.push_back(item);
     }
     return out;

@@ -46,6 +46,7 @@ struct DevStoredItem {
     int64_t id = 0;  // its row's key, which moves keep; 0 for an item not in the store yet
     int64_t expires = 0;  // a period item's end, in seconds since 1970; 0 for an item without one
     int excellent = 0;    // the six excellent option bits
+    bool skill = false;   // the skill option: the skill of the item's kind goes with it
     // Its socket bytes as the wire carries them: 255 ends the list, 254 is an empty socket.
     std::array<uint8_t, 5> sockets{{255, 255, 255, 255, 255}};
 };

@@ -97,6 +97,8 @@ bool GiveDevBuff(const std::string& name, int buff, int seconds) {
         LogEvent("buff: %s gets buff %d for %d s", name.c_str(), buff, seconds);
         SendTimer(slot, buff, seconds);
         SendFigures(slot, buff);
+        // The buff is on the hero's body too, which its client and those who see it draw.
+        TellStateAdded(slot, DevPlayerKey(slot), buff);
         TellDevPartyBuff(slot, buff, seconds);
         return true;
     }

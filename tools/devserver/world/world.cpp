@@ -547,6 +547,7 @@ void Teleport(int slot, uint16_t gate, uint8_t x, uint8_t y) {
     p.place.x = x;
     p.place.y = y;
     Remember(p);
+    LogEvent("world: %s teleports to %d,%d", p.name, x, y);
     SendTeleportAnswer(slot, gate);
     RefreshView(slot);
 }
