@@ -172,8 +172,11 @@ TEST(SampleItems, EveryItemCarriedFromTheStartOrSoldInAShopHasATooltipWithAPrice
 }
 
 // The sample town's NPCs carry names in the script of the rest of its texts: a player of the sample set
-// reads every one (Hangul keeps its own test of the font path, with the text context).
+// reads every one (Hangul keeps its own test of the font path, with the text context). The guild keeper
+// keeps his Hangul name: the client opens the guild-creation window only on the keyed line of a speaker
+// of exactly that name.
 TEST(SampleNpcs, EveryNpcNameIsInTheLatinScript) {
+    constexpr int kGuildKeeper = 241;
     std::vector<NpcNameEntry> saved(g_NpcNames, g_NpcNames + MAX_NPC_NAMES);
     const int savedCount = g_NpcNameCount;
     ASSERT_TRUE(LoadNpcNames((std::string(VASK_BINARY_DIR) + "/run/Data/Local/NpcName.txt").c_str()));
@@ -182,6 +185,10 @@ TEST(SampleNpcs, EveryNpcNameIsInTheLatinScript) {
         const NpcNameEntry& n = g_NpcNames[i];
         const bool latin = std::all_of(n.name, n.name + strnlen(n.name, sizeof n.name),
                                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (n.type == kGuildKeeper) {
+            EXPECT_STREQ(n.name, "\xB1\xE6\xB5\xE5 \xB8\xB6\xBD\xBA\xC5\xCD") << "the name the client listens for";
+            continue;
+        }
         EXPECT_TRUE(latin) << "the name of NPC type " << n.type << " is in another script";
     }
     std::copy(saved.begin(), saved.end(), g_NpcNames);
