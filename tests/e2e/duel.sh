@@ -154,8 +154,11 @@ for d in "0 0" "0 -20" "0 20" "-10 -10" "10 10" "0 -40"; do
     set -- $d
     xdotool mousemove --window "$WID" $((AX + $1)) $((AY + $2))
     client_worked 20
+    # Alt stays down until the client has worked past the button's release, as a player's hand lifts it
+    # after the click: the menu opens on the tick the release is seen, while Alt is held.
     xdotool keydown alt
     right_click_at $((AX + $1)) $((AY + $2))
+    client_worked 10
     xdotool keyup alt
     wait_until '[ "$(reached_this_run window 39 -1)" -ge 1 ]' 5 || true
 done
