@@ -113,5 +113,7 @@ for place in "33 115 135 edrin" "42 95 155 refuge" "31 121 121 hunting" "56 141 
     [ "$water" -lt 150000 ] || { keep_logs; fail "world $world is drawn as water ($water pixels)"; }
 done
 keep_logs
+# Every picture the worlds drew had its file (a world's own ground tiles among them).
+no_unloaded_pictures
 close_client
 echo "module_worlds: ok"

@@ -523,6 +523,19 @@ bool BuildWorld(const datakit::BuildContext& ctx, const SampleWorld& w, const Sh
         std::snprintf(name, sizeof(name), "Data\\World%d\\%s.jpg", folder, kTiles[i].file);
         ok &= datakit::WriteContainerPicture(ctx, name, 64, 64, shared.tiles[i]);
     }
+    // The worlds whose client reads a ground tile from a picture with its own alpha get that picture: the
+    // same surface, opaque (drawn with no picture, the tile was white).
+    const struct {
+        int first, last;
+        size_t tile;
+        const char* file;
+    } kAlphaGrounds[] = {{51, 51, 2, "AlphaTileGround01"}, {39, 39, 3, "AlphaTileGround02"},
+                         {45, 50, 4, "AlphaTileGround03"}};
+    for (const auto& a : kAlphaGrounds) {
+        if (w.world < a.first || w.world > a.last) continue;
+        std::snprintf(name, sizeof(name), "Data\\World%d\\%s.tga", folder, a.file);
+        ok &= datakit::WriteContainerPicture(ctx, name, 64, 64, shared.tiles[a.tile], true);
+    }
     // The standing grass of the grass layer (layer 0).
     std::snprintf(name, sizeof(name), "Data\\World%d\\TileGrass01.tga", folder);
     ok &= datakit::WriteContainerPicture(ctx, name, kGrassWidth, kGrassHeight, shared.grass, false, true);
