@@ -37,7 +37,7 @@ notice_ink() { colour_in "$1" "$NOTICE" 255,200,80; }
 # The speaker enters where the listener stands: both where the store has them.
 two_players_enter - - listener_enters speaker_enters
 LISTENER=$OTHER_NAME LISTENER_WID=$OTHER_WID SPEAKER=$NAME
-sleep 2
+client_worked "$CLOCK_TICKS"
 
 # A line said aloud.
 shot_of "$LISTENER_WID" heard_before
@@ -56,7 +56,9 @@ echo "the listener's chat log has $log_n pixels more of a said line's ink, the s
 
 # A whisper: Tab to the name box, the listener's name, Tab back to the line. It reaches the listener's
 # chat log; the dev server sends it to the listener alone and says no line aloud.
-sleep 9  # the balloon of the line is gone
+# The balloon of the line is gone first: its ink over the heroes back to what it was before the line.
+WID=$LISTENER_WID shot_until balloon_gone '[ $(($(balloon_ink balloon_gone) - $(balloon_ink heard_before))) -lt 20 ]' 30 ||
+    { keep_logs; fail "the balloon of the line stays over $SPEAKER"; }
 shot_of "$LISTENER_WID" whisper_before
 xdotool windowfocus --sync "$WID"
 open_chat_input
