@@ -40,8 +40,9 @@ void CSMServer::SetTarget(const uint8_t* record) {
     for (uint32_t& w : m_dwAuth) w = r.Dword();
     m_bTargetSet = 1;
     if (g_iLoginState == 0) return;
+    // The old connection is closed before this returns: the new one is opened at once, with no pause
+    // on the game thread.
     CloseGameConnection();
-    platform::SleepMs(20);
     if (ConnectToServer(m_szAddress, m_wPort)) g_bGameServerConnected = true;
 }
 
