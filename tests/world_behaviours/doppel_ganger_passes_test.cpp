@@ -13,26 +13,13 @@
 #include "support/mesh_passes.h"
 #include "support/sound_rows.h"
 #include "world_behaviours/map_process.h"
-#include "world_behaviours/world_registry_fixture.h"
+#include "world_behaviours/world_mesh_pass_fixture.h"
 
 namespace {
 
-class DoppelGangerPasses : public WorldRegistryTest {
+class DoppelGangerPasses : public WorldMeshPassTest {
 protected:
-    void SetUp() override {
-        WorldRegistryTest::SetUp();
-        meshpass::LoadBoxes(m_Model, 3);
-        m_Model.TextureIds[0] = kOwn;
-        meshpass::LightEvenly(m_Model);
-        meshpass::Install();
-    }
-    void TearDown() override {
-        m_Model.Release();
-        platform::LoadNullGlApi();
-        WorldRegistryTest::TearDown();
-    }
-    static constexpr int kOwn = 31500;
-    BmdModel m_Model;
+    DoppelGangerPasses() : WorldMeshPassTest(3) {}
 };
 
 // Each monster model's mesh passes, and the Doppelganger's body passes of the skill step, in every arena;

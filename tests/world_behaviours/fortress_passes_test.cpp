@@ -13,28 +13,15 @@
 #include "world/world_objects.h"
 #include "world_behaviours/empire_guardian3_map.h"
 #include "world_behaviours/map_process.h"
-#include "world_behaviours/world_registry_fixture.h"
+#include "world_behaviours/world_mesh_pass_fixture.h"
 
 namespace {
 
 using meshpass::Pass;
 
-class FortressPasses : public WorldRegistryTest {
+class FortressPasses : public WorldMeshPassTest {
 protected:
-    void SetUp() override {
-        WorldRegistryTest::SetUp();
-        meshpass::LoadBoxes(m_Model, 5);
-        m_Model.TextureIds[0] = kOwn;
-        meshpass::LightEvenly(m_Model);
-        meshpass::Install();
-    }
-    void TearDown() override {
-        m_Model.Release();
-        platform::LoadNullGlApi();
-        WorldRegistryTest::TearDown();
-    }
-    static constexpr int kOwn = 31500;
-    BmdModel m_Model;
+    FortressPasses() : WorldMeshPassTest(5) {}
 };
 
 using Light = std::array<float, 3>;
