@@ -67,11 +67,14 @@ echo "colours of the town's view: $colours; dark pixels where the move window st
 [ "$dark" -lt 20000 ] || { keep_logs; fail "the move window stayed open after the move ($dark dark pixels)"; }
 # The position strip (207 x 32 layout pixels in the top-left corner) pings the server each second
 # while it is drawn. M opens the move list over it, which hides it; Esc closes the list and gives the
-# strip back: drawn where it was, and pinging again.
+# strip back: drawn where it was, and pinging again. The dev server logs a ping that comes after more
+# than 3 s without one (its log keeps one ping a minute otherwise), so the list stays open for 4 s of
+# the client's time and the strip's first ping after it is logged.
 STRIP=259x40+0+0
 xdotool key m
 shot_until list_again '[ "$(dark_in list_again 170x400+10+30)" -gt 50000 ]' 10 || true
 [ "$(dark_in list_again 170x400+10+30)" -gt 50000 ] || { keep_logs; fail "M did not open the move window again"; }
+client_worked $((4 * CLOCK_TICKS))
 pings=$(dev_count '^gs C1 71 ')
 xdotool key Escape
 wait_dev_more '^gs C1 71 ' "$pings"

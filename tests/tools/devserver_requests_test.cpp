@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "devserver/dev_server.h"
 #include "devserver/request_log.h"
+#include "platform/clock.h"
 #include "support/test_files.h"
 
 namespace {
@@ -381,6 +383,71 @@ TEST(DevServerRequests, AConnectionsKeepAlivesAreLoggedOnceAMinuteAtMost) {
     ForgetDevRequestLogOf(3);
     ForgetDevRequestLogOf(4);
     CloseRequestLog();
+}
+
+// The position strip pings each second while it is drawn and the keep-alive comes every 20 s: each
+// connection's first is logged, then one a minute, and the first after its sender paused for longer than
+// its beat (the strip was hidden and is drawn again), so the log shows pinging start again.
+class DevServerThinnedRequests : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::UseManualClock(5000);
+        ASSERT_TRUE(folder.Create("devserver_thinned"));
+        log = folder.Path() + "/requests.log";
+        ASSERT_TRUE(OpenRequestLog(log));
+        ForgetDevRequestLogOf(3);
+    }
+    void TearDown() override {
+        ForgetDevRequestLogOf(3);
+        CloseRequestLog();
+        platform::ResetClockHooks();
+    }
+    // Whether one more request of the opcode, sent on connection 3, got its line.
+    bool Logged(uint8_t opcode) {
+        std::vector<uint8_t> frame = {0xC1, 0, opcode};
+        if (opcode == 0x0E) frame.insert(frame.end(), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+        frame[1] = static_cast<uint8_t>(frame.size());
+        const size_t before = Lines();
+        DispatchDevRequest(DevServerSide::Game, 3, 0xC1, true, frame.data(), int(frame.size()));
+        return Lines() > before;
+    }
+    size_t Lines() const {
+        const std::string text = test_support::ReadWholeFile(log);
+        return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    }
+    test_support::ScratchFolder folder;
+    std::string log;
+};
+
+TEST_F(DevServerThinnedRequests, EachIsLoggedFirstThenOnceAMinuteAndAgainAfterItsSenderPaused) {
+    struct Step {
+        uint8_t opcode;
+        uint32_t after;
+        bool logged;
+        const char* what;
+    };
+    const Step steps[] = {
+        {0x71, 0, true, "the first ping"},
+        {0x0E, 0, true, "the first keep-alive, beside the pings"},
+        {0x71, 1000, false, "a ping a second later"},
+        {0x71, 3000, false, "a ping after a pause of the beat itself"},
+        {0x71, 3001, true, "a ping after the strip was hidden a while"},
+        {0x71, 1000, false, "the next second's ping"},
+        {0x0E, 20000, false, "the next keep-alive"},
+        {0x0E, 20000, false, "the one after it"},
+        {0x0E, 20000, true, "a keep-alive a minute after the last logged"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        platform::ManualClockAdvance(step.after);
+        EXPECT_EQ(Logged(step.opcode), step.logged);
+    }
+    int logged = 0;
+    for (int second = 0; second < 120; ++second) {
+        platform::ManualClockAdvance(1000);
+        logged += Logged(0x71);
+    }
+    EXPECT_EQ(logged, 2) << "two minutes of pings each second";
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // and the dispatch of a plain request by it.
 #include "devserver/requests.h"
 
-#include <chrono>
+#include <cstdint>
+#include <iterator>
 #include <map>
+#include <utility>
 
 #include "devserver/world/area_skills.h"
 #include "devserver/items/cash_shop.h"
@@ -32,6 +34,7 @@
 #include "devserver/items/mix_requests.h"
 #include "devserver/world/npc_dialogues.h"
 #include "core/packet_reader.h"
+#include "platform/clock.h"
 #include "devserver/social/parties.h"
 #include "devserver/social/party_search.h"
 #include "devserver/world/quests.h"
@@ -264,30 +267,49 @@ const DevRequest* FindDevRequest(DevServerSide side, const uint8_t* frame, int l
 
 namespace {
 
-constexpr uint8_t kKeepAlive = 0x0E;
-constexpr auto kKeepAliveLogGap = std::chrono::seconds(60);
-// When each connection's keep-alive was last logged.
-std::map<int, std::chrono::steady_clock::time_point> s_KeepAliveLogged;
+// Requests a client repeats without end (the keep-alive every 20 s, the position strip's ping every
+// second) made most of the log: each connection's first is logged, then one a minute, and one that
+// comes after a pause longer than its sender's beat, where the sender stopped and began again.
+struct ThinnedRequest {
+    uint8_t opcode;
+    uint32_t pauseMs;
+};
+constexpr ThinnedRequest kThinnedRequests[] = {{0x0E, 60000}, {0x71, 3000}};
+constexpr uint32_t kThinnedLogGapMs = 60000;
+struct ThinnedMarks {
+    uint32_t logged, seen;
+};
+// When each connection's thinned requests were last logged and last seen, by opcode.
+std::map<std::pair<int, uint8_t>, ThinnedMarks> s_ThinnedMarks;
 
-// A connection's first keep-alive, then one a minute: they came every few seconds and made most of the log.
-bool KeepAliveLogDue(int connection) {
-    const auto now = std::chrono::steady_clock::now();
-    const auto it = s_KeepAliveLogged.find(connection);
-    if (it != s_KeepAliveLogged.end() && now - it->second < kKeepAliveLogGap) return false;
-    s_KeepAliveLogged[connection] = now;
-    return true;
+bool RequestLogDue(int connection, uint8_t opcode) {
+    const ThinnedRequest* thinned = nullptr;
+    for (const ThinnedRequest& t : kThinnedRequests)
+        if (t.opcode == opcode) thinned = &t;
+    if (!thinned) return true;
+    const uint32_t now = platform::GetTickCount();
+    const auto [it, first] = s_ThinnedMarks.try_emplace({connection, opcode}, ThinnedMarks{now, now});
+    if (first) return true;
+    ThinnedMarks& marks = it->second;
+    const bool due = now - marks.logged >= kThinnedLogGapMs || now - marks.seen > thinned->pauseMs;
+    marks.seen = now;
+    if (due) marks.logged = now;
+    return due;
 }
 
 }  // namespace
 
-void ForgetDevRequestLogOf(int connection) { s_KeepAliveLogged.erase(connection); }
+void ForgetDevRequestLogOf(int connection) {
+    for (auto it = s_ThinnedMarks.begin(); it != s_ThinnedMarks.end();)
+        it = it->first.first == connection ? s_ThinnedMarks.erase(it) : std::next(it);
+}
 
 void DispatchDevRequest(DevServerSide side, int connection, uint8_t received, bool encrypted, const uint8_t* frame,
                         int length) {
     PacketReader head(frame, length > 0 ? static_cast<size_t>(length) : 0);
     const uint8_t opcode = ReadOpcode(head);
     if (head.Overrun()) return;
-    if (opcode != kKeepAlive || KeepAliveLogDue(connection))
+    if (RequestLogDue(connection, opcode))
         LogRequest(SideName(side), received, frame, length, DevOpcodeHasSubCode(opcode));
     PacketReader fields(frame, static_cast<size_t>(length));
     const DevRequest* request = ReadEntry(side, fields);

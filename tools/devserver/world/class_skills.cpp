@@ -4,6 +4,9 @@
 #include <algorithm>
 
 #include "common/text_rows.h"
+#include "data/items/item_table.h"
+#include "devserver/items/bag.h"
+#include "devserver/store/store.h"
 #include "net/packet_builder.h"
 #include "platform/paths.h"
 #include "devserver/request_log.h"
@@ -15,6 +18,26 @@ constexpr size_t MAX_CLASS_SKILLS = 60;
 constexpr int BASE_CLASSES = 7;
 
 std::vector<uint16_t> s_Skills[BASE_CLASSES];
+
+constexpr int kHands = 2;  // wire slots 0 and 1: the right and the left hand
+
+// The skill an item of the type carries with its skill option; 0 for none (or without the item table).
+int SkillOfKind(int type) {
+    const ItemInfo* table = DevItemTable();
+    return table && type >= 0 && type < MAX_ITEM_TYPES ? table[type].skillNumber : 0;
+}
+
+bool IsWeaponSkill(uint16_t skill) {
+    for (int type = 0; type < MAX_ITEM_TYPES; ++type)
+        if (SkillOfKind(type) == skill) return true;
+    return false;
+}
+
+bool HandCarries(const std::vector<DevStoredItem>& items, uint16_t skill) {
+    for (const DevStoredItem& item : items)
+        if (item.place >= 0 && item.place < kHands && item.skill && SkillOfKind(item.type) == skill) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -43,6 +66,13 @@ void InitDevClassSkills(const std::string& dataDir) {
 std::vector<uint16_t> DevClassSkills(int baseClass) {
     if (baseClass < 0 || baseClass >= BASE_CLASSES) return {};
     return s_Skills[baseClass];
+}
+
+std::vector<uint16_t> DevHeroSkills(int baseClass, const std::vector<DevStoredItem>& items) {
+    std::vector<uint16_t> skills;
+    for (uint16_t skill : DevClassSkills(baseClass))
+        if (!IsWeaponSkill(skill) || HandCarries(items, skill)) skills.push_back(skill);
+    return skills;
 }
 
 void BuildDevSkillList(CStreamPacketEngine& e, const std::vector<uint16_t>& skills) {

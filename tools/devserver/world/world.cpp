@@ -68,6 +68,7 @@ constexpr int MAX_SLOTS = DEV_MAX_SLOTS;
 constexpr uint16_t FIRST_KEY = 0x1234;
 constexpr int VIEW_RANGE = 15;  // tiles each way
 constexpr int EQUIPMENT_SLOTS = DEV_EQUIPMENT_SLOTS;
+constexpr int kHandSlots = 2;  // wire slots 0 and 1: the right and the left hand
 constexpr uint32_t PLACES_WRITE_MS = 1000;  // places are stored at most this often while players move
 constexpr int REACH = 8;                     // tiles each way a tile request or a teleport may go
 
@@ -137,6 +138,7 @@ const Place& KeptPlace(const Player& p) {
 void Remember(const Player& p) { s_Places[p.name] = KeptPlace(p); }
 
 int BaseClassOf(int slot, const std::string& name);
+void SendSkillList(int slot, const std::vector<DevStoredItem>& items);
 
 bool InView(const Player& a, const Player& b) {
     return a.inWorld && b.inWorld && a.place.world == b.place.world && std::abs(a.place.x - b.place.x) <= VIEW_RANGE &&
@@ -396,9 +398,7 @@ void Join(int slot, const std::string& name) {
     SendCharacterInfo(slot);
     TellDevSky(slot);
     SendInventoryList(slot, items);
-    CStreamPacketEngine skills;
-    BuildDevSkillList(skills, DevClassSkills(BaseClassOf(slot, name)));
-    Send(slot, skills);
+    SendSkillList(slot, items);
     SendDevHeroOptions(slot);
     SendDevMasterState(slot);
     SendDevHelperSettings(slot);
@@ -876,6 +876,9 @@ void EquipmentMove(int slot, uint8_t fromWindow, uint8_t fromSlot, const uint8_t
         ShowWornChange(slot, fromSlot, kEmptySlot);
     }
     if (on) ShowWornChange(slot, toSlot, item);
+    // A weapon's skill comes and goes with the weapon in hand.
+    if ((fromWindow == 0 && fromSlot < kHandSlots) || (on && toSlot < kHandSlots))
+        SendSkillList(slot, LoadDevItems(s_Players[slot].name));
 }
 
 // The base class of the character of the slot's account; -1 when it has none of the name.
@@ -883,6 +886,13 @@ int BaseClassOf(int slot, const std::string& name) {
     for (const DevCharacter& c : LoadDevCharacters(DevConnectionAccount(slot)))
         if (c.name == name) return c.serverClass >> 5;
     return -1;
+}
+
+// C1 F3 11: the hero's skills with the items it holds.
+void SendSkillList(int slot, const std::vector<DevStoredItem>& items) {
+    CStreamPacketEngine skills;
+    BuildDevSkillList(skills, DevHeroSkills(BaseClassOf(slot, s_Players[slot].name), items));
+    Send(slot, skills);
 }
 
 // A move within the inventory window: the item the store holds at the source goes to a free equipment slot
