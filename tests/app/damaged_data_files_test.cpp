@@ -1,4 +1,4 @@
-// Every data table the start-up opens, missing or damaged (cut short, cut by one byte, one byte flipped):
+// Every data file the client reads, missing or damaged (cut short, cut by one byte, one byte flipped):
 // the client says which file, in a box or a log line, and reads nothing past what the file held.
 #include <gtest/gtest.h>
 
@@ -191,9 +191,10 @@ protected:
 };
 
 // A flipped byte of a file without a compared checksum is data to the client, so it is not looked for:
-// Dialog, movereq, Quest, SocketItem, Text, the quest texts, Gate, MonsterSkill and ServerList carry no
-// checksum, Skill and Filter carry one that is not compared, the key files, NpcName.txt and ItemPrice.txt
-// none; a text list cut short (NpcName.txt, ItemPrice.txt) lacks its closing end word.
+// Dialog, movereq, Quest, SocketItem, Text, the quest texts, Gate, MonsterSkill, ServerList, Mix, Mix2,
+// Slide, the add-option, set-option and harmony tables and the camera tour carry no checksum, Skill and
+// Filter carry one that is not compared, Main.bmd, the key files and the text lists none; a text list cut
+// short (NpcName.txt, ItemPrice.txt, BuffIcon.bmd, MiniMap.bmd) lacks its closing end word.
 TEST_F(DamagedDataFiles, EveryStartupFileSaysWhichFileIsMissingOrDamagedAndHowBadItIs) {
     const Loader loaders[] = {
         {"Data\\Local\\Dialog.bmd", [] { LoadDialogTable("Data\\Local\\Dialog.bmd"); }, BOX, BOX, false, false},
