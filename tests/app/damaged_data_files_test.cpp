@@ -64,13 +64,13 @@ namespace {
 enum Say { BOX, LINE, NOTHING_TO_FIND };
 
 struct Loader {
-    const char* file;  // as the client names it
+    const char* file;  // the path the client opens
     std::function<void()> load;
     Say missing;
-    Say cut;       // cut to half or by one byte
-    bool checked;  // the file carries a checksum the client compares, so a flipped byte is found
+    Say cut;        // cut to half or by one byte
+    bool checked;   // the file carries a checksum the client compares, so a flipped byte is found
     bool textList;  // a text list closed by its end word: one byte short loses only the line end after it
-    const char* named = nullptr;  // when the client names it otherwise than by the path it opens
+    const char* named = nullptr;  // where the client names it otherwise than by that path
 };
 
 enum Damage { MISSING, HALF, ONE_BYTE_SHORT, FLIPPED };
@@ -430,71 +430,74 @@ int WorldOfFolder(const std::string& folder) {
 // client names each in a line or a box, as it names that kind, through the loader of that kind. The
 // tables of Data\Local, the tunes and the key files are the tests' above.
 TEST_F(DamagedAssetFiles, EveryModelPictureTerrainFileAndSoundOfTheRunFolderCutShortIsNamed) {
+    using Load = std::function<void(const RunFile&)>;
+    using Named = std::function<std::string(const RunFile&)>;
+    // A file is of the first kind whose folder, stem and extension it starts with, has and ends with.
     struct Kind {
         const char* what;
-        std::function<bool(const RunFile&)> takes;
-        std::function<void(const RunFile&)> load;
-        std::function<std::string(const RunFile&)> named;  // as the client names the file
+        const char* under;  // folder
+        const char* stem;   // the stem's start
+        const char* ext;
+        Load load;    // none: the tables of the tests above
+        Named named;  // as the client names the file
+        std::vector<Damage> found;
     };
-    const auto byPath = [](const RunFile& f) { return f.path; };
-    const auto byPathWithoutExt = [](const RunFile& f) { return f.folder + f.stem; };
-    const auto inWorld = [](const RunFile& f) { return StartsWith(f.folder, "Data\\World"); };
+    const Named byPath = [](const RunFile& f) { return f.path; };
+    const Named byPathWithoutExt = [](const RunFile& f) { return f.folder + f.stem; };
+    const Load picture = [](const RunFile& f) {
+        LoadBitmap((f.underData + (f.ext == "OZT" ? ".tga" : ".jpg")).c_str(), kPictureId, GL_LINEAR, GL_REPEAT,
+                   false);
+        DeleteBitmap(kPictureId, true);
+    };
+    const Load sound = [](const RunFile& f) {
+        LoadSoundEffect(MAX_SOUND_SLOTS - 1, f.path.c_str(), 1, false);
+        ReleaseSoundEffect(MAX_SOUND_SLOTS - 1);
+    };
+    const std::vector<Damage> cuts = {HALF, ONE_BYTE_SHORT};
     const Kind kinds[] = {
-        {"terrain light", [&](const RunFile& f) { return inWorld(f) && f.ext == "OZJ" && StartsWith(f.stem, "TerrainLight"); },
-         [](const RunFile& f) { OpenTerrainLight((f.underData + ".jpg").c_str()); }, byPathWithoutExt},
-        {"terrain height", [&](const RunFile& f) { return inWorld(f) && f.ext == "OZB" && f.stem == "TerrainHeight"; },
+        {"terrain light", "Data\\World", "TerrainLight", "OZJ",
+         [](const RunFile& f) { OpenTerrainLight((f.underData + ".jpg").c_str()); }, byPathWithoutExt, cuts},
+        {"terrain height", "Data\\World", "TerrainHeight", "OZB",
          [](const RunFile& f) {
              OpenTerrainHeightFile((f.underData + ".bmp").c_str(), UsesExtendedHeightMap(g_MapManager.WorldActive));
          },
-         byPathWithoutExt},
-        {"tile layers", [&](const RunFile& f) { return inWorld(f) && f.ext == "MAP"; },
-         [](const RunFile& f) { OpenTerrainMapping(f.path.c_str()); }, byPath},
-        {"attributes", [&](const RunFile& f) { return inWorld(f) && f.ext == "ATT"; },
-         [](const RunFile& f) { OpenTerrainAttribute(f.path.c_str()); }, byPath},
-        {"world objects", [&](const RunFile& f) { return inWorld(f) && f.ext == "OBJ"; },
-         [](const RunFile& f) { OpenWorldObjects(f.path.c_str()); }, byPath},
-        {"JPEG picture", [](const RunFile& f) { return f.ext == "OZJ"; },
-         [](const RunFile& f) {
-             LoadBitmap((f.underData + ".jpg").c_str(), kPictureId, GL_LINEAR, GL_REPEAT, false);
-             DeleteBitmap(kPictureId, true);
-         },
-         byPathWithoutExt},
-        {"TGA picture", [](const RunFile& f) { return f.ext == "OZT"; },
-         [](const RunFile& f) {
-             LoadBitmap((f.underData + ".tga").c_str(), kPictureId, GL_LINEAR, GL_REPEAT, false);
-             DeleteBitmap(kPictureId, true);
-         },
-         byPathWithoutExt},
-        {"model", [](const RunFile& f) { return f.ext == "BMD" && !StartsWith(f.folder, "Data\\Local\\"); },
+         byPathWithoutExt, cuts},
+        {"tile layers", "Data\\World", "", "MAP", [](const RunFile& f) { OpenTerrainMapping(f.path.c_str()); },
+         byPath, cuts},
+        {"attributes", "Data\\World", "", "ATT", [](const RunFile& f) { OpenTerrainAttribute(f.path.c_str()); },
+         byPath, cuts},
+        {"world objects", "Data\\World", "", "OBJ", [](const RunFile& f) { OpenWorldObjects(f.path.c_str()); },
+         byPath, cuts},
+        {"JPEG picture", "Data\\", "", "OZJ", picture, byPathWithoutExt, cuts},
+        {"TGA picture", "Data\\", "", "OZT", picture, byPathWithoutExt, cuts},
+        {"table", "Data\\Local\\", "", "BMD", nullptr, nullptr, {}},
+        {"model", "Data\\", "", "BMD",
          [](const RunFile& f) {
              g_LoadData.OpenModel(MODEL_ITEM, f.folder.c_str(), f.stem.c_str());
              g_ModelTable[MODEL_ITEM].Release();
          },
-         [](const RunFile& f) { return f.stem + ".bmd"; }},
-        {"sound", [](const RunFile& f) { return StartsWith(f.folder, "Data\\Sound\\") && (f.ext == "WAV" || f.ext.empty()); },
-         [](const RunFile& f) {
-             LoadSoundEffect(MAX_SOUND_SLOTS - 1, f.path.c_str(), 1, false);
-             ReleaseSoundEffect(MAX_SOUND_SLOTS - 1);
-         },
-         byPath},
+         [](const RunFile& f) { return f.stem + ".bmd"; }, cuts},
+        {"sound", "Data\\Sound\\", "", "WAV", sound, byPath, cuts},
+        {"sound named without .wav", "Data\\Sound\\", "", "", sound, byPath, cuts},
     };
     std::map<std::string, int> walked;
     std::vector<std::string> silent;
     for (const RunFile& f : ListRunFolderFiles()) {
         const Kind* kind = nullptr;
         for (const Kind& k : kinds)
-            if (!kind && k.takes(f)) kind = &k;
-        if (!kind) continue;
+            if (!kind && StartsWith(f.folder, k.under) && StartsWith(f.stem, k.stem) && f.ext == k.ext) kind = &k;
+        if (!kind || !kind->load) continue;
         ++walked[kind->what];
-        if (inWorld(f)) g_MapManager.WorldActive = WorldOfFolder(f.folder);
-        for (Damage d : {HALF, ONE_BYTE_SHORT}) {
+        if (StartsWith(f.folder, "Data\\World")) g_MapManager.WorldActive = WorldOfFolder(f.folder);
+        for (Damage d : kind->found) {
             Spoil(f.path.c_str(), d);
             if (!LoadNamesFile([&] { kind->load(f); }, kind->named(f), nullptr))
                 silent.push_back(f.path + " " + DamageName(d) + " (" + kind->what + ")");
         }
         Restore();
     }
-    for (const Kind& k : kinds) EXPECT_GT(walked[k.what], 0) << k.what;
+    for (const Kind& k : kinds)
+        if (k.load) EXPECT_GT(walked[k.what], 0) << k.what;
     std::string list;
     for (const std::string& s : silent) list += "\n  " + s;
     EXPECT_TRUE(silent.empty()) << silent.size() << " damaged files loaded without a word:" << list;
