@@ -214,6 +214,15 @@ void DestroySound() {
     platform::MusicDestroy();
 }
 
+bool LoadClientInfoOrSay() {
+    if (LoadClientInfo(CLIENT_INFO_FILE)) return true;
+    g_ErrorReport.Write("Main.bmd read error\r\n");
+    // The log may lie in a folder nobody looks at: say on the terminal what was missed.
+    std::fprintf(stderr, "vask-client: cannot read Data/Local/Main.bmd: start the client from its run folder, "
+                         "the folder that holds Data/ and vask-client\n");
+    return false;
+}
+
 int WinMain(const char* commandLine, int showCommand) {
     // The lower layers call up through what is registered here, the fatal path from the first load on.
     InstallClientHooks();
@@ -227,13 +236,7 @@ int WinMain(const char* commandLine, int showCommand) {
     SetCrashHandlers();
     SetAbortHandler();
 
-    if (!LoadClientInfo(CLIENT_INFO_FILE)) {
-        g_ErrorReport.Write("Main.bmd read error\r\n");
-        // The log may lie in a folder nobody looks at: say on the terminal what was missed.
-        std::fprintf(stderr, "vask-client: cannot read Data/Local/Main.bmd: start the client from its run folder, "
-                             "the folder that holds Data/ and vask-client\n");
-        return START_FAILED;
-    }
+    if (!LoadClientInfoOrSay()) return START_FAILED;
     g_SocketClient.InitStreamTransform();
 
     char exeName[260];

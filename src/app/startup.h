@@ -30,6 +30,9 @@ bool OpenOwnExecutable(const char* name);
 // The packet keys from Data\Enc1.dat and Data\Dec2.dat; a missing or refused file fails as a damaged
 // table does (line, box naming it, the window's destroy) and gives false.
 bool LoadPacketKeys();
+// The client-info block from CLIENT_INFO_FILE; a file missing or too short for it is said in the log
+// (and on the terminal) and gives false.
+bool LoadClientInfoOrSay();
 void CloseOwnExecutable();
 // The run header: banner, version line, time and the system-information block.
 void WriteRunHeader(const char* versionText, const uint16_t version[4]);

@@ -35,12 +35,18 @@ void ReportTableFileFailure(const char* format, const char* fileName);
 void ReportDataFileNotFound(const char* name);
 // Reads a whole data file; a missing one is reported with ReportDataFileNotFound(reportName).
 bool ReadDataFileOrReport(const char* path, const char* reportName, std::vector<uint8_t>& out);
-// Makes a table and fills it from its file with LoadFromBytes; a missing file leaves it empty.
+// A file that the client keeps as far as it was read, shorter than its layout: one log line names it and
+// what was kept. True when it was short.
+bool ReportShortDataFile(const char* fileName, size_t got, size_t wanted, const char* unit = "bytes");
+// Makes a table and fills it from its file with LoadFromBytes; a missing file leaves it empty, one shorter
+// than its `wanted` bytes keeps the whole records it held and is named in the log.
 template <class Table>
-Table* CreateTableFromDataFile(const char* path, const char* reportName) {
+Table* CreateTableFromDataFile(const char* path, const char* reportName, size_t wanted) {
     Table* table = new Table();
     std::vector<uint8_t> file;
-    if (ReadDataFileOrReport(path, reportName, file)) table->LoadFromBytes(file.data(), file.size());
+    if (!ReadDataFileOrReport(path, reportName, file)) return table;
+    table->LoadFromBytes(file.data(), file.size());
+    ReportShortDataFile(path, file.size(), wanted);
     return table;
 }
 extern const char* const TABLE_FILE_NOT_EXIST;
@@ -53,9 +59,6 @@ extern const char* const TABLE_FILE_CORRUPTED;
 bool LoadScrambledRecords(const char* fileName, int count, size_t size, void (*descramble)(uint8_t*, int),
                           const std::function<void(int, const uint8_t*)>& store, size_t trailer = 0);
 
-// A file that the client keeps as far as it was read, shorter than its layout: one log line names it and
-// what was kept. True when it was short.
-bool ReportShortDataFile(const char* fileName, size_t got, size_t wanted, const char* unit = "bytes");
 // A file whose absence the client lives with: one log line names it and says what stays empty.
 void ReportUnreadDataFile(const char* fileName, const char* kept);
 // The log line of a list file that ends before its closing word (cut short): "%s - File cut short; %s.".

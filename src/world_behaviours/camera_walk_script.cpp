@@ -6,6 +6,7 @@
 #include "core/math_3d.h"
 #include "core/packet_reader.h"
 #include "core/random.h"
+#include "data/table_file.h"
 #include "platform/paths.h"
 
 namespace {
@@ -31,8 +32,14 @@ CCameraWalkScript* CCameraWalkScript::GetInstance() {
 bool CCameraWalkScript::Load(const char* path) {
     *this = CCameraWalkScript();
     std::vector<uint8_t> bytes;
-    if (!platform::ReadFileBytes(path, bytes)) return false;
-    return LoadFromBytes(bytes.data(), bytes.size());
+    // The world is entered without a tour either way; the log says why.
+    if (!platform::ReadFileBytes(path, bytes)) {
+        ReportUnreadDataFile(path, "the camera tour stays empty");
+        return false;
+    }
+    if (LoadFromBytes(bytes.data(), bytes.size())) return true;
+    ReportUnreadDataFile(path, "no tour head or fewer way points than it counts, the camera tour stays empty");
+    return false;
 }
 
 bool CCameraWalkScript::LoadFromBytes(const uint8_t* data, size_t size) {

@@ -22,7 +22,8 @@ public:
     static constexpr size_t kRecordSize = 28;
 
     static CCameraWalkScript* GetInstance();
-    // Refuses a missing file, a wrong magic and a count the file does not hold: the tour stays empty.
+    // Refuses a missing file, a wrong magic and a count the file does not hold: the tour stays empty and
+    // the log names the file.
     bool Load(const char* path);
     // Reads the script from bytes already in memory, as Load does from the file.
     bool LoadFromBytes(const uint8_t* data, size_t size);

@@ -110,5 +110,6 @@ void JewelHarmonyInfo::GetItemOption(HarmonyOptionEffect* effect, const ITEM* it
 
 JewelHarmonyInfo* CreateJewelHarmonyInfo() {
     return CreateTableFromDataFile<JewelHarmonyInfo>("Data\\Local\\JewelOfHarmonyOption.bmd",
-                                                     "JewelOfHarmonyOption.bmd && JewelOfHarmonySmelt.bmd");
+                                                     "JewelOfHarmonyOption.bmd && JewelOfHarmonySmelt.bmd",
+                                                     HARMONY_FILE_BLOCK);
 }

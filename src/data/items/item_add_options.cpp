@@ -69,7 +69,8 @@ void ItemAddOptioninfo::BuildOptionText(std::vector<std::string>& lines, int typ
 }
 
 ItemAddOptioninfo* CreateItemAddOptionInfo() {
-    return CreateTableFromDataFile<ItemAddOptioninfo>("Data\\Local\\ItemAddOption.bmd", "Data\\Local\\ItemAddOption.bmd");
+    return CreateTableFromDataFile<ItemAddOptioninfo>("Data\\Local\\ItemAddOption.bmd", "Data\\Local\\ItemAddOption.bmd",
+                                                      MAX_ITEM_TYPES * ADD_OPTION_RECORD_FILE_SIZE);
 }
 
 int GetAddOptionValue(int type) { return g_pItemAddOptioninfo ? g_pItemAddOptioninfo->GetOption(type).primaryValue : 0; }

@@ -115,6 +115,8 @@ bool CSItemOption::OpenItemSetOption(const char* fileName) {
     std::vector<uint8_t> file;
     if (!ReadTableFile(fileName, file)) return false;
     LoadSetOptionFromBytes(file.data(), file.size());
+    // The records and the unchecked word after them; a shorter file's missing bytes read as zero.
+    ReportShortDataFile(fileName, file.size(), SET_OPTION_FILE_BLOCK + 4);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "core/render_state.h"
 #include "core/screen_size.h"
 #include "data/mem_script.h"
+#include "data/table_file.h"
 #include "data/text_format.h"
 #include "platform/gl_api.h"
 #include "ui/classic/interface_drawing.h"
@@ -43,11 +44,16 @@ void CopyText(char (&out)[N], const char* text) {
 }
 }  // namespace
 
-bool ReadBuffIcons(CMemScript& script, std::map<int, BuffIconInfo>& table) {
+bool ReadBuffIcons(CMemScript& script, std::map<int, BuffIconInfo>& table, bool* cut) {
+    if (cut) *cut = false;
     try {
         for (;;) {
             const int kind = script.ReadToken();
-            if (kind == MEMSCRIPT_END || std::strcmp(script.TokenString(), "end") == 0) break;
+            if (kind == MEMSCRIPT_END) {
+                if (cut) *cut = true;
+                break;
+            }
+            if (std::strcmp(script.TokenString(), "end") == 0) break;
             BuffIconInfo info = {};
             info.buffId = script.TokenInt();
             CopyText(info.name, script.ReadString());
@@ -101,7 +107,11 @@ void CNewUIBuffWindow::LoadBuffIcons(const char* path) {
         return;
     }
     m_IconTable.clear();
-    if (!ReadBuffIcons(*script, m_IconTable)) ShowScriptError(script.get(), "%s", script->LastErrorText());
+    bool cut = false;
+    if (!ReadBuffIcons(*script, m_IconTable, &cut))
+        ShowScriptError(script.get(), "%s", script->LastErrorText());
+    else if (cut)
+        ReportCutDataFile(path, "the buff texts read are kept");
 }
 
 bool CNewUIBuffWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {

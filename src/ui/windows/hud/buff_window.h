@@ -32,8 +32,9 @@ struct BuffIconInfo {
 };
 
 // Reads the records of an opened icon file into the table (a buff met again keeps its first record).
-// False when reading ran out of time; what was read stays.
-bool ReadBuffIcons(CMemScript& script, std::map<int, BuffIconInfo>& table);
+// False when reading ran out of time; what was read stays. *cut tells a file that ended before its end
+// word (its last record may be cut too).
+bool ReadBuffIcons(CMemScript& script, std::map<int, BuffIconInfo>& table, bool* cut = nullptr);
 // The time text of a tooltip for the seconds left; empty for none.
 std::string FormatBuffTimeLeft(int32_t seconds);
 // Where the row starts for the free width beside the open side windows.

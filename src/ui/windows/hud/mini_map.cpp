@@ -15,6 +15,7 @@
 #include "core/render_state.h"
 #include "data/object_records.h"
 #include "data/party_list.h"
+#include "data/table_file.h"
 #include "data/world_number.h"
 #include "net/packet_builder.h"
 #include "platform/clock.h"
@@ -147,9 +148,10 @@ void CNewUIMiniMap::Release() {
     CNewUIEmptyWindow::Release();
 }
 
-void ReadMiniMapEntries(FILE* file, std::vector<MINIMAP_ENTRY>* entries) {
+bool ReadMiniMapEntries(FILE* file, std::vector<MINIMAP_ENTRY>* entries) {
     for (;;) {
-        if (GetMiniMapToken(file) == 2 || std::strcmp(g_MiniMapTokenText, "end") == 0) break;
+        if (GetMiniMapToken(file) == 2) return false;
+        if (std::strcmp(g_MiniMapTokenText, "end") == 0) return true;
         MINIMAP_ENTRY e = {};
         e.world = static_cast<int>(g_MiniMapTokenNumber);
         e.kind = static_cast<int>(ReadNumberToken(file));
@@ -172,7 +174,7 @@ void CNewUIMiniMap::LoadMiniMapData(const char* path) {
         platform::ShowMessageBox(path, "MiniMap.bmd load error!", 0);
         return;
     }
-    ReadMiniMapEntries(file, &m_Entries);
+    if (!ReadMiniMapEntries(file, &m_Entries)) ReportCutDataFile(path, "the places read are kept");
     std::fclose(file);
 }
 

@@ -67,7 +67,8 @@ private:
     bool m_bOpened = false;
 };
 
-// The places of a mini-map file, from its read position to "end" or the end of the file.
-void ReadMiniMapEntries(FILE* file, std::vector<MINIMAP_ENTRY>* entries);
+// The places of a mini-map file, from its read position to "end" or the end of the file; false when the
+// file ended before its end word (cut short: its last place may be cut too).
+bool ReadMiniMapEntries(FILE* file, std::vector<MINIMAP_ENTRY>* entries);
 // Where a tile stands on the mini map (the hero's and the party's icons).
 void PlaceMiniMapTile(int tileX, int tileY, double* screenX, double* screenY);
