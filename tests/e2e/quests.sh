@@ -80,7 +80,7 @@ open_quest() {
     done
     wait_dev_more "^# quest: $NAME takes quest 00020001\$" "$1"
     xdotool mousemove --window "$WID" 400 580
-    shot_until "$2" '[ "$(region_change "before_$2" "$2" 237x536+325+0)" -gt 20000 ]' 10 ||
+    shot_until "$2" '[ "$(region_change "before_$1" "$1" 237x536+325+0)" -gt 20000 ]' 10 ||
         { keep_logs; fail "the quest's window is not drawn"; }
 }
 # The option at layout row y $1 of the quest's window, once the next button showed the options (rows
@@ -88,7 +88,7 @@ open_quest() {
 choose_option() {
     shot "before_options_$2"
     click_at $NEXT
-    shot_until "options_$2" '[ "$(region_change "before_options_$2" "options_$2" 212x55+339+252)" -gt 200 ]' 10 ||
+    shot_until "options_$2" '[ "$(region_change "before_$1" "$1" 212x55+339+252)" -gt 200 ]' 10 ||
         { keep_logs; fail "the quest's options are not shown"; }
     press_until "$(layout_point 355 "$1")" "$3"
 }
