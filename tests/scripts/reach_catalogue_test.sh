@@ -29,9 +29,11 @@ printf 'game 241 1\neffect 283 -1\neffect 283 2\neffect 1 -1\nparticle 32146 0\n
     >"$DIR/runs/a.txt"
 printf 'effect 292 0\n' >"$DIR/runs/b.txt"
 OUT=$("$PYTHON" "$SCRIPT" "$DIR/runs" --catalogue "$DIR/catalogue.txt" 2>&1) || fail "the report failed: $OUT"
-echo "$OUT" | grep -qx "effects reached 2 of $effects" || fail "effects not counted against the catalogue: $OUT"
-echo "$OUT" | grep -qx "particles reached 1 of $particles" || fail "a type's two sub-types counted twice: $OUT"
-echo "$OUT" | grep -qx "ribbons reached 1 of $ribbons" || fail "ribbons not counted: $OUT"
+# The types tests/e2e/unreachable.txt gives a reason for are counted beside the total.
+LEFT='( \([0-9]+ left out with a reason\))?'
+echo "$OUT" | grep -Eqx "effects reached 2 of $effects$LEFT" || fail "effects not counted against the catalogue: $OUT"
+echo "$OUT" | grep -Eqx "particles reached 1 of $particles$LEFT" || fail "a type's two sub-types counted twice: $OUT"
+echo "$OUT" | grep -Eqx "ribbons reached 1 of $ribbons$LEFT" || fail "ribbons not counted: $OUT"
 echo "$OUT" | grep -Eq "^reached 1 of [0-9]+$" || fail "effect types entered the handlers' total: $OUT"
 echo "$OUT" | grep -E "^effect +\| 1 +\| +\| effect type \(not catalogued\)" >/dev/null ||
     fail "a made type the catalogue lacks is not kept as evidence"

@@ -274,3 +274,47 @@ TEST(SampleCreatures, TheGuildMarkBoneShowsTheMarkFaceUpOverTheHead) {
     }
     skeleton.Release();
 }
+
+// The bodies whose deaths throw pieces from their bones have every bone the client throws them from (the
+// highest of each, and the statue's glow and fall), each extra one still on a joint of the body; those
+// that burst from their first mesh's corners have that mesh cut into enough boxes that a burst of one
+// chance in fifty a corner makes its pieces.
+TEST(SampleCreatures, BodiesThatBreakApartHaveTheBonesAndCornersOfTheirPieces) {
+    const struct {
+        const char* file;
+        int bones, firstMeshTriangles, actions;
+    } cases[] = {
+        {"Monster/Monster134.bmd", 99, 1, 7},   // the totem golem: bone 98
+        {"Monster/Monster140.bmd", 40, 1, 7},   // the shadow pawn: bone 39
+        {"Monster/Monster141.bmd", 40, 1, 7},   // the shadow knight
+        {"Monster/Monster142.bmd", 40, 1, 7},   // the shadow rock
+        {"Monster/Monster204.bmd", 40, 1, 7},   // the later shadow rock
+        {"Monster/Monster148.bmd", 46, 1, 7},   // the ice giant: bone 45
+        {"Monster/Monster161.bmd", 71, 1, 7},   // the red assassin: bone 70
+        {"Monster/Monster162.bmd", 71, 1, 7},   // the green one
+        {"Npc/songsom.bmd", 15, 1, 7},          // the temple statue: bone 14, its fall
+        {"Monster/Monster61.bmd", 1, 96, 7},    // the stone coffin
+        {"Monster/Monster62.bmd", 1, 190, 7},   // the gate
+        {"Monster/Monster74.bmd", 1, 190, 7},   // the castle gate
+        {"Monster/Monster83.bmd", 1, 280, 7},   // the fire giant
+        {"Monster/Monster85.bmd", 1, 280, 7},   // the poison golem
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        BmdModel m;
+        ASSERT_TRUE(LoadModel(c.file, m));
+        EXPECT_GE(m.BoneCount, c.bones);
+        EXPECT_GE(m.ActionCount, c.actions);
+        ASSERT_GE(m.MeshCount, 1);
+        EXPECT_GE(m.Meshes[0].TriangleCount, c.firstMeshTriangles);
+        for (int b = 8; b < m.BoneCount; ++b) {
+            const BmdBone& bone = m.Bones[b];
+            ASSERT_FALSE(bone.Dummy);
+            ASSERT_GE(bone.Parent, 0);
+            EXPECT_FALSE(m.Bones[bone.Parent].Dummy);
+            for (int a = 0; a < m.ActionCount; ++a)
+                for (int i = 0; i < 3; ++i) EXPECT_EQ(bone.Keys[a].Positions[0][i], 0.0f);
+        }
+        m.Release();
+    }
+}

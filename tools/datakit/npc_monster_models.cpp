@@ -1,6 +1,7 @@
 // Sample data: a body for every monster look and NPC row opened on demand: monsters of a few body
 // plans in warm colours, moving in each of their actions; the townsfolk NPCs standing figures in cool
 // ones; the rest small props.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,8 @@ struct Body {
     BodyPlan plan;
     float scale;
     int rgb[3];
+    int bones = 0;  // at least this many bones (0: the plan's own)
+    int boxes = 1;  // the boxes its first mesh is cut into
 };
 
 // A warm colour from red-orange to yellow, lighter or darker by the look.
@@ -68,9 +71,33 @@ std::map<int, Body> ReadCreatures(const BuildContext& ctx, bool* ok) {
         }
         if (b.scale <= 0.0f) b.scale = 1.0f;
         for (int i = 0; i < 3; ++i) b.rgb[i] = std::atoi(row[3 + i].c_str());
+        if (row.size() > 6) b.bones = std::atoi(row[6].c_str());
+        if (row.size() > 7) b.boxes = std::max(1, std::atoi(row[7].c_str()));
         out[std::atoi(row[0].c_str())] = b;
     }
     return out;
+}
+
+// The first mesh's box cut into `count` slices along z, one box each: a body that bursts into a spray
+// from its first mesh's corners sprays that many times as much.
+void SliceFirstMesh(ModelSource& m, int count) {
+    if (count <= 1 || m.Meshes.empty() || m.Meshes[0].Vertices.empty()) return;
+    ModelSource::Mesh& mesh = m.Meshes[0];
+    float low[3], high[3];
+    for (int c = 0; c < 3; ++c) low[c] = high[c] = mesh.Vertices[0].Position[c];
+    for (const BmdVertex& v : mesh.Vertices)
+        for (int c = 0; c < 3; ++c) low[c] = std::min(low[c], v.Position[c]), high[c] = std::max(high[c], v.Position[c]);
+    const int16_t bone = mesh.Vertices[0].Node;
+    ModelSource::Mesh sliced;
+    sliced.TextureSlot = mesh.TextureSlot;
+    sliced.TextureName = mesh.TextureName;
+    const float step = (high[2] - low[2]) / static_cast<float>(count);
+    for (int i = 0; i < count; ++i) {
+        const float centre[3] = {(low[0] + high[0]) / 2, (low[1] + high[1]) / 2, low[2] + step * (i + 0.5f)};
+        const float half[3] = {(high[0] - low[0]) / 2, (high[1] - low[1]) / 2, step / 2};
+        AppendBox(sliced, centre, half, bone);
+    }
+    mesh = sliced;
 }
 
 // folder under "Data\", model file, texture name of its mesh; the look of a monster body (from 1),
@@ -124,6 +151,10 @@ std::vector<ModelFile> Files() {
 }
 
 constexpr int kSiegeGuardStoneLook = 75;
+// The temple's statue is struck down as a monster is: it plays the fall (action 6) and bursts from its
+// bone 13, a glow on its bone 14.
+const char* const kStatueStem = "songsom";
+constexpr int kStatueBones = 15;
 
 // A skin of the colour: a fine checker of it and a shade darker, so the faces read under light.
 constexpr int kSkinSize = 32;
@@ -154,6 +185,8 @@ bool BuildNpcMonsterModels(const BuildContext& ctx) {
         if (f.Look > 0) {
             const Body b = LookBody(creatures, f.Look);
             m = FigureModel(stem, MonsterActionKinds(kMonsterActions), f.Texture, b.scale, b.plan);
+            AddAnchorBones(m, b.bones);
+            SliceFirstMesh(m, b.boxes);
             ok &= WriteContainerPicture(ctx, "Data\\" + f.Folder + f.Texture, kSkinSize, kSkinSize, Skin(b.rgb));
             // In the siege world the guard stone's body reads its skin from that world's object folder.
             if (f.Look == kSiegeGuardStoneLook)
@@ -163,6 +196,10 @@ bool BuildNpcMonsterModels(const BuildContext& ctx) {
         } else {
             m = MakeStillBoxModel(stem, centre, half, f.Texture);
             if (stem == "to3gate") AddStillAction(m, kGestureKeys);
+            if (stem == kStatueStem) {
+                while (m.Actions.size() < static_cast<size_t>(kMonsterActions)) AddStillAction(m, 2);
+                AddAnchorBones(m, kStatueBones);
+            }
         }
         ok &= WriteOut(ctx, ("Data\\" + f.Folder + f.File).c_str(), WriteModelFile(m, 12));
         if (f.Look > 0) continue;

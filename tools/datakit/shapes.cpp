@@ -521,6 +521,24 @@ ModelSource FigureModel(const std::string& name, const std::vector<int>& kinds, 
     return FigureOfParts(name, kinds, texture, scale, plan, PlanParts(plan));
 }
 
+void AddAnchorBones(ModelSource& m, int count) {
+    std::vector<int16_t> joints;
+    for (size_t b = 0; b < m.Bones.size(); ++b)
+        if (!m.Bones[b].Dummy) joints.push_back(static_cast<int16_t>(b));
+    if (joints.empty()) return;
+    for (size_t next = 0; static_cast<int>(m.Bones.size()) < count; ++next) {
+        ModelSource::Bone bone;
+        bone.Name = "Anchor" + std::to_string(m.Bones.size());
+        bone.Parent = joints[next % joints.size()];
+        for (const ModelSource::Action& a : m.Actions) {
+            const size_t keys = static_cast<size_t>(a.KeyCount);
+            bone.Positions.push_back(std::vector<std::array<float, 3>>(keys, {0.0f, 0.0f, 0.0f}));
+            bone.Rotations.push_back(std::vector<std::array<float, 3>>(keys, {0.0f, 0.0f, 0.0f}));
+        }
+        m.Bones.push_back(bone);
+    }
+}
+
 namespace {
 
 // The humanoid in the build of class cls, with its gear, `scale` times its size.

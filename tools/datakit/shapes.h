@@ -50,6 +50,10 @@ enum class BodyPlan { HUMANOID, BEAST, FLYER, BOSS };
 constexpr float FIGURE_HEIGHT = 192.0f;
 ModelSource FigureModel(const std::string& name, const std::vector<int>& kinds, const std::string& texture,
                         float scale = 1.0f, BodyPlan plan = BodyPlan::HUMANOID);
+// Appends still bones until the model has `count`: each stands on the joint of one of the model's
+// own bones in turn and follows it, so a client that looks for a high bone number finds a point on the
+// body (the monsters whose deaths throw pieces from bones far past the figure's seven).
+void AddAnchorBones(ModelSource& m, int count);
 // The humanoid figure of a player class in its build and gear (class_looks.h), sized so its highest
 // point stands `height` units above its origin.
 ModelSource ClassFigureModel(const std::string& name, int cls, const std::vector<int>& kinds,

@@ -133,7 +133,7 @@ constexpr float kSeatX = 10250.0f, kSeatY = 12550.0f;
 
 // The castle siege's battle: its gates stand closed, four tiles below each gate blocked.
 const int kCastleGates[6][2] = {{67, 114}, {93, 114}, {119, 114}, {81, 161}, {107, 161}, {93, 204}};
-constexpr int kSiegeWorld = 30, kSiegeBattleVariant = 2;
+constexpr int kSiegeWorld = 30, kSiegeBattleVariant = 2, kTowerGatePlane = 79;
 void CloseCastleGates(std::vector<uint16_t>& words) {
     for (const auto& g : kCastleGates)
         for (int x = g[0] - 1; x <= g[0] + 2; ++x) words[GetTerrainIndex(x, g[1] + 1)] |= TW_NOMOVE;
@@ -213,6 +213,8 @@ std::vector<Placement> Placements(const SampleWorld& w) {
         p.push_back({61, 9400.0f, 10400.0f, 0.0f, 1.0f});
         p.push_back({4, 8800.0f, 10400.0f, 0.0f, 1.0f});
         p.push_back({16, 10000.0f, 10400.0f, 0.0f, 1.0f});
+        // The tower's gate plane, which floats over its place, far east of the castle's NPCs.
+        p.push_back({kTowerGatePlane, 16500.0f, 12500.0f, 0.0f, 1.0f});
     }
     return p;
 }
