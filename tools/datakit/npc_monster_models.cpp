@@ -29,6 +29,7 @@ struct Body {
     BodyPlan plan;
     float scale;
     int rgb[3];
+    int bones = 0, keys = 0;  // 0: the plan's own
 };
 
 // A warm colour from red-orange to yellow, lighter or darker by the look.
@@ -68,6 +69,8 @@ std::map<int, Body> ReadCreatures(const BuildContext& ctx, bool* ok) {
         }
         if (b.scale <= 0.0f) b.scale = 1.0f;
         for (int i = 0; i < 3; ++i) b.rgb[i] = std::atoi(row[3 + i].c_str());
+        if (row.size() > 6) b.bones = std::atoi(row[6].c_str());
+        if (row.size() > 7) b.keys = std::atoi(row[7].c_str());
         out[std::atoi(row[0].c_str())] = b;
     }
     return out;
@@ -153,7 +156,7 @@ bool BuildNpcMonsterModels(const BuildContext& ctx) {
         ModelSource m;
         if (f.Look > 0) {
             const Body b = LookBody(creatures, f.Look);
-            m = FigureModel(stem, MonsterActionKinds(kMonsterActions), f.Texture, b.scale, b.plan);
+            m = FigureModel(stem, MonsterActionKinds(kMonsterActions), f.Texture, b.scale, b.plan, b.bones, b.keys);
             ok &= WriteContainerPicture(ctx, "Data\\" + f.Folder + f.Texture, kSkinSize, kSkinSize, Skin(b.rgb));
             // In the siege world the guard stone's body reads its skin from that world's object folder.
             if (f.Look == kSiegeGuardStoneLook)

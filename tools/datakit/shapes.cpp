@@ -459,7 +459,7 @@ std::vector<int> MonsterActionKinds(int actions) {
 namespace {
 
 ModelSource FigureOfParts(const std::string& name, const std::vector<int>& kinds, const std::string& texture,
-                          float scale, BodyPlan plan, const FigurePart* parts) {
+                          float scale, BodyPlan plan, const FigurePart* parts, int bones = 0, int keys = 0) {
     ModelSource m;
     m.Name = name;
     for (int b = 0; b < kFigureBones; ++b) {
@@ -477,7 +477,7 @@ ModelSource FigureOfParts(const std::string& name, const std::vector<int>& kinds
         ModelSource::Action act;
         // A flyer's wings beat through each living action: keys enough for a full beat.
         const bool beating = plan == BodyPlan::FLYER && kind != 3;
-        act.KeyCount = static_cast<int16_t>(beating ? kKeys[1] : kKeys[kind]);
+        act.KeyCount = static_cast<int16_t>(std::max(beating ? kKeys[1] : kKeys[kind], keys));
         // The dying fall keeps its root over the ground spot.
         act.LockPositions = kind == 3;
         if (act.LockPositions)
@@ -511,14 +511,27 @@ ModelSource FigureOfParts(const std::string& name, const std::vector<int>& kinds
     ModelSource::Bone spare;  // a dummy bone, as exported skeletons carry them
     spare.Dummy = true;
     m.Bones.push_back(spare);
+    // The points past the figure's bones: still, at the striking limb's tip, so they follow its blows.
+    constexpr int kStrikingLimb = 4;
+    const float tip = (parts[kStrikingLimb].centre[2] - parts[kStrikingLimb].half[2]) * scale;
+    while (static_cast<int>(m.Bones.size()) < bones) {
+        ModelSource::Bone point;
+        point.Name = "Point" + std::to_string(m.Bones.size());
+        point.Parent = kStrikingLimb;
+        for (const ModelSource::Action& act : m.Actions) {
+            point.Positions.push_back(std::vector<std::array<float, 3>>(static_cast<size_t>(act.KeyCount), {{0.0f, 0.0f, tip}}));
+            point.Rotations.push_back(std::vector<std::array<float, 3>>(static_cast<size_t>(act.KeyCount), {{0.0f, 0.0f, 0.0f}}));
+        }
+        m.Bones.push_back(point);
+    }
     return m;
 }
 
 }  // namespace
 
 ModelSource FigureModel(const std::string& name, const std::vector<int>& kinds, const std::string& texture,
-                        float scale, BodyPlan plan) {
-    return FigureOfParts(name, kinds, texture, scale, plan, PlanParts(plan));
+                        float scale, BodyPlan plan, int bones, int keys) {
+    return FigureOfParts(name, kinds, texture, scale, plan, PlanParts(plan), bones, keys);
 }
 
 namespace {
