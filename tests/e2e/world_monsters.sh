@@ -15,13 +15,9 @@ fresh_run
 KEEP=$BUILD/e2e_output/world_monsters
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
-start_devserver
-log_in_first_character Wardkeep
-close_client
-store_level_zen "$NAME" 80 0 || fail "no character $NAME to raise"
-# A hero of base class 1: the hero's class sets how many ticks every character's attack lasts before its
-# release, and only this long one (15) reaches the tower bosses' effect ticks (10 and 14).
-store_sql 'UPDATE characters SET class = ? WHERE name = ?' 32 "$NAME" >/dev/null
+# The hero's class sets how many ticks every character's attack lasts before its release: the tower
+# bosses' effect ticks (10 and 14) need the long one of base class 1.
+raise_visitor
 
 # World 72: the boss (type 504, model 774) keeps his five swords about him (542 to 546) and throws them
 # by his actions: his plain blow throws the second left one (543/1), his first skill (64, action 4) the

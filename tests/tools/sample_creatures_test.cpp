@@ -176,7 +176,7 @@ TEST(SampleCreatures, ABodyOfMoreBonesCarriesThemOnItsStrikingLimbAndItsActionsT
     const struct {
         const char* file;
         int bones, keys;
-    } cases[] = {{"Monster/Monster64.bmd", 101, 18}, {"Monster/Monster168.bmd", 75, 0}, {"Monster/Monster145.bmd", 80, 0}};
+    } cases[] = {{"Monster/Monster65.bmd", 101, 18}, {"Monster/Monster169.bmd", 75, 0}, {"Monster/Monster146.bmd", 80, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         BmdModel m;

@@ -2,6 +2,16 @@
 # entry into a world, the waits on the monsters' casts and on what the client made there. Sourced after
 # common.bash; NAME is the hero.
 
+# The first character of the sample account, logged in once and raised to level 80 of base class 1, is
+# NAME: only that class's long attack (15 ticks) reaches the effect ticks of many monsters' attacks
+# (10, 13 and 14).
+raise_visitor() {
+    start_devserver
+    log_in_first_character Wardkeep
+    close_client
+    store_level_zen "$NAME" 80 0 || fail "no character $NAME to raise"
+    store_sql 'UPDATE characters SET class = ? WHERE name = ?' 32 "$NAME" >/dev/null
+}
 # The key the dev server gives the spawn row of world $1 and type $2 (at tile $3,$4 when given): 0x0200
 # and up in the rows' order.
 key_of() {
