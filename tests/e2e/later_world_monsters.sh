@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Monsters of the later worlds whose attacks and falls no other script plays, fighting a hero of level 80
+# (of base class 1) beside them: Edrin's type 308 strikes the ground, the Rezedaz worlds' ice walker
+# breathes its mist and their type 457 its spray, and Vavozuv in the hatchery calls his storm. The dev
+# server logs the casts; the client's reach log names the effects. Pictures in the build folder's e2e_output/later_world_monsters.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+source "$(dirname "$0")/lib/world_visits.bash"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/later_world_monsters
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+SERVER_DATA=$WORK/run/Data/Server
+# The monsters beside the hero's places; the ice walker and Vavozuv strike without harm from four tiles.
+printf '%s\n' $'33\t308\t152\t125\t3\t300\t0' $'57\t454\t148\t125\t3\t300\t0' $'57\t457\t152\t125\t3\t300\t0' \
+    >>"$SERVER_DATA/spawns.txt"
+awk -F'\t' -v OFS='\t' '!/^#/ && ($1 == 454 || $1 == 459) { $4 = 0; $5 = 0; $6 = 4 } { print }' \
+    "$SERVER_DATA/monsters.txt" >"$WORK/monsters.txt"
+mv "$WORK/monsters.txt" "$SERVER_DATA/monsters.txt"
+# Their effect ticks (10) need the long attack of base class 1.
+raise_visitor
+
+# Edrin (33): type 308 strikes the ground at tick 10 of his second attack (action 4: 372).
+visit 33 150 125 edrin
+wait_casts 33 308 1 1
+wait_made effect 372/0
+shot edrin
+world_made 33
+close_client
+
+# Rezedaz (57): the ice walker (454, model 755) breathes his mist at frame 4.5 of his skill 29 (action 4)
+# from his bone 8 (507); type 457 (model 758) sprays from his bone 19 in either attack (508).
+visit 57 150 125 rezedaz
+wait_made effect 507/0 508/0
+shot rezedaz
+world_made 57
+close_client
+
+# The hatchery (58): Vavozuv (459) calls his storm and its glow with his skill 42 (404/1, 405/3).
+visit 58 104 125 hatchery
+wait_casts 58 459 42
+wait_made effect 404/1 405/3
+shot hatchery
+world_made 58
+keep_logs
