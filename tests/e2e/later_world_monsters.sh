@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Monsters of the later worlds whose attacks and falls no other script plays, fighting a hero of level 80
-# (of base class 1) beside them: Edrin's type 308 strikes the ground, the Rezedaz worlds' ice walker
-# breathes its mist and their type 457 its spray, and Vavozuv in the hatchery calls his storm. The dev
-# server logs the casts; the client's reach log names the effects. Pictures in the build folder's e2e_output/later_world_monsters.
+# Monsters of the later worlds whose attacks no other script plays, fighting a hero of level 80 (of base
+# class 1) beside them: Edrin's type 308 strikes the ground, the hunting ground's type 295 calls its
+# lightning, the Rezedaz worlds' ice walker breathes its mist and their type 457 its spray, and Vavozuv
+# in the hatchery calls his storm. The dev server logs the casts; the client's reach log names the
+# effects. Pictures in the build folder's e2e_output/later_world_monsters.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -15,7 +16,7 @@ mkdir -p "$KEEP"
 SERVER_DATA=$WORK/run/Data/Server
 # The monsters beside the hero's places; the ice walker and Vavozuv strike without harm from four tiles.
 printf '%s\n' $'33\t308\t152\t125\t3\t300\t0' $'57\t454\t148\t125\t3\t300\t0' $'57\t457\t152\t125\t3\t300\t0' \
-    >>"$SERVER_DATA/spawns.txt"
+    $'31\t295\t152\t125\t3\t300\t0' >>"$SERVER_DATA/spawns.txt"
 awk -F'\t' -v OFS='\t' '!/^#/ && ($1 == 454 || $1 == 459) { $4 = 0; $5 = 0; $6 = 4 } { print }' \
     "$SERVER_DATA/monsters.txt" >"$WORK/monsters.txt"
 mv "$WORK/monsters.txt" "$SERVER_DATA/monsters.txt"
@@ -28,6 +29,15 @@ wait_casts 33 308 1 1
 wait_made effect 372/0
 shot edrin
 world_made 33
+close_client
+
+# The hunting ground (31): type 295 (model 697) calls the lightning in his second attack (action 4:
+# 370), which leaves the boss rock and its light where it struck (368, 369).
+visit 31 150 125 hunting_ground
+wait_casts 31 295 1 1
+wait_made effect 370/0 368/0 369/0
+shot hunting_ground
+world_made 31
 close_client
 
 # Rezedaz (57): the ice walker (454, model 755) breathes his mist at frame 4.5 of his skill 29 (action 4)
