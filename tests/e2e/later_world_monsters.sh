@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Monsters of the later worlds whose attacks no other script plays, fighting a hero of level 80 (of base
 # class 1) beside them: Edrin's type 308 strikes the ground, the hunting ground's type 295 calls its
-# lightning, the Rezedaz worlds' ice walker breathes its mist and their type 457 its spray, and Vavozuv
-# in the hatchery calls his storm. The dev server logs the casts; the client's reach log names the
+# lightning, the PK field's giants stamp, the Rezedaz worlds' ice walker breathes its mist and their type
+# 457 its spray, and Vavozuv in the hatchery calls his storm. The dev server logs the casts; the client's reach log names the
 # effects. Pictures in the build folder's e2e_output/later_world_monsters.
 set -euo pipefail
 
@@ -14,10 +14,11 @@ KEEP=$BUILD/e2e_output/later_world_monsters
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
 SERVER_DATA=$WORK/run/Data/Server
-# The monsters beside the hero's places; the ice walker and Vavozuv strike without harm from four tiles.
+# The monsters beside the hero's places; the ice walker, Vavozuv and the PK field's fierce giant strike
+# without harm from four tiles.
 printf '%s\n' $'33\t308\t152\t125\t3\t300\t0' $'57\t454\t148\t125\t3\t300\t0' $'57\t457\t152\t125\t3\t300\t0' \
-    $'31\t295\t152\t125\t3\t300\t0' >>"$SERVER_DATA/spawns.txt"
-awk -F'\t' -v OFS='\t' '!/^#/ && ($1 == 454 || $1 == 459) { $4 = 0; $5 = 0; $6 = 4 } { print }' \
+    $'31\t295\t152\t125\t3\t300\t0' $'63\t489\t152\t125\t3\t300\t0' $'63\t490\t148\t125\t3\t300\t0' >>"$SERVER_DATA/spawns.txt"
+awk -F'\t' -v OFS='\t' '!/^#/ && ($1 == 454 || $1 == 459 || $1 == 490) { $4 = 0; $5 = 0; $6 = 4 } { print }' \
     "$SERVER_DATA/monsters.txt" >"$WORK/monsters.txt"
 mv "$WORK/monsters.txt" "$SERVER_DATA/monsters.txt"
 # Their effect ticks (10) need the long attack of base class 1.
@@ -38,6 +39,14 @@ wait_casts 31 295 1 1
 wait_made effect 370/0 368/0 369/0
 shot hunting_ground
 world_made 31
+close_client
+
+# The PK field (63): the giants stamp in their second attack (action 4), leaving the burning giant's
+# (489, model 773) red footprint (514) and the fierce giant's (490, model 772) violet one (515).
+visit 63 150 125 pk_field
+wait_made effect 514/0 515/0
+shot pk_field
+world_made 63
 close_client
 
 # Rezedaz (57): the ice walker (454, model 755) breathes his mist at frame 4.5 of his skill 29 (action 4)
