@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Monsters of the later worlds whose attacks no other script plays, fighting a hero of level 80 (of base
 # class 1) beside them: Edrin's type 308 strikes the ground, the hunting ground's type 295 calls its
-# lightning, the PK field's giants stamp, the Rezedaz worlds' ice walker breathes its mist and their type
-# 457 its spray, and Vavozuv in the hatchery calls his storm. The dev server logs the casts; the client's reach log names the
-# effects. Pictures in the build folder's e2e_output/later_world_monsters.
+# lightning, the PK field's giants stamp, the quest world's monsters send their spirits and blade wave,
+# the swamp's type 443 its spirit, the Rezedaz worlds' ice walker breathes its mist and their type 457
+# its spray, and Vavozuv in the hatchery calls his storm. The dev server logs the casts; the client's
+# reach log names the effects. Pictures in the build folder's e2e_output/later_world_monsters.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -17,7 +18,8 @@ SERVER_DATA=$WORK/run/Data/Server
 # The monsters beside the hero's places; the ice walker, Vavozuv and the PK field's fierce giant strike
 # without harm from four tiles.
 printf '%s\n' $'33\t308\t152\t125\t3\t300\t0' $'57\t454\t148\t125\t3\t300\t0' $'57\t457\t152\t125\t3\t300\t0' \
-    $'31\t295\t152\t125\t3\t300\t0' $'63\t489\t152\t125\t3\t300\t0' $'63\t490\t148\t125\t3\t300\t0' >>"$SERVER_DATA/spawns.txt"
+    $'31\t295\t152\t125\t3\t300\t0' $'63\t489\t152\t125\t3\t300\t0' $'63\t490\t148\t125\t3\t300\t0' \
+    $'41\t410\t152\t125\t3\t300\t0' $'41\t412\t148\t125\t3\t300\t0' $'56\t443\t152\t125\t3\t300\t0' >>"$SERVER_DATA/spawns.txt"
 awk -F'\t' -v OFS='\t' '!/^#/ && ($1 == 454 || $1 == 459 || $1 == 490) { $4 = 0; $5 = 0; $6 = 4 } { print }' \
     "$SERVER_DATA/monsters.txt" >"$WORK/monsters.txt"
 mv "$WORK/monsters.txt" "$SERVER_DATA/monsters.txt"
@@ -47,6 +49,24 @@ visit 63 150 125 pk_field
 wait_made effect 514/0 515/0
 shot pk_field
 world_made 63
+close_client
+
+# The third class change's quest world (41): type 410 (model 703) sends its two pairs of spirits to
+# the hero at frame 4.5 of either attack (381/0, 381/1), type 412 (model 736) its blade wave at that
+# frame of its sweep (skill 2, action 4: 379/2).
+visit 41 150 125 quest_world
+wait_made effect 381/0 381/1 379/2
+shot quest_world
+world_made 41
+close_client
+
+# The swamp (56): type 443 (model 748) casts its spirit (spell 17) at the hero (485), which bursts into
+# its orb (486).
+visit 56 150 125 swamp
+wait_key_casts "$(key_of 56 443 152 125)" spell 17
+wait_made effect 485/0 486/0
+shot swamp
+world_made 56
 close_client
 
 # Rezedaz (57): the ice walker (454, model 755) breathes his mist at frame 4.5 of his skill 29 (action 4)
