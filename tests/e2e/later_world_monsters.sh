@@ -3,8 +3,9 @@
 # class 1) beside them: Edrin's type 308 strikes the ground, the hunting ground's type 295 calls its
 # lightning, the PK field's giants stamp, the quest world's monsters send their spirits and blade wave,
 # the swamp's type 443 its spirit, the Rezedaz worlds' ice walker breathes its mist and their type 457
-# its spray, and Vavozuv in the hatchery calls his storm. The dev server logs the casts; the client's
-# reach log names the effects. Pictures in the build folder's e2e_output/later_world_monsters.
+# its spray, Vavozuv in the hatchery calls his storm and the Zedivez tower's boss body its burning
+# stones. The dev server logs the casts; the client's reach log names the effects. Pictures in the build
+# folder's e2e_output/later_world_monsters.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -19,7 +20,8 @@ SERVER_DATA=$WORK/run/Data/Server
 # without harm from four tiles.
 printf '%s\n' $'33\t308\t152\t125\t3\t300\t0' $'57\t454\t148\t125\t3\t300\t0' $'57\t457\t152\t125\t3\t300\t0' \
     $'31\t295\t152\t125\t3\t300\t0' $'63\t489\t152\t125\t3\t300\t0' $'63\t490\t148\t125\t3\t300\t0' \
-    $'41\t410\t152\t125\t3\t300\t0' $'41\t412\t148\t125\t3\t300\t0' $'56\t443\t152\t125\t3\t300\t0' >>"$SERVER_DATA/spawns.txt"
+    $'41\t410\t152\t125\t3\t300\t0' $'41\t412\t148\t125\t3\t300\t0' $'56\t443\t152\t125\t3\t300\t0' \
+    $'39\t364\t148\t125\t3\t300\t0' >>"$SERVER_DATA/spawns.txt"
 awk -F'\t' -v OFS='\t' '!/^#/ && ($1 == 454 || $1 == 459 || $1 == 490) { $4 = 0; $5 = 0; $6 = 4 } { print }' \
     "$SERVER_DATA/monsters.txt" >"$WORK/monsters.txt"
 mv "$WORK/monsters.txt" "$SERVER_DATA/monsters.txt"
@@ -67,6 +69,16 @@ wait_key_casts "$(key_of 56 443 152 125)" spell 17
 wait_made effect 485/0 486/0
 shot swamp
 world_made 56
+close_client
+
+# The Zedivez tower (39): the boss body (364) calls the volleys of burning stones with its skill 1: ten
+# slanting stones a volley (408 to 410), each with its blue fire (413), that break into pieces where
+# they land (411, 412).
+visit 39 150 125 tower
+wait_casts 39 364 1
+wait_made effect 408/0 409/0 410/0 413/* 411/0 412/0
+shot tower_stones
+world_made 39
 close_client
 
 # Rezedaz (57): the ice walker (454, model 755) breathes his mist at frame 4.5 of his skill 29 (action 4)
