@@ -9,63 +9,15 @@
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
+source "$(dirname "$0")/lib/world_visits.bash"
 begin_work
 fresh_run
 KEEP=$BUILD/e2e_output/world_monsters
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
-start_devserver
-log_in_first_character Wardkeep
-close_client
-store_level_zen "$NAME" 80 0 || fail "no character $NAME to raise"
-# A hero of base class 1: the hero's class sets how many ticks every character's attack lasts before its
-# release, and only this long one (15) reaches the tower bosses' effect ticks (10 and 14).
-store_sql 'UPDATE characters SET class = ? WHERE name = ?' 32 "$NAME" >/dev/null
-
-# The key the dev server gives the spawn row of world $1 and type $2: 0x0200 and up in the rows' order.
-key_of() {
-    awk -F'\t' -v w="$1" -v t="$2" '!/^#/ && NF >= 7 { if ($1 == w && $2 == t) { printf "%04X\n", 512 + n; found = 1; exit } n++ }
-        END { if (!found) exit 1 }' "$WORK/run/Data/Server/spawns.txt"
-}
-# The hero enters world $1 on tile $2,$3 (picture $4) with the monsters striking.
-visit() {
-    stop_devserver
-    store_place "$NAME" "$1" "$2" "$3" 3 || fail "no character $NAME to place"
-    MONSTER_STRIKES=1 start_devserver
-    WORLD_MARK=$(wc -l <"$VASK_REACH_LOG" 2>/dev/null || echo 0)
-    start_and_log_in
-    enter_world "$4"
-    dev_has "^# world: $NAME enters world $1 at $2,$3\$" || { keep_logs; fail "$NAME did not enter world $1"; }
-    xdotool mousemove --window "$WID" 400 20
-}
-# What the client made in the world it visits now, as one line.
-world_made() {
-    echo "world $1 made: $(since_visit | grep -v '^game \|^window \|^world ' | sort -u | tr '\n' ';')"
-}
-# The monster of type $2 in world $1 casts each of the skills after it at the hero.
-wait_casts() {
-    local key skill
-    key=$(key_of "$1" "$2") || fail "no spawn row of type $2 in world $1"
-    for skill in "${@:3}"; do
-        wait_until 'dev_has "^# fight: monster $key casts skill $skill at $NAME\$"' 40 \
-            "monster $key (type $2) did not cast skill $skill"
-    done
-    echo "monster $key (type $2) of world $1 cast skills ${*:3}"
-}
-# The reach log's lines from the start of the client in the world visited now.
-since_visit() { tail -n "+$((WORLD_MARK + 1))" "$VASK_REACH_LOG" 2>/dev/null; }
-# Waits until the client of this visit made each "type/sub-type" of kind $1 (effect, particle or ribbon)
-# named after it; a sub-type * stands for any.
-wait_made() {
-    local kind=$1 type sub
-    shift
-    for type in "$@"; do
-        sub=${type#*/}
-        [ "$sub" != "*" ] || sub='-\?[0-9]*'
-        wait_until 'since_visit | grep -q "^$kind ${type%/*} $sub\$"' 20 ||
-            { keep_logs; fail "the client made no $kind $type: $(since_visit | grep "^$kind " | sort -u | tr '\n' ' ')"; }
-    done
-}
+# The hero's class sets how many ticks every character's attack lasts before its release: the tower
+# bosses' effect ticks (10 and 14) need the long one of base class 1.
+raise_visitor
 
 # World 72: the boss (type 504, model 774) keeps his five swords about him (542 to 546) and throws them
 # by his actions: his plain blow throws the second left one (543/1), his first skill (64, action 4) the

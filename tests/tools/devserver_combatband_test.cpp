@@ -234,4 +234,29 @@ TEST_F(DevServerCombatBandHero, AMonsterTypeOfSeveralSkillRowsCastsThemInTurn) {
     for (size_t i = 0; i < skills.size(); ++i) EXPECT_EQ(skills[i], i % 2 ? 59 : 40) << "blow " << i;
 }
 
+// A spell row is told as a skill use with the monster as the caster, in its turn after the attack rows;
+// a spell past the skills a player's use names is left out.
+TEST_F(DevServerCombatBandHero, AMonsterTypeOfSpellRowsCastsThemAsSkillUsesInTurnAfterItsAttacks) {
+    Write(m_Folder.Path() + "/Data/Server/monster_casts.txt", "42\t40\n");
+    Write(m_Folder.Path() + "/Data/Server/monster_magic.txt", "42\t55\n42\t650\n");
+    ASSERT_TRUE(InitDevSpawns(m_Folder.Path(), Capture, 0));
+    ASSERT_NO_FATAL_FAILURE(Reconnect());
+    s_Sent.clear();
+    for (uint32_t now = 2000; now < 30000 && SentOf(0x17).empty(); now += 1000) Tick(now);
+    const std::vector<uint8_t> spell = {0xC1, 9, 0x19, 0, 55, 0x02, 0x02, static_cast<uint8_t>(0x80 | m_Key >> 8),
+                                        static_cast<uint8_t>(m_Key)};
+    std::vector<int> turns;  // the skill of each blow's cast, spells negative
+    for (const SentFrame& f : s_Sent) {
+        if (f.slot != 0 || f.bytes[0] != 0xC1) continue;
+        if (f.bytes[2] == 0x69) turns.push_back(f.bytes[3] << 8 | f.bytes[4]);
+        if (f.bytes[2] == 0x19) {
+            EXPECT_EQ(f.bytes, spell);
+            turns.push_back(-(f.bytes[3] << 8 | f.bytes[4]));
+        }
+    }
+    ASSERT_GE(turns.size(), 2u);
+    for (size_t i = 0; i < turns.size(); ++i) EXPECT_EQ(turns[i], i % 2 ? -55 : 40) << "blow " << i;
+    EXPECT_NE(Log().find("monster spell row 42 650"), std::string::npos);
+}
+
 }  // namespace

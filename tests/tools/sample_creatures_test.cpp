@@ -169,6 +169,33 @@ TEST(SampleCreatures, EachMonsterActionMovesAsTheClientPlaysIt) {
     }
 }
 
+// A body whose row asks for more bones carries them at the striking limb's tip, moving with its blow, and
+// an action of its row's keys has as many: the client reads the Korvath boss's hand at bone 49 and his
+// fall past frame 14, the blade master's sword at bone 20.
+TEST(SampleCreatures, ABodyOfMoreBonesCarriesThemOnItsStrikingLimbAndItsActionsTheirKeys) {
+    const struct {
+        const char* file;
+        int bones, keys;
+    } cases[] = {{"Monster/Monster65.bmd", 101, 18}, {"Monster/Monster169.bmd", 75, 0}, {"Monster/Monster146.bmd", 80, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        BmdModel m;
+        ASSERT_TRUE(LoadModel(c.file, m));
+        ASSERT_EQ(m.BoneCount, c.bones);
+        for (int b = 8; b < m.BoneCount; ++b) {
+            EXPECT_FALSE(m.Bones[b].Dummy);
+            EXPECT_EQ(m.Bones[b].Parent, 4);
+        }
+        for (int a = 0; a < m.ActionCount; ++a) EXPECT_GE(m.Actions[a].KeyCount, c.keys) << "action " << a;
+        m.Release();
+    }
+    BmdModel plain;
+    ASSERT_TRUE(LoadModel("Monster/Monster01.bmd", plain));
+    EXPECT_EQ(plain.BoneCount, 8) << "the plan's seven and the spare";
+    EXPECT_LT(plain.Actions[6].KeyCount, 15);
+    plain.Release();
+}
+
 // The sample world's monsters and a flyer by their shape: the humanoid stands taller than it is long,
 // the hound is longer than tall, the flyer hangs above the ground, the giant is broader than the
 // humanoid.
@@ -276,7 +303,7 @@ TEST(SampleCreatures, TheGuildMarkBoneShowsTheMarkFaceUpOverTheHead) {
 }
 
 // The bodies whose deaths throw pieces from their bones have every bone the client throws them from (the
-// highest of each, and the statue's glow and fall), each extra one still on a joint of the body; those
+// highest of each, and the statue's glow and fall), each extra one standing on a joint of the body; those
 // that burst from their first mesh's corners have that mesh cut into enough boxes that a burst of one
 // chance in fifty a corner makes its pieces.
 TEST(SampleCreatures, BodiesThatBreakApartHaveTheBonesAndCornersOfTheirPieces) {
@@ -312,8 +339,6 @@ TEST(SampleCreatures, BodiesThatBreakApartHaveTheBonesAndCornersOfTheirPieces) {
             ASSERT_FALSE(bone.Dummy);
             ASSERT_GE(bone.Parent, 0);
             EXPECT_FALSE(m.Bones[bone.Parent].Dummy);
-            for (int a = 0; a < m.ActionCount; ++a)
-                for (int i = 0; i < 3; ++i) EXPECT_EQ(bone.Keys[a].Positions[0][i], 0.0f);
         }
         m.Release();
     }

@@ -30,7 +30,7 @@ struct Body {
     BodyPlan plan;
     float scale;
     int rgb[3];
-    int bones = 0;  // at least this many bones (0: the plan's own)
+    int bones = 0, keys = 0;  // 0: the plan's own
     int boxes = 1;  // the boxes its first mesh is cut into
 };
 
@@ -72,7 +72,8 @@ std::map<int, Body> ReadCreatures(const BuildContext& ctx, bool* ok) {
         if (b.scale <= 0.0f) b.scale = 1.0f;
         for (int i = 0; i < 3; ++i) b.rgb[i] = std::atoi(row[3 + i].c_str());
         if (row.size() > 6) b.bones = std::atoi(row[6].c_str());
-        if (row.size() > 7) b.boxes = std::max(1, std::atoi(row[7].c_str()));
+        if (row.size() > 7) b.keys = std::atoi(row[7].c_str());
+        if (row.size() > 8) b.boxes = std::max(1, std::atoi(row[8].c_str()));
         out[std::atoi(row[0].c_str())] = b;
     }
     return out;
@@ -184,8 +185,7 @@ bool BuildNpcMonsterModels(const BuildContext& ctx) {
         ModelSource m;
         if (f.Look > 0) {
             const Body b = LookBody(creatures, f.Look);
-            m = FigureModel(stem, MonsterActionKinds(kMonsterActions), f.Texture, b.scale, b.plan);
-            AddAnchorBones(m, b.bones);
+            m = FigureModel(stem, MonsterActionKinds(kMonsterActions), f.Texture, b.scale, b.plan, b.bones, b.keys);
             SliceFirstMesh(m, b.boxes);
             ok &= WriteContainerPicture(ctx, "Data\\" + f.Folder + f.Texture, kSkinSize, kSkinSize, Skin(b.rgb));
             // In the siege world the guard stone's body reads its skin from that world's object folder.

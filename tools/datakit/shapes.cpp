@@ -459,7 +459,7 @@ std::vector<int> MonsterActionKinds(int actions) {
 namespace {
 
 ModelSource FigureOfParts(const std::string& name, const std::vector<int>& kinds, const std::string& texture,
-                          float scale, BodyPlan plan, const FigurePart* parts) {
+                          float scale, BodyPlan plan, const FigurePart* parts, int bones = 0, int keys = 0) {
     ModelSource m;
     m.Name = name;
     for (int b = 0; b < kFigureBones; ++b) {
@@ -477,7 +477,7 @@ ModelSource FigureOfParts(const std::string& name, const std::vector<int>& kinds
         ModelSource::Action act;
         // A flyer's wings beat through each living action: keys enough for a full beat.
         const bool beating = plan == BodyPlan::FLYER && kind != 3;
-        act.KeyCount = static_cast<int16_t>(beating ? kKeys[1] : kKeys[kind]);
+        act.KeyCount = static_cast<int16_t>(std::max(beating ? kKeys[1] : kKeys[kind], keys));
         // The dying fall keeps its root over the ground spot.
         act.LockPositions = kind == 3;
         if (act.LockPositions)
@@ -511,20 +511,27 @@ ModelSource FigureOfParts(const std::string& name, const std::vector<int>& kinds
     ModelSource::Bone spare;  // a dummy bone, as exported skeletons carry them
     spare.Dummy = true;
     m.Bones.push_back(spare);
+    // The points past the figure's bones: still, at the striking limb's tip, so they follow its blows.
+    constexpr int16_t kStrikingLimb = 4;
+    const float tip = (parts[kStrikingLimb].centre[2] - parts[kStrikingLimb].half[2]) * scale;
+    AddAnchorBones(m, bones, kStrikingLimb, {0.0f, 0.0f, tip});
     return m;
 }
 
 }  // namespace
 
 ModelSource FigureModel(const std::string& name, const std::vector<int>& kinds, const std::string& texture,
-                        float scale, BodyPlan plan) {
-    return FigureOfParts(name, kinds, texture, scale, plan, PlanParts(plan));
+                        float scale, BodyPlan plan, int bones, int keys) {
+    return FigureOfParts(name, kinds, texture, scale, plan, PlanParts(plan), bones, keys);
 }
 
-void AddAnchorBones(ModelSource& m, int count) {
+void AddAnchorBones(ModelSource& m, int count, int16_t parent, std::array<float, 3> at) {
     std::vector<int16_t> joints;
-    for (size_t b = 0; b < m.Bones.size(); ++b)
-        if (!m.Bones[b].Dummy) joints.push_back(static_cast<int16_t>(b));
+    if (parent >= 0)
+        joints.push_back(parent);
+    else
+        for (size_t b = 0; b < m.Bones.size(); ++b)
+            if (!m.Bones[b].Dummy) joints.push_back(static_cast<int16_t>(b));
     if (joints.empty()) return;
     for (size_t next = 0; static_cast<int>(m.Bones.size()) < count; ++next) {
         ModelSource::Bone bone;
@@ -532,7 +539,7 @@ void AddAnchorBones(ModelSource& m, int count) {
         bone.Parent = joints[next % joints.size()];
         for (const ModelSource::Action& a : m.Actions) {
             const size_t keys = static_cast<size_t>(a.KeyCount);
-            bone.Positions.push_back(std::vector<std::array<float, 3>>(keys, {0.0f, 0.0f, 0.0f}));
+            bone.Positions.push_back(std::vector<std::array<float, 3>>(keys, at));
             bone.Rotations.push_back(std::vector<std::array<float, 3>>(keys, {0.0f, 0.0f, 0.0f}));
         }
         m.Bones.push_back(bone);

@@ -1,6 +1,7 @@
 // Generated models of the sample data: the player skeleton, body parts on its bones, items by their
 // group and props, each with its own proportions and colour.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,13 +48,16 @@ enum class BodyPlan { HUMANOID, BEAST, FLYER, BOSS };
 // A jointed body (hips, spine, head, two fore and two hind limbs, a bone each) of the plan, standing
 // on its origin, facing -y (a humanoid FIGURE_HEIGHT x scale units tall); action a moves as kinds[a]
 // (0 stand, 1 walk, 2 attack, 3 die, 4 flinch, 5 idle).
+// A body of more than the figure's bones (`bones` in all) carries the rest at the tip of its striking
+// limb, where the client looks for the points of a larger skeleton; every action of it has at least
+// `keys` keys (0: the plan's own counts).
 constexpr float FIGURE_HEIGHT = 192.0f;
 ModelSource FigureModel(const std::string& name, const std::vector<int>& kinds, const std::string& texture,
-                        float scale = 1.0f, BodyPlan plan = BodyPlan::HUMANOID);
-// Appends still bones until the model has `count`: each stands on the joint of one of the model's
-// own bones in turn and follows it, so a client that looks for a high bone number finds a point on the
-// body (the monsters whose deaths throw pieces from bones far past the figure's seven).
-void AddAnchorBones(ModelSource& m, int count);
+                        float scale = 1.0f, BodyPlan plan = BodyPlan::HUMANOID, int bones = 0, int keys = 0);
+// Appends still bones until the model has `count`, each standing at `at` from its parent: `parent`, or
+// with -1 each of the model's own bones in turn, so a client that looks for a high bone number finds a
+// point on the body (the monsters whose deaths throw pieces from bones far past the figure's seven).
+void AddAnchorBones(ModelSource& m, int count, int16_t parent = -1, std::array<float, 3> at = {0.0f, 0.0f, 0.0f});
 // The humanoid figure of a player class in its build and gear (class_looks.h), sized so its highest
 // point stands `height` units above its origin.
 ModelSource ClassFigureModel(const std::string& name, int cls, const std::vector<int>& kinds,

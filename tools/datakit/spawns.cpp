@@ -66,6 +66,8 @@ bool BuildSpawns(const BuildContext& ctx) {
                      {{0, 6}, {1, 649}}) &&
            WriteRows(ctx, "monster_casts.txt", "Data\\Server\\monster_casts.txt", "# monster type\tskill\n",
                      {{0, 1023}, {1, 77}}) &&
+           WriteRows(ctx, "monster_magic.txt", "Data\\Server\\monster_magic.txt", "# monster type\tskill\n",
+                     {{0, 1023}, {1, 649}}) &&
            WriteRows(ctx, "event_times.txt", "Data\\Server\\event_times.txt",
                      "# event id\tweekday (1 Sunday, -1 every day)\thour\tminute\tname text\n",
                      {{0, 255}, {-1, 7}, {0, 23}, {0, 59}, {0, 65535}}) &&

@@ -49,7 +49,12 @@ struct Spawn {
 
 std::vector<Spawn> s_Spawns;
 std::vector<DevMonsterType> s_Types;
-std::vector<std::vector<int>> s_TypeSkills;  // by row of s_Types: the skills its blows are cast with, in turn
+// One blow's skill: told as the monster's attack (C1 69) or as a spell it cast (C1 19).
+struct TypeSkill {
+    int skill;
+    bool magic;
+};
+std::vector<std::vector<TypeSkill>> s_TypeSkills;  // by row of s_Types: the skills its blows are cast with, in turn
 uint32_t s_Now = 0;  // the last tick's time: kills and respawns are timed by it
 std::vector<bool> s_SeesSpawn[MAX_SLOTS];
 std::vector<bool> s_Fights[MAX_SLOTS];  // the monsters each player struck that are alive and in its view
@@ -234,21 +239,42 @@ void TellMonsterSkill(size_t spawn, int skill, int slot) {
         if (s_SeesSpawn[other][spawn]) SendTo(other, e);
 }
 
-// Data/Server/monster_casts.txt: the monster types that strike with a skill (a missing file: none do); a
-// type of several rows casts their skills in turn, in the order of the rows.
-void LoadTypeSkills(const std::string& dataDir) {
-    s_TypeSkills.assign(s_Types.size(), {});
-    const std::string path = platform::ResolvePath((dataDir + "\\Data\\Server\\monster_casts.txt").c_str());
+// C1 0x19 to those who see the monster: the spell its blow at the player of the slot is cast with, as a
+// player's skill use is told (keys high byte first, the hit bit on the target).
+void TellMonsterMagic(size_t spawn, int skill, int slot) {
+    const Spawn& s = s_Spawns[spawn];
+    CStreamPacketEngine e;
+    e.Init(0xC1, 0x19);
+    e.AddWordBE(static_cast<uint16_t>(skill), false).AddWordBE(s.key, false);
+    e.AddWordBE(static_cast<uint16_t>(DevPlayerKey(slot) | 0x8000), false);
+    LogEvent("fight: monster %04X casts spell %d at %s", s.key, skill, DevPlayerName(slot).c_str());
+    for (int other = 0; other < MAX_SLOTS; ++other)
+        if (s_SeesSpawn[other][spawn]) SendTo(other, e);
+}
+
+// The rows of one file of the monsters' skills, each checked against the monster types and its range.
+void LoadTypeSkillFile(const std::string& dataDir, const char* file, int lastSkill, bool magic) {
+    const std::string path = platform::ResolvePath((dataDir + "\\Data\\Server\\" + file).c_str());
     std::vector<std::vector<int>> rows;
     if (!ReadDevNumberRows(path, 2, &rows)) return;
     for (const auto& r : rows) {
         const int row = TypeRow(r[0]);
-        if (row < 0 || r[1] < 1 || r[1] > DEV_LAST_MONSTER_SKILL) {
-            LogEvent("spawns: monster skill row %d %d names no monster type or skill: left out", r[0], r[1]);
+        if (row < 0 || r[1] < 1 || r[1] > lastSkill) {
+            LogEvent("spawns: monster %s row %d %d names no monster type or skill: left out", magic ? "spell" : "skill",
+                     r[0], r[1]);
             continue;
         }
-        s_TypeSkills[static_cast<size_t>(row)].push_back(r[1]);
+        s_TypeSkills[static_cast<size_t>(row)].push_back({r[1], magic});
     }
+}
+
+// Data/Server/monster_casts.txt: the monster types that strike with a skill, and
+// Data/Server/monster_magic.txt: those that cast spells (a missing file: none do); a type of several
+// rows casts their skills in turn, its attacks' rows first, in the order of the rows.
+void LoadTypeSkills(const std::string& dataDir) {
+    s_TypeSkills.assign(s_Types.size(), {});
+    LoadTypeSkillFile(dataDir, "monster_casts.txt", DEV_LAST_MONSTER_SKILL, false);
+    LoadTypeSkillFile(dataDir, "monster_magic.txt", DEV_LAST_MONSTER_SPELL, true);
 }
 
 // Live monsters strike the nearest player in their range once per interval.
@@ -261,10 +287,11 @@ void TickStrikes(uint32_t nowMs) {
         const int target = TargetOf(i, t.range);
         if (target < 0) continue;
         s.nextStrike = nowMs + static_cast<uint32_t>(t.intervalMs);
-        const std::vector<int>& skills = s_TypeSkills[static_cast<size_t>(s.kind)];
-        const int skill = skills.empty() ? 0 : skills[s.casts++ % skills.size()];
-        if (skill) TellMonsterSkill(i, skill, target);
-        StrikeDevPlayer(target, s.key, DevDamage(t.minDamage, t.maxDamage, 0, NextRandom()), static_cast<uint16_t>(skill));
+        const std::vector<TypeSkill>& skills = s_TypeSkills[static_cast<size_t>(s.kind)];
+        const TypeSkill cast = skills.empty() ? TypeSkill{0, false} : skills[s.casts++ % skills.size()];
+        if (cast.magic) TellMonsterMagic(i, cast.skill, target);
+        else if (cast.skill) TellMonsterSkill(i, cast.skill, target);
+        StrikeDevPlayer(target, s.key, DevDamage(t.minDamage, t.maxDamage, 0, NextRandom()), static_cast<uint16_t>(cast.skill));
     }
 }
 

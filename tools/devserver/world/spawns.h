@@ -17,6 +17,9 @@ bool InitDevSpawns(const std::string& dataDir, WorldSendFn send, uint32_t wander
 // skills a monster's attack animates with; a type of several rows casts them in turn), told before the
 // blow to those who see it.
 constexpr int DEV_LAST_MONSTER_SKILL = 77;
+// A monster type of Data/Server/monster_magic.txt casts its blows as spells (1 to this one, the skill
+// numbers a player's skill use names), told as a skill use (C1 19) with the monster as the caster.
+constexpr int DEV_LAST_MONSTER_SPELL = 649;
 // Whether live monsters strike the players in their range (on unless switched off).
 void SetDevMonsterStrikes(bool on);
 // The player of the slot stands at the tile of the world (or left the world): the monsters and items
