@@ -222,6 +222,18 @@ TEST_F(DevServerCombatBandHero, AMonsterWithASkillTellsItBeforeItsBlowsAndTheDea
     EXPECT_NE(log.find("monster skill row 999 3"), std::string::npos);
 }
 
+TEST_F(DevServerCombatBandHero, AMonsterWhoseBlowsAreSkillsUsedTellsEachAsAUseOnTheHero) {
+    Write(m_Folder.Path() + "/Data/Server/monster_uses.txt", "42\t17\n");
+    ASSERT_TRUE(InitDevSpawns(m_Folder.Path(), Capture, 0));
+    ASSERT_NO_FATAL_FAILURE(Reconnect());
+    s_Sent.clear();
+    Tick(2000);
+    const std::vector<uint8_t> use = {0xC1, 9, 0x19, 0, 17, 0x02, 0x02, static_cast<uint8_t>(0x80 | m_Key >> 8),
+                                      static_cast<uint8_t>(m_Key)};
+    EXPECT_EQ(SentOf(0x19), std::vector<std::vector<uint8_t>>{use});
+    EXPECT_TRUE(SentOf(0x69).empty()) << "a use is no monster skill";
+}
+
 TEST_F(DevServerCombatBandHero, AMonsterTypeOfSeveralSkillRowsCastsThemInTurn) {
     Write(m_Folder.Path() + "/Data/Server/monster_casts.txt", "42\t40\n42\t59\n");
     ASSERT_TRUE(InitDevSpawns(m_Folder.Path(), Capture, 0));

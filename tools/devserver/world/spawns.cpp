@@ -49,7 +49,13 @@ struct Spawn {
 
 std::vector<Spawn> s_Spawns;
 std::vector<DevMonsterType> s_Types;
-std::vector<std::vector<int>> s_TypeSkills;  // by row of s_Types: the skills its blows are cast with, in turn
+// A skill a monster's blow is cast with, told as a monster skill (C1 69) or as a skill used on its
+// target (C1 19), as a player's is.
+struct TypeCast {
+    int skill;
+    bool used;
+};
+std::vector<std::vector<TypeCast>> s_TypeSkills;  // by row of s_Types: the skills its blows are cast with, in turn
 uint32_t s_Now = 0;  // the last tick's time: kills and respawns are timed by it
 std::vector<bool> s_SeesSpawn[MAX_SLOTS];
 std::vector<bool> s_Fights[MAX_SLOTS];  // the monsters each player struck that are alive and in its view
@@ -220,34 +226,44 @@ bool TickCorpse(Spawn& s, uint32_t nowMs) {
 
 bool s_MonsterStrikes = true;
 
-// C1 0x69 to those who see the monster: the skill its blow at the player of the slot is cast with; this
-// message's keys go low byte first.
-void TellMonsterSkill(size_t spawn, int skill, int slot) {
+// To those who see the monster, the skill its blow at the player of the slot is cast with: C1 0x69, whose
+// keys go low byte first, or C1 0x19, the skill used on the target (the hit bit set), keys high byte first.
+void TellMonsterSkill(size_t spawn, const TypeCast& cast, int slot) {
     const Spawn& s = s_Spawns[spawn];
     const uint16_t target = static_cast<uint16_t>(DevPlayerKey(slot) | 0x8000);
     CStreamPacketEngine e;
-    e.Init(0xC1, 0x69);
-    e.AddWordBE(static_cast<uint16_t>(skill), false).AddByte(0, false);
-    e.AddWord(s.key, false).AddWord(target, false);
-    LogEvent("fight: monster %04X casts skill %d at %s", s.key, skill, DevPlayerName(slot).c_str());
+    if (cast.used) {
+        e.Init(0xC1, 0x19);
+        e.AddWordBE(static_cast<uint16_t>(cast.skill), false).AddWordBE(s.key, false).AddWordBE(target, false);
+    } else {
+        e.Init(0xC1, 0x69);
+        e.AddWordBE(static_cast<uint16_t>(cast.skill), false).AddByte(0, false);
+        e.AddWord(s.key, false).AddWord(target, false);
+    }
+    LogEvent("fight: monster %04X %s skill %d at %s", s.key, cast.used ? "uses" : "casts", cast.skill,
+             DevPlayerName(slot).c_str());
     for (int other = 0; other < MAX_SLOTS; ++other)
         if (s_SeesSpawn[other][spawn]) SendTo(other, e);
 }
 
-// Data/Server/monster_casts.txt: the monster types that strike with a skill (a missing file: none do); a
-// type of several rows casts their skills in turn, in the order of the rows.
+// Data/Server/monster_casts.txt: the monster types that strike with a skill, Data/Server/monster_uses.txt
+// those whose blows are skills used on their target (missing files: none do); a type of several rows
+// casts their skills in turn, in the order of the rows, those of the first file first.
 void LoadTypeSkills(const std::string& dataDir) {
     s_TypeSkills.assign(s_Types.size(), {});
-    const std::string path = platform::ResolvePath((dataDir + "\\Data\\Server\\monster_casts.txt").c_str());
-    std::vector<std::vector<int>> rows;
-    if (!ReadDevNumberRows(path, 2, &rows)) return;
-    for (const auto& r : rows) {
-        const int row = TypeRow(r[0]);
-        if (row < 0 || r[1] < 1 || r[1] > DEV_LAST_MONSTER_SKILL) {
-            LogEvent("spawns: monster skill row %d %d names no monster type or skill: left out", r[0], r[1]);
-            continue;
+    for (const bool used : {false, true}) {
+        const std::string path = platform::ResolvePath(
+            (dataDir + (used ? "\\Data\\Server\\monster_uses.txt" : "\\Data\\Server\\monster_casts.txt")).c_str());
+        std::vector<std::vector<int>> rows;
+        if (!ReadDevNumberRows(path, 2, &rows)) continue;
+        for (const auto& r : rows) {
+            const int row = TypeRow(r[0]);
+            if (row < 0 || r[1] < 1 || r[1] > DEV_LAST_MONSTER_SKILL) {
+                LogEvent("spawns: monster skill row %d %d names no monster type or skill: left out", r[0], r[1]);
+                continue;
+            }
+            s_TypeSkills[static_cast<size_t>(row)].push_back({r[1], used});
         }
-        s_TypeSkills[static_cast<size_t>(row)].push_back(r[1]);
     }
 }
 
@@ -261,9 +277,10 @@ void TickStrikes(uint32_t nowMs) {
         const int target = TargetOf(i, t.range);
         if (target < 0) continue;
         s.nextStrike = nowMs + static_cast<uint32_t>(t.intervalMs);
-        const std::vector<int>& skills = s_TypeSkills[static_cast<size_t>(s.kind)];
-        const int skill = skills.empty() ? 0 : skills[s.casts++ % skills.size()];
-        if (skill) TellMonsterSkill(i, skill, target);
+        const std::vector<TypeCast>& skills = s_TypeSkills[static_cast<size_t>(s.kind)];
+        const TypeCast cast = skills.empty() ? TypeCast{0, false} : skills[s.casts++ % skills.size()];
+        const int skill = cast.skill;
+        if (skill) TellMonsterSkill(i, cast, target);
         StrikeDevPlayer(target, s.key, DevDamage(t.minDamage, t.maxDamage, 0, NextRandom()), static_cast<uint16_t>(skill));
     }
 }

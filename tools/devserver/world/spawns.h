@@ -15,7 +15,7 @@ bool ReadDevNumberRows(const std::string& path, size_t columns, std::vector<std:
 bool InitDevSpawns(const std::string& dataDir, WorldSendFn send, uint32_t wanderMs);
 // A monster type of Data/Server/monster_casts.txt casts every blow with its skill (1 to this one, the
 // skills a monster's attack animates with; a type of several rows casts them in turn), told before the
-// blow to those who see it.
+// blow to those who see it; one of Data/Server/monster_uses.txt tells it as the skill used on its target.
 constexpr int DEV_LAST_MONSTER_SKILL = 77;
 // Whether live monsters strike the players in their range (on unless switched off).
 void SetDevMonsterStrikes(bool on);
