@@ -99,21 +99,22 @@ store_sql 'DELETE FROM items WHERE owner = ? AND place IN (0, 1)' "$NAME"
 
 # Monsters that strike the hero from around it, each blow told as a cast: the bolt thrower's bolt
 # (effect 273), the fire caller's rain of flames on the hero (32149), the storm lord's falling bolts
-# (313) with the whirls they leave (312), the saw trap's blade (259), and the lightning blow (skill 17,
-# told as a skill the monster used on the hero) of the horned warrior (32054) and of the yeti, who
-# throws a snowball (262). The operator then gives the hero the buff of the reflecting shield, whose
-# mirror (316) each blow from a monster facing it makes, and buff 85, the orb of embers (223, sub-type 2).
-printf '0\t%s\t%s\t%s\t3\t600\t0\n' 54 152 125 70 148 125 73 150 127 0 150 123 19 152 127 100 148 123 \
+# (313) with the whirls they leave (312), the saw trap's blade (259), the fire trap's flame (32072), and
+# the lightning blow (skill 17, told as a skill the monster used on the hero) of the horned warrior
+# (32054) and of the yeti, who throws a snowball (262) that bursts into its pieces (263, 264). The
+# operator then gives the hero the buff of the reflecting shield, whose mirror (316) each blow from a
+# monster facing it makes, and buff 85, the orb of embers (223, sub-type 2).
+printf '0\t%s\t%s\t%s\t3\t600\t0\n' 54 152 125 70 148 125 73 150 127 0 150 123 19 152 127 100 148 123 102 148 127 \
     >"$WORK/run/Data/Server/spawns.txt"
-for type in 54 70 73 0 19 100; do printf '%s\t2\t5000\t1\t1\t2\t0\t1500\t30\t12\t0\t0\t0\t0\n' "$type"; done \
+for type in 54 70 73 0 19 100 102; do printf '%s\t2\t5000\t1\t1\t2\t0\t1500\t30\t12\t0\t0\t0\t0\n' "$type"; done \
     >"$WORK/run/Data/Server/monsters.txt"
-printf '%s\t%s\n' 54 1 70 1 73 1 100 1 >"$WORK/run/Data/Server/monster_casts.txt"
+printf '%s\t%s\n' 54 1 70 1 73 1 100 1 102 1 >"$WORK/run/Data/Server/monster_casts.txt"
 printf '%s\t%s\n' 0 17 19 17 >"$WORK/run/Data/Server/monster_uses.txt"
 SESSION=$(reach_lines)
 MONSTER_STRIKES=1 enter_with_skill 1 "" 30 struck
 wait_dev '^# fight: monster 0202 casts skill 1 at '
 session_made "the monsters' blows" "effect 273 0" "effect 32149 0" "effect 313 1" "effect 312 1" "effect 259 0" \
-    "effect 32054 0" "effect 262 0"
+    "effect 32072 0" "effect 32054 0" "effect 262 0" "effect 263 0"
 for buff in 4 85; do
     echo "buff $NAME $buff 600" >"$DEVCONTROL"
     wait_dev "^# buff: $NAME gets buff $buff for 600 s"
