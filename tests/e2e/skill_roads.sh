@@ -65,6 +65,8 @@ volley() {
     [[ "$sent" =~ ^$bytes\ 96\ 7D\ ..\ 00\ 00\ (..\ ..)\ 00$ ]] ||
         { keep_logs; fail "the volley $skill's request is not at the hero's tile with empty offsets: $sent"; }
     wait_dev "^# fight: area skill $skill of slot [0-9]* at 150,125 strikes 1\$"
+    # The dev server read the same: the shot went from the hero's own tile with no offsets.
+    wait_dev "^# fight: shot $skill of slot [0-9]* goes from its own tile, offsets 00 00\$"
     # The arrows loosed at once, a hero not drawn with the player body.
     session_made "particle 32114 0" "the volley $skill"
     shot "volley_$skill"
@@ -103,6 +105,8 @@ turn=$(((16#$back - 16#$heading + 256) % 256))
 [ "$turn" -ge 126 ] && [ "$turn" -le 129 ] || { keep_logs; fail "byte 7 is not the heading turned half round: $sent"; }
 [[ "$sent" =~ ^00\ 36\ 96\ 7D\ .*\ 00$ ]] || { keep_logs; fail "the aimed bolt's request is not at the hero's tile: $sent"; }
 wait_dev '^# fight: area skill 54 of slot [0-9]* at 150,125 strikes 1$'
+# The dev server read the bolt's aim as the monster's tile and its heading as turned half round.
+wait_dev '^# fight: shot 54 of slot [0-9]* goes from its own tile, aimed +2,+0 at monster 0200, its heading turned by 12[6-9]$'
 session_made "particle 32114 0" "the aimed bolt"
 shot aimed_54
 leave

@@ -191,6 +191,41 @@ TEST_F(DevServerCombatBand, ACastersStatesAreForgottenWhenItLeaves) {
     EXPECT_TRUE(To(0, 0x1B).empty());
 }
 
+// The bow's and crossbow's shots as the dev server reads their request: the cast tile against the
+// caster's, and the aimed bolt's aim and turned heading. The hero stands at 125,125.
+struct ShotCase {
+    const char* name;
+    uint8_t skill, x, y, heading, aim, back;
+    const char* logged;  // empty: nothing logged
+};
+
+class DevServerCombatBandShot : public DevServerHero, public ::testing::WithParamInterface<ShotCase> {};
+
+TEST_P(DevServerCombatBandShot, TheRequestsTileAndAimAreChecked) {
+    const ShotCase& c = GetParam();
+    std::vector<uint8_t> fields = {0, c.skill, c.x, c.y, c.heading, c.aim, c.back, 0xFF, 0xFF, 0};
+    PacketReader r(fields.data(), fields.size());
+    ASSERT_TRUE(OnAreaMagic(0, r));
+    const std::string log = Log();
+    if (*c.logged) EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+    else EXPECT_EQ(log.find("fight: shot"), std::string::npos) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shots, DevServerCombatBandShot,
+    ::testing::Values(
+        ShotCase{"VolleyAtItsTile", 24, 125, 125, 0x40, 0, 0, "fight: shot 24 of slot 0 goes from its own tile, offsets 00 00"},
+        ShotCase{"VolleyOffItsTile", 24, 126, 125, 0x40, 0, 0, "fight: shot 24 of slot 0 goes off its own tile"},
+        // kWeak stands a tile east of the hero, kBiter two tiles north: (dx + 8) * 16 + (dy + 8).
+        ShotCase{"BoltAtTheEastMonster", 54, 125, 125, 0x3F, 0x98, 0xBF,
+                 "fight: shot 54 of slot 0 goes from its own tile, aimed +1,+0 at monster 0200, its heading turned by 128"},
+        ShotCase{"BoltAtTheNorthMonster", 54, 125, 125, 0x10, 0x8A, 0x90,
+                 "fight: shot 54 of slot 0 goes from its own tile, aimed +0,+2 at monster 0202, its heading turned by 128"},
+        ShotCase{"BoltAtNothing", 54, 125, 125, 0x10, 0xCC, 0x10,
+                 "fight: shot 54 of slot 0 goes from its own tile, aimed +4,+4 at no monster, its heading turned by 0"},
+        ShotCase{"OtherSkillsAreNotShots", 235, 125, 125, 0x40, 0x98, 0, ""}),
+    [](const ::testing::TestParamInfo<ShotCase>& i) { return std::string(i.param.name); });
+
 class DevServerCombatBandHero : public DevServerHero {};
 
 TEST_F(DevServerCombatBandHero, AMonsterWithASkillTellsItBeforeItsBlowsAndTheDeathNamesItAndBadRowsAreLeftOut) {
@@ -220,6 +255,18 @@ TEST_F(DevServerCombatBandHero, AMonsterWithASkillTellsItBeforeItsBlowsAndTheDea
     const std::string log = Log();
     EXPECT_NE(log.find("monster skill row 40 78"), std::string::npos);
     EXPECT_NE(log.find("monster skill row 999 3"), std::string::npos);
+}
+
+TEST_F(DevServerCombatBandHero, AMonsterWhoseBlowsAreSkillsUsedTellsEachAsAUseOnTheHero) {
+    Write(m_Folder.Path() + "/Data/Server/monster_magic.txt", "42\t17\n");
+    ASSERT_TRUE(InitDevSpawns(m_Folder.Path(), Capture, 0));
+    ASSERT_NO_FATAL_FAILURE(Reconnect());
+    s_Sent.clear();
+    Tick(2000);
+    const std::vector<uint8_t> use = {0xC1, 9, 0x19, 0, 17, 0x02, 0x02, static_cast<uint8_t>(0x80 | m_Key >> 8),
+                                      static_cast<uint8_t>(m_Key)};
+    EXPECT_EQ(SentOf(0x19), std::vector<std::vector<uint8_t>>{use});
+    EXPECT_TRUE(SentOf(0x69).empty()) << "a use is no monster skill";
 }
 
 TEST_F(DevServerCombatBandHero, AMonsterTypeOfSeveralSkillRowsCastsThemInTurn) {

@@ -1,6 +1,8 @@
 // The dev server's area skills and the monk's chosen targets: who is struck, and the frames that tell it.
 #include "devserver/world/area_skills.h"
 
+#include <cstdio>
+
 #include "core/packet_reader.h"
 #include "devserver/request_log.h"
 #include "devserver/world/fight_rules.h"
@@ -34,6 +36,23 @@ void TellDevAreaSkill(int slot, uint16_t skill, uint8_t x, uint8_t y, uint8_t he
     cast.AddWordBE(skill, false).AddWordBE(DevPlayerKey(slot), false);
     cast.AddByte(x, false).AddByte(y, false).AddByte(heading, false);
     SendToDevPlayerAndViewers(slot, cast);
+}
+
+void CheckDevShot(int slot, uint16_t skill, uint8_t x, uint8_t y, uint8_t heading, uint8_t aim, uint8_t back) {
+    if (skill != 24 && skill != 414 && skill != 418 && skill != 54) return;
+    DevPlayerState hero;
+    if (!DevPlayerStateOf(slot, &hero)) return;
+    const char* from = hero.x == x && hero.y == y ? "from its own tile" : "off its own tile";
+    if (skill != 54) {
+        LogEvent("fight: shot %u of slot %d goes %s, offsets %02X %02X", skill, slot, from, aim, back);
+        return;
+    }
+    const int dx = (aim >> 4) - 8, dy = (aim & 15) - 8;
+    const uint16_t at = FindDevMonsterNear(slot, x + dx, y + dy, 0, 0);
+    char target[24] = "no monster";
+    if (at) std::snprintf(target, sizeof target, "monster %04X", at);
+    LogEvent("fight: shot 54 of slot %d goes %s, aimed %+d,%+d at %s, its heading turned by %d", slot, from, dx, dy,
+             target, (back - heading + 256) % 256);
 }
 
 std::vector<uint16_t> StrikeDevArea(int slot, uint16_t skill, uint8_t x, uint8_t y, uint16_t named) {

@@ -13,6 +13,11 @@ constexpr size_t DEV_AREA_SKILL_TARGETS = 5;
 
 // The hero of the slot casts the skill on the tile: its caster and those who see it are told (C1 0x1E).
 void TellDevAreaSkill(int slot, uint16_t skill, uint8_t x, uint8_t y, uint8_t heading);
+// The bow's volleys (24, 414, 418) and the crossbow's aimed bolt (54) go from their caster's own tile;
+// the bolt's two bytes after the heading name the tile it is aimed at, by its steps from there (east in
+// the high nibble, north in the low, each plus 8), and the heading turned half round. What the request
+// of the slot said is logged: from its own tile or not, and the bolt's aim (the monster on that tile).
+void CheckDevShot(int slot, uint16_t skill, uint8_t x, uint8_t y, uint8_t heading, uint8_t aim, uint8_t back);
 // The skill cast on the tile strikes once each the live monsters the hero of the slot sees within
 // DEV_AREA_SKILL_RANGE of it (the named key first when it is among them, then the nearest), and the caster
 // and those who see it are told which (C1 0x1A, when any). The keys struck.

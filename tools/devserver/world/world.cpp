@@ -1524,16 +1524,18 @@ bool OnStraightAttack(int slot, PacketReader& fields) {
     return true;
 }
 
-// [skill BE][x][y][heading][two bytes][target key BE][serial]: the target, when one is named, is struck.
+// [skill BE][x][y][heading][aim][heading back][target key BE][serial]: the target, when one is named, is
+// struck; the bow's and crossbow's shots are checked.
 bool OnAreaMagic(int slot, PacketReader& fields) {
     const uint16_t skill = fields.WordBE();
     const uint8_t x = fields.Byte(), y = fields.Byte();
     const uint8_t heading = fields.Byte();
-    fields.Skip(2);
+    const uint8_t aim = fields.Byte(), back = fields.Byte();
     const uint16_t key = fields.WordBE();
     if (fields.Overrun()) return false;
     if (!IsWorldSlot(slot) || !PayForSkill(slot, skill)) return true;
     const uint16_t named = static_cast<uint16_t>(key & 0x7FFF);
+    CheckDevShot(slot, skill, x, y, heading, aim, back);
     TellDevAreaSkill(slot, skill, x, y, heading);
     // A summons calls its creature instead of striking around; a named target beyond the area (or a
     // player in a duel) takes the skill's blow alone.
