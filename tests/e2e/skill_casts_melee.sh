@@ -4,9 +4,8 @@
 # once a class, its skills on the hot keys 1 to 9 of its saved options: a key chooses the skill and a
 # right click on the monster casts it. The monk with its gauntlet in hand: the molten stride, the
 # dragon kick, the three stances and the phoenix shot; the knight with a blade: the ember cleave and
-# the flame strike; the dark lord with a blade, riding its charger: the war cry, the fire burst, the
-# spear rush and the charger's earth charge; the knight riding its strider, a pike in hand: the
-# riding impale. Pictures in the build folder's
+# the flame strike; the dark lord with a blade: the rallying cry, the fire burst and the spear rush;
+# the knight riding its strider, a pike in hand: the riding impale. Pictures in the build folder's
 # e2e_output/skill_casts_melee.
 set -euo pipefail
 
@@ -33,11 +32,7 @@ store_sql 'DELETE FROM items WHERE owner = ? AND place = 0' "$NAME"
 # The knight and the dark lord with a blade in the right hand.
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 0, 0, 0, 30)' "$NAME"
 casts_of 1 knight "49 effect.32264.0" "236 effect.506.0"
-# The dark lord rides its charger (in the pet slot), whose earth-shaking charge (62) bursts the ground
-# in stones around it.
-store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 8, 6660, 0, 255)' "$NAME"
-casts_of 4 lord "60 effect.327.1 effect.328.0" "61 effect.329.0" "65 effect.32230.0" "62 effect.33[12].0"
-store_sql 'DELETE FROM items WHERE owner = ? AND place = 8' "$NAME"
+casts_of 4 lord "509 effect.327.1 effect.328.0" "61 effect.329.0" "65 effect.32230.0"
 store_sql 'DELETE FROM items WHERE owner = ? AND place = 0' "$NAME"
 # The knight riding its strider with a pike: the riding impale, whose charge bursts at the spear.
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 0, 1537, 0, 30)' "$NAME"

@@ -17,8 +17,8 @@ rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
 # A monster two tiles east of the hero's place in the castle's world, with life for many skills, which
-# never strikes back.
-printf '30\t0\t152\t125\t3\t600\t0\n' >"$WORK/run/Data/Server/spawns.txt"
+# never strikes back: south of the walls (row 190), where the battle's stones and arrows do not fly.
+printf '30\t0\t152\t190\t3\t600\t0\n' >"$WORK/run/Data/Server/spawns.txt"
 printf '0\t2\t5000\t1\t2\t1\t0\t5000\t30\t12\t0\t0\t0\t0\n' >"$WORK/run/Data/Server/monsters.txt"
 start_devserver
 log_in_first_character Besieger
@@ -32,7 +32,8 @@ battle_on() {
     wait_dev "^# siege: $NAME is told the battle "
     wait_until 'tail -n "+$(($1 + 1))" "$VASK_REACH_LOG" | grep -q "^game 178 23$"' 15 "the client was not told the battle" "$session"
 }
-export SKILL_WORLD=30 CASTS_ON_ENTRY=battle_on
+# The battle's haze darkens the view: the right click goes where the monster stands.
+export SKILL_WORLD=30 SKILL_ROW=190 CASTS_ON_ENTRY=battle_on CASTS_AT="458 315"
 casts_of 0 wizard "45 effect.364.0 effect.364.1 effect.364.2"
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 1, 2048, 0, 30)' "$NAME"
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 0, 2063, 0, 255)' "$NAME"
