@@ -3,9 +3,10 @@
 # cast and the dev server's answer made. One new hero beside a monster that never strikes back enters
 # once a class, its skills on the hot keys 1 to 9 of its saved options: a key chooses the skill and a
 # right click on the monster casts it. The monk with its gauntlet in hand: the molten stride, the
-# dragon kick, the three stances and the phoenix shot; the knight with a blade: the ember cleave and
-# the flame strike; the dark lord with a blade: the rallying cry, the fire burst and the spear rush;
-# the knight riding its strider, a pike in hand: the riding impale. Pictures in the build folder's
+# dragon kick, the three stances, the phoenix shot and the gale, whose left punch ends in the right;
+# the knight with a blade: the ember cleave and the flame strike; the dark lord with a blade: the
+# rallying cry, the fire burst and the spear rush; the knight riding its strider, a pike in hand: the
+# riding impale. Pictures in the build folder's
 # e2e_output/skill_casts_melee.
 set -euo pipefail
 
@@ -26,8 +27,8 @@ stop_devserver
 
 # The monk's skills need the class's weapon in the right hand.
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 0, 32, 0, 30)' "$NAME"
-casts_of 6 monk "264 effect.599.0" "265 effect.597.0" "266 effect.32280.[0-9]* effect.596.0" \
-    "267 effect.32280.[0-9]*" "268 effect.32280.[0-9]*" "270 effect.603.0"
+casts_of 6 monk "261 effect.589.0 effect.588.0" "264 effect.599.0" "265 effect.597.0" \
+    "266 effect.32280.[0-9]* effect.596.0" "267 effect.32280.[0-9]*" "268 effect.32280.[0-9]*" "270 effect.603.0"
 store_sql 'DELETE FROM items WHERE owner = ? AND place = 0' "$NAME"
 # The knight and the dark lord with a blade in the right hand.
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 0, 0, 0, 30)' "$NAME"

@@ -2,11 +2,11 @@
 # The far-reaching classes' skills cast as their players cast them, each checked by the effects its
 # cast and the dev server's answer made. One new hero beside a monster that never strikes back enters
 # once a class, its skills on the hot keys 1 to 9 of its saved options: a key chooses the skill and a
-# right click on the monster casts it. The wizard: the swell of wizardry on itself, then the buffs
-# the operator gives it, each with its mark on the hero; the archer with a bow and arrows: the ring of
+# right click on the monster casts it. The wizard: the swell of wizardry on itself, then the buffs the
+# operator gives it, each with its mark on the hero; the archer with a bow and arrows: the ring of
 # light; the summoner with a book of level 12 in its left hand, which shows the book's ring and its
-# spirit as the hero stands: the two greater summons; with each other book its own spirit. Pictures
-# in the build folder's e2e_output/skill_casts_ranged.
+# spirit as the hero stands: the two greater summons, the first throwing its three knives and marks;
+# with each other book its own spirit. Pictures in the build folder's e2e_output/skill_casts_ranged.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -38,7 +38,9 @@ book=2581
 for spirit in 433 434 435; do
     store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 1, ?, 12, 20)' "$NAME" "$book"
     if [ "$spirit" = 433 ]; then
-        casts_of 5 "summoner_$book" "none effect.432.0 effect.$spirit.0" "224 effect.444.[0-9]" "225 effect.445.[0-9]"
+        casts_of 5 "summoner_$book" "none effect.432.0 effect.$spirit.0" \
+            "224 effect.444.2 effect.446.2 effect.447.2 effect.448.2 effect.449.2 effect.450.2 effect.451.2" \
+            "225 effect.445.[0-9]"
     else
         casts_of 5 "summoner_$book" "none effect.$spirit.0"
     fi
