@@ -17,9 +17,9 @@ KEEP=$BUILD/e2e_output/skill_casts_melee
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
-# A monster two tiles east with life for many skills, which never strikes back.
+# A monster two tiles east with life for all the monk's skills, which never strikes back.
 printf '0\t0\t152\t125\t3\t600\t0\n' >"$WORK/run/Data/Server/spawns.txt"
-printf '0\t2\t5000\t1\t2\t1\t0\t5000\t30\t12\t0\t0\t0\t0\n' >"$WORK/run/Data/Server/monsters.txt"
+printf '0\t2\t30000\t1\t2\t1\t0\t5000\t30\t12\t0\t0\t0\t0\n' >"$WORK/run/Data/Server/monsters.txt"
 start_devserver
 log_in_first_character Brawlmark
 close_client
