@@ -4,9 +4,9 @@
 # once a class, its skills on the hot keys 1 to 9 of its saved options: a key chooses the skill and a
 # right click on the monster casts it. The monk with its gauntlet in hand: the molten stride, the
 # dragon kick, the three stances, the phoenix shot and the gale, whose left punch ends in the right;
-# the knight with a blade: the ember cleave and the flame strike; the dark lord with a blade: the
-# rallying cry, the fire burst and the spear rush; the knight riding its strider, a pike in hand: the
-# riding impale. Pictures in the build folder's
+# the knight with a blade: the ember cleave, the flame strike and the ghost sweep, whose lines carry
+# feathers; the dark lord with a blade: the rallying cry, the fire burst and the spear rush; the
+# knight riding its strider, a pike in hand: the riding impale. Pictures in the build folder's
 # e2e_output/skill_casts_melee.
 set -euo pipefail
 
@@ -32,7 +32,7 @@ casts_of 6 monk "261 effect.589.0 effect.588.0" "264 effect.599.0" "265 effect.5
 store_sql 'DELETE FROM items WHERE owner = ? AND place = 0' "$NAME"
 # The knight and the dark lord with a blade in the right hand.
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 0, 0, 0, 30)' "$NAME"
-casts_of 1 knight "49 effect.32264.0" "236 effect.506.0"
+casts_of 1 knight "49 effect.32264.0" "236 effect.506.0" "238 effect.495.0"
 casts_of 4 lord "509 effect.327.1 effect.328.0" "61 effect.329.0" "65 effect.32230.0"
 store_sql 'DELETE FROM items WHERE owner = ? AND place = 0' "$NAME"
 # The knight riding its strider with a pike: the riding impale, whose charge bursts at the spear.
