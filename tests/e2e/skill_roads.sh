@@ -40,14 +40,6 @@ session_made() {
     wait_until 'tail -n "+$((SESSION + 1))" "$VASK_REACH_LOG" | grep -qx "$1"' 10 "" "$1" ||
         { keep_logs; fail "the client made no $1 for $2: $(made_since "$SESSION")"; }
 }
-# The saved options that put the skills $@ on the hot keys 1, 2, ... (ten keys, FFFF for none; then
-# automatic attack on and no item keys).
-keys_block() {
-    local block=FFFF n=1 skill
-    for skill in "$@"; do block+=$(printf '%04X' "$skill") n=$((n + 1)); done
-    while [ "$n" -lt 10 ]; do block+=FFFF n=$((n + 1)); done
-    echo "${block}09FFFFFF00FF00000000"
-}
 # The last request of the dev server's log matching $1, its bytes alone.
 request_bytes() { grep "$1" "$DEVLOG" | tail -1 | sed 's/.*\[\(.*\)\]$/\1/'; }
 

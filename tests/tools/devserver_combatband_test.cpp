@@ -228,6 +228,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 class DevServerCombatBandHero : public DevServerHero {};
 
+// The monk's molten stride tells each monster it struck as its use on that monster; another area skill
+// is told by the cast and the hit list alone.
+TEST_F(DevServerCombatBandHero, TheMoltenStrideTellsEachMonsterItStruckAsAUseOnIt) {
+    for (uint16_t skill : {uint16_t{235}, uint16_t{264}, uint16_t{560}, uint16_t{561}}) {
+        s_Sent.clear();
+        std::vector<uint8_t> fields = Hi(skill);
+        fields.insert(fields.end(), {125, 125, 0x40, 0, 0, 0xFF, 0xFF, 1});
+        PacketReader r(fields.data(), fields.size());
+        ASSERT_TRUE(OnAreaMagic(0, r));
+        const auto lists = SentOf(0x1A);
+        ASSERT_EQ(lists.size(), 1u) << skill;
+        std::vector<uint16_t> told;
+        for (const auto& f : SentOf(0x19)) {
+            ASSERT_EQ(f.size(), 9u);
+            EXPECT_EQ(f[3] << 8 | f[4], skill);
+            EXPECT_EQ(f[5] << 8 | f[6], m_Key) << "the caster";
+            told.push_back(static_cast<uint16_t>((f[7] << 8 | f[8]) & 0x7FFF));
+        }
+        EXPECT_EQ(told, skill == 235 ? std::vector<uint16_t>() : StruckKeys(lists[0])) << skill;
+    }
+}
+
 TEST_F(DevServerCombatBandHero, AMonsterWithASkillTellsItBeforeItsBlowsAndTheDeathNamesItAndBadRowsAreLeftOut) {
     Write(m_Folder.Path() + "/Data/Server/monster_casts.txt", "42\t40\n40\t78\n999\t3\n");
     ASSERT_TRUE(InitDevSpawns(m_Folder.Path(), Capture, 0));

@@ -59,6 +59,21 @@ bool WritePicture(const BuildContext& ctx, const std::string& gameName) {
     return WriteContainerPicture(ctx, gameName, 16, 16, MakePicture(16, 16, "checker", rgb[0], rgb[1], rgb[2]));
 }
 
+// The effect models whose effects act at a frame of their animation (the summoned thrower's knives
+// and marks, the monk's punches) play their actions through that many keys; the rest stand on one key
+// of one action.
+struct PlayedModel {
+    const char* stem;
+    int actions, keys;
+};
+PlayedModel PlayedModelOf(const std::string& stem) {
+    static const PlayedModel kPlayed[] = {
+        {"summon_neil", 1, 16}, {"down_left_punch", 1, 16}, {"down_right_punch", 1, 16}};
+    for (const PlayedModel& played : kPlayed)
+        if (Lower(stem) == played.stem) return played;
+    return {nullptr, 1, 1};
+}
+
 }  // namespace
 
 std::string GeneratedTextureName(const std::string& fileStem) {
@@ -115,7 +130,11 @@ bool AssetWriter::WriteModel(const ModelFile& f) {
             break;
         }
         case ANIMATED: m = PropModel(f.fileStem, texture, 2); break;
-        default: m = PropModel(f.fileStem, texture); break;
+        default: {
+            const PlayedModel played = PlayedModelOf(f.fileStem);
+            m = PropModel(f.fileStem, texture, played.actions, played.keys);
+            break;
+        }
     }
     const bool written = WriteOut(m_Ctx, f.gameName.c_str(), WriteModelFile(m, 12));
     return WriteModelPictures(f) && written;

@@ -54,23 +54,24 @@ BoneRole RoleOf(int bone) {
     }
 }
 
-ModelSource::Bone StillBone(const SkeletonBone& b, int actions) {
+// A bone that holds its place through each of the actions' keys.
+ModelSource::Bone StillBone(const SkeletonBone& b, int actions, int keys = 1) {
     ModelSource::Bone bone;
     bone.Dummy = b.dummy;
     bone.Name = b.name;
     bone.Parent = static_cast<int16_t>(b.parent);
     if (b.dummy) return bone;
     for (int a = 0; a < actions; ++a) {
-        bone.Positions.push_back({{{b.offset[0], b.offset[1], b.offset[2]}}});
-        bone.Rotations.push_back({{{b.turn, 0.0f, 0.0f}}});
+        bone.Positions.emplace_back(keys, std::array<float, 3>{b.offset[0], b.offset[1], b.offset[2]});
+        bone.Rotations.emplace_back(keys, std::array<float, 3>{b.turn, 0.0f, 0.0f});
     }
     return bone;
 }
 
-void AddStillActions(ModelSource& m, int actions) {
+void AddStillActions(ModelSource& m, int actions, int keys = 1) {
     for (int a = 0; a < actions; ++a) {
         ModelSource::Action still;
-        still.KeyCount = 1;
+        still.KeyCount = static_cast<int16_t>(keys);
         m.Actions.push_back(still);
     }
 }
@@ -599,7 +600,7 @@ ModelSource ClassFigureModel(const std::string& name, int cls, const std::vector
     return ClassFigureAt(name, cls, kinds, texture, top > 0.0f ? height / top : 1.0f);
 }
 
-ModelSource PropModel(const std::string& name, const std::string& texture, int actions) {
+ModelSource PropModel(const std::string& name, const std::string& texture, int actions, int keys) {
     ModelSource m;
     m.Name = name;
     const uint32_t h = NameHash(name);
@@ -610,9 +611,9 @@ ModelSource PropModel(const std::string& name, const std::string& texture, int a
     for (int i = 0; i < extra; ++i)
         Box(mesh, (i ? -1.0f : 1.0f) * w * 0.8f, 0, t * (0.4f + 0.2f * i), w * 0.35f, d * 0.35f, t * 0.2f, 0);
     m.Meshes.push_back(mesh);
-    AddStillActions(m, actions);
+    AddStillActions(m, actions, keys);
     const SkeletonBone root = {"root", -1, {0, 0, 0}, false};
-    m.Bones.push_back(StillBone(root, actions));
+    m.Bones.push_back(StillBone(root, actions, keys));
     return m;
 }
 

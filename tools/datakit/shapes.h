@@ -67,7 +67,8 @@ ModelSource ClassFigureModel(const std::string& name, int cls, const std::vector
 int MonsterActionKind(int action);
 // MonsterActionKind of each of that many actions.
 std::vector<int> MonsterActionKinds(int actions);
-// Any other model: one to three boxes sized by its name, standing on its origin.
-ModelSource PropModel(const std::string& name, const std::string& texture, int actions = 1);
+// Any other model: one to three boxes sized by its name, standing on its origin, each action that many
+// keys long.
+ModelSource PropModel(const std::string& name, const std::string& texture, int actions = 1, int keys = 1);
 
 }  // namespace datakit

@@ -1199,18 +1199,27 @@ bind_draught_to_r() {
 # of key 0200 that a script's spawn row puts two tiles east of the hero's place.
 # With the client closed and the dev server stopped: the dev server gives base class $1 the skills
 # $2 (blank-separated, none when empty), the first the hero's selected one; the hero NAME enters as
-# that class at level $3 at 150,125, or on the tile x $5 of that row (the picture $4 on entering).
+# that class at level $3 at 150,125 of world SKILL_WORLD (0 by default; its row y SKILL_ROW, 125 by
+# default), or on the tile x $5 of that row (the picture $4 on entering).
 enter_with_skill() {
-    local skill x=${5:-150}
+    local skill x=${5:-150} y=${SKILL_ROW:-125}
     for skill in $2; do printf '%s\t%s\n' "$1" "$skill"; done >"$WORK/run/Data/Server/class_skills.txt"
     store_sql 'UPDATE characters SET class = ? WHERE name = ?' $(($1 << 5)) "$NAME"
     store_level_zen "$NAME" "$3" 0 || fail "no $NAME to raise"
-    store_place "$NAME" 0 "$x" 125 3 || fail "no $NAME in the store to place"
+    store_place "$NAME" "${SKILL_WORLD:-0}" "$x" "$y" 3 || fail "no $NAME in the store to place"
     start_devserver
     start_and_log_in
     enter_world "$4"
-    dev_has "^# world: $NAME enters world 0 at $x,125\$" || { keep_logs; fail "$NAME did not enter where its place was written"; }
+    dev_has "^# world: $NAME enters world ${SKILL_WORLD:-0} at $x,$y\$" || { keep_logs; fail "$NAME did not enter where its place was written"; }
     xdotool mousemove --window "$WID" 400 20
+}
+# The saved options that put the skills $@ on the hot keys 1, 2, ... (ten keys, FFFF for none; then
+# automatic attack on and no item keys).
+keys_block() {
+    local block=FFFF n=1 skill
+    for skill in "$@"; do block+=$(printf '%04X' "$skill") n=$((n + 1)); done
+    while [ "$n" -lt 10 ]; do block+=FFFF n=$((n + 1)); done
+    echo "${block}09FFFFFF00FF00000000"
 }
 # Right clicks on the monster, where a fresh picture shows it, until the condition $2 holds (for
 # $1 = the count it reads before the first click); false when $3 (8) tries did not make it.
@@ -1229,6 +1238,60 @@ click_monster_until() {
 # Right clicks on the monster until the dev server logs one more line matching $1 than it held before.
 cast_on_monster() {
     CAST_PATTERN=$1 click_monster_until "$(dev_count "$1")" '[ "$(dev_count "$CAST_PATTERN")" -gt "$1" ]'
+}
+
+# Right clicks on the monster until the dev server logs one more line matching $1: where a fresh
+# picture shows it, or at the window point CASTS_AT where a world's haze hides its colours (the monster
+# two tiles east of the hero stands there in every world's view).
+casts_on_monster() {
+    [ -n "${CASTS_AT:-}" ] || { cast_on_monster "$1"; return; }
+    local try before
+    before=$(dev_count "$1")
+    for try in 1 2 3 4 5 6 7 8; do
+        right_click_at $CASTS_AT
+        xdotool mousemove --window "$WID" 400 20
+        wait_until '[ "$(dev_count "$1")" -gt "$2" ]' 4 "" "$1" "$before" && return 0
+    done
+    return 1
+}
+# The hero NAME enters as base class $1 (the picture $2) at level 60 with the skills of the rows after
+# them on its hot keys 1, 2, ... and casts each in turn: its key, then right clicks on the monster until
+# the dev server logs its request. Each row is the skill, then the reach lines (grep patterns, a dot
+# for each blank) that client must make for it; a row of the skill "none" casts nothing and waits for
+# what the hero makes as it stands, one of "buff:N" has the operator give the hero buff N for ten
+# minutes. CASTS_ON_ENTRY, when set, is run once the hero has entered. The client is closed and the dev
+# server stopped after.
+casts_of() {
+    local class=$1 picture=$2 row skill made key=1 session pattern
+    shift 2
+    local skills=()
+    for row in "$@"; do [[ "${row%% *}" =~ ^(none|buff:.*)$ ]] || skills+=("${row%% *}"); done
+    store_sql "INSERT OR REPLACE INTO hero_options (name, block) VALUES (?, X'$(keys_block "${skills[@]}")')" "$NAME"
+    session=$(wc -l <"$VASK_REACH_LOG")
+    enter_with_skill "$class" "${skills[*]}" 60 "$picture"
+    [ -z "${CASTS_ON_ENTRY:-}" ] || eval "$CASTS_ON_ENTRY"
+    for row in "$@"; do
+        skill=${row%% *}
+        if [[ "$skill" == buff:* ]]; then
+            echo "buff $NAME ${skill#buff:} 600" >"$DEVCONTROL"
+            wait_dev "^# buff: $NAME gets buff ${skill#buff:} for 600 s"
+        elif [ "$skill" != none ]; then
+            xdotool key "$key"
+            key=$((key + 1))
+            pattern="^gs C[13] \\(19\\|1E\\|4A\\|4B\\) -- \\[$(printf '%02X %02X' $((skill >> 8)) $((skill & 255))) "
+            casts_on_monster "$pattern" ||
+                { keep_logs; fail "skill $skill of class $class was not cast: $(grep '^gs C[13] \(19\|1E\|4A\|4B\) ' "$DEVLOG" | tail -3)"; }
+        fi
+        for made in ${row#* }; do
+            wait_until 'tail -n "+$(($2 + 1))" "$VASK_REACH_LOG" | grep -q "^$1\$"' 15 "" "$made" "$session" ||
+                { keep_logs; fail "skill $skill of class $class made no $made: $(tail -n "+$((session + 1))" "$VASK_REACH_LOG" | grep '^\(effect\|particle\|ribbon\) ' | sort -u | tr '\n' ' ')"; }
+        done
+        shot "${picture}_${skill#buff:}"
+        echo "skill $skill of class $class made ${row#* }"
+    done
+    keep_logs
+    close_client
+    stop_devserver
 }
 
 # The inventory's places, with the window at (450, 0): bag cell $1 as a window point (the grid at

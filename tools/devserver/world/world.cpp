@@ -1544,6 +1544,10 @@ bool OnAreaMagic(int slot, PacketReader& fields) {
     if (key != 0xFFFF && key != s_Players[slot].key && std::find(struck.begin(), struck.end(), named) == struck.end())
         HeroStrikes(slot, named, skill);
     if (summons) SummonDevCreature(slot, skill, x, y);
+    // The monk's molten stride tells each monster it struck as a use on that monster: the caster's combo
+    // counts its hits.
+    if (skill == 264 || skill == 560 || skill == 561)
+        for (uint16_t hit : struck) TellSkillUse(slot, skill, hit);
     return true;
 }
 

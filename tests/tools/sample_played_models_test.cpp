@@ -1,0 +1,39 @@
+// The sample's effect models whose effects act at a frame of their animation play past that frame: the
+// summoned thrower throws at frame 8 and marks at 10, the monk's left punch gives way to the right at 6
+// and the right ends at 8.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "assets/bmd_model.h"
+#include "platform/paths.h"
+
+namespace {
+
+struct PlayedCase {
+    const char* file;  // under the run folder's Data
+    int action;
+    int pastFrame;
+};
+
+class SamplePlayedModels : public ::testing::TestWithParam<PlayedCase> {};
+
+TEST_P(SamplePlayedModels, TheActionRunsPastTheFrameItsEffectActsAt) {
+    const PlayedCase& c = GetParam();
+    const std::string path = platform::ResolvePath((std::string(VASK_BINARY_DIR) + "/run/Data/" + c.file).c_str());
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(platform::ReadFileBytes(path.c_str(), bytes)) << path;
+    BmdModel model;
+    ASSERT_TRUE(model.LoadFromMemory(c.file, bytes.data(), bytes.size()));
+    ASSERT_GT(model.ActionCount, c.action);
+    EXPECT_GT(model.Actions[c.action].KeyCount, c.pastFrame + 1) << c.file;
+    model.Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, SamplePlayedModels,
+                         ::testing::Values(PlayedCase{"Skill/summon_neil.bmd", 0, 10},
+                                           PlayedCase{"Effect/down_left_punch.bmd", 0, 6},
+                                           PlayedCase{"Effect/down_right_punch.bmd", 0, 8}));
+
+}  // namespace
