@@ -17,6 +17,7 @@
 #include "data/rules_fixture.h"
 #include "data/small_tables.h"
 #include "data/items/tooltip_tables.h"
+#include "data/skill_table.h"
 #include "data/world_number.h"
 #include "platform/paths.h"
 #include "world/terrain_queries.h"
@@ -24,6 +25,7 @@
 #include "world_behaviours/map_process.h"
 #include "devserver/items/bag.h"
 #include "devserver/items/starting_items.h"
+#include "devserver/world/class_skills.h"
 #include "devserver/world/fight_rules.h"
 #include "devserver/store/store.h"
 
@@ -197,7 +199,27 @@ TEST(SampleNpcs, EveryNpcNameIsInTheLatinScript) {
 
 // The client's own rules: the class grades and the requirements of the item at its level, against the
 // statistics the dev server gives a new character of each base class.
-class SampleStartingItems : public RulesTest {};
+class SampleStartingItems : public RulesTest {
+protected:
+    // The lowest class grade from which the base class wears a new item of the kind once the hero's level
+    // and statistics meet its requirements; 0 when no grade does.
+    int GradeWearing(int type, int base) {
+        const ITEM item = Make(type);
+        HeroAttributes& h = Hero();
+        h.level = std::max<int>(1, item.requiredLevel);
+        h.strength = item.requiredStrength;
+        h.agility = item.requiredAgility;
+        h.energy = item.requiredEnergy;
+        h.vitality = item.requiredVitality;
+        h.command = item.requiredCommand;
+        const uint8_t gradeBits[] = {0, 0x08, 0x18};
+        for (int grade = 1; grade <= 3; ++grade) {
+            SetHeroClass(static_cast<uint8_t>(base | gradeBits[grade - 1]));
+            if (CanHeroUseItem(&item)) return grade;
+        }
+        return 0;
+    }
+};
 
 TEST_F(SampleStartingItems, EveryClassWearsEachStartingItemMadeToBeWornAndHoldsAWeapon) {
     const std::string run = std::string(VASK_BINARY_DIR) + "/run";
@@ -228,6 +250,45 @@ TEST_F(SampleStartingItems, EveryClassWearsEachStartingItemMadeToBeWornAndHoldsA
         }
         EXPECT_GE(weapons, 1) << "base class " << base << " starts with no weapon it can hold";
     }
+}
+
+// A weapon skill is cast only from an item carrying it. Each skill of a base class that an item kind
+// carries (given from the first entry, or the class named for it by the skill table) comes with kinds the
+// class may wear and none it may not; a skill given from the first entry comes with one worn from the
+// first class grade.
+TEST_F(SampleStartingItems, EveryClassWearsTheItemsCarryingItsSkills) {
+    const std::string run = std::string(VASK_BINARY_DIR) + "/run";
+    ASSERT_TRUE(LoadItemTable((run + "/Data/Local/Item.bmd").c_str()));
+    std::vector<SkillInfo> skills(MAX_SKILLS);
+    SkillInfo* const savedSkills = g_SkillInfo;
+    g_SkillInfo = skills.data();
+    const bool skillsRead = LoadSkillTable((run + "/Data/Local/Skill.bmd").c_str());
+    g_SkillInfo = savedSkills;
+    ASSERT_TRUE(skillsRead);
+    InitDevClassSkills(run);
+    std::map<int, std::vector<int>> carriers;  // skill: the item kinds carrying it
+    for (int type = 0; type < MAX_ITEM_TYPES; ++type)
+        if (g_ItemInfo[type].skillNumber != 0) carriers[g_ItemInfo[type].skillNumber].push_back(type);
+    int checked = 0;
+    for (int base = 0; base < 7; ++base) {
+        std::map<int, bool> own;  // skill: given from the first entry
+        for (const auto& [skill, kinds] : carriers)
+            if (skill < MAX_SKILLS && skills[static_cast<size_t>(skill)].classFlags[base]) own[skill] = false;
+        for (uint16_t skill : DevClassSkills(base))
+            if (carriers.count(skill)) own[skill] = true;
+        for (const auto& [skill, first] : own) {
+            int lowest = 0;
+            for (int type : carriers[skill]) {
+                const int grade = GradeWearing(type, base);
+                EXPECT_NE(grade, 0) << "base class " << base << " cannot wear item " << type << " of its skill " << skill;
+                if (grade != 0 && (lowest == 0 || grade < lowest)) lowest = grade;
+            }
+            if (first) EXPECT_EQ(lowest, 1) << "base class " << base << " wears no item of its first skill " << skill;
+            ++checked;
+        }
+    }
+    InitDevClassSkills("");
+    EXPECT_GE(checked, 4) << "the blades' and the bows' skills";
 }
 
 }  // namespace
