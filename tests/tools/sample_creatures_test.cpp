@@ -274,3 +274,13 @@ TEST(SampleCreatures, TheGuildMarkBoneShowsTheMarkFaceUpOverTheHead) {
     }
     skeleton.Release();
 }
+
+// The figure ring's dances (actions 243 and 244) throw the sweets on frames 4, 8 and 12 and clear the
+// festive figure past frame 14: the skeleton gives each dance the keys to get there.
+TEST(SampleCreatures, TheFigureRingsDancesRunPastTheirLastThrow) {
+    BmdModel skeleton;
+    ASSERT_TRUE(LoadModel("Player/SFarmor1.bmd", skeleton));
+    ASSERT_GT(skeleton.ActionCount, 244);
+    for (int dance : {243, 244}) EXPECT_GT(skeleton.Actions[dance].KeyCount, 15) << "action " << dance;
+    skeleton.Release();
+}
