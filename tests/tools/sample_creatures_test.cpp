@@ -284,3 +284,13 @@ TEST(SampleCreatures, TheFigureRingsDancesRunPastTheirLastThrow) {
     for (int dance : {243, 244}) EXPECT_GT(skeleton.Actions[dance].KeyCount, 15) << "action " << dance;
     skeleton.Release();
 }
+
+// The New Year pouch (look 123) throws its sweets from bone 81 once its fall passes frame 4.5.
+TEST(SampleCreatures, TheNewYearPouchHasItsThrowingBoneAndALongFall) {
+    BmdModel pouch;
+    ASSERT_TRUE(LoadModel("Monster/Monster123.bmd", pouch));
+    EXPECT_GT(pouch.BoneCount, 81);
+    ASSERT_GT(pouch.ActionCount, 6);
+    EXPECT_GT(pouch.Actions[6].KeyCount, 5);
+    pouch.Release();
+}

@@ -1,10 +1,10 @@
 // Sample data: a body for every monster look and NPC row opened on demand: monsters of a few body
 // plans in warm colours, moving in each of their actions; the townsfolk NPCs standing figures in cool
 // ones; the rest small props.
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +22,32 @@ namespace {
 constexpr int kMonsterActions = 11;
 // The NPC figures' two idle actions: a stand and a wave of the arm.
 const std::vector<int> kNpcKinds = {0, 2};
+// The New Year pouch (monster 365, look 123) throws its sweets from bone 81 as its fall passes frame 4.5:
+// its body gets bones up to there, riding on the hips, and a fall of eight keys.
+constexpr int kPouchLook = 123, kPouchBones = 82, kPouchFall = 6, kPouchFallKeys = 8;
+void FitPouch(ModelSource& m) {
+    ModelSource::Action& fall = m.Actions[kPouchFall];
+    const int keys = fall.KeyCount;
+    if (fall.LockPositions)
+        while (static_cast<int>(fall.RootPositions.size()) < kPouchFallKeys) fall.RootPositions.push_back(fall.RootPositions.back());
+    fall.KeyCount = kPouchFallKeys;
+    for (ModelSource::Bone& b : m.Bones) {
+        if (b.Dummy) continue;
+        for (auto* keyed : {&b.Positions[kPouchFall], &b.Rotations[kPouchFall]})
+            while (static_cast<int>(keyed->size()) < kPouchFallKeys) keyed->push_back(keyed->at(static_cast<size_t>(keys - 1)));
+    }
+    while (static_cast<int>(m.Bones.size()) < kPouchBones) {
+        ModelSource::Bone b;
+        b.Name = "pouch" + std::to_string(m.Bones.size());
+        b.Parent = 0;
+        for (const ModelSource::Action& a : m.Actions) {
+            b.Positions.emplace_back(static_cast<size_t>(a.KeyCount), std::array<float, 3>{0.0f, 0.0f, 0.0f});
+            b.Rotations.emplace_back(static_cast<size_t>(a.KeyCount), std::array<float, 3>{0.0f, 0.0f, 0.0f});
+        }
+        m.Bones.push_back(b);
+    }
+}
+
 // One cool colour for every NPC part and figure: sea blue.
 const int kNpcColour[3] = {60, 150, 200};
 
@@ -154,6 +180,7 @@ bool BuildNpcMonsterModels(const BuildContext& ctx) {
         if (f.Look > 0) {
             const Body b = LookBody(creatures, f.Look);
             m = FigureModel(stem, MonsterActionKinds(kMonsterActions), f.Texture, b.scale, b.plan);
+            if (f.Look == kPouchLook) FitPouch(m);
             ok &= WriteContainerPicture(ctx, "Data\\" + f.Folder + f.Texture, kSkinSize, kSkinSize, Skin(b.rgb));
             // In the siege world the guard stone's body reads its skin from that world's object folder.
             if (f.Look == kSiegeGuardStoneLook)
