@@ -4,8 +4,9 @@
 # from the sky (effect 9); in Edrin the mist fall sprays, butterflies come up (effect 176) and a flyer
 # sets off (effect 181); in the refuge of the third class change the shrine sparks (particle 32263) and
 # the pillar burns in its season (effect and particle 32368); in the fourth Doppelganger arena an
-# emitter sparkles (particles 32393 and 32394), and by the altar's pond the water throws up its light
-# (particle 32153). The hero (level 40) enters each world where the sample set stands these objects
+# emitter sparkles (particles 32393 and 32394), by the altar's pond the water throws up its light
+# (particle 32153), and in the cursed temple a ghost light drifts up (particle 31761) beside a torch's
+# flame (particle 31763). The hero (level 40) enters each world where the sample set stands these objects
 # round it. Every client starts in the login scene, where the dragon sets off high above (effect 182).
 # Pictures in the build folder's e2e_output/world_decorations.
 set -euo pipefail
@@ -37,7 +38,8 @@ for place in "24 63 97 korvath effect:9 particle:32283 particle:32286" \
     "33 115 135 edrin effect:176 effect:181 particle:32286" \
     "42 95 155 refuge particle:32263 effect:32368 particle:32368" \
     "68 126 126 arena4 particle:32393 particle:32394" \
-    "34 60 189 altar particle:32153"; do
+    "34 60 189 altar particle:32153" \
+    "45 100 100 temple particle:31761 particle:31763"; do
     read -r world x y picture wanted <<<"$place"
     store_place "$NAME" "$world" "$x" "$y" 3 || fail "no character $NAME to place"
     start_devserver

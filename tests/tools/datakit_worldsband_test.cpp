@@ -80,7 +80,8 @@ TEST(WorldsBandSample, TheFirstZedivezWorldsObjectsClimbThroughTheirKeys) {
 TEST(WorldsBandSample, TheDecoratedWorldsHaveTheirDecorationsModels) {
     const struct {
         int world, slot;
-    } decorations[] = {{24, 36}, {24, 38}, {33, 56}, {33, 60}, {33, 70}, {42, 5}, {42, 92}, {68, 47}, {68, 37}};
+    } decorations[] = {{24, 36}, {24, 38}, {33, 56}, {33, 60}, {33, 70}, {42, 5}, {42, 92}, {68, 47}, {68, 37},
+                       {45, 75}, {45, 76}};
     for (const auto& d : decorations) {
         SCOPED_TRACE(testing::Message() << "world " << d.world << ", slot " << d.slot);
         BmdModel model;
