@@ -294,3 +294,14 @@ TEST(SampleCreatures, TheNewYearPouchHasItsThrowingBoneAndALongFall) {
     EXPECT_GT(pouch.Actions[6].KeyCount, 5);
     pouch.Release();
 }
+
+// The snowman monster's model (Item/xmas/snowman) has a monster's actions up to the fall (6), where
+// its body and head break away.
+TEST(SampleCreatures, TheSnowmanHasAFall) {
+    BmdModel snowman;
+    ASSERT_TRUE(LoadModel("Item/xmas/snowman.bmd", snowman));
+    ASSERT_GT(snowman.ActionCount, 6);
+    EXPECT_GT(snowman.Actions[6].KeyCount, 1);
+    EXPECT_GT(snowman.BoneCount, 7);  // the body falls from bone 7
+    snowman.Release();
+}

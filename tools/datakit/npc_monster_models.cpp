@@ -22,6 +22,9 @@ namespace {
 constexpr int kMonsterActions = 11;
 // The NPC figures' two idle actions: a stand and a wave of the arm.
 const std::vector<int> kNpcKinds = {0, 2};
+// The look whose body the snowman monster's model takes.
+constexpr int kSnowmanLook = 1;
+
 // The New Year pouch (monster 365, look 123) throws its sweets from bone 81 as its fall passes frame 4.5:
 // its body gets bones up to there, riding on the hips, and a fall of eight keys.
 constexpr int kPouchLook = 123, kPouchBones = 82, kPouchFall = 6, kPouchFallKeys = 8;
@@ -144,7 +147,10 @@ std::vector<ModelFile> Files() {
     out.push_back({"Npc\\", "xmassanta.bmd", "xmassanta.jpg"});
     out.push_back({"Npc\\cherryblossom\\", "cherry_blossom.bmd", "blossom.jpg"});
     out.push_back({"Npc\\cherryblossom\\", "sakuratree.bmd", "blossom.jpg"});
-    for (const char* s : {"snowman", "snowman_die_head_model", "snowman_die_body"})
+    // The snowman monster (type 477) walks and falls as the first look's humanoid, so its death plays;
+    // its head and body pieces stay props.
+    out.push_back({"Item\\xmas\\", "snowman.bmd", "snowman.jpg", kSnowmanLook});
+    for (const char* s : {"snowman_die_head_model", "snowman_die_body"})
         out.push_back({"Item\\xmas\\", std::string(s) + ".bmd", "snowman.jpg"});
     return out;
 }
