@@ -18,7 +18,8 @@ mkdir -p "$KEEP"
 for at in "365 152 123" "365 152 125" "365 152 127" "365 154 124" "365 154 126" "477 147 125"; do
     printf '0\t%s\t%s\t%s\t3\t600\t0\n' ${at}
 done >"$WORK/run/Data/Server/spawns.txt"
-for type in 365 477; do printf '%s\t1\t8\t1\t2\t1\t0\t3000\t10\t5\t0\t0\t0\t0\n' "$type"; done \
+# No zen dropped: a click meant for a monster picks up no coin and walks the hero nowhere.
+for type in 365 477; do printf '%s\t1\t8\t1\t2\t1\t0\t3000\t10\t0\t0\t0\t0\t0\n' "$type"; done \
     >"$WORK/run/Data/Server/monsters.txt"
 MONSTER_STRIKES=0 WANDER_MS=0 start_devserver
 read_sample_account

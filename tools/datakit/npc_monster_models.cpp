@@ -147,11 +147,11 @@ std::vector<ModelFile> Files() {
     out.push_back({"Npc\\", "xmassanta.bmd", "xmassanta.jpg"});
     out.push_back({"Npc\\cherryblossom\\", "cherry_blossom.bmd", "blossom.jpg"});
     out.push_back({"Npc\\cherryblossom\\", "sakuratree.bmd", "blossom.jpg"});
-    // The snowman monster (type 477) walks and falls as the first look's humanoid, so its death plays;
-    // its head and body pieces stay props.
+    // The snowman monster (type 477) walks and falls as the first look's humanoid, in a monster's warm
+    // skin, so its death plays; its head and body pieces stay props with a picture of their own.
     out.push_back({"Item\\xmas\\", "snowman.bmd", "snowman.jpg", kSnowmanLook});
     for (const char* s : {"snowman_die_head_model", "snowman_die_body"})
-        out.push_back({"Item\\xmas\\", std::string(s) + ".bmd", "snowman.jpg"});
+        out.push_back({"Item\\xmas\\", std::string(s) + ".bmd", "snowman_die.jpg"});
     return out;
 }
 
