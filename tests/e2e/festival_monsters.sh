@@ -13,9 +13,9 @@ KEEP=$BUILD/e2e_output/festival_monsters
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
 # Weak monsters that never strike back and come back only after the script: five pouches a few steps
-# east of the hero's tile (150,125), keys 0200 to 0204, and a snowman west of it, key 0205, the only
-# creatures in view. Each pouch picks its sweet at random: five falls show a few of the six.
-for at in "365 152 123" "365 152 125" "365 152 127" "365 154 124" "365 154 126" "477 147 125"; do
+# east of the hero's tile (150,125), keys 0200 to 0204, and a snowman on the tile west of it, key 0205,
+# the only creatures in view. Each pouch picks its sweet at random: five falls show a few of the six.
+for at in "365 152 123" "365 152 125" "365 152 127" "365 154 124" "365 154 126" "477 149 125"; do
     printf '0\t%s\t%s\t%s\t3\t600\t0\n' ${at}
 done >"$WORK/run/Data/Server/spawns.txt"
 # No zen dropped: a click meant for a monster picks up no coin and walks the hero nowhere.
@@ -36,12 +36,13 @@ sweets() {
     for t in 205 206 207 208 209 210; do made effect "$t" && n=$((n + 1)); done
     echo "$n"
 }
+# The snowman first, within the hero's reach on its west (the left half of the view), then the pouches.
+kill_by_clicks 0205 0 400
+wait_until 'made effect 1108 && made effect 1109' 10 || true
 for key in 0200 0201 0202 0203 0204; do
     kill_by_clicks "$key" 0 800
     wait_until 'made effect 211' 10 || true
 done
-kill_by_clicks 0205 0 800
-wait_until 'made effect 1108 && made effect 1109' 10 || true
 shot burst
 echo "festival monster effects made: $(tail -n "+$((REACH_START + 1))" "$VASK_REACH_LOG" | grep -E '^effect (2(0[5-9]|1[01])|110[89]) ' | sort -u | tr '\n' ' ')"
 keep_logs
