@@ -75,6 +75,21 @@ TEST(WorldsBandSample, TheFirstZedivezWorldsObjectsClimbThroughTheirKeys) {
         }
 }
 
+// The decorations the world decorations script stands among have their models in their worlds, so that
+// they are drawn and their world's module makes their effects.
+TEST(WorldsBandSample, TheDecoratedWorldsHaveTheirDecorationsModels) {
+    const struct {
+        int world, slot;
+    } decorations[] = {{24, 36}, {24, 38}, {33, 56}, {33, 60}, {33, 70}, {42, 5}, {42, 92}, {68, 47}, {68, 37},
+                       {45, 75}, {45, 76}};
+    for (const auto& d : decorations) {
+        SCOPED_TRACE(testing::Message() << "world " << d.world << ", slot " << d.slot);
+        BmdModel model;
+        EXPECT_TRUE(OpenObjectModel(d.world, d.slot, model));
+        model.Release();
+    }
+}
+
 // Worlds 2 and 3, where the move list's second and third destinations arrive, have their terrain.
 TEST(WorldsBandSample, TheMoveListsPortalWorldsHaveTheirTerrain) {
     for (int world : {2, 3}) EXPECT_TRUE(HasTerrain(world)) << "world " << world;

@@ -1,4 +1,4 @@
-// The figure ring as the dev server shows its wearer: the player-look figure, at level 0 only.
+// The figure rings as the dev server shows their wearer: a player-look figure, at level 0 only.
 #include <gtest/gtest.h>
 
 #include "devserver_two_heroes.h"
@@ -9,18 +9,19 @@ using namespace devserver_hero;
 
 class DevServerEffectsBand : public DevServerHero {};
 
-// The hero entering with the figure ring on is shown to itself as monster type 373 at its tile; at a
-// level above 0 the ring shows nothing.
-TEST_F(DevServerEffectsBand, TheFigureRingShowsItsWearerAsTheFigureAtLevelZeroOnly) {
+// The hero entering with the figure ring on is shown to itself as monster type 373 at its tile, with the
+// ring of carols as the Christmas girl (374); at a level above 0 a ring shows nothing.
+TEST_F(DevServerEffectsBand, TheFigureRingsShowTheirWearerAsTheFigureAtLevelZeroOnly) {
     const struct {
-        int level;
+        int ring, level;
         int shown;  // the monster type of the transformed entry; -1: none is sent
-    } cases[] = {{0, DEV_FIGURE_TYPE}, {1, -1}};
+    } cases[] = {{DEV_FIGURE_RING, 0, DEV_FIGURE_TYPE}, {DEV_FIGURE_RING, 1, -1},
+                 {DEV_CAROL_RING, 0, 374}, {DEV_CAROL_RING, 1, -1}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.level);
+        SCOPED_TRACE(testing::Message() << c.ring << " level " << c.level);
         OnWorldConnectionClosed(0);
         DeleteDevItem("Fighter", DEV_RING_SLOT_A);
-        ASSERT_TRUE(InsertDevItem("Fighter", {DEV_RING_SLOT_A, DEV_FIGURE_RING, c.level, 50}));
+        ASSERT_TRUE(InsertDevItem("Fighter", {DEV_RING_SLOT_A, c.ring, c.level, 50}));
         s_Sent.clear();
         ASSERT_NO_FATAL_FAILURE(Reconnect());
         std::vector<std::vector<uint8_t>> entries;

@@ -53,6 +53,18 @@ TEST_F(GrowthBand2Look, WornItemsFollowTheEntryPackedIntoTheBlock) {
     EXPECT_TRUE(SentOf(0xF3, 0x13).empty());
 }
 
+// A pet worn as the helper goes to the top three bits of byte 15, by the client's pet codes, under the
+// helper code 0 that lets the client read it (3 would say no helper).
+TEST_F(GrowthBand2Look, APetWornAsTheHelperShowsByItsCode) {
+    ASSERT_NO_FATAL_FAILURE(WearAndShow({{8, 13 * 512 + 106, 0, 255}}));  // the unicorn, code 5
+    const int look = SentToOtherAt(0xC1, 0xF3, 0x13);
+    ASSERT_GE(look, 0);
+    const std::vector<uint8_t>& f = s_Sent[static_cast<size_t>(look)].bytes;
+    ASSERT_EQ(f.size(), 24u);
+    EXPECT_EQ(f[7 + 15], 0xA0);
+    EXPECT_EQ(f[7 + 4] & 0x03, 0);
+}
+
 TEST_F(GrowthBand2Look, NothingThatShowsSendsNoLook) {
     ASSERT_NO_FATAL_FAILURE(WearAndShow({{10, 13 * 512 + 8, 0, 20}}));  // and the blade in the bag
     EXPECT_GE(SentToOtherAt(0xC2, 0x12), 0);

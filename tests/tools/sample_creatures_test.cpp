@@ -343,3 +343,34 @@ TEST(SampleCreatures, BodiesThatBreakApartHaveTheBonesAndCornersOfTheirPieces) {
         m.Release();
     }
 }
+
+// The figure ring's dances (actions 243 and 244) throw the sweets on frames 4, 8 and 12 and clear the
+// festive figure past frame 14: the skeleton gives each dance the keys to get there.
+TEST(SampleCreatures, TheFigureRingsDancesRunPastTheirLastThrow) {
+    BmdModel skeleton;
+    ASSERT_TRUE(LoadModel("Player/SFarmor1.bmd", skeleton));
+    ASSERT_GT(skeleton.ActionCount, 244);
+    for (int dance : {243, 244}) EXPECT_GT(skeleton.Actions[dance].KeyCount, 15) << "action " << dance;
+    skeleton.Release();
+}
+
+// The New Year pouch (look 123) throws its sweets from bone 81 once its fall passes frame 4.5.
+TEST(SampleCreatures, TheNewYearPouchHasItsThrowingBoneAndALongFall) {
+    BmdModel pouch;
+    ASSERT_TRUE(LoadModel("Monster/Monster123.bmd", pouch));
+    EXPECT_GT(pouch.BoneCount, 81);
+    ASSERT_GT(pouch.ActionCount, 6);
+    EXPECT_GT(pouch.Actions[6].KeyCount, 5);
+    pouch.Release();
+}
+
+// The snowman monster's model (Item/xmas/snowman) has a monster's actions up to the fall (6), where
+// its body and head break away.
+TEST(SampleCreatures, TheSnowmanHasAFall) {
+    BmdModel snowman;
+    ASSERT_TRUE(LoadModel("Item/xmas/snowman.bmd", snowman));
+    ASSERT_GT(snowman.ActionCount, 6);
+    EXPECT_GT(snowman.Actions[6].KeyCount, 1);
+    EXPECT_GT(snowman.BoneCount, 7);  // the body falls from bone 7
+    snowman.Release();
+}

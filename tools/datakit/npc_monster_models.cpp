@@ -2,10 +2,10 @@
 // plans in warm colours, moving in each of their actions; the townsfolk NPCs standing figures in cool
 // ones; the rest small props.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,6 +23,26 @@ namespace {
 constexpr int kMonsterActions = 11;
 // The NPC figures' two idle actions: a stand and a wave of the arm.
 const std::vector<int> kNpcKinds = {0, 2};
+// The look whose body the snowman monster's model takes.
+constexpr int kSnowmanLook = 1;
+
+// The New Year pouch (monster 365, look 123) throws its sweets from bone 81 as its fall passes frame 4.5:
+// its body gets bones up to there, riding on the hips, and a fall of eight keys.
+constexpr int kPouchLook = 123, kPouchBones = 82, kPouchFall = 6, kPouchFallKeys = 8;
+void FitPouch(ModelSource& m) {
+    ModelSource::Action& fall = m.Actions[kPouchFall];
+    const int keys = fall.KeyCount;
+    if (fall.LockPositions)
+        while (static_cast<int>(fall.RootPositions.size()) < kPouchFallKeys) fall.RootPositions.push_back(fall.RootPositions.back());
+    fall.KeyCount = kPouchFallKeys;
+    for (ModelSource::Bone& b : m.Bones) {
+        if (b.Dummy) continue;
+        for (auto* keyed : {&b.Positions[kPouchFall], &b.Rotations[kPouchFall]})
+            while (static_cast<int>(keyed->size()) < kPouchFallKeys) keyed->push_back(keyed->at(static_cast<size_t>(keys - 1)));
+    }
+    AddAnchorBones(m, kPouchBones, 0);
+}
+
 // One cool colour for every NPC part and figure: sea blue.
 const int kNpcColour[3] = {60, 150, 200};
 
@@ -146,8 +166,11 @@ std::vector<ModelFile> Files() {
     out.push_back({"Npc\\", "xmassanta.bmd", "xmassanta.jpg"});
     out.push_back({"Npc\\cherryblossom\\", "cherry_blossom.bmd", "blossom.jpg"});
     out.push_back({"Npc\\cherryblossom\\", "sakuratree.bmd", "blossom.jpg"});
-    for (const char* s : {"snowman", "snowman_die_head_model", "snowman_die_body"})
-        out.push_back({"Item\\xmas\\", std::string(s) + ".bmd", "snowman.jpg"});
+    // The snowman monster (type 477) walks and falls as the first look's humanoid, in a monster's warm
+    // skin, so its death plays; its head and body pieces stay props with a picture of their own.
+    out.push_back({"Item\\xmas\\", "snowman.bmd", "snowman.jpg", kSnowmanLook});
+    for (const char* s : {"snowman_die_head_model", "snowman_die_body"})
+        out.push_back({"Item\\xmas\\", std::string(s) + ".bmd", "snowman_die.jpg"});
     return out;
 }
 
@@ -187,6 +210,7 @@ bool BuildNpcMonsterModels(const BuildContext& ctx) {
             const Body b = LookBody(creatures, f.Look);
             m = FigureModel(stem, MonsterActionKinds(kMonsterActions), f.Texture, b.scale, b.plan, b.bones, b.keys);
             SliceFirstMesh(m, b.boxes);
+            if (f.Look == kPouchLook) FitPouch(m);
             ok &= WriteContainerPicture(ctx, "Data\\" + f.Folder + f.Texture, kSkinSize, kSkinSize, Skin(b.rgb));
             // In the siege world the guard stone's body reads its skin from that world's object folder.
             if (f.Look == kSiegeGuardStoneLook)

@@ -275,9 +275,12 @@ ModelSource SkeletonModel(const std::string& name, int actions) {
     static const int kKeys[4] = {2, 6, 4, 4};
     // The monk's giant swing lands its two blows past its 6th and 11th frames.
     constexpr int kGiantSwing = 249, kGiantSwingKeys = 14;
+    // The figure ring's two dances (243 and 244) throw their sweets on frames 4, 8 and 12 and end past 14.
+    constexpr int kFirstDance = 243, kLastDance = 244, kDanceKeys = 20;
     for (int a = 0; a < actions; ++a) {
         ModelSource::Action act;
-        act.KeyCount = static_cast<int16_t>(a == kGiantSwing ? kGiantSwingKeys : kKeys[PlayerActionKind(a)]);
+        const bool dance = a >= kFirstDance && a <= kLastDance;
+        act.KeyCount = static_cast<int16_t>(a == kGiantSwing ? kGiantSwingKeys : dance ? kDanceKeys : kKeys[PlayerActionKind(a)]);
         // Standing keeps the root over its spot, so a part drawn on the bones can be lifted by the
         // model's root height.
         act.LockPositions = PlayerActionKind(a) == 0;

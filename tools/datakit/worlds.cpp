@@ -174,6 +174,35 @@ struct Placement {
     float x, y, angle, scale;
 };
 
+// Decorations that make their world's own effects (falls, sparks, butterflies, a flyer, the burning
+// pillar, an emitter's sparkles, a ghost light and a torch), a few steps from the tile where the world decorations script's hero
+// stands in that world.
+struct Decoration {
+    int world, type;
+    float dx, dy;  // from the middle of the hero's tile
+};
+struct DecoratedWorld {
+    int world, tileX, tileY;
+};
+const DecoratedWorld kDecoratedWorlds[] = {{24, 63, 97}, {33, 115, 135}, {42, 95, 155}, {68, 126, 126}, {45, 100, 100}};
+const Decoration kDecorations[] = {
+    {24, 36, -300.0f, 200.0f}, {24, 38, 300.0f, 200.0f},                          // Korvath's two falls
+    {33, 56, -300.0f, 200.0f}, {33, 60, 0.0f, 300.0f}, {33, 70, 300.0f, 200.0f},  // Edrin
+    {42, 5, -300.0f, 200.0f},  {42, 92, 300.0f, 200.0f},                          // the refuge
+    {68, 47, -300.0f, 200.0f}, {68, 37, 300.0f, 200.0f},                          // the fourth arena
+    {45, 75, -300.0f, 200.0f}, {45, 76, 300.0f, 200.0f},                          // the temple's ghost, a torch
+};
+constexpr int kLoginSceneWorld = 73, kSceneDragon = 182;
+
+void AddDecorations(int world, std::vector<Placement>& p) {
+    for (const DecoratedWorld& w : kDecoratedWorlds) {
+        if (w.world != world) continue;
+        for (const Decoration& d : kDecorations)
+            if (d.world == world)
+                p.push_back({d.type, w.tileX * 100.0f + 50.0f + d.dx, w.tileY * 100.0f + 50.0f + d.dy, 0.0f, 1.0f});
+    }
+}
+
 std::vector<Placement> Placements(const SampleWorld& w) {
     std::vector<Placement> p;
     // A ring of trees around the middle and a few stones; type 0 is a tree, 30 a stone.
@@ -207,6 +236,9 @@ std::vector<Placement> Placements(const SampleWorld& w) {
         p.push_back({kZedivezGauge, x + 400.0f, y, 0.0f, 1.0f});
     }
     if (w.world == kSeatWorld) p.push_back({kSeat, kSeatX, kSeatY, 0.0f, 1.0f});
+    AddDecorations(w.world, p);
+    // The login scene's dragon, which circles high over the scene from its start.
+    if (w.world == kLoginSceneWorld) p.push_back({kSceneDragon, 12800.0f, 12800.0f, 0.0f, 1.0f});
     // The castle's breakable wall before the middle gate, a banner shown only in battle and a tent
     // only in peace.
     if (w.world == kSiegeWorld) {

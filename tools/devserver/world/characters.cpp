@@ -49,6 +49,14 @@ bool ClassAllowed(int base) {
     return base < 7 && ((kCards >> kBit[base - 3]) & 1);
 }
 
+// The 3-bit pet code of byte 15 for a pet item of group 13 worn as the helper; 0 for none.
+int DevPetCode(int index) {
+    static const int kPets[][2] = {{64, 1}, {65, 2}, {123, 3}, {67, 4}, {106, 5}, {80, 7}};
+    for (const auto& p : kPets)
+        if (p[0] == index) return p[1];
+    return 0;
+}
+
 }  // namespace
 
 const uint8_t DEV_NOTHING_WORN[DEV_EQUIPMENT_BYTES] = {0xFF, 0xFF, 0xFF, 0xFF, 0xF3, 0,    0,    0,    0xF8,
@@ -89,9 +97,17 @@ void BuildDevLook(const std::vector<DevStoredItem>& items, uint8_t (&look)[DEV_E
             look[4] = static_cast<uint8_t>((look[4] & 0xF3) | tier << 2);
             look[8] = static_cast<uint8_t>((look[8] & 0xF8) | number);
         } else if (place == 8) {
-            if (group != 13 || index > 3) continue;
-            look[4] = static_cast<uint8_t>((look[4] & 0xFC) | index);  // helper code 3 with the mount flag: a mount
-            if (index == 3) look[9] |= 0x01;
+            if (group != 13) continue;
+            if (index <= 3) {
+                look[4] = static_cast<uint8_t>((look[4] & 0xFC) | index);  // helper code 3 with the mount flag: a mount
+                if (index == 3) look[9] |= 0x01;
+            } else if (const int pet = DevPetCode(index)) {
+                // The client reads the pet only under a helper code below 3 (3 is no helper or a mount).
+                look[4] = static_cast<uint8_t>(look[4] & 0xFC);
+                look[15] = static_cast<uint8_t>((look[15] & 0x1F) | pet << 5);
+            } else {
+                continue;
+            }
         } else {
             continue;
         }

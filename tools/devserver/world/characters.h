@@ -21,8 +21,8 @@ struct DevStoredItem;
 // levels up to 7.
 uint8_t DevLevelCode(int level);
 // The equipment block of what the items worn in places 0 to 8 show: both hands, the five body parts with
-// their level codes and excellent marks, the wings of the three tiers and the four plain helpers; a pet,
-// and any item the block has no room for, shows as nothing worn there.
+// their level codes and excellent marks, the wings of the three tiers, the four plain helpers and the
+// pets of byte 15's code; any item the block has no room for shows as nothing worn there.
 void BuildDevLook(const std::vector<DevStoredItem>& items, uint8_t (&look)[DEV_EQUIPMENT_BYTES]);
 
 struct DevCharacter {

@@ -94,6 +94,7 @@ void BuildDevDeath(CStreamPacketEngine& e, uint16_t key, uint16_t skill, uint16_
 
 int DevTransformationOf(int type, int level) {
     if (type == DEV_FIGURE_RING) return level == 0 ? DEV_FIGURE_TYPE : -1;
+    if (type == DEV_CAROL_RING) return level == 0 ? DEV_CAROL_TYPE : -1;
     return type == DEV_TRANSFORM_RING && (level == 0 || level == 1 || level == 3 || level == 4 || level == 5) ? level : -1;
 }
 

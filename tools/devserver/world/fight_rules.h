@@ -63,6 +63,9 @@ constexpr int DEV_RING_SLOT_A = 10, DEV_RING_SLOT_B = 11;  // the worn places of
 // The figure ring (group 13, index 68) worn at level 0 shows its wearer as the player-look figure of
 // monster type 373, whose body draws its own sparks.
 constexpr int DEV_FIGURE_RING = 13 * 512 + 68, DEV_FIGURE_TYPE = 373;
+// The ring of carols (group 13, index 41) worn at level 0 shows its wearer as the Christmas girl, monster
+// type 374: the look whose dances throw the holiday sweets.
+constexpr int DEV_CAROL_RING = 13 * 512 + 41, DEV_CAROL_TYPE = 374;
 // The monster type the worn item shows its wearer as; -1 for an item that transforms nobody.
 int DevTransformationOf(int type, int level);
 
