@@ -26,7 +26,7 @@ make_wizard Stonebreak
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 8, 6721, 0, 255)' "$NAME"
 
 # By the first town: the gate (131, model 671) and the stone coffin (132, model 670); then the shield.
-visit 0 town_gate
+visit 0 150 125 town_gate
 wait_made effect 300
 ring_until_killed 2
 wait_made effect 317 318 319 320
@@ -37,7 +37,7 @@ world_made 0
 close_client
 
 # The hunting ground: the fire giant (291, model 692) and the poison golem (293, model 694).
-visit 31 hunting_ground
+visit 31 150 125 hunting_ground
 ring_until_killed 2
 wait_made effect 367 352 353
 shot giants_stones
@@ -46,7 +46,7 @@ close_client
 
 # A Durizi Ridazi temple: its statue (380, model 1089), its glow while it stands (particle 32132), one
 # large fragment (422) over sixty small ones (421) as it falls.
-visit 45 temple
+visit 45 150 125 temple
 wait_made particle 32132
 ring_until_killed 1
 wait_made effect 422 421
@@ -56,7 +56,7 @@ close_client
 
 # The castle siege's world: its tower's gate plane floats east of the hero (360) and its castle gate
 # (277, model 683) falls.
-visit 30 castle_gate
+visit 30 150 125 castle_gate
 wait_made effect 360
 ring_until_killed 1
 wait_made effect 356 357 358

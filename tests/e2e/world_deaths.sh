@@ -24,7 +24,7 @@ place 58 456
 make_wizard Emberfall
 
 # The PK field: the red assassin (486, model 770) and the green one (487, model 771).
-visit 63 pk_field
+visit 63 150 125 pk_field
 ring_until_killed 2
 wait_made effect 510 511 512 513
 wait_made particle 32384 32385 32386 32393 32394
@@ -33,7 +33,7 @@ world_made 63
 close_client
 
 # The swamp: the shadow pawn (444), knight (445), rock (446) and the later rock (559), nine pieces each.
-visit 56 swamp
+visit 56 150 125 swamp
 ring_until_killed 4
 wait_made effect $(seq 452 478) $(seq 565 573)
 shot swamp_pieces
@@ -41,7 +41,7 @@ world_made 56
 close_client
 
 # The new town: the totem golem (423, model 743) and the leaves it sheds.
-visit 51 new_town
+visit 51 150 125 new_town
 ring_until_killed 1
 wait_made effect $(seq 426 431)
 wait_made particle 32370
@@ -50,7 +50,7 @@ world_made 51
 close_client
 
 # The Rezedaz hatchery: the ice giant (456, model 757).
-visit 58 hatchery
+visit 58 150 125 hatchery
 ring_until_killed 1
 wait_made effect $(seq 479 484)
 shot ice_giant_pieces

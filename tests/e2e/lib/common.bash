@@ -1148,13 +1148,18 @@ client_worked() {
 # clicks aimed where a fresh picture shows it, until the dev server logs its kill; the button goes down
 # only while it lives (a click on its body walks the hero off). Fails without the kill.
 kill_by_clicks() {
-    local key=$1 try w h x y blows
+    local key=$1 try w h x y blows drawn=0
     local killed="^# fight: monster $key killed by slot " blow="^gs C1 11 -- \\[${1:0:2} ${1:2:2} "
     for try in $(seq 1 12); do
         dev_has "$killed" && return 0
         shot "aim_${key}_$try"
         IFS='x+' read -r w h x y <<<"$(largest_creature_box "aim_${key}_$try" "$2" "$3")"
-        [ -n "$w" ] || { keep_logs; fail "monster $key is not drawn"; }
+        # A busy machine's client may not have drawn it yet: looked for again after half a second of its work.
+        if [ -z "$w" ]; then
+            client_worked $((CLOCK_TICKS / 2))
+            continue
+        fi
+        drawn=1
         blows=$(dev_count "$blow")
         xdotool mousemove --window "$WID" $((x + w / 2)) $((y + h / 2))
         sleep 0.3
@@ -1165,7 +1170,10 @@ kill_by_clicks() {
         xdotool mousemove --window "$WID" 400 20
         wait_until 'dev_has "$killed" || [ "$(dev_count "$blow")" -gt "$blows" ]' 3 || true
     done
-    dev_has "$killed" || { keep_logs; fail "monster $key was not killed by clicks"; }
+    dev_has "$killed" && return 0
+    keep_logs
+    [ "$drawn" = 1 ] || fail "monster $key is not drawn"
+    fail "monster $key was not killed by clicks"
 }
 
 # The fourth quick slot of the 800 x 600 window (the interface's 640 x 480 layout times 1.25): 20 x 20

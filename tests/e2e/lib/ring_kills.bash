@@ -2,7 +2,8 @@
 # on tile 150,125 of each world among monsters a tile or two east and west of him, and rings out his
 # spark ring (skill 9) at his own tile, which strikes every monster within two tiles; each falls to one
 # blow (one life, no defence, no blows of its own, nothing dropped, never back). Sourced after
-# common.bash, begin_work and fresh_run.
+# common.bash, begin_work and fresh_run; the visits and waits are world_visits.bash's.
+source "$(dirname "${BASH_SOURCE[0]}")/world_visits.bash"
 
 SERVER_DATA=$WORK/run/Data/Server
 ROWS=()
@@ -37,18 +38,6 @@ make_wizard() {
     store_sql 'UPDATE characters SET class = 0 WHERE name = ?' "$NAME" >/dev/null
 }
 
-# The reach log's lines from the start of the client in the world visited now.
-since_visit() { tail -n "+$((WORLD_MARK + 1))" "$VASK_REACH_LOG" 2>/dev/null; }
-# The hero enters world $1 on tile 150,125 (picture $2).
-visit() {
-    stop_devserver
-    store_place "$NAME" "$1" 150 125 3 || fail "no character $NAME to place"
-    start_devserver
-    WORLD_MARK=$(wc -l <"$VASK_REACH_LOG" 2>/dev/null || echo 0)
-    start_and_log_in
-    enter_world "$2"
-    dev_has "^# world: $NAME enters world $1 at 150,125\$" || { keep_logs; fail "$NAME did not enter world $1"; }
-}
 # The spark ring rung at the hero's tile (the click on the ground below left of him, away from the
 # monsters) until the dev server logs $1 kills in this visit.
 KILL='^# fight: monster [0-9A-F]* killed by slot '
@@ -65,14 +54,3 @@ ring_until_killed() {
     done
     echo "the spark ring killed $1: $(grep '^# fight: area skill 9 of slot ' "$DEVLOG" | tail -1)"
 }
-# Waits until the client of this visit made each type of kind $1 (effect or particle) after it; fails
-# naming those it made.
-wait_made() {
-    local kind=$1 type
-    shift
-    for type in "$@"; do
-        wait_until 'since_visit | grep -q "^$kind $type "' 20 ||
-            { keep_logs; fail "the client made no $kind $type: $(since_visit | grep "^$kind " | cut -d' ' -f2 | sort -un | tr '\n' ' ')"; }
-    done
-}
-world_made() { echo "world $1 made effects: $(since_visit | grep '^effect ' | cut -d' ' -f2 | sort -un | tr '\n' ' ')"; }

@@ -52,12 +52,13 @@ wait_key_casts() {
 # The reach log's lines from the start of the client in the world visited now.
 since_visit() { tail -n "+$((WORLD_MARK + 1))" "$VASK_REACH_LOG" 2>/dev/null; }
 # Waits until the client of this visit made each "type/sub-type" of kind $1 (effect, particle or ribbon)
-# named after it; a sub-type * stands for any.
+# named after it; a sub-type * (or none) stands for any.
 wait_made() {
     local kind=$1 type sub
     shift
     for type in "$@"; do
-        sub=${type#*/}
+        sub='*'
+        [[ $type != */* ]] || sub=${type#*/}
         [ "$sub" != "*" ] || sub='-\?[0-9]*'
         wait_until 'since_visit | grep -q "^$kind ${type%/*} $sub\$"' 20 ||
             { keep_logs; fail "the client made no $kind $type: $(since_visit | grep "^$kind " | sort -u | tr '\n' ' ')"; }
