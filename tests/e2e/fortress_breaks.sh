@@ -13,12 +13,15 @@ KEEP=$BUILD/e2e_output/fortress_breaks
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
 SERVER_DATA=$WORK/run/Data/Server
-# Beside the hero's place (150,125): the statue on the tile west, the gate east, the blade master north;
-# in the fortress's last world only its gate east of the hero, which falls to a few blows.
-awk -F'\t' '!(!/^#/ && $1 == 72)' "$SERVER_DATA/spawns.txt" >"$WORK/spawns.txt"
-printf '%s\n' $'69\t526\t148\t125\t3\t300\t0' $'69\t525\t152\t125\t3\t300\t0' $'69\t508\t150\t122\t3\t300\t0' \
-    $'72\t528\t152\t125\t3\t300\t0' >>"$WORK/spawns.txt"
-mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
+# Beside the hero's place (150,125): the gate east and the blade master north; on a second visit the
+# statue alone on the tile west (a click meant for it would land on the blade master's larger body); in
+# the fortress's last world only its gate east of the hero, which falls to a few blows. Each visit starts
+# the dev server again, which reads the rows anew.
+awk -F'\t' '!(!/^#/ && ($1 == 69 || $1 == 72))' "$SERVER_DATA/spawns.txt" >"$WORK/spawns.base"
+fortress_rows() {
+    { cat "$WORK/spawns.base"; printf '%s\n' "$@" $'72\t528\t152\t125\t3\t300\t0'; } >"$SERVER_DATA/spawns.txt"
+}
+fortress_rows $'69\t525\t152\t125\t3\t300\t0' $'69\t508\t150\t122\t3\t300\t0'
 awk -F'\t' -v OFS='\t' '!/^#/ && $1 == 528 { $3 = 30; $7 = 0 } { print }' "$SERVER_DATA/monsters.txt" >"$WORK/monsters.txt"
 mv "$WORK/monsters.txt" "$SERVER_DATA/monsters.txt"
 raise_visitor
@@ -40,9 +43,11 @@ shot blade_master
 fell "$(key_of 69 525 152 125)" 400 800
 wait_made effect 518/0 519/0 520/0 521/0 522/0 523/0 524/0 525/0 526/0 527/0
 shot gate_pieces
-# The blade master, the larger body west of the hero, falls first; then the statue, the one body left
-# wherever the walk to him took the hero.
-fell "$(key_of 69 508 150 122)" 0 400
+close_client
+
+# The statue alone beside the hero.
+fortress_rows $'69\t526\t148\t125\t3\t300\t0'
+visit 69 150 125 statue
 fell "$(key_of 69 526 148 125)" "" ""
 wait_made effect 532/0 533/0 534/0 535/0 536/0
 shot statue_pieces
