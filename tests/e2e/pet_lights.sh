@@ -15,15 +15,6 @@ start_devserver
 raise_character 1 Tamer 6
 NAME=$(stored_characters "$ACCOUNT" | head -1)
 
-# Whether the reach log's lines after line $1 name (kind $2, type $3) of any sub-type.
-made_since() { tail -n "+$(($1 + 1))" "$VASK_REACH_LOG" 2>/dev/null | grep -q "^$2 $3 "; }
-missing_since() {
-    local from=$1 w out=""
-    shift
-    for w in "$@"; do made_since "$from" "${w%:*}" "${w#*:}" || out="$out $w"; done
-    echo "${out# }"
-}
-lines_now() { wc -l <"$VASK_REACH_LOG" 2>/dev/null || echo 0; }
 
 # The dev server keeps what a leaving hero wore: it is stopped before each new pet is stored.
 stop_devserver
@@ -33,7 +24,7 @@ for pet in "6762 unicorn particle:32384 particle:32385 particle:32386" "6736 pan
     store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 8, ?, 0, 255)' "$NAME" "$type" >/dev/null
     start_devserver
     start_and_log_in
-    from=$(lines_now)
+    from=$(reach_lines)
     enter_world "$picture"
     # shellcheck disable=SC2086
     wait_until '[ -z "$(missing_since "$from" $wanted)" ]' 20 || true

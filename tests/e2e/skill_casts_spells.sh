@@ -34,16 +34,6 @@ leave() {
     stop_devserver
 }
 # The effects, particles and ribbons the client made since the line $1 of its reach log.
-made_since() { tail -n "+$(($1 + 1))" "$VASK_REACH_LOG" | grep '^\(effect\|particle\|ribbon\) ' | sort -u | tr '\n' ' '; }
-reach_lines() { wc -l <"$VASK_REACH_LOG"; }
-# The saved options that put the skills $@ on the hot keys 1, 2, ... (ten keys, FFFF for none; then
-# automatic attack on and no item keys).
-keys_block() {
-    local block=FFFF n=1 skill
-    for skill in "$@"; do block+=$(printf '%04X' "$skill") n=$((n + 1)); done
-    while [ "$n" -lt 10 ]; do block+=FFFF n=$((n + 1)); done
-    echo "${block}09FFFFFF00FF00000000"
-}
 # The client of this entry (its reach log from $SESSION on) made each "kind type sub-type" after $1.
 SESSION=0
 session_made() {

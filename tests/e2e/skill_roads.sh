@@ -30,8 +30,6 @@ leave() {
     stop_devserver
 }
 # The effects, particles and ribbons the client made since the line $1 of its reach log.
-made_since() { tail -n "+$(($1 + 1))" "$VASK_REACH_LOG" | grep '^\(effect\|particle\|ribbon\) ' | sort -u | tr '\n' ' '; }
-reach_lines() { wc -l <"$VASK_REACH_LOG"; }
 # The client of this entry (its reach log lines from $SESSION on) made "$1" (kind, type, sub-type): each
 # client names a type once, so a later cast of the same client shows nothing new.
 SESSION=0

@@ -29,8 +29,6 @@ leave() {
     stop_devserver
 }
 # The effects, particles and ribbons the client made since the line $1 of its reach log.
-made_since() { tail -n "+$(($1 + 1))" "$VASK_REACH_LOG" | grep '^\(effect\|particle\|ribbon\) ' | sort -u | tr '\n' ' '; }
-reach_lines() { wc -l <"$VASK_REACH_LOG"; }
 TELEPORT='^gs C[13] 1C -- '
 # Pixels of picture $1 in the box $2 that the -fx expression $3 on RGB counts.
 pixels_in() { convert "$KEEP/$1.png" -crop "$2" +repage -fx "$3" -channel R -separate -format '%[fx:int(mean*w*h)]' info:; }

@@ -21,16 +21,6 @@ start_devserver
 raise_character 1 Wayfarer 40
 NAME=$(stored_characters "$ACCOUNT" | head -1)
 
-# Whether the reach log's lines after line $1 name (kind $2, type $3) of any sub-type.
-made_since() { tail -n "+$(($1 + 1))" "$VASK_REACH_LOG" 2>/dev/null | grep -q "^$2 $3 "; }
-# The wanted types ("kind:type" words after the first) not yet made since line $1.
-missing_since() {
-    local from=$1 w out=""
-    shift
-    for w in "$@"; do made_since "$from" "${w%:*}" "${w#*:}" || out="$out $w"; done
-    echo "${out# }"
-}
-lines_now() { wc -l <"$VASK_REACH_LOG" 2>/dev/null || echo 0; }
 
 # The dev server keeps where a leaving hero stood: it is stopped before each new place is stored.
 stop_devserver
@@ -44,7 +34,7 @@ for place in "24 63 97 korvath effect:9 particle:32283 particle:32286" \
     store_place "$NAME" "$world" "$x" "$y" 3 || fail "no character $NAME to place"
     start_devserver
     start_and_log_in
-    from=$(lines_now)
+    from=$(reach_lines)
     enter_world "$picture"
     dev_has "^# world: $NAME enters world $world at $x,$y\$" || { keep_logs; fail "$NAME did not enter world $world"; }
     # The falls and sparks come every few frames, the butterflies, flyers, ornaments and the pillar's fire
@@ -60,5 +50,5 @@ for place in "24 63 97 korvath effect:9 particle:32283 particle:32286" \
     close_client
     stop_devserver
 done
-made_since "$REACH_START" effect 182 || fail "the login scene set off no dragon (effect 182)"
+made_type_since "$REACH_START" effect 182 || fail "the login scene set off no dragon (effect 182)"
 echo "world_decorations: ok"

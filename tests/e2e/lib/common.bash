@@ -1221,6 +1221,18 @@ enter_with_skill() {
     dev_has "^# world: $NAME enters world ${SKILL_WORLD:-0} at $x,$y\$" || { keep_logs; fail "$NAME did not enter where its place was written"; }
     xdotool mousemove --window "$WID" 400 20
 }
+# The effect, particle and ribbon lines of the reach log after line $1, each once, on one line.
+made_since() { tail -n "+$(($1 + 1))" "$VASK_REACH_LOG" | grep '^\(effect\|particle\|ribbon\) ' | sort -u | tr '\n' ' '; }
+reach_lines() { wc -l <"$VASK_REACH_LOG" 2>/dev/null || echo 0; }
+# Whether the reach log's lines after line $1 name (kind $2, type $3) of any sub-type.
+made_type_since() { tail -n "+$(($1 + 1))" "$VASK_REACH_LOG" 2>/dev/null | grep -q "^$2 $3 "; }
+# The wanted types ("kind:type" words after the first) not yet made since line $1.
+missing_since() {
+    local from=$1 w out=""
+    shift
+    for w in "$@"; do made_type_since "$from" "${w%:*}" "${w#*:}" || out="$out $w"; done
+    echo "${out# }"
+}
 # The saved options that put the skills $@ on the hot keys 1, 2, ... (ten keys, FFFF for none; then
 # automatic attack on and no item keys).
 keys_block() {
