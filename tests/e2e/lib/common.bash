@@ -1153,7 +1153,7 @@ monster_plate() { colour_in "$1" 400x24+200+0 100,0,0; }
 # button, so a press that met the ground, or a body the view moved away beneath it, walks nowhere.
 # One press starts the automatic attack: no other press while the blows come. Fails without the kill.
 kill_by_clicks() {
-    local key=$1 try w h x y point blows drawn=0 pic struck
+    local key=$1 try w h x y point blows drawn=0 pic struck first
     local killed="^# fight: monster $key killed by slot " blow="^gs C1 11 -- \\[${1:0:2} ${1:2:2} "
     for try in $(seq 1 12); do
         dev_has "$killed" && return 0
@@ -1175,18 +1175,21 @@ kill_by_clicks() {
         [ -n "$point" ] || { echo "no monster named under the pointer round ${x},${y} (try $try)"; continue; }
         dev_has "$killed" && return 0
         echo "monster $key named under the pointer at ${point/ /,} (try $try)"
-        blows=$(dev_count "$blow")
+        blows=$(dev_count "$blow") first=$(dev_count "$blow")
+        # Held until the first blow: a press the client saw only with its release, or in a tick the
+        # hero could not act in, would be lost.
         xdotool keydown shift
         xdotool mousedown 1
-        client_worked $((CLOCK_TICKS / 4))
+        wait_until 'dev_has "$killed" || [ "$(dev_count "$blow")" -gt "$blows" ]' 3 || true
         xdotool mouseup 1
         xdotool keyup shift
+        blows=$(dev_count "$blow")
         xdotool mousemove --window "$WID" 400 20
         # The blows go on while the attack holds (up to 300); a pause in them (the client lost the
         # monster) aims again.
         struck=0
         while [ "$struck" -lt 300 ] && wait_until 'dev_has "$killed" || [ "$(dev_count "$blow")" -gt "$blows" ]' 4; do
-            dev_has "$killed" && { echo "monster $key killed after $((struck + 1)) blows of the held attack"; return 0; }
+            dev_has "$killed" && { echo "monster $key killed, $(($(dev_count "$blow") - first)) blows after the press"; return 0; }
             blows=$(dev_count "$blow") struck=$((struck + 1))
         done
     done
