@@ -1144,31 +1144,54 @@ client_worked() {
         "the client did not go on" "$1"
 }
 
-# The monster of key $1 (four hex digits), drawn between the view's columns $2 and $3, killed by plain
-# clicks aimed where a fresh picture shows it, until the dev server logs its kill; the button goes down
-# only while it lives (a click on its body walks the hero off). Fails without the kill.
+# Pixels of the name plate the client draws at the top of picture $1 while the pointer is on a monster
+# (or the automatic attack holds one): its dark red ground, 100,0,0, behind the name.
+monster_plate() { colour_in "$1" 400x24+200+0 100,0,0; }
+# The monster of key $1 (four hex digits), drawn between the view's columns $2 and $3, killed by the
+# hero's held attack, until the dev server logs its kill. The pointer goes where a fresh picture shows
+# the monster and is pressed only once the client names a monster under it; Shift is held with the
+# button, so a press that met the ground, or a body the view moved away beneath it, walks nowhere.
+# One press starts the automatic attack: no other press while the blows come. Fails without the kill.
 kill_by_clicks() {
-    local key=$1 try w h x y blows drawn=0
+    local key=$1 try w h x y point blows drawn=0 pic struck first
     local killed="^# fight: monster $key killed by slot " blow="^gs C1 11 -- \\[${1:0:2} ${1:2:2} "
     for try in $(seq 1 12); do
         dev_has "$killed" && return 0
-        shot "aim_${key}_$try"
-        IFS='x+' read -r w h x y <<<"$(largest_creature_box "aim_${key}_$try" "$2" "$3")"
+        pic=aim_${key}_$try
+        shot "$pic"
+        IFS='x+' read -r w h x y <<<"$(largest_creature_box "$pic" "$2" "$3")"
         # A busy machine's client may not have drawn it yet: looked for again after half a second of its work.
         if [ -z "$w" ]; then
             client_worked $((CLOCK_TICKS / 2))
             continue
         fi
         drawn=1
-        blows=$(dev_count "$blow")
-        xdotool mousemove --window "$WID" $((x + w / 2)) $((y + h / 2))
-        sleep 0.3
+        # The box's middle, then its upper and its lower middle: a wide patch may join the hero's.
+        for point in "$((x + w / 2)) $((y + h / 2))" "$((x + w / 2)) $((y + h / 4))" "$((x + w / 2)) $((y + h * 3 / 4))"; do
+            xdotool mousemove --window "$WID" $point
+            shot_until "${pic}_on" '[ "$(monster_plate "$1")" -gt 20 ]' 2 && break
+            point=
+        done
+        [ -n "$point" ] || { echo "no monster named under the pointer round ${x},${y} (try $try)"; continue; }
         dev_has "$killed" && return 0
+        echo "monster $key named under the pointer at ${point/ /,} (try $try)"
+        blows=$(dev_count "$blow") first=$(dev_count "$blow")
+        # Held until the first blow: a press the client saw only with its release, or in a tick the
+        # hero could not act in, would be lost.
+        xdotool keydown shift
         xdotool mousedown 1
-        sleep 0.4
-        xdotool mouseup 1
-        xdotool mousemove --window "$WID" 400 20
         wait_until 'dev_has "$killed" || [ "$(dev_count "$blow")" -gt "$blows" ]' 3 || true
+        xdotool mouseup 1
+        xdotool keyup shift
+        blows=$(dev_count "$blow")
+        xdotool mousemove --window "$WID" 400 20
+        # The blows go on while the attack holds (up to 300); a pause in them (the client lost the
+        # monster) aims again.
+        struck=0
+        while [ "$struck" -lt 300 ] && wait_until 'dev_has "$killed" || [ "$(dev_count "$blow")" -gt "$blows" ]' 4; do
+            dev_has "$killed" && { echo "monster $key killed, $(($(dev_count "$blow") - first)) blows after the press"; return 0; }
+            blows=$(dev_count "$blow") struck=$((struck + 1))
+        done
     done
     dev_has "$killed" && return 0
     keep_logs
