@@ -171,7 +171,8 @@ TEST_F(DevServerFight, AKillDropsTheTablesZenOnItsTileForAMinute) {
     const uint8_t* item = heap.data() + 9;
     EXPECT_EQ(item[0] + ((item[3] & 0x80) ? 256 : 0) + (item[5] >> 4) * 512, 14 * 512 + 15) << "not zen";
     EXPECT_EQ(item[1] * 65536 + item[2] * 256 + item[4], 10) << "not the table's amount";
-    const uint16_t index = static_cast<uint16_t>(heap[5] << 8 | heap[6]);
+    EXPECT_TRUE(heap[5] & 0x80) << "a fresh drop is not told as falling";
+    const uint16_t index = static_cast<uint16_t>((heap[5] << 8 | heap[6]) & 0x7FFF);
     s_Sent.clear();
     Tick(59999);
     bool taken = false;
@@ -686,6 +687,7 @@ std::vector<std::vector<int>> GroundArrivals() {
             const uint8_t* item = &f.bytes[at + 4];
             const int type = GetItemTypeFromBytes(item);
             const bool zen = type == 14 * 512 + 15;
+            EXPECT_FALSE(f.bytes[at] & 0x80) << "an item already lying is told as falling";
             out.push_back({f.bytes[at] << 8 | f.bytes[at + 1], f.bytes[at + 2], f.bytes[at + 3], type,
                            zen ? 0 : item[1] >> 3 & 15, zen ? item[1] << 16 | item[2] << 8 | item[4] : 0});
         }

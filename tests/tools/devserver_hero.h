@@ -289,7 +289,7 @@ inline bool LastGroundItem(uint16_t* index, int* x, int* y, std::vector<uint8_t>
     for (auto f = s_Sent.rbegin(); f != s_Sent.rend(); ++f) {
         if (f->slot != 0 || f->bytes[0] != 0xC2 || f->bytes[3] != 0x20) continue;
         if (f->bytes.size() != 5u + 16u) return false;
-        *index = static_cast<uint16_t>(f->bytes[5] << 8 | f->bytes[6]);
+        *index = static_cast<uint16_t>((f->bytes[5] << 8 | f->bytes[6]) & 0x7FFF);  // the top bit: falling
         *x = f->bytes[7];
         *y = f->bytes[8];
         item->assign(f->bytes.begin() + 9, f->bytes.begin() + 21);

@@ -175,8 +175,8 @@ struct Placement {
 };
 
 // Decorations that make their world's own effects (falls, sparks, butterflies, a flyer, the burning
-// pillar, an emitter's sparkles, a ghost light and a torch), a few steps from the tile where the world decorations script's hero
-// stands in that world.
+// pillar, an emitter's sparkles, a ghost light, a torch and the dungeon's stone dropper), a few steps from the
+// tile where the hero of the world decorations script (the world stones script in world 1) stands in that world.
 struct Decoration {
     int world, type;
     float dx, dy;  // from the middle of the hero's tile
@@ -184,13 +184,15 @@ struct Decoration {
 struct DecoratedWorld {
     int world, tileX, tileY;
 };
-const DecoratedWorld kDecoratedWorlds[] = {{24, 63, 97}, {33, 115, 135}, {42, 95, 155}, {68, 126, 126}, {45, 100, 100}};
+const DecoratedWorld kDecoratedWorlds[] = {{24, 63, 97},   {33, 115, 135}, {42, 95, 155}, {68, 126, 126},
+                                           {45, 100, 100}, {1, 150, 125}};
 const Decoration kDecorations[] = {
     {24, 36, -300.0f, 200.0f}, {24, 38, 300.0f, 200.0f},                          // Korvath's two falls
     {33, 56, -300.0f, 200.0f}, {33, 60, 0.0f, 300.0f}, {33, 70, 300.0f, 200.0f},  // Edrin
     {42, 5, -300.0f, 200.0f},  {42, 92, 300.0f, 200.0f},                          // the refuge
     {68, 47, -300.0f, 200.0f}, {68, 37, 300.0f, 200.0f},                          // the fourth arena
     {45, 75, -300.0f, 200.0f}, {45, 76, 300.0f, 200.0f},                          // the temple's ghost, a torch
+    {1, 52, -200.0f, 200.0f},                                                      // the dungeon's falling stones
 };
 constexpr int kLoginSceneWorld = 73, kSceneDragon = 182;
 

@@ -39,8 +39,12 @@ bool InView(const DevGroundItem& d, int slot) {
     return s_World[slot] == d.world && std::abs(s_X[slot] - d.x) <= VIEW_RANGE && std::abs(s_Y[slot] - d.y) <= VIEW_RANGE;
 }
 
-void AddItemEntry(CStreamPacketEngine& e, const DevGroundItem& d, uint16_t index) {
-    e.AddWordBE(index, false).AddByte(static_cast<uint8_t>(d.x), false).AddByte(static_cast<uint8_t>(d.y), false);
+// The index's top bit tells the client the item is falling now: set for a fresh drop, clear for one
+// already lying that comes into view.
+constexpr uint16_t FALLING_NOW = 0x8000;
+
+void AddItemEntry(CStreamPacketEngine& e, const DevGroundItem& d, uint16_t index, bool falling) {
+    e.AddWordBE(static_cast<uint16_t>(falling ? index | FALLING_NOW : index), false).AddByte(static_cast<uint8_t>(d.x), false).AddByte(static_cast<uint8_t>(d.y), false);
     uint8_t bytes[DEV_ITEM_BYTES] = {};
     if (d.zen) {
         // Zen: the 24-bit amount in bytes 1, 2 and 4.
@@ -93,7 +97,7 @@ void PutDown(const DevGroundItem& item, uint32_t nowMs) {
         if (!InView(item, slot)) continue;
         s_Sees[slot][i] = true;
         SendDevCounted(s_Send, slot, 0x20, 1, ITEM_ENTRY,
-                    [&](CStreamPacketEngine& e, size_t) { AddItemEntry(e, item, static_cast<uint16_t>(i)); });
+                    [&](CStreamPacketEngine& e, size_t) { AddItemEntry(e, item, static_cast<uint16_t>(i), true); });
     }
 }
 
@@ -176,7 +180,7 @@ size_t RefreshGroundItemView(int slot, bool inWorld, int world, int x, int y) {
     }
     if (!inWorld) return 0;  // the connection is going; nothing more to tell it
     SendDevCounted(s_Send, slot, 0x20, arrivals.size(), ITEM_ENTRY, [&](CStreamPacketEngine& e, size_t i) {
-        AddItemEntry(e, s_Drops[arrivals[i]].item, arrivals[i]);
+        AddItemEntry(e, s_Drops[arrivals[i]].item, arrivals[i], false);
     });
     SendDevCounted(s_Send, slot, 0x21, gone.size(), 2,
                    [&](CStreamPacketEngine& e, size_t i) { e.AddWordBE(gone[i], false); });
