@@ -11,6 +11,7 @@
 #include "core/render_state.h"
 #include "core/render_switches.h"
 #include "platform/gl_api.h"
+#include "support/gl_recorder.h"
 
 namespace bench {
 
@@ -41,16 +42,8 @@ struct FrameTriangles {
 
 namespace detail {
 
-struct ArrayPointer {
-    int size = 0;
-    GLenum type = GL_FLOAT;
-    GLsizei stride = 0;
-    const void* data = nullptr;
-    const float* At(uint32_t i) const {
-        const GLsizei step = stride ? stride : static_cast<GLsizei>(size * sizeof(float));
-        return reinterpret_cast<const float*>(static_cast<const char*>(data) + static_cast<size_t>(i) * step);
-    }
-};
+// The client arrays are read as the test recorder reads them; unlike it, this one passes every draw on.
+using ArrayPointer = glrec::State::Array;
 
 struct Recorder {
     platform::GlApi real;
@@ -113,24 +106,24 @@ inline void AddPrimitives(GLenum mode, const std::vector<float>& pos, const std:
     }
 }
 
-inline void AddArrayCorner(uint32_t i, std::vector<float>& pos, std::vector<float>& tex) {
+inline void AddArrayCorner(int i, std::vector<float>& pos, std::vector<float>& tex) {
     Recorder& r = Rec();
-    const float* p = r.vertices.At(i);
-    pos.insert(pos.end(), {p[0], p[1], r.vertices.size > 2 ? p[2] : 0.0f});
+    const std::vector<double> p = glrec::Element(r.vertices, i);
+    pos.insert(pos.end(), {float(p[0]), float(p[1]), r.vertices.size > 2 ? float(p[2]) : 0.0f});
     if (r.texCoords.data) {
-        const float* t = r.texCoords.At(i);
-        tex.insert(tex.end(), {t[0], t[1]});
+        const std::vector<double> t = glrec::Element(r.texCoords, i);
+        tex.insert(tex.end(), {float(t[0]), float(t[1])});
     } else {
         tex.insert(tex.end(), {0.0f, 0.0f});
     }
 }
 
 inline void VertexPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* p) {
-    Rec().vertices = {size, type, stride, p};
+    glrec::SetArray(Rec().vertices, size, type, stride, p);
     Rec().real.VertexPointer(size, type, stride, p);
 }
 inline void TexCoordPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* p) {
-    Rec().texCoords = {size, type, stride, p};
+    glrec::SetArray(Rec().texCoords, size, type, stride, p);
     Rec().real.TexCoordPointer(size, type, stride, p);
 }
 inline void DisableClientState(GLenum array) {
@@ -139,18 +132,13 @@ inline void DisableClientState(GLenum array) {
 }
 inline void DrawArrays(GLenum mode, GLint first, GLsizei count) {
     std::vector<float> pos, tex;
-    for (GLsizei i = 0; i < count; ++i) AddArrayCorner(static_cast<uint32_t>(first + i), pos, tex);
+    for (GLsizei i = 0; i < count; ++i) AddArrayCorner(first + i, pos, tex);
     AddPrimitives(mode, pos, tex);
     Rec().real.DrawArrays(mode, first, count);
 }
 inline void DrawElements(GLenum mode, GLsizei count, GLenum type, const GLvoid* indices) {
     std::vector<float> pos, tex;
-    for (GLsizei i = 0; i < count; ++i) {
-        uint32_t index = type == GL_UNSIGNED_INT     ? static_cast<const uint32_t*>(indices)[i]
-                         : type == GL_UNSIGNED_SHORT ? static_cast<const uint16_t*>(indices)[i]
-                                                     : static_cast<const uint8_t*>(indices)[i];
-        AddArrayCorner(index, pos, tex);
-    }
+    for (GLsizei i = 0; i < count; ++i) AddArrayCorner(glrec::IndexAt(type, indices, i), pos, tex);
     AddPrimitives(mode, pos, tex);
     Rec().real.DrawElements(mode, count, type, indices);
 }

@@ -68,6 +68,7 @@
 #include "world_modules/korvath_water.h"
 #include "world_modules/world_modules.h"
 #include "pets/pet_process.h"
+#include "shop/in_game_shop.h"
 #include "ui/classic/friend_menu.h"
 #include "ui/classic/old_dialog_kind.h"
 #include "ui/classic/ui_control.h"
@@ -230,6 +231,7 @@ const TickStep kTickSteps[] = {
     {"Creatures", UpdateCreatures},
     {"SpeechBalloons", UpdateSpeechBalloons},
     {"ShopTitles", CheckShopTitles},
+    {"InGameShop", ProcessInGameShop},
     {"HeroControl", ControlHero},
     {"Characters", MoveCharacters},
     {"Pets", UpdatePets},

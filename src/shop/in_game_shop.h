@@ -106,5 +106,9 @@ private:
 // Registers the window's step with the window system (start-up).
 void RegisterInGameShopWindow();
 // The shop button or hot key: asks, loads the lists, then opens (or closes) the shop; false when the
-// shop may not open or its lists did not load.
+// shop may not open or its lists did not load. A list file that did not open yet takes the press and
+// leaves the opening to ProcessInGameShop.
 bool ToggleInGameShop();
+// The shop's step of the game's tick: a list file that did not open is tried again when due; once the
+// lists load, the opening the player asked for goes on.
+void ProcessInGameShop();

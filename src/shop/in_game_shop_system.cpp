@@ -3,6 +3,7 @@
 
 #include "data/text_format.h"
 #include "data/text_table.h"
+#include "platform/clock.h"
 #include "shop/shop_requests.h"
 
 #include <unistd.h>
@@ -85,7 +86,31 @@ bool CInGameShopSystem::ScriptDownload() {
     SetListManagerInfo(1, m_szScriptServer, "", "", m_szScriptRemotePath, m_szScriptLocalPath, m_wScriptVer[0],
                        m_wScriptVer[1], m_wScriptVer[2], SCRIPT_TIMEOUT_MS);
     SetPort(g_wShopFileServerPort);
-    const ResultInfo result = LoadScriptList(false);
+    m_bListRetryPending = false;
+    if (!FetchScriptList(false)) return FinishScriptLoad(GetResult());
+    const ResultInfo result = LoadScript(false);
+    if (IsListFileClosed()) {
+        m_bListRetryPending = true;
+        m_iListRetries = 0;
+        m_dwListRetryFrom = platform::GetTickCount();
+        return false;
+    }
+    return FinishScriptLoad(result);
+}
+
+bool CInGameShopSystem::RetryListFiles() {
+    if (!m_bListRetryPending) return false;
+    const uint32_t now = platform::GetTickCount();
+    if (now - m_dwListRetryFrom < LIST_OPEN_RETRY_MS) return false;
+    ++m_iListRetries;
+    m_dwListRetryFrom = now;
+    const ResultInfo result = LoadScript(false);
+    if (IsListFileClosed() && m_iListRetries < LIST_OPEN_RETRIES) return false;
+    m_bListRetryPending = false;
+    return FinishScriptLoad(result);
+}
+
+bool CInGameShopSystem::FinishScriptLoad(const ResultInfo& result) {
     if (result.IsSuccess()) {
         std::copy(m_wScriptVer, m_wScriptVer + 3, m_wLoadedScriptVer);
         SetShopAvailable();
@@ -94,6 +119,7 @@ bool CInGameShopSystem::ScriptDownload() {
         m_pProductList = m_pShopList->GetProductList();
         return true;
     }
+    DeleteLocalFiles();
     m_pCategoryList = nullptr;
     m_pPackageList = nullptr;
     m_pProductList = nullptr;

@@ -14,6 +14,8 @@ extern char g_szShopFileServer[20];
 extern uint16_t g_wShopFileServerPort;
 
 constexpr int SHOP_PACKAGES_PER_PAGE = 9;
+constexpr int LIST_OPEN_RETRIES = 10;
+constexpr uint32_t LIST_OPEN_RETRY_MS = 100;
 
 class CInGameShopSystem : public CShopListManager {
 public:
@@ -26,8 +28,15 @@ public:
     void SetBannerVersion(uint16_t v1, uint16_t v2, uint16_t v3);
     bool IsScriptDownload() const;
     bool IsBannerDownload() const;
+    // Loads the script set; false also while a list file that did not open waits for RetryListFiles.
     bool ScriptDownload();
     bool BannerDownload();
+    // A list file that did not open is opened again from the shop's tick, LIST_OPEN_RETRIES times at the
+    // most, LIST_OPEN_RETRY_MS apart on the game's clock; the game thread never waits for it.
+    bool IsListRetryPending() const { return m_bListRetryPending; }
+    // One tick: when a retry is due, the files are loaded once more; true when the lists came on this tick.
+    // After the last retry the load fails as a load whose file stayed closed.
+    bool RetryListFiles();
 
     bool IsShopAvailable() const { return !m_bShopUnavailable; }
     void SetShopAvailable() { m_bShopUnavailable = false; }
@@ -91,6 +100,8 @@ public:
     void ClearListPending() { m_bServerListPending = false; }
 
 private:
+    // A finished script load: the lists and the shop open, or the files forgotten and the failure shown.
+    bool FinishScriptLoad(const ResultInfo& result);
     void ShowPage(int page);
     int FindCategoryByTab(int tab) const;
 
@@ -129,6 +140,9 @@ private:
     bool m_bShopUnavailable = true;
     bool m_bBannerLoaded = false;
     bool m_bScriptDownloadTried = false;
+    bool m_bListRetryPending = false;
+    int m_iListRetries = 0;
+    uint32_t m_dwListRetryFrom = 0;  // the game clock at the last open
     bool m_bBannerDownloadTried = false;
 };
 

@@ -5,12 +5,10 @@
 #include "platform/paths.h"
 
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 int DetectListFileEncoding(const std::string& bytes) {
     // The first line, up to 15 bytes, read as a zero-ended text.
@@ -31,15 +29,12 @@ static std::string Utf8ToGameText(const std::string& line) {
     return out;
 }
 
-bool ReadListFileLines(const char* path, int attempts, bool convert, std::vector<std::string>& lines,
-                       uint32_t* error) {
-    FILE* f = nullptr;
-    for (int i = 0; i < attempts && !f; ++i) {
-        if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        f = platform::OpenFile(path, "rb");
-        if (!f && error) *error = static_cast<uint32_t>(errno);
+bool ReadListFileLines(const char* path, bool convert, std::vector<std::string>& lines, uint32_t* error) {
+    FILE* f = platform::OpenFile(path, "rb");
+    if (!f) {
+        if (error) *error = static_cast<uint32_t>(errno);
+        return false;
     }
-    if (!f) return false;
     // One read of the whole file: the encoding comes from its first bytes.
     std::string bytes;
     char chunk[4096];

@@ -10,11 +10,11 @@
 // 0 plain, 1 UTF-8 (its mark first), 2 UTF-16 little-endian (its mark first; such files are not read).
 int DetectListFileEncoding(const std::string& bytes);
 
-// Every line of the file, without its line end, after up to `attempts` opens 100 ms apart. With
-// `convert`, the lines pass through the file's encoding: UTF-8 lines become the game's code page (the
-// mark dropped), UTF-16 lines become empty. False with the system's error when the file stays closed.
-bool ReadListFileLines(const char* path, int attempts, bool convert, std::vector<std::string>& lines,
-                       uint32_t* error);
+// Every line of the file, without its line end, after one open (the caller tries again later, never by
+// waiting here). With `convert`, the lines pass through the file's encoding: UTF-8 lines become the game's
+// code page (the mark dropped), UTF-16 lines become empty. False with the system's error when the file
+// does not open.
+bool ReadListFileLines(const char* path, bool convert, std::vector<std::string>& lines, uint32_t* error);
 
 // The fields of one line in order; past the last field every read gives 0, an empty text, an empty list.
 class ListLineFields {

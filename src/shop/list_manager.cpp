@@ -110,19 +110,17 @@ void CListManager::DeleteLocalFiles() const {
     for (const std::string& name : m_vecFileName) ::unlink(platform::ResolvePath((folder + name).c_str()).c_str());
 }
 
+bool CListManager::FetchScriptList(bool force) {
+    if (!force && IsLocalComplete()) return true;
+    m_Result = DownloadList();
+    if (m_Result.IsSuccess() && !IsLocalComplete()) m_Result.SetResult(2, 0, "File Size Zero");
+    if (m_Result.IsSuccess()) return true;
+    DeleteLocalFiles();
+    return false;
+}
+
 ResultInfo CListManager::LoadScriptList(bool force) {
-    if (force || !IsLocalComplete()) {
-        m_Result = DownloadList();
-        if (!m_Result.IsSuccess()) {
-            DeleteLocalFiles();
-            return m_Result;
-        }
-        if (!IsLocalComplete()) {
-            DeleteLocalFiles();
-            m_Result.SetResult(2, 0, "File Size Zero");
-            return m_Result;
-        }
-    }
+    if (!FetchScriptList(force)) return m_Result;
     m_Result = LoadScript(force);
     if (!m_Result.IsSuccess()) DeleteLocalFiles();
     return m_Result;

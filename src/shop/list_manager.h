@@ -56,6 +56,9 @@ public:
                             const char* remotePath, const char* localPath, uint16_t version1, uint16_t version2,
                             uint16_t version3, uint32_t timeout);
     ResultInfo LoadScriptList(bool force);
+    // The download step of LoadScriptList: fetches the version's files when forced or incomplete; false
+    // (the result kept, the files deleted) when that fails.
+    bool FetchScriptList(bool force);
     std::string GetVersionFolder() const;
     bool IsLocalComplete() const;
     void DeleteLocalFiles() const;

@@ -50,7 +50,7 @@ ResultInfo CBannerInfoList::LoadFile(ResultInfo& result, const std::string& fold
     const std::string path = folder + name;
     std::vector<std::string> lines;
     uint32_t error = 0;
-    if (!ReadListFileLines(path.c_str(), 1, false, lines, &error)) {
+    if (!ReadListFileLines(path.c_str(), false, lines, &error)) {
         result.SetResult(6, error, "Banner file open fail");
         return result;
     }

@@ -65,10 +65,9 @@ void SetIGSServerPackageCount(int count) { Shop()->SetServerPackageCount(count);
 
 void AddIGSServerPackages(const int32_t* packages, int count) { Shop()->AddServerPackages(packages, count); }
 
-bool ToggleInGameShop() {
-    if (!CNewUIInGameShop::IsInGameShopOpen()) return false;
+// The opening or closing once the script set is loaded.
+static bool ToggleLoadedShop() {
     CInGameShopSystem* shop = Shop();
-    if (shop->IsScriptDownload() && !shop->ScriptDownload()) return false;
     // Both openers hand a freshly loaded banner to the window: the button's first opening shows it too.
     if (shop->IsBannerDownload() && shop->BannerDownload()) {
         if (CNewUIInGameShop* window = ShopWindow()) window->SetBanner(shop->GetBannerImagePath(), shop->GetBannerLinkUrl());
@@ -85,6 +84,19 @@ bool ToggleInGameShop() {
     shop->SetOpenRequested(true);
     if (CNewUIMainFrameWindow* frame = GetNewUIMainFrameWindow()) frame->SetMenuButtonState(0, 1);
     return true;
+}
+
+bool ToggleInGameShop() {
+    if (!CNewUIInGameShop::IsInGameShopOpen()) return false;
+    CInGameShopSystem* shop = Shop();
+    // A list file still being opened again: the press is taken, the tick that opens it goes on.
+    if (shop->IsListRetryPending()) return true;
+    if (shop->IsScriptDownload() && !shop->ScriptDownload()) return shop->IsListRetryPending();
+    return ToggleLoadedShop();
+}
+
+void ProcessInGameShop() {
+    if (Shop()->RetryListFiles() && CNewUIInGameShop::IsInGameShopOpen()) ToggleLoadedShop();
 }
 
 bool PressInGameShopButton() { return ToggleInGameShop(); }

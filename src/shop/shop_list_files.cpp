@@ -94,13 +94,13 @@ bool CShopProduct::Parse(const std::string& line) {
     return true;
 }
 
-// The steps the three files share: open with retries, clear, parse each line, keep what parses.
+// The steps the three files share: open once, clear, parse each line, keep what parses.
 template <typename Record, typename Clear, typename Keep>
 static ResultInfo LoadListFile(const std::string& path, int32_t openFailCode, Clear clear, Keep keep) {
     ResultInfo result;
     std::vector<std::string> lines;
     uint32_t error = 0;
-    if (!ReadListFileLines(path.c_str(), 11, true, lines, &error)) {
+    if (!ReadListFileLines(path.c_str(), true, lines, &error)) {
         result.SetResult(openFailCode, error, "package file open fail");
         return result;
     }
@@ -244,6 +244,7 @@ CShopListManager::CShopListManager() : m_pShopList(new CShopList) {
 CShopListManager::~CShopListManager() { delete m_pShopList; }
 
 ResultInfo CShopListManager::LoadScript(bool) {
+    m_bListFileClosed = false;
     if (!m_pShopList) {
         m_Result.SetResult(0x40000002, 0, "[CShopListManager::LoadScript] Failed");
         return m_Result;
@@ -253,5 +254,7 @@ ResultInfo CShopListManager::LoadScript(bool) {
     if (m_Result.IsSuccess())
         m_Result = m_pShopList->GetPackageList()->LoadFile(folder + "IBSPackage.txt", m_pShopList->GetCategoryList());
     if (m_Result.IsSuccess()) m_Result = m_pShopList->GetProductList()->LoadFile(folder + "IBSProduct.txt");
+    // Past the list set's own check, a file that does not open is the only failure.
+    m_bListFileClosed = !m_Result.IsSuccess();
     return m_Result;
 }

@@ -174,7 +174,10 @@ public:
     ~CShopListManager() override;
     ResultInfo LoadScript(bool force) override;
     CShopList* GetShopList() { return m_pShopList; }
+    // The last LoadScript stopped at a file that did not open (one open a file a load).
+    bool IsListFileClosed() const { return m_bListFileClosed; }
 
 protected:
     CShopList* m_pShopList;
+    bool m_bListFileClosed = false;
 };

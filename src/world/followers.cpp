@@ -1,12 +1,11 @@
 // The follower slots: mounts and flying companions that go with an owner, their flight and drawing.
 #include "world/followers.h"
 
-#include <cstdlib>
-
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
 #include "assets/upcalls.h"
 #include "core/math_3d.h"
+#include "core/random.h"
 #include "core/scene_state.h"
 #include "data/items/item_record.h"
 #include "data/object_records.h"
@@ -84,10 +83,10 @@ bool MountAction384(OBJECT* f, int o) {
 // sand, red under mount 226, none in the air worlds.
 void MountDust(OBJECT* f, int chance) {
     const int w = g_MapManager.WorldActive;
-    if (CMapManager::IsWorld25Group(w) || OwnerInvisible(f) || std::rand() % chance != 0) return;
+    if (CMapManager::IsWorld25Group(w) || OwnerInvisible(f) || Random() % chance != 0) return;
     const bool is226 = f->Type == 226;
-    const float at[3] = {f->Position[0] + std::rand() % 64 - 32, f->Position[1] + std::rand() % 64 - 32,
-                         f->Position[2] + std::rand() % 32 - 16};
+    const float at[3] = {f->Position[0] + Random() % 64 - 32, f->Position[1] + Random() % 64 - 32,
+                         f->Position[2] + Random() % 32 - 16};
     const float white[3] = {1, 1, 1}, red[3] = {1, 0, 0};
     if (w == 2 || (is226 && (w == 57 || w == 58 || w == 65)))
         SpawnParticle(32101, at, f->Angle, white, 0, 1.0f, nullptr);
@@ -114,11 +113,11 @@ void PointOnRing(const float centre[3], float radius, float angle, float out[3])
 
 // Six blasts on a ring around a point, from a random angle on, 60 degrees apart.
 void BlastRing(const float centre[3], float radius, const OBJECT* lit, bool mixed) {
-    const float start = static_cast<float>(std::rand() % 360);
+    const float start = static_cast<float>(Random() % 360);
     for (int i = 1; i <= 6; ++i) {
         float at[3];
         PointOnRing(centre, radius, start + 60.0f * i, at);
-        Spawn(mixed && std::rand() % 2 ? 331 : 332, at, lit);
+        Spawn(mixed && Random() % 2 ? 331 : 332, at, lit);
     }
 }
 
@@ -155,10 +154,10 @@ void SkyDust(OBJECT* f, BmdModel* m, int bone, const float local[3], float shift
     at[0] += shiftX, at[2] += lift;
     const float white[3] = {1, 1, 1};
     float spot[3] = {at[0], at[1], at[2]};
-    if (jitter) spot[0] += std::rand() % 16 - 8, spot[1] += std::rand() % 16 - 8;
+    if (jitter) spot[0] += Random() % 16 - 8, spot[1] += Random() % 16 - 8;
     SpawnEffect(32278, spot, f->Angle, white, 1, nullptr, -1, 0, 0, 0, 0.0f, -1);
-    for (int i = 0; i < 5 + std::rand() % 5; ++i) {
-        const float p[3] = {at[0] + std::rand() % 50 - 25, at[1] + std::rand() % 50 - 25, at[2] + std::rand() % 16 - 18};
+    for (int i = 0; i < 5 + Random() % 5; ++i) {
+        const float p[3] = {at[0] + Random() % 50 - 25, at[1] + Random() % 50 - 25, at[2] + Random() % 16 - 18};
         SpawnParticle(32101, p, f->Angle, white, 0, 1.0f, nullptr);
     }
 }
@@ -167,7 +166,7 @@ void MountEffects226(OBJECT* f) {
     BmdModel* m = GetModel(226);
     const float frame = f->AnimationFrame;
     if (f->CurrentAction == 1 && (g_MapManager.WorldActive == 10 || IsZedivezEarlyState())) {
-        const float local[3] = {120, 0, static_cast<float>(std::rand() % 64 - 32)};
+        const float local[3] = {120, 0, static_cast<float>(Random() % 64 - 32)};
         if (frame > 1.0f && frame < 1.2f) SkyDust(f, m, 19, local, 0, 0, true);
         else if (frame > 1.1f && frame < 1.4f) SkyDust(f, m, 25, local, 0, 0, true);
         else if (frame > 1.3f && frame < 1.6f) SkyDust(f, m, 32, local, 0, 0, true);
@@ -175,7 +174,7 @@ void MountEffects226(OBJECT* f) {
     } else if (f->CurrentAction == 1) {
         MountDust(f, 2);
     }
-    if (f->CurrentAction != 1 && f->Owner && !OwnerInvisible(f) && std::rand() % 3 == 0 && m && m->BoneCount > 27) {
+    if (f->CurrentAction != 1 && f->Owner && !OwnerInvisible(f) && Random() % 3 == 0 && m && m->BoneCount > 27) {
         const float local[3] = {50, -4, 0};
         float at[3];
         m->TransformPosition(g_SharedBoneMatrices[27], local, at, false);
@@ -242,12 +241,12 @@ void Fly(OBJECT* f, const float owner[3], float w) {
     vec3_t step;
     RotateVector(FollowerHeading(f), m, step);
     for (int c = 0; c < 3; ++c) f->Position[c] += step[c];
-    f->Position[2] += static_cast<float>(std::rand() % 16 - 8);
+    f->Position[2] += static_cast<float>(Random() % 16 - 8);
     float* h = FollowerHeading(f);
-    if (std::rand() % 32 == 0) {
-        const int s = far ? std::rand() % 64 + 128 : std::rand() % 64 + 16;
-        if (!far) f->Angle[2] = static_cast<float>(std::rand() % 360);
-        h[0] = 0, h[1] = -s * 0.1f, h[2] = static_cast<float>(std::rand() % 64 - 32) * 0.1f;
+    if (Random() % 32 == 0) {
+        const int s = far ? Random() % 64 + 128 : Random() % 64 + 16;
+        if (!far) f->Angle[2] = static_cast<float>(Random() % 360);
+        h[0] = 0, h[1] = -s * 0.1f, h[2] = static_cast<float>(Random() % 64 - 32) * 0.1f;
     }
     if (f->Position[2] < owner[2] + 100) h[2] += 1.5f;
     if (f->Position[2] > owner[2] + 200) h[2] -= 1.5f;
@@ -283,13 +282,13 @@ bool CreateFollower(int model, const float position[3], OBJECT* owner, OBJECT* f
     const float* base = owner ? owner->Position : f->Position;
     if (model == COMPANION) {
         f->BlendMesh = 1;
-        f->Position[0] = base[0] + std::rand() % 512 - 256;
-        f->Position[1] = base[1] + std::rand() % 512 - 256;
-        f->Position[2] = base[2] + std::rand() % 128 + 128;
+        f->Position[0] = base[0] + Random() % 512 - 256;
+        f->Position[1] = base[1] + Random() % 512 - 256;
+        f->Position[2] = base[2] + Random() % 128 + 128;
     } else if (model == COMPANION_QUIET) {
-        f->Position[0] = base[0] + std::rand() % 128 - 64;
-        f->Position[1] = base[1] + std::rand() % 128 - 64;
-        f->Position[2] = GetTerrainHeight(f->Position[0], f->Position[1]) + std::rand() % 100;
+        f->Position[0] = base[0] + Random() % 128 - 64;
+        f->Position[1] = base[1] + Random() % 128 - 64;
+        f->Position[2] = GetTerrainHeight(f->Position[0], f->Position[1]) + Random() % 100;
     }
     return false;
 }
@@ -319,8 +318,8 @@ bool MoveFollower(OBJECT* f, bool inWindow) {
             w = 150.0f;
             const float dim[3] = {0.4f, 0.4f, 0.4f};
             for (int i = 0; i < 4; ++i) {
-                const float at[3] = {f->Position[0] + std::rand() % 16 - 8, f->Position[1] + std::rand() % 16 - 8,
-                                     f->Position[2] + std::rand() % 16 - 8};
+                const float at[3] = {f->Position[0] + Random() % 16 - 8, f->Position[1] + Random() % 16 - 8,
+                                     f->Position[2] + Random() % 16 - 8};
                 SpawnParticle(32048, at, f->Angle, dim, 1, 1.0f, nullptr);
             }
         }
@@ -350,7 +349,7 @@ bool RenderFollower(OBJECT* f, bool inWindow) {
     }
     RenderWorldObject(f, false, 0, OwnerInvisible(f) ? 10 : 0);
     if (f->Type == COMPANION) {
-        const float k = static_cast<float>(std::rand() % 30 + 70) * 0.01f;
+        const float k = static_cast<float>(Random() % 30 + 70) * 0.01f;
         const float light[3] = {0.5f * k, 0.8f * k, 0.6f * k};
         CreateBillboardSprite(32002, f->Position, 1.0f, light, f, 0.0f, 0);
     }
@@ -376,7 +375,7 @@ void UpdateMountChargeEffects(OBJECT* f, BmdModel*) {
     ++counter;
     if (g_iLogicTickCount % 10 == 0) Spawn(32278, f->Position, f);
     if (f->AnimationFrame >= 8.0f && f->AnimationFrame <= 9.5f) {
-        SetCameraShake(static_cast<float>(std::rand() % 3 - 3) * 0.7f);
+        SetCameraShake(static_cast<float>(Random() % 3 - 3) * 0.7f);
         if (counter % 2 == 1) BlastRing(f->Position, static_cast<float>(counter / 2) * 150.0f, f, true);
     } else if (counter == 19) {
         Spawn(301, f->Position, f, 0, f, 2);
@@ -392,7 +391,7 @@ void CreateEffectRingAroundTarget(CHARACTER* attacker, OBJECT* object, BmdModel*
                             : nullptr;
     if (target && frame >= c && frame <= c + 2) BlastRing(target->Object.Position, (c / 2) * 40.0f, &target->Object, false);
     if (target && frame == c + 1) {
-        SetCameraShake(static_cast<float>(std::rand() % 3 - 3) * 0.7f);
+        SetCameraShake(static_cast<float>(Random() % 3 - 3) * 0.7f);
         Spawn(301, target->Object.Position, &target->Object, 0, object, 2);
     }
     if (frame < c) FollowerCounter(object) = 0;

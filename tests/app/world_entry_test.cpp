@@ -387,7 +387,7 @@ TEST_F(WorldEntry, SceneWaitsForTheAnswerThenTicksInOrder) {
     EXPECT_TRUE(g_bSceneReady);
     const std::vector<std::string> order = {
         "CameraShake", "TerrainLight",  "Helper",      "HeroPosition", "BottomFrame", "Windows",
-        "WorldClick",  "Shortcuts",     "OldDialog",   "WorldObjects",  "Weather",     "Creatures",    "SpeechBalloons", "ShopTitles",  "HeroControl",
+        "WorldClick",  "Shortcuts",     "OldDialog",   "WorldObjects",  "Weather",     "Creatures",    "SpeechBalloons", "ShopTitles", "InGameShop", "HeroControl",
         "Characters",  "Pets",          "DamageNumbers", "GroundMarks", "Effects",    "Ribbons",
         "Particles",   "SmallParticles", "Direction",  "Cutscenes"};
     EXPECT_EQ(console_trace::MainSceneStepsSince(mark), order);

@@ -2,13 +2,9 @@
 # The sample run folder's fixture with a stand-in datakit: the data is written elsewhere while the folder
 # keeps its old files, then takes the folder's place whole with the client's link; a build that leaves the
 # data as it was leaves the folder as it was; a failed build leaves it and no half-written folder behind.
-set -u
+. "$(dirname "${BASH_SOURCE[0]}")/script_test_head.bash"
 PYTHON=$1
 SCRIPT=$2
-DIR=$(mktemp -d)
-trap 'rm -rf "$DIR"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 cat >"$DIR/datakit" <<'KIT'
 #!/usr/bin/env bash
@@ -35,5 +31,4 @@ touch "$DIR/fail"
 "$PYTHON" "$SCRIPT" "$DIR/datakit" "$RUN" >/dev/null 2>&1 && fail "a failed build passed"
 grep -qx new "$RUN/Data/table.bmd" || fail "a failed build touched the folder"
 ls -d "$DIR"/run.* 2>/dev/null && fail "a half-written folder was left"
-[ "$failures" = 0 ] && echo "all passed"
-exit "$failures"
+finish

@@ -1,14 +1,10 @@
 #!/usr/bin/env bash
 # The link check on a small tree: a missing file and a missing heading are named, a link in code, an
 # address and a good file or heading are not; then the checkout's own README and docs pass it.
-set -u
+. "$(dirname "${BASH_SOURCE[0]}")/script_test_head.bash"
 PYTHON=$1
 SCRIPT=$2
 ROOT=$3
-DIR=$(mktemp -d)
-trap 'rm -rf "$DIR"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 mkdir -p "$DIR/docs"
 printf '# Tool\n\n## Two commands\n\nSee [a](docs/a.md), [b](docs/b.md) and [web](https://example.org/x).\n' >"$DIR/README.md"
@@ -20,5 +16,4 @@ echo "$OUT" | grep -q "docs/a.md:3: ../README.md#three-commands (no such heading
 [ "$(echo "$OUT" | wc -l)" = 2 ] || fail "a good link, an address or a link in code was named: $OUT"
 
 OUT=$("$PYTHON" "$SCRIPT" --root "$ROOT" 2>&1) || fail "the checkout's docs have broken links: $OUT"
-[ "$failures" = 0 ] && echo "all passed"
-exit "$failures"
+finish

@@ -1,24 +1,16 @@
 #!/usr/bin/env bash
 # The random-order check on a small tree of its own: two draws in one call or expression are named with
 # their line, also when a draw hides behind wrappers, a method or a named lambda; ordered draws pass.
-set -u
+. "$(dirname "${BASH_SOURCE[0]}")/script_test_head.bash"
 PYTHON=$1
 SCRIPT=$2
-TREE=$(mktemp -d)
-trap 'rm -rf "$TREE"' EXIT
-failures=0
 
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-mkdir -p "$TREE/src/a"
-cat >"$TREE/src/a/roll.h" <<'EOF'
+mkdir -p "$DIR/src/a"
+cat >"$DIR/src/a/roll.h" <<'EOF'
 #pragma once
 int Roll(int n);
 EOF
-cat >"$TREE/src/a/roll.cpp" <<'EOF'
+cat >"$DIR/src/a/roll.cpp" <<'EOF'
 #include "a/roll.h"
 int Roll(int n) { return Random() % n; }
 // A wrapper of the wrapper draws too.
@@ -30,7 +22,7 @@ struct Dice {
 };
 int Dice::Pair() { return Throw() * 10; }
 EOF
-cat >"$TREE/src/a/other.cpp" <<'EOF'
+cat >"$DIR/src/a/other.cpp" <<'EOF'
 // This file's own Twice draws; the other file's does not.
 namespace {
 int Twice(int v) { return v * Random(); }
@@ -38,7 +30,7 @@ int Twice(int v) { return v * Random(); }
 void Use(float a, float b);
 void Other() { Use(Twice(1), 0.0f); }
 EOF
-cat >"$TREE/src/a/safe.cpp" <<'EOF'
+cat >"$DIR/src/a/safe.cpp" <<'EOF'
 #include "a/roll.h"
 namespace {
 int Twice(int v) { return v * 2; }
@@ -56,7 +48,7 @@ void Safe() {
     Use(d.Count(), Dice::Count());
 }
 EOF
-cat >"$TREE/src/a/faults.cpp" <<'EOF'
+cat >"$DIR/src/a/faults.cpp" <<'EOF'
 #include "a/roll.h"
 void Use(float a, float b);
 void Faults() {
@@ -70,19 +62,18 @@ void Faults() {
 int Twice(int v) { return v * Spread(v); }
 EOF
 
-OUT=$("$PYTHON" "$SCRIPT" "$TREE/src" 2>&1)
+OUT=$("$PYTHON" "$SCRIPT" "$DIR/src" 2>&1)
 RC=$?
 [ "$RC" -eq 1 ] || fail "draws in one call gave $RC instead of 1: $OUT"
 for line in 4 5 7 8 9; do
-  grep -q "^$TREE/src/a/faults.cpp:$line: " <<<"$OUT" || fail "faults.cpp:$line not named in $OUT"
+  grep -q "^$DIR/src/a/faults.cpp:$line: " <<<"$OUT" || fail "faults.cpp:$line not named in $OUT"
 done
-[ "$(grep -c "^$TREE/src/" <<<"$OUT")" -eq 5 ] || fail "a safe use was named too: $OUT"
+[ "$(grep -c "^$DIR/src/" <<<"$OUT")" -eq 5 ] || fail "a safe use was named too: $OUT"
 
-rm "$TREE/src/a/faults.cpp"
-OUT=$("$PYTHON" "$SCRIPT" "$TREE/src" 2>&1)
+rm "$DIR/src/a/faults.cpp"
+OUT=$("$PYTHON" "$SCRIPT" "$DIR/src" 2>&1)
 RC=$?
 [ "$RC" -eq 0 ] || fail "a tree of ordered draws gave $RC: $OUT"
 grep -q "^no call or expression holds two random draws (7 functions draw)" <<<"$OUT" || fail "no success line: $OUT"
 
-[ "$failures" -eq 0 ] && echo "check_random_order: all cases passed"
-exit $((failures > 0))
+finish

@@ -1,32 +1,24 @@
 #!/usr/bin/env bash
 # The table-text format check on a small tree of its own: each way a table text reaches a format is named
 # with its line, the safe ways pass.
-set -u
+. "$(dirname "${BASH_SOURCE[0]}")/script_test_head.bash"
 PYTHON=$1
 SCRIPT=$2
-TREE=$(mktemp -d)
-trap 'rm -rf "$TREE"' EXIT
-failures=0
 
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-
-mkdir -p "$TREE/src/ui" "$TREE/src/core"
-cat >"$TREE/src/core/log.h" <<'EOF'
+mkdir -p "$DIR/src/ui" "$DIR/src/core"
+cat >"$DIR/src/core/log.h" <<'EOF'
 #pragma once
 void WriteLog(int kind, const char* format, ...);
 void ReportFailure(const char* format, const char* path);
 EOF
-cat >"$TREE/src/core/log.cpp" <<'EOF'
+cat >"$DIR/src/core/log.cpp" <<'EOF'
 #include <cstdio>
 void ReportFailure(const char* format, const char* path) {
     char text[64];
     std::snprintf(text, sizeof text, format, path);
 }
 EOF
-cat >"$TREE/src/ui/safe.cpp" <<'EOF'
+cat >"$DIR/src/ui/safe.cpp" <<'EOF'
 // std::snprintf(line, sizeof line, Text(1), n) in a comment is no call
 #include "data/text_format.h"
 void Safe(char* line, int n, const char* name) {
@@ -47,7 +39,7 @@ void Again(char* line, int n) {
     std::snprintf(line, 64, fmt, n);
 }
 EOF
-cat >"$TREE/src/ui/faults.cpp" <<'EOF'
+cat >"$DIR/src/ui/faults.cpp" <<'EOF'
 void Faults(char* line, int n, const char* name) {
     std::snprintf(line, 64, g_TextTable.GetText(1), n);
     sprintf(line,
@@ -64,7 +56,7 @@ void Faults(char* line, int n, const char* name) {
 }
 EOF
 
-OUT=$("$PYTHON" "$SCRIPT" --root "$TREE" src 2>&1)
+OUT=$("$PYTHON" "$SCRIPT" --root "$DIR" src 2>&1)
 RC=$?
 [ "$RC" -eq 1 ] || fail "table texts in formats gave $RC instead of 1: $OUT"
 for expected in \
@@ -79,11 +71,10 @@ for expected in \
 done
 [ "$(grep -c "^src/" <<<"$OUT")" -eq 7 ] || fail "a safe use was named too: $OUT"
 
-rm "$TREE/src/ui/faults.cpp"
-OUT=$("$PYTHON" "$SCRIPT" --root "$TREE" src 2>&1)
+rm "$DIR/src/ui/faults.cpp"
+OUT=$("$PYTHON" "$SCRIPT" --root "$DIR" src 2>&1)
 RC=$?
 [ "$RC" -eq 0 ] || fail "a tree of safe uses gave $RC: $OUT"
 grep -q "^no table text reaches a printf format" <<<"$OUT" || fail "no success line: $OUT"
 
-[ "$failures" -eq 0 ] && echo "check_text_formats: all cases passed"
-exit $((failures > 0))
+finish

@@ -1,31 +1,25 @@
 #!/usr/bin/env bash
 # The include roots of the layer libraries: a folder's own headers and those below compile, a higher one does not.
-set -u
+. "$(dirname "${BASH_SOURCE[0]}")/script_test_head.bash"
 CXX=$1
 ROOTS=$2
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-failures=0
 
 # compile LIBRARY HEADER: 0 when a file including HEADER compiles against the library's include root.
 # A refusal is judged by the exit status and the probe's own include line naming the header, not by wording.
 compile() {
-  printf '#include "%s"\n' "$2" >"$WORK/probe.cpp"
-  "$CXX" -std=c++17 -fsyntax-only -I"$ROOTS/$1" "$WORK/probe.cpp" >"$WORK/out.txt" 2>&1
+  printf '#include "%s"\n' "$2" >"$DIR/probe.cpp"
+  "$CXX" -std=c++17 -fsyntax-only -I"$ROOTS/$1" "$DIR/probe.cpp" >"$DIR/out.txt" 2>&1
 }
 
 sees() {
-  compile "$1" "$2" || { echo "FAIL: $1 does not see $2:"; cat "$WORK/out.txt"; failures=$((failures + 1)); }
+  compile "$1" "$2" || fail "$1 does not see $2: $(cat "$DIR/out.txt")"
 }
 
 refuses() {
   if compile "$1" "$2"; then
-    echo "FAIL: $1 sees $2, which stands above it"
-    failures=$((failures + 1))
-  elif ! grep -F "probe.cpp:1:" "$WORK/out.txt" | grep -qF "$2"; then
-    echo "FAIL: $1 refused $2 for another reason:"
-    cat "$WORK/out.txt"
-    failures=$((failures + 1))
+    fail "$1 sees $2, which stands above it"
+  elif ! grep -F "probe.cpp:1:" "$DIR/out.txt" | grep -qF "$2"; then
+    fail "$1 refused $2 for another reason: $(cat "$DIR/out.txt")"
   fi
 }
 
@@ -53,5 +47,4 @@ refuses vask_ui_framework app/window_proc.h
 sees vask_platform platform/clock.h
 refuses vask_platform core/random.h
 
-[ "$failures" -eq 0 ] && echo "include roots: all cases passed"
-exit $((failures > 0))
+finish

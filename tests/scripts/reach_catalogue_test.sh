@@ -2,14 +2,10 @@
 # The effect catalogue lists types that have a creation (and none that has not), and the coverage
 # report counts the made types against it: N of M per kind, a reason file's row left out, a made type
 # the catalogue lacks kept as evidence and outside N.
-set -u
+. "$(dirname "${BASH_SOURCE[0]}")/script_test_head.bash"
 PYTHON=$1
 SCRIPT=$2
 CATALOGUE=$3
-DIR=$(mktemp -d)
-trap 'rm -rf "$DIR"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 "$CATALOGUE" >"$DIR/catalogue.txt" || fail "the catalogue failed"
 # Known creations of each kind, and types that have none (0, the texture range's gaps).
@@ -43,5 +39,4 @@ echo "$OUT" | grep -E "^ribbon +\| 32131 +\| +\| ribbon type with a creation +\|
     fail "an unmade catalogued type is not marked"
 printf 'effect 283\nbogus\n' >"$DIR/bad.txt"
 "$PYTHON" "$SCRIPT" "$DIR/runs" --catalogue "$DIR/bad.txt" >/dev/null 2>&1 && fail "a damaged catalogue passed"
-[ "$failures" -eq 0 ] && echo "reach catalogue: ok"
-exit "$failures"
+finish

@@ -2,13 +2,9 @@
 # The coverage report over small reach folders: entries count once whoever reached them, each row names
 # its scripts, an unknown line is ignored, a folder without logs fails, and effect, particle and ribbon
 # types are listed and counted each on their own line, outside the total.
-set -u
+. "$(dirname "${BASH_SOURCE[0]}")/script_test_head.bash"
 PYTHON=$1
 SCRIPT=$2
-DIR=$(mktemp -d)
-trap 'rm -rf "$DIR"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 mkdir -p "$DIR/none" "$DIR/runs"
 "$PYTHON" "$SCRIPT" "$DIR/none" >/dev/null 2>&1 && fail "a folder without reach logs passed"
@@ -36,5 +32,4 @@ echo "$OUT" | grep -E "^particle +\| 32282 +\| 8 +\|" | grep -q "hero_walk, logi
     fail "the particle's row does not name both scripts"
 echo "$OUT" | grep -E "^ribbon +\| 32135 +\| 4 +\| ribbon type +\| login_road$" >/dev/null ||
     fail "the ribbon's row is not listed: $OUT"
-[ "$failures" -eq 0 ] && echo "reach_report: ok"
-exit "$failures"
+finish

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -155,9 +154,8 @@ TEST_F(ShopListFilesTest, TheSetReadsItsThreeFilesInOrderAndNamesTheOneThatStays
     const std::string folder = m_Folder.Path() + "/scripts/001.0000.000";
     ASSERT_EQ(0, std::system(("mkdir -p '" + folder + "'").c_str()));
     WriteWholeFile(folder + "/IBSCategory.txt", "10@Main@0@0@0@0@1\n");
-    const auto start = std::chrono::steady_clock::now();
     ResultInfo r = set.LoadScript(false);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));  // retried for a second
+    EXPECT_TRUE(set.IsListFileClosed());
     EXPECT_EQ(4, r.m_iResultCode);
     EXPECT_STREQ("package file open fail", r.GetMessage());
     EXPECT_NE(0u, r.m_dwSystemError);
@@ -167,6 +165,7 @@ TEST_F(ShopListFilesTest, TheSetReadsItsThreeFilesInOrderAndNamesTheOneThatStays
     WriteWholeFile(folder + "/IBSProduct.txt", "7@Day@x@1@day@100@0\n");
     r = set.LoadScript(false);
     ASSERT_TRUE(r.IsSuccess()) << r.GetMessage();
+    EXPECT_FALSE(set.IsListFileClosed());
     CShopCategory c;
     ASSERT_TRUE(set.GetShopList()->GetCategoryList()->GetCategory(10, &c));
     EXPECT_EQ(std::vector<int32_t>{500}, Packages(c));

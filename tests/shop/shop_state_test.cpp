@@ -1,6 +1,9 @@
 // The shop's state: version checks, loading the script set from its folder, tabs, pages and the
 // server-listed packages, and the shop's requests on the wire.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,6 +15,8 @@
 #include "fakes/fake_calls.h"
 #include "data/text_table.h"
 #include "net/request_wire.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
 #include "shop/in_game_shop_system.h"
 #include "shop/shop_requests.h"
 #include "support/test_files.h"
@@ -38,6 +43,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_Folder.Create("shopstate"));
         ASSERT_TRUE(m_Folder.Enter());
+    }
+    void TearDown() override {
+        platform::SetFileReadObserver(nullptr);
+        platform::ResetClockHooks();
     }
     // The script set of version 4.5.6 in the working folder: main categories 1 (code 0) and 2 (code 199),
     // their sub-categories 11 and 21 (code 199), and `packages` packages under 11.
@@ -125,6 +134,73 @@ TEST_F(ShopStateTest, AMissingScriptMakesTheShopUnavailableAndIsTriedAgain) {
     g_wShopFileServerPort = savedPort;
     EXPECT_FALSE(shop.IsShopAvailable());
     EXPECT_TRUE(shop.IsScriptDownload());
+}
+
+// The game clock at each open of the package file.
+std::vector<uint32_t>& PackageOpens() {
+    static std::vector<uint32_t> opens;
+    return opens;
+}
+
+void CountPackageOpen(const char* name, bool, void*) {
+    if (std::string(name).find("IBSPackage.txt") != std::string::npos) PackageOpens().push_back(platform::GetTickCount());
+}
+
+// A list file that does not open is opened again from the shop's tick on the game's clock, never by
+// waiting on the game thread: a file that opens on the third try brings the lists on the tick that opens
+// it; one that never opens fails the load as a closed file does after ten tries more.
+TEST_F(ShopStateTest, AListFileThatDoesNotOpenIsOpenedAgainFromTheShopsTick) {
+    struct Case {
+        int opensOn;  // the open that finds the file; 0 never
+        const char* what;
+    };
+    // A socket stands where the file is: it is there, and no open of it succeeds.
+    const std::string package = "data/InGameShopScript/004.0005.006/IBSPackage.txt";
+    for (const Case c : {Case{3, "opens on the third try"}, Case{0, "never opens"}}) {
+        SCOPED_TRACE(c.what);
+        WriteScript(2);
+        ASSERT_EQ(0, ::unlink(package.c_str()));
+        const int closed = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_GE(closed, 0);
+        sockaddr_un at{};
+        at.sun_family = AF_UNIX;
+        std::snprintf(at.sun_path, sizeof at.sun_path, "%s", package.c_str());
+        ASSERT_EQ(0, ::bind(closed, reinterpret_cast<const sockaddr*>(&at), sizeof at));
+        platform::UseManualClock(5000);
+        PackageOpens().clear();
+        platform::SetFileReadObserver(CountPackageOpen);
+        CInGameShopSystem shop;
+        shop.SetScriptVersion(4, 5, 6);
+        EXPECT_FALSE(shop.ScriptDownload());
+        EXPECT_TRUE(shop.IsListRetryPending());
+        int loadedOn = 0;  // the open on whose tick the lists came
+        for (int tick = 0; tick < 100 && shop.IsListRetryPending(); ++tick) {
+            if (c.opensOn && static_cast<int>(PackageOpens().size()) == c.opensOn - 1) {
+                ::close(closed);
+                ::unlink(package.c_str());
+                test_support::WriteWholeFile(package, PackageLine(11, 100, "Box", 5));
+            }
+            platform::ManualClockAdvance(40);
+            if (shop.RetryListFiles()) loadedOn = static_cast<int>(PackageOpens().size());
+        }
+        platform::SetFileReadObserver(nullptr);
+        EXPECT_EQ(platform::ManualClockSleptTotal(), 0u);
+        platform::ResetClockHooks();
+        if (!c.opensOn) ::close(closed);
+        EXPECT_FALSE(shop.IsListRetryPending());
+        EXPECT_EQ(static_cast<int>(PackageOpens().size()), c.opensOn ? c.opensOn : 11);
+        for (size_t i = 1; i < PackageOpens().size(); ++i)
+            EXPECT_GE(PackageOpens()[i] - PackageOpens()[i - 1], 100u) << "open " << i + 1;
+        EXPECT_EQ(loadedOn, c.opensOn);
+        EXPECT_EQ(shop.IsShopAvailable(), c.opensOn != 0);
+        EXPECT_EQ(shop.IsScriptDownload(), c.opensOn == 0);
+        shop.Reset();
+        EXPECT_EQ(shop.GetMainTabCount(), c.opensOn ? 2 : 0);
+        if (!c.opensOn) {
+            EXPECT_EQ(shop.GetResult().m_iResultCode, 4);
+            EXPECT_STREQ(shop.GetResult().GetMessage(), "package file open fail");
+        }
+    }
 }
 
 // Each kind of a product's look-up: the period in the largest whole unit, quantities only for their

@@ -216,17 +216,18 @@ inline bool& SplitMeshDraws() {
     return on;
 }
 constexpr int kBoxDrawCorners = 36;
+// Entry i of an index array of the type (unsigned ints, shorts or bytes).
+inline int IndexAt(GLenum type, const GLvoid* indices, int i) {
+    return type == GL_UNSIGNED_INT     ? int(static_cast<const GLuint*>(indices)[i])
+           : type == GL_UNSIGNED_SHORT ? int(static_cast<const GLushort*>(indices)[i])
+                                       : int(static_cast<const GLubyte*>(indices)[i]);
+}
 // An indexed draw is replayed the same way, element by element in the order of its indices.
 inline void ReplayIndexed(GLenum mode, const GLvoid* indices, GLenum type, int from, int to) {
     ++ArrayDrawCount();
     InArrayDraw() = true;
     gl.Begin(mode);
-    for (int i = from; i < to; ++i) {
-        const int element = type == GL_UNSIGNED_INT ? int(static_cast<const GLuint*>(indices)[i])
-                          : type == GL_UNSIGNED_SHORT ? int(static_cast<const GLushort*>(indices)[i])
-                                                      : int(static_cast<const GLubyte*>(indices)[i]);
-        ReplayElement(element);
-    }
+    for (int i = from; i < to; ++i) ReplayElement(IndexAt(type, indices, i));
     gl.End();
     InArrayDraw() = false;
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "data/rules_fixture.h"
 #include "data/small_tables.h"
+#include "data/items/set_item_options.h"
 #include "data/items/tooltip_tables.h"
 #include "data/skill_table.h"
 #include "data/world_number.h"
@@ -219,6 +221,16 @@ protected:
         }
         return 0;
     }
+    // The lowest class grade from which the base class wears every one of the kinds; 0 when no grade does.
+    int GradeWearingAll(const std::vector<int>& types, int base) {
+        int highest = 0;
+        for (int type : types) {
+            const int grade = GradeWearing(type, base);
+            if (grade == 0) return 0;
+            highest = std::max(highest, grade);
+        }
+        return highest;
+    }
 };
 
 TEST_F(SampleStartingItems, EveryClassWearsEachStartingItemMadeToBeWornAndHoldsAWeapon) {
@@ -289,6 +301,60 @@ TEST_F(SampleStartingItems, EveryClassWearsTheItemsCarryingItsSkills) {
     }
     InitDevClassSkills("");
     EXPECT_GE(checked, 4) << "the blades' and the bows' skills";
+}
+
+// A ready-made character is a first-grade hero of its class: each item it carries that has a slot of the
+// twelve is one its class wears from the first grade.
+TEST_F(SampleStartingItems, EachReadyMadeCharactersClassWearsWhatItCarries) {
+    const std::string run = std::string(VASK_BINARY_DIR) + "/run";
+    ASSERT_TRUE(LoadItemTable((run + "/Data/Local/Item.bmd").c_str()));
+    std::string error;
+    ASSERT_TRUE(OpenDevStore(run + "/Data/Server/world.db", &error)) << error;
+    int worn = 0;
+    for (const char* account : {"sable", "rook"}) {
+        for (const DevCharacter& c : LoadDevCharacters(account)) {
+            const int base = c.serverClass >> 5;
+            for (const DevStoredItem& carried : LoadDevItems(c.name)) {
+                if (g_ItemInfo[carried.type].equipSlot >= MAX_EQUIPMENT) continue;
+                ++worn;
+                EXPECT_EQ(GradeWearing(carried.type, base), 1)
+                    << c.name << " (base class " << base << ") carries item " << carried.type << " it cannot wear";
+            }
+        }
+    }
+    CloseDevStore();
+    EXPECT_GE(worn, 3) << "each ready-made character's weapon";
+}
+
+// A set's class digit is read per base class: 0 not meant for it, 1 meant for it, 2 after its second-class
+// change. A class the set is meant for wears every part of the set by the grade its digit names.
+TEST_F(SampleStartingItems, EachSetIsMeantOnlyForClassesThatWearItsParts) {
+    const std::string run = std::string(VASK_BINARY_DIR) + "/run";
+    ASSERT_TRUE(LoadItemTable((run + "/Data/Local/Item.bmd").c_str()));
+    auto sets = std::make_unique<CSItemOption>();
+    ASSERT_TRUE(sets->OpenItemSetType((run + "/Data/Local/ItemSetType.bmd").c_str()));
+    ASSERT_TRUE(sets->OpenItemSetOption((run + "/Data/Local/ItemSetOption.bmd").c_str()));
+    std::map<int, std::vector<int>> parts;  // set number: the item kinds in it, either tier
+    for (int type = 0; type < MAX_ITEM_TYPES; ++type)
+        for (int tier = 1; tier <= 2; ++tier)
+            if (const int set = sets->GetSetNumber(type, tier); set > 0 && set < SET_OPTION_RECORDS)
+                parts[set].push_back(type);
+    ASSERT_GE(parts.size(), 4u);
+    for (const auto& [set, kinds] : parts) {
+        const ItemSetOptionRecord& option = sets->GetSetOption(set);
+        SCOPED_TRACE(std::string(option.name, strnlen(option.name, sizeof option.name)));
+        int meant = 0;
+        for (int base = 0; base < 7; ++base) {
+            const int digit = option.classes[base];
+            if (digit == 0) continue;
+            ++meant;
+            const int grade = GradeWearingAll(kinds, base);
+            EXPECT_TRUE(grade != 0 && grade <= digit)
+                << "meant for base class " << base << " from grade " << digit << ", which wears all its parts "
+                << (grade ? "from grade " + std::to_string(grade) : std::string("at no grade"));
+        }
+        EXPECT_GE(meant, 1) << "meant for no class";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -677,4 +678,34 @@ TEST(SamplePictures, TheGroundGlowIsARoundLightFadingToItsRim) {
     for (int i = w / 2 + 2; i < w; i += 2) EXPECT_LE(bright(i, i), bright(i - 2, i - 2) + 3) << i;
     // Round, not square: halfway out along the axis is brighter than as far out towards a corner.
     EXPECT_GT(bright(w / 2 + w * 3 / 8, h / 2), bright(w / 2 + w * 3 / 8, h / 2 + h * 3 / 8) + 20);
+}
+
+namespace {
+
+// Relative luminance of an sRGB colour, 0 black to 1 white.
+double Luminance(const uint8_t* c) {
+    double l = 0;
+    const double weight[3] = {0.2126, 0.7152, 0.0722};
+    for (int i = 0; i < 3; ++i) {
+        const double v = c[i] / 255.0;
+        l += weight[i] * (v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return l;
+}
+
+}  // namespace
+
+// The party window writes its search line in pure red at row 35 of its top picture, one line of the
+// normal font, centred across the piece: every pixel under it leaves the red readable (4.5 to 1).
+TEST(SamplePictures, ThePartyWindowsRedLineReadsOnItsTopPicture) {
+    DecodedPicture top;
+    ASSERT_TRUE(ReadPicture("Data\\Interface\\newui_item_back01.tga", top));
+    ASSERT_EQ(top.Width, 190);
+    ASSERT_GE(top.Height, 50);
+    const uint8_t red[3] = {255, 0, 0};
+    double worst = 100;
+    for (int y = 35; y < 49; ++y)
+        for (int x = 3; x < top.Width - 3; ++x)
+            worst = std::min(worst, (Luminance(red) + 0.05) / (Luminance(At(top, x, y)) + 0.05));
+    EXPECT_GE(worst, 4.5);
 }

@@ -10,6 +10,7 @@
 #include "assets/bmd_model.h"
 #include "assets/model_writer.h"
 #include "assets/bone_animation.h"
+#include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
@@ -52,6 +53,7 @@ protected:
         m_Owner.Angle[2] = 45.0f;
     }
     void TearDown() override {
+        SetRandomScript({});
         for (OBJECT& f : g_Followers) f.Live = 0;
         std::memset(g_TerrainAttribute, 0, sizeof(g_TerrainAttribute));
         g_MapManager.WorldActive = m_SavedWorld;
@@ -81,6 +83,24 @@ TEST_F(Followers, AtMostTenAndOnlyPlayersOrTheFlyingCompanionGetOne) {
     CreateFollowers(7793, monster.Position, &monster);
     EXPECT_EQ(LiveCount(), 1);
     EXPECT_EQ(g_Followers[0].BlendMesh, 1);
+}
+
+// The flying companions start where the game's random source puts them around the owner.
+TEST_F(Followers, FlyingCompanionsStartWhereTheGamesDrawsPlaceThem) {
+    struct Case {
+        int model;
+        float dx, dy, dz;  // from the owner, for the draws 300, 10, 20
+    };
+    for (const Case c : {Case{7793, 300 - 256, 10 - 256, 20 + 128}, Case{7794, 300 % 128 - 64, 10 - 64, 20}}) {
+        SetRandomScript({300, 10, 20});
+        OBJECT companion;
+        ASSERT_FALSE(CreateFollower(c.model, m_Owner.Position, &m_Owner, &companion));
+        EXPECT_FLOAT_EQ(companion.Position[0], m_Owner.Position[0] + c.dx) << c.model;
+        EXPECT_FLOAT_EQ(companion.Position[1], m_Owner.Position[1] + c.dy) << c.model;
+        const float ground = c.model == 7794 ? GetTerrainHeight(companion.Position[0], companion.Position[1])
+                                             : m_Owner.Position[2];
+        EXPECT_FLOAT_EQ(companion.Position[2], ground + c.dz) << c.model;
+    }
 }
 
 TEST_F(Followers, NoneAreMadeInTheZivadIvodovWorlds) {

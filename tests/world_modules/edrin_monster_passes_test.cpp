@@ -18,7 +18,7 @@ using meshpass::Pass;
 
 class EdrinMonsterPasses : public ModuleMeshPassTest {
 protected:
-    EdrinMonsterPasses() : ModuleMeshPassTest(33, 9700, 4) {}
+    EdrinMonsterPasses() : ModuleMeshPassTest(4, 33, 9700) {}
 };
 
 // Each model's passes in order with the body light each is drawn in, in any world; the light the last

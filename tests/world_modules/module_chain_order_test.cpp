@@ -329,7 +329,7 @@ TEST_F(ModuleChainAnswers, EachSiteIsAnsweredByTheLinkOfItsModule) {
 // it anything (an object's set-up fields, the after-pass meshes drawn, the trail points added).
 class ModuleChainSteps : public ModuleMeshPassTest {
 protected:
-    ModuleChainSteps() : ModuleMeshPassTest(0, 5980, 4) {}
+    ModuleChainSteps() : ModuleMeshPassTest(4, 0, 5980) {}
     enum Kind { kSetup, kOverlay, kTrail };
     struct Row {
         Kind kind;

@@ -18,7 +18,7 @@ namespace {
 
 class QuestWorldObjects : public ModuleMeshPassTest {
 protected:
-    QuestWorldObjects() : ModuleMeshPassTest(41, 9600, 3) {}
+    QuestWorldObjects() : ModuleMeshPassTest(3, 41, 9600) {}
     static CGM3rdChangeUp* Quest() { return CGM3rdChangeUp::GetInstance(); }
     // The pillar burns while (sin(t × 0.0005) + 1) / 2 is above 0.9: around t = 1000 π.
     static constexpr float kBurning = 3141.6f, kCold = 0.0f;

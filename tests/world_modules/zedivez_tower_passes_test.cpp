@@ -23,7 +23,7 @@ constexpr int kChrome2 = 32216;   // the second chrome pass's picture when none 
 
 class ZedivezTowerPasses : public ModuleMeshPassTest {
 protected:
-    ZedivezTowerPasses() : ModuleMeshPassTest(39, 9300, 4) {}
+    ZedivezTowerPasses() : ModuleMeshPassTest(4, 39, 9300) {}
 };
 
 TEST_F(ZedivezTowerPasses, EachBossDrawsItsMeshesInTheirOrderWithTheirBlendAndLightInEveryWorld) {

@@ -23,7 +23,7 @@ constexpr int kOwn = ModuleMeshPassTest::kOwn;
 
 class ZozAvuzMonsterPasses : public ModuleMeshPassTest {
 protected:
-    ZozAvuzMonsterPasses() : ModuleMeshPassTest(34, 9400, 7) {}
+    ZozAvuzMonsterPasses() : ModuleMeshPassTest(7, 34, 9400) {}
 };
 
 // Every mesh plain and then in the second pass.

@@ -93,12 +93,17 @@ void Grain(std::vector<unsigned char>& rgb, int w, int h) {
 }
 
 // One piece of a frame the window assembles: the face with a border on each side the letters name
-// (t top, b bottom, l left, r right): a light outer line, then a dark one. A rim has no face: it is
-// laid over a box drawn first, which shows through it.
-std::vector<unsigned char> PiecePicture(int w, int h, const std::string& sides, const Colour& face, bool rim) {
+// (t top, b bottom, l left, r right): a light outer line, then a dark one; at each box (x,y,w,h) a band
+// of the face darkened, under a line the window writes in a colour the face would drown. A rim has no
+// face: it is laid over a box drawn first, which shows through it.
+std::vector<unsigned char> PiecePicture(int w, int h, const std::string& sides, const Colour& face, bool rim,
+                                        const std::vector<long>& bands) {
     std::vector<unsigned char> rgb(static_cast<size_t>(w) * h * 3, 0);
     if (!rim) {
         Fill(rgb, w, h, 0, 0, w, h, face);
+        for (size_t i = 0; i + 3 < bands.size(); i += 4)
+            Fill(rgb, w, h, static_cast<int>(bands[i]), static_cast<int>(bands[i + 1]), static_cast<int>(bands[i + 2]),
+                 static_cast<int>(bands[i + 3]), Scaled(face, 0.25f));
         Grain(rgb, w, h);
     }
     const Colour light = Scaled(face, 2.2f), dark = Scaled(face, 0.4f);
@@ -246,7 +251,7 @@ bool BuildInterfacePictures(const BuildContext& ctx) {
         } else if (kind == "window" || kind == "panel") {
             rgb = WindowPicture(w, h, kind == "window" ? &row[5] : nullptr, face, ink, NumList(row.size() > 8 ? row[8] : ""), &inked);
         } else if (kind == "piece" || kind == "rim") {
-            rgb = PiecePicture(w, h, row[5], face, kind == "rim");
+            rgb = PiecePicture(w, h, row[5], face, kind == "rim", NumList(row.size() > 8 ? row[8] : ""));
         } else if (kind == "cells" || kind == "digits") {
             rgb = CellsPicture(w, h, NumList(row[5]), face, ink, &inked, kind == "digits");
         } else if (kind == "outline") {

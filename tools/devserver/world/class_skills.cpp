@@ -2,6 +2,7 @@
 #include "devserver/world/class_skills.h"
 
 #include <algorithm>
+#include <bitset>
 
 #include "common/text_rows.h"
 #include "data/items/item_table.h"
@@ -18,6 +19,9 @@ constexpr size_t MAX_CLASS_SKILLS = 60;
 constexpr int BASE_CLASSES = 7;
 
 std::vector<uint16_t> s_Skills[BASE_CLASSES];
+constexpr int kSkillNumbers = 650;  // a class skill row's number is at most 649
+// The skills some item kind carries, taken from the item table once with the class skills.
+std::bitset<kSkillNumbers> s_WeaponSkills;
 
 constexpr int kHands = 2;  // wire slots 0 and 1: the right and the left hand
 
@@ -27,11 +31,15 @@ int SkillOfKind(int type) {
     return table && type >= 0 && type < MAX_ITEM_TYPES ? table[type].skillNumber : 0;
 }
 
-bool IsWeaponSkill(uint16_t skill) {
-    for (int type = 0; type < MAX_ITEM_TYPES; ++type)
-        if (SkillOfKind(type) == skill) return true;
-    return false;
+void TakeWeaponSkills() {
+    s_WeaponSkills.reset();
+    for (int type = 0; type < MAX_ITEM_TYPES; ++type) {
+        const int skill = SkillOfKind(type);
+        if (skill > 0 && skill < kSkillNumbers) s_WeaponSkills.set(static_cast<size_t>(skill));
+    }
 }
+
+bool IsWeaponSkill(uint16_t skill) { return skill < kSkillNumbers && s_WeaponSkills.test(skill); }
 
 bool HandCarries(const std::vector<DevStoredItem>& items, uint16_t skill) {
     for (const DevStoredItem& item : items)
@@ -43,6 +51,7 @@ bool HandCarries(const std::vector<DevStoredItem>& items, uint16_t skill) {
 
 void InitDevClassSkills(const std::string& dataDir) {
     for (std::vector<uint16_t>& skills : s_Skills) skills.clear();
+    TakeWeaponSkills();
     const std::string path = platform::ResolvePath((dataDir + "\\Data\\Server\\class_skills.txt").c_str());
     // base class, skill number
     const TextRows table = ReadTextRows(path, 2);

@@ -7,7 +7,8 @@
 class CStreamPacketEngine;
 struct DevStoredItem;
 
-// Reads Data/Server/class_skills.txt of the run folder (a missing file: no class has skills).
+// Reads Data/Server/class_skills.txt of the run folder (a missing file: no class has skills), and takes
+// the skills the item kinds carry from the bags' item table, which is read before.
 void InitDevClassSkills(const std::string& dataDir);
 // The skills of the base class in file order; none for a class the file does not name.
 std::vector<uint16_t> DevClassSkills(int baseClass);
