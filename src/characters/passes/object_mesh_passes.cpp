@@ -12,6 +12,7 @@
 #include "characters/passes/object_type_passes.h"
 #include "characters/upcalls.h"
 #include "core/math_3d.h"
+#include "core/random.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
 #include "data/world_number.h"
@@ -104,7 +105,7 @@ bool RenderCursedTempleObject(OBJECT* o, BmdModel* m) {
             CreateBillboardSprite(32114, p, l / 2 + 1.5f, red, nullptr, 0.0f, 0);
             m->TransformPosition(g_SharedBoneMatrices[23], right, p, false);
             CreateBillboardSprite(32114, p, l / 2 + 1.5f, red, nullptr, 0.0f, 0);
-            if (std::rand() % 5 == 0) {
+            if (Random() % 5 == 0) {
                 m->TransformPosition(g_SharedBoneMatrices[20], none, p, false);
                 SpawnParticle(32101, p, o->Angle, white, 0, 1.0f, nullptr);
             }

@@ -11,6 +11,7 @@
 #include "fakes/world_modules/world_calls.h"
 #include "characters/passes/object_mesh_passes.h"
 #include "characters/part_fixture.h"
+#include "core/random.h"
 #include "world/world_objects.h"
 
 namespace parttest {
@@ -220,6 +221,27 @@ TEST_F(ObjectMeshPasses, WorldObjectsHaveTheirPassesOnlyInTheirWorld) {
     EXPECT_EQ(Textures(), (std::vector<int>{32042, kTexture}));
     EXPECT_FLOAT_EQ(g_ModelTable[19].Light[1], 0.6f);
     EXPECT_EQ(g_ModelTable[19].ScrollMesh, -1);
+}
+
+// The temple's type-62 object throws its spark one time in five, drawn from the game's one random source.
+TEST_F(ObjectMeshPasses, TheTempleObjectsSparkIsDrawnFromTheGamesRandomSource) {
+    Load(62, 3);
+    g_MapManager.WorldActive = 46;
+    OBJECT o = Object(62);
+    const auto sparks = [] {
+        int n = 0;
+        for (const Spawn& s : Spawns()) n += s.kind == "particle" && s.type == 32101;
+        return n;
+    };
+    for (const auto& [draw, made] : std::vector<std::pair<int, int>>{{5, 1}, {3, 0}, {0, 1}}) {
+        SCOPED_TRACE(draw);
+        Spawns().clear();
+        SetRandomScript({draw});
+        Render(o);
+        EXPECT_EQ(sparks(), made);
+    }
+    SetRandomScript({});
+    g_MapManager.WorldActive = 0;
 }
 
 }  // namespace

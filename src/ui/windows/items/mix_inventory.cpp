@@ -9,6 +9,7 @@
 #include "assets/sound_effects.h"
 #include "core/debug_console.h"
 #include "core/mouse_state.h"
+#include "core/random.h"
 #include "core/draw_2d.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
@@ -598,12 +599,12 @@ void CNewUIMixInventory::RenderMixEffect(uintptr_t window, uint32_t, uint32_t) {
         ItemCells(item, &width, &height);
         for (int cy = 0; cy < height; ++cy)
             for (int cx = 0; cx < width; ++cx) {
-                const float x = static_cast<float>(grid->GetX() + 20 * (item->posX + cx) + std::rand() % 20);
-                const float y = static_cast<float>(grid->GetY() + 20 * (item->posY + cy) + std::rand() % 20);
-                const float red = 0.1f * static_cast<float>(std::rand() % 6 + 6);
-                const float green = 0.1f * static_cast<float>(std::rand() % 4 + 4);
+                const float x = static_cast<float>(grid->GetX() + 20 * (item->posX + cx) + Random() % 20);
+                const float y = static_cast<float>(grid->GetY() + 20 * (item->posY + cy) + Random() % 20);
+                const float red = 0.1f * static_cast<float>(Random() % 6 + 6);
+                const float green = 0.1f * static_cast<float>(Random() % 4 + 4);
                 gl.Color3f(red, green, 0.2f);
-                const float m = static_cast<float>(std::rand() % 10 + 5);
+                const float m = static_cast<float>(Random() % 10 + 5);
                 RenderBitmapLocalRotate(TEX_SHINY01, x, y, m, m, 0.0f);
                 RenderBitmapLocalRotate(TEX_SHINY01, x, y, m, m, angle);
                 RenderBitmapLocalRotate(TEX_SHINY02, x, y, 3 * m, 3 * m, angle);
