@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Monsters whose marks no other script plays, fighting a hero of level 80 (of base class 1) beside them:
+# the siege world's falling-blade monster (288) and its gatekeeper (104), who calls down its stone;
+# Vavozuv in the hatchery bursting blue with his skill 36; the first Zedivez world's iron rider (352)
+# loosing his bolt and its centaur archer (355) his arrows, from the bones their bodies name. The dev
+# server logs the casts; the client's reach log names the effects. Pictures in the build folder's
+# e2e_output/monster_marks.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+source "$(dirname "$0")/lib/world_visits.bash"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/monster_marks
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+SERVER_DATA=$WORK/run/Data/Server
+# The monsters beside the hero's places (150,125; the hatchery's 104,125), each striking without harm
+# from four tiles.
+printf '%s\n' $'30\t288\t152\t125\t3\t300\t0' $'30\t104\t148\t125\t3\t300\t0' $'58\t459\t106\t125\t3\t300\t0' \
+    $'37\t352\t152\t125\t3\t300\t0' $'37\t355\t148\t125\t3\t300\t0' >>"$SERVER_DATA/spawns.txt"
+awk -F'\t' -v OFS='\t' '!/^#/ && $1 == 459 { $4 = 0; $5 = 0; $6 = 4 } { print }' "$SERVER_DATA/monsters.txt" \
+    >"$WORK/monsters.txt"
+for type in 288 104 352 355; do printf '%s\t60\t3000\t0\t0\t4\t100\t1800\t2000\t500\t0\t0\t0\t0\n' "$type"; done \
+    >>"$WORK/monsters.txt"
+mv "$WORK/monsters.txt" "$SERVER_DATA/monsters.txt"
+# Only a cast starts a monster's blow in the client: Vavozuv bursts with his skill 36 (action 8), the
+# others cast skill 1, their plain blow.
+{
+    grep -v '^459\b' "$SERVER_DATA/monster_casts.txt"
+    printf '%s\t%s\n' 459 36 288 1 104 1 352 1 355 1
+} >"$WORK/monster_casts.txt"
+mv "$WORK/monster_casts.txt" "$SERVER_DATA/monster_casts.txt"
+raise_visitor
+
+# The siege world (30): the falling-blade monster (288) drops its blade every tick (32215); the
+# gatekeeper (104) calls its stone from above itself at tick 5 of its blow (687).
+visit 30 150 125 siege
+wait_made effect 32215/0 687/0
+shot siege
+world_made 30
+close_client
+
+# The hatchery (58): Vavozuv's skill 36 (action 8) bursts blue at frame 6.6: the flash (32279) and the
+# rings around him and below him (32393/0, 32393/1).
+visit 58 104 125 hatchery
+wait_casts 58 459 36
+wait_made effect 32279/0 32393/0 32393/1
+shot hatchery
+world_made 58
+close_client
+
+# The first Zedivez world (37): the iron rider (352, model 718) looses his bolt from his bow's bone at
+# tick 10 of his blow (400), the centaur archer (355, model 721) his arrows at tick 14 (401).
+visit 37 150 125 zedivez_first
+wait_made effect 400/0 401/0
+shot zedivez_first
+world_made 37
+keep_logs
+close_client
+no_unloaded_pictures
+echo "monster_marks: ok"
