@@ -2,7 +2,9 @@
 # Monsters whose marks no other script plays, fighting a hero of level 80 (of base class 1) beside them:
 # the siege world's falling-blade monster (288) and its gatekeeper (104), who calls down its stone;
 # Vavozuv in the hatchery bursting blue with his skill 36; the first Zedivez world's iron rider (352)
-# loosing his bolt and its centaur archer (355) his arrows, from the bones their bodies name. The dev
+# loosing his bolt and its centaur archer (355) his arrows, from the bones their bodies name; in the
+# first town type 49 throwing its flames, type 63 ringing its circle of staves with spell 50 and type 501
+# sparking from its bones; the swamp's Medusa (561) glowing at her bone 68. The dev
 # server logs the casts; the client's reach log names the effects. Pictures in the build folder's
 # e2e_output/monster_marks.
 set -euo pipefail
@@ -18,19 +20,23 @@ SERVER_DATA=$WORK/run/Data/Server
 # The monsters beside the hero's places (150,125; the hatchery's 104,125), each striking without harm
 # from four tiles.
 printf '%s\n' $'30\t288\t152\t125\t3\t300\t0' $'30\t104\t148\t125\t3\t300\t0' $'58\t459\t106\t125\t3\t300\t0' \
-    $'37\t352\t152\t125\t3\t300\t0' $'37\t355\t148\t125\t3\t300\t0' >>"$SERVER_DATA/spawns.txt"
+    $'37\t352\t152\t125\t3\t300\t0' $'37\t355\t148\t125\t3\t300\t0' $'0\t49\t152\t125\t3\t300\t0' \
+    $'0\t63\t148\t125\t3\t300\t0' $'0\t501\t150\t127\t3\t300\t0' $'56\t561\t152\t125\t3\t300\t0' \
+    >>"$SERVER_DATA/spawns.txt"
 awk -F'\t' -v OFS='\t' '!/^#/ && $1 == 459 { $4 = 0; $5 = 0; $6 = 4 } { print }' "$SERVER_DATA/monsters.txt" \
     >"$WORK/monsters.txt"
-for type in 288 104 352 355; do printf '%s\t60\t3000\t0\t0\t4\t100\t1800\t2000\t500\t0\t0\t0\t0\n' "$type"; done \
+for type in 288 104 352 355 49 63; do printf '%s\t60\t3000\t0\t0\t4\t100\t1800\t2000\t500\t0\t0\t0\t0\n' "$type"; done \
     >>"$WORK/monsters.txt"
 mv "$WORK/monsters.txt" "$SERVER_DATA/monsters.txt"
 # Only a cast starts a monster's blow in the client: Vavozuv bursts with his skill 36 (action 8), the
 # others cast skill 1, their plain blow.
 {
     grep -v '^459\b' "$SERVER_DATA/monster_casts.txt"
-    printf '%s\t%s\n' 459 36 288 1 104 1 352 1 355 1
+    printf '%s\t%s\n' 459 36 288 1 104 1 352 1 355 1 49 1
 } >"$WORK/monster_casts.txt"
 mv "$WORK/monster_casts.txt" "$SERVER_DATA/monster_casts.txt"
+# Type 63's blow is its spell 50.
+printf '63\t50\n' >>"$SERVER_DATA/monster_magic.txt"
 raise_visitor
 
 # The siege world (30): the falling-blade monster (288) drops its blade every tick (32215); the
@@ -56,6 +62,22 @@ visit 37 150 125 zedivez_first
 wait_made effect 400/0 401/0
 shot zedivez_first
 world_made 37
+close_client
+
+# The first town (0): type 49 (model 647) throws its flame from its bone 63 every fifth tick of its blow
+# (32090); type 63 rings eighteen staves round itself at tick 14 of its spell 50 (3705); type 501 (model
+# 641) sparks from its bones 57 to 91 as it is drawn (516/1).
+visit 0 150 125 first_town
+wait_made effect 32090/0 3705/0 516/1
+shot first_town
+world_made 0
+close_client
+
+# The swamp (56): the Medusa (561, model 802) glows at her bone 68 as she is drawn (32289).
+visit 56 150 125 swamp
+wait_made effect 32289/0
+shot swamp
+world_made 56
 keep_logs
 close_client
 no_unloaded_pictures
