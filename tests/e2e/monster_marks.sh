@@ -4,35 +4,42 @@
 # Vavozuv in the hatchery bursting blue with his skill 36; the first Zedivez world's iron rider (352)
 # loosing his bolt and its centaur archer (355) his arrows, from the bones their bodies name; in the
 # first town type 49 throwing its flames, type 63 ringing its circle of staves with spell 50 and type 501
-# sparking from its bones; the swamp's Medusa (561) glowing at her bone 68. The dev
+# sparking from its bones; the swamp's Medusa (561) glowing at her bone 68; the fortress's shield guard
+# (518) slashing the ground before him, and in its second world the archmage (515) falling with its two
+# glow rings, struck dead by the hero's spark ring. The dev
 # server logs the casts; the client's reach log names the effects. Pictures in the build folder's
 # e2e_output/monster_marks.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
-source "$(dirname "$0")/lib/world_visits.bash"
 begin_work
 fresh_run
+source "$(dirname "$0")/lib/ring_kills.bash"
 KEEP=$BUILD/e2e_output/monster_marks
 rm -rf "$KEEP"
 mkdir -p "$KEEP"
 SERVER_DATA=$WORK/run/Data/Server
 # The monsters beside the hero's places (150,125; the hatchery's 104,125), each striking without harm
 # from four tiles.
+# The fortress's first two worlds hold only the monsters placed here.
+awk -F'\t' '!(!/^#/ && ($1 == 69 || $1 == 70))' "$SERVER_DATA/spawns.txt" >"$WORK/spawns.txt"
+mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
 printf '%s\n' $'30\t288\t152\t125\t3\t300\t0' $'30\t104\t148\t125\t3\t300\t0' $'58\t459\t106\t125\t3\t300\t0' \
     $'37\t352\t152\t125\t3\t300\t0' $'37\t355\t148\t125\t3\t300\t0' $'0\t49\t152\t125\t3\t300\t0' \
     $'0\t63\t148\t125\t3\t300\t0' $'0\t501\t150\t127\t3\t300\t0' $'56\t561\t152\t125\t3\t300\t0' \
-    >>"$SERVER_DATA/spawns.txt"
-awk -F'\t' -v OFS='\t' '!/^#/ && $1 == 459 { $4 = 0; $5 = 0; $6 = 4 } { print }' "$SERVER_DATA/monsters.txt" \
-    >"$WORK/monsters.txt"
-for type in 288 104 352 355 49 63; do printf '%s\t60\t3000\t0\t0\t4\t100\t1800\t2000\t500\t0\t0\t0\t0\n' "$type"; done \
+    $'69\t518\t152\t125\t3\t300\t0' $'70\t515\t151\t125\t3\t300\t0' >>"$SERVER_DATA/spawns.txt"
+# The archmage falls to one blow and strikes none.
+awk -F'\t' -v OFS='\t' '!/^#/ && ($1 == 459 || $1 == 515) { $4 = 0; $5 = 0; $6 = 4 }
+    !/^#/ && $1 == 515 { $3 = 1; $7 = 0; $8 = 60000 } { print }' "$SERVER_DATA/monsters.txt" >"$WORK/monsters.txt"
+for type in 288 104 352 355 49 63 518; do printf '%s\t60\t3000\t0\t0\t4\t100\t1800\t2000\t500\t0\t0\t0\t0\n' "$type"; done \
     >>"$WORK/monsters.txt"
 mv "$WORK/monsters.txt" "$SERVER_DATA/monsters.txt"
 # Only a cast starts a monster's blow in the client: Vavozuv bursts with his skill 36 (action 8), the
-# others cast skill 1, their plain blow.
+# shield guard slashes with his 45, the others cast skill 1, their plain blow (the archmage's spells
+# would carry the hero off).
 {
-    grep -v '^459\b' "$SERVER_DATA/monster_casts.txt"
-    printf '%s\t%s\n' 459 36 288 1 104 1 352 1 355 1 49 1
+    grep -v '^\(459\|518\|515\)\b' "$SERVER_DATA/monster_casts.txt"
+    printf '%s\t%s\n' 459 36 288 1 104 1 352 1 355 1 49 1 518 45 515 1
 } >"$WORK/monster_casts.txt"
 mv "$WORK/monster_casts.txt" "$SERVER_DATA/monster_casts.txt"
 # Type 63's blow is its spell 50.
@@ -78,6 +85,27 @@ visit 56 150 125 swamp
 wait_made effect 32289/0
 shot swamp
 world_made 56
+close_client
+
+# The fortress (69): the shield guard (518, model 788) slashes the ground ahead of him between frames 4
+# and 5 of his skill 45 (action 4: 553).
+visit 69 150 125 fortress
+wait_casts 69 518 45
+wait_made effect 553/0
+shot fortress
+world_made 69
+close_client
+
+# The fortress's second world (70): the archmage (515, model 785), a tile east of the hero, who now
+# rings out a wizard's spark ring (skill 9), falls and starts its two glow rings in the first fifth of a
+# frame of its fall (403/1, 403/2).
+store_sql 'UPDATE characters SET class = 0 WHERE name = ?' "$NAME" >/dev/null
+printf '0\t9\n' >"$SERVER_DATA/class_skills.txt"
+visit 70 150 125 archmage
+ring_until_killed 1
+wait_made effect 403/1 403/2
+shot archmage_fall
+world_made 70
 keep_logs
 close_client
 no_unloaded_pictures

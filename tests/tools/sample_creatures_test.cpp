@@ -179,7 +179,8 @@ TEST(SampleCreatures, ABodyOfMoreBonesCarriesThemOnItsStrikingLimbAndItsActionsT
         int bones, keys;
     } cases[] = {{"Monster/Monster65.bmd", 101, 18}, {"Monster/Monster169.bmd", 75, 0}, {"Monster/Monster146.bmd", 80, 0},
                  {"Monster/Monster109.bmd", 43, 0},  {"Monster/Monster112.bmd", 30, 0},  {"Monster/Monster151.bmd", 8, 8},
-                 {"Monster/Monster38.bmd", 64, 0},   {"Monster/Monster32.bmd", 92, 0},   {"Monster/Monster193.bmd", 69, 0}};
+                 {"Monster/Monster38.bmd", 64, 0},   {"Monster/Monster32.bmd", 92, 0},   {"Monster/Monster193.bmd", 69, 0},
+                 {"Monster/Monster179.bmd", 8, 6}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         BmdModel m;
