@@ -6,7 +6,7 @@
 # first town type 49 throwing its flames, type 63 ringing its circle of staves with spell 50 and type 501
 # sparking from its bones; the swamp's Medusa (561) glowing at her bone 68; the fortress's shield guard
 # (518) slashing the ground before him, and in its second world the archmage (515) falling with its two
-# glow rings, struck dead by the hero's spark ring. The dev
+# glow rings, struck dead by the hero's spark ring; the Korvath knight (145) sparking with his spell. The dev
 # server logs the casts; the client's reach log names the effects. Pictures in the build folder's
 # e2e_output/monster_marks.
 set -euo pipefail
@@ -27,11 +27,11 @@ mv "$WORK/spawns.txt" "$SERVER_DATA/spawns.txt"
 printf '%s\n' $'30\t288\t152\t125\t3\t300\t0' $'30\t104\t148\t125\t3\t300\t0' $'58\t459\t106\t125\t3\t300\t0' \
     $'37\t352\t152\t125\t3\t300\t0' $'37\t355\t148\t125\t3\t300\t0' $'0\t49\t152\t125\t3\t300\t0' \
     $'0\t63\t148\t125\t3\t300\t0' $'0\t501\t150\t127\t3\t300\t0' $'56\t561\t152\t125\t3\t300\t0' \
-    $'69\t518\t152\t125\t3\t300\t0' $'70\t515\t151\t125\t3\t300\t0' >>"$SERVER_DATA/spawns.txt"
+    $'69\t518\t152\t125\t3\t300\t0' $'24\t145\t152\t125\t3\t300\t0' $'70\t515\t151\t125\t3\t300\t0' >>"$SERVER_DATA/spawns.txt"
 # The archmage falls to one blow and strikes none.
 awk -F'\t' -v OFS='\t' '!/^#/ && ($1 == 459 || $1 == 515) { $4 = 0; $5 = 0; $6 = 4 }
     !/^#/ && $1 == 515 { $3 = 1; $7 = 0; $8 = 60000 } { print }' "$SERVER_DATA/monsters.txt" >"$WORK/monsters.txt"
-for type in 288 104 352 355 49 63 518; do printf '%s\t60\t3000\t0\t0\t4\t100\t1800\t2000\t500\t0\t0\t0\t0\n' "$type"; done \
+for type in 288 104 352 355 49 63 518 145; do printf '%s\t60\t3000\t0\t0\t4\t100\t1800\t2000\t500\t0\t0\t0\t0\n' "$type"; done \
     >>"$WORK/monsters.txt"
 mv "$WORK/monsters.txt" "$SERVER_DATA/monsters.txt"
 # Only a cast starts a monster's blow in the client: Vavozuv bursts with his skill 36 (action 8), the
@@ -42,8 +42,8 @@ mv "$WORK/monsters.txt" "$SERVER_DATA/monsters.txt"
     printf '%s\t%s\n' 459 36 288 1 104 1 352 1 355 1 49 1 518 45 515 1
 } >"$WORK/monster_casts.txt"
 mv "$WORK/monster_casts.txt" "$SERVER_DATA/monster_casts.txt"
-# Type 63's blow is its spell 50.
-printf '63\t50\n' >>"$SERVER_DATA/monster_magic.txt"
+# Type 63's blow is its spell 50, the Korvath knight's its spell 17.
+printf '%s\t%s\n' 63 50 145 17 >>"$SERVER_DATA/monster_magic.txt"
 raise_visitor
 
 # The siege world (30): the falling-blade monster (288) drops its blade every tick (32215); the
@@ -94,6 +94,15 @@ wait_casts 69 518 45
 wait_made effect 553/0
 shot fortress
 world_made 69
+close_client
+
+# The first Korvath world (24): the knight (145) casts his spell 17 in his second attack (action 4) and
+# at its tick 14 sparks round himself (32135).
+visit 24 150 125 korvath
+wait_key_casts "$(key_of 24 145 152 125)" spell 17
+wait_made effect 32135/0
+shot korvath
+world_made 24
 close_client
 
 # The fortress's second world (70): the archmage (515, model 785), a tile east of the hero, who now
