@@ -6,7 +6,8 @@
 # first town type 49 throwing its flames, type 63 ringing its circle of staves with spell 50 and type 501
 # sparking from its bones; the swamp's Medusa (561) glowing at her bone 68; the fortress's shield guard
 # (518) slashing the ground before him, and in its second world the archmage (515) falling with its two
-# glow rings, struck dead by the hero's spark ring; the Korvath knight (145) sparking with his spell. The dev
+# glow rings, struck dead by the hero's spark ring; the Korvath knight (145) sparking with his spell;
+# last the rose mace in the hero's hand throwing its sparkles. The dev
 # server logs the casts; the client's reach log names the effects. Pictures in the build folder's
 # e2e_output/monster_marks.
 set -euo pipefail
@@ -115,6 +116,15 @@ ring_until_killed 1
 wait_made effect 403/1 403/2
 shot archmage_fall
 world_made 70
+close_client
+
+# The first town again with the rose mace (2 * 512 + 16, model 2177) in the hero's right hand: now and
+# then it throws a sparkle from its bone 24 (497).
+store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 0, 1040, 0, 255)' "$NAME"
+visit 0 150 125 rose_mace
+wait_made effect 497/0
+shot rose_mace
+world_made 0
 keep_logs
 close_client
 no_unloaded_pictures

@@ -200,6 +200,21 @@ TEST(SampleCreatures, ABodyOfMoreBonesCarriesThemOnItsStrikingLimbAndItsActionsT
     plain.Release();
 }
 
+// A held item whose glow stands on a bone of its own model carries bones up to it; a plain one has its one.
+TEST(SampleCreatures, AHeldItemThatGlowsFromItsBoneCarriesIt) {
+    const struct {
+        const char* file;
+        int bones;
+    } cases[] = {{"Item/Mace_17.bmd", 25}, {"Item/Mace09.bmd", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        BmdModel m;
+        ASSERT_TRUE(LoadModel(c.file, m));
+        EXPECT_EQ(m.BoneCount, c.bones);
+        m.Release();
+    }
+}
+
 // The sample world's monsters and a flyer by their shape: the humanoid stands taller than it is long,
 // the hound is longer than tall, the flyer hangs above the ground, the giant is broader than the
 // humanoid.

@@ -1,6 +1,6 @@
 // The sample's effect models whose effects act at a frame of their animation play past that frame: the
 // summoned thrower throws at frame 8 and marks at 10, the monk's left punch gives way to the right at 6
-// and the right ends at 8.
+// and the right ends at 8, the fortress's spark pillar re-arms past 7 and sparks from its bone 9.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +15,7 @@ struct PlayedCase {
     const char* file;  // under the run folder's Data
     int action;
     int pastFrame;
+    int bones;  // the bones its effect needs
 };
 
 class SamplePlayedModels : public ::testing::TestWithParam<PlayedCase> {};
@@ -28,12 +29,14 @@ TEST_P(SamplePlayedModels, TheActionRunsPastTheFrameItsEffectActsAt) {
     ASSERT_TRUE(model.LoadFromMemory(c.file, bytes.data(), bytes.size()));
     ASSERT_GT(model.ActionCount, c.action);
     EXPECT_GT(model.Actions[c.action].KeyCount, c.pastFrame + 1) << c.file;
+    EXPECT_GE(model.BoneCount, c.bones) << c.file;
     model.Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, SamplePlayedModels,
-                         ::testing::Values(PlayedCase{"Skill/summon_neil.bmd", 0, 10},
-                                           PlayedCase{"Effect/down_left_punch.bmd", 0, 6},
-                                           PlayedCase{"Effect/down_right_punch.bmd", 0, 8}));
+                         ::testing::Values(PlayedCase{"Skill/summon_neil.bmd", 0, 10, 1},
+                                           PlayedCase{"Effect/down_left_punch.bmd", 0, 6, 1},
+                                           PlayedCase{"Effect/down_right_punch.bmd", 0, 8, 1},
+                                           PlayedCase{"Object70/Object116.bmd", 0, 7, 10}));
 
 }  // namespace

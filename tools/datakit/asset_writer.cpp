@@ -59,19 +59,34 @@ bool WritePicture(const BuildContext& ctx, const std::string& gameName) {
     return WriteContainerPicture(ctx, gameName, 16, 16, MakePicture(16, 16, "checker", rgb[0], rgb[1], rgb[2]));
 }
 
-// The effect models whose effects act at a frame of their animation (the summoned thrower's knives
-// and marks, the monk's punches) play their actions through that many keys; the rest stand on one key
-// of one action.
+// The models whose effects act at a frame of their animation (the summoned thrower's knives and marks,
+// the monk's punches, the fortress's spark pillar, object slot 115, which sparks from its bone 9 as each
+// cycle starts and is re-armed past frame 7) play their actions through that many keys, on that many
+// bones when given; the rest stand on one key of one action.
 struct PlayedModel {
     const char* stem;
-    int actions, keys;
+    int actions, keys, bones;
 };
 PlayedModel PlayedModelOf(const std::string& stem) {
-    static const PlayedModel kPlayed[] = {
-        {"summon_neil", 1, 16}, {"down_left_punch", 1, 16}, {"down_right_punch", 1, 16}};
+    static const PlayedModel kPlayed[] = {{"summon_neil", 1, 16, 0},
+                                          {"down_left_punch", 1, 16, 0},
+                                          {"down_right_punch", 1, 16, 0},
+                                          {"object116", 1, 9, 10}};
     for (const PlayedModel& played : kPlayed)
         if (Lower(stem) == played.stem) return played;
-    return {nullptr, 1, 1};
+    return {nullptr, 1, 1, 0};
+}
+
+// Held items whose glow the client draws from a bone of their own model get bones up to it (item type,
+// bones): the mace of type 2 * 512 + 16 throws its sparkles from bone 24.
+struct BonedItem {
+    int type, bones;
+};
+int ItemBones(int slot) {
+    static const BonedItem kBoned[] = {{2 * 512 + 16, 25}};
+    for (const BonedItem& b : kBoned)
+        if (slot == MODEL_ITEM + b.type) return b.bones;
+    return 0;
 }
 
 }  // namespace
@@ -127,12 +142,14 @@ bool AssetWriter::WriteModel(const ModelFile& f) {
         case ITEM: {
             const int group = f.slot >= MODEL_ITEM && f.slot < MODEL_ITEM + 16 * 512 ? (f.slot - MODEL_ITEM) / 512 : -1;
             m = group >= 0 ? ItemModel(f.fileStem, group, texture) : PropModel(f.fileStem, texture);
+            if (const int bones = ItemBones(f.slot)) AddAnchorBones(m, bones);
             break;
         }
         case ANIMATED: m = PropModel(f.fileStem, texture, 2); break;
         default: {
             const PlayedModel played = PlayedModelOf(f.fileStem);
             m = PropModel(f.fileStem, texture, played.actions, played.keys);
+            if (played.bones) AddAnchorBones(m, played.bones);
             break;
         }
     }
