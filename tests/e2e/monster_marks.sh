@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Monsters whose marks no other script plays, fighting a hero of level 80 (of base class 1) beside them:
-# the siege world's falling-blade monster (288) and its gatekeeper (104), who calls down its stone;
-# Vavozuv in the hatchery bursting blue with his skill 36; the first Zedivez world's iron rider (352)
-# loosing his bolt and its centaur archer (355) his arrows, from the bones their bodies name; in the
-# first town type 49 throwing its flames, type 63 ringing its circle of staves with spell 50 and type 501
-# sparking from its bones; the swamp's Medusa (561) glowing at her bone 68; the fortress's shield guard
-# (518) slashing the ground before him, and in its second world the archmage (515) falling with its two
-# glow rings, struck dead by the hero's spark ring; the Korvath knight (145) sparking with his spell;
-# last the rose mace in the hero's hand throwing its sparkles. The dev
-# server logs the casts; the client's reach log names the effects. Pictures in the build folder's
-# e2e_output/monster_marks.
+# Monsters, objects and a weapon whose marks no other script plays, beside a hero of level 80 (of base
+# class 1): the siege world's falling-blade monster (288) and its gatekeeper (104), who calls down its
+# stone; Vavozuv in the hatchery bursting blue with his skill 36; the first Zedivez world's iron rider
+# (352) loosing his bolt and its centaur archer (355) his arrows, from the bones their bodies name; in
+# the first town type 49 throwing its flames, type 63 ringing its circle of staves with spell 50 and type
+# 501 sparking from its bones; the swamp's Medusa (561) glowing at her bone 68; the fortress's shield
+# guard (518) slashing the ground before him and its spark pillar sparking as its cycle starts; the
+# Korvath knight (145) sparking with his spell; in the fortress's second world the archmage (515), struck
+# dead by the hero's spark ring, falling with its two glow rings; last the rose mace in the hero's hand
+# throwing its sparkles. The dev server logs the casts; the client's reach log names the effects.
+# Pictures in the build folder's e2e_output/monster_marks.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -95,6 +95,13 @@ wait_casts 69 518 45
 wait_made effect 553/0
 shot fortress
 world_made 69
+close_client
+
+# By the fortress's spark pillar (object 115, two tiles south-west of the hero): at the start of each
+# cycle of its animation it sparks from its bone 9 (517).
+visit 69 122 122 spark_pillar
+wait_made effect 517/0
+shot spark_pillar
 close_client
 
 # The first Korvath world (24): the knight (145) casts his spell 17 in his second attack (action 4) and
