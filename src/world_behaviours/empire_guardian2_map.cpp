@@ -9,6 +9,7 @@
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "world/followers.h"
+#include "world/frame_windows.h"
 #include "world/upcalls.h"
 #include "world_behaviours/empire_guardian1_map.h"
 #include "world_behaviours/fortress_steps.h"
@@ -20,6 +21,9 @@ namespace {
 
 GMEmpireGuardian1* Fortress() { return GetEmpireGuardian1Map(69); }
 bool InWorld() { return g_MapManager.IsEmpireGuardian2(); }
+
+// The first fifth of a frame of the archmage's fall, when its two glow rings start.
+FrameWindow s_ArchmageFall(6, -1.0f, 0.2f);
 
 // The archmage's glowing hands and staff, its green casting sparks and its green fall.
 void DrawArchmageSkill(OBJECT* o, BmdModel* m) {
@@ -37,6 +41,7 @@ void DrawArchmageSkill(OBJECT* o, BmdModel* m) {
         ParticleAt(32216, p, 0, 0.9f, grey, o, o);
     }
     UpdateObjectBonePoints(o, m, 80, 34, -1, -1, -1, -1);
+    const bool rings = s_ArchmageFall.Met(*o);
     if (o->CurrentAction == 3 || o->CurrentAction == 4) {
         const float mint[3] = {0.3f, 1.0f, 0.8f}, dark[3] = {0.0f, 0.4f, 0.0f};
         for (int bone : {80, 34}) {
@@ -52,7 +57,7 @@ void DrawArchmageSkill(OBJECT* o, BmdModel* m) {
             for (int i = 0; i < 5; ++i) ParticleAt(32101, o->Position, 39, 1.0f, lime, o);
             Effect(293, o->Position, 9, o->Light, o, o);
         }
-        if (o->AnimationFrame <= 0.2f) {
+        if (rings) {
             Effect(403, o->Position, 1, pale, o, o);
             Effect(403, o->Position, 2, pale, o, o);
         }

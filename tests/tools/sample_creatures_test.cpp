@@ -171,12 +171,16 @@ TEST(SampleCreatures, EachMonsterActionMovesAsTheClientPlaysIt) {
 
 // A body whose row asks for more bones carries them at the striking limb's tip, moving with its blow, and
 // an action of its row's keys has as many: the client reads the Korvath boss's hand at bone 49 and his
-// fall past frame 14, the blade master's sword at bone 20.
+// fall past frame 14, the blade master's sword at bone 20, the iron rider's bow at bone 42 and Vavozuv's
+// burst past frame 6 of his action 8.
 TEST(SampleCreatures, ABodyOfMoreBonesCarriesThemOnItsStrikingLimbAndItsActionsTheirKeys) {
     const struct {
         const char* file;
         int bones, keys;
-    } cases[] = {{"Monster/Monster65.bmd", 101, 18}, {"Monster/Monster169.bmd", 75, 0}, {"Monster/Monster146.bmd", 80, 0}};
+    } cases[] = {{"Monster/Monster65.bmd", 101, 18}, {"Monster/Monster169.bmd", 75, 0}, {"Monster/Monster146.bmd", 80, 0},
+                 {"Monster/Monster109.bmd", 43, 0},  {"Monster/Monster112.bmd", 30, 0},  {"Monster/Monster151.bmd", 8, 8},
+                 {"Monster/Monster38.bmd", 64, 0},   {"Monster/Monster32.bmd", 92, 0},   {"Monster/Monster193.bmd", 69, 0},
+                 {"Monster/Monster179.bmd", 8, 6}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         BmdModel m;
@@ -194,6 +198,21 @@ TEST(SampleCreatures, ABodyOfMoreBonesCarriesThemOnItsStrikingLimbAndItsActionsT
     EXPECT_EQ(plain.BoneCount, 8) << "the plan's seven and the spare";
     EXPECT_LT(plain.Actions[6].KeyCount, 15);
     plain.Release();
+}
+
+// A held item whose glow stands on a bone of its own model carries bones up to it; a plain one has its one.
+TEST(SampleCreatures, AHeldItemThatGlowsFromItsBoneCarriesIt) {
+    const struct {
+        const char* file;
+        int bones;
+    } cases[] = {{"Item/Mace_17.bmd", 25}, {"Item/Mace09.bmd", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        BmdModel m;
+        ASSERT_TRUE(LoadModel(c.file, m));
+        EXPECT_EQ(m.BoneCount, c.bones);
+        m.Release();
+    }
 }
 
 // The sample world's monsters and a flyer by their shape: the humanoid stands taller than it is long,

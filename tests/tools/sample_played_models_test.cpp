@@ -1,6 +1,7 @@
 // The sample's effect models whose effects act at a frame of their animation play past that frame: the
 // summoned thrower throws at frame 8 and marks at 10, the monk's left punch gives way to the right at 6
-// and the right ends at 8, the wolf mount flashes off its bones up to 44 until frame 5.2 of its run.
+// and the right ends at 8, the wolf mount flashes off its bones up to 44 until frame 5.2 of its run, the
+// fortress's spark pillar re-arms past 7 and sparks from its bone 9.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,7 +16,7 @@ struct PlayedCase {
     const char* file;  // under the run folder's Data
     int action;
     int pastFrame;
-    int bone = 0;  // the highest bone an effect is made at
+    int bones = 0;  // the bones its effect needs (the highest bone it is made at, plus one)
 };
 
 class SamplePlayedModels : public ::testing::TestWithParam<PlayedCase> {};
@@ -29,15 +30,16 @@ TEST_P(SamplePlayedModels, TheActionRunsPastTheFrameItsEffectActsAt) {
     ASSERT_TRUE(model.LoadFromMemory(c.file, bytes.data(), bytes.size()));
     ASSERT_GT(model.ActionCount, c.action);
     EXPECT_GT(model.Actions[c.action].KeyCount, c.pastFrame + 1) << c.file;
-    EXPECT_GT(model.BoneCount, c.bone) << c.file;
+    EXPECT_GE(model.BoneCount, c.bones) << c.file;
     model.Release();
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, SamplePlayedModels,
-                         ::testing::Values(PlayedCase{"Skill/summon_neil.bmd", 0, 10},
-                                           PlayedCase{"Effect/down_left_punch.bmd", 0, 6},
-                                           PlayedCase{"Effect/down_right_punch.bmd", 0, 8},
-                                           PlayedCase{"Skill/fenril_black.bmd", 2, 5, 44},
-                                           PlayedCase{"Skill/fenril_gold.bmd", 2, 5, 44}));
+                         ::testing::Values(PlayedCase{"Skill/summon_neil.bmd", 0, 10, 1},
+                                           PlayedCase{"Effect/down_left_punch.bmd", 0, 6, 1},
+                                           PlayedCase{"Effect/down_right_punch.bmd", 0, 8, 1},
+                                           PlayedCase{"Skill/fenril_black.bmd", 2, 5, 45},
+                                           PlayedCase{"Skill/fenril_gold.bmd", 2, 5, 45},
+                                           PlayedCase{"Object70/Object116.bmd", 0, 7, 10}));
 
 }  // namespace

@@ -292,6 +292,31 @@ TEST_F(FortressWorlds, LaterWorldsAskTheFirstWorldsObjectFirst) {
     EXPECT_EQ(GetMapProcess()->SpawnMonster(540, 10, 10, 991), nullptr);
 }
 
+// The archmage's two glow rings start in the first fifth of a frame of its fall; a slow frame whose ticks
+// carried the fall past it still shows them, once.
+TEST_F(FortressWorlds, TheArchmagesFallRingsEvenWhenTheTicksSteppedOverItsFirstFrames) {
+    g_MapManager.WorldActive = 70;
+    CHARACTER* archmage = GetMapProcess()->SpawnMonster(515, 10, 10, 992);
+    ASSERT_NE(archmage, nullptr);
+    const struct {
+        const char* what;
+        float frame;
+    } cases[] = {{"drawn inside the fifth", 0.1f}, {"drawn first at frame 0.75", 0.75f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pose(*archmage, 785, 0, 2.0f);
+        EXPECT_TRUE(GetMapProcess()->DrawMonsterSkill(archmage, &archmage->Object, &m_Model));
+        fakes::EffectSpawns().clear();
+        Pose(*archmage, 785, 6, c.frame);
+        GetMapProcess()->DrawMonsterSkill(archmage, &archmage->Object, &m_Model);
+        EXPECT_EQ(EffectsMade(403, 403), (std::vector<std::string>{"403/1", "403/2"}));
+        fakes::EffectSpawns().clear();
+        Pose(*archmage, 785, 6, 1.5f);
+        GetMapProcess()->DrawMonsterSkill(archmage, &archmage->Object, &m_Model);
+        EXPECT_TRUE(EffectsMade(403, 403).empty());
+    }
+}
+
 // The second boss fans three pairs of slashes and keeps its heading; the healer beams only at a real target.
 TEST_F(FortressWorlds, TheSlashFanKeepsTheHeadingAndTheHealersBeamNeedsItsTarget) {
     g_MapManager.WorldActive = 69;

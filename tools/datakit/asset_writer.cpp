@@ -59,22 +59,39 @@ bool WritePicture(const BuildContext& ctx, const std::string& gameName) {
     return WriteContainerPicture(ctx, gameName, 16, 16, MakePicture(16, 16, "checker", rgb[0], rgb[1], rgb[2]));
 }
 
-// The effect models whose effects act at a frame of their animation (the summoned thrower's knives
-// and marks, the monk's punches, the wolf mount's flashes off its bones as it walks and runs) play
-// their actions through that many keys, with that many bones (0: the boxes' own); the rest stand on
-// one key of one action.
+// The models whose effects act at a frame of their animation (the summoned thrower's knives and marks,
+// the monk's punches, the wolf mount's flashes off its bones as it walks and runs, the fortress's spark
+// pillar, object slot 115, which sparks from its bone 9 as each cycle starts and is re-armed past frame
+// 7) play their actions through that many keys, on that many bones when given (0: the boxes' own); the
+// rest stand on one key of one action.
 struct PlayedModel {
     const char* stem;
     int actions, keys, bones;
 };
 PlayedModel PlayedModelOf(const std::string& stem) {
-    static const PlayedModel kPlayed[] = {{"summon_neil", 1, 16, 0},  {"down_left_punch", 1, 16, 0},
-                                          {"down_right_punch", 1, 16, 0}, {"fenril_black", 6, 8, 45},
-                                          {"fenril_red", 6, 8, 45},    {"fenril_blue", 6, 8, 45},
+    static const PlayedModel kPlayed[] = {{"summon_neil", 1, 16, 0},
+                                          {"down_left_punch", 1, 16, 0},
+                                          {"down_right_punch", 1, 16, 0},
+                                          {"object116", 1, 9, 10},
+                                          {"fenril_black", 6, 8, 45},
+                                          {"fenril_red", 6, 8, 45},
+                                          {"fenril_blue", 6, 8, 45},
                                           {"fenril_gold", 6, 8, 45}};
     for (const PlayedModel& played : kPlayed)
         if (Lower(stem) == played.stem) return played;
     return {nullptr, 1, 1, 0};
+}
+
+// Held items whose glow the client draws from a bone of their own model get bones up to it (item type,
+// bones): the mace of type 2 * 512 + 16 throws its sparkles from bone 24.
+struct BonedItem {
+    int type, bones;
+};
+int ItemBones(int slot) {
+    static const BonedItem kBoned[] = {{2 * 512 + 16, 25}};
+    for (const BonedItem& b : kBoned)
+        if (slot == MODEL_ITEM + b.type) return b.bones;
+    return 0;
 }
 
 }  // namespace
@@ -130,6 +147,7 @@ bool AssetWriter::WriteModel(const ModelFile& f) {
         case ITEM: {
             const int group = f.slot >= MODEL_ITEM && f.slot < MODEL_ITEM + 16 * 512 ? (f.slot - MODEL_ITEM) / 512 : -1;
             m = group >= 0 ? ItemModel(f.fileStem, group, texture) : PropModel(f.fileStem, texture);
+            if (const int bones = ItemBones(f.slot)) AddAnchorBones(m, bones);
             break;
         }
         case ANIMATED: m = PropModel(f.fileStem, texture, 2); break;

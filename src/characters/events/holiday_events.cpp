@@ -18,12 +18,16 @@
 #include "data/text_table.h"
 #include "platform/clock.h"
 #include "platform/gl_api.h"
+#include "world/frame_windows.h"
 #include "world/terrain_queries.h"
 
 namespace {
 
 constexpr int kPouchModel = 732;     // 610 + 122
 constexpr int kUmbrellaModel = 764;  // 610 + 154
+
+// The first frames of the umbrella's fall, when it bursts.
+FrameWindow s_UmbrellaFall(6, 0.0f, 0.3f);
 
 struct EventModel {
     int slot;
@@ -226,6 +230,7 @@ bool CUmbrellaEvent::RenderEffects(CHARACTER*, OBJECT* o, BmdModel* model) {
     const int action = o->CurrentAction;
     const float frame = o->AnimationFrame;
     const bool late = frame >= 0.5f && frame <= 0.8f;
+    const bool bursts = s_UmbrellaFall.Met(*o);
     if (action == 2 && frame >= 1.0f && frame <= 1.3f) {
         // The two footsteps alternate.
         PlaySoundEffect(o->UserInt1 == 0 ? 884 : 885);
@@ -233,7 +238,7 @@ bool CUmbrellaEvent::RenderEffects(CHARACTER*, OBJECT* o, BmdModel* model) {
     } else if (action == 5 && late) {
         PlaySoundEffect(886);
     } else if (action == 6) {
-        if (frame > 0.0f && frame <= 0.3f) {
+        if (bursts) {
             const float white[3] = {1.0f, 1.0f, 1.0f};
             const float zero[3] = {0.0f, 0.0f, 0.0f};
             const float ground[3] = {o->Position[0], o->Position[1], GetTerrainHeight(o->Position[0], o->Position[1])};

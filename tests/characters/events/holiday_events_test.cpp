@@ -176,6 +176,26 @@ TEST_F(HolidayEvents, UmbrellaBurstsAsItDies) {
     EXPECT_EQ(Count("effect", 549), 0);
 }
 
+// A slow frame's ticks carry the fall from standing past its first frames: the next draw still bursts, once.
+TEST_F(HolidayEvents, UmbrellaBurstsWhenTheTicksBetweenTwoDrawsSteppedOverItsFirstFrames) {
+    Load(764);
+    CHARACTER& c = Body(5, 764);
+    OBJECT& o = c.Object;
+    o.CurrentAction = 0;
+    o.AnimationFrame = 2.0f;
+    GetUmbrellaEvent()->RenderEffects(&c, &o, &g_ModelTable[764]);
+    o.CurrentAction = 6;
+    o.AnimationFrame = 0.75f;
+    GetUmbrellaEvent()->RenderEffects(&c, &o, &g_ModelTable[764]);
+    EXPECT_EQ(Count("effect", 489, 1), 1);
+    EXPECT_EQ(Count("effect", 548), 1);
+    EXPECT_EQ(Count("effect", 549), 40);
+    Spawns().clear();
+    o.AnimationFrame = 1.5f;
+    GetUmbrellaEvent()->RenderEffects(&c, &o, &g_ModelTable[764]);
+    EXPECT_EQ(Count("effect", 489, 1), 0);
+}
+
 // Dying: the first frames choose the sweet, later frames throw gold and, by chance, that sweet.
 TEST_F(HolidayEvents, PouchThrowsGoldAndTheSweetItChoseAsItDies) {
     Load(732);
