@@ -89,7 +89,7 @@ std::vector<std::string> NamesOf(const Chain<R, A...>& chain) {
 
 class ModuleChainSites : public ModuleMeshPassTest {
 protected:
-    ModuleChainSites() : ModuleMeshPassTest(0, 6010, 4) {}
+    ModuleChainSites() : ModuleMeshPassTest(4, 0, 6010) {}
     void SetUp() override {
         ModuleMeshPassTest::SetUp();
         m_Hero.Object.Position[0] = 10000.0f;  // inside the hunting ground's mist
