@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Two monsters cast their spell 17 at a hero beside them and draw its ribbons from their hands: type 46
+# its two ribbons (32019) and type 66 its sweeping ones (32138). Then the operator gives the hero buff
+# 81, whose two glitter bodies throw sparks (particle 32050), and buff 113, whose mist hangs about the
+# hero (particle 32434). The dev server logs the casts and the buffs; the client's reach log names what
+# it made. Pictures in the build folder's e2e_output/hand_ribbons_and_buff_lights.
+set -euo pipefail
+
+source "$(dirname "$0")/lib/common.bash" "$1"
+source "$(dirname "$0")/lib/world_visits.bash"
+begin_work
+fresh_run
+KEEP=$BUILD/e2e_output/hand_ribbons_and_buff_lights
+rm -rf "$KEEP"
+mkdir -p "$KEEP"
+SERVER_DATA=$WORK/run/Data/Server
+# Only the two casters, two tiles east and west of the hero's tile; they strike without harm from four
+# tiles and cast at each blow.
+printf '%s\n' $'0\t46\t152\t125\t3\t300\t0' $'0\t66\t148\t125\t7\t300\t0' >"$SERVER_DATA/spawns.txt"
+printf '%s\n' $'46\t20\t300\t0\t0\t4\t0\t1500\t200\t0\t0\t0\t0\t0' \
+    $'66\t20\t300\t0\t0\t4\t0\t1500\t200\t0\t0\t0\t0\t0' >>"$SERVER_DATA/monsters.txt"
+printf '%s\n' $'46\t17' $'66\t17' >>"$SERVER_DATA/monster_magic.txt"
+raise_visitor
+
+visit 0 150 125 casters
+wait_key_casts "$(key_of 0 46)" spell 17
+wait_key_casts "$(key_of 0 66)" spell 17
+wait_made ribbon 32019/1 32138/1
+shot hand_ribbons
+
+# The buffs, while the monsters go on casting.
+for buff in "81 32050" "113 32434"; do
+    read -r id particle <<<"$buff"
+    echo "buff $NAME $id 600" >"$DEVCONTROL"
+    wait_dev "^# buff: $NAME gets buff $id for 600 s"
+    wait_made particle "$particle"
+    shot "buff_$id"
+done
+world_made 0
+keep_logs
+close_client
+echo "hand_ribbons_and_buff_lights: ok"
