@@ -2,8 +2,9 @@
 # Two monsters cast their spell 17 at a hero beside them and draw its ribbons from their hands: type 46
 # its two ribbons (32019) and type 66 its sweeping ones (32138). Then the operator gives the hero buff
 # 81, whose two glitter bodies throw sparks (particle 32050), and buff 113, whose mist hangs about the
-# hero (particle 32434). The dev server logs the casts and the buffs; the client's reach log names what
-# it made. Pictures in the build folder's e2e_output/hand_ribbons_and_buff_lights.
+# hero (particle 32434). Then the hero, as a monk, flies its combo at both monsters, its ghosts sparking
+# where they reach one (particle 32472). The dev server logs the casts and the buffs; the client's reach
+# log names what it made. Pictures in the build folder's e2e_output/hand_ribbons_and_buff_lights.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -37,6 +38,17 @@ for buff in "81 32050" "113 32434"; do
     shot "buff_$id"
 done
 world_made 0
+close_client
+stop_devserver
+
+# The hero again, as a monk with the combo (263): the dev server names both monsters as its targets, and
+# the monk's ghosts spark where they reach one while another is still to come (particle 32472).
+enter_with_skill 6 263 30 monk_combo
+cast_on_monster '^gs C[13] 4B -- \[01 07 02 00' ||
+    { keep_logs; fail "the combo asked no targets: $(grep '^gs C[13] 4[AB] ' "$DEVLOG" | tail -3)"; }
+wait_dev '^# fight: skill 263 of slot [0-9]* goes to 2 monsters$'
+wait_until '[ "$(reached_this_run particle 32472 0)" -gt 0 ]' 20 "the combo's ghosts made no spark where they reached a monster"
+shot monk_combo
 keep_logs
 close_client
 echo "hand_ribbons_and_buff_lights: ok"
