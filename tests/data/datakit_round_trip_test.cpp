@@ -198,13 +198,20 @@ TEST_F(DatakitRoundTrip, TheSkeletonHasTheBonesWeaponsHangOn) {
         EXPECT_NE(dump.find(bone), std::string::npos) << bone;
 }
 
-// The monk's giant swing (action 249) strikes past its 11th frame: the skeleton's action runs that far.
-TEST_F(DatakitRoundTrip, TheSkeletonsGiantSwingOutlastsItsSecondBlow) {
+// The monk's giant swing (action 249) strikes past its 11th frame and its dragon kick (252) past its 8th:
+// the skeleton's actions run that far.
+TEST_F(DatakitRoundTrip, TheSkeletonsLongMonkActionsOutlastTheirLastBlows) {
     ASSERT_TRUE(s_built) << NoSet();
     const std::string dump = Dump("Player/SFarmor1.bmd");
-    const size_t at = dump.find("action 249: ");
-    ASSERT_NE(at, std::string::npos);
-    EXPECT_GT(std::atoi(dump.c_str() + at + 12), 12);
+    const struct {
+        const char* action;
+        int moreKeysThan;
+    } cases[] = {{"action 249: ", 12}, {"action 252: ", 9}};
+    for (const auto& c : cases) {
+        const size_t at = dump.find(c.action);
+        ASSERT_NE(at, std::string::npos) << c.action;
+        EXPECT_GT(std::atoi(dump.c_str() + at + 12), c.moreKeysThan) << c.action;
+    }
 }
 
 namespace {

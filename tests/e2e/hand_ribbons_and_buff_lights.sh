@@ -3,8 +3,8 @@
 # its two ribbons (32019) and type 66 its sweeping ones (32138). Then the operator gives the hero buff
 # 81, whose two glitter bodies throw sparks (particle 32050), and buff 113, whose mist hangs about the
 # hero (particle 32434). Then the hero, as a monk, flies its combo at both monsters, its ghosts sparking
-# where they reach one (particle 32472). The dev server logs the casts and the buffs; the client's reach
-# log names what it made. Pictures in the build folder's e2e_output/hand_ribbons_and_buff_lights.
+# where they reach one (particle 32472), and its dragon kick at one sweeps its wind (ribbon 32470). The
+# dev server logs the casts and the buffs; the client's reach log names what it made. Pictures in the build folder's e2e_output/hand_ribbons_and_buff_lights.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -51,4 +51,10 @@ wait_until '[ "$(reached_this_run particle 32472 0)" -gt 0 ]' 20 "the combo's gh
 shot monk_combo
 keep_logs
 close_client
+stop_devserver
+
+# The monk again with the class's weapon in its right hand: its dragon kick sweeps the wind of its kick
+# between frames 4 and 5 of its action (ribbon 32470).
+store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 0, 32, 0, 30)' "$NAME"
+casts_of 6 monk_kick "265 ribbon.32470.[0-9]*"
 echo "hand_ribbons_and_buff_lights: ok"
