@@ -177,6 +177,8 @@ TEST_F(DatakitRoundTrip, GeneratedModelsDumpTheirShape) {
         {"Object1/Bird01.bmd", "7 meshes, 8 bones, 1 actions"},
         // Zen is no row of the item table, yet its heaps lie on the ground.
         {"Item/Gold01.bmd", "1 meshes, 1 bones, 1 actions"},
+        // The energy wing's sparks rise from its bones up to 63.
+        {"Item/Wing11.bmd", "1 meshes, 64 bones, 1 actions"},
     };
     for (const auto& m : models) {
         const std::string dump = Dump(m.file);

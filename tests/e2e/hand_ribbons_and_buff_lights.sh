@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Two monsters cast their spell 17 at a hero beside them and draw its ribbons from their hands: type 46
-# its two ribbons (32019) and type 66 its sweeping ones (32138). Then the operator gives the hero buff
-# 81, whose two glitter bodies throw sparks (particle 32050), and buff 113, whose mist hangs about the
-# hero (particle 32434). Then the hero, as a monk, flies its combo at both monsters, its ghosts sparking
-# where they reach one (particle 32472), and its dragon kick at one sweeps its wind (ribbon 32470). The
-# dev server logs the casts and the buffs; the client's reach log names what it made. Pictures in the build folder's e2e_output/hand_ribbons_and_buff_lights.
+# A hero in the energy wings, whose frame sparks (particle 32271), stands between two monsters that
+# cast their spell 17 at it and draw its ribbons from their hands: type 46 its two ribbons (32019) and
+# type 66 its sweeping ones (32138). Then the operator gives the hero buff 81, whose two glitter bodies
+# throw sparks (particle 32050), and buff 113, whose mist hangs about the hero (particle 32434). Then
+# the hero, as a monk, flies its combo at both monsters, its ghosts sparking where they reach one
+# (particle 32472), and its dragon kick at one sweeps its wind (ribbon 32470). The dev server logs the
+# casts and the buffs; the client's reach log names what it made. Pictures in the build folder's
+# e2e_output/hand_ribbons_and_buff_lights.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -22,12 +24,16 @@ printf '%s\n' $'46\t20\t300\t0\t0\t4\t0\t1500\t200\t0\t0\t0\t0\t0' \
     $'66\t20\t300\t0\t0\t4\t0\t1500\t200\t0\t0\t0\t0\t0' >>"$SERVER_DATA/monsters.txt"
 printf '%s\n' $'46\t17' $'66\t17' >>"$SERVER_DATA/monster_magic.txt"
 raise_visitor
+# The hero wears the energy wings (12/39), whose frame gives off its sparks (particle 32271).
+store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 7, 6183, 0, 200)' "$NAME" >/dev/null
 
 visit 0 150 125 casters
+wait_made particle 32271/0
 wait_key_casts "$(key_of 0 46)" spell 17
 wait_key_casts "$(key_of 0 66)" spell 17
 wait_made ribbon 32019/1 32138/1
 shot hand_ribbons
+store_sql 'DELETE FROM items WHERE owner = ? AND place = 7' "$NAME" >/dev/null
 
 # The buffs, while the monsters go on casting.
 for buff in "81 32050" "113 32434"; do

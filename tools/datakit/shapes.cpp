@@ -445,6 +445,9 @@ ModelSource ItemModel(const std::string& name, int group, const std::string& tex
     AddStillActions(m, 1);
     const SkeletonBone root = {"root", -1, {0, 0, 0}, false};
     m.Bones.push_back(StillBone(root, 1));
+    // The energy wing (12/39) gives off its sparks from bones up to 63 of its frame.
+    constexpr int kEnergyWingBones = 64;
+    if (name == "Wing11") AddAnchorBones(m, kEnergyWingBones, 0);
     return m;
 }
 
