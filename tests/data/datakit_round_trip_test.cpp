@@ -179,6 +179,8 @@ TEST_F(DatakitRoundTrip, GeneratedModelsDumpTheirShape) {
         {"Item/Gold01.bmd", "1 meshes, 1 bones, 1 actions"},
         // The energy wing's sparks rise from its bones up to 63.
         {"Item/Wing11.bmd", "1 meshes, 64 bones, 1 actions"},
+        // The blossom shines and sheds its petals at its bones 1 and 2.
+        {"Effect/cherryblossom/Skura_iteam_event.bmd", "1 meshes, 3 bones, 1 actions"},
     };
     for (const auto& m : models) {
         const std::string dump = Dump(m.file);

@@ -61,17 +61,20 @@ bool WritePicture(const BuildContext& ctx, const std::string& gameName) {
 
 // The effect models whose effects act at a frame of their animation (the summoned thrower's knives
 // and marks, the monk's punches) play their actions through that many keys; the rest stand on one key
-// of one action.
+// of one action. Those whose effects start at their bones have that many (0: the prop's own): the
+// blossom's shine and petals at its bones 1 and 2.
 struct PlayedModel {
     const char* stem;
-    int actions, keys;
+    int actions, keys, bones;
 };
 PlayedModel PlayedModelOf(const std::string& stem) {
-    static const PlayedModel kPlayed[] = {
-        {"summon_neil", 1, 16}, {"down_left_punch", 1, 16}, {"down_right_punch", 1, 16}};
+    static const PlayedModel kPlayed[] = {{"summon_neil", 1, 16, 0},
+                                          {"down_left_punch", 1, 16, 0},
+                                          {"down_right_punch", 1, 16, 0},
+                                          {"skura_iteam_event", 1, 1, 3}};
     for (const PlayedModel& played : kPlayed)
         if (Lower(stem) == played.stem) return played;
-    return {nullptr, 1, 1};
+    return {nullptr, 1, 1, 0};
 }
 
 }  // namespace
@@ -133,6 +136,7 @@ bool AssetWriter::WriteModel(const ModelFile& f) {
         default: {
             const PlayedModel played = PlayedModelOf(f.fileStem);
             m = PropModel(f.fileStem, texture, played.actions, played.keys);
+            AddAnchorBones(m, played.bones);
             break;
         }
     }
