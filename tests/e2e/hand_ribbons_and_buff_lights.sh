@@ -4,8 +4,9 @@
 # type 66 its sweeping ones (32138). Then the operator gives the hero buff 81, whose two glitter bodies
 # throw sparks (particle 32050), and buff 113, whose mist hangs about the hero (particle 32434). Then
 # the hero, as a monk, flies its combo at both monsters, its ghosts sparking where they reach one
-# (particle 32472), and its dragon kick at one sweeps its wind (ribbon 32470). The dev server logs the
-# casts and the buffs; the client's reach log names what it made. Pictures in the build folder's
+# (particle 32472), and its dragon kick at one sweeps its wind (ribbon 32470); as a summoner it drops
+# its cinder orb on one, over a glowing ground (particle 32140). The dev server logs the casts and the
+# buffs; the client's reach log names what it made. Pictures in the build folder's
 # e2e_output/hand_ribbons_and_buff_lights.
 set -euo pipefail
 
@@ -63,4 +64,9 @@ stop_devserver
 # between frames 4 and 5 of its action (ribbon 32470).
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 0, 32, 0, 30)' "$NAME"
 casts_of 6 monk_kick "265 ribbon.32470.[0-9]*"
+store_sql 'DELETE FROM items WHERE owner = ? AND place = 0' "$NAME" >/dev/null
+# As a summoner with its book (5/21) in the left hand: the cinder orb (230), cast at the monster's
+# tile, falls in flames over its glowing ground (particle 32140).
+store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 1, 2581, 12, 20)' "$NAME" >/dev/null
+casts_of 5 summoner "230 particle.32140.0"
 echo "hand_ribbons_and_buff_lights: ok"
