@@ -2,12 +2,12 @@
 # A hero in the energy wings, whose frame sparks (particle 32271), stands between two monsters that
 # cast their spell 17 at it and draw its ribbons from their hands: type 46 its two ribbons (32019) and
 # type 66 its sweeping ones (32138). Then the operator gives the hero buff 81, whose two glitter bodies
-# throw sparks (particle 32050), and buff 113, whose mist hangs about the hero (particle 32434). Then
-# the hero, as a monk, flies its combo at both monsters, its ghosts sparking where they reach one
-# (particle 32472), and its dragon kick at one sweeps its wind (ribbon 32470); as a summoner it drops
-# its cinder orb on one, over a glowing ground (particle 32140). The dev server logs the casts and the
-# buffs; the client's reach log names what it made. Pictures in the build folder's
-# e2e_output/hand_ribbons_and_buff_lights.
+# throw sparks (particle 32050), and buff 113, whose mist hangs about the hero (particle 32434). In his
+# hatchery Vavozuv's burst rings him with fire (particle 32074). Then the hero, as a monk, flies its
+# combo at both monsters, its ghosts sparking where they reach one (particle 32472), and its dragon
+# kick at one sweeps its wind (ribbon 32470); as a summoner it drops its cinder orb on one, over a
+# glowing ground (particle 32140). The dev server logs the casts and the buffs; the client's reach log
+# names what it made. Pictures in the build folder's e2e_output/hand_ribbons_and_buff_lights.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -24,6 +24,12 @@ printf '%s\n' $'0\t46\t152\t125\t3\t300\t0' $'0\t66\t148\t125\t7\t300\t0' >"$SER
 printf '%s\n' $'46\t20\t300\t0\t0\t4\t0\t1500\t200\t0\t0\t0\t0\t0' \
     $'66\t20\t300\t0\t0\t4\t0\t1500\t200\t0\t0\t0\t0\t0' >>"$SERVER_DATA/monsters.txt"
 printf '%s\n' $'46\t17' $'66\t17' >>"$SERVER_DATA/monster_magic.txt"
+# Vavozuv in his hatchery (58), two tiles east of the hero, striking without harm from four tiles; his
+# skill 36 takes its turn after his 42.
+printf '%s\n' $'58\t459\t106\t125\t3\t300\t0' >>"$SERVER_DATA/spawns.txt"
+awk -F'\t' -v OFS='\t' '!/^#/ && $1 == 459 { $4 = 0; $5 = 0; $6 = 4 } { print }' "$SERVER_DATA/monsters.txt" >"$WORK/monsters.txt"
+mv "$WORK/monsters.txt" "$SERVER_DATA/monsters.txt"
+printf '%s\n' $'459\t36' >>"$SERVER_DATA/monster_casts.txt"
 raise_visitor
 # The hero wears the energy wings (12/39), whose frame gives off its sparks (particle 32271).
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 7, 6183, 0, 200)' "$NAME" >/dev/null
@@ -45,6 +51,15 @@ for buff in "81 32050" "113 32434"; do
     shot "buff_$id"
 done
 world_made 0
+close_client
+
+# The hatchery: Vavozuv's skill 36 is his action 8, whose blue burst rings him with fire (particle
+# 32074).
+visit 58 104 125 hatchery
+wait_casts 58 459 36
+wait_made particle 32074/13
+shot vavozuv_burst
+world_made 58
 close_client
 stop_devserver
 

@@ -1,6 +1,6 @@
 // The sample's effect models whose effects act at a frame of their animation play past that frame: the
 // summoned thrower throws at frame 8 and marks at 10, the monk's left punch gives way to the right at 6
-// and the right ends at 8.
+// and the right ends at 8, Vavozuv bursts past frame 6.6 of his action 8.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,6 +34,7 @@ TEST_P(SamplePlayedModels, TheActionRunsPastTheFrameItsEffectActsAt) {
 INSTANTIATE_TEST_SUITE_P(Models, SamplePlayedModels,
                          ::testing::Values(PlayedCase{"Skill/summon_neil.bmd", 0, 10},
                                            PlayedCase{"Effect/down_left_punch.bmd", 0, 6},
-                                           PlayedCase{"Effect/down_right_punch.bmd", 0, 8}));
+                                           PlayedCase{"Effect/down_right_punch.bmd", 0, 8},
+                                           PlayedCase{"Monster/Monster151.bmd", 8, 7}));
 
 }  // namespace
