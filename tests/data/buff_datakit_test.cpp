@@ -31,6 +31,7 @@ TEST(BuffDatakitTest, SampleBuffsRoundTripThroughTheLoader) {
     EXPECT_EQ(vigour.GetItemType(), 14 * 512 + 78);
     EXPECT_EQ(vigour.m_Lines.size(), 2u);
     EXPECT_EQ(GetBuffScriptLoader()->GetBuffKind(98), 0);
+    EXPECT_EQ(GetBuffScriptLoader()->GetBuffKind(113), 0) << "the mist veil is drawn on its body";
     EXPECT_EQ(GetBuffScriptLoader()->GetBuffKind(150), 2);
     g_BuffStateSystem.reset();
 }

@@ -177,6 +177,10 @@ TEST_F(DatakitRoundTrip, GeneratedModelsDumpTheirShape) {
         {"Object1/Bird01.bmd", "7 meshes, 8 bones, 1 actions"},
         // Zen is no row of the item table, yet its heaps lie on the ground.
         {"Item/Gold01.bmd", "1 meshes, 1 bones, 1 actions"},
+        // The energy wing's sparks rise from its bones up to 63.
+        {"Item/Wing11.bmd", "1 meshes, 64 bones, 1 actions"},
+        // The blossom shines and sheds its petals at its bones 1 and 2.
+        {"Effect/cherryblossom/Skura_iteam_event.bmd", "1 meshes, 3 bones, 1 actions"},
     };
     for (const auto& m : models) {
         const std::string dump = Dump(m.file);
@@ -198,13 +202,20 @@ TEST_F(DatakitRoundTrip, TheSkeletonHasTheBonesWeaponsHangOn) {
         EXPECT_NE(dump.find(bone), std::string::npos) << bone;
 }
 
-// The monk's giant swing (action 249) strikes past its 11th frame: the skeleton's action runs that far.
-TEST_F(DatakitRoundTrip, TheSkeletonsGiantSwingOutlastsItsSecondBlow) {
+// The monk's giant swing (action 249) strikes past its 11th frame and its dragon kick (252) past its 8th:
+// the skeleton's actions run that far.
+TEST_F(DatakitRoundTrip, TheSkeletonsLongMonkActionsOutlastTheirLastBlows) {
     ASSERT_TRUE(s_built) << NoSet();
     const std::string dump = Dump("Player/SFarmor1.bmd");
-    const size_t at = dump.find("action 249: ");
-    ASSERT_NE(at, std::string::npos);
-    EXPECT_GT(std::atoi(dump.c_str() + at + 12), 12);
+    const struct {
+        const char* action;
+        int moreKeysThan;
+    } cases[] = {{"action 249: ", 12}, {"action 252: ", 9}};
+    for (const auto& c : cases) {
+        const size_t at = dump.find(c.action);
+        ASSERT_NE(at, std::string::npos) << c.action;
+        EXPECT_GT(std::atoi(dump.c_str() + at + 12), c.moreKeysThan) << c.action;
+    }
 }
 
 namespace {

@@ -171,8 +171,9 @@ TEST(SampleCreatures, EachMonsterActionMovesAsTheClientPlaysIt) {
 
 // A body whose row asks for more bones carries them at the striking limb's tip, moving with its blow, and
 // an action of its row's keys has as many: the client reads the Korvath boss's hand at bone 49 and his
-// fall past frame 14, the blade master's sword at bone 20, the iron rider's bow at bone 42 and Vavozuv's
-// burst past frame 6 of his action 8.
+// fall past frame 14, the blade master's sword at bone 20, the iron rider's bow at bone 42, Vavozuv's
+// burst past frame 6 of his action 8, the spell ribbons of types 46 and 66 at their weapons' link bones 39
+// and 43, the umbrella's petals at bone 20, the archmage's glow at bone 80.
 TEST(SampleCreatures, ABodyOfMoreBonesCarriesThemOnItsStrikingLimbAndItsActionsTheirKeys) {
     const struct {
         const char* file;
@@ -180,7 +181,9 @@ TEST(SampleCreatures, ABodyOfMoreBonesCarriesThemOnItsStrikingLimbAndItsActionsT
     } cases[] = {{"Monster/Monster65.bmd", 101, 18}, {"Monster/Monster169.bmd", 75, 0}, {"Monster/Monster146.bmd", 80, 0},
                  {"Monster/Monster109.bmd", 43, 0},  {"Monster/Monster112.bmd", 30, 0},  {"Monster/Monster151.bmd", 8, 8},
                  {"Monster/Monster38.bmd", 64, 0},   {"Monster/Monster32.bmd", 92, 0},   {"Monster/Monster193.bmd", 69, 0},
-                 {"Monster/Monster179.bmd", 8, 6}};
+                 {"Monster/Monster179.bmd", 8, 6,
+                 {"Monster/Monster35.bmd", 44, 0},   {"Monster/Monster49.bmd", 44, 0},   {"Monster/Monster155.bmd", 21, 0},
+                 {"Monster/Monster176.bmd", 81, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         BmdModel m;

@@ -63,7 +63,7 @@ bool WritePicture(const BuildContext& ctx, const std::string& gameName) {
 // the monk's punches, the wolf mount's flashes off its bones as it walks and runs, the fortress's spark
 // pillar, object slot 115, which sparks from its bone 9 as each cycle starts and is re-armed past frame
 // 7) play their actions through that many keys, on that many bones when given (0: the boxes' own); the
-// rest stand on one key of one action.
+// rest stand on one key of one action. The blossom's shine and petals start at its bones 1 and 2.
 struct PlayedModel {
     const char* stem;
     int actions, keys, bones;
@@ -76,7 +76,8 @@ PlayedModel PlayedModelOf(const std::string& stem) {
                                           {"fenril_black", 6, 8, 45},
                                           {"fenril_red", 6, 8, 45},
                                           {"fenril_blue", 6, 8, 45},
-                                          {"fenril_gold", 6, 8, 45}};
+                                          {"fenril_gold", 6, 8, 45},
+                                          {"skura_iteam_event", 1, 1, 3}};
     for (const PlayedModel& played : kPlayed)
         if (Lower(stem) == played.stem) return played;
     return {nullptr, 1, 1, 0};

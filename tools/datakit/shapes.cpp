@@ -277,10 +277,15 @@ ModelSource SkeletonModel(const std::string& name, int actions) {
     constexpr int kGiantSwing = 249, kGiantSwingKeys = 14;
     // The figure ring's two dances (243 and 244) throw their sweets on frames 4, 8 and 12 and end past 14.
     constexpr int kFirstDance = 243, kLastDance = 244, kDanceKeys = 20;
+    // The monk's dragon kick sweeps its wind between frames 4 and 5 and strikes past its 8th.
+    constexpr int kDragonKick = 252, kDragonKickKeys = 10;
     for (int a = 0; a < actions; ++a) {
         ModelSource::Action act;
         const bool dance = a >= kFirstDance && a <= kLastDance;
-        act.KeyCount = static_cast<int16_t>(a == kGiantSwing ? kGiantSwingKeys : dance ? kDanceKeys : kKeys[PlayerActionKind(a)]);
+        act.KeyCount = static_cast<int16_t>(a == kGiantSwing    ? kGiantSwingKeys
+                                            : a == kDragonKick ? kDragonKickKeys
+                                            : dance            ? kDanceKeys
+                                                               : kKeys[PlayerActionKind(a)]);
         // Standing keeps the root over its spot, so a part drawn on the bones can be lifted by the
         // model's root height.
         act.LockPositions = PlayerActionKind(a) == 0;
@@ -440,6 +445,9 @@ ModelSource ItemModel(const std::string& name, int group, const std::string& tex
     AddStillActions(m, 1);
     const SkeletonBone root = {"root", -1, {0, 0, 0}, false};
     m.Bones.push_back(StillBone(root, 1));
+    // The energy wing (12/39) gives off its sparks from bones up to 63 of its frame.
+    constexpr int kEnergyWingBones = 64;
+    if (name == "Wing11") AddAnchorBones(m, kEnergyWingBones, 0);
     return m;
 }
 
