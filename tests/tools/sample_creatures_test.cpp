@@ -181,7 +181,7 @@ TEST(SampleCreatures, ABodyOfMoreBonesCarriesThemOnItsStrikingLimbAndItsActionsT
     } cases[] = {{"Monster/Monster65.bmd", 101, 18}, {"Monster/Monster169.bmd", 75, 0}, {"Monster/Monster146.bmd", 80, 0},
                  {"Monster/Monster109.bmd", 43, 0},  {"Monster/Monster112.bmd", 30, 0},  {"Monster/Monster151.bmd", 8, 8},
                  {"Monster/Monster38.bmd", 64, 0},   {"Monster/Monster32.bmd", 92, 0},   {"Monster/Monster193.bmd", 69, 0},
-                 {"Monster/Monster179.bmd", 8, 6,
+                 {"Monster/Monster179.bmd", 8, 6},
                  {"Monster/Monster35.bmd", 44, 0},   {"Monster/Monster49.bmd", 44, 0},   {"Monster/Monster155.bmd", 21, 0},
                  {"Monster/Monster176.bmd", 81, 0}};
     for (const auto& c : cases) {
