@@ -206,8 +206,8 @@ BitmapEntry* MakeEntry(uint32_t id, const char* path, DecodedPicture& pic) {
     e->Height = static_cast<float>(pic.PaddedHeight);
     e->Components = static_cast<uint8_t>(pic.Components);
     e->RefCount = 1;
-    e->PixelStore = std::move(pic.Pixels);
-    e->Pixels = e->PixelStore.data();
+    e->Pixels = new uint8_t[pic.Pixels.size()];
+    std::memcpy(e->Pixels, pic.Pixels.data(), pic.Pixels.size());
     e->UseCount = 0;
     return e;
 }

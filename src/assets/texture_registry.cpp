@@ -40,7 +40,7 @@ constexpr uint32_t kDirectLowest = DirectBound(false), kDirectHighest = DirectBo
 
 BitmapEntry g_ErrorEntry;
 // What the error entry is each time it is handed out: copied whole, as callers may have written to it.
-const BitmapEntry kFreshErrorEntry = {0, "CGlobalBitmap::GetTexture Error!!!", 0, 0, 0, 0, 0, nullptr, 0, {}};
+const BitmapEntry kFreshErrorEntry = {0, "CGlobalBitmap::GetTexture Error!!!", 0, 0, 0, 0, 0, nullptr, 0};
 
 // Deleting a bound texture leaves OpenGL's default bound: the bind cache must not skip binding
 // whatever takes this id (or, through a negative id, this OpenGL name) next.
@@ -50,7 +50,10 @@ void ForgetBinding(uint32_t id, uint32_t textureName) {
         g_iBoundTexture = BOUND_TEXTURE_UNKNOWN;
 }
 
-void FreeEntry(BitmapEntry* entry) { delete entry; }
+void FreeEntry(BitmapEntry* entry) {
+    delete[] entry->Pixels;
+    delete entry;
+}
 
 }  // namespace
 

@@ -6,7 +6,6 @@
 #include <set>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 // Ids: 30000 no texture, 30001..33000 fixed by their loaders, 33002 up handed out by NewTextureId.
 constexpr uint32_t TEXTURE_NONE = 30000;
@@ -22,10 +21,8 @@ struct BitmapEntry {
     uint8_t Components;  // 3 from a JPEG container, 4 from a TGA container
     uint32_t TextureName;
     int16_t RefCount;
-    uint8_t* Pixels;  // Width * Height * Components, top row first: into PixelStore, or null
+    uint8_t* Pixels;  // Width * Height * Components, top row first
     uint32_t UseCount;
-    // Owns the pixels: a decoded picture's buffer is taken as it is, not copied.
-    std::vector<uint8_t> PixelStore;
 };
 
 // Timer that reports its period as elapsed at most once per period (ticks in milliseconds); with no

@@ -53,8 +53,8 @@ void UpdateSparkTexture(int textureId) {
         e.Width = e.Height = SPARK_TEXTURE_SIDE;
         e.Components = 3;
         const size_t n = static_cast<size_t>(SPARK_TEXTURE_SIDE) * SPARK_TEXTURE_SIDE * 3;
-        e.PixelStore.assign(n, 0);
-        e.Pixels = e.PixelStore.data();
+        e.Pixels = new uint8_t[n];
+        std::memset(e.Pixels, 0, n);
     }
     if (!HoldsRgb(e, SPARK_TEXTURE_SIDE)) return;
 

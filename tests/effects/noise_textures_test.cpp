@@ -58,14 +58,14 @@ protected:
     // Gives the entry an RGB picture of its own (or none), filled with one value.
     static BitmapEntry& Picture(int id, int side, int value, bool none = false) {
         BitmapEntry& e = *g_GlobalBitmap.FindTexture(id);
-        e.PixelStore.clear();
+        delete[] e.Pixels;
         e.Pixels = nullptr;
         e.Width = e.Height = static_cast<float>(side);
         e.Components = 3;
         if (!none) {
             const size_t n = static_cast<size_t>(side) * side * 3;
-            e.PixelStore.assign(n, static_cast<uint8_t>(value));
-            e.Pixels = e.PixelStore.data();
+            e.Pixels = new uint8_t[n];
+            std::memset(e.Pixels, value, n);
         }
         return e;
     }
