@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kWorkers = 3;
+constexpr int kWorkers = 2;
 
 enum class State { Waiting, Decoding, Decoded, Failed, Gone };
 
