@@ -62,26 +62,15 @@ std::string BackgroundTileName(bool v5, int tile) {
     return name;
 }
 
-// The files of the fixed pictures the visited tables load, as the registry gets their paths.
-class PicturePaths : public AssetLoadVisitor {
-public:
-    void Model(int, const char*, const char*, int) override {}
-    void Texture(int, const char*, int, int) override {}
-    void Bitmap(uint32_t, const char* file, int, int, bool) override { Add(file); }
-    void Sound(int, const char*, int, bool) override {}
-    void Add(const std::string& file) { Paths.push_back(BitmapPath(file.c_str())); }
-    std::vector<std::string> Paths;
-};
-
 }  // namespace
 
 void PrefetchStartupPictures() {
     // In the order the start-up and the login scene load them; the rarer tile set last.
-    PicturePaths paths;
+    PictureList paths;
     VisitFontTextures(paths);
     for (const TitleTexture& t : kTitleTextures) paths.Add(t.file);
     for (int v5 = 0; v5 < 2; ++v5)
-        for (int i = 0; i < kBackgroundTiles; ++i) paths.Add(BackgroundTileName(v5 != 0, i));
+        for (int i = 0; i < kBackgroundTiles; ++i) paths.Add(BackgroundTileName(v5 != 0, i).c_str());
     VisitStartupTextures(paths);
     VisitPlayerTextures(paths);
     VisitItemTextures(paths);

@@ -10,6 +10,7 @@
 #include "assets/item_models.h"
 #include "assets/upcalls.h"
 #include "assets/macro_file.h"
+#include "assets/picture_prefetch.h"
 #include "assets/player_item_textures.h"
 #include "assets/player_models.h"
 #include "assets/scene_textures.h"
@@ -419,11 +420,15 @@ void OpenBasicData(void* dc) {
     g_ErrorReport.Write("> First Load Files OK.\r\n");
 
     // Each texture loader walks the meshes of the models loaded before it.
+    // The models' own pictures are known once they are loaded: the workers decode them while the
+    // gauge's frame is drawn.
     OpenPlayerModels();
+    PrefetchVisitedPictures(VisitPlayerTextures);
     RenderProgress(dc, step++);
     OpenPlayerTextures();
     RenderProgress(dc, step++);
     OpenItemModels();
+    PrefetchVisitedPictures(VisitItemTextures);
     RenderProgress(dc, step++);
     OpenItemTextures();
     RenderProgress(dc, step++);

@@ -40,27 +40,58 @@ void CLoadData::OpenModel(int slot, const char* folder, const char* stem, int nu
     }
 }
 
+namespace {
+
+// What a mesh's texture name stands for: a stand-in the renderer fills, or a picture by its kind.
+enum class MeshPicture { Skin, Hidden, Hair, Tga, Jpg, Other };
+
+MeshPicture MeshPictureOf(const char* name) {
+    if (std::strncmp(name, "ski", 3) == 0 || strncasecmp(name, "level", 5) == 0) return MeshPicture::Skin;
+    if (std::strncmp(name, "hid", 3) == 0) return MeshPicture::Hidden;
+    if (std::strncmp(name, "hair", 4) == 0) return MeshPicture::Hair;
+    const std::string ext = CGlobalBitmap::GetFileExtension(name);
+    const char first = ext.empty() ? 0 : static_cast<char>(std::tolower(static_cast<unsigned char>(ext[0])));
+    return first == 't' ? MeshPicture::Tga : first == 'j' ? MeshPicture::Jpg : MeshPicture::Other;
+}
+
+std::string MeshPicturePath(const char* folder, const char* name) {
+    return std::string("Data\\") + (folder ? folder : "") + name;
+}
+
+}  // namespace
+
+void CLoadData::ListTexturePictures(int slot, const char* folder, std::vector<std::string>& out) {
+    const BmdModel* model = GetModel(slot);
+    if (!model || !model->TextureNames || !model->TextureIds) return;
+    for (int i = 0; i < model->MeshCount; ++i) {
+        const MeshPicture kind = MeshPictureOf(model->TextureNames[i]);
+        if (kind != MeshPicture::Tga && kind != MeshPicture::Jpg) continue;
+        std::string path = MeshPicturePath(folder, model->TextureNames[i]);
+        const BitmapEntry* e = g_GlobalBitmap.FindImageByName(path.c_str());
+        if (!e || e->RefCount <= 0) out.push_back(std::move(path));
+    }
+}
+
 void CLoadData::OpenTexture(int slot, const char* folder, int wrap, int filter, bool /*check*/) {
     BmdModel* model = GetModel(slot);
     if (!model || !model->TextureNames || !model->TextureIds) return;
     for (int i = 0; i < model->MeshCount; ++i) {
         const char* name = model->TextureNames[i];
-        std::string path = std::string("Data\\") + (folder ? folder : "") + name;
-        const std::string ext = CGlobalBitmap::GetFileExtension(name);
-        const char first = ext.empty() ? 0 : static_cast<char>(std::tolower(static_cast<unsigned char>(ext[0])));
+        std::string path = MeshPicturePath(folder, name);
         int32_t& id = model->TextureIds[i];
-        if (std::strncmp(name, "ski", 3) == 0 || strncasecmp(name, "level", 5) == 0)
-            id = TEXTURE_SKIN;
-        else if (std::strncmp(name, "hid", 3) == 0)
-            id = TEXTURE_HIDDEN;
-        else if (std::strncmp(name, "hair", 4) == 0)
-            id = TEXTURE_HAIR;
-        else if (first == 't')
-            id = static_cast<int32_t>(g_GlobalBitmap.LoadImageByName(path.c_str(), GL_NEAREST, wrap));
-        else if (first == 'j')
-            id = static_cast<int32_t>(g_GlobalBitmap.LoadImageByName(path.c_str(), filter, wrap));
-        else
-            continue;  // a picture kind the registry cannot read keeps its id (0: drawn untextured)
+        switch (MeshPictureOf(name)) {
+            case MeshPicture::Skin: id = TEXTURE_SKIN; break;
+            case MeshPicture::Hidden: id = TEXTURE_HIDDEN; break;
+            case MeshPicture::Hair: id = TEXTURE_HAIR; break;
+            case MeshPicture::Tga:
+                id = static_cast<int32_t>(g_GlobalBitmap.LoadImageByName(path.c_str(), GL_NEAREST, wrap));
+                break;
+            case MeshPicture::Jpg:
+                id = static_cast<int32_t>(g_GlobalBitmap.LoadImageByName(path.c_str(), filter, wrap));
+                break;
+            case MeshPicture::Other:
+                continue;  // a picture kind the registry cannot read keeps its id (0: drawn untextured)
+        }
         if (id != static_cast<int32_t>(TEXTURE_NONE)) continue;
         BitmapEntry* loaded = g_GlobalBitmap.FindImageByFileName(name);
         if (!loaded) {

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "assets/load_data.h"
 #include "assets/texture_registry.h"
 #include "platform/worker_thread.h"
 
@@ -30,6 +31,7 @@ struct Prefetch {
     std::vector<Picture> Pictures;  // grows while the workers run: read and written under the lock
     std::unordered_map<std::string, size_t> ByPath;
     size_t Next = 0;  // the first picture no worker has looked at
+    bool Started = false;  // StartPicturePrefetch ran and no stop since; under the lock
     platform::WorkerThread Workers[kWorkers];
     bool Working[kWorkers] = {};  // the worker's body has not returned; under the lock
 
@@ -87,6 +89,11 @@ Prefetch& Shared() {
 
 void StartPicturePrefetch(std::vector<std::string> paths) {
     StopPicturePrefetch();
+    {
+        Prefetch& p = Shared();
+        std::lock_guard<std::mutex> hold(p.Lock);
+        p.Started = true;
+    }
     AddPicturePrefetch(std::move(paths));
 }
 
@@ -141,4 +148,28 @@ void StopPicturePrefetch() {
     p.Pictures.clear();
     p.ByPath.clear();
     p.Next = 0;
+    p.Started = false;
+}
+
+bool PictureLoadedAs(uint32_t id, const std::string& path) {
+    const BitmapEntry* e = g_GlobalBitmap.FindTexture(id);
+    return e && e->RefCount > 0 && strcasecmp(e->FileName, path.c_str()) == 0;
+}
+
+void PictureList::Texture(int slot, const char* folder, int, int) { CLoadData::ListTexturePictures(slot, folder, Paths); }
+
+void PictureList::Bitmap(uint32_t id, const char* file, int, int, bool) {
+    std::string path = BitmapPath(file);
+    if (!PictureLoadedAs(id, path)) Paths.push_back(std::move(path));
+}
+
+void PrefetchVisitedPictures(void (*visit)(AssetLoadVisitor&)) {
+    {
+        Prefetch& p = Shared();
+        std::lock_guard<std::mutex> hold(p.Lock);
+        if (!p.Started) return;
+    }
+    PictureList list;
+    visit(list);
+    AddPicturePrefetch(std::move(list.Paths));
 }

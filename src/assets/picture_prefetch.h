@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/asset_loads.h"
 #include "assets/image_containers.h"
 #include "assets/texture_registry.h"
 
@@ -25,6 +26,9 @@ bool ReadPicture(const char* path, bool tga, DecodedPicture& out);
 // Waits for the workers and frees the pictures nobody took.
 void StopPicturePrefetch();
 
+// Whether the registry holds the picture at path under id now (so a load of it reads nothing).
+bool PictureLoadedAs(uint32_t id, const std::string& path);
+
 // Has the workers read and decode ahead, side by side, the pictures of these {id, file} rows that are
 // not loaded under their ids yet, for the LoadBitmap calls that follow.
 template <class Row>
@@ -32,8 +36,24 @@ void PrefetchBitmaps(const Row* rows, size_t count) {
     std::vector<std::string> ahead;
     for (size_t k = 0; k < count; ++k) {
         std::string path = BitmapPath(rows[k].file);
-        const BitmapEntry* e = g_GlobalBitmap.FindTexture(static_cast<uint32_t>(rows[k].id));
-        if (!e || e->RefCount <= 0 || strcasecmp(e->FileName, path.c_str()) != 0) ahead.push_back(std::move(path));
+        if (!PictureLoadedAs(static_cast<uint32_t>(rows[k].id), path)) ahead.push_back(std::move(path));
     }
     AddPicturePrefetch(std::move(ahead));
 }
+
+// The pictures that visited load tables read and the registry does not hold yet, in their order, as it
+// gets their paths: the fixed textures, and the mesh textures of the models loaded by then.
+class PictureList : public AssetLoadVisitor {
+public:
+    void Model(int, const char*, const char*, int) override {}
+    void Texture(int slot, const char* folder, int, int) override;
+    void Bitmap(uint32_t id, const char* file, int, int, bool) override;
+    void Sound(int, const char*, int, bool) override {}
+    // A picture by its file under "Data\".
+    void Add(const char* file) { Paths.push_back(BitmapPath(file)); }
+    std::vector<std::string> Paths;
+};
+
+// While the start-up's read-ahead runs (from StartPicturePrefetch to StopPicturePrefetch), has the
+// workers read ahead what a load table's visit will read, for the loads of that visit.
+void PrefetchVisitedPictures(void (*visit)(AssetLoadVisitor&));

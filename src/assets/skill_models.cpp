@@ -5,6 +5,7 @@
 
 #include "assets/asset_loads.h"
 #include "assets/bmd_model.h"
+#include "assets/picture_prefetch.h"
 #include "assets/upcalls.h"
 #include "platform/gl_api.h"
 
@@ -231,5 +232,6 @@ void OpenSkillModels() {
     VisitLastPass(load);
     SetActionSpeed(500, 0, 0.3f);
     SetActionSpeed(501, 0, 0.3f);
+    PrefetchVisitedPictures(VisitTextures);
     VisitTextures(load);
 }

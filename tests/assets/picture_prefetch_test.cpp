@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "asset_fixtures.h"
+#include "assets/bmd_model.h"
 #include "assets/image_containers.h"
+#include "assets/load_data.h"
 #include "assets/picture_prefetch.h"
 #include "assets/texture_registry.h"
 #include "core/render_state.h"
@@ -157,6 +159,58 @@ TEST_F(PicturePrefetch, AWindowsPicturesAreReadAheadByTheWorkersButThoseLoadedAl
     platform::SetFileReadObserver(nullptr);
     for (const std::string& name : opened.Names) EXPECT_EQ(name.find("w0"), std::string::npos) << name;
     EXPECT_NE(g_GlobalBitmap.FindTexture(31600), nullptr);
+}
+
+constexpr int kMeshPictureSlot = MAX_MODELS - 1;
+
+void VisitMeshPictureSlot(AssetLoadVisitor& v) { v.Texture(kMeshPictureSlot, "", GL_REPEAT, GL_NEAREST); }
+
+// A loaded model's mesh pictures: read ahead by the workers only while the start-up's read-ahead runs,
+// then taken by the texture opener; the stand-ins and a picture loaded under its name already are not read.
+TEST_F(PicturePrefetch, AModelsMeshPicturesAreReadAheadOnlyWhileTheStartupReadAheadRuns) {
+    ASSERT_EQ(mkdir((dir_ + "/Data").c_str(), 0755), 0);
+    for (const char* stem : {"m0", "m1"})
+        fixtures::WriteBytes(dir_ + "/Data/" + stem + ".OZT", fixtures::ReadBytes(Path("a.OZT")));
+    fixtures::WriteBytes(dir_ + "/Data/m3.OZJ", fixtures::ReadBytes(Path("b.OZJ")));
+    test_support::WorkingFolder here;
+    ASSERT_TRUE(here.Enter(dir_));
+    ASSERT_NE(g_GlobalBitmap.LoadImageByName("Data\\m0.tga", GL_NEAREST, GL_REPEAT), TEXTURE_NONE);
+    const char* names[] = {"m1.tga", "skin_a.jpg", "hair_b.jpg", "m3.jpg", "m0.tga"};
+    BmdModel& model = g_ModelTable[kMeshPictureSlot];
+    const struct {
+        bool readAhead;
+        int onMain;  // files the texture opener read itself
+    } rounds[] = {{false, 2}, {true, 0}};
+    for (const auto& r : rounds) {
+        SCOPED_TRACE(r.readAhead ? "read-ahead running" : "no read-ahead");
+        model.Release();
+        model.MeshCount = 5;
+        model.Meshes = new BmdMesh[5]();  // its release gives the pictures back
+        model.TextureNames = new char[5][32]();
+        model.TextureIds = new int32_t[5]();
+        for (int m = 0; m < 5; ++m) std::snprintf(model.TextureNames[m], 32, "%s", names[m]);
+        OpenedFiles opened;
+        platform::SetFileReadObserver(&OpenedFiles::Record, &opened);
+        if (r.readAhead) StartPicturePrefetch({});
+        PrefetchVisitedPictures(VisitMeshPictureSlot);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (r.readAhead && opened.Count() < 2u && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        g_LoadData.OpenTexture(kMeshPictureSlot, "", GL_REPEAT, GL_NEAREST);
+        platform::SetFileReadObserver(nullptr);
+        EXPECT_EQ(opened.Count(), 2u);
+        EXPECT_EQ(opened.OnMain, r.onMain);
+        for (const std::string& name : opened.Names) EXPECT_EQ(name.find("m0"), std::string::npos) << name;
+        EXPECT_EQ(model.TextureIds[1], TEXTURE_SKIN);
+        EXPECT_EQ(model.TextureIds[2], TEXTURE_HAIR);
+        for (int m : {0, 3, 4}) {
+            const BitmapEntry* e = g_GlobalBitmap.FindTexture(static_cast<uint32_t>(model.TextureIds[m]));
+            ASSERT_NE(e, nullptr) << names[m];
+            EXPECT_EQ(std::string(e->FileName), std::string("Data\\") + names[m]);
+        }
+        model.Release();
+        StopPicturePrefetch();
+    }
 }
 
 }  // namespace
