@@ -82,11 +82,8 @@ SDL_Rect ButtonRect(int i, int count, int height) {
             kButtonHeight};
 }
 
-}  // namespace
-
-bool ShowMessageInOwnWindow(const char* caption, const char* text, const BoxButton* buttons, int count, int* answer) {
-    if (count < 1 || !buttons || !answer) return false;
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+// The box on a window system already up.
+bool ShowInWindow(const char* caption, const char* text, const BoxButton* buttons, int count, int* answer) {
     // A driver without a screen (dummy, offscreen) would open a window nobody sees, and wait for ever.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0) return false;
@@ -148,6 +145,18 @@ bool ShowMessageInOwnWindow(const char* caption, const char* text, const BoxButt
     DeleteFont(font);
     *answer = buttons[chosen].id;
     return true;
+}
+
+}  // namespace
+
+bool ShowMessageInOwnWindow(const char* caption, const char* text, const BoxButton* buttons, int count, int* answer) {
+    if (count < 1 || !buttons || !answer) return false;
+    // A window system started for the box alone ends with it, so the next start finds it down.
+    const bool started = SDL_WasInit(SDL_INIT_VIDEO) == 0;
+    if (started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const bool shown = ShowInWindow(caption, text, buttons, count, answer);
+    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return shown;
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include "assets/texture_registry.h"
 #include "core/camera.h"
+#include "core/random.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
 #include "data/world_number.h"
@@ -39,6 +40,10 @@ protected:
         ASSERT_TRUE(window->Ok()) << window->Error();
         ResetRenderStateCache();
         fx::ClearPools();
+        // The generator where a fresh process has it: a sprite's spin is drawn, and how far a streak
+        // reaches along the line hangs on it.
+        SetRandomScript({});
+        SeedRandom(1);
         g_iSceneState = 5;
         g_fCameraFOV = 60.0f;
         g_fCameraViewFar = 2000.0f;

@@ -6,10 +6,15 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/fonts.h"
 #include "platform/message_box.h"
+#include "platform/message_window.h"
 #include "support/said_boxes.h"
 
 namespace {
@@ -83,24 +88,74 @@ TEST(MessageBox, HeadlessSaysTheTextAndAnswersTheDefault) {
     EXPECT_EQ(said.Texts(), (std::vector<std::string>{"Close Game?", "Sure?", ""}));
 }
 
+// Ends the fresh process of a case: 0 when every check held, else 1 with what failed said.
+[[noreturn]] void ExitWith(const std::string& failure) {
+    if (!failure.empty()) std::fprintf(stderr, "%s\n", failure.c_str());
+    std::exit(failure.empty() ? 0 : 1);
+}
+
+// No window system to show a box on: SDL's video on its dummy driver, and no display. Video can be had
+// on the dummy driver only where nothing started it before (a window test leaves it up on the display
+// for the rest of the process, as the client does), so each case runs in a fresh process of its own.
+class UnseenBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"VASK_HEADLESS", "DISPLAY", "SDL_VIDEODRIVER"}) {
+            const char* v = std::getenv(name);
+            m_Saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+        }
+        unsetenv("VASK_HEADLESS");
+        unsetenv("DISPLAY");
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : m_Saved) {
+            if (value) setenv(name.c_str(), value->c_str(), 1);
+            else unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_Saved;
+};
+
 // With video up but no window system to show a box on, the text is still said.
-TEST(MessageBox, ABoxThatCannotBeShownIsStillSaid) {
-    const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
-    unsetenv("VASK_HEADLESS");
-    unsetenv("DISPLAY");
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+void SayABoxThatCannotBeShown() {
+    // On any driver but the dummy one the box would open a window and wait for a click.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ExitWith(std::string("no video: ") + SDL_GetError());
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string(driver) != "dummy")
+        ExitWith(std::string("video is not on the dummy driver but on ") + (driver ? driver : "none"));
     test_support::SaidBoxes said;
     said.Start();
     const int answer = platform::ShowMessageBox("Data missing", "Vask Online", platform::MB_OK | platform::MB_ICONERROR);
     const std::vector<std::string> texts = said.Texts();
     said.Stop();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    unsetenv("SDL_VIDEODRIVER");
-    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
-    setenv("VASK_HEADLESS", "1", 1);
-    EXPECT_EQ(answer, platform::ID_OK);
-    EXPECT_EQ(texts, std::vector<std::string>{"Data missing"});
+    if (answer != platform::ID_OK) ExitWith("answered " + std::to_string(answer));
+    if (texts != std::vector<std::string>{"Data missing"}) ExitWith("the text was not said once");
+    ExitWith("");
+}
+
+TEST_F(UnseenBoxTest, ABoxThatCannotBeShownIsStillSaid) {
+    EXPECT_EXIT(SayABoxThatCannotBeShown(), ::testing::ExitedWithCode(0), "");
+}
+
+// The box's own window, refused on a driver without a screen, leaves no video up that it started: a
+// later start would find the dummy driver still counted up.
+void RefuseAnOwnWindowBoxOnTheDummyDriver() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) ExitWith("video was up before the box");
+    const platform::BoxButton ok = {platform::ID_OK, "OK"};
+    int answer = -1;
+    if (platform::ShowMessageInOwnWindow("Vask Online", "Data missing", &ok, 1, &answer))
+        ExitWith("a box was shown on the dummy driver");
+    if (answer != -1) ExitWith("the answer was written");
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) ExitWith("video was left up");
+    ExitWith("");
+}
+
+TEST_F(UnseenBoxTest, AnOwnWindowBoxLeavesNoVideoUp) {
+    EXPECT_EXIT(RefuseAnOwnWindowBoxOnTheDummyDriver(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

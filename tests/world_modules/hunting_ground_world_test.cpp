@@ -17,6 +17,7 @@
 #include "data/world_number.h"
 #include "fakes/effects/assets_calls.h"
 #include "platform/gl_api.h"
+#include "support/test_files.h"
 #include "world_modules/world_modules.h"
 
 namespace {
@@ -61,6 +62,26 @@ TEST_F(HuntingGround, TheFamilyAndTheCursedKnightAreMadeInAnyWorld) {
     EXPECT_EQ(knight->BodyPart[3].Level, 9);
     EXPECT_EQ(knight->Weapon[0].Type, 1153);
     EXPECT_EQ(knight->Weapon[1].Type, 4222);
+}
+
+// Leaving the world releases the monster models its spawns opened: a later test's spawn reads its model
+// afresh, and its bones are registered against that model's own skeleton.
+TEST(HuntingGroundLeft, ReleasesTheMonsterModelsItsSpawnsOpened) {
+    struct World : HuntingGround {
+        void TestBody() override {}
+        bool Spawn() { return HuntingGroundWorld::SpawnMonster(290, 20, 20, kKey) != nullptr; }
+        using HuntingGround::SetUp;
+        using HuntingGround::TearDown;
+    } world;
+    test_support::WorkingFolder run;
+    ASSERT_TRUE(run.Enter(VASK_BINARY_DIR "/run"));  // where the sample models are read
+    world.SetUp();
+    const bool made = world.Spawn();
+    const int meshes = g_ModelTable[691].MeshCount;
+    world.TearDown();
+    EXPECT_TRUE(made);
+    EXPECT_GT(meshes, 0);
+    EXPECT_EQ(g_ModelTable[691].MeshCount, 0);
 }
 
 TEST_F(HuntingGround, TheFireGiantsSlamFlashesOnThePlayersInItsReachOnceAnAttack) {

@@ -1,12 +1,14 @@
 // A test in one module's world: the world set, a hero of the test's own, the spawn and swing records
 // emptied and the null GL in place; afterwards the world, hero and clock come back, the characters of the
-// test's keys go and the models the test rigged are let go.
+// test's keys go, the models the test rigged are let go and the monster models its spawns opened are
+// released, as leaving a world releases them.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "assets/bmd_model.h"
+#include "assets/monster_models.h"
 #include "characters/character_table.h"
 #include "characters/rigged_model.h"
 #include "core/scene_state.h"
@@ -32,6 +34,7 @@ protected:
     void TearDown() override {
         for (int key = m_FirstKey; key < m_FirstKey + kKeys; ++key) DeleteCharacterByKey(key);
         for (int model : m_Rigged) g_ModelTable[model].Release();
+        DeleteMonsterModels();
         g_MapManager.WorldActive = m_SavedWorld;
         g_fWorldTime = m_SavedTime;
         g_pHero = m_pSavedHero;

@@ -50,6 +50,7 @@ protected:
     }
     void TearDown() override {
         m_Run.Leave();
+        DeleteMonsterModels();  // the bosses' sample models, as leaving the tower releases them
         ShutdownDirectSound();
         std::remove((m_Folder + "/tone.wav").c_str());
         rmdir(m_Folder.c_str());
