@@ -241,10 +241,13 @@ std::vector<Placement> Placements(const SampleWorld& w) {
     AddDecorations(w.world, p);
     // The login scene's dragon, which circles high over the scene from its start.
     if (w.world == kLoginSceneWorld) p.push_back({kSceneDragon, 12800.0f, 12800.0f, 0.0f, 1.0f});
-    // The castle's breakable wall before the middle gate, a banner shown only in battle and a tent
-    // only in peace.
+    // The castle's breakable walls before its gates (one of each kind, ten tiles apart along the row),
+    // a banner shown only in battle and a tent only in peace.
     if (w.world == kSiegeWorld) {
         p.push_back({61, 9400.0f, 10400.0f, 0.0f, 1.0f});
+        p.push_back({62, 8400.0f, 10400.0f, 0.0f, 1.0f});
+        p.push_back({63, 10400.0f, 10400.0f, 0.0f, 1.0f});
+        p.push_back({64, 11400.0f, 10400.0f, 0.0f, 1.0f});
         p.push_back({4, 8800.0f, 10400.0f, 0.0f, 1.0f});
         p.push_back({16, 10000.0f, 10400.0f, 0.0f, 1.0f});
         // The tower's gate plane, which floats over its place, far east of the castle's NPCs.
