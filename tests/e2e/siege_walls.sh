@@ -59,7 +59,8 @@ fire_at() {
     wait_until '[ "$(dev_count "^# siege: $NAME reports catapult .* stone landed: taken")" -gt "$1" ]' 20 "" "$landed" || true
 }
 
-# Each target's wall: five stones wear it through, a few more shots allow for a stone that fell off it.
+# Each target's wall: five strikes wear it through; each shot throws the hero's stone and the world's
+# answer stone, and one may fall off the wall, so nine shots at most.
 for row in "1 495 153 62" "2 547 153 61" "3 599 153 63" "4 547 205 64"; do
     read -r target bx by wall <<<"$row"
     for n in $(seq 1 9); do
