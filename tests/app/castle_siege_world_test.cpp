@@ -215,6 +215,26 @@ TEST_F(CastleSiegeWorld30, TheHerosCatapultShotFliesToItsTileAndWearsTheWallTher
     EXPECT_FLOAT_EQ(EffectThirdPosition(other)[1], 12000.0f);
 }
 
+// A catapult's four targets lie ten tiles apart in a row: one wall of each breakable kind stands on it,
+// and the gunner's post is fenced round.
+TEST_F(CastleSiegeWorld30, EachKindOfBreakableWallStandsOnTheTargetsRowBeforeAFencedCatapultPost) {
+    g_MapManager.LoadWorld(30);
+    const struct {
+        int type;
+        float x;
+    } kWalls[] = {{61, 9400.0f}, {62, 8400.0f}, {63, 10400.0f}, {64, 11400.0f}};
+    for (const auto& w : kWalls) {
+        const OBJECT* wall = WorldObjectAt(w.type, w.x, 10400.0f);
+        ASSERT_NE(wall, nullptr) << w.type;
+        EXPECT_EQ(wall->Destructible, 1) << w.type;
+    }
+    // The catapult post: the gunner's tile open, every tile round it closed.
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            EXPECT_EQ((g_TerrainAttribute[(114 + dy) * TERRAIN_SIZE + 98 + dx] & TW_NOMOVE) != 0, dx || dy)
+                << dx << "," << dy;
+}
+
 TEST_F(CastleSiegeWorld30, TheSiegeCreaturesFromTheServerShowThemselvesThroughTheCharacterPasses) {
     g_MapManager.LoadWorld(30);
     Send({0xB2, 0x17, 0});

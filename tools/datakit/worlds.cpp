@@ -139,6 +139,15 @@ void CloseCastleGates(std::vector<uint16_t>& words) {
         for (int x = g[0] - 1; x <= g[0] + 2; ++x) words[GetTerrainIndex(x, g[1] + 1)] |= TW_NOMOVE;
 }
 
+// The castle's catapult post before the walls: the tiles round the gunner's tile (98,114) are closed, so
+// he stays beside the catapult east of him while he aims and fires.
+constexpr int kCatapultPostX = 98, kCatapultPostY = 114;
+void FenceCatapultPost(std::vector<uint16_t>& words) {
+    for (int y = kCatapultPostY - 1; y <= kCatapultPostY + 1; ++y)
+        for (int x = kCatapultPostX - 1; x <= kCatapultPostX + 1; ++x)
+            if (x != kCatapultPostX || y != kCatapultPostY) words[GetTerrainIndex(x, y)] |= TW_NOMOVE;
+}
+
 Bytes AttributeBody(const SampleWorld& w, int folder, int variant = 0) {
     std::vector<uint16_t> words(TERRAIN_CELLS, 0);
     for (int y = 0; y < 256; ++y)
@@ -163,6 +172,7 @@ Bytes AttributeBody(const SampleWorld& w, int folder, int variant = 0) {
         BlockVariantRoad(words, variant);
     }
     if (CMapManager::IsBloodCastle(w.world)) BlockCastleGate(words);
+    if (w.world == kSiegeWorld) FenceCatapultPost(words);
     Bytes b = {0, static_cast<unsigned char>(folder), 255, 255};
     for (uint16_t v : words) PutWord(b, v);
     DescrambleTerrainAttribute(b.data(), static_cast<int>(b.size()));  // XOR: its own inverse
@@ -241,10 +251,13 @@ std::vector<Placement> Placements(const SampleWorld& w) {
     AddDecorations(w.world, p);
     // The login scene's dragon, which circles high over the scene from its start.
     if (w.world == kLoginSceneWorld) p.push_back({kSceneDragon, 12800.0f, 12800.0f, 0.0f, 1.0f});
-    // The castle's breakable wall before the middle gate, a banner shown only in battle and a tent
-    // only in peace.
+    // The castle's breakable walls before its gates (one of each kind, ten tiles apart along the row),
+    // a banner shown only in battle and a tent only in peace.
     if (w.world == kSiegeWorld) {
         p.push_back({61, 9400.0f, 10400.0f, 0.0f, 1.0f});
+        p.push_back({62, 8400.0f, 10400.0f, 0.0f, 1.0f});
+        p.push_back({63, 10400.0f, 10400.0f, 0.0f, 1.0f});
+        p.push_back({64, 11400.0f, 10400.0f, 0.0f, 1.0f});
         p.push_back({4, 8800.0f, 10400.0f, 0.0f, 1.0f});
         p.push_back({16, 10000.0f, 10400.0f, 0.0f, 1.0f});
         // The tower's gate plane, which floats over its place, far east of the castle's NPCs.
