@@ -1,6 +1,7 @@
 // The sample's effect models whose effects act at a frame of their animation play past that frame: the
 // summoned thrower throws at frame 8 and marks at 10, the monk's left punch gives way to the right at 6
-// and the right ends at 8, the wolf mount flashes off its bones up to 44 until frame 5.2 of its run.
+// and the right ends at 8, the wolf mount flashes off its bones up to 44 until frame 5.2 of its run, the
+// dark horse's charge (action 3) bursts stones from frame 8 to 9.5 and its dust leaves bones up to 38.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Models, SamplePlayedModels,
                                            PlayedCase{"Effect/down_left_punch.bmd", 0, 6},
                                            PlayedCase{"Effect/down_right_punch.bmd", 0, 8},
                                            PlayedCase{"Skill/fenril_black.bmd", 2, 5, 44},
-                                           PlayedCase{"Skill/fenril_gold.bmd", 2, 5, 44}));
+                                           PlayedCase{"Skill/fenril_gold.bmd", 2, 5, 44},
+                                           PlayedCase{"Skill/DarkHorse.bmd", 3, 9, 38}));
 
 }  // namespace

@@ -60,8 +60,8 @@ bool WritePicture(const BuildContext& ctx, const std::string& gameName) {
 }
 
 // The effect models whose effects act at a frame of their animation (the summoned thrower's knives
-// and marks, the monk's punches, the wolf mount's flashes off its bones as it walks and runs) play
-// their actions through that many keys, with that many bones (0: the boxes' own); the rest stand on
+// and marks, the monk's punches, the wolf mount's flashes off its bones as it walks and runs, the
+// dark horse's charge, whose stones burst past its 8th frame) play their actions through that many keys, with that many bones (0: the boxes' own); the rest stand on
 // one key of one action.
 struct PlayedModel {
     const char* stem;
@@ -71,7 +71,7 @@ PlayedModel PlayedModelOf(const std::string& stem) {
     static const PlayedModel kPlayed[] = {{"summon_neil", 1, 16, 0},  {"down_left_punch", 1, 16, 0},
                                           {"down_right_punch", 1, 16, 0}, {"fenril_black", 6, 8, 45},
                                           {"fenril_red", 6, 8, 45},    {"fenril_blue", 6, 8, 45},
-                                          {"fenril_gold", 6, 8, 45}};
+                                          {"fenril_gold", 6, 8, 45},   {"darkhorse", 7, 12, 39}};
     for (const PlayedModel& played : kPlayed)
         if (Lower(stem) == played.stem) return played;
     return {nullptr, 1, 1, 0};

@@ -277,10 +277,15 @@ ModelSource SkeletonModel(const std::string& name, int actions) {
     constexpr int kGiantSwing = 249, kGiantSwingKeys = 14;
     // The figure ring's two dances (243 and 244) throw their sweets on frames 4, 8 and 12 and end past 14.
     constexpr int kFirstDance = 243, kLastDance = 244, kDanceKeys = 20;
+    // The dark lord's charge on its horse lasts while the horse's own charge passes its 10th frame.
+    constexpr int kHorseCharge = 87, kHorseChargeKeys = 12;
     for (int a = 0; a < actions; ++a) {
         ModelSource::Action act;
         const bool dance = a >= kFirstDance && a <= kLastDance;
-        act.KeyCount = static_cast<int16_t>(a == kGiantSwing ? kGiantSwingKeys : dance ? kDanceKeys : kKeys[PlayerActionKind(a)]);
+        act.KeyCount = static_cast<int16_t>(a == kGiantSwing    ? kGiantSwingKeys
+                                            : a == kHorseCharge ? kHorseChargeKeys
+                                            : dance             ? kDanceKeys
+                                                                : kKeys[PlayerActionKind(a)]);
         // Standing keeps the root over its spot, so a part drawn on the bones can be lifted by the
         // model's root height.
         act.LockPositions = PlayerActionKind(a) == 0;
