@@ -65,6 +65,18 @@ TEST_F(GrowthBand2Look, APetWornAsTheHelperShowsByItsCode) {
     EXPECT_EQ(f[7 + 4] & 0x03, 0);
 }
 
+// The dark horse worn as the helper is bit 0 of byte 11, the helper code left at 3 (no other helper).
+TEST_F(GrowthBand2Look, TheDarkHorseShowsByItsOwnBit) {
+    ASSERT_NO_FATAL_FAILURE(WearAndShow({{8, 13 * 512 + 4, 0, 255}}));
+    const int look = SentToOtherAt(0xC1, 0xF3, 0x13);
+    ASSERT_GE(look, 0);
+    const std::vector<uint8_t>& f = s_Sent[static_cast<size_t>(look)].bytes;
+    ASSERT_EQ(f.size(), 24u);
+    EXPECT_EQ(f[7 + 11] & 0x01, 0x01);
+    EXPECT_EQ(f[7 + 4] & 0x03, 0x03);
+    EXPECT_EQ(f[7 + 9] & 0x01, 0);
+}
+
 TEST_F(GrowthBand2Look, NothingThatShowsSendsNoLook) {
     ASSERT_NO_FATAL_FAILURE(WearAndShow({{10, 13 * 512 + 8, 0, 20}}));  // and the blade in the bag
     EXPECT_GE(SentToOtherAt(0xC2, 0x12), 0);

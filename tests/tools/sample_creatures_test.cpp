@@ -376,6 +376,16 @@ TEST(SampleCreatures, TheFigureRingsDancesRunPastTheirLastThrow) {
     skeleton.Release();
 }
 
+// The dark lord's charge on its horse (action 87, at 0.3 a tick) lasts while the horse (at 0.34) passes
+// frame 9.5 of its own: the rider's action holds the horse's.
+TEST(SampleCreatures, TheRidersChargeOutlastsTheHorsesBursts) {
+    BmdModel skeleton;
+    ASSERT_TRUE(LoadModel("Player/SFarmor1.bmd", skeleton));
+    ASSERT_GT(skeleton.ActionCount, 87);
+    EXPECT_GT(skeleton.Actions[87].KeyCount * 0.34f / 0.3f, 10.0f);
+    skeleton.Release();
+}
+
 // The New Year pouch (look 123) throws its sweets from bone 81 once its fall passes frame 4.5.
 TEST(SampleCreatures, TheNewYearPouchHasItsThrowingBoneAndALongFall) {
     BmdModel pouch;

@@ -279,13 +279,16 @@ ModelSource SkeletonModel(const std::string& name, int actions) {
     constexpr int kFirstDance = 243, kLastDance = 244, kDanceKeys = 20;
     // The monk's dragon kick sweeps its wind between frames 4 and 5 and strikes past its 8th.
     constexpr int kDragonKick = 252, kDragonKickKeys = 10;
+    // The dark lord's charge on its horse lasts while the horse's own charge passes its 10th frame.
+    constexpr int kHorseCharge = 87, kHorseChargeKeys = 12;
     for (int a = 0; a < actions; ++a) {
         ModelSource::Action act;
         const bool dance = a >= kFirstDance && a <= kLastDance;
         act.KeyCount = static_cast<int16_t>(a == kGiantSwing    ? kGiantSwingKeys
-                                            : a == kDragonKick ? kDragonKickKeys
-                                            : dance            ? kDanceKeys
-                                                               : kKeys[PlayerActionKind(a)]);
+                                            : a == kDragonKick  ? kDragonKickKeys
+                                            : a == kHorseCharge ? kHorseChargeKeys
+                                            : dance             ? kDanceKeys
+                                                                : kKeys[PlayerActionKind(a)]);
         // Standing keeps the root over its spot, so a part drawn on the bones can be lifted by the
         // model's root height.
         act.LockPositions = PlayerActionKind(a) == 0;

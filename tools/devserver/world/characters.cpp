@@ -101,6 +101,8 @@ void BuildDevLook(const std::vector<DevStoredItem>& items, uint8_t (&look)[DEV_E
             if (index <= 3) {
                 look[4] = static_cast<uint8_t>((look[4] & 0xFC) | index);  // helper code 3 with the mount flag: a mount
                 if (index == 3) look[9] |= 0x01;
+            } else if (index == 4) {
+                look[11] |= 0x01;  // the dark horse, under no helper code
             } else if (const int pet = DevPetCode(index)) {
                 // The client reads the pet only under a helper code below 3 (3 is no helper or a mount).
                 look[4] = static_cast<uint8_t>(look[4] & 0xFC);
