@@ -1,15 +1,18 @@
 // Every link of the world passes' module chains driven through its site: for an object, monster or
 // ambient slot that a link serves, what the site gives (fields set, passes drawn, effects made, trail
 // points, lights, the site's answer) is what that link alone gives, and every other link alone gives
-// nothing. Each chain's own list is walked, so a link without a row fails.
+// nothing. Each chain's own list is walked, so a link without a row fails. Every slot holds a tone, so a
+// link that only plays a sound is heard.
 #include <gtest/gtest.h>
 
 #include "world_modules/mesh_pass_fixture.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "assets/sound_effects.h"
 #include "characters/character_table.h"
 #include "characters/upcalls.h"
 #include "core/random.h"
@@ -20,8 +23,11 @@
 #include "fakes/effects/characters_calls.h"
 #include "fakes/effects/world_modules_calls.h"
 #include "fakes/fake_calls.h"
+#include "platform/clock.h"
 #include "effects/upcalls.h"
 #include "support/mesh_passes.h"
+#include "support/test_files.h"
+#include "support/test_wave.h"
 #include "world/object_lights.h"
 #include "world/terrain_grids.h"
 #include "world/upcalls.h"
@@ -51,9 +57,10 @@ struct Look {
     float groundLight = 0.0f;
     bool answer = false;  // the site's answer, where the site uses it
     std::vector<float> fields;
+    std::vector<int> sounds;  // the slots heard
     bool operator==(const Look& o) const {
         return made == o.made && passes == o.passes && swings == o.swings && lights == o.lights &&
-               groundLight == o.groundLight && answer == o.answer && fields == o.fields;
+               groundLight == o.groundLight && answer == o.answer && fields == o.fields && sounds == o.sounds;
     }
     bool operator!=(const Look& o) const { return !(*this == o); }
 };
@@ -64,8 +71,14 @@ void PrintTo(const Look& l, std::ostream* os) {
     *os << "; passes " << l.passes << ", swings " << l.swings << ", lights " << l.lights << ", ground light "
         << l.groundLight << ", answer " << l.answer << "; fields";
     for (float f : l.fields) *os << " " << f;
+    *os << "; sounds";
+    for (int s : l.sounds) *os << " " << s;
     *os << "}";
 }
+
+// Each step moves the clock past the hunting ground's ambience wait, in whole periods of the clock's
+// flickers (1024 ms) and turns (9000 ms), so every step is asked at the same phase.
+constexpr uint32_t kClockStart = 1000000, kClockStep = 1152000;
 
 constexpr int kTile = 10;  // the monsters stand on it, the ground light is read around it
 
@@ -98,8 +111,14 @@ protected:
         ASSERT_NE(m_pTarget, nullptr);
         m_pTarget->Object.Live = 1;
         GroundLightAround(true);
+        std::vector<int> slots(MAX_SOUND_SLOTS);
+        for (int i = 0; i < MAX_SOUND_SLOTS; ++i) slots[static_cast<size_t>(i)] = i;
+        platform::UseManualClock(kClockStart);
+        ASSERT_TRUE(m_Sounding.Load(test_support::ProcessScratchDir("chain_sites") + "/tone.wav", slots));
     }
     void TearDown() override {
+        m_Sounding.Release();
+        platform::ResetClockHooks();
         SetRandomScript({});
         ClearObjectLights();
         GroundLightAround(true);
@@ -155,6 +174,8 @@ protected:
         fakes::g_SwingPoints.clear();
         ClearObjectLights();
         GroundLightAround(true);
+        m_Sounding.Played();
+        platform::ManualClockAdvance(kClockStep);
         const size_t firstCall = fakes::Calls().size();
         Look look;
         if (site == kSetup || site == kObjectTick || site == kObjectEffects || site == kOverlay) {
@@ -249,6 +270,7 @@ protected:
         look.made.assign(calls.begin() + static_cast<std::ptrdiff_t>(firstCall), calls.end());
         look.passes = meshpass::Passes().size();
         look.swings = fakes::g_SwingPoints.size();
+        look.sounds = m_Sounding.Played();
         SetRandomScript({});
         ClearObjectLights();
         return look;
@@ -286,6 +308,7 @@ protected:
                     both.swings += alone.swings;
                     both.passes += alone.passes;
                     both.lights += alone.lights;
+                    both.sounds.insert(both.sounds.end(), alone.sounds.begin(), alone.sounds.end());
                 }
             }
             EXPECT_EQ(own, r.also ? 2 : 1);
@@ -294,6 +317,9 @@ protected:
                 EXPECT_EQ(atSite.swings, both.swings);
                 EXPECT_EQ(atSite.passes, both.passes);
                 EXPECT_EQ(atSite.lights, both.lights);
+                std::sort(both.sounds.begin(), both.sounds.end());
+                both.sounds.erase(std::unique(both.sounds.begin(), both.sounds.end()), both.sounds.end());
+                EXPECT_EQ(atSite.sounds, both.sounds);
             }
             if (r.nothing) { EXPECT_EQ(atSite, untouched); }
             else { EXPECT_NE(atSite, untouched); }
@@ -301,6 +327,7 @@ protected:
     }
 
     CHARACTER* m_pTarget = nullptr;
+    testwave::SoundingSlots m_Sounding;
 };
 
 TEST_F(ModuleChainSites, WorldObjectSetUp) {
