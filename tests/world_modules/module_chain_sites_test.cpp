@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/sound_effects.h"
@@ -48,7 +49,13 @@ struct Row {
     int roll = 0;                 // what every Random() answers during the step
     const char* also = nullptr;   // a second module that serves the same input
     bool nothing = false;         // the link changes nothing for any input (the row says why)
+    std::vector<int> heard = {};  // the slots the site must sound, where a row gives them
 };
+
+Row Heard(Row r, std::vector<int> slots) {
+    r.heard = std::move(slots);
+    return r;
+}
 
 // What a step left behind, compared whole.
 struct Look {
@@ -321,6 +328,7 @@ protected:
                 both.sounds.erase(std::unique(both.sounds.begin(), both.sounds.end()), both.sounds.end());
                 EXPECT_EQ(atSite.sounds, both.sounds);
             }
+            if (!r.heard.empty()) { EXPECT_EQ(atSite.sounds, r.heard); }
             if (r.nothing) { EXPECT_EQ(atSite, untouched); }
             else { EXPECT_NE(atSite, untouched); }
         }
@@ -359,7 +367,7 @@ TEST_F(ModuleChainSites, WorldObjectTicks) {
         {"CastleSiegeWorld", 30, 42},
         {"HuntingGroundWorld", 31, 3},
         {"ZozAvuz35", 35, 2},
-        {"EdrinWorld", 33, 41},
+        Heard({"EdrinWorld", 33, 41}, {582}),  // every object of the world sounds its ambience
         {"ZozAvuz34", 34, 81},
         {"Zedivez1stWorld", 37, 44},
         {"Zedivez2ndWorld", 38, 44},
@@ -466,6 +474,7 @@ TEST_F(ModuleChainSites, MonsterVisuals) {
         {"GMEmpireGuardian3", 71, 786, 0, 4, 0.0f, 1},
         {"GMEmpireGuardian4", 72, 774},
         {"registry", 57, 758, 0, 3, 1.8f},
+        Heard({"Zedivez3rdWorld", 39, 731, 0, 2}, {718}),  // only heard: the nightmare's idle call
     });
 }
 
@@ -485,6 +494,15 @@ TEST_F(ModuleChainSites, MonsterSkills) {
         {"GMNewTown", 51, 1094},
         {"GMSwampOfQuiet", 56, 746},
         {"registry", 57, 757, 0, 4, 7.5f},
+        // Only heard: an idle call (the script's 0 is the one in fifteen), the fire giant's growl, the tank.
+        Heard({"CGM3rdChangeUp", 41, 701, 0, 2}, {553}),
+        Heard({"EdrinWorld", 33, 710, 0, 2}, {609}),
+        Heard({"HuntingGroundWorld", 31, 691, 0, 2}, {501}),
+        Heard({"HuntingGroundWorld", 31, 692}, {517}),
+        Heard({"Zedivez1stWorld", 37, 716, 0, 2}, {619}),
+        Heard({"Zedivez2ndWorld", 38, 726, 0, 2}, {672}),
+        Heard({"ZozAvuz34", 34, 699, 0, 2}, {558}),
+        Heard({"ZozAvuz34", 34, 709, 0, 4}, {577}),
     });
 }
 
