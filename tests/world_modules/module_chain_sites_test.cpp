@@ -1,15 +1,19 @@
 // Every link of the world passes' module chains driven through its site: for an object, monster or
 // ambient slot that a link serves, what the site gives (fields set, passes drawn, effects made, trail
 // points, lights, the site's answer) is what that link alone gives, and every other link alone gives
-// nothing. Each chain's own list is walked, so a link without a row fails.
+// nothing. Each chain's own list is walked, so a link without a row fails. Every slot holds a tone, so a
+// link that only plays a sound is heard.
 #include <gtest/gtest.h>
 
 #include "world_modules/mesh_pass_fixture.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "assets/sound_effects.h"
 #include "characters/character_table.h"
 #include "characters/upcalls.h"
 #include "core/random.h"
@@ -20,8 +24,11 @@
 #include "fakes/effects/characters_calls.h"
 #include "fakes/effects/world_modules_calls.h"
 #include "fakes/fake_calls.h"
+#include "platform/clock.h"
 #include "effects/upcalls.h"
 #include "support/mesh_passes.h"
+#include "support/test_files.h"
+#include "support/test_wave.h"
 #include "world/object_lights.h"
 #include "world/terrain_grids.h"
 #include "world/upcalls.h"
@@ -42,7 +49,13 @@ struct Row {
     int roll = 0;                 // what every Random() answers during the step
     const char* also = nullptr;   // a second module that serves the same input
     bool nothing = false;         // the link changes nothing for any input (the row says why)
+    std::vector<int> heard = {};  // the slots the site must sound, where a row gives them
 };
+
+Row Heard(Row r, std::vector<int> slots) {
+    r.heard = std::move(slots);
+    return r;
+}
 
 // What a step left behind, compared whole.
 struct Look {
@@ -51,9 +64,10 @@ struct Look {
     float groundLight = 0.0f;
     bool answer = false;  // the site's answer, where the site uses it
     std::vector<float> fields;
+    std::vector<int> sounds;  // the slots heard
     bool operator==(const Look& o) const {
         return made == o.made && passes == o.passes && swings == o.swings && lights == o.lights &&
-               groundLight == o.groundLight && answer == o.answer && fields == o.fields;
+               groundLight == o.groundLight && answer == o.answer && fields == o.fields && sounds == o.sounds;
     }
     bool operator!=(const Look& o) const { return !(*this == o); }
 };
@@ -64,8 +78,14 @@ void PrintTo(const Look& l, std::ostream* os) {
     *os << "; passes " << l.passes << ", swings " << l.swings << ", lights " << l.lights << ", ground light "
         << l.groundLight << ", answer " << l.answer << "; fields";
     for (float f : l.fields) *os << " " << f;
+    *os << "; sounds";
+    for (int s : l.sounds) *os << " " << s;
     *os << "}";
 }
+
+// Each step moves the clock past the hunting ground's ambience wait, in whole periods of the clock's
+// flickers (1024 ms) and turns (9000 ms), so every step is asked at the same phase.
+constexpr uint32_t kClockStart = 1000000, kClockStep = 1152000;
 
 constexpr int kTile = 10;  // the monsters stand on it, the ground light is read around it
 
@@ -98,8 +118,14 @@ protected:
         ASSERT_NE(m_pTarget, nullptr);
         m_pTarget->Object.Live = 1;
         GroundLightAround(true);
+        std::vector<int> slots(MAX_SOUND_SLOTS);
+        for (int i = 0; i < MAX_SOUND_SLOTS; ++i) slots[static_cast<size_t>(i)] = i;
+        platform::UseManualClock(kClockStart);
+        ASSERT_TRUE(m_Sounding.Load(test_support::ProcessScratchDir("chain_sites") + "/tone.wav", slots));
     }
     void TearDown() override {
+        m_Sounding.Release();
+        platform::ResetClockHooks();
         SetRandomScript({});
         ClearObjectLights();
         GroundLightAround(true);
@@ -155,6 +181,8 @@ protected:
         fakes::g_SwingPoints.clear();
         ClearObjectLights();
         GroundLightAround(true);
+        m_Sounding.Played();
+        platform::ManualClockAdvance(kClockStep);
         const size_t firstCall = fakes::Calls().size();
         Look look;
         if (site == kSetup || site == kObjectTick || site == kObjectEffects || site == kOverlay) {
@@ -249,6 +277,7 @@ protected:
         look.made.assign(calls.begin() + static_cast<std::ptrdiff_t>(firstCall), calls.end());
         look.passes = meshpass::Passes().size();
         look.swings = fakes::g_SwingPoints.size();
+        look.sounds = m_Sounding.Played();
         SetRandomScript({});
         ClearObjectLights();
         return look;
@@ -286,6 +315,7 @@ protected:
                     both.swings += alone.swings;
                     both.passes += alone.passes;
                     both.lights += alone.lights;
+                    both.sounds.insert(both.sounds.end(), alone.sounds.begin(), alone.sounds.end());
                 }
             }
             EXPECT_EQ(own, r.also ? 2 : 1);
@@ -294,13 +324,18 @@ protected:
                 EXPECT_EQ(atSite.swings, both.swings);
                 EXPECT_EQ(atSite.passes, both.passes);
                 EXPECT_EQ(atSite.lights, both.lights);
+                std::sort(both.sounds.begin(), both.sounds.end());
+                both.sounds.erase(std::unique(both.sounds.begin(), both.sounds.end()), both.sounds.end());
+                EXPECT_EQ(atSite.sounds, both.sounds);
             }
+            if (!r.heard.empty()) { EXPECT_EQ(atSite.sounds, r.heard); }
             if (r.nothing) { EXPECT_EQ(atSite, untouched); }
             else { EXPECT_NE(atSite, untouched); }
         }
     }
 
     CHARACTER* m_pTarget = nullptr;
+    testwave::SoundingSlots m_Sounding;
 };
 
 TEST_F(ModuleChainSites, WorldObjectSetUp) {
@@ -332,7 +367,7 @@ TEST_F(ModuleChainSites, WorldObjectTicks) {
         {"CastleSiegeWorld", 30, 42},
         {"HuntingGroundWorld", 31, 3},
         {"ZozAvuz35", 35, 2},
-        {"EdrinWorld", 33, 41},
+        Heard({"EdrinWorld", 33, 41}, {582}),  // every object of the world sounds its ambience
         {"ZozAvuz34", 34, 81},
         {"Zedivez1stWorld", 37, 44},
         {"Zedivez2ndWorld", 38, 44},
@@ -439,6 +474,7 @@ TEST_F(ModuleChainSites, MonsterVisuals) {
         {"GMEmpireGuardian3", 71, 786, 0, 4, 0.0f, 1},
         {"GMEmpireGuardian4", 72, 774},
         {"registry", 57, 758, 0, 3, 1.8f},
+        Heard({"Zedivez3rdWorld", 39, 731, 0, 2}, {718}),  // only heard: the nightmare's idle call
     });
 }
 
@@ -458,6 +494,15 @@ TEST_F(ModuleChainSites, MonsterSkills) {
         {"GMNewTown", 51, 1094},
         {"GMSwampOfQuiet", 56, 746},
         {"registry", 57, 757, 0, 4, 7.5f},
+        // Only heard: an idle call (the script's 0 is the one in fifteen), the fire giant's growl, the tank.
+        Heard({"CGM3rdChangeUp", 41, 701, 0, 2}, {553}),
+        Heard({"EdrinWorld", 33, 710, 0, 2}, {609}),
+        Heard({"HuntingGroundWorld", 31, 691, 0, 2}, {501}),
+        Heard({"HuntingGroundWorld", 31, 692}, {517}),
+        Heard({"Zedivez1stWorld", 37, 716, 0, 2}, {619}),
+        Heard({"Zedivez2ndWorld", 38, 726, 0, 2}, {672}),
+        Heard({"ZozAvuz34", 34, 699, 0, 2}, {558}),
+        Heard({"ZozAvuz34", 34, 709, 0, 4}, {577}),
     });
 }
 
