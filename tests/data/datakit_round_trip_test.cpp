@@ -170,7 +170,8 @@ TEST_F(DatakitRoundTrip, GeneratedModelsDumpTheirShape) {
         {"Player/HelmClass201.bmd", "2 meshes, 48 bones, 1 actions"},
         {"Player/GloveMale10.bmd", "2 meshes, 48 bones, 1 actions"},
         {"Item/Sword20.bmd", "1 meshes, 1 bones, 1 actions"},
-        {"Skill/DarkHorse.bmd", "1 meshes, 1 bones, 1 actions"},
+        // The dark horse charges in action 3 and raises its dust from bones up to 38.
+        {"Skill/DarkHorse.bmd", "1 meshes, 39 bones, 7 actions"},
         {"Logo/NewFace07.bmd", "7 meshes, 8 bones, 2 actions"},
         {"Object12/Crow01.bmd", "1 meshes, 1 bones, 1 actions"},
         // The first town's birds fly on wings, not as boxes over the heroes.
