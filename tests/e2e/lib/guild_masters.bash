@@ -34,7 +34,7 @@ board_face() { colour_in "$1" "$BOARD" 34,62,44; }
 # The other master is an enemy: a click on his figure strikes. The search finds the middle of what
 # shows of the figure; points below it are tried until one strikes. The point that struck is clicked
 # again while it strikes: the two stand still side by side, and a goal's sparkles over the other pull the
-# search's middle off his figure, onto the ground, where a click walks the hero away. Strikes until the
+# search's middle off his figure, onto the ground, where a plain click would walk the hero away. Strikes until the
 # dev server has logged more than $2 lines matching $1; after each blow the command $3, when given, runs
 # (the pointer stays where the blow left it: a move away turns the hero).
 STRIKE_OFFSETS=("0 25" "-8 35" "0 15" "8 30" "0 45" "-5 5")
@@ -53,7 +53,10 @@ strike_master_until() {
             read -r DX DY <<<"${STRIKE_OFFSETS[$STRIKE_AT]}"
             sx=$((PX + DX)) sy=$((PY + DY))
         fi
+        # Shift held: a click that meets the ground, the figure having moved, walks the hero nowhere.
+        xdotool keydown shift
         click_at "$sx" "$sy"
+        xdotool keyup shift
         client_worked 80
         [ -z "${3:-}" ] || eval "$3"
         n=$(dev_count "^# guild: $MASTER scores for Oakhold")
