@@ -60,13 +60,22 @@ choose_basic_skill() {
     press 596 401
     wait_dev_more "^# helper: $NAME saves its settings\$" "$saves"
     xdotool mousemove --window "$WID" 300 300
-    xdotool key Escape
-    shot_until "closed_$1" '[ "$(region_change "entered_$PHASE" "closed_$PHASE" 200x400+580+60)" -lt 5000 ]' 10 ||
+    escape_until "closed_$1" '[ "$(region_change "entered_$PHASE" "closed_$PHASE" 200x400+580+60)" -lt 5000 ]' ||
         { keep_logs; fail "Esc left the helper settings window open"; }
     # The same Esc opened the game menu in the middle of the view; a second one closes it.
-    xdotool key Escape
-    shot_until "clear_$1" '[ "$(panel_in "clear_$PHASE")" -lt 2000 ]' 10 ||
-        { keep_logs; fail "the game menu stayed open"; }
+    escape_until "clear_$1" '[ "$(panel_in "clear_$PHASE")" -lt 2000 ]' || { keep_logs; fail "the game menu stayed open"; }
+}
+# Esc held while the client works, so a client drawing a few frames a second sees it down in one, until
+# the picture $1 passes the check $2; pressed again only while it does not (three times at most).
+escape_until() {
+    local _
+    for _ in 1 2 3; do
+        xdotool keydown Escape
+        client_worked $((CLOCK_TICKS / 10))
+        xdotool keyup Escape
+        shot_until "$1" "$2" 10 && return 0
+    done
+    return 1
 }
 
 # The blade in the bag: no skill to choose, and Home brings the refusal box over the middle of the view.
