@@ -3,7 +3,8 @@
 // and the right ends at 8, the wolf mount flashes off its bones up to 44 until frame 5.2 of its run, the
 // fortress's spark pillar re-arms past 7 and sparks from its bone 9, Vavozuv bursts past frame 6.6 of his
 // action 8, the dark horse's charge (action 3) bursts stones from frame 8 to 9.5 and its dust leaves bones
-// up to 38.
+// up to 38, and the summons' gate plays its first action through into its second, where it glows from
+// its bone 8.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Models, SamplePlayedModels,
                                            PlayedCase{"Skill/fenril_gold.bmd", 2, 5, 45},
                                            PlayedCase{"Object70/Object116.bmd", 0, 7, 10},
                                            PlayedCase{"Monster/Monster151.bmd", 8, 7, 1},
-                                           PlayedCase{"Skill/DarkHorse.bmd", 3, 9, 39}));
+                                           PlayedCase{"Skill/DarkHorse.bmd", 3, 9, 39},
+                                           PlayedCase{"Skill/HellGate.bmd", 1, 0, 9}));
 
 }  // namespace

@@ -62,8 +62,9 @@ bool WritePicture(const BuildContext& ctx, const std::string& gameName) {
 // The models whose effects act at a frame of their animation (the summoned thrower's knives and marks,
 // the monk's punches, the wolf mount's flashes off its bones as it walks and runs, the fortress's spark
 // pillar, object slot 115, which sparks from its bone 9 as each cycle starts and is re-armed past frame
-// 7, the dark horse's charge, whose stones burst past its 8th frame) play their actions through that many
-// keys, on that many bones when given (0: the boxes' own); the rest stand on one key of one action. The
+// 7, the dark horse's charge, whose stones burst past its 8th frame, the summons' gate, which opens once
+// its first action has played and then glows from its bone 8) play their actions through that many keys,
+// on that many bones when given (0: the boxes' own); the rest stand on one key of one action. The
 // blossom's shine and petals start at its bones 1 and 2.
 struct PlayedModel {
     const char* stem;
@@ -79,7 +80,8 @@ PlayedModel PlayedModelOf(const std::string& stem) {
                                           {"fenril_blue", 6, 8, 45},
                                           {"fenril_gold", 6, 8, 45},
                                           {"skura_iteam_event", 1, 1, 3},
-                                          {"darkhorse", 7, 12, 39}};
+                                          {"darkhorse", 7, 12, 39},
+                                          {"hellgate", 2, 3, 9}};
     for (const PlayedModel& played : kPlayed)
         if (Lower(stem) == played.stem) return played;
     return {nullptr, 1, 1, 0};
