@@ -376,6 +376,20 @@ TEST(SampleCreatures, TheFigureRingsDancesRunPastTheirLastThrow) {
     skeleton.Release();
 }
 
+// The temple's event NPC sparkles from its bone 22 while its wave (action 1) passes frame 7.3: its stand
+// ends, so that it picks its next idle action, and the wave runs past that frame.
+TEST(SampleCreatures, TheTempleEventNpcWavesPastItsSparkle) {
+    BmdModel npc;
+    ASSERT_TRUE(LoadModel("Npc/mirazu.bmd", npc));
+    ASSERT_GE(npc.ActionCount, 2);
+    EXPECT_GT(npc.Actions[0].KeyCount, 1);
+    EXPECT_GT(npc.Actions[1].KeyCount, 8);
+    ASSERT_GT(npc.BoneCount, 22);
+    EXPECT_FALSE(npc.Bones[22].Dummy);
+    EXPECT_GT(Travel(npc, 4, 1), 0.5f) << "the arm waves";
+    npc.Release();
+}
+
 // The dark lord's charge on its horse (action 87, at 0.3 a tick) lasts while the horse (at 0.34) passes
 // frame 9.5 of its own: the rider's action holds the horse's.
 TEST(SampleCreatures, TheRidersChargeOutlastsTheHorsesBursts) {

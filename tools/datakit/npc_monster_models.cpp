@@ -23,6 +23,9 @@ namespace {
 constexpr int kMonsterActions = 11;
 // The NPC figures' two idle actions: a stand and a wave of the arm.
 const std::vector<int> kNpcKinds = {0, 2};
+// The temple's event NPC (type 385) sparkles from its bone 22 while its wave passes frame 7.3.
+const char* const kTempleNpcStem = "mirazu";
+constexpr int kTempleNpcBones = 23, kTempleNpcKeys = 10;
 // The look whose body the snowman monster's model takes.
 constexpr int kSnowmanLook = 1;
 
@@ -154,13 +157,14 @@ std::vector<ModelFile> Files() {
     const char* plain[] = {"Breeder", "kalnpc", "npcpharmercy1", "npcpharmercy2", "box", "Model_Npc_Catapult_Att",
                            "Model_Npc_Catapult_Def", "NpcSenatus", "NpcGateSwitch", "NpcCrown", "NpcCheckFloor",
                            "NpcClerk", "NpcBarrier", "npc_mulyak", "to3gate", "Elvra", "os", "je", "Wedding", "devin",
-                           "cry2doorhead", "mirazu", "allied", "illusion", "songsom", "songko", "songk2", "silvia",
+                           "cry2doorhead", "allied", "illusion", "songsom", "songko", "songk2", "silvia",
                            "rhea", "marce", "goblinmaster", "seedgoblin", "snowman", "npcsanta", "titus",
                            "gambler_moss", "Lorgant", "DoppelgangerBox", "duprian", "barnert",
                            "UnitedMarketPlace_christine", "UnitedMarkedPlace_raul", "UnitedMarkedPlace_julia",
                            "tersia", "bena", "NPC_437", "NPC_425", "NPC_032"};
     for (const char* s : plain) out.push_back({"Npc\\", std::string(s) + ".bmd", "npc.jpg"});
     out.push_back({"Npc\\", "BloodCastle01.bmd", "npc.jpg"});
+    out.push_back({"Npc\\", std::string(kTempleNpcStem) + ".bmd", "npc.jpg", 0, true});
     out.push_back({"Npc\\", "WereQuarrel.bmd", "monster.jpg"});  // its textures come from Monster
     // Each Santa slot numbers the texture of mesh 0 before opening it.
     out.push_back({"Npc\\", "xmassanta.bmd", "xmassanta.jpg"});
@@ -216,7 +220,9 @@ bool BuildNpcMonsterModels(const BuildContext& ctx) {
             if (f.Look == kSiegeGuardStoneLook)
                 ok &= WriteContainerPicture(ctx, "Data\\Object31\\" + f.Texture, kSkinSize, kSkinSize, Skin(b.rgb));
         } else if (f.Figure) {
-            m = FigureModel(stem, kNpcKinds, f.Texture);
+            const bool temple = stem == kTempleNpcStem;
+            m = FigureModel(stem, kNpcKinds, f.Texture, 1.0f, BodyPlan::HUMANOID, temple ? kTempleNpcBones : 0,
+                            temple ? kTempleNpcKeys : 0);
         } else {
             m = MakeStillBoxModel(stem, centre, half, f.Texture);
             if (stem == "to3gate") AddStillAction(m, kGestureKeys);
