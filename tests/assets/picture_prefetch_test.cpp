@@ -256,7 +256,7 @@ TEST_F(PicturePrefetch, ModelsParsedAheadLoadAsTheFileDoesAndFailuresAreReported
     fixtures::WriteBytes(dir_ + "/Data/Plain.bmd", WriteModelFile(source, 10));
     fixtures::WriteBytes(dir_ + "/Data/SFarmor1.bmd", WriteModelFile(source, 12, true));
     std::vector<uint8_t> bad = WriteModelFile(source, 12);
-    bad[4] = 0xFF;  // a stated length beyond the file
+    bad[4] = bad[5] = 0xFF;  // a stated length beyond the file
     fixtures::WriteBytes(dir_ + "/Data/Bad.bmd", bad);
     test_support::WorkingFolder here;
     ASSERT_TRUE(here.Enter(dir_));
