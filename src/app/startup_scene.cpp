@@ -16,9 +16,12 @@
 #include "core/scene_state.h"
 #include "assets/asset_loads.h"
 #include "assets/basic_data.h"
+#include "assets/item_models.h"
 #include "assets/picture_prefetch.h"
 #include "assets/player_item_textures.h"
+#include "assets/player_models.h"
 #include "assets/scene_textures.h"
+#include "assets/skill_models.h"
 #include "assets/texture_registry.h"
 #include "platform/gl_api.h"
 #include "platform/gl_context.h"
@@ -72,11 +75,19 @@ void PrefetchStartupPictures() {
     for (int v5 = 0; v5 < 2; ++v5)
         for (int i = 0; i < kBackgroundTiles; ++i) paths.Add(BackgroundTileName(v5 != 0, i).c_str());
     VisitStartupTextures(paths);
-    VisitPlayerTextures(paths);
-    VisitItemTextures(paths);
-    VisitInterfaceTextures(paths);
-    VisitLoginTextures(paths);
     StartPicturePrefetch(std::move(paths.Paths));
+    // The player, item and skill models, which the loads reach next, are parsed by the same workers.
+    ModelList models;
+    VisitPlayerModels(models);
+    VisitItemModels(models);
+    VisitSkillModels(models);
+    AddModelPrefetch(std::move(models.Files));
+    PictureList later;
+    VisitPlayerTextures(later);
+    VisitItemTextures(later);
+    VisitInterfaceTextures(later);
+    VisitLoginTextures(later);
+    AddPicturePrefetch(std::move(later.Paths));
 }
 
 void LoadStartupScene(void* dc) {

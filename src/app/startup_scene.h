@@ -2,7 +2,8 @@
 #pragma once
 
 // Loads what the client needs and hands over to the login scene (scene state 2).
-// Starts decoding the pictures of the start-up and the login scene on worker threads, for their loads to take.
+// Starts decoding the pictures of the start-up and the login scene, and parsing the start-up's models, on
+// worker threads, for their loads to take.
 void PrefetchStartupPictures();
 void LoadStartupScene(void* dc);
 // Draws the loading screen once and hands over to the game scene (scene state 5).

@@ -188,12 +188,27 @@ bool BmdModel::LoadFromMemory(const char* fileName, const uint8_t* data, size_t 
     Release();
     Loaded = 0;
     const char* name = fileName ? fileName : "";
-    auto corrupted = [&]() {
-        Release();
-        Loaded = 0;
-        g_ErrorReport.Write("%s - File corrupted.\r\n", name);
-        return false;
-    };
+    switch (Parse(name, data, size)) {
+        case ModelParse::Read: return true;
+        case ModelParse::Corrupted:
+            Release();
+            Loaded = 0;
+            g_ErrorReport.Write("%s - File corrupted.\r\n", name);
+            return false;
+        case ModelParse::NotDecrypted: {
+            char text[256];
+            std::snprintf(text, sizeof(text), "%s file bmd not decrypted.", name);
+            platform::ShowMessageBox(text, nullptr, platform::MB_OK);
+            platform::SendMessage(platform::MSG_DESTROY, platform::DESTROY_AFTER_FAILURE, 0);
+            return false;
+        }
+    }
+    return false;
+}
+
+ModelParse BmdModel::Parse(const char* fileName, const uint8_t* data, size_t size) {
+    const char* name = fileName ? fileName : "";
+    const auto corrupted = [] { return ModelParse::Corrupted; };
     if (!data || size < 4) return corrupted();
     Version = data[3];
 
@@ -215,11 +230,7 @@ bool BmdModel::LoadFromMemory(const char* fileName, const uint8_t* data, size_t 
         body = decoded.data();
         bodySize = decoded.size();
     } else if (Version == VERSION_UNREADABLE) {
-        char text[256];
-        std::snprintf(text, sizeof(text), "%s file bmd not decrypted.", name);
-        platform::ShowMessageBox(text, nullptr, platform::MB_OK);
-        platform::SendMessage(platform::MSG_DESTROY, platform::DESTROY_AFTER_FAILURE, 0);
-        return false;
+        return ModelParse::NotDecrypted;
     }
 
     PacketReader r(body, bodySize);
@@ -396,5 +407,37 @@ bool BmdModel::LoadFromMemory(const char* fileName, const uint8_t* data, size_t 
 
     FinishLoad();
     Loaded = 1;
-    return true;
+    return ModelParse::Read;
+}
+
+void BmdModel::TakeParsed(BmdModel& from) {
+    Release();
+    std::memcpy(Name, from.Name, sizeof Name);
+    Version = from.Version;
+    BoneCount = from.BoneCount;
+    MeshCount = from.MeshCount;
+    ActionCount = from.ActionCount;
+    Meshes = from.Meshes;
+    Bones = from.Bones;
+    Actions = from.Actions;
+    TextureNames = from.TextureNames;
+    TextureIds = from.TextureIds;
+    KeyTable = from.KeyTable;
+    KeyVectors = from.KeyVectors;
+    KeyQuaternions = from.KeyQuaternions;
+    KeySteps = from.KeySteps;
+    ScrollMesh = from.ScrollMesh;
+    HeadBone = from.HeadBone;
+    Loaded = from.Loaded;
+    from.Meshes = nullptr;
+    from.Bones = nullptr;
+    from.Actions = nullptr;
+    from.TextureNames = nullptr;
+    from.TextureIds = nullptr;
+    from.KeyTable = nullptr;
+    from.KeyVectors = nullptr;
+    from.KeyQuaternions = nullptr;
+    from.KeySteps = nullptr;
+    from.MeshCount = from.BoneCount = from.ActionCount = 0;
+    from.Loaded = 0;
 }

@@ -111,6 +111,9 @@ struct BmdBone {
     BmdBoneKeys* Keys;  // one per action, in the model's KeyTable
 };
 
+// How a model file's bytes parsed: read, or the failure its loader reports.
+enum class ModelParse { Read, Corrupted, NotDecrypted };
+
 class BmdModel {
 public:
     BmdModel();
@@ -123,6 +126,11 @@ public:
     // Loads from bytes already read; fileName decides the armour key. False (record empty,
     // "%s - File corrupted." logged) when the body is shorter than its counts or out of limits.
     bool LoadFromMemory(const char* fileName, const uint8_t* data, size_t size);
+    // Parses the bytes into a record that holds nothing yet; reports nothing and touches nothing outside
+    // the record, so a worker thread may run it. A failure leaves what was read for the record's release.
+    ModelParse Parse(const char* fileName, const uint8_t* data, size_t size);
+    // Releases this record and takes over what Parse wrote into from, which is left empty.
+    void TakeParsed(BmdModel& from);
     void Release();
     void FinishLoad();
     // Works out the key quaternions of every bone for the action once; the loader leaves them to

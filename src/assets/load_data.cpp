@@ -8,6 +8,7 @@
 #include <strings.h>
 
 #include "assets/bmd_model.h"
+#include "assets/picture_prefetch.h"
 #include "core/fatal_error.h"
 #include "assets/texture_registry.h"
 #include "platform/gl_api.h"
@@ -30,7 +31,8 @@ void CLoadData::OpenModel(int slot, const char* folder, const char* stem, int nu
     char fileName[64];
     MakeModelFileName(fileName, sizeof(fileName), stem, number);
     model->ModelNumber = slot;
-    if (model->Open(folder, fileName, true)) return;
+    const std::string path = std::string(folder ? folder : "") + fileName;
+    if (TakeModel(path.c_str(), *model) || model->Open(folder, fileName, true)) return;
     // Only the core bodies are worth telling the player about; other missing models stay silent.
     if (std::strcmp(stem, "Monster") == 0 || std::strcmp(stem, "Player") == 0 || std::strcmp(stem, "PlayerTest") == 0 ||
         std::strcmp(stem, "Angel") == 0) {

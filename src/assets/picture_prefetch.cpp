@@ -1,4 +1,4 @@
-// Start-up pictures read and decoded on worker threads ahead of their texture loads.
+// Start-up pictures and models read and decoded on worker threads ahead of their loads.
 #include "assets/picture_prefetch.h"
 
 #include <strings.h>
@@ -8,8 +8,10 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "assets/bmd_model.h"
 #include "assets/load_data.h"
 #include "assets/texture_registry.h"
+#include "platform/paths.h"
 #include "platform/worker_thread.h"
 
 namespace {
@@ -18,11 +20,17 @@ constexpr int kWorkers = 2;
 
 enum class State { Waiting, Decoding, Decoded, Failed, Gone };
 
+enum class Kind { Jpg, Tga, Model };
+
+// A picture, or a model file. A worker makes and parses a model; only the game thread frees one (a
+// release forgets the skinning's held positions, which only that thread touches).
 struct Picture {
     std::string Path;
-    bool Tga = false;
+    Kind Of = Kind::Jpg;
     State Now = State::Waiting;
     DecodedPicture Pixels;
+    size_t NameAt = 0;  // a model's file name within Path, which decides its key
+    std::unique_ptr<BmdModel> Model;
 };
 
 struct Prefetch {
@@ -43,9 +51,53 @@ struct Prefetch {
             const bool tga = strcasecmp(ext.c_str(), "tga") == 0;
             if ((!tga && strcasecmp(ext.c_str(), "jpg") != 0) || ByPath.count(path)) continue;
             ByPath.emplace(path, Pictures.size());
-            Pictures.push_back(Picture{std::move(path), tga, State::Waiting, {}});
+            Pictures.push_back(Picture{std::move(path), tga ? Kind::Tga : Kind::Jpg, State::Waiting, {}, 0, {}});
         }
         return Pictures.size() - had;
+    }
+
+    // The same for model files, each with where its name starts.
+    size_t ListModels(std::vector<ModelFile>& files) {
+        const size_t had = Pictures.size();
+        for (ModelFile& file : files) {
+            if (file.NameAt > file.Path.size() || ByPath.count(file.Path)) continue;
+            ByPath.emplace(file.Path, Pictures.size());
+            Pictures.push_back(Picture{std::move(file.Path), Kind::Model, State::Waiting, {}, file.NameAt, {}});
+        }
+        return Pictures.size() - had;
+    }
+
+    // Lists the items and starts the workers not running for them. The caller reads the first itself
+    // while the workers take the next ones: a lone entry starts no thread.
+    template <class Item>
+    void Add(std::vector<Item>& items, size_t (Prefetch::*list)(std::vector<Item>&)) {
+        if (items.empty()) return;
+        bool start[kWorkers] = {};
+        {
+            std::lock_guard<std::mutex> hold(Lock);
+            const size_t added = (this->*list)(items);
+            for (size_t i = 0; i < static_cast<size_t>(kWorkers) && i + 1 < added; ++i) {
+                start[i] = !Working[i];
+                Working[i] = true;
+            }
+        }
+        for (int i = 0; i < kWorkers; ++i) {
+            if (!start[i]) continue;
+            Workers[i].Stop();  // a body that returned is joined before the thread starts again
+            Workers[i].Start([this, i] { Work(i); });
+        }
+    }
+
+    // The entry of path when it is of this kind: waits while a worker has it in hand, and marks it taken
+    // (a waiting one is read by the caller, quicker than waiting its turn); null when not listed.
+    Picture* Take(std::unique_lock<std::mutex>& hold, const char* path, Kind of, State& was) {
+        auto it = ByPath.find(path);
+        if (it == ByPath.end() || Pictures[it->second].Of != of) return nullptr;
+        Picture& pic = Pictures[it->second];
+        Done.wait(hold, [&pic] { return pic.Now != State::Decoding; });
+        was = pic.Now;
+        pic.Now = State::Gone;
+        return &pic;
     }
 
     // Takes the next waiting picture, decodes it and files the result, until none is left. A worker
@@ -54,7 +106,8 @@ struct Prefetch {
         for (;;) {
             size_t at;
             std::string path;
-            bool tga;
+            Kind of;
+            size_t nameAt;
             {
                 std::lock_guard<std::mutex> hold(Lock);
                 while (Next < Pictures.size() && Pictures[Next].Now != State::Waiting) ++Next;
@@ -65,14 +118,25 @@ struct Prefetch {
                 at = Next++;
                 Pictures[at].Now = State::Decoding;
                 path = Pictures[at].Path;
-                tga = Pictures[at].Tga;
+                of = Pictures[at].Of;
+                nameAt = Pictures[at].NameAt;
             }
-            // Only this worker touches the picture while it is decoding.
+            // Only this worker touches the entry while it is decoding.
             DecodedPicture pic;
-            const bool ok = ReadPictureContainer(path.c_str(), tga, pic);
+            std::unique_ptr<BmdModel> model;
+            bool ok;
+            if (of == Kind::Model) {
+                std::vector<uint8_t> bytes;
+                model = std::make_unique<BmdModel>();
+                ok = platform::ReadFileBytes(path.c_str(), bytes) &&
+                     model->Parse(path.c_str() + nameAt, bytes.data(), bytes.size()) == ModelParse::Read;
+            } else {
+                ok = ReadPictureContainer(path.c_str(), of == Kind::Tga, pic);
+            }
             {
                 std::lock_guard<std::mutex> hold(Lock);
                 Pictures[at].Pixels = std::move(pic);
+                Pictures[at].Model = std::move(model);
                 Pictures[at].Now = ok ? State::Decoded : State::Failed;
             }
             Done.notify_all();
@@ -97,44 +161,40 @@ void StartPicturePrefetch(std::vector<std::string> paths) {
     AddPicturePrefetch(std::move(paths));
 }
 
-void AddPicturePrefetch(std::vector<std::string> paths) {
-    if (paths.empty()) return;
+void AddPicturePrefetch(std::vector<std::string> paths) { Shared().Add(paths, &Prefetch::List); }
+
+void AddModelPrefetch(std::vector<ModelFile> files) { Shared().Add(files, &Prefetch::ListModels); }
+
+bool TakeModel(const char* path, BmdModel& into) {
     Prefetch& p = Shared();
-    bool start[kWorkers] = {};
+    std::unique_ptr<BmdModel> parsed;
     {
-        std::lock_guard<std::mutex> hold(p.Lock);
-        // The caller reads the first of its pictures itself while the workers take the next ones: a
-        // lone picture starts no thread.
-        const size_t added = p.List(paths);
-        for (size_t i = 0; i < static_cast<size_t>(kWorkers) && i + 1 < added; ++i) {
-            start[i] = !p.Working[i];
-            p.Working[i] = true;
-        }
+        std::unique_lock<std::mutex> hold(p.Lock);
+        State was = State::Gone;
+        Picture* entry = p.Take(hold, path, Kind::Model, was);
+        if (!entry) return false;
+        parsed = std::move(entry->Model);
+        if (was != State::Decoded) parsed.reset();
     }
-    for (int i = 0; i < kWorkers; ++i) {
-        if (!start[i]) continue;
-        p.Workers[i].Stop();  // a body that returned is joined before the thread starts again
-        p.Workers[i].Start([&p, i] { p.Work(i); });
-    }
+    // A failure is not handed over: the caller reads the file again and reports it where the load stands.
+    if (!parsed) return false;
+    into.TakeParsed(*parsed);
+    return true;
 }
 
 bool ReadPicture(const char* path, bool tga, DecodedPicture& out) {
     Prefetch& p = Shared();
     {
         std::unique_lock<std::mutex> hold(p.Lock);
-        auto it = p.ByPath.find(path);
-        if (it != p.ByPath.end() && p.Pictures[it->second].Tga == tga) {
-            Picture& pic = p.Pictures[it->second];
-            p.Done.wait(hold, [&pic] { return pic.Now != State::Decoding; });
-            const State was = pic.Now;
-            pic.Now = State::Gone;
+        State was = State::Gone;
+        if (Picture* pic = p.Take(hold, path, tga ? Kind::Tga : Kind::Jpg, was)) {
             if (was == State::Decoded) {
-                out = std::move(pic.Pixels);
-                pic.Pixels = DecodedPicture();
+                out = std::move(pic->Pixels);
+                pic->Pixels = DecodedPicture();
                 return true;
             }
             if (was == State::Failed) return false;
-            // Waiting: the caller is quicker reading it itself than waiting its turn; Gone: taken before.
+            // Waiting: read here; Gone: taken before.
         }
     }
     return ReadPictureContainer(path, tga, out);
@@ -161,6 +221,15 @@ void PictureList::Texture(int slot, const char* folder, int, int) { CLoadData::L
 void PictureList::Bitmap(uint32_t id, const char* file, int, int, bool) {
     std::string path = BitmapPath(file);
     if (!PictureLoadedAs(id, path)) Paths.push_back(std::move(path));
+}
+
+void ModelList::Model(int, const char* folder, const char* stem, int number) {
+    if (!stem) return;
+    char fileName[64];
+    CLoadData::MakeModelFileName(fileName, sizeof(fileName), stem, number);
+    std::string path = folder ? folder : "";
+    const size_t nameAt = path.size();
+    Files.push_back(ModelFile{path + fileName, nameAt});
 }
 
 void PrefetchVisitedPictures(void (*visit)(AssetLoadVisitor&)) {

@@ -1,5 +1,5 @@
-// Pictures read and decoded ahead on worker threads, while the main thread does other work (the window
-// and its context), for the texture loads that follow to take instead of reading them again.
+// Pictures and models read and decoded ahead on worker threads, while the main thread does other work
+// (the window and its context), for the loads that follow to take instead of reading them again.
 #pragma once
 #include <strings.h>
 
@@ -9,6 +9,8 @@
 #include "assets/asset_loads.h"
 #include "assets/image_containers.h"
 #include "assets/texture_registry.h"
+
+class BmdModel;
 
 // Starts reading and decoding the pictures (paths as the texture registry gets them, "Data\Interface\a.jpg")
 // in their order on worker threads; a prefetch already running is dropped first.
@@ -22,6 +24,21 @@ void AddPicturePrefetch(std::vector<std::string> paths);
 // decoded it or have it in hand, else read here (a path not listed, already taken, or not reached yet:
 // no worker reads it after that).
 bool ReadPicture(const char* path, bool tga, DecodedPicture& out);
+
+// A model file as its loader opens it: the path, and where the file's name starts in it (the name
+// decides the decoding key).
+struct ModelFile {
+    std::string Path;
+    size_t NameAt;
+};
+
+// Adds model files behind the pictures, read and parsed by the same workers.
+void AddModelPrefetch(std::vector<ModelFile> files);
+
+// Has into take the model of path as the workers parsed it (into released first). False, into untouched,
+// when it is not listed, was taken before, is not reached yet, or failed: the caller loads it itself, and
+// so reports a failure just where the load stands.
+bool TakeModel(const char* path, BmdModel& into);
 
 // Waits for the workers and frees the pictures nobody took.
 void StopPicturePrefetch();
@@ -52,6 +69,16 @@ public:
     // A picture by its file under "Data\".
     void Add(const char* file) { Paths.push_back(BitmapPath(file)); }
     std::vector<std::string> Paths;
+};
+
+// The model files that visited load tables open, in their order.
+class ModelList : public AssetLoadVisitor {
+public:
+    void Model(int slot, const char* folder, const char* stem, int number) override;
+    void Texture(int, const char*, int, int) override {}
+    void Bitmap(uint32_t, const char*, int, int, bool) override {}
+    void Sound(int, const char*, int, bool) override {}
+    std::vector<ModelFile> Files;
 };
 
 // While the start-up's read-ahead runs (from StartPicturePrefetch to StopPicturePrefetch), has the

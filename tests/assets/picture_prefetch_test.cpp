@@ -1,4 +1,4 @@
-// Pictures decoded ahead on the workers: what a load takes is what it would have read, once.
+// Pictures and models decoded ahead on the workers: what a load takes is what it would have read, once.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -13,8 +13,10 @@
 #include "assets/bmd_model.h"
 #include "assets/image_containers.h"
 #include "assets/load_data.h"
+#include "assets/model_writer.h"
 #include "assets/picture_prefetch.h"
 #include "assets/texture_registry.h"
+#include "core/error_report.h"
 #include "core/render_state.h"
 #include "platform/paths.h"
 #include "support/counted_pictures.h"
@@ -211,6 +213,96 @@ TEST_F(PicturePrefetch, AModelsMeshPicturesAreReadAheadOnlyWhileTheStartupReadAh
         model.Release();
         StopPicturePrefetch();
     }
+}
+
+// What a load leaves in a model record, field by field.
+std::string RecordOf(const BmdModel& m) {
+    std::string out;
+    auto put = [&out](const void* p, size_t n) { out.append(static_cast<const char*>(p), n); };
+    put(m.Name, sizeof m.Name);
+    for (const int v : {int(m.Version), int(m.MeshCount), int(m.BoneCount), int(m.ActionCount), int(m.ScrollMesh),
+                        int(m.HeadBone), int(m.Loaded)})
+        put(&v, sizeof v);
+    for (int i = 0; i < m.MeshCount; ++i) {
+        const BmdMesh& mesh = m.Meshes[i];
+        for (const int v : {int(mesh.TextureSlot), int(mesh.VertexCount), int(mesh.NormalCount),
+                            int(mesh.TexCoordCount), int(mesh.TriangleCount), int(mesh.Flags != nullptr)})
+            put(&v, sizeof v);
+        for (int k = 0; k < mesh.VertexCount; ++k) put(&mesh.Vertices[k].Node, 2), put(mesh.Vertices[k].Position, 12);
+        for (int k = 0; k < mesh.NormalCount; ++k) put(mesh.Normals[k].Normal, 12), put(&mesh.Normals[k].BindVertex, 4);
+        for (int k = 0; k < mesh.TexCoordCount; ++k) put(&mesh.TexCoords[k].U, 4), put(&mesh.TexCoords[k].V, 4);
+        for (int k = 0; k < mesh.TriangleCount; ++k)
+            put(mesh.Triangles[k].VertexIndex, 8), put(mesh.Triangles[k].EdgeTriangleIndex, 6);
+        put(m.TextureNames[i], 32);
+    }
+    for (int a = 0; a < m.ActionCount; ++a) put(&m.Actions[a].KeyCount, 2), put(&m.Actions[a].LockPositions, 1);
+    for (int b = 0; b < m.BoneCount; ++b) {
+        const BmdBone& bone = m.Bones[b];
+        put(&bone.Parent, 2), put(&bone.Dummy, 1);
+        for (int a = 0; bone.Keys && a < m.ActionCount; ++a)
+            for (int k = 0; k < m.Actions[a].KeyCount; ++k)
+                put(bone.Keys[a].Positions[k], 12), put(bone.Keys[a].Rotations[k], 12);
+    }
+    return out;
+}
+
+// The start-up's models parsed ahead: each load leaves the record a load of the file leaves, in the same
+// slots; a damaged or missing file is read again where its load stands, so the log says the same, in the
+// same order; the armour skeleton takes its own key by its name.
+TEST_F(PicturePrefetch, ModelsParsedAheadLoadAsTheFileDoesAndFailuresAreReportedWhereTheLoadStands) {
+    ASSERT_EQ(mkdir((dir_ + "/Data").c_str(), 0755), 0);
+    const ModelSource source = fixtures::MakeTestModel();
+    fixtures::WriteBytes(dir_ + "/Data/Good.bmd", WriteModelFile(source, 12));
+    fixtures::WriteBytes(dir_ + "/Data/Plain.bmd", WriteModelFile(source, 10));
+    fixtures::WriteBytes(dir_ + "/Data/SFarmor1.bmd", WriteModelFile(source, 12, true));
+    std::vector<uint8_t> bad = WriteModelFile(source, 12);
+    bad[4] = bad[5] = 0xFF;  // a stated length beyond the file
+    fixtures::WriteBytes(dir_ + "/Data/Bad.bmd", bad);
+    test_support::WorkingFolder here;
+    ASSERT_TRUE(here.Enter(dir_));
+    // In load order; Good a second time, into another slot, is read there.
+    const char* stems[] = {"Good", "Bad", "Missing", "SFarmor1", "Plain", "Good"};
+    constexpr int kFirstSlot = MAX_MODELS - 8;
+    std::vector<std::string> records[2];
+    std::string logs[2];
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round ? "parsed ahead" : "read in place");
+        OpenedFiles opened;
+        platform::SetFileReadObserver(&OpenedFiles::Record, &opened);
+        if (round) {
+            ModelList models;
+            for (const char* stem : stems) models.Model(0, "Data\\", stem, -1);
+            StartPicturePrefetch({});
+            AddModelPrefetch(std::move(models.Files));
+            // The workers open the four files there are (once each) before any load runs.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (opened.Count() < 4u && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            ASSERT_EQ(opened.Count(), 4u);
+        }
+        const std::string log = dir_ + "/log" + std::to_string(round);
+        g_ErrorReport.Create(log.c_str());
+        for (int i = 0; i < 6; ++i) g_LoadData.OpenModel(kFirstSlot + i, "Data\\", stems[i], -1);
+        g_ErrorReport.Destroy();
+        platform::SetFileReadObserver(nullptr);
+        const std::vector<uint8_t> text = fixtures::ReadBytes(log);
+        logs[round].assign(text.begin(), text.end());
+        for (int i = 0; i < 6; ++i) {
+            records[round].push_back(RecordOf(g_ModelTable[kFirstSlot + i]));
+            g_ModelTable[kFirstSlot + i].Release();
+        }
+        // Parsed ahead, the main thread opened only the damaged file and the repeated one again.
+        if (round) {
+            EXPECT_EQ(opened.OnMain, 2);
+            StopPicturePrefetch();
+        }
+    }
+    EXPECT_NE(logs[0].find("Bad.bmd - File corrupted.\r\n"), std::string::npos) << logs[0];
+    EXPECT_EQ(logs[1], logs[0]);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(records[1][i], records[0][i]) << stems[i];
+    // The skeleton decoded with the armour key is the model the other key wrote as Good.
+    EXPECT_EQ(records[1][3], records[1][0]);
+    EXPECT_EQ(records[1][0].substr(0, 9), std::string("TestModel"));
 }
 
 }  // namespace
