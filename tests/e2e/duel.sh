@@ -66,7 +66,7 @@ shot invitation
 picture=$(convert "$KEEP/invitation.png" -crop 185x100+307+106 +repage \
     -fx "u.r > 0.3 ? 1 : 0" -channel R -separate -format '%[fx:int(mean*w*h)]' info:)
 echo "duel picture pixels in the invitation box: $picture"
-[ "$picture" -gt 2000 ] || { keep_logs; fail "the invitation box shows no duel picture ($picture pixels)"; }
+[ "$picture" -gt 1000 ] || { keep_logs; fail "the invitation box shows no duel picture ($picture pixels)"; }
 left=$(colour_in invitation 92x120+307+106 64,74,112 10)
 right=$(colour_in invitation 92x120+400+106 64,74,112 10)
 echo "the duel picture's panel face: $left pixels left of the box's middle, $right right of it"

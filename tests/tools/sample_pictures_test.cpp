@@ -269,7 +269,7 @@ TEST(SamplePictures, TheDuelPictureFillsTheAreaTheDuelBoxesDraw) {
         for (int x = 0; x < 148; ++x) clear += At(pic, x, y)[3] < 250;
     EXPECT_EQ(clear, 0) << "of " << 148 * 138 << " texels";
     // A symbol on it, not a flat square: the middle holds the ink's light colour and the face's dark.
-    EXPECT_GT(CountColour(pic, 34, 12, 80, 80, 232, 212, 150), 200);
+    EXPECT_GT(CountColour(pic, 44, 6, 60, 60, 232, 212, 150), 200);
     EXPECT_GT(Colours(pic, 0, 0, 148, 138), 3u);
 }
 
