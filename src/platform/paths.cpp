@@ -13,6 +13,8 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "platform/reach_log.h"
+
 namespace platform {
 
 namespace {
@@ -135,6 +137,11 @@ FILE* OpenResolved(const char* gameName, const char* mode) {
         if (FILE* f = std::fopen(Slashed(gameName).c_str(), mode)) return f;
     return std::fopen(ResolvePath(gameName).c_str(), mode);
 }
+
+void NoteRead(const char* gameName, bool opened) {
+    if (s_ReadObserver) s_ReadObserver(gameName, opened, s_ReadObserverUser);
+    if (!opened) NoteUnopenedFile(gameName);
+}
 }  // namespace
 
 void SetFileReadObserver(FileReadObserver observer, void* user) {
@@ -145,14 +152,14 @@ void SetFileReadObserver(FileReadObserver observer, void* user) {
 FILE* OpenFile(const char* gameName, const char* mode) {
     FILE* f = OpenResolved(gameName, mode);
     if (f && mode && mode[0] != 'r') ForgetListings();
-    if (s_ReadObserver && mode && mode[0] == 'r') s_ReadObserver(gameName, f != nullptr, s_ReadObserverUser);
+    if (mode && mode[0] == 'r') NoteRead(gameName, f != nullptr);
     return f;
 }
 
 bool ReadFileBytes(const char* gameName, std::vector<uint8_t>& out) {
     out.clear();
     FILE* f = OpenResolved(gameName, "rb");
-    if (s_ReadObserver) s_ReadObserver(gameName, f != nullptr, s_ReadObserverUser);
+    NoteRead(gameName, f != nullptr);
     if (!f) return false;
     // One read of the size the file has now; a file that grows meanwhile is read on in pieces.
     struct stat st;

@@ -20,6 +20,15 @@ const char* ReachLogPath() {
     return path;
 }
 
+// Opened for each new line in append mode: several clients of one script share the file, and a
+// client killed at the end of its script has lost nothing.
+void AppendLine(const char* path, const char* kind, const std::string& rest) {
+    if (std::FILE* f = std::fopen(path, "a")) {
+        std::fprintf(f, "%s %s\n", kind, rest.c_str());
+        std::fclose(f);
+    }
+}
+
 }  // namespace
 
 bool ReachLogOn() { return ReachLogPath() != nullptr; }
@@ -30,12 +39,17 @@ void NoteReach(const char* kind, int a, int b) {
     static std::set<std::tuple<std::string, int, int>> seen;
     // Insert, not emplace: a repeat (every particle a frame makes) then allocates nothing.
     if (!seen.insert(std::make_tuple(std::string(kind), a, b)).second) return;
-    // Opened for each new line in append mode: several clients of one script share the file, and a
-    // client killed at the end of its script has lost nothing.
-    if (std::FILE* f = std::fopen(path, "a")) {
-        std::fprintf(f, "%s %d %d\n", kind, a, b);
-        std::fclose(f);
-    }
+    AppendLine(path, kind, std::to_string(a) + " " + std::to_string(b));
+}
+
+void NoteUnopenedFile(const char* gameName) {
+    const char* path = ReachLogPath();
+    if (!path || !gameName) return;
+    std::string name(gameName);
+    for (char& c : name)
+        if (c == '\\') c = '/';
+    static std::set<std::string> seen;
+    if (seen.insert(name).second) AppendLine(path, "unopened", name);
 }
 
 }  // namespace platform

@@ -59,12 +59,19 @@ WID=$OTHER_WID
 xdotool windowraise "$WID"
 xdotool windowfocus --sync "$WID"
 shot invitation
-# The duel picture (148 x 138 at 41, 15 of the box; the sample's a light checker) shows through the
-# frame above the texts, where the box's face is dark blue, and the ground under it hidden.
+# The duel picture (148 x 138 at 41, 15 of the box; the sample's a light sword on a raised panel) shows
+# through the frame above the texts, where the box's face is dark blue, and the ground under it hidden:
+# its sword, and its panel's face on both sides of the box's middle (a picture clear on one side leaves
+# the box half empty).
 picture=$(convert "$KEEP/invitation.png" -crop 185x100+307+106 +repage \
     -fx "u.r > 0.3 ? 1 : 0" -channel R -separate -format '%[fx:int(mean*w*h)]' info:)
 echo "duel picture pixels in the invitation box: $picture"
-[ "$picture" -gt 2000 ] || { keep_logs; fail "the invitation box shows no duel picture ($picture pixels)"; }
+[ "$picture" -gt 1000 ] || { keep_logs; fail "the invitation box shows no duel picture ($picture pixels)"; }
+left=$(colour_in invitation 92x120+307+106 64,74,112 10)
+right=$(colour_in invitation 92x120+400+106 64,74,112 10)
+echo "the duel picture's panel face: $left pixels left of the box's middle, $right right of it"
+[ "$left" -gt 3000 ] && [ "$right" -gt 3000 ] ||
+    { keep_logs; fail "the duel picture fills only part of the invitation box ($left left, $right right)"; }
 read -r OX OY < <(layout_point 262 257)
 for _ in 1 2 3; do
     dev_has "^# duel: $CHALLENGER and $OTHER start a duel\$" && break

@@ -300,4 +300,6 @@ keep_logs
 close_client
 # Every picture the fight drew had its file in the sample set: a missing one draws as a flat square.
 no_unloaded_pictures
+# And every file of the data folder the clients read was there to open.
+no_unopened_files
 echo "fight: ok"

@@ -256,6 +256,23 @@ TEST(SamplePictures, MessageBoxFramePiecesHaveTheirBordersOnTheirOwnSides) {
     EXPECT_LT(std::abs(brightness(middle, 115, 14) - face), 40);
 }
 
+// The duel boxes draw their picture at 148 x 138 texels under the frame's clear top and strips: it is
+// opaque in every column and row of that, or the box shows the world through its empty half.
+TEST(SamplePictures, TheDuelPictureFillsTheAreaTheDuelBoxesDraw) {
+    DecodedPicture pic;
+    ASSERT_TRUE(ReadPicture("Data\\Interface\\newui_DuelWindow.tga", pic));
+    ASSERT_GE(pic.Width, 148);
+    ASSERT_GE(pic.Height, 138);
+    ASSERT_EQ(pic.Components, 4);
+    int clear = 0;
+    for (int y = 0; y < 138; ++y)
+        for (int x = 0; x < 148; ++x) clear += At(pic, x, y)[3] < 250;
+    EXPECT_EQ(clear, 0) << "of " << 148 * 138 << " texels";
+    // A symbol on it, not a flat square: the middle holds the ink's light colour and the face's dark.
+    EXPECT_GT(CountColour(pic, 44, 6, 60, 60, 232, 212, 150), 200);
+    EXPECT_GT(Colours(pic, 0, 0, 148, 138), 3u);
+}
+
 // The loading screen's four tiles make one 800 x 600 picture whose plate, across the two upper tiles,
 // carries the game's name in gold.
 TEST(SamplePictures, TheLoadingTilesAreTheirSizesAndCarryTheNameAcrossTheUpperPair) {
