@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
 #include "assets/model_writer.h"
+#include "core/random.h"
 #include "core/scene_camera_state.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
@@ -272,7 +272,7 @@ TEST_F(WorldObjectBehaviour, ThePillarOfWorld3ThrowsRibbonsAndSparksFromBone58) 
     g_MapManager.WorldActive = 3;
     OBJECT pillar = Object(39, 5000, 6000);
     int ribbons = 0, sparks = 0;
-    std::srand(5);
+    SeedRandom(5);
     for (int frame = 0; frame < 64; ++frame) {
         fakes::EffectSpawns().clear();
         RenderWorldObjectByType(&pillar);
