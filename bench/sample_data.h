@@ -4,12 +4,13 @@
 #include <filesystem>
 #include <string>
 
-// The folder of the set (a temporary folder of its own per name); empty when datakit failed.
+// The folder of the set (one of its own per name in this build's benchmark folder, so that two builds
+// never write or run from each other's); empty when datakit failed.
 inline std::string WriteBenchSampleData(const char* name) {
     namespace fs = std::filesystem;
     const fs::path exe = fs::read_symlink("/proc/self/exe");
     const fs::path datakit = exe.parent_path().parent_path() / "datakit";
-    const std::string dir = (fs::temp_directory_path() / name).string();
+    const std::string dir = (exe.parent_path() / name).string();
     fs::remove_all(dir);
     const std::string cmd =
         datakit.string() + " build '" + dir + "' '" + VASK_SOURCE_DIR + "/tools/datakit/sample' > /dev/null";

@@ -9,6 +9,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -40,7 +41,8 @@ const std::string& SampleData() {
     return dir;
 }
 
-int64_t g_BytesRead = 0;
+// The loader's worker threads open files too.
+std::atomic<int64_t> g_BytesRead{0};
 void CountRead(const char* name, bool opened, void*) {
     if (!opened) return;
     std::error_code error;

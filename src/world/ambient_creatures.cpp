@@ -2,7 +2,6 @@
 #include "world/ambient_creatures.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
@@ -10,6 +9,7 @@
 #include "assets/monster_models.h"
 #include "assets/sound_effects.h"
 #include "core/math_3d.h"
+#include "core/random.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
 #include "data/world_number.h"
@@ -26,7 +26,7 @@ OBJECT g_GroundCreatures[MAX_GROUND_CREATURES];
 
 namespace {
 
-bool Chance(int n) { return std::rand() % n == 0; }
+bool Chance(int n) { return Random() % n == 0; }
 int World() { return g_MapManager.WorldActive; }
 const float* Hero() {
     static const float kNone[3] = {0, 0, 0};
@@ -61,17 +61,17 @@ void SpawnEventMonster(OBJECT* o) {
     o->Reset();
     o->Live = 1;
     o->Type = 641;
-    o->Scale = static_cast<float>(std::rand() % 3 + 6) * 0.1f;
+    o->Scale = static_cast<float>(Random() % 3 + 6) * 0.1f;
     o->Alpha = o->AlphaTarget = 1.0f;
     ObjectAnimationSpeed(o) = 0.5f;
     o->TerrainLit = 1, o->AlphaFade = 0;
     o->Skin = g_WorldEventState == 3 ? 1 : 0;
     o->HiddenMesh = o->BlendMesh = -1;
-    CreatureLifetime(o) = std::rand() % 128 + 128;
-    CreaturePhase(o) = static_cast<float>(std::rand() % 10) * 0.1f;
+    CreatureLifetime(o) = Random() % 128 + 128;
+    CreaturePhase(o) = static_cast<float>(Random() % 10) * 0.1f;
     o->Angle[2] = -90.0f;
-    o->Position[0] = Hero()[0] + std::rand() % 600 - 100;
-    o->Position[1] = Hero()[1] + std::rand() % 400 + 200;
+    o->Position[0] = Hero()[0] + Random() % 600 - 100;
+    o->Position[1] = Hero()[1] + Random() % 400 + 200;
     o->Position[2] = Hero()[2] + 300;
 }
 
@@ -101,7 +101,7 @@ void SpawnCreature(OBJECT* o, int slot) {
     else if (CMapManager::IsBloodCastle(w)) o->Type = 190;
     else if (w == 51) {
         o->Type = 193, ObjectAnimationSpeed(o) = 0.0f, o->BlendMeshLight = 0.0f;
-        o->Angle[0] = static_cast<float>(std::rand() % 314) / 100.0f;  // the drift heading
+        o->Angle[0] = static_cast<float>(Random() % 314) / 100.0f;  // the drift heading
         CreatureRenderGroup(o) = 1;
     } else if (SetupWorld10Creature(o, slot) || SetupSeaCreature(o) || KorvathWorld::CreateBoid(o)) {
         return;
@@ -110,10 +110,10 @@ void SpawnCreature(OBJECT* o, int slot) {
     o->Scale = 0.8f;
     CreatureSpeed(o) = 10.0f;
     o->HiddenMesh = o->BlendMesh = -1;
-    CreaturePhase(o) = static_cast<float>(std::rand() % 314) * 0.01f;
-    o->Position[0] = Hero()[0] + std::rand() % 1024 - 512;
-    o->Position[1] = Hero()[1] + std::rand() % 1024 - 512;
-    o->Position[2] = GetTerrainHeight(o->Position[0], o->Position[1]) + std::rand() % 200 + 150;
+    CreaturePhase(o) = static_cast<float>(Random() % 314) * 0.01f;
+    o->Position[0] = Hero()[0] + Random() % 1024 - 512;
+    o->Position[1] = Hero()[1] + Random() % 1024 - 512;
+    o->Position[2] = GetTerrainHeight(o->Position[0], o->Position[1]) + Random() % 200 + 150;
     const float drift = o->Type == 193 ? o->Angle[0] : 0.0f;
     o->Angle[0] = o->Angle[1] = o->Angle[2] = 0.0f;
     if (o->Type == 193) o->Angle[0] = drift;
@@ -202,7 +202,7 @@ bool GroundSpawnAllowed(int w, float x, float y) {
 
 void SpawnGroundCreature(OBJECT* o) {
     const int w = World();
-    const float x = Hero()[0] + std::rand() % 1024 - 512, y = Hero()[1] + std::rand() % 1024 - 512;
+    const float x = Hero()[0] + Random() % 1024 - 512, y = Hero()[1] + Random() % 1024 - 512;
     if (!GroundSpawnAllowed(w, x, y)) return;
     if (w == 34 && g_pHero && g_pHero->SafeZone == 1) return;
     o->Reset();
@@ -213,39 +213,39 @@ void SpawnGroundCreature(OBJECT* o) {
     SetLight(o, 0.5f);
     o->TerrainLit = 1, o->AlphaFade = 1;
     o->Skin = 0;
-    CreatureLifetime(o) = std::rand() % 128;
-    o->Scale = static_cast<float>(std::rand() % 4 + 4) * 0.1f;
+    CreatureLifetime(o) = Random() % 128;
+    o->Scale = static_cast<float>(Random() % 4 + 4) * 0.1f;
     CreatureTurnStep(o) = 13.0f;
     float& speed = ObjectAnimationSpeed(o);
     o->Type = -1;
-    if (w == 0) o->Type = 180, o->AlphaTarget = static_cast<float>(std::rand() % 2 + 2) * 0.1f, speed = 0.6f / o->Scale;
+    if (w == 0) o->Type = 180, o->AlphaTarget = static_cast<float>(Random() % 2 + 2) * 0.1f, speed = 0.6f / o->Scale;
     else if (w == 1) o->Type = 178, speed = 0.6f / o->Scale;
     else if (w == 6) o->Type = 179, speed = 0.6f / o->Scale;
     else if (IsSeaWorld(w)) {
-        o->Scale = static_cast<float>(std::rand() % 2 + 8) * 0.1f;
+        o->Scale = static_cast<float>(Random() % 2 + 8) * 0.1f;
         if (TileRow(Hero()[1]) >= 128) {
-            o->Type = 187 + std::rand() % 2, o->BlendMesh = 0, o->BlendMeshLight = 1.0f;
-            speed = 0.5f / o->Scale, CreatureTurnStep(o) = static_cast<float>(std::rand() % 2 + 1);
+            o->Type = 187 + Random() % 2, o->BlendMesh = 0, o->BlendMeshLight = 1.0f;
+            speed = 0.5f / o->Scale, CreatureTurnStep(o) = static_cast<float>(Random() % 2 + 1);
         } else {
-            o->Type = 183 + std::rand() % 4, speed = 1.0f / o->Scale;
-            CreatureTurnStep(o) = static_cast<float>(std::rand() % 2 + 2);
+            o->Type = 183 + Random() % 4, speed = 1.0f / o->Scale;
+            CreatureTurnStep(o) = static_cast<float>(Random() % 2 + 2);
         }
-        CreaturePhase(o) = static_cast<float>(std::rand() % 32) * 0.1f;
-        o->Position[2] = GetTerrainHeight(x, y) + std::rand() % 150 + 50;
+        CreaturePhase(o) = static_cast<float>(Random() % 32) * 0.1f;
+        o->Position[2] = GetTerrainHeight(x, y) + Random() % 150 + 50;
     } else if (w == 8 || w == 33) {
-        o->Type = 180, o->Scale = static_cast<float>(std::rand() % 4 + 8) * 0.1f, speed = 2.5f / o->Scale;
+        o->Type = 180, o->Scale = static_cast<float>(Random() % 4 + 8) * 0.1f, speed = 2.5f / o->Scale;
         CreatureTurnStep(o) = 9.0f, CreatureLifetime(o) = 100;
         VectorCopy(o->Position, CreatureTrailAnchor(o));
         Ribbon(32223, o, 4, 30.0f);
     } else if (w == 34) {
-        o->Type = 382, o->Scale = static_cast<float>(std::rand() % 4 + 8) * 0.1f;
-        speed = static_cast<float>(std::rand() % 8 + 1) * 0.1f / o->Scale;
+        o->Type = 382, o->Scale = static_cast<float>(Random() % 4 + 8) * 0.1f;
+        speed = static_cast<float>(Random() % 8 + 1) * 0.1f / o->Scale;
         VectorCopy(o->Position, CreatureTrailAnchor(o));
         CreatureTurnStep(o) = 1.0f, CreatureLifetime(o) = 100;
         Ribbon(32256, o, 0, 30.0f);
     }
     if (CMapManager::IsWorld25Group(w)) {
-        o->Type = -1, o->Scale = static_cast<float>(std::rand() % 4 + 8) * 0.1f, speed = 2.5f / o->Scale;
+        o->Type = -1, o->Scale = static_cast<float>(Random() % 4 + 8) * 0.1f, speed = 2.5f / o->Scale;
         CreatureTurnStep(o) = 9.0f, CreatureLifetime(o) = 70;
         Ribbon(32132, o, 8, 50.0f);
     }
@@ -277,7 +277,7 @@ void MoveGroundCreature(OBJECT* o, int slot) {
         AlignWithFlock(o, slot, g_GroundCreatures, MAX_GROUND_CREATURES);
         mat34_t mat;
         EulerToMatrix(o->Angle, mat);
-        const vec3_t step = {static_cast<float>(std::rand() % 4 + 6) * ObjectAnimationSpeed(o), 0, 0};
+        const vec3_t step = {static_cast<float>(Random() % 4 + 6) * ObjectAnimationSpeed(o), 0, 0};
         vec3_t p;
         RotateVector(step, mat, p);
         o->Position[0] += p[0], o->Position[1] += p[1];
@@ -303,7 +303,7 @@ void MoveGroundCreature(OBJECT* o, int slot) {
         o->CurrentAction = 0;
     }
     --CreatureLifetime(o);
-    if (CreatureLifetime(o) < 1 && o->Type != 179 && Chance(64)) CreatureLifetime(o) = std::rand() % 128;
+    if (CreatureLifetime(o) < 1 && o->Type != 179 && Chance(64)) CreatureLifetime(o) = Random() % 128;
     UpdateObjectAlpha(o);
 }
 
@@ -314,16 +314,16 @@ int SetupWorld10Creature(OBJECT* o, int slot) {
     if (slot < 3) {
         OpenMonsterModel(31);
         o->Type = 641;
-        o->Scale = static_cast<float>(std::rand() % 3 + 6) * 0.05f;
+        o->Scale = static_cast<float>(Random() % 3 + 6) * 0.05f;
         o->Alpha = o->AlphaTarget = 1.0f;
-        ObjectAnimationSpeed(o) = static_cast<float>(std::rand() % 10 + 10) * 0.02f;
-        CreatureTurnStep(o) = static_cast<float>(std::rand() % 10 + 10) * 0.05f;
+        ObjectAnimationSpeed(o) = static_cast<float>(Random() % 10 + 10) * 0.02f;
+        CreatureTurnStep(o) = static_cast<float>(Random() % 10 + 10) * 0.05f;
         o->TerrainLit = 1, o->AlphaFade = 0, o->Skin = 0;
         o->HiddenMesh = o->BlendMesh = -1;
         o->CurrentAction = 7;
-        o->Angle[0] = o->Angle[1] = 0, o->Angle[2] = static_cast<float>(std::rand() % 360);
-        o->Position[0] = Hero()[0] + std::rand() % 4000 - 2000;
-        o->Position[1] = Hero()[1] + std::rand() % 4000 - 2000;
+        o->Angle[0] = o->Angle[1] = 0, o->Angle[2] = static_cast<float>(Random() % 360);
+        o->Position[0] = Hero()[0] + Random() % 4000 - 2000;
+        o->Position[1] = Hero()[1] + Random() % 4000 - 2000;
         o->Position[2] = Hero()[2] - 600;
         return 1;
     }
@@ -335,13 +335,13 @@ int SetupWorld10Creature(OBJECT* o, int slot) {
     SetLight(o, 1.0f);
     o->AlphaFade = 1, o->Scale = 0.8f;
     o->HiddenMesh = o->BlendMesh = -1;
-    CreaturePhase(o) = static_cast<float>(std::rand() % 314) * 0.01f;
-    o->Position[0] = Hero()[0] + std::rand() % 1024 - 512;
-    o->Position[1] = Hero()[1] + std::rand() % 1024 - 512;
+    CreaturePhase(o) = static_cast<float>(Random() % 314) * 0.01f;
+    o->Position[0] = Hero()[0] + Random() % 1024 - 512;
+    o->Position[1] = Hero()[1] + Random() % 1024 - 512;
     o->Position[2] = Hero()[2];
     CreatureSpeed(o) = 10.0f;
     Ribbon(322, o, 1, 25.0f);
-    o->Angle[2] = static_cast<float>(std::rand() % 360);
+    o->Angle[2] = static_cast<float>(Random() % 360);
     return 1;
 }
 
@@ -356,14 +356,14 @@ int SetupSeaCreature(OBJECT* o) {
     o->AlphaFade = 1, o->Scale = 0.8f;
     CreatureSpeed(o) = 10.0f;
     o->HiddenMesh = o->BlendMesh = -1;
-    CreaturePhase(o) = static_cast<float>(std::rand() % 314) * 0.01f;
+    CreaturePhase(o) = static_cast<float>(Random() % 314) * 0.01f;
     ObjectAnimationSpeed(o) = Chance(10) ? 0.25f : 0.3f;
     o->TerrainLit = 0;
     o->Angle[0] = o->Angle[1] = o->Angle[2] = 0;
     SetLight(o, 1.0f);
-    o->Position[0] = Hero()[0] + std::rand() % 1024 - 512;
-    o->Position[1] = Hero()[1] + std::rand() % 1024 - 512;
-    o->Position[2] = GetTerrainHeight(o->Position[0], o->Position[1]) + std::rand() % 200 + 150;
+    o->Position[0] = Hero()[0] + Random() % 1024 - 512;
+    o->Position[1] = Hero()[1] + Random() % 1024 - 512;
+    o->Position[2] = GetTerrainHeight(o->Position[0], o->Position[1]) + Random() % 200 + 150;
     return 1;
 }
 
@@ -375,7 +375,7 @@ void MoveBird(OBJECT* o) {
             ObjectAnimationSpeed(o) = 1.0f;
             const float d = HorizontalDistanceToHero(o);
             if (WorldTimeInt() % 8192 < 2048 && d >= 200.0f && d <= 400.0f) CreatureState(o) = 1;
-            o->Position[2] += static_cast<float>(std::rand() % 16 - 8);
+            o->Position[2] += static_cast<float>(Random() % 16 - 8);
             if (o->Position[2] < 200.0f) h[2] = 10.0f;
             if (o->Position[2] > 600.0f) h[2] = -10.0f;
             break;
@@ -388,7 +388,7 @@ void MoveBird(OBJECT* o) {
             }
             break;
         case 3:
-            o->Position[2] += static_cast<float>(std::rand() % 16 - 8);
+            o->Position[2] += static_cast<float>(Random() % 16 - 8);
             ObjectAnimationSpeed(o) -= 0.005f;
             if (ObjectAnimationSpeed(o) <= 1.0f) CreatureState(o) = 0;
             break;
@@ -399,14 +399,14 @@ void MoveBird(OBJECT* o) {
 void MoveButterfly(OBJECT* o) {
     float* h = CreatureHeading(o);
     if (Chance(32)) {
-        o->Angle[2] = static_cast<float>(std::rand() % 360);
-        h[2] = static_cast<float>(std::rand() % 15 - 7);
+        o->Angle[2] = static_cast<float>(Random() % 360);
+        h[2] = static_cast<float>(Random() % 15 - 7);
     }
-    h[2] += static_cast<float>(std::rand() % 15 - 7) * 0.2f;
+    h[2] += static_cast<float>(Random() % 15 - 7) * 0.2f;
     const float ground = GetTerrainHeight(o->Position[0], o->Position[1]);
     if (o->Position[2] < ground + 50) h[2] = 0.8f * h[2] + 1;
     if (o->Position[2] > ground + 300) h[2] = 0.8f * h[2] - 1;
-    o->Position[2] += static_cast<float>(std::rand() % 15 - 7) * 0.3f;
+    o->Position[2] += static_cast<float>(Random() % 15 - 7) * 0.3f;
 }
 
 void MoveBat(OBJECT* o) {
@@ -425,7 +425,7 @@ void MoveRibbonBird(OBJECT* o, int slot) {
 
 void MoveDriftingCreature(OBJECT* o) {
     o->Scale = 1.0f;
-    if (Chance(500)) o->Angle[0] = static_cast<float>(std::rand() % 314) / 100.0f;
+    if (Chance(500)) o->Angle[0] = static_cast<float>(Random() % 314) / 100.0f;
     o->Position[0] += std::sin(o->Angle[0]) * 2;
     o->Position[1] += std::cos(o->Angle[0]) * 2;
     o->Angle[2] = 0;
@@ -490,8 +490,8 @@ void MoveFlyingCreature(OBJECT* o, int slot) {
     vec3_t step = {v * 25.0f, 0, CreatureHeading(o)[2]};
     if (IsSeaWorld(World())) {
         float& p = CreaturePhase(o);
-        if (p >= 5) step[0] = v * (std::rand() % 32 + 32), CreatureTurnStep(o) = 5;
-        else step[0] = v * (std::rand() % 16 + (slot > 34 ? 16 : 8)), CreatureTurnStep(o) = 15;
+        if (p >= 5) step[0] = v * (Random() % 32 + 32), CreatureTurnStep(o) = 5;
+        else step[0] = v * (Random() % 16 + (slot > 34 ? 16 : 8)), CreatureTurnStep(o) = 15;
         p += 0.1f;
         if (p >= 10) p = 0;
     }
@@ -510,7 +510,7 @@ void SpawnFlyingCreatures() {
     const bool event = g_WorldEventState != 0;
     if (event) {
         if (Chance(40)) {
-            const float at[3] = {Hero()[0] + std::rand() % 600 - 200, Hero()[1] + std::rand() % 400 + 200,
+            const float at[3] = {Hero()[0] + Random() % 600 - 200, Hero()[1] + Random() % 400 + 200,
                                  Hero()[2] + 300};
             const float zero[3] = {0, 0, 0}, white[3] = {1, 1, 1};
             SpawnEffect(229, at, zero, white, 3, nullptr, -1, 0, 0, 0, 0.0f, -1);
@@ -570,12 +570,12 @@ void RenderFlyingCreatures(int group) {
             if (o->Type == 193) {
                 SpawnParticle(32146, o->Position, o->Angle, o->Light, 18, o->Scale, o);
             } else if (o->Type == 176) {
-                const float h = static_cast<float>(std::rand() % 32 + 64) * 0.01f;
+                const float h = static_cast<float>(Random() % 32 + 64) * 0.01f;
                 const float light[3] = {0.2f * h, 0.4f * h, 0.4f * h};
                 CreateBillboardSprite(32002, o->Position, 1.0f, light, nullptr, 0.0f, 0);
             } else if (o->Type == 190) {
                 BmdModel* m = GetModel(190);
-                const float h = static_cast<float>(std::rand() % 32 + 128) * 0.01f;
+                const float h = static_cast<float>(Random() % 32 + 128) * 0.01f;
                 const float light[3] = {h, 0.2f * h, 0};
                 const float eyes[2][3] = {{-5, 0, 0}, {5, 0, 0}};
                 for (const auto& e : eyes) {

@@ -2,13 +2,13 @@
 #include "world/world_object_behaviour.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
 #include "assets/upcalls.h"
 #include "assets/sound_effects.h"
 #include "core/math_3d.h"
+#include "core/random.h"
 #include "core/scene_camera_state.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
@@ -23,7 +23,7 @@ int g_WorldAmbienceCounter = 0;
 
 namespace {
 
-bool Chance(int n) { return std::rand() % n == 0; }
+bool Chance(int n) { return Random() % n == 0; }
 int T() { return WorldTimeInt(); }
 float Scroll(int period, float step) { return -static_cast<float>(T() % period) * step; }
 
@@ -46,7 +46,7 @@ void Effect(int type, const float at[3], const OBJECT* o, int sub = 0, const flo
                                     -1);
 }
 
-float BlendFlicker(int spread, int base) { return static_cast<float>(std::rand() % spread + base) * 0.1f; }
+float BlendFlicker(int spread, int base) { return static_cast<float>(Random() % spread + base) * 0.1f; }
 
 // The doors of world 2 open before the hero and return once he has gone.
 void MoveDoor(OBJECT* o) {
@@ -119,7 +119,7 @@ void MoveWorld1To3(OBJECT* o, int world) {
         else if (type == 30) {
             const float at[3] = {o->Position[0], o->Position[1], o->Position[2] + 160};
             Particle(32282, at, o, 0, o->Scale);
-            Particle(32101, at, o, 21, static_cast<float>(std::rand() % 9) * 0.1f + 0.5f);
+            Particle(32101, at, o, 21, static_cast<float>(Random() % 9) * 0.1f + 0.5f);
         } else if (type == 66) Puffs(o, 0, 0, 0, 50);
         else if (type == 78) o->BlendMeshLight = BlendFlicker(4, 4);
     } else if (world == 3) {
@@ -264,10 +264,10 @@ void DrawWorld0To4(OBJECT* o, BmdModel* m, int world, float v) {
         if (Chance(2)) {
             const float white[3] = {1, 1, 1};
             float at[3];
-            const float a[3] = {float(std::rand() % 32 - 16), -20, float(std::rand() % 32 - 16)};
+            const float a[3] = {float(Random() % 32 - 16), -20, float(Random() % 32 - 16)};
             m->TransformPosition(g_SharedBoneMatrices[1], a, at, false);
             Particle(32101, at, o, 0, 1.0f, white);
-            const float b[3] = {float(std::rand() % 32 - 16), -80, float(std::rand() % 32 - 16)};
+            const float b[3] = {float(Random() % 32 - 16), -80, float(Random() % 32 - 16)};
             m->TransformPosition(g_SharedBoneMatrices[4], b, at, false);
             Particle(32101, at, o, 0, 1.0f, white);
         }
@@ -300,7 +300,7 @@ void DrawWorld0To4(OBJECT* o, BmdModel* m, int world, float v) {
                 const float zero[3] = {0, 0, 0};
                 m->TransformPosition(g_SharedBoneMatrices[58], zero, at, false);
                 for (int i = 0; i < 8; ++i) {
-                    const float a[3] = {float(std::rand() % 60 + 60), 140, float(std::rand() % 30)};
+                    const float a[3] = {float(Random() % 60 + 60), 140, float(Random() % 30)};
                     SpawnRibbon(32222, at, at, a, 0, nullptr, 10.0f, -1, 0, 0, -1, nullptr, -1);
                     SpawnParticle(32048, at, a, white, 0, 1.0f, nullptr);
                 }
@@ -347,8 +347,8 @@ void DrawWorld6To10(OBJECT* o, BmdModel* m, int world, float v) {
             if (a + 3500 < phase && phase < a + 4000) {
                 Particle(32101, o->Position, o, 8, o->Scale);
                 if (Chance(3)) {
-                    const float at[3] = {o->Position[0] + std::rand() % 128 - 64,
-                                         o->Position[1] + std::rand() % 128 - 64, o->Position[2]};
+                    const float at[3] = {o->Position[0] + Random() % 128 - 64,
+                                         o->Position[1] + Random() % 128 - 64, o->Position[2]};
                     Particle(32101, at, o, 4, o->Scale * 0.5f);
                     Effect(Chance(2) ? 235 : 236, o->Position, o);
                 }
@@ -411,8 +411,8 @@ void DrawBloodCastleAnd55(OBJECT* o, BmdModel* m, int world) {
             const float ember[3] = {1.0f, 0.4f, 0.2f};  // a warm glow for the furnace sparks
             Particle(32146, o->Position, o, 10, o->Scale, ember, o);
         } else if (type == 89 && T() % 8000 >= 7950) {
-            const float at[3] = {o->Position[0] + std::rand() % 2048 - 1024, o->Position[1] + std::rand() % 2048 - 1024,
-                                 o->Position[2] + 3000 + std::rand() % 600};
+            const float at[3] = {o->Position[0] + Random() % 2048 - 1024, o->Position[1] + Random() % 2048 - 1024,
+                                 o->Position[2] + 3000 + Random() % 600};
             Effect(229, at, o, 9);
         }
     }
@@ -431,10 +431,10 @@ void MoveWorldObjectByType(OBJECT* o) {
     const int world = g_MapManager.WorldActive;
     if (world == 9) {
         if (T() % 4000 < 1000 && Chance(100)) {
-            const float a = static_cast<float>(std::rand() % 12 + 4) * 0.1f;
+            const float a = static_cast<float>(Random() % 12 + 4) * 0.1f;
             const float rgb[3] = {0.2f * a, 0.3f * a, 0.5f * a};
-            const float x = HeroPosition(0) + std::rand() % 1200 - 600;
-            const float y = HeroPosition(1) + std::rand() % 1200 - 600;
+            const float x = HeroPosition(0) + Random() % 1200 - 600;
+            const float y = HeroPosition(1) + Random() % 1200 - 600;
             AddTerrainLight(x, y, rgb, 12, g_TerrainFrameLight);
         }
         PlaySoundEffect(1, nullptr, 1);
@@ -472,7 +472,7 @@ void MoveWorldObjectByType(OBJECT* o) {
 void RenderWorldObjectByType(OBJECT* o) {
     if (!o) return;
     BmdModel* m = &g_ModelTable[o->Type];
-    const float v = static_cast<float>(std::rand() % 30 + 70) * 0.01f;
+    const float v = static_cast<float>(Random() % 30 + 70) * 0.01f;
     const int world = g_MapManager.WorldActive;
     if (!HasDrawTable(world)) {
         DrawWorldObjectEffects(o, m);
@@ -485,12 +485,12 @@ void RenderWorldObjectByType(OBJECT* o) {
 
 int UpdateSkyLightning() {
     if (!Chance(50)) return 0;
-    const float l = static_cast<float>(std::rand() % 4 + 4) * 0.05f;
+    const float l = static_cast<float>(Random() % 4 + 4) * 0.05f;
     const float rgb[3] = {0.3f * l, 0.3f * l, 0.081f * l};
-    AddTerrainLight(HeroPosition(0) + std::rand() % 300 - 150, HeroPosition(1), rgb, 2, g_TerrainFrameLight);
+    AddTerrainLight(HeroPosition(0) + Random() % 300 - 150, HeroPosition(1), rgb, 2, g_TerrainFrameLight);
     const float hero[3] = {HeroPosition(0), HeroPosition(1), HeroPosition(2)}, zero[3] = {0, 0, 0};
     SpawnEffect(189, hero, zero, rgb, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
-    const int strike = g_WorldAmbienceCounter != 0 ? std::rand() % g_WorldAmbienceCounter : 0;
+    const int strike = g_WorldAmbienceCounter != 0 ? Random() % g_WorldAmbienceCounter : 0;
     if (Chance(5)) {
         struct Layout {
             float first[3];
@@ -501,7 +501,7 @@ int UpdateSkyLightning() {
                                            {{-300, -400, 0}, 210, {-500, -1000, 0}},
                                            {{-200, -400, 0}, 235, {-1000, -1500, 0}},
                                            {{-200, 400, 0}, 200, {-600, -1200, 0}}};
-        const int pick = std::rand() % 4;
+        const int pick = Random() % 4;
         const Layout& lay = kLayouts[pick];
         vec3_t turn = {0, 0, -45};
         mat34_t m1, m2;
@@ -515,7 +515,7 @@ int UpdateSkyLightning() {
         const float from[3] = {s[0] + w[0], s[1] + w[1], s[2] + w[2] - 300};
         const float to[3] = {s[0] - w[0], s[1] - w[1], s[2] - w[2] - 300};
         for (int i = 0; i < 2; ++i)
-            SpawnRibbon(32135, from, to, zero, 0, nullptr, float(std::rand() % 10 + 40), -1, 0, 0,
+            SpawnRibbon(32135, from, to, zero, 0, nullptr, float(Random() % 10 + 40), -1, 0, 0,
                                             0, nullptr, 0);
     }
     return strike;
@@ -527,14 +527,14 @@ void UpdateWorldAmbience(int& strike) {
     if (world == 10) {
         strike = UpdateSkyLightning();
         if (Chance(10)) {
-            const float at[3] = {HeroPosition(0) + std::rand() % 5000 - 2500, HeroPosition(1) + std::rand() % 5000 - 2500,
+            const float at[3] = {HeroPosition(0) + Random() % 5000 - 2500, HeroPosition(1) + Random() % 5000 - 2500,
                                  HeroPosition(2) - 1000};
             const float zero[3] = {0, 0, 0}, white[3] = {1, 1, 1};
             SpawnEffect(32002, at, zero, white, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
         }
     } else if (CMapManager::IsBloodCastle(world)) {
-        const float at[3] = {HeroPosition(0) + std::rand() % 900 - 300, HeroPosition(1) + std::rand() % 900 - 300,
-                             HeroPosition(2) + std::rand() % 50 + 250};
+        const float at[3] = {HeroPosition(0) + Random() % 900 - 300, HeroPosition(1) + Random() % 900 - 300,
+                             HeroPosition(2) + Random() % 50 + 250};
         if (Chance(4)) {
             const float zero[3] = {0, 0, 0}, white[3] = {1, 1, 1};
             SpawnParticle(32131, at, zero, white, 3, 0.19f, nullptr);
@@ -553,10 +553,10 @@ void UpdateObjectAmbience(OBJECT* o, int& strike, int& counter) {
         --counter;
         return;
     }
-    for (float& c : o->Light) c = static_cast<float>(std::rand() % 10) / 50.0f;
+    for (float& c : o->Light) c = static_cast<float>(Random() % 10) / 50.0f;
     CreateBillboardSprite(32147, o->Position, 0.5f, o->Light, g_pHero ? &g_pHero->Object : nullptr,
                                               0.0f, 0);
     for (int i = 0; i < 2; ++i)
-        SpawnRibbon(32134, o->Position, o->Position, o->Angle, 6, o, float(std::rand() % 20 + 10), -1,
+        SpawnRibbon(32134, o->Position, o->Position, o->Angle, 6, o, float(Random() % 20 + 10), -1,
                                         0, 0, 0, nullptr, 0);
 }

@@ -16,6 +16,7 @@
 #include "picture_fixture.h"
 #include "characters/passes/part_render.h"
 #include "core/camera.h"
+#include "core/random.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
 #include "data/world_number.h"
@@ -104,7 +105,7 @@ protected:
 };
 
 TEST_F(ObjectMeshPicture, ObjectsBirdsAndAMountMoveWhereTheyAreDrawn) {
-    std::srand(11);
+    SeedRandom(11);
     const int tx = 130, ty = 110;
     m_Centre[0] = (tx + 0.5f) * 100.0f, m_Centre[1] = (ty + 0.5f) * 100.0f;
     const float ground = GetTerrainHeight(m_Centre[0], m_Centre[1]);

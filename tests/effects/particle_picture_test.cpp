@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "assets/texture_registry.h"
 #include "core/camera.h"
@@ -33,6 +34,14 @@ void LookDownAt(float x, float y, float height) { picture::LookDownAt(x, y, heig
 class ParticlePicture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Saved first: TearDown puts them back after a skip or a failure here too.
+        const char* headless = std::getenv("VASK_HEADLESS");
+        m_HadHeadless = headless != nullptr;
+        if (headless) m_SavedHeadless = headless;
+        m_SavedScene = g_iSceneState;
+        m_SavedFov = g_fCameraFOV;
+        m_SavedFar = g_fCameraViewFar;
+        m_SavedWorld = g_MapManager.WorldActive;
         SKIP_WITHOUT_DISPLAY();
         setenv("VASK_HEADLESS", "1", 1);
         ASSERT_FALSE(SampleRunDir().empty());
@@ -60,6 +69,12 @@ protected:
         g_GlobalBitmap.UnloadImage(32146, true);
         g_GlobalBitmap.UnloadImage(32211, true);
         delete window;
+        g_iSceneState = m_SavedScene;
+        g_fCameraFOV = m_SavedFov;
+        g_fCameraViewFar = m_SavedFar;
+        g_MapManager.WorldActive = m_SavedWorld;
+        if (m_HadHeadless) setenv("VASK_HEADLESS", m_SavedHeadless.c_str(), 1);
+        else unsetenv("VASK_HEADLESS");
     }
     // The ground, then the particles as the game scene draws them after it.
     void Draw(float x, float y) {
@@ -73,6 +88,13 @@ protected:
         gl.Finish();
     }
     platform::ScopedGlWindow* window = nullptr;
+
+private:
+    bool m_HadHeadless = false;
+    std::string m_SavedHeadless;
+    int m_SavedScene = 0;
+    float m_SavedFov = 0, m_SavedFar = 0;
+    int m_SavedWorld = 0;
 };
 
 TEST_F(ParticlePicture, TorchFlamesAndCloudsBrightenTheGround) {

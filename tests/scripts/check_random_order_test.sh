@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The random-order check on a small tree of its own: two draws in one call or expression are named with
-# their line, also when a draw hides behind wrappers, a method or a named lambda; ordered draws pass.
+# their line, also when a draw hides behind wrappers, a method or a named lambda; ordered draws pass; any
+# rand or srand of the C library is named, also alone in its expression, and srand draws as rand does.
 . "$(dirname "${BASH_SOURCE[0]}")/script_test_head.bash"
 PYTHON=$1
 SCRIPT=$2
@@ -68,9 +69,29 @@ RC=$?
 for line in 4 5 7 8 9; do
   grep -q "^$DIR/src/a/faults.cpp:$line: " <<<"$OUT" || fail "faults.cpp:$line not named in $OUT"
 done
-[ "$(grep -c "^$DIR/src/" <<<"$OUT")" -eq 5 ] || fail "a safe use was named too: $OUT"
+grep -q "^$DIR/src/a/faults.cpp:8: C library rand: " <<<"$OUT" || fail "the rand() of faults.cpp:8 not named in $OUT"
+[ "$(grep -c "^$DIR/src/" <<<"$OUT")" -eq 6 ] || fail "a safe use was named too: $OUT"
 
 rm "$DIR/src/a/faults.cpp"
+cat >"$DIR/src/a/library.cpp" <<'EOF'
+#include "a/roll.h"
+int Reseed() { std::srand(4); return 0; }
+void Use(float a, float b);
+void Library() {
+    Use(Reseed(), Roll(2));
+    const int v = std::rand() % 6;
+    Use(v, 0.0f);
+}
+EOF
+OUT=$("$PYTHON" "$SCRIPT" "$DIR/src" 2>&1)
+RC=$?
+[ "$RC" -eq 1 ] || fail "the C library's rand gave $RC instead of 1: $OUT"
+for found in "2: C library rand" "5: Use" "6: C library rand"; do
+  grep -q "^$DIR/src/a/library.cpp:$found" <<<"$OUT" || fail "library.cpp:$found not named in $OUT"
+done
+[ "$(grep -c "^$DIR/src/" <<<"$OUT")" -eq 3 ] || fail "more than the C library's places were named: $OUT"
+
+rm "$DIR/src/a/library.cpp"
 OUT=$("$PYTHON" "$SCRIPT" "$DIR/src" 2>&1)
 RC=$?
 [ "$RC" -eq 0 ] || fail "a tree of ordered draws gave $RC: $OUT"

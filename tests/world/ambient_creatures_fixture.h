@@ -2,9 +2,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 
+#include "core/random.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "world/ambient_creatures.h"
@@ -29,7 +29,7 @@ protected:
         // test loaded would stand above them.
         std::memcpy(m_SavedHeights, g_TerrainHeight, sizeof(m_SavedHeights));
         std::memset(g_TerrainHeight, 0, sizeof(g_TerrainHeight));
-        std::srand(7);
+        SeedRandom(7);
     }
     void TearDown() override {
         ClearFlyingCreatures();

@@ -1,6 +1,6 @@
-// Ambient creatures: the bird limit of world 0, the flyers of world 10, none in a world without
-// them, the ground creature of world 1 that turns on a high attribute and goes on its second turn,
-// and the event monster's glow.
+// Ambient creatures: the same flocks from the same seed, the bird limit of world 0, the flyers of
+// world 10, none in a world without them, the ground creature of world 1 that turns on a high attribute
+// and goes on its second turn, and the event monster's glow.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -28,6 +28,31 @@ TEST_F(AmbientCreatures, World0HasAtMostFiveBirds) {
     }
     EXPECT_EQ(most, 5);
     for (int i = 5; i < MAX_FLYING_CREATURES; ++i) EXPECT_EQ(g_FlyingCreatures[i].Live, 0);
+}
+
+// The flocks and the ground creatures draw from the game's one source: a run from the same seed
+// spawns and moves the same ones to the same places.
+TEST_F(AmbientCreatures, ARunFromTheSameSeedPlacesTheSameCreatures) {
+    g_MapManager.WorldActive = 1;  // birds and rats
+    const auto run = [] {
+        ClearFlyingCreatures();
+        ClearGroundCreatures();
+        SeedRandom(3);
+        std::vector<float> seen;
+        for (int tick = 0; tick < 60; ++tick) {
+            SpawnFlyingCreatures();
+            SpawnGroundCreatures();
+        }
+        for (const OBJECT* pool : {g_FlyingCreatures, g_GroundCreatures})
+            for (int i = 0; i < 5; ++i)
+                seen.insert(seen.end(), {float(pool[i].Live), float(pool[i].Type), pool[i].Position[0],
+                                         pool[i].Position[1], pool[i].Position[2], pool[i].Scale});
+        return seen;
+    };
+    const std::vector<float> first = run();
+    EXPECT_GT(Live(g_FlyingCreatures, MAX_FLYING_CREATURES), 0);
+    EXPECT_GT(Live(g_GroundCreatures, MAX_GROUND_CREATURES), 0);
+    EXPECT_EQ(run(), first);
 }
 
 TEST_F(AmbientCreatures, World10HasThreeMonstersAndTenTrailBirdsAtMost) {

@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
 #include "assets/model_writer.h"
+#include "core/random.h"
 #include "core/scene_camera_state.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
@@ -272,7 +272,7 @@ TEST_F(WorldObjectBehaviour, ThePillarOfWorld3ThrowsRibbonsAndSparksFromBone58) 
     g_MapManager.WorldActive = 3;
     OBJECT pillar = Object(39, 5000, 6000);
     int ribbons = 0, sparks = 0;
-    std::srand(5);
+    SeedRandom(5);
     for (int frame = 0; frame < 64; ++frame) {
         fakes::EffectSpawns().clear();
         RenderWorldObjectByType(&pillar);
@@ -297,6 +297,19 @@ TEST_F(WorldObjectBehaviour, ThePillarOfWorld3ThrowsRibbonsAndSparksFromBone58) 
     }
     EXPECT_GT(ribbons, 0);
     EXPECT_EQ(ribbons, sparks);
+
+    // A scripted frame fixes each angle: the flicker, no spark at bones 61 to 65, the throw, then two
+    // draws a ribbon.
+    std::vector<int> script = {0, 1, 1, 1, 1, 1, 0};
+    for (int i = 0; i < 8; ++i) script.insert(script.end(), {5 * i, 3 * i});
+    SetRandomScript(script);
+    fakes::EffectSpawns().clear();
+    RenderWorldObjectByType(&pillar);
+    SetRandomScript({});
+    std::vector<float> angles;
+    for (const fakes::EffectSpawn& t : fakes::EffectSpawns())
+        if (t.kind == 'R' && t.type == 32222) angles.insert(angles.end(), {t.angle[0], t.angle[2]});
+    EXPECT_EQ(angles, (std::vector<float>{60, 0, 65, 3, 70, 6, 75, 9, 80, 12, 85, 15, 90, 18, 95, 21}));
     std::memcpy(g_SharedBoneMatrices[58], saved, sizeof(saved));
 }
 

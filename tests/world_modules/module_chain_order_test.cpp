@@ -341,14 +341,7 @@ protected:
     // What the step left, as numbers to compare: -1 is the site, -2 nothing asked, otherwise the link of
     // that index.
     std::vector<float> Step(const Row& r, int link) {
-        OBJECT o;
-        o.Type = r.type;
-        o.Alpha = 1.0f;
-        o.HiddenMesh = -1;
-        o.BlendMesh = -1;
-        o.Scale = 1.0f;
-        ObjectViewMargin(&o) = -30.0f;
-        ObjectAnimationSpeed(&o) = 0.16f;
+        OBJECT o = ChainObject(r.type);
         meshpass::Passes().clear();
         fakes::g_SwingPoints.clear();
         switch (r.kind) {

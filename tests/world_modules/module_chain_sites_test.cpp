@@ -186,14 +186,7 @@ protected:
         const size_t firstCall = fakes::Calls().size();
         Look look;
         if (site == kSetup || site == kObjectTick || site == kObjectEffects || site == kOverlay) {
-            OBJECT o;
-            o.Type = r.type;
-            o.Alpha = 1.0f;
-            o.HiddenMesh = -1;
-            o.BlendMesh = -1;
-            o.Scale = 1.0f;
-            ObjectViewMargin(&o) = -30.0f;
-            ObjectAnimationSpeed(&o) = 0.16f;
+            OBJECT o = ChainObject(r.type);
             if (site == kSetup) {
                 if (link == -1) look.answer = SetupWorldObject(&o);
                 else if (link >= 0) look.answer = SetupWorldObjectChain().links[link].ask(&o);

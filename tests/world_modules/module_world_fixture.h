@@ -17,6 +17,7 @@
 #include "fakes/effects/assets_calls.h"
 #include "fakes/effects/characters_calls.h"
 #include "platform/gl_api.h"
+#include "world/world_objects.h"
 
 class ModuleWorldTest : public ::testing::Test {
 protected:
@@ -45,6 +46,19 @@ protected:
         m_Rigged.push_back(model);
     }
     int Key(int n) const { return m_FirstKey + n; }
+    // An object of the type as a chain's links are handed it: whole, unblended, at full scale, with
+    // the view margin and animation speed the world load gives.
+    static OBJECT ChainObject(int type) {
+        OBJECT o;
+        o.Type = type;
+        o.Alpha = 1.0f;
+        o.HiddenMesh = -1;
+        o.BlendMesh = -1;
+        o.Scale = 1.0f;
+        ObjectViewMargin(&o) = -30.0f;
+        ObjectAnimationSpeed(&o) = 0.16f;
+        return o;
+    }
 
     static constexpr int kKeys = 20;
     CHARACTER m_Hero;

@@ -127,22 +127,34 @@ TEST_F(HolidayEvents, EachEventMakesOnlyItsOwnMonster) {
     EXPECT_STREQ(umbrella->Name, "\xBF\xEC\xBB\xEA");
 }
 
-TEST_F(HolidayEvents, UmbrellaGlowsAtItsBoneAndItsFootstepsAlternate) {
-    Load(764);
+// The umbrella monster in a slot of its own, drawn through its event.
+class UmbrellaEvent : public HolidayEvents {
+protected:
+    void SetUp() override {
+        HolidayEvents::SetUp();
+        Load(764);
+        m_Umbrella = &Body(5, 764);
+    }
+    bool DrawUmbrella() {
+        return GetUmbrellaEvent()->RenderEffects(m_Umbrella, &m_Umbrella->Object, &g_ModelTable[764]);
+    }
+    CHARACTER* m_Umbrella = nullptr;
+};
+
+TEST_F(UmbrellaEvent, GlowsAtItsBoneAndItsFootstepsAlternate) {
     Load(732);
     LoadSounds({884, 885, 886, 887});
     CHARACTER& pouch = Body(4, 732);
     EXPECT_FALSE(GetUmbrellaEvent()->RenderEffects(&pouch, &pouch.Object, &g_ModelTable[732]));
-    CHARACTER& c = Body(5, 764);
-    OBJECT& o = c.Object;
+    OBJECT& o = m_Umbrella->Object;
     o.UserInt1 = 0;
-    EXPECT_FALSE(GetNewYearEvent()->RenderEffects(&c, &o, &g_ModelTable[764]));
+    EXPECT_FALSE(GetNewYearEvent()->RenderEffects(m_Umbrella, &o, &g_ModelTable[764]));
     o.CurrentAction = 2;
     std::vector<int> steps;
     for (int cycle = 0; cycle < 3; ++cycle) {
         Spawns().clear();
         o.AnimationFrame = 1.2f;
-        EXPECT_TRUE(GetUmbrellaEvent()->RenderEffects(&c, &o, &g_ModelTable[764]));
+        EXPECT_TRUE(DrawUmbrella());
         const std::vector<int> played = Played();
         ASSERT_EQ(played.size(), 1u);
         steps.push_back(played[0]);
@@ -151,19 +163,17 @@ TEST_F(HolidayEvents, UmbrellaGlowsAtItsBoneAndItsFootstepsAlternate) {
         EXPECT_EQ(glow[0].at, BoneAt(o, 39));
         EXPECT_FLOAT_EQ(glow[1].scale, 3.0f);
         o.AnimationFrame = 2.0f;  // between the steps: silent
-        GetUmbrellaEvent()->RenderEffects(&c, &o, &g_ModelTable[764]);
+        DrawUmbrella();
         EXPECT_TRUE(Played().empty());
     }
     EXPECT_EQ(steps, (std::vector<int>{884, 885, 884}));
 }
 
-TEST_F(HolidayEvents, UmbrellaBurstsAsItDies) {
-    Load(764);
-    CHARACTER& c = Body(5, 764);
-    OBJECT& o = c.Object;
+TEST_F(UmbrellaEvent, BurstsAsItDies) {
+    OBJECT& o = m_Umbrella->Object;
     o.CurrentAction = 6;
     o.AnimationFrame = 0.2f;
-    GetUmbrellaEvent()->RenderEffects(&c, &o, &g_ModelTable[764]);
+    DrawUmbrella();
     EXPECT_EQ(Count("effect", 489, 1), 1);
     EXPECT_EQ(Count("effect", 548), 1);
     EXPECT_EQ(Count("effect", 549), 40);
@@ -172,27 +182,25 @@ TEST_F(HolidayEvents, UmbrellaBurstsAsItDies) {
     EXPECT_EQ(spray[0].at, (std::array<float, 3>{o.Position[0], o.Position[1], 0.0f}));  // on the flat ground
     Spawns().clear();
     o.AnimationFrame = 0.0f;  // not yet
-    GetUmbrellaEvent()->RenderEffects(&c, &o, &g_ModelTable[764]);
+    DrawUmbrella();
     EXPECT_EQ(Count("effect", 549), 0);
 }
 
 // A slow frame's ticks carry the fall from standing past its first frames: the next draw still bursts, once.
-TEST_F(HolidayEvents, UmbrellaBurstsWhenTheTicksBetweenTwoDrawsSteppedOverItsFirstFrames) {
-    Load(764);
-    CHARACTER& c = Body(5, 764);
-    OBJECT& o = c.Object;
+TEST_F(UmbrellaEvent, BurstsWhenTheTicksBetweenTwoDrawsSteppedOverItsFirstFrames) {
+    OBJECT& o = m_Umbrella->Object;
     o.CurrentAction = 0;
     o.AnimationFrame = 2.0f;
-    GetUmbrellaEvent()->RenderEffects(&c, &o, &g_ModelTable[764]);
+    DrawUmbrella();
     o.CurrentAction = 6;
     o.AnimationFrame = 0.75f;
-    GetUmbrellaEvent()->RenderEffects(&c, &o, &g_ModelTable[764]);
+    DrawUmbrella();
     EXPECT_EQ(Count("effect", 489, 1), 1);
     EXPECT_EQ(Count("effect", 548), 1);
     EXPECT_EQ(Count("effect", 549), 40);
     Spawns().clear();
     o.AnimationFrame = 1.5f;
-    GetUmbrellaEvent()->RenderEffects(&c, &o, &g_ModelTable[764]);
+    DrawUmbrella();
     EXPECT_EQ(Count("effect", 489, 1), 0);
 }
 
