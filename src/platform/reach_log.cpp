@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -48,7 +49,10 @@ void NoteUnopenedFile(const char* gameName) {
     std::string name(gameName);
     for (char& c : name)
         if (c == '\\') c = '/';
+    // The read-ahead workers open files too.
+    static std::mutex lock;
     static std::set<std::string> seen;
+    std::lock_guard<std::mutex> hold(lock);
     if (seen.insert(name).second) AppendLine(path, "unopened", name);
 }
 
