@@ -101,8 +101,8 @@ TEST(OptionSaveWindows, EachBindingSendsWhatTheWindowsHold) {
 
 // "/3 text" defines macro 2 and writes the file; macro lines, challenge words and other lines do not.
 TEST(ChatMacros, TheDefiningCommandWritesTheFile) {
-    const std::string dir = std::string(VASK_BINARY_DIR) + "/test_scratch/chat_macros";
-    std::filesystem::remove_all(dir);
+    const std::string dir = test_support::ProcessScratchDir("chat_macros");
+    ASSERT_FALSE(dir.empty());
     std::filesystem::create_directories(dir + "/Data");
     const auto saved = std::filesystem::current_path();
     std::filesystem::current_path(dir);

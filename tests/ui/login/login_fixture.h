@@ -21,6 +21,7 @@
 #include "platform/gl_api.h"
 #include "platform/messages.h"
 #include "support/gl_recorder.h"
+#include "support/test_files.h"
 #include "ui/login/button.h"
 #include "ui/login/ui_mng.h"
 
@@ -85,10 +86,12 @@ protected:
         platform::UseManualClock(1000);
         platform::ResetMessageQueue();
 
-        m_Dir = std::string(VASK_BINARY_DIR) + "/test_scratch/login_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        const std::string cmd = "rm -rf '" + m_Dir + "' && mkdir -p '" + m_Dir + "/Data/Interface'";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        // The process's own folder: two runs of the program side by side (shuffled with two seeds) never
+        // clear each other's.
+        m_Dir = test_support::ProcessScratchDir(std::string("login_") +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ASSERT_FALSE(m_Dir.empty());
+        ASSERT_EQ(std::system(("mkdir -p '" + m_Dir + "/Data/Interface'").c_str()), 0);
         for (const char* mark : kMarkFiles) WriteWhiteOzt(m_Dir + "/Data/Interface/" + mark + ".OZT", 99, 116);
         char cwd[4096];
         ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);

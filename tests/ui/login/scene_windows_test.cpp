@@ -267,9 +267,8 @@ TEST(AgeMark, AMissingPictureEndsTheClientAtItsFirstUse) {
         {
             setenv("VASK_HEADLESS", "1", 1);
             platform::LoadNullGlApi();
-            const std::string dir = std::string(VASK_BINARY_DIR) + "/test_scratch/login_missing_mark";
-            const std::string cmd = "rm -rf '" + dir + "' && mkdir -p '" + dir + "/Data/Interface'";
-            if (std::system(cmd.c_str()) != 0) std::exit(3);
+            const std::string dir = test_support::ProcessScratchDir("login_missing_mark");
+            if (dir.empty() || std::system(("mkdir -p '" + dir + "/Data/Interface'").c_str()) != 0) std::exit(3);
             for (const char* f : kMarkFiles)
                 if (std::string(f) != "gamecensorship_fear") WriteWhiteOzt(dir + "/Data/Interface/" + f + ".OZT", 99, 116);
             if (chdir(dir.c_str()) != 0) std::exit(3);
