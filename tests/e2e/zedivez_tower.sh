@@ -4,7 +4,7 @@
 # its enter button starts the device's gesture, which asks for the entry, and the hero arrives in the
 # tower of world 39 (the world load forgets the device it talked to); at the start the tower's info
 # window shows with the guards of the first ward and the time left; the hero clears the three wards, a
-# guard each; after the second the giant falls: the camera flies to it, the interface is hidden and its
+# guard each; after the second the giant falls: the windows close, the camera flies to it and its
 # death sequence swells its auras (effect 407); then the last ward's start tells the keeper's state and
 # the hero, fallen after the giant, stands on his tile again; the success panel shows, the info window
 # closes, the reward is stored, and the hero is sent back to the entrance. Before that, the same hero at level 149 is refused: the server's answer closes the entry
