@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The New Year pouches' sweets. Each pouch (monster 365) that falls picks at random which sweet it
-# throws out with its gold (effects 205 to 210, one in eight each but 209), so a wizard stands among
-# four pouches that come back two seconds after they fall and rings out his spark ring again and again
-# until his client has seen every sweet that no other script makes for certain (206, 207, 208 and
-# 210). The dev server logs each ring and kill; the client's reach log names the sweets. Pictures in
-# the build folder's e2e_output/festival_sweets.
+# throws out with its gold (effects 205 to 210, one in eight each but 209, three in eight): the client
+# draws it as the pouch falls, so no server rule can choose it. A wizard stands among four pouches that
+# come back two seconds after they fall and rings out his spark ring again and again until his client
+# has seen all six sweets. The dev server logs each ring and kill; the client's reach log names the
+# sweets. Pictures in the build folder's e2e_output/festival_sweets.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
@@ -20,7 +20,7 @@ TYPES=(365)
 make_wizard Sweetfall
 visit 0 150 125 town
 
-SWEETS="effect:206 effect:207 effect:208 effect:210"
+SWEETS="effect:205 effect:206 effect:207 effect:208 effect:209 effect:210"
 rings=0
 while [ -n "$(missing_since "$WORLD_MARK" $SWEETS)" ]; do
     rings=$((rings + 1))

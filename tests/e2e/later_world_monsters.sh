@@ -31,63 +31,42 @@ raise_visitor
 # Edrin (33): type 308 strikes the ground at tick 10 of his second attack (action 4: 372).
 visit 33 150 125 edrin
 wait_casts 33 308 1 1
-wait_made effect 372/0
-shot edrin
-world_made 33
-close_client
+made_then_leave edrin 372/0
 
 # The hunting ground (31): type 295 (model 697) calls the lightning in his second attack (action 4:
 # 370), which leaves the boss rock and its light where it struck (368, 369).
 visit 31 150 125 hunting_ground
 wait_casts 31 295 1 1
-wait_made effect 370/0 368/0 369/0
-shot hunting_ground
-world_made 31
-close_client
+made_then_leave hunting_ground 370/0 368/0 369/0
 
 # The PK field (63): the giants stamp in their second attack (action 4), leaving the burning giant's
 # (489, model 773) red footprint (514) and the fierce giant's (490, model 772) violet one (515).
 visit 63 150 125 pk_field
-wait_made effect 514/0 515/0
-shot pk_field
-world_made 63
-close_client
+made_then_leave pk_field 514/0 515/0
 
 # The third class change's quest world (41): type 410 (model 703) sends its two pairs of spirits to
 # the hero at frame 4.5 of either attack (381/0, 381/1), type 412 (model 736) its blade wave at that
 # frame of its sweep (skill 2, action 4: 379/2).
 visit 41 150 125 quest_world
-wait_made effect 381/0 381/1 379/2
-shot quest_world
-world_made 41
-close_client
+made_then_leave quest_world 381/0 381/1 379/2
 
 # The swamp (56): type 443 (model 748) casts its spirit (spell 17) at the hero (485), which bursts into
 # its orb (486).
 visit 56 150 125 swamp
 wait_key_casts "$(key_of 56 443 152 125)" spell 17
-wait_made effect 485/0 486/0
-shot swamp
-world_made 56
-close_client
+made_then_leave swamp 485/0 486/0
 
 # The Zedivez tower (39): the boss body (364) calls the volleys of burning stones with its skill 1: ten
 # slanting stones a volley (408 to 410), each with its blue fire (413), that break into pieces where
 # they land (411, 412).
 visit 39 150 125 tower
 wait_casts 39 364 1
-wait_made effect 408/0 409/0 410/0 413/* 411/0 412/0
-shot tower_stones
-world_made 39
-close_client
+made_then_leave tower_stones 408/0 409/0 410/0 413/* 411/0 412/0
 
 # Rezedaz (57): the ice walker (454, model 755) breathes his mist at frame 4.5 of his skill 29 (action 4)
 # from his bone 8 (507); type 457 (model 758) sprays from his bone 19 in either attack (508).
 visit 57 150 125 rezedaz
-wait_made effect 507/0 508/0
-shot rezedaz
-world_made 57
-close_client
+made_then_leave rezedaz 507/0 508/0
 
 # The hatchery (58): Vavozuv (459) calls his storm and its glow with his skill 42 (404/1, 405/3).
 visit 58 104 125 hatchery

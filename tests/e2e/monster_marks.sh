@@ -50,52 +50,34 @@ raise_visitor
 # The siege world (30): the falling-blade monster (288) drops its blade every tick (32215); the
 # gatekeeper (104) calls its stone from above itself at tick 5 of its blow (687).
 visit 30 150 125 siege
-wait_made effect 32215/0 687/0
-shot siege
-world_made 30
-close_client
+made_then_leave siege 32215/0 687/0
 
 # The hatchery (58): Vavozuv's skill 36 (action 8) bursts blue at frame 6.6: the flash (32279) and the
 # rings around him and below him (32393/0, 32393/1).
 visit 58 104 125 hatchery
 wait_casts 58 459 36
-wait_made effect 32279/0 32393/0 32393/1
-shot hatchery
-world_made 58
-close_client
+made_then_leave hatchery 32279/0 32393/0 32393/1
 
 # The first Zedivez world (37): the iron rider (352, model 718) looses his bolt from his bow's bone at
 # tick 10 of his blow (400), the centaur archer (355, model 721) his arrows at tick 14 (401).
 visit 37 150 125 zedivez_first
-wait_made effect 400/0 401/0
-shot zedivez_first
-world_made 37
-close_client
+made_then_leave zedivez_first 400/0 401/0
 
 # The first town (0): type 49 (model 647) throws its flame from its bone 63 every fifth tick of its blow
 # (32090); type 63 rings eighteen staves round itself at tick 14 of its spell 50 (3705); type 501 (model
 # 641) sparks from its bones 57 to 91 as it is drawn (516/1).
 visit 0 150 125 first_town
-wait_made effect 32090/0 3705/0 516/1
-shot first_town
-world_made 0
-close_client
+made_then_leave first_town 32090/0 3705/0 516/1
 
 # The swamp (56): the Medusa (561, model 802) glows at her bone 68 as she is drawn (32289).
 visit 56 150 125 swamp
-wait_made effect 32289/0
-shot swamp
-world_made 56
-close_client
+made_then_leave swamp 32289/0
 
 # The fortress (69): the shield guard (518, model 788) slashes the ground ahead of him between frames 4
 # and 5 of his skill 45 (action 4: 553).
 visit 69 150 125 fortress
 wait_casts 69 518 45
-wait_made effect 553/0
-shot fortress
-world_made 69
-close_client
+made_then_leave fortress 553/0
 
 # By the fortress's spark pillar (object 115, two tiles south-west of the hero): at the start of each
 # cycle of its animation it sparks from its bone 9 (517).
@@ -108,10 +90,7 @@ close_client
 # at its tick 14 sparks round himself (32135).
 visit 24 150 125 korvath
 wait_key_casts "$(key_of 24 145 152 125)" spell 17
-wait_made effect 32135/0
-shot korvath
-world_made 24
-close_client
+made_then_leave korvath 32135/0
 
 # The fortress's second world (70): the archmage (515, model 785), a tile east of the hero, who now
 # rings out a wizard's spark ring (skill 9), falls and starts its two glow rings in the first fifth of a
@@ -120,10 +99,7 @@ store_sql 'UPDATE characters SET class = 0 WHERE name = ?' "$NAME" >/dev/null
 printf '0\t9\n' >"$SERVER_DATA/class_skills.txt"
 visit 70 150 125 archmage
 ring_until_killed 1
-wait_made effect 403/1 403/2
-shot archmage_fall
-world_made 70
-close_client
+made_then_leave archmage_fall 403/1 403/2
 
 # The first town again with the rose mace (2 * 512 + 16, model 2177) in the hero's right hand: now and
 # then it throws a sparkle from its bone 24 (497).

@@ -4,7 +4,9 @@
 # its enter button starts the device's gesture, which asks for the entry, and the hero arrives in the
 # tower of world 39 (the world load forgets the device it talked to); at the start the tower's info
 # window shows with the guards of the first ward and the time left; the hero clears the three wards, a
-# guard each (the last ward's start tells the keeper's state); the success panel shows, the info window
+# guard each; after the second the giant falls: the windows close, the camera flies to it and its
+# death sequence swells its auras (effect 407); then the last ward's start tells the keeper's state and
+# the hero, fallen after the giant, stands on his tile again; the success panel shows, the info window
 # closes, the reward is stored, and the hero is sent back to the entrance. Before that, the same hero at level 149 is refused: the server's answer closes the entry
 # window. Entering a world tells the hero its weather, and while the tower's battle runs the world's
 # event is on, whose sparks fall about the hero. The mount in the hero's bag is refused by the pet slot
@@ -124,6 +126,25 @@ guard_centre() {
     still_body_centre "$1" "$ex" "$ey" 60
 }
 
+# The giant falls after the second ward: the info window closes and the camera flies off to the giant,
+# which stands (sunk below the floor's height) at the middle of the view's lower edge, in the dark where
+# the tower has no floor; its death sequence lights it up in bursts and swells its auras (407) before
+# the keeper's ward begins, 20 s after the fall; the hero, fallen after the giant, lands on his tile again.
+auras=$(reach_count effect 407 0)
+giant_falls() {
+    wait_dev '^# tower: the giant falls'
+    wait_until '[ "$(reach_count effect 407 0)" -gt "$auras" ]' 40 "the giant's death sequence made no aura"
+    see_change info giant_falls 124x98+676+438 2000 "the info window closed, the camera away"
+    shot_until giant_falls '[ "$(bright_in giant_falls 240x90+280+445)" -gt 500 ]' 10 || true
+    lit=$(bright_in giant_falls 240x90+280+445)
+    echo "bright pixels about the falling giant: $lit"
+    [ "$lit" -gt 500 ] || { keep_logs; fail "the giant's death sequence is not seen ($lit bright pixels about it)"; }
+    wait_dev_within 40 '^# tower: ward 3 of 3'
+    see_change giant_falls landed 124x98+676+438 2000 "the info window of the keeper's ward"
+    shot_until landed_view '[ "$(view_colours landed_view)" -gt 200 ]' 20 || true
+    [ "$(view_colours landed_view)" -gt 200 ] || { keep_logs; fail "the tower is not drawn after the hero landed"; }
+}
+
 # The three wards, a kill each; the last one's start tells the keeper's state (D1 06).
 keepers=$(reach_count game 209 6)
 # The guard stands again on its own tile 5 s after a kill, and the next ward's strikes wait for it. A
@@ -134,6 +155,7 @@ for ward in 1 2 3; do
     respawns=$(dev_count "$RESPAWN")
     strike_until "^# tower: ward $ward cleared" guard_centre || { keep_logs; fail "ward $ward was not cleared"; }
     [ "$ward" -lt 3 ] || continue
+    [ "$ward" -lt 2 ] || giant_falls
     wait_dev_more "$RESPAWN" "$respawns"
     if grep "^# world: $NAME stands at " "$DEVLOG" | tail -1 | grep -q ' 116,121$'; then
         click_at 400 400

@@ -240,6 +240,8 @@ std::vector<Placement> Placements(const SampleWorld& w) {
     // The Zedivez tower draws no terrain until its battle, so its objects are its ground: a floor slab
     // under the middle, its top at the flat ground's height.
     if (w.world == kTowerWorld) p.push_back({kTowerFloorSlot, 12800.0f, 12500.0f, 0.0f, 1.0f});
+    // The tower's giant (type 0) also where its cut-scenes look, tile 196,85, so its fall is seen.
+    if (w.world == kTowerWorld) p.push_back({0, 19650.0f, 8550.0f, 0.0f, 1.0f});
     // The Rezedaz hatchery's ice crystal of type 20, beside the boss west of the ring of trees.
     if (w.world == kHatcheryWorld) p.push_back({kIceCrystal, 10650.0f, 12750.0f, 0.0f, 1.0f});
     if (IsZedivezFirstPair(w.world)) {

@@ -24,11 +24,20 @@ visit() {
     stop_devserver
     store_place "$NAME" "$1" "$2" "$3" 3 || fail "no character $NAME to place"
     MONSTER_STRIKES=1 start_devserver
+    VISITED=$1
     WORLD_MARK=$(wc -l <"$VASK_REACH_LOG" 2>/dev/null || echo 0)
     start_and_log_in
     enter_world "$4"
     dev_has "^# world: $NAME enters world $1 at $2,$3\$" || { keep_logs; fail "$NAME did not enter world $1"; }
     xdotool mousemove --window "$WID" 400 20
+}
+# The end of a visit: the client made each effect "type/sub-type" after $1 (as wait_made), the picture
+# $1 shows the world, the line of what the client made there is printed and the client closes.
+made_then_leave() {
+    wait_made effect "${@:2}"
+    shot "$1"
+    world_made "$VISITED"
+    close_client
 }
 # What the client made in the world it visits now, as one line.
 world_made() {

@@ -46,7 +46,11 @@ TEST_F(ArenaTower, TheDevicesWindowFollowsTheTowerFromShutToOpenToTheWardsAndAft
     EXPECT_EQ(State(), (Bytes{2, 1, 0, 1}));  // the one place taken
     Pass(kOpenMs);
     EXPECT_EQ(State(), (Bytes{2, 3, 0, 1}));
-    for (int kill = 0; kill < kGoal * DEV_TOWER_WARDS; ++kill) Kill();
+    for (int kill = 0; kill < kGoal * (DEV_TOWER_WARDS - 1); ++kill) Kill();
+    EXPECT_EQ(State(), (Bytes{2, 16, 0, 1}));  // the giant falls
+    Pass(DEV_TOWER_FALL_MS);
+    EXPECT_EQ(State(), (Bytes{3, 3, 0, 1}));
+    for (int kill = 0; kill < kGoal; ++kill) Kill();
     EXPECT_EQ(State(), (Bytes{4, 1, 0, 1}));
 }
 
@@ -67,7 +71,7 @@ TEST_F(ArenaTower, TheEntryIsRefusedAwayFromTheEntranceShutOrUnderWay) {
     EXPECT_NE(Log().find("tower: entry of Fighter refused: not at the entrance"), std::string::npos);
 }
 
-TEST_F(ArenaTower, ThreeWardsClearedWinTheTowerPaidBeforeTheResultThenTheHeroGoesBackToTheEntrance) {
+TEST_F(ArenaTower, ThreeWardsClearedWithTheGiantsFallBeforeTheLastWinTheTowerPaidThenTheHeroGoesBack) {
     ASSERT_NO_FATAL_FAILURE(Enter());
     s_Sent.clear();
     Pass(kOpenMs);
@@ -84,6 +88,33 @@ TEST_F(ArenaTower, ThreeWardsClearedWinTheTowerPaidBeforeTheResultThenTheHeroGoe
         Kill();
         s_Sent.clear();
         Kill();
+        if (ward != DEV_TOWER_WARDS - 2) continue;
+        // The giant's two wards cleared, it falls: its pair alone, the window's too; kills in the fall count
+        // for nothing.
+        EXPECT_EQ(Bodies(0xD1, 0x02), (std::vector<Bytes>{{2, 16}}));
+        EXPECT_EQ(Bodies(0xD1, 0x03), (std::vector<Bytes>{{2, 16}}));
+        EXPECT_TRUE(Bodies(0xD1, 0x07).empty());
+        EXPECT_EQ(State(), (Bytes{2, 16, 0, 1}));
+        for (int kill = 0; kill < kGoal; ++kill) Kill();
+        Pass(DEV_TOWER_FALL_MS - 500);
+        EXPECT_TRUE(Bodies(0xD1, 0x03).empty());
+        EXPECT_TRUE(Bodies(0xD1, 0x04).empty());
+        // Then the keeper's ward, and the fallen hero lands on the tile he stood on: a teleport within the
+        // world after the pair that ends the client's fall.
+        s_Sent.clear();
+        const DevPlayerState before = Where();
+        Pass(500);
+        const auto landings = SentOf(0x1C);
+        ASSERT_EQ(landings.size(), 1u);
+        EXPECT_EQ(Bytes(landings[0].begin() + 4, landings[0].begin() + 9),
+                  (Bytes{0, 0, kTowerWorld, before.x, before.y}));
+        size_t pair = 0, landing = 0;
+        for (size_t i = 0; i < s_Sent.size(); ++i) {
+            const auto& f = s_Sent[i].bytes;
+            if (f[2] == 0xD1 && f[3] == 0x03) pair = i;
+            if (f[2] == 0x1C) landing = i;
+        }
+        EXPECT_LT(pair, landing);
     }
     EXPECT_EQ(Bodies(0xD1, 0x04), (std::vector<Bytes>{{1}}));
     EXPECT_EQ(StoredAtFirst(0xD1, 0x04).zen, kTowerZen);

@@ -1,6 +1,7 @@
 // The Zedivez tower: its entrants fight three wards in turn, each of the goal's kills, within the
-// round's time; the last ward is the keeper's. Clearing it wins the round, pays each entrant and leaves
-// the tower open until the entrants go home; the time run out loses it.
+// round's time; the last ward is the keeper's. Between the giant's two wards and the keeper's the giant
+// falls, and its entrants after it. Clearing the keeper's ward wins the round, pays each entrant and
+// leaves the tower open until the entrants go home; the time run out loses it.
 #include "devserver/events/zedivez_tower.h"
 
 #include <algorithm>
@@ -20,6 +21,8 @@ constexpr uint8_t kShut = 1, kBattle = 2, kLastWard = 3, kAfter = 4;
 constexpr uint8_t kGateOpen = 1, kTimeKnown = 1, kSoon = 0, kOpenTower = 1, kSealed = 3;
 // The wards' (state, detail) pairs, each with the info window shown.
 constexpr uint8_t kWards[DEV_TOWER_WARDS][2] = {{kBattle, 3}, {kBattle, 8}, {kLastWard, 3}};
+// The giant's fall: its death sequence, then the entrants fall after it.
+constexpr uint8_t kGiantFalls = 16;
 // D1 01's refusals: shut, under way, level too low, full.
 constexpr uint8_t kRefuseShut = 0, kRefuseRunning = 1, kRefuseLevel = 2, kRefuseFull = 4;
 // D1 04 and D1 06.
@@ -30,6 +33,8 @@ DevArenaRound* s_Tower = nullptr;
 int s_Ward = 0;
 int s_Left = 0;
 bool s_Won = false;
+bool s_Falling = false;
+uint32_t s_FallSince = 0;
 
 CStreamPacketEngine Frame(uint8_t sub) { return DevArenaFrame(0xD1, sub); }
 
@@ -64,6 +69,7 @@ void TellKeeper(const DevArenaRound& r, uint8_t state) {
 }
 
 void StartWard(DevArenaRound& r, int ward) {
+    s_Falling = false;
     s_Ward = ward;
     s_Left = r.goal;
     TellState(r, kWards[ward][0], kWards[ward][1]);
@@ -75,8 +81,24 @@ void StartWard(DevArenaRound& r, int ward) {
     LogEvent("tower: ward %d of %d, %d kills", ward + 1, DEV_TOWER_WARDS, s_Left);
 }
 
+// The giant's wards cleared: it falls, the kills of its fall count for nothing.
+void Fall(DevArenaRound& r) {
+    s_Falling = true;
+    s_FallSince = DevArenaNow();
+    TellState(r, kBattle, kGiantFalls);
+    LogEvent("tower: the giant falls, the keeper's ward in %u s", DEV_TOWER_FALL_MS / 1000);
+}
+
+// After the fall the keeper's ward begins, and the fallen entrants land where they stood.
+void Run(DevArenaRound& r) {
+    if (!s_Falling || DevArenaNow() - s_FallSince < DEV_TOWER_FALL_MS) return;
+    StartWard(r, DEV_TOWER_WARDS - 1);
+    for (const DevArenaMember& m : r.members) LandDevPlayer(m.slot);
+}
+
 void Result(DevArenaRound& r, bool won) {
     s_Won = won;
+    s_Falling = false;
     CStreamPacketEngine f = Frame(0x04);
     f.AddByte(won ? kSucceeded : kFailed, false);
     for (const DevArenaMember& m : r.members) {
@@ -105,7 +127,8 @@ void SendState(int slot, const DevArenaRound& r) {
             allowed = static_cast<int>(r.members.size()) < r.players ? 1 : 0;
             break;
         case DevEventState::Running:
-            state = kWards[s_Ward][0], detail = kWards[s_Ward][1], seconds = DevArenaSecondsLeft(r);
+            state = kWards[s_Ward][0], detail = s_Falling ? kGiantFalls : kWards[s_Ward][1];
+            seconds = DevArenaSecondsLeft(r);
             break;
         case DevEventState::Ended:
             state = kAfter, detail = s_Won ? kOpenTower : kSealed;
@@ -122,6 +145,7 @@ void Talk(DevArenaRound& r, int slot) { SendState(slot, r); }
 
 void Begin(DevArenaRound& r) {
     s_Won = false;
+    s_Falling = false;
     // The tower's battle is the world's event while it is fought.
     SetDevWorldEvent(true);
     StartWard(r, 0);
@@ -130,12 +154,14 @@ void Begin(DevArenaRound& r) {
 void Finish(DevArenaRound& r, bool) { Result(r, false); }
 
 void Kill(DevArenaRound& r, DevArenaMember&) {
+    if (s_Falling) return;
     if (--s_Left > 0) {
         TellCounts(r);
         return;
     }
     LogEvent("tower: ward %d cleared", s_Ward + 1);
     if (s_Ward + 1 == DEV_TOWER_WARDS) Result(r, true);
+    else if (s_Ward + 2 == DEV_TOWER_WARDS) Fall(r);
     else StartWard(r, s_Ward + 1);
 }
 
@@ -156,7 +182,8 @@ bool AtEntrance(int slot) {
 void InitDevZedivezTower(const std::string& dataDir) {
     s_Ward = 0;
     s_Won = false;
-    s_Tower = RegisterDevArena(dataDir, "tower", {Talk, Begin, nullptr, Finish, Kill, Left});
+    s_Falling = false;
+    s_Tower = RegisterDevArena(dataDir, "tower", {Talk, Begin, Run, Finish, Kill, Left});
 }
 
 bool OnZedivezState(int slot, PacketReader&) {

@@ -1371,6 +1371,11 @@ bool SendDevPlayerToGate(int slot, uint16_t gate) {
     return true;
 }
 
+void LandDevPlayer(int slot) {
+    if (!DevPlayerCanAct(slot)) return;
+    SendTeleportAnswer(slot, 0);
+}
+
 bool UseUpDevPlayerItem(int slot, int place) {
     if (!DevPlayerInWorld(slot)) return false;
     for (const DevStoredItem& item : LoadDevItems(s_Players[slot].name)) {

@@ -89,6 +89,9 @@ void SendPlainToDevPlayer(int slot, CStreamPacketEngine& frame);
 // The player of the slot, alive in the world, goes onto the arrival tile of the gate (in any world): stored
 // first, then told with the gate's answer. False, nothing moved, when it cannot stand there.
 bool SendDevPlayerToGate(int slot, uint16_t gate);
+// The player of the slot, alive in the world, is told its own place again as a teleport within the world
+// (gate 0): a hero the client let fall stands on its tile's ground again.
+void LandDevPlayer(int slot);
 // One of the item at the wire place of the slot's character is used up, stored with its progress; the
 // client is told what is left of it. False when nothing stored lies there.
 bool UseUpDevPlayerItem(int slot, int place);
