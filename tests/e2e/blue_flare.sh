@@ -65,8 +65,8 @@ echo "made since the cast: $(made_since "$FROM")"
 echo "flare blue above $NAME: $BEFORE pixels before the cast, $FLARES with the flares"
 for made in "effect 239 3" "particle 32229 0" "ribbon 32229 19"; do
     # One line for each client: the leader's own and the other's, who sees the leader cast.
-    wait_until '[ "$(tail -n "+$(($2 + 1))" "$VASK_REACH_LOG" | grep -c "^$1\$")" -ge 2 ]' 20 \
-        "both clients did not make $made: $(made_since "$FROM")" "$made" "$FROM"
+    wait_until '[ "$(tail -n "+$(($2 + 1))" "$VASK_REACH_LOG" | grep -c "^$1\$")" -ge 2 ]' 20 "" "$made" "$FROM" ||
+        { keep_logs; fail "both clients did not make $made, only: $(made_since "$FROM")"; }
 done
 [ "$FLARES" -gt $((BEFORE + 300)) ] || { keep_logs; fail "no blue flares drawn above $NAME"; }
 
