@@ -9,6 +9,7 @@
 set -euo pipefail
 
 source "$(dirname "$0")/lib/common.bash" "$1"
+source "$(dirname "$0")/lib/parties.bash"
 begin_work
 fresh_run
 KEEP=$BUILD/e2e_output/party
@@ -49,44 +50,8 @@ INVITED=$OTHER_NAME INVITED_WID=$OTHER_WID LEADER=$NAME
 shot_until leader_sees '[ "$(player_pixels leader_sees)" -gt 80 ]' 30 || true
 shot_of "$INVITED_WID" invited_alone
 
-# D opens the command window at 450,0 of the layout; its third button, the party (108 x 29 at 491,93),
-# is chosen, and the right button on the other player applies it. The open window narrows the view to
-# the 562 pixels left of it, so the heroes are drawn 119 pixels further left than before. The figure's
-# coloured middle is not always on its box: a few points round it are tried, the button chosen again
-# for each.
-read -r PX PY < <(player_centre leader_sees)
-[ "$PX" != none ] || { keep_logs; fail "$INVITED is not drawn in the view of $LEADER"; }
-invite() {
-    local invited=0 before
-    before=$(dev_count "^# party: $LEADER invites $INVITED\$")
-    xdotool windowfocus --sync "$WID"
-    xdotool mousemove --window "$WID" 400 20
-    sleep 0.3
-    xdotool key d
-    sleep 0.8
-    shot command_window
-    for d in "0 0" "0 -20" "0 20" "-10 -10" "10 10" "0 -40" "0 40"; do
-        set -- $d
-        X=$((PX - 119 + $1)) Y=$((PY + $2))
-        xdotool mousemove --window "$WID" $(((491 + 54) * 5 / 4)) $(((93 + 14) * 5 / 4))
-        sleep 0.3
-        xdotool mousedown 1
-        sleep 0.4
-        xdotool mouseup 1
-        sleep 0.3
-        xdotool mousemove --window "$WID" "$X" "$Y"
-        sleep 0.4
-        xdotool mousedown 3
-        sleep 0.4
-        xdotool mouseup 3
-        wait_until '[ "$(dev_count "^# party: $LEADER invites $INVITED\$")" -gt "$before" ]' 2 || true
-        [ "$(dev_count "^# party: $LEADER invites $INVITED\$")" -gt "$before" ] && { invited=1; break; }
-        echo "no invitation with the pointer at $X,$Y"
-    done
-    xdotool key Escape  # the command window closes: the party list's corner is clear again
-    [ "$invited" -eq 1 ] || { keep_logs; shot no_menu; fail "$LEADER could not invite $INVITED from the command window"; }
-}
-invite
+# The leader invites the other from its command window (lib/parties.bash).
+party_invite leader_sees
 dev_has '^gs C[13] 40 -- \[' || fail "the request log holds no party invitation"
 
 # The first invitation box on the other client is refused with Esc: the leader is told (0x41).
@@ -96,14 +61,10 @@ xdotool windowfocus --sync "$INVITED_WID"
 xdotool key Escape
 wait_dev "^# party: $INVITED refuses $LEADER\$"
 wait_until '[ "$(reached_this_run game 65 -1)" -ge 1 ]' 20 "the leader was not told of the refusal"
-invite
+party_invite leader_sees
 
 # The invitation box opens on the other client; Enter accepts it.
-sleep 1
-shot_of "$INVITED_WID" invitation_box
-xdotool windowfocus --sync "$INVITED_WID"
-xdotool key Return
-wait_dev "^# party: $INVITED joins $LEADER's party of 2\$"
+party_accept invitation_box
 dev_has '^gs C[13] 41 -- \[01 ' || fail "the request log holds no accepting answer"
 xdotool mousemove --window "$WID" 400 20
 xdotool mousemove --window "$INVITED_WID" 400 20

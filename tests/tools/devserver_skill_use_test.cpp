@@ -1,6 +1,7 @@
 // A skill used on a target is told back to its caster and to those who see it, so its animation plays.
 #include <gtest/gtest.h>
 
+#include "devserver/social/parties.h"
 #include "devserver_two_heroes.h"
 
 namespace {
@@ -27,6 +28,32 @@ TEST_F(DevServerSkillUse, TheCasterAndThoseWhoSeeItAreToldTheSkillItsCasterAndIt
     s_Sent.clear();
     On(1, OnMagic, {0, 19, 0x01, 0x23});
     for (const SentFrame& f : s_Sent) EXPECT_NE(f.bytes[2], 0x19) << "a refused skill told to slot " << f.slot;
+}
+
+// The party skill used on the caster itself: refused, mana and all, in no party; told to the caster and
+// the one who sees it once the two are a party.
+TEST_F(DevServerSkillUse, ThePartySkillIsToldOnlyInAParty) {
+    const auto told = [] {
+        int n = 0;
+        for (const SentFrame& f : s_Sent) n += f.bytes.size() > 4 && f.bytes[2] == 0x19 && f.bytes[4] == DEV_PARTY_SKILL;
+        return n;
+    };
+    const auto manaTold = [] {
+        int n = 0;
+        for (const SentFrame& f : s_Sent) n += f.bytes.size() > 2 && f.bytes[2] == 0x27;
+        return n;
+    };
+    const std::vector<uint8_t> cast = {0, DEV_PARTY_SKILL, static_cast<uint8_t>(m_OtherKey >> 8),
+                                       static_cast<uint8_t>(m_OtherKey)};
+    On(1, OnMagic, cast);
+    EXPECT_EQ(told(), 0);
+    EXPECT_EQ(manaTold(), 0) << "a refused party skill paid its mana";
+    EXPECT_NE(Log().find("refused: the hero is in no party"), std::string::npos);
+    ASSERT_EQ(JoinDevParty(1, 0), DEV_PARTY_JOINED);
+    s_Sent.clear();
+    On(1, OnMagic, cast);
+    EXPECT_EQ(told(), 2);
+    EXPECT_EQ(manaTold(), 1);
 }
 
 }  // namespace

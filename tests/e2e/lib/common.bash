@@ -1032,10 +1032,11 @@ only_spawns() {
 # layout point $1,$2 is chosen, and the right button on the other player applies it. The open window
 # narrows the view to the 562 pixels left of it, so the figure seen at $3,$4 of the window before it
 # opened is drawn 119 pixels further left; a few points round it are tried, the button chosen again
-# for each, until the dev server logs the pattern $5. The window is closed again; false when no point
-# made the request.
+# for each, until the dev server logs one more line of the pattern $5 than it held before. The window is
+# closed again; false when no point made the request.
 command_on_player() {
-    local bx=$1 by=$2 px=$3 py=$4 pattern=$5 d
+    local bx=$1 by=$2 px=$3 py=$4 pattern=$5 d before
+    before=$(dev_count "$pattern")
     xdotool windowfocus --sync "$WID"
     xdotool mousemove --window "$WID" 400 20
     sleep 0.3
@@ -1050,7 +1051,7 @@ command_on_player() {
         xdotool mousedown 3
         sleep 0.15
         xdotool mouseup 3
-        wait_until 'dev_has "$pattern"' 2 && { xdotool key Escape; return 0; }
+        wait_until '[ "$(dev_count "$pattern")" -gt "$before" ]' 2 && { xdotool key Escape; return 0; }
         echo "no request with the pointer at $((px - 119 + $1)),$((py + $2))"
     done
     xdotool key Escape

@@ -8,6 +8,8 @@ class PacketReader;
 
 // At most this many players in one party.
 constexpr int DEV_PARTY_SIZE = 5;
+// The dark lord's skill that only a hero in a party may use.
+constexpr uint16_t DEV_PARTY_SKILL = 63;
 // The members' places and life levels go out again at most this often when they change.
 constexpr uint32_t DEV_PARTY_REFRESH_MS = 700;
 

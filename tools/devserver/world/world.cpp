@@ -1509,7 +1509,13 @@ bool OnAttack(int slot, PacketReader& fields) {
 bool OnMagic(int slot, PacketReader& fields) {
     const uint16_t skill = fields.WordBE(), key = fields.WordBE();
     if (fields.Overrun()) return false;
-    if (!IsWorldSlot(slot) || !s_Players[slot].inWorld || !PayForSkill(slot, skill)) return true;
+    if (!IsWorldSlot(slot) || !s_Players[slot].inWorld) return true;
+    // The dark lord's beacon calls on its party: without one it is refused before its mana is paid.
+    if (skill == DEV_PARTY_SKILL && DevPartyMembers(slot).empty()) {
+        LogEvent("fight: skill %u of slot %d refused: the hero is in no party", skill, slot);
+        return true;
+    }
+    if (!PayForSkill(slot, skill)) return true;
     TellSkillUse(slot, skill, static_cast<uint16_t>(key & 0x7FFF));
     UseDevChargeSkill(slot, skill);
     StartDevSkillState(slot, skill, static_cast<uint16_t>(key & 0x7FFF));
