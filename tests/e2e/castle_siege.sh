@@ -190,15 +190,28 @@ xdotool mousemove --window "$WID" 400 20
 
 # The lever's window (25) at 450,0: its button at 545,334 opens the gate, which the hero, out of its
 # sight, is shown a while; the tiles before it open for all in the world.
-open_npc_window "^# siege: $NAME at the switch of gate " lever beside_hero || { keep_logs; fail "the lever's window did not open"; }
-reached "game 178 17" "the lever, B2 11"
-reached "window 25 -1" "the lever's window"
-operations=$(dev_count "^gs C[13] B2 12 ")
-for _ in 1 2 3; do
-    click_at $(layout_point 545 334)
-    wait_until '[ "$(dev_count "^gs C[13] B2 12 ")" -gt "$operations" ]' 5 && break
+# A starved client can take the talk's held button for a walk once the talk is sent, and the hero
+# walks off out of the lever's reach, where the gate is refused: then he enters beside it again.
+for entry in 1 2 3; do
+    if [ "$entry" -gt 1 ]; then
+        echo "the hero walked off from beside the lever: entering on $LEVER_AT again"
+        close_client
+        enter_castle_world "$LEVER_AT" "battle_$entry"
+    fi
+    open_npc_window "^# siege: $NAME at the switch of gate " lever beside_hero || { keep_logs; fail "the lever's window did not open"; }
+    wait_walk_over "$NAME"
+    [ "$(stood_at "$NAME")" = "$LEVER_AT" ] || continue
+    reached "game 178 17" "the lever, B2 11"
+    reached "window 25 -1" "the lever's window"
+    operations=$(dev_count "^gs C[13] B2 12 ") refusals=$(dev_count "^# siege: $NAME opens gate .*: refused")
+    for _ in 1 2 3; do
+        click_at $(layout_point 545 334)
+        wait_until '[ "$(dev_count "^gs C[13] B2 12 ")" -gt "$operations" ]' 5 && break
+    done
+    wait_dev "^# siege: $NAME opens gate "
+    [ "$(dev_count "^# siege: $NAME opens gate .*: refused")" -gt "$refusals" ] || break
 done
-wait_dev "^# siege: $NAME opens gate "
+dev_has "^# siege: $NAME opens gate [0-9A-F]*\$" || { keep_logs; fail "the lever's button did not open the gate"; }
 reached "game 178 18" "the lever's answer, B2 12"
 reached "game 178 19" "the gate opening, B2 13"
 wait_dev "^# siege: $NAME is shown gate .* a while, open"

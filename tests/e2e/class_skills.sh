@@ -156,7 +156,12 @@ for skill in 77 441 53 205 235 76; do
             { keep_logs; fail "the far mark beyond its reach did not walk the hero"; }
         wait_walk_over "$NAME"
         echo "beyond its reach the far mark walked the hero to $(grep "^# world: $NAME stands at " "$DEVLOG" | tail -1 | sed 's/.* at //')"
-        ! dev_has '^gs C[13] 1E -- \[00 4C ' || { keep_logs; fail "the far mark was asked beyond its reach"; }
+        # A walk that a starved client's held button took on into reach may cast it there: each request
+        # must come from a tile within six of the monster's (152,125), where the dev server last saw him.
+        far=$(awk -v me="$NAME" '$1 == "#" && $2 == "world:" && $3 == me && ($4 == "stands" || $4 == "enters") { split($NF, t, ","); x = t[1]; y = t[2] }
+            /^gs C[13] 1E -- \[00 4C / { d = x > 152 ? x - 152 : 152 - x; e = y > 125 ? y - 125 : 125 - y; if ((d > e ? d : e) > 6) print x "," y }' \
+            "$DEVLOG" | head -1)
+        [ -z "$far" ] || { keep_logs; fail "the far mark was asked beyond its reach, from $far"; }
         # Some five tiles east on the ground (east runs down to the right of the view), two from the monster.
         click_ground "$WID" 630 375 "$NAME"
         wait_walk_over "$NAME"

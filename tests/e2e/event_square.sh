@@ -15,9 +15,9 @@ rm -rf "$KEEP"
 mkdir -p "$KEEP"
 
 # The herald a tile east of the start; one weak monster beside the square's arrival tiles; nothing on
-# the ground. The square opens 75 s (its notice 30 s before the start, so the hero that is told of it
-# has 45 s to enter: the talk and the walk take that long on a loaded machine), runs 40 s, shows its
-# ranking 15 s; a kill earns 3,000 zen.
+# the ground. The square opens 75 s (its notice 30 s before the start), runs 40 s, shows its ranking
+# 15 s; a kill earns 3,000 zen. Those times pass on a held clock that the script moves once the steps
+# they bound are done: on the real one a loaded machine's round ended before the hero's second strike.
 event_sample $'0\t245\t126\t125\t3\t0\t0' $'9\t0\t117\t122\t3\t3\t0' \
     $'ashen\t6\t9\t1\t15\t130\t245\t47\t4\t10\t75\t40\t15\t1\t3000'
 # The square's monster drops nothing, so that the hero's zen is the bonus alone.
@@ -26,29 +26,33 @@ awk -F'\t' -v OFS='\t' '!/^#/ && $1 == 0 { $10 = 0; $14 = 0 } { print }' "$MONST
 mv "$WORK/monsters.txt" "$MONSTERS"
 # The monster stands still: a click aimed from a picture lands where it stood (on a loaded host a
 # wandering one had stepped on, and the hero walked past it).
-WANDER_MS=0 start_devserver
+WANDER_MS=0 EVENT_CLOCK=$(quiet_event_clock) start_devserver
 read_sample_account
 # A hero of the first stage's levels with an invitation to any square.
 hero_with_entry_item Ashgrove 7187 0
 
 # The first stage's button (levels 15 to 130), 180 x 29 at (456, 155).
 enter_event_round ashen 169 47 9 square 7187
-see_start_notice ashen 75 square
+echo "clock +45000" >"$DEVCONTROL"
+see_start_notice ashen 0 square
 shot_until notice_later '[ "$(region_change notice notice_later 520x30+140+497)" -gt 20 ]' 10 || true
 ticked=$(region_change notice notice_later 520x30+140+497)
 echo "changed pixels of the notice later: $ticked"
 [ "$ticked" -gt 20 ] || { keep_logs; fail "the start notice does not count down"; }
 
-wait_dev_within 35 '^# event: ashen starts with 1 players'
+echo "clock +30000" >"$DEVCONTROL"
+wait_dev '^# event: ashen starts with 1 players'
 strike_until '^# fight: monster [0-9A-F]* killed by slot ' || { keep_logs; fail "the square's monster was not killed"; }
 shot killed
 
 # The ranking box in the middle of the interface once the round's time is out.
-wait_dev_within 45 "^# event: ashen ends: 1 players ranked, $NAME first with 1 kills"
+echo "clock +40000" >"$DEVCONTROL"
+wait_dev "^# event: ashen ends: 1 players ranked, $NAME first with 1 kills"
 see_changed result killed 287x330+256+100 20000 "ranking box"
 [ "$(store_sql 'SELECT zen FROM characters WHERE name = ?' "$NAME")" = 3000 ] || { keep_logs; fail "the bonus was not stored"; }
 
 # Home after the ranking's 15 s.
+echo "clock +15000" >"$DEVCONTROL"
 sent_home ashen
 keep_logs
 close_client

@@ -18,11 +18,12 @@ mkdir -p "$KEEP"
 
 # The warden a tile east of the start; a guard a few tiles west of the arrival tiles, outside the safe
 # zone round them (where the hero's attacks are held back), back 5 s after each kill. The fortress opens
-# 120 s (a loaded client once drew the warden's window after 20 s), runs 90 s, a kill clears a zone, and
-# shows its result 20 s.
+# 120 s, runs 90 s, a kill clears a zone, and shows its result 20 s. Those times pass on a held clock
+# that the script moves once the steps they bound are done: on the real one a loaded machine's client
+# cleared two zones of the three before the 90 s ran out.
 arena_sample $'0\t543\t126\t125\t3\t0\t0' $'fortress\t8\t69\t15\t400\t543\t61\t4\t5\t120\t90\t20\t1\t20000' \
     $'69\t0\t116\t121\t3\t5\t0'
-start_devserver
+EVENT_CLOCK=$(quiet_event_clock) start_devserver
 read_sample_account
 # A hero of level 20 with only a fortress pass.
 hero_with_entry_item Ironvale 7270 0
@@ -32,7 +33,8 @@ entry_item_used 7270
 see_change before_talk timer 155x101+634+427 3000 "the timer window"
 
 # The running timer, then the three zones, a kill each.
-wait_dev_within 130 '^# arena: fortress starts with 1 players'
+echo "clock +120000" >"$DEVCONTROL"
+wait_dev '^# arena: fortress starts with 1 players'
 see_change timer running 155x101+634+427 300 "the running timer"
 for zone in 1 2 3; do
     strike_until "^# fortress: zone $zone cleared" still_body_centre || { keep_logs; fail "zone $zone was not cleared"; }
@@ -44,7 +46,8 @@ see_change running result 155x101+634+427 3000 "the timer window closed"
 reward_stored 20000
 
 # Home after the result's 20 s.
-sent_home fortress 4 0 arena 30
+echo "clock +20000" >"$DEVCONTROL"
+sent_home fortress 4 0 arena
 keep_logs
 close_client
 echo "fortress: ok"

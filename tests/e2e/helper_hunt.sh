@@ -42,7 +42,7 @@ dev_has "^# world: $NAME enters world 0 at 150,125\$" || { keep_logs; fail "$NAM
 dev_has "^gs C[24] AE " && { keep_logs; fail "settings were sent before any were saved"; }
 
 # An interface point (640 x 480) pressed and let go in different frames.
-press() { click_at $(layout_point "$1" "$2"); sleep 0.4; }
+press() { click_at $(layout_point "$1" "$2"); client_worked $((CLOCK_TICKS / 2)); }
 # Pixels of region $2 of picture $1 within a tenth of the colour $3,$4,$5 (0..255).
 colour_in() {
     convert "$KEEP/$1.png" -crop "$2" +repage \
@@ -90,7 +90,10 @@ echo "seconds-away input ink: $digit"
 press 514 85
 press 514 85
 press 483 190
-shot chooser
+# The chooser opens left of the window, its frame in the window's blue: a press on its skill before a
+# starved client drew it lands on the ground.
+shot_until chooser '[ "$(colour_in chooser 40x150+522+200 44 56 92)" -gt 800 ]' 10 ||
+    { keep_logs; fail "the basic slot's chooser did not open"; }
 press 434 219
 # The potion page of the sub-settings window (beside it at 260), its slider to 90 %, saved.
 press 601 96

@@ -68,22 +68,33 @@ box_top() {
 }
 # The first two Zedivez worlds each stand two boxes on the same climbing model by the arrival: west of it
 # (up left in the view) type 44, which their modules step at 0.02 frames a tick, east of it (down right)
-# a type they leave at the default 0.16. The east box is the clock: once it has climbed (or started
-# again from the ground) 60 pixels, the ticks in between moved the slow one an eighth as far, some 8
-# pixels from its place further from the camera; a slow box stepped at the default would have moved
-# about as far as the clock (more than 40), so a third of the clock's distance tells the two apart.
+# a type they leave at the default 0.16. The east box is the clock: once it has climbed 60 pixels, the
+# ticks in between moved the slow one an eighth as far, some 8 pixels from its place further from the
+# camera; a slow box stepped at the default would have moved about as far as the clock (more than 40),
+# so a third of the clock's distance tells the two apart. The client runs its ticks on the wall clock,
+# so a starved one runs many between two pictures: a clock that climbed to its top and started again
+# from the ground in between would pass for a short climb or a fall. The climbs are summed over
+# pictures taken one after another, of pairs in which the clock moved less than 40 pixels and the slow
+# box not against it; a pair with a start from the ground in it is left out.
 SLOW_BOX=160x200+200+60 CLOCK_BOX=260x400+480+20
+slow_step_pair() {
+    local slow clock ds dc
+    import -window "$WID" -define png:compression-level=1 "$KEEP/$1_later.png"
+    slow=$(box_top "$1_later" "$SLOW_BOX") clock=$(box_top "$1_later" "$CLOCK_BOX")
+    [ "$slow" -ge 0 ] && [ "$clock" -ge 0 ] || return 1
+    ds=$((slow - STEP_SLOW)) dc=$((clock - STEP_CLOCK))
+    STEP_SLOW=$slow STEP_CLOCK=$clock
+    [ "$dc" -ne 0 ] && [ "${dc#-}" -lt 40 ] && [ $((ds * dc)) -ge 0 ] || return 1
+    CLIMB_SLOW=$((CLIMB_SLOW + ${ds#-})) CLIMB_CLOCK=$((CLIMB_CLOCK + ${dc#-}))
+    [ "$CLIMB_CLOCK" -ge 60 ]
+}
 slow_steps() {
-    local slow0 clock0 slow clock
-    slow0=$(box_top "$1" "$SLOW_BOX")
-    clock0=$(box_top "$1" "$CLOCK_BOX")
-    [ "$slow0" -ge 0 ] && [ "$clock0" -ge 0 ] || { keep_logs; fail "the rising boxes of world $2 are not drawn"; }
-    shot_until "$1_later" 'clock=$(($(box_top "$1" "$CLOCK_BOX") - clock0)); [ "${clock#-}" -ge 60 ]' 30 || true
-    slow=$(($(box_top "$1_later" "$SLOW_BOX") - slow0))
-    clock=$(($(box_top "$1_later" "$CLOCK_BOX") - clock0))
-    echo "world $2: the slow box's top moved ${slow#-} pixels while the default one's moved ${clock#-}"
-    [ "${clock#-}" -ge 60 ] || { keep_logs; fail "the default-stepped box of world $2 did not climb"; }
-    [ $((3 * ${slow#-})) -lt "${clock#-}" ] || { keep_logs; fail "the box of type 44 in world $2 does not step slowly"; }
+    STEP_SLOW=$(box_top "$1" "$SLOW_BOX") STEP_CLOCK=$(box_top "$1" "$CLOCK_BOX") CLIMB_SLOW=0 CLIMB_CLOCK=0
+    [ "$STEP_SLOW" -ge 0 ] && [ "$STEP_CLOCK" -ge 0 ] || { keep_logs; fail "the rising boxes of world $2 are not drawn"; }
+    WAIT_STEP=0 wait_until 'slow_step_pair "$1"' 30 "" "$1" || true
+    echo "world $2: the slow box's top moved $CLIMB_SLOW pixels while the default one's moved $CLIMB_CLOCK"
+    [ "$CLIMB_CLOCK" -ge 60 ] || { keep_logs; fail "the default-stepped box of world $2 did not climb"; }
+    [ $((3 * CLIMB_SLOW)) -lt "$CLIMB_CLOCK" ] || { keep_logs; fail "the box of type 44 in world $2 does not step slowly"; }
 }
 
 # The other worlds, entered where their arrival gates stand.

@@ -132,9 +132,11 @@ jewel_in() {
     convert "$KEEP/$1.png" -crop 30x34+597+300 +repage -fx 'u.r > 0.7 && u.g > 0.5 && u.b < 0.4 ? 1 : 0' \
         -channel R -separate -format '%[fx:int(mean*w*h)]' info:
 }
-talk_to_npc "^# quest: $NAME talks about quest 0, state 1\$" "old smith"
-xdotool mousemove --window "$WID" 400 20
-shot_until smith '[ "$(jewel_in smith)" -gt 20 ]' 10 || true
+jewel_shown() { [ "$(jewel_in "$1")" -gt 20 ]; }
+# A starved client can take the talk's held button for a walk once the window has narrowed the view,
+# and the walk closes the window: the smith is talked to again then.
+open_npc_window "^# quest: $NAME talks about quest 0, state 1\$" smith npc_centre jewel_shown ||
+    dev_has "^# quest: $NAME talks about quest 0, state 1\$" || { keep_logs; fail "the talk to the old smith was not answered"; }
 echo "yellow pixels of the jewel's slot: $(jewel_in aim) before the talk, $(jewel_in smith) after"
 [ "$(jewel_in aim)" -lt 5 ] && [ "$(jewel_in smith)" -gt 20 ] ||
     { keep_logs; fail "the smith's quest window shows no jewel in its slot"; }
