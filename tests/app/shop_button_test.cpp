@@ -98,12 +98,18 @@ protected:
         const uint16_t* banner = CInGameShopSystem::GetInstance()->GetBannerVersion();
         std::copy(banner, banner + 3, m_wSavedBanner);
         CInGameShopSystem::GetInstance()->SetBannerVersion(1, ++s_BannerTries, 0);
-        // A version of this process alone: the suite's programs share the run folder.
+        // A working folder of this process: the run folder's data by links, the shop's script folder its
+        // own, so the files written and removed here never meet a test that copies the run folder.
+        const std::string work = test_support::ProcessScratchDir("shop_button");
+        ASSERT_FALSE(work.empty());
+        ASSERT_EQ(0, std::system(("mkdir '" + work + "/Data' && ln -s '" + VASK_BINARY_DIR + "/run/Data/'* '" + work +
+                                  "/Data/'").c_str()));
+        ASSERT_EQ(::chdir(work.c_str()), 0);
         m_wVersion = static_cast<uint16_t>(getpid() % 60000);
         char version[32];
         std::snprintf(version, sizeof(version), "031.0032.%03u", m_wVersion);
-        // Spelled as the client spells it, so it lands in the run folder's own data folder.
-        m_Script = platform::ResolvePath((std::string(VASK_BINARY_DIR) + "/run/data/InGameShopScript/" + version).c_str());
+        // Spelled as the client spells it, so it lands in the working folder's own data folder.
+        m_Script = platform::ResolvePath((work + "/data/InGameShopScript/" + version).c_str());
         const std::string folder = m_Script;
         ASSERT_EQ(0, std::system(("mkdir -p '" + folder + "'").c_str()));
         std::string packages;
