@@ -55,6 +55,18 @@ protected:
         c.Object.Position[0] = x, c.Object.Position[1] = y, c.Object.Position[2] = 0.0f;
         return c;
     }
+    // The hero at the origin in the dash at two monsters, `reach` along x and along y.
+    static void StartTwoTargetDash(CMonkMultiTargetDash& dash, float reach) {
+        CHARACTER& hero = *g_pHero;
+        hero.Object.SkillTarget = -1;
+        hero.Object.Position[0] = hero.Object.Position[1] = hero.Object.Position[2] = 0.0f;
+        hero.Object.AnimationFrame = 0.5f;
+        hero.BodyPart[1].Type = 5000;
+        Target(5, 500, reach, 0);
+        Target(6, 600, 0, reach);
+        const uint16_t keys[5] = {500, 600, N, N, N};
+        dash.SetSkillTargets(keys);
+    }
     CHARACTER* m_SavedHero = nullptr;
 };
 
@@ -301,15 +313,8 @@ std::vector<std::pair<float, float>> Sparks() {
 
 TEST_F(DashTest, StrikesRunAheadOnASlowFrameStillSparkAtEachTarget) {
     CHARACTER& hero = *g_pHero;
-    hero.Object.SkillTarget = -1;
-    hero.Object.Position[0] = hero.Object.Position[1] = hero.Object.Position[2] = 0.0f;
-    hero.Object.AnimationFrame = 0.5f;
-    hero.BodyPart[1].Type = 5000;
-    Target(5, 500, 1000, 0);
-    Target(6, 600, 0, 1000);
     DashProbe dash;
-    const uint16_t keys[5] = {500, 600, N, N, N};
-    dash.SetSkillTargets(keys);
+    StartTwoTargetDash(dash, 1000.0f);
     Fly(dash, hero, 1);
     // One slow frame's ticks make both strikes before the next draw.
     ASSERT_TRUE(dash.RequestNextTarget(&hero.Object));
@@ -324,15 +329,8 @@ TEST_F(DashTest, StrikesRunAheadOnASlowFrameStillSparkAtEachTarget) {
 
 TEST_F(DashTest, AnArrivalAlreadySparkedIsNotSparkedAgainByTheStrike) {
     CHARACTER& hero = *g_pHero;
-    hero.Object.SkillTarget = -1;
-    hero.Object.Position[0] = hero.Object.Position[1] = hero.Object.Position[2] = 0.0f;
-    hero.Object.AnimationFrame = 0.5f;
-    hero.BodyPart[1].Type = 5000;
-    Target(5, 500, 100, 0);
-    Target(6, 600, 0, 100);
     DashProbe dash;
-    const uint16_t keys[5] = {500, 600, N, N, N};
-    dash.SetSkillTargets(keys);
+    StartTwoTargetDash(dash, 100.0f);
     // The flight is short of 100 units at its 44th step and sparks there.
     Fly(dash, hero, 50);
     ASSERT_EQ(Sparks().size(), 1u);
