@@ -44,6 +44,11 @@ float Distance(const float a[3], const float b[3]) {
     return VectorLength(d);
 }
 
+bool GhostsRunFast(uint8_t fast) { return CMapManager::IsChaosCastle(g_MapManager.WorldActive) || fast; }
+
+// The tenths of the frame a ghost was last drawn with.
+int GhostTenths(float frame) { return static_cast<int>(frame * 10.0f); }
+
 }  // namespace
 
 void ComboGhost::Init(const float from[3], const float to[3]) {
@@ -85,7 +90,7 @@ void ComboGhost::Advance(float position[3], float& frame, uint8_t fast) {
     if (Frame >= 2.0f) Frame = 1.9f;
     frame = Frame;
     float step = Travel * 0.7f;
-    if (CMapManager::IsChaosCastle(g_MapManager.WorldActive) || fast) {
+    if (GhostsRunFast(fast)) {
         frame *= SpeedFactor;
         step *= SpeedFactor;
     }
@@ -108,6 +113,7 @@ void CMonkMultiTargetDash::ClearTargets() {
     m_fFlightFrame = 0.1f;
     m_bArrived = 0;
     m_bDashEffectShown = 0;
+    m_bArrivalMet = 0;
 }
 
 void CMonkMultiTargetDash::SetSkillTargets(const uint16_t keys[5]) {
@@ -117,7 +123,7 @@ void CMonkMultiTargetDash::SetSkillTargets(const uint16_t keys[5]) {
         m_vecTargetIndices.push_back(FindCharacterByKey(static_cast<int16_t>(keys[i])));
         ++m_iTargetCount;
         m_fFlightProgress = m_fFlightProgressNext = 0.0f;
-        m_bArrived = m_bDashEffectShown = 0;
+        m_bArrived = m_bDashEffectShown = m_bArrivalMet = 0;
     }
     if (m_iTargetCount == 0) {
         if (g_pHero) SendSkillRequest(kDashSkill, g_pHero->Key);
@@ -195,6 +201,22 @@ bool CMonkMultiTargetDash::UpdateGhost(float position[3], const float[3], float&
 void CMonkMultiTargetDash::ClearGhosts() {
     m_mapGhosts.clear();
     m_iGhostCount = 0;
+    m_uGhostSparks = 0;
+}
+
+void CMonkMultiTargetDash::MeetSkippedArrivals(const OBJECT* o, const float target[3], bool known, uint8_t fast) {
+    if (known && !m_bArrivalMet) ArrivalSpark(o, target);
+    // Only the last target's step ends the ghosts' sparks; until then they still reach frame 1.
+    if (m_iFlightStep + 1 < m_iTargetCount) return;
+    for (int32_t i = 0; i < m_iGhostCount; ++i) {
+        const auto it = m_mapGhosts.find(i);
+        if (it == m_mapGhosts.end() || (m_uGhostSparks >> i & 1u)) continue;
+        const ComboGhost& ghost = it->second;
+        const float frame = GhostsRunFast(fast) ? ghost.Frame * ghost.SpeedFactor : ghost.Frame;
+        if (GhostTenths(frame) >= 10 || Distance(ghost.Start, ghost.Position) > 500.0f) continue;
+        ArrivalSpark(o, ghost.Target);
+        m_uGhostSparks |= 1u << i;
+    }
 }
 
 void CMonkMultiTargetDash::DrawCopy(CHARACTER* c, CharacterPart* part, uint8_t flag, int32_t extra) {
@@ -214,6 +236,7 @@ void CMonkMultiTargetDash::RenderDashBody(CHARACTER* c, CharacterPart* part, uin
     VectorCopy(o->UserVector3, savedStart);
     VectorCopy(o->Angle, savedAngle);
     VectorCopy(o->Position, target);
+    const uint8_t fast = o->Kind == 1 && o->Type == MODEL_PLAYER && IsFastGhostSkin(o->Skin);
 
     if (m_iTargetCount > m_iFlightStep) {
         // A target nobody stands for is not flown at; the steps still follow the strikes.
@@ -232,13 +255,15 @@ void CMonkMultiTargetDash::RenderDashBody(CHARACTER* c, CharacterPart* part, uin
             if (m_bArrived) {
                 ArrivalSpark(o, target);
                 m_bArrived = 0;
+                m_bArrivalMet = 1;
             }
         }
         if (m_iStrikeCount > m_iFlightStep) {
+            MeetSkippedArrivals(o, target, known, fast);
             ++m_iFlightStep;
             m_fFlightFrame = 0.1f;
             m_fFlightProgress = m_fFlightProgressNext = 0.0f;
-            m_bArrived = m_bDashEffectShown = 0;
+            m_bArrived = m_bDashEffectShown = m_bArrivalMet = 0;
         }
         if (known) {
             o->AnimationFrame = m_fFlightFrame;
@@ -257,16 +282,18 @@ void CMonkMultiTargetDash::RenderDashBody(CHARACTER* c, CharacterPart* part, uin
             m_fGhostFrame = 0.0f;
             ++m_iGhostCount;
         }
-        const uint8_t fast = o->Kind == 1 && o->Type == MODEL_PLAYER && IsFastGhostSkin(o->Skin);
         for (int32_t i = 0; i < m_iGhostCount; ++i) {
             if (!UpdateGhost(o->Position, target, m_fGhostFrame, i, fast)) continue;
             const ComboGhost& ghost = m_mapGhosts[i];
             VectorCopy(ghost.Start, o->UserVector3);
             o->Alpha = ghost.Alpha;
             o->Angle[2] = CalcAngle(o->UserVector3[0], o->UserVector3[1], o->Position[0], o->Position[1]);
-            const int tenths = static_cast<int>(m_fGhostFrame * 10.0f);
+            const int tenths = GhostTenths(m_fGhostFrame);
             if (tenths == 15) DashTrail(o, 0.2f, 4);
-            if (tenths == 10 && m_iFlightStep < m_iTargetCount) ArrivalSpark(o, target);
+            if (tenths == 10 && m_iFlightStep < m_iTargetCount) {
+                ArrivalSpark(o, target);
+                m_uGhostSparks |= 1u << i;
+            }
             o->AnimationFrame = m_fGhostFrame;
             o->CurrentAction = kDashCopyAction;
             DrawCopy(c, part, flag, extra);

@@ -73,12 +73,19 @@ protected:
     float m_fFlightProgressNext = 0.0f;
     uint8_t m_bArrived = 0;
     uint8_t m_bDashEffectShown = 0;
+    // Whether the flight to the current target has made its arrival spark.
+    uint8_t m_bArrivalMet = 0;
     std::map<int32_t, ComboGhost> m_mapGhosts;
     float m_fGhostFrame = 0.0f;
     int32_t m_iGhostCount = 0;
+    // One bit per ghost index that has made its arrival spark.
+    uint32_t m_uGhostSparks = 0;
 
 private:
     void DrawCopy(CHARACTER* character, CharacterPart* part, uint8_t flag, int32_t extra);
     // The position of target i, false when it names nobody.
     bool TargetPosition(int32_t i, float out[3]) const;
+    // The ticks of a slow frame can run the strikes past a flight or ghost before it reached its
+    // target; its arrival then counts as met once, as the strikes move it on.
+    void MeetSkippedArrivals(const OBJECT* o, const float target[3], bool known, uint8_t fast);
 };

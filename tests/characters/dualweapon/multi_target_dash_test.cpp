@@ -55,6 +55,18 @@ protected:
         c.Object.Position[0] = x, c.Object.Position[1] = y, c.Object.Position[2] = 0.0f;
         return c;
     }
+    // The hero at the origin in the dash at two monsters, `reach` along x and along y.
+    static void StartTwoTargetDash(CMonkMultiTargetDash& dash, float reach) {
+        CHARACTER& hero = *g_pHero;
+        hero.Object.SkillTarget = -1;
+        hero.Object.Position[0] = hero.Object.Position[1] = hero.Object.Position[2] = 0.0f;
+        hero.Object.AnimationFrame = 0.5f;
+        hero.BodyPart[1].Type = 5000;
+        Target(5, 500, reach, 0);
+        Target(6, 600, 0, reach);
+        const uint16_t keys[5] = {500, 600, N, N, N};
+        dash.SetSkillTargets(keys);
+    }
     CHARACTER* m_SavedHero = nullptr;
 };
 
@@ -288,6 +300,54 @@ TEST_F(DashTest, NobodyToFlyAtIsSkippedAndTheNextTargetFollows) {
     ASSERT_GE(dash.GhostCount(), 1);
     EXPECT_LT(std::fabs(dash.Ghost(0)->Target[0]), 1.0f);
     EXPECT_FLOAT_EQ(dash.Ghost(0)->Target[1], 1000.0f);
+}
+
+
+// The sparks of 32472, as (x, y) of where they were made.
+std::vector<std::pair<float, float>> Sparks() {
+    std::vector<std::pair<float, float>> at;
+    for (const EffectCall& p : Particles())
+        if (p.type == 32472) at.push_back({p.position[0], p.position[1]});
+    return at;
+}
+
+TEST_F(DashTest, StrikesRunAheadOnASlowFrameStillSparkAtEachTarget) {
+    CHARACTER& hero = *g_pHero;
+    DashProbe dash;
+    StartTwoTargetDash(dash, 1000.0f);
+    Fly(dash, hero, 1);
+    // One slow frame's ticks make both strikes before the next draw.
+    ASSERT_TRUE(dash.RequestNextTarget(&hero.Object));
+    ASSERT_TRUE(dash.RequestNextTarget(&hero.Object));
+    Fly(dash, hero, 60);
+    // Each flight at its target, and the ghost made on the way at the one it dashed at; once each.
+    using At = std::pair<float, float>;
+    EXPECT_EQ(Sparks(), (std::vector<At>{{1000.0f, 0.0f}, {0.0f, 1000.0f}, {0.0f, 1000.0f}}));
+    EXPECT_EQ(dash.FlightStep(), 2);
+    EXPECT_EQ(dash.GhostCount(), 1);
+}
+
+TEST_F(DashTest, AnArrivalAlreadySparkedIsNotSparkedAgainByTheStrike) {
+    CHARACTER& hero = *g_pHero;
+    DashProbe dash;
+    StartTwoTargetDash(dash, 100.0f);
+    // The flight is short of 100 units at its 44th step and sparks there.
+    Fly(dash, hero, 50);
+    ASSERT_EQ(Sparks().size(), 1u);
+    ASSERT_TRUE(dash.RequestNextTarget(&hero.Object));
+    Fly(dash, hero, 1);
+    EXPECT_EQ(Sparks().size(), 1u) << "the strike moved on a flight that had arrived";
+    // The ghost reaches frame 1 before the last strike and sparks by itself.
+    Fly(dash, hero, 30);
+    const size_t ghostSparks = Sparks().size() - 1;
+    ASSERT_GE(ghostSparks, 1u);
+    // The last strike cuts the second flight short (48 of 100 units): that spark only.
+    ASSERT_TRUE(dash.RequestNextTarget(&hero.Object));
+    Fly(dash, hero, 1);
+    ASSERT_EQ(Sparks().size(), 2 + ghostSparks);
+    EXPECT_EQ(Sparks().back(), (std::pair<float, float>{0.0f, 100.0f}));
+    Fly(dash, hero, 30);
+    EXPECT_EQ(Sparks().size(), 2 + ghostSparks);
 }
 
 
