@@ -1,5 +1,5 @@
 // The first reach of each handler, window, world and effect, particle and ribbon type, appended to the
-// file VASK_REACH_LOG names.
+// file VASK_REACH_LOG names; the data files a client could not open, to the file VASK_UNOPENED_LOG names.
 #include "platform/reach_log.h"
 
 #include <cstdio>
@@ -44,7 +44,12 @@ void NoteReach(const char* kind, int a, int b) {
 }
 
 void NoteUnopenedFile(const char* gameName) {
-    const char* path = ReachLogPath();
+    // A file of its own, asked only by the runs that check it: the names tried run to thousands, which
+    // would swell every script's reach log.
+    static const char* path = [] {
+        const char* env = std::getenv("VASK_UNOPENED_LOG");
+        return env && *env ? env : nullptr;
+    }();
     if (!path || !gameName) return;
     std::string name(gameName);
     for (char& c : name)

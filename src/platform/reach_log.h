@@ -10,8 +10,9 @@ bool ReachLogOn();
 // words ("game", "chat", "window", "world", "effect", "particle", "ribbon"), a and b small numbers (-1
 // where there is none); "unloaded" is a texture id drawn with no picture.
 void NoteReach(const char* kind, int a, int b = -1);
-// Appends "unopened <name>" the first time this process fails to open the game file `gameName` for
-// reading (slashes for backslashes), so a run can name every file the sample set lacks.
+// Appends "unopened <name>" to the file VASK_UNOPENED_LOG names (when it names one) the first time this
+// process fails to open the game file `gameName` for reading (slashes for backslashes), so a run can
+// name every file the sample set lacks.
 void NoteUnopenedFile(const char* gameName);
 
 }  // namespace platform

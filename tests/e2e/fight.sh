@@ -11,6 +11,7 @@ set -euo pipefail
 source "$(dirname "$0")/lib/common.bash" "$1"
 begin_work
 fresh_run
+note_unopened_files
 KEEP=$BUILD/e2e_output/fight
 rm -rf "$KEEP"
 mkdir -p "$KEEP"

@@ -124,16 +124,20 @@ no_unloaded_pictures() {
     ids=$(unloaded_pictures | tr '\n' ' ')
     [ -z "$ids" ] || fail "pictures drawn without their files, texture ids: $ids"
 }
-# Fails when a client of this run could not open a file of its data folder (the reach log's "unopened"
-# lines) that it loads by name from a fixed list: interface, effect and sound pictures and tables. The
-# item and player models, the worlds' tiles and objects and the macro file are tried whether or not the
-# set has them, so their folders are not asked.
+# The clients a script starts after this list the data files they could not open in $WORK/unopened.txt.
+note_unopened_files() { export VASK_UNOPENED_LOG=$WORK/unopened.txt; }
+# Fails when a client listed by note_unopened_files could not open a file of its data folder that it
+# loads by name from a fixed list: interface, effect and sound pictures and tables. The item and player
+# models, the worlds' tiles and objects and the macro file are tried whether or not the set has them, so
+# their folders are not asked.
 no_unopened_files() {
     local names
-    names=$(tail -n "+$((REACH_START + 1))" "$VASK_REACH_LOG" 2>/dev/null | awk '$1 == "unopened" {
+    [ -n "${VASK_UNOPENED_LOG:-}" ] || fail "no_unopened_files without note_unopened_files"
+    [ -s "$VASK_UNOPENED_LOG" ] || fail "the clients listed no file they could not open (none tried?)"
+    names=$(awk '$1 == "unopened" {
         n = tolower($2); sub(/^\.\//, "", n)
         if (n ~ /^data\// && n !~ /^data\/(item|player|object[0-9]+|world[0-9]+)\// && n != "data/macro.txt") print $2
-    }' | sort -u | tr '\n' ' ')
+    }' "$VASK_UNOPENED_LOG" | sort -u | tr '\n' ' ')
     [ -z "$names" ] || fail "files the client could not open: $names"
 }
 
