@@ -13,11 +13,14 @@ namespace platform {
 
 namespace {
 
+// The file an environment variable names, or null when it names none.
+const char* EnvPath(const char* name) {
+    const char* env = std::getenv(name);
+    return env && *env ? env : nullptr;
+}
+
 const char* ReachLogPath() {
-    static const char* path = [] {
-        const char* env = std::getenv("VASK_REACH_LOG");
-        return env && *env ? env : nullptr;
-    }();
+    static const char* path = EnvPath("VASK_REACH_LOG");
     return path;
 }
 
@@ -46,10 +49,7 @@ void NoteReach(const char* kind, int a, int b) {
 void NoteUnopenedFile(const char* gameName) {
     // A file of its own, asked only by the runs that check it: the names tried run to thousands, which
     // would swell every script's reach log.
-    static const char* path = [] {
-        const char* env = std::getenv("VASK_UNOPENED_LOG");
-        return env && *env ? env : nullptr;
-    }();
+    static const char* path = EnvPath("VASK_UNOPENED_LOG");
     if (!path || !gameName) return;
     std::string name(gameName);
     for (char& c : name)

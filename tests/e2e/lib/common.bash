@@ -1265,7 +1265,12 @@ enter_with_skill() {
 made_since() { tail -n "+$(($1 + 1))" "$VASK_REACH_LOG" | grep '^\(effect\|particle\|ribbon\) ' | sort -u | tr '\n' ' '; }
 reach_lines() { wc -l <"$VASK_REACH_LOG" 2>/dev/null || echo 0; }
 # Whether the reach log's lines after line $1 name (kind $2, type $3) of any sub-type.
-made_type_since() { tail -n "+$(($1 + 1))" "$VASK_REACH_LOG" 2>/dev/null | grep -q "^$2 $3 "; }
+# Read by awk itself: a grep -q behind a pipe ends the writer by SIGPIPE on a long log, which pipefail
+# reads as not made.
+made_type_since() {
+    awk -v from="$1" -v key="$2 $3 " 'NR > from && index($0, key) == 1 { found = 1; exit } END { exit !found }' \
+        "$VASK_REACH_LOG" 2>/dev/null
+}
 # The wanted types ("kind:type" words after the first) not yet made since line $1.
 missing_since() {
     local from=$1 w out=""
