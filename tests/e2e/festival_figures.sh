@@ -26,7 +26,7 @@ enter_world festival
 wait_dev "^# world: $NAME is shown to slot [0-9]* as monster type 374\$"
 
 # Whether this run's client made a (kind $1, type $2) of any sub-type.
-made() { tail -n "+$((REACH_START + 1))" "$VASK_REACH_LOG" 2>/dev/null | grep -q "^$1 $2 "; }
+made() { made_type_since "$REACH_START" "$1" "$2"; }
 WANTED="effect:200 effect:201 effect:202 effect:203 effect:204 effect:255 particle:32257 particle:32308 particle:32309"
 # A dance sends one action request and plays on until the hero does something else: a step away ends
 # it, and the word said again starts the next, one of the two at random. The throwing dance (requests

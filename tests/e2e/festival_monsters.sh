@@ -30,7 +30,7 @@ store_place "$NAME" 0 150 125 3 || fail "no $NAME in the store to place"
 enter_world entered
 xdotool mousemove --window "$WID" 400 20
 # Whether this run's client made a (kind $1, type $2) of any sub-type.
-made() { tail -n "+$((REACH_START + 1))" "$VASK_REACH_LOG" 2>/dev/null | grep -q "^$1 $2 "; }
+made() { made_type_since "$REACH_START" "$1" "$2"; }
 sweets() {
     local t n=0
     for t in 205 206 207 208 209 210; do made effect "$t" && n=$((n + 1)); done

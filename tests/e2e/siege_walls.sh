@@ -35,7 +35,7 @@ dev_has "^# world: $NAME enters world 30 at $x,$y\$" || { keep_logs; fail "$NAME
 MARK=$(reach_lines)
 
 # Whether the wall of type $1 broke since the hero entered: its own pieces (sub-type 1) were thrown.
-broke() { tail -n "+$((MARK + 1))" "$VASK_REACH_LOG" 2>/dev/null | grep -qx "effect $1 1"; }
+broke() { made_match_since "$MARK" "effect $1 1"; }
 
 # Where the catapult a tile east of the hero stands in the view (the battle's mist pales its colours).
 beside_hero() { echo "432 318"; }

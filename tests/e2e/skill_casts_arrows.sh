@@ -37,9 +37,9 @@ shoots() {
         [ "$mx" != none ] || { keep_logs; fail "no monster in the picture"; }
         click_at "$mx" "$my"
         xdotool mousemove --window "$WID" 400 20
-        wait_until 'tail -n "+$(($1 + 1))" "$VASK_REACH_LOG" | grep -qx "effect $2 0"' 4 "" "$session" "$effect" && break
+        wait_until 'made_match_since "$1" "effect $2 0"' 4 "" "$session" "$effect" && break
     done
-    tail -n "+$((session + 1))" "$VASK_REACH_LOG" | grep -qx "effect $effect 0" ||
+    made_match_since "$session" "effect $effect 0" ||
         { keep_logs; fail "weapon $weapon loosed no effect $effect: $(tail -n "+$((session + 1))" "$VASK_REACH_LOG" | grep '^effect ' | sort -u | tr '\n' ' ')"; }
     echo "weapon $weapon loosed effect $effect"
     shot "shot_$weapon"

@@ -30,7 +30,7 @@ battle_on() {
     echo "event siege start" >"$DEVCONTROL"
     wait_dev '^# siege: the battle starts with '
     wait_dev "^# siege: $NAME is told the battle "
-    wait_until 'tail -n "+$(($1 + 1))" "$VASK_REACH_LOG" | grep -q "^game 178 23$"' 15 "the client was not told the battle" "$session"
+    wait_until 'made_match_since "$1" "game 178 23"' 15 "the client was not told the battle" "$session"
 }
 # The battle's haze darkens the view: the right click goes where the monster stands.
 export SKILL_WORLD=30 SKILL_ROW=190 CASTS_ON_ENTRY=battle_on CASTS_AT="458 315"

@@ -40,7 +40,7 @@ session_made() {
     local what=$1 line
     shift
     for line in "$@"; do
-        wait_until 'tail -n "+$((SESSION + 1))" "$VASK_REACH_LOG" | grep -qx "$1"' 15 "" "$line" ||
+        wait_until 'made_match_since "$SESSION" "$1"' 15 "" "$line" ||
             { keep_logs; fail "the client made no $line for $what: $(made_since "$SESSION")"; }
     done
 }

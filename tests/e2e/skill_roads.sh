@@ -35,7 +35,7 @@ leave() {
 SESSION=0
 enter() { SESSION=$(reach_lines); enter_with_skill "$@"; }
 session_made() {
-    wait_until 'tail -n "+$((SESSION + 1))" "$VASK_REACH_LOG" | grep -qx "$1"' 10 "" "$1" ||
+    wait_until 'made_match_since "$SESSION" "$1"' 10 "" "$1" ||
         { keep_logs; fail "the client made no $1 for $2: $(made_since "$SESSION")"; }
 }
 # The last request of the dev server's log matching $1, its bytes alone.

@@ -1271,6 +1271,11 @@ made_type_since() {
     awk -v from="$1" -v key="$2 $3 " 'NR > from && index($0, key) == 1 { found = 1; exit } END { exit !found }' \
         "$VASK_REACH_LOG" 2>/dev/null
 }
+# Whether the reach log's lines after line $1 hold a whole line matching the pattern $2 (dots, [0-9]*).
+made_match_since() {
+    awk -v from="$1" -v re="^$2\$" 'NR > from && $0 ~ re { found = 1; exit } END { exit !found }' \
+        "$VASK_REACH_LOG" 2>/dev/null
+}
 # The wanted types ("kind:type" words after the first) not yet made since line $1.
 missing_since() {
     local from=$1 w out=""
@@ -1348,7 +1353,7 @@ casts_of() {
                 { keep_logs; fail "skill $skill of class $class was not cast: $(grep '^gs C[13] \(19\|1E\|4A\|4B\) ' "$DEVLOG" | tail -3)"; }
         fi
         for made in ${row#* }; do
-            wait_until 'tail -n "+$(($2 + 1))" "$VASK_REACH_LOG" | grep -q "^$1\$"' 15 "" "$made" "$session" ||
+            wait_until 'made_match_since "$2" "$1"' 15 "" "$made" "$session" ||
                 { keep_logs; fail "skill $skill of class $class made no $made: $(tail -n "+$((session + 1))" "$VASK_REACH_LOG" | grep '^\(effect\|particle\|ribbon\) ' | sort -u | tr '\n' ' ')"; }
         done
         shot "${picture}_${skill#buff:}"
