@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,14 +34,19 @@ void WriteContainer(const std::string& path) {
 }
 
 bool LoadParticleTextures() {
-    const std::string dir = (std::filesystem::temp_directory_path() / "vask_bench_particles").string();
-    std::filesystem::create_directories(dir);
+    // A folder of this run's own: two runs side by side would write each other's pictures.
+    char tmpl[] = "/tmp/vask_bench_particles_XXXXXX";
+    if (!mkdtemp(tmpl)) return false;
+    const std::string dir = tmpl;
+    bool ok = true;
     for (int id : kTypes) {
         const std::string base = dir + "/p" + std::to_string(id);
         WriteContainer(base + ".OZT");
-        if (!g_GlobalBitmap.LoadImage(id, (base + ".tga").c_str(), GL_NEAREST, GL_CLAMP)) return false;
+        ok = ok && g_GlobalBitmap.LoadImage(id, (base + ".tga").c_str(), GL_NEAREST, GL_CLAMP);
     }
-    return true;
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);  // loaded: the files are not read again
+    return ok;
 }
 
 // Tops the pool up to all 3000 slots with a mix of flares, torches, fog banks, fire trails and plain quads.
