@@ -30,8 +30,18 @@ visit 0 150 125 town_gate
 wait_made effect 300
 ring_until_killed 2
 wait_made effect 317 318 319 320
-echo "buff $NAME 114 30" >"$DEVCONTROL"
-wait_made effect 554
+# The bodies' fragments can fill the client's effect pool for a moment, and a buff that comes then makes
+# no shield (as the game drops any effect it has no room for): a short buff is given again once the dev
+# server has ended it, until the shield is made.
+shielded=no
+for try in 1 2 3 4 5; do
+    ended=$(dev_count "^# buff: $NAME's buff 114 ends\$")
+    echo "buff $NAME 114 2" >"$DEVCONTROL"
+    if wait_until 'made_match_since "$WORLD_MARK" "effect 554 0"' 6; then shielded=yes; break; fi
+    wait_dev_more "^# buff: $NAME's buff 114 ends\$" "$ended"
+done
+[ "$shielded" = yes ] || { keep_logs; fail "the client made no effect 554 for buff 114 in $try tries: $(made_since "$WORLD_MARK")"; }
+[ "$try" = 1 ] || echo "the shield was made at try $try"
 shot gate_and_coffin
 world_made 0
 close_client

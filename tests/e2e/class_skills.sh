@@ -229,7 +229,7 @@ for skill in 77 441 53 205 235 76; do
     if [ "$skill" = 235 ]; then
         dev_has '^gs C[13] 1E -- \[00 EB .* 02 00 00\]$' || cast_on_monster '^gs C[13] 1E -- \[00 EB .* 02 00 00\]$' ||
             { xdotool keyup ctrl; keep_logs; fail "a later squall did not name the monster: $(grep '^gs C[13] 1E ' "$DEVLOG" | tail -3)"; }
-        grep '^gs C[13] 1E -- \[00 EB ' "$DEVLOG" | head -1 | grep -q ' FF FF 00\]$' ||
+        grep -m1 '^gs C[13] 1E -- \[00 EB ' "$DEVLOG" | grep -q ' FF FF 00\]$' ||
             { xdotool keyup ctrl; keep_logs; fail "the first squall named a target: $(grep '^gs C[13] 1E ' "$DEVLOG" | head -1)"; }
         grep '^gs C[13] 1E -- \[00 EB ' "$DEVLOG" | head -3
     fi

@@ -27,7 +27,7 @@ RAY=$(key_of 24 147 148 125) BOSS=$(key_of 24 275 152 125)
 wait_key_casts "$RAY" spell 17
 wait_key_casts "$BOSS" spell 55
 wait_made effect 333/0 334/1
-wait_until 'since_visit | grep -q "^effect 347 0$" && since_visit | grep -q "^effect 347 1$"' 60 \
+wait_until 'made_match_since "$WORLD_MARK" "effect 347 0" && made_match_since "$WORLD_MARK" "effect 347 1"' 60 \
     "the Korvath boss did not strike with both attacks: $(since_visit | grep '^effect 347 ' | sort -u | tr '\n' ' ')"
 wait_made effect 345/0 344/0
 shot korvath_boss

@@ -103,7 +103,7 @@ LEADER_BUFF=14x16+689+16
 buff_icon() { colour_in "$1" "$LEADER_BUFF" 228,160,197 8; }
 [ "$(buff_icon invited_party)" -lt 5 ] || fail "a buff icon stood beside the leader's row before the buff"
 echo "buff $LEADER 35 600" >"$DEVCONTROL"
-wait_dev "^# party: $LEADER's buff 35 is told to its party\$"
+wait_dev "^# party: $LEADER's buffs \[35\] are told to its party\$"
 wait_until '[ "$(reached_this_run game 46 -1)" -ge 1 ]' 20 "the leader's buff did not reach $INVITED"
 WID=$INVITED_WID shot_until invited_buff '[ "$(buff_icon invited_buff)" -gt 20 ]' 10 || true
 echo "buff icon pixels beside the leader's row of $INVITED: $(buff_icon invited_party) before, $(buff_icon invited_buff) after"

@@ -116,6 +116,37 @@ TEST_F(FriendsBandParty, AGivenBuffIsToldOnTheHerosBody) {
     EXPECT_EQ(To(0, 0x2D).size(), 1u);
 }
 
+// A given buff ends when its seconds are up, not before: the hero's client is told its timer is gone and
+// the buff off its body, its party the list left; given again meanwhile, its time starts anew.
+TEST_F(FriendsBandParty, AGivenBuffEndsWhenItsTimeIsUp) {
+    ASSERT_EQ(JoinDevParty(0, 1), DEV_PARTY_JOINED);
+    const uint32_t start = 1000000;
+    TickDevPlayers(start);
+    ASSERT_TRUE(GiveDevBuff("Fighter", 114, 3));
+    TickDevPlayers(start + 2000);
+    ASSERT_TRUE(GiveDevBuff("Fighter", 114, 3));  // ends at +5 s now
+    s_Sent.clear();
+    TickDevPlayers(start + 4999);
+    EXPECT_TRUE(To(0, 0x07).empty());
+    TickDevPlayers(start + 5000);
+    const auto body = To(0, 0x07);
+    ASSERT_EQ(body.size(), 1u);
+    EXPECT_EQ(body[0][3], 0);  // removed
+    EXPECT_EQ(body[0][4] << 8 | body[0][5], DevPlayerKey(0));
+    EXPECT_EQ(body[0][6], 114);
+    const auto timer = To(0, 0x2D);
+    ASSERT_EQ(timer.size(), 1u);
+    EXPECT_EQ(timer[0][8], 1);
+    EXPECT_EQ(timer[0][16], 114);
+    const auto party = To(1, 0x2E);
+    ASSERT_EQ(party.size(), 1u);
+    EXPECT_EQ(party[0][14], 0);  // no buff left
+    s_Sent.clear();
+    TickDevPlayers(start + 9000);
+    EXPECT_TRUE(To(0, 0x07).empty());  // ended once
+    LeaveDevParty(1);
+}
+
 // A pick-up of a party member goes to the others with its key, the item's type and level; a hero in no
 // party tells nobody.
 TEST_F(FriendsBandParty, AMembersPickUpIsToldToTheOthers) {

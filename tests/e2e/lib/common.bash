@@ -239,7 +239,9 @@ start_devserver() {
 }
 
 # The client's log in the working folder holds a line matching the grep pattern.
-log_has() { [ -f VaskError.log ] && tr -d '\r' <VaskError.log | grep -q "$@"; }
+# The log read through a process substitution: a grep -q behind a pipe ends the reader by SIGPIPE on a
+# long log, which pipefail reads as not found.
+log_has() { [ -f VaskError.log ] && grep -q "$@" < <(tr -d '\r' <VaskError.log); }
 
 # Sets WID to the client's visible window, empty when there is none.
 # The windows already taken by other clients of the script are named in OTHER_WID (blank-separated).

@@ -68,8 +68,8 @@ wait_made() {
     for type in "$@"; do
         sub='*'
         [[ $type != */* ]] || sub=${type#*/}
-        [ "$sub" != "*" ] || sub='-\?[0-9]*'
-        wait_until 'since_visit | grep -q "^$kind ${type%/*} $sub\$"' 20 ||
+        [ "$sub" != "*" ] || sub='-?[0-9]+'
+        wait_until 'made_match_since "$WORLD_MARK" "$kind ${type%/*} $sub"' 20 ||
             { keep_logs; fail "the client made no $kind $type: $(since_visit | grep "^$kind " | sort -u | tr '\n' ' ')"; }
     done
 }

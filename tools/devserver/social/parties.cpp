@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "core/packet_reader.h"
 #include "net/packet_builder.h"
@@ -168,16 +169,21 @@ void TickDevParties(uint32_t nowMs) {
     }
 }
 
-void TellDevPartyBuff(int slot, int buff, int seconds) {
+void TellDevPartyBuffs(int slot, const std::vector<DevPartyBuff>& buffs) {
     const Party* party = PartyOf(slot);
     if (!party) return;
+    const size_t count = std::min<size_t>(buffs.size(), 255);
     CStreamPacketEngine e;
     e.Init(0xC1, 0x2E);
     e.AddFixedText(DevPlayerName(slot).c_str(), NAME_BYTES + 1, false);
-    e.AddByte(1, false).AddByte(static_cast<uint8_t>(buff), false).AddDword(static_cast<uint32_t>(seconds), false);
+    e.AddByte(static_cast<uint8_t>(count), false);
+    for (size_t i = 0; i < count; ++i)
+        e.AddByte(static_cast<uint8_t>(buffs[i].buff), false).AddDword(static_cast<uint32_t>(buffs[i].seconds), false);
     for (int member : party->members)
         if (member != slot) SendToDevPlayer(member, e);
-    LogEvent("party: %s's buff %d is told to its party", DevPlayerName(slot).c_str(), buff);
+    std::string ids;
+    for (size_t i = 0; i < count; ++i) ids += (i ? " " : "") + std::to_string(buffs[i].buff);
+    LogEvent("party: %s's buffs [%s] are told to its party", DevPlayerName(slot).c_str(), ids.c_str());
 }
 
 void TellDevPartyPickUp(int slot, int type, int level) {

@@ -26,9 +26,13 @@ void SendDevPartyResult(int slot, uint8_t result);
 // leads none, 2 full).
 constexpr int DEV_PARTY_JOINED = -1;
 int JoinDevParty(int leader, int slot);
-// The hero of the slot got the buff for the seconds: the other members of its party are told its buffs
-// (C1 0x2E [name 11][count][buff][seconds 32]), the one buff the server knows of; no party, nothing.
-void TellDevPartyBuff(int slot, int buff, int seconds);
+// The operator buffs of the slot's hero changed: the other members of its party are told the buffs it
+// has now, each with its seconds left (C1 0x2E [name 11][count]{[buff][seconds 32]}); no party, nothing.
+struct DevPartyBuff {
+    int buff;
+    int seconds;
+};
+void TellDevPartyBuffs(int slot, const std::vector<DevPartyBuff>& buffs);
 // The hero of the slot picked up the item (type, level 0 to 15): the other members of its party are told
 // (C1 0x47 [key, high byte first][0 0 0][type 32][level]); no party, nothing.
 void TellDevPartyPickUp(int slot, int type, int level);

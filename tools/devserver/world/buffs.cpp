@@ -24,6 +24,14 @@ struct SkillState {
 };
 std::vector<SkillState> s_States;
 
+// A buff an operator gave the hero of a slot, until its time is up.
+struct OperatorBuff {
+    int slot;
+    int buff;
+    uint32_t endsAt;
+};
+std::vector<OperatorBuff> s_Given;
+
 // Skills that leave a state on their target and its buff; the end message names the skill in one byte.
 struct StateSkill {
     uint16_t skill;
@@ -63,11 +71,11 @@ void AddZeros(CStreamPacketEngine& e, int n) {
 }
 
 // C1 2D: [remove flag, 0] at 8, [seconds, 32-bit] at 12, [buff id] at 16.
-void SendTimer(int slot, int buff, int seconds) {
+void SendTimer(int slot, int buff, int seconds, bool removed = false) {
     CStreamPacketEngine e;
     e.Init(0xC1, 0x2D);
     AddZeros(e, 5);
-    e.AddByte(0, false);  // set, not removed
+    e.AddByte(removed ? 1 : 0, false);
     AddZeros(e, 3);
     e.AddDword(static_cast<uint32_t>(seconds), false);
     e.AddByte(static_cast<uint8_t>(buff), false);
@@ -85,6 +93,14 @@ void SendFigures(int slot, int buff) {
     SendToDevPlayer(slot, e);
 }
 
+// The buffs the slot's hero has been given, with their seconds left, told to its party.
+void TellPartyBuffsOf(int slot) {
+    std::vector<DevPartyBuff> buffs;
+    for (const OperatorBuff& g : s_Given)
+        if (g.slot == slot) buffs.push_back({g.buff, static_cast<int>((g.endsAt - DevWorldNowMs() + 999) / 1000)});
+    TellDevPartyBuffs(slot, buffs);
+}
+
 }  // namespace
 
 bool GiveDevBuff(const std::string& name, int buff, int seconds) {
@@ -95,11 +111,18 @@ bool GiveDevBuff(const std::string& name, int buff, int seconds) {
     for (int slot = 0; slot < DEV_MAX_SLOTS; ++slot) {
         if (!DevPlayerInWorld(slot) || DevPlayerName(slot) != name) continue;
         LogEvent("buff: %s gets buff %d for %d s", name.c_str(), buff, seconds);
+        const uint32_t endsAt = DevWorldNowMs() + static_cast<uint32_t>(seconds) * 1000u;
+        auto given = std::find_if(s_Given.begin(), s_Given.end(),
+                                  [&](const OperatorBuff& g) { return g.slot == slot && g.buff == buff; });
+        if (given != s_Given.end())
+            given->endsAt = endsAt;
+        else
+            s_Given.push_back({slot, buff, endsAt});
         SendTimer(slot, buff, seconds);
         SendFigures(slot, buff);
         // The buff is on the hero's body too, which its client and those who see it draw.
         TellStateAdded(slot, DevPlayerKey(slot), buff);
-        TellDevPartyBuff(slot, buff, seconds);
+        TellPartyBuffsOf(slot);
         return true;
     }
     LogEvent("buff: no %s in the world", name.c_str());
@@ -140,7 +163,27 @@ void TickDevSkillStates(uint32_t nowMs) {
     }
 }
 
+void TickDevOperatorBuffs(uint32_t nowMs) {
+    for (size_t i = 0; i < s_Given.size();) {
+        const OperatorBuff given = s_Given[i];
+        if (static_cast<int32_t>(nowMs - given.endsAt) < 0) {
+            ++i;
+            continue;
+        }
+        s_Given.erase(s_Given.begin() + static_cast<std::ptrdiff_t>(i));
+        LogEvent("buff: %s's buff %d ends", DevPlayerName(given.slot).c_str(), given.buff);
+        SendTimer(given.slot, given.buff, 0, true);
+        CStreamPacketEngine e;
+        e.Init(0xC1, 0x07);
+        e.AddByte(0, false).AddWordBE(DevPlayerKey(given.slot), false).AddByte(static_cast<uint8_t>(given.buff), false);
+        SendToDevPlayerAndViewers(given.slot, e);
+        TellPartyBuffsOf(given.slot);
+    }
+}
+
 void ForgetDevSkillStates(int slot) {
     s_States.erase(std::remove_if(s_States.begin(), s_States.end(), [slot](const SkillState& s) { return s.slot == slot; }),
                    s_States.end());
+    s_Given.erase(std::remove_if(s_Given.begin(), s_Given.end(), [slot](const OperatorBuff& g) { return g.slot == slot; }),
+                  s_Given.end());
 }

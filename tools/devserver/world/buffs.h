@@ -8,8 +8,11 @@
 // client is sent the buff's timer (C1 2D) and then its figures (C1 FB 15, one value: DEV_BUFF_VALUE), and
 // it and those who see it the buff on its body (C1 07);
 // false when no such hero is in the world or the id or the time is out of range. Nothing else follows
-// from it on the server: the buff changes no figure of the hero's.
+// from it on the server: the buff changes no figure of the hero's. Given again, its time starts anew.
 bool GiveDevBuff(const std::string& name, int buff, int seconds);
+// The operator buffs whose time is up end: the hero's client is told its timer is gone (C1 2D, removed) and
+// it and those who see it that the buff is off its body (C1 07, remove).
+void TickDevOperatorBuffs(uint32_t nowMs);
 
 constexpr int DEV_BUFF_VALUE = 12;
 
@@ -19,7 +22,7 @@ constexpr int DEV_BUFF_VALUE = 12;
 void StartDevSkillState(int slot, uint16_t skill, uint16_t target);
 // The states whose time has come end: the caster and those who see it are told (C1 0x1B).
 void TickDevSkillStates(uint32_t nowMs);
-// The caster of the slot left the world: its states are forgotten, with nobody left to tell.
+// The caster of the slot left the world: its states and operator buffs are forgotten, with nobody left to tell.
 void ForgetDevSkillStates(int slot);
 // The buff the skill leaves on its target; 0 for a skill that leaves none.
 int DevSkillStateBuff(int skill);

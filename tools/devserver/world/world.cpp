@@ -1223,6 +1223,7 @@ uint32_t DevWorldNowMs() { return s_Now; }
 void TickDevPlayers(uint32_t nowMs) {
     s_Now = nowMs;
     TickDevSkillStates(nowMs);
+    TickDevOperatorBuffs(nowMs);
     TickDevSkillCharges(nowMs);
     TickDevDuels(nowMs);
     TickDevPkLevels(nowMs);
