@@ -56,8 +56,9 @@ quest_window_open() { [ "$(dev_last "$OFFER")" -gt "$(dev_last '^gs C[13] 31 ')"
 offer_drawn() { quest_window_open && [ "$(region_change aim "$1" 237x536+562+0)" -gt 20000 ]; }
 wait_banner_gone
 # Each click waits for the window to change (the offer reads on to the terms) before the next: a
-# second click while a loaded client has not yet drawn the terms would be taken by the same offer. A
-# window that closed is opened again by a talk first.
+# second click while a loaded client has not yet drawn the terms would be taken by the same offer. The
+# terms differ from the offer by their text lines alone, some 1,700 pixels; a window drawn again
+# unchanged differs by none. A window that closed is opened again by a talk first.
 for _ in 1 2 3 4 5 6; do
     dev_has "^# quest: $NAME takes quest $QUEST\$" && break
     if ! quest_window_open; then
@@ -68,14 +69,15 @@ for _ in 1 2 3 4 5 6; do
     shot before_answer
     click_at $ANSWER
     shot_until answered 'dev_has "^# quest: $NAME takes quest $QUEST\$" || ! quest_window_open ||
-        [ "$(region_change before_answer answered 237x536+562+0)" -gt 3000 ]' 15 || true
+        [ "$(region_change before_answer answered 237x536+562+0)" -gt 500 ]' 15 || true
     dev_has "^# quest: $NAME takes quest $QUEST\$" || quest_window_open || echo "the quest window closed"
 done
 wait_dev "^# quest: $NAME takes quest $QUEST\$"
 shot taken
 [ "$(quest_state)" = 1 ] || { keep_logs; fail "the store does not have quest $QUEST running"; }
 xdotool key Escape
-sleep 0.5
+shot_until taken_closed '! npc_window_drawn "$1"' ||
+    { keep_logs; fail "Esc did not close the quest window"; }
 
 # Five kills, each of one blow at the monster in the picture. Before it stands again, a search finds only
 # specks of its colour elsewhere, and a click there walks the hero away from the smith. Only the kills
@@ -92,18 +94,21 @@ for kill in 1 2 3 4 5; do
         [ "$(kills_since_taken)" -ge "$kill" ] && break
         xdotool mousemove --window "$WID" 400 580
         shot aim
-        read -r MX MY < <(creature_centre aim)
-        if [ "$MX" = none ]; then sleep 1; continue; fi
+        IFS='x+' read -r w h x y <<<"$(largest_creature_box aim)"
+        [ -n "$w" ] || { client_worked $((CLOCK_TICKS / 2)); continue; }
+        # Pressed only once the client names a monster under the pointer: the monster sent anew is drawn
+        # frames later, and a press on the specks of its colour elsewhere (the smith's among them)
+        # walks the hero off or talks to the smith.
+        xdotool mousemove --window "$WID" $((x + w / 2)) $((y + h / 2))
+        shot_until aim_on '[ "$(monster_plate "$1")" -gt 20 ]' 2 || continue
         # The button goes down only while the monster lives, and the pointer leaves at once: a press or
         # a release on a body that fell walks the hero over its tile, past the monster's own.
-        xdotool mousemove --window "$WID" "$MX" "$MY"
-        sleep 0.3
         [ "$(kills_since_taken)" -lt "$kill" ] || break
         xdotool mousedown 1
         sleep 0.4
         xdotool mouseup 1
         xdotool mousemove --window "$WID" 400 580
-        sleep 1
+        wait_until '[ "$(kills_since_taken)" -ge "$1" ]' 4 "" "$kill" || true
     done
     [ "$(kills_since_taken)" -ge "$kill" ] || { keep_logs; fail "kill $kill did not happen"; }
 done
