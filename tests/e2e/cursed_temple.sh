@@ -88,16 +88,18 @@ grep "^# temple: $NAME uses skill 210 on .*, 1 skill points left" "$DEVLOG" ||
 # the panel's clock shows): the clock's seconds (two digits at 730, 505) go from 40 to 34, its minutes
 # (at 690, 505) stay 0.
 xdotool mousemove --window "$WID" 400 20
-shot shielded
+plain=$(bright_in shield_chosen 160x160+320+120)
+shot_until shielded '[ "$(bright_in shielded 160x160+320+120)" -gt $((plain + 1000)) ]' 10 || true
 shield=$(bright_in shielded 160x160+320+120)
-[ "$shield" -gt 1000 ] || { keep_logs; fail "no shield shows round $NAME ($shield bright pixels)"; }
+[ "$shield" -gt $((plain + 1000)) ] || { keep_logs; fail "no shield shows round $NAME ($shield bright pixels, $plain before it)"; }
 echo "clock +6000" >"$DEVCONTROL"
 wait_until '[ "$(reached_this_run game 191 7)" -ge 1 ]' 20 "the shields' end (BF 07) did not reach $NAME"
 wait_until '[ "$(reached_this_run game 191 8)" -ge 1 ]' 20 "the time left (BF 08) did not reach $NAME"
-shield_gone() { [ "$(bright_in "$1" 160x160+320+120)" -lt $((shield / 10)) ]; }
+# Back to about the bright pixels before the shield (the guide's lines above the hero come and go).
+shield_gone() { [ "$(bright_in "$1" 160x160+320+120)" -lt $((plain + 300)) ]; }
 ticked() { [ "$(region_change shielded "$1" 12x18+730+505)" -gt 10 ] && [ "$(region_change shielded "$1" 12x18+742+505)" -gt 10 ]; }
 shot_until unshielded 'shield_gone unshielded && ticked unshielded' 10 || true
-echo "after the ends: $(bright_in unshielded 160x160+320+120) bright pixels round $NAME of $shield;" \
+echo "after the ends: $(bright_in unshielded 160x160+320+120) bright pixels round $NAME, $shield shielded, $plain before;" \
     "the seconds' digits changed by $(region_change shielded unshielded 12x18+730+505) and" \
     "$(region_change shielded unshielded 12x18+742+505) pixels, the minutes by $(region_change shielded unshielded 16x18+690+505)"
 shield_gone unshielded || { keep_logs; fail "the shield did not leave $NAME at its end"; }
