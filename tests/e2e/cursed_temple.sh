@@ -3,8 +3,9 @@
 # band talks to the temples' herald and the entry window opens; its enter button takes the ticket in and
 # the hero arrives in the temple's world 45, a rival after it; the match starts and the temple's own
 # panel shows; the hero aims the bind at the rival, who leaves before the answer; the hero then
-# holds Shift and uses its event skill, the shield, on itself, answered; the time runs out and the result
-# board shows; its close button sends the hero home to the town. Pictures in the build folder's
+# holds Shift and uses its event skill, the shield, on itself, answered; the match's clock moves on, the
+# shields' ends take the shield off the hero and the panel's clock counts down; the time runs out and
+# the result board shows; its close button sends the hero home to the town. Pictures in the build folder's
 # e2e_output/cursed_temple.
 set -euo pipefail
 
@@ -81,8 +82,32 @@ done
 grep "^# temple: $NAME uses skill 210 on .*, 1 skill points left" "$DEVLOG" ||
     { keep_logs; fail "the shields did not cost their points"; }
 
+# The shields hold 5 s of the match's clock: moved 6 s on, the dev server tells each one's end (BF 07)
+# and the shield (effect 418 with its white-blue flashes round the hero, in the view's middle) goes.
+# The same step tells the time left (BF 08, which the panel takes no notice of, with BF 01, whose time
+# the panel's clock shows): the clock's seconds (two digits at 730, 505) go from 40 to 34, its minutes
+# (at 690, 505) stay 0.
+xdotool mousemove --window "$WID" 400 20
+plain=$(bright_in shield_chosen 160x160+320+120)
+shot_until shielded '[ "$(bright_in shielded 160x160+320+120)" -gt $((plain + 1000)) ]' 10 || true
+shield=$(bright_in shielded 160x160+320+120)
+[ "$shield" -gt $((plain + 1000)) ] || { keep_logs; fail "no shield shows round $NAME ($shield bright pixels, $plain before it)"; }
+echo "clock +6000" >"$DEVCONTROL"
+wait_until '[ "$(reached_this_run game 191 7)" -ge 1 ]' 20 "the shields' end (BF 07) did not reach $NAME"
+wait_until '[ "$(reached_this_run game 191 8)" -ge 1 ]' 20 "the time left (BF 08) did not reach $NAME"
+# Back to about the bright pixels before the shield (the guide's lines above the hero come and go).
+shield_gone() { [ "$(bright_in "$1" 160x160+320+120)" -lt $((plain + 300)) ]; }
+ticked() { [ "$(region_change shielded "$1" 12x18+730+505)" -gt 10 ] && [ "$(region_change shielded "$1" 12x18+742+505)" -gt 10 ]; }
+shot_until unshielded 'shield_gone unshielded && ticked unshielded' 10 || true
+echo "after the ends: $(bright_in unshielded 160x160+320+120) bright pixels round $NAME, $shield shielded, $plain before;" \
+    "the seconds' digits changed by $(region_change shielded unshielded 12x18+730+505) and" \
+    "$(region_change shielded unshielded 12x18+742+505) pixels, the minutes by $(region_change shielded unshielded 16x18+690+505)"
+shield_gone unshielded || { keep_logs; fail "the shield did not leave $NAME at its end"; }
+ticked unshielded || { keep_logs; fail "the panel's clock did not count the seconds down"; }
+[ "$(region_change shielded unshielded 16x18+690+505)" -le 3 ] || { keep_logs; fail "the panel's minutes changed"; }
+
 # The time runs out: the result board, 230 x 282 at (205, 120), shows.
-echo "clock +40000" >"$DEVCONTROL"
+echo "clock +34000" >"$DEVCONTROL"
 wait_dev '^# temple: dusk ends 0 to 0, nobody wins, 1 players'
 xdotool mousemove --window "$WID" 400 20
 see_changed board panel 287x352+256+150 20000 "result board"

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/devserver_two_heroes.h"
@@ -73,6 +74,15 @@ protected:
         std::vector<std::vector<uint8_t>> out;
         for (const std::vector<uint8_t>& f : To(slot, 0xBF))
             if (f[3] == subCode) out.push_back(f);
+        return out;
+    }
+    // The (skill, character key) of each effect's end (BF 07) sent to the slot.
+    static std::vector<std::pair<int, int>> EffectEnds(int slot) {
+        std::vector<std::pair<int, int>> out;
+        for (const std::vector<uint8_t>& f : Bf(slot, 0x07)) {
+            EXPECT_EQ(f.size(), 8u);
+            if (f.size() == 8) out.push_back({f[4] << 8 | f[5], f[6] | f[7] << 8});
+        }
         return out;
     }
     static int World(int slot) {
@@ -245,9 +255,15 @@ TEST_F(TempleBand, EverySkillRequestIsAnsweredToItsCasterAndOnlyAllowedOnesCost)
         EXPECT_EQ(Bf(1, 0x0A).size(), static_cast<size_t>(c.result));
         if (c.result) EXPECT_EQ(Bf(0, 0x06).back()[4], c.pointsLeft);
     }
+    // The shield and the bind hold 5 s; then both players are told each one's end, once.
     s_Sent.clear();
+    Tick(kOpenMs + 4999);
+    EXPECT_TRUE(EffectEnds(0).empty());
     Tick(kOpenMs + 5000);
-    EXPECT_EQ(Bf(1, 0x07).size(), 2u) << "the shield and the bind end";
+    Tick(kOpenMs + 9000);
+    const std::vector<std::pair<int, int>> ended = {{DEV_TEMPLE_SHIELD, fighter}, {DEV_TEMPLE_BIND, trader}};
+    EXPECT_EQ(EffectEnds(0), ended);
+    EXPECT_EQ(EffectEnds(1), ended);
     // The target leaves the temple: the caster is still answered.
     CountDevCursedTempleKill(0, kTempleWorld);
     ASSERT_TRUE(SendDevPlayerToGate(1, 4));
@@ -257,6 +273,53 @@ TEST_F(TempleBand, EverySkillRequestIsAnsweredToItsCasterAndOnlyAllowedOnesCost)
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0][4], 0);
     EXPECT_EQ(answers[0][8] | answers[0][9] << 8, fighter);
+}
+
+// Each second of the match every player is told the time left (BF 08, and BF 01 with the same), once a
+// second however often the server ticks; the time's running out is the match's end, not a time.
+TEST_F(TempleBand, EachSecondOfTheMatchTellsEveryPlayerTheTimeLeft) {
+    ASSERT_NO_FATAL_FAILURE(BothPlaying());
+    const struct {
+        uint32_t ran;
+        int told;  // -1: nothing
+    } steps[] = {{500, -1}, {1000, 119}, {1999, -1}, {2000, 118}, {30000, 90}, {kRunMs - 1, 1}, {kRunMs, -1}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.ran);
+        s_Sent.clear();
+        Tick(kOpenMs + step.ran);
+        for (int slot : {0, 1}) {
+            const auto times = Bf(slot, 0x08);
+            if (step.told < 0) {
+                EXPECT_TRUE(times.empty());
+                continue;
+            }
+            ASSERT_EQ(times.size(), 1u);
+            ASSERT_EQ(times[0].size(), 6u);
+            EXPECT_EQ(times[0][4] | times[0][5] << 8, step.told);
+            const auto info = Bf(slot, 0x01);
+            ASSERT_EQ(info.size(), 1u);
+            EXPECT_EQ(info[0][4] | info[0][5] << 8, step.told);
+        }
+    }
+    EXPECT_FALSE(DevCursedTempleRunning("dusk"));
+}
+
+// A shield still holding when the time runs out is told ended to everyone before the result board.
+TEST_F(TempleBand, AnEffectHoldingAtTheMatchsEndIsToldEndedBeforeTheBoard) {
+    ASSERT_NO_FATAL_FAILURE(BothPlaying());
+    const uint16_t fighter = DevPlayerKey(0);
+    Tick(kOpenMs + kRunMs - 1000);
+    Cast(0, DEV_TEMPLE_SHIELD, fighter);
+    s_Sent.clear();
+    Tick(kOpenMs + kRunMs);
+    for (int slot : {0, 1}) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(EffectEnds(slot), (std::vector<std::pair<int, int>>{{DEV_TEMPLE_SHIELD, fighter}}));
+        std::vector<uint8_t> order;
+        for (const auto& f : To(slot, 0xBF))
+            if (f[3] == 0x07 || f[3] == 0x04) order.push_back(f[3]);
+        EXPECT_EQ(order, (std::vector<uint8_t>{0x07, 0x04}));
+    }
 }
 
 }  // namespace

@@ -234,10 +234,26 @@ void SendBoard(const Temple& t, const Member& to) {
     SendToDevPlayer(to.slot, f);
 }
 
+// BF 07 to everyone for each shield or bind whose time is up, or for every one still holding when the
+// match ends: otherwise its glow would stay on the result board.
+void EndEffects(Temple& t, bool all) {
+    for (auto it = t.effects.begin(); it != t.effects.end();) {
+        if (!all && s_Now < it->until) {
+            ++it;
+            continue;
+        }
+        CStreamPacketEngine f;
+        Init(f, 0x07);
+        f.AddWordBE(it->skill, false).AddWord(it->key, false);
+        SendToAll(t, f);
+        it = t.effects.erase(it);
+    }
+}
+
 // The winners are paid, stored before anyone is told; then the board and the match's end.
 void End(Temple& t) {
     SetState(t, State::Ended);
-    t.effects.clear();
+    EndEffects(t, true);
     const int winner = t.score[0] > t.score[1] && t.score[0] >= kPointsToWin   ? 0
                        : t.score[1] > t.score[0] && t.score[1] >= kPointsToWin ? 1
                                                                                : -1;
@@ -264,21 +280,6 @@ void DropGone(Temple& t) {
                     t.members.end());
 }
 
-// BF 07 to everyone for each shield or bind whose time is up.
-void EndEffects(Temple& t) {
-    for (auto it = t.effects.begin(); it != t.effects.end();) {
-        if (s_Now < it->until) {
-            ++it;
-            continue;
-        }
-        CStreamPacketEngine f;
-        Init(f, 0x07);
-        f.AddWordBE(it->skill, false).AddWord(it->key, false);
-        SendToAll(t, f);
-        it = t.effects.erase(it);
-    }
-}
-
 void Step(Temple& t, const std::tm* local, long minute) {
     if (t.state != State::Closed) DropGone(t);
     switch (t.state) {
@@ -297,7 +298,7 @@ void Step(Temple& t, const std::tm* local, long minute) {
                 End(t);
                 break;
             }
-            EndEffects(t);
+            EndEffects(t, false);
             if (left != t.secondsTold) {
                 t.secondsTold = left;
                 CStreamPacketEngine f;
