@@ -609,11 +609,7 @@ entered_name() {
 click_ground() {
     local wid=$1 x=$2 y=$3 name=$4 stands
     stands=$(dev_count "^# world: $name stands at ")
-    xdotool mousemove --window "$wid" "$x" "$y"
-    sleep 0.3
-    xdotool mousedown 1
-    sleep 0.4
-    xdotool mouseup 1
+    press_at 1 "$x" "$y" "$wid"
     wait_dev_more "^# world: $name stands at " "$stands"
 }
 
@@ -750,15 +746,17 @@ open_chat_input() {
     xdotool key Return
     shot_until chat_open '[ "$(region_change chat_closed chat_open "$CHAT_INPUT")" -gt 3000 ]' 10 || true
 }
-# A press and a release in different frames at X,Y of the window $WID (a loaded machine draws a few
-# frames a second).
-click_at() {
-    xdotool mousemove --window "$WID" "$1" "$2"
+# A press of button $1 at $2,$3 of the window $4 ($WID by default) and its release, in different frames
+# (a loaded machine draws a few frames a second).
+press_at() {
+    xdotool mousemove --window "${4:-$WID}" "$2" "$3"
     sleep 0.3
-    xdotool mousedown 1
+    xdotool mousedown "$1"
     sleep 0.4
-    xdotool mouseup 1
+    xdotool mouseup "$1"
 }
+# A left click at X,Y of the window $WID.
+click_at() { press_at 1 "$1" "$2"; }
 # Per mille of the game view's pixels that are grey (the sample world's road and stones) in one
 # picture and coloured in the other: the ground's own shapes, blind to the grass's shading. What no
 # search counts, the hero (its pose) and the name plate (its fade, caught at any strength by a loaded
@@ -1006,14 +1004,8 @@ npc_patch_centre_now() {
              END { if (best > 30) printf "%d %d\n", bx, by; else print "none" }'
 }
 
-# A right click at the window point $1,$2 of $WID: pressed and released in different frames.
-right_click_at() {
-    xdotool mousemove --window "$WID" "$1" "$2"
-    sleep 0.3
-    xdotool mousedown 3
-    sleep 0.4
-    xdotool mouseup 3
-}
+# A right click at the window point $1,$2 of $WID.
+right_click_at() { press_at 3 "$1" "$2"; }
 # The last kill of the character $1 gave it experience: the dev server's line is shown, else the test
 # fails with $2 naming the kill.
 kill_gave_experience() {
