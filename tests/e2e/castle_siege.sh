@@ -57,7 +57,7 @@ talk_beside_hero() {
         from=$(wc -l <"$DEVLOG")
         for _ in 1 2 3 4 5 6; do
             dev_has "$answered" && return
-            click_at $(beside_hero)
+            talk_click_at $(beside_hero)
             # Clicked again only once the answer is long overdue (see talk_to_npc).
             wait_until 'dev_has "$1"' 6 "" "$answered" || true
             sleep 1.5
@@ -87,7 +87,7 @@ enter_castle_world() {
 enter_castle_world "$GUARD_AT" peace
 # The guard's window (22) at 450,0 of the layout: its second tab at 547,95, the register button at
 # 545,131 of it.
-open_npc_window "^# siege: $NAME talks to the guard" guard beside_hero || { keep_logs; fail "the guard's window did not open"; }
+NPC_CLICK=talk_click_at open_npc_window "^# siege: $NAME talks to the guard" guard beside_hero || { keep_logs; fail "the guard's window did not open"; }
 wait_dev "^# siege: $NAME reads the castle's state (registration)"
 reached "game 178 0" "the castle's state, B2 00"
 reached "window 22 -1" "the guard's window"
@@ -110,7 +110,7 @@ reopen_guard() {
     wait_dev "^# control: the guard's state is $2"
     xdotool windowfocus --sync "$WID"
     xdotool key Escape
-    open_npc_window "^# siege: $NAME talks to the guard" "guard_$2" beside_hero || { keep_logs; fail "the guard's window did not open again"; }
+    NPC_CLICK=talk_click_at open_npc_window "^# siege: $NAME talks to the guard" "guard_$2" beside_hero || { keep_logs; fail "the guard's window did not open again"; }
 }
 register_guild
 reached "game 178 1" "the registration answer, B2 01"
@@ -198,7 +198,7 @@ for entry in 1 2 3; do
         close_client
         enter_castle_world "$LEVER_AT" "battle_$entry"
     fi
-    open_npc_window "^# siege: $NAME at the switch of gate " lever beside_hero || { keep_logs; fail "the lever's window did not open"; }
+    NPC_CLICK=talk_click_at open_npc_window "^# siege: $NAME at the switch of gate " lever beside_hero || { keep_logs; fail "the lever's window did not open"; }
     wait_walk_over "$NAME"
     [ "$(stood_at "$NAME")" = "$LEVER_AT" ] || continue
     reached "game 178 17" "the lever, B2 11"
@@ -284,7 +284,7 @@ close_client
 echo "event siege start" >"$DEVCONTROL"
 wait_dev '^# siege: the battle starts with 0 guilds registered'
 enter_castle_world "$GATEMAN_AT" defence
-open_npc_window "^# siege: $NAME talks to the gateman" owner_page beside_hero || { keep_logs; fail "the gateman's window did not open again"; }
+NPC_CLICK=talk_click_at open_npc_window "^# siege: $NAME talks to the gateman" owner_page beside_hero || { keep_logs; fail "the gateman's window did not open again"; }
 for _ in 1 2 3; do
     click_at $(layout_point 493 118)
     wait_until 'dev_has "^# siege: the gateman.s gate opened by $NAME"' 5 && break

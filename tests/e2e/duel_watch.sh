@@ -75,10 +75,11 @@ watch_channel_0() {
     wait_dev_more "^# npc: $WATCHER opens the duel channels\$" "$talks"
     channels_drawn "channels_$1" || { keep_logs; fail "the duel channel window did not stay open"; }
     read -r BX BY < <(layout_point 544 110)
-    for _ in 1 2 3; do
+    # A press a starved client saw before it drew the window's buttons is lost: pressed again.
+    for _ in 1 2 3 4 5 6; do
         [ "$(dev_count "^# npc: $WATCHER watches duel channel 0\$")" -gt "$asked" ] && break
         click_at "$BX" "$BY"
-        wait_until '[ "$(dev_count "^# npc: $WATCHER watches duel channel 0\$")" -gt "$asked" ]' 3 || true
+        wait_until '[ "$(dev_count "^# npc: $WATCHER watches duel channel 0\$")" -gt "$asked" ]' 5 || true
     done
     wait_dev_more "^# npc: $WATCHER watches duel channel 0\$" "$asked"
     xdotool mousemove --window "$WID" 400 300

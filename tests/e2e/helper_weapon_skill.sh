@@ -42,6 +42,12 @@ panel_in() {
         -fx 'abs(u.r-37/255) < 0.06 && abs(u.g-49/255) < 0.06 && abs(u.b-86/255) < 0.06 ? 1 : 0' -separate \
         -format '%[fx:int(mean*w*h)]' info:
 }
+# The settings window's blue in the view's right column of picture $1: thousands with the window drawn,
+# none without it (the flying creatures and the grass that move there change thousands of pixels too).
+settings_blue() {
+    convert "$KEEP/$1.png" -crop 200x400+580+60 +repage -fx '(u.b > u.r + 0.15 && u.b > u.g + 0.1) ? 1 : 0' \
+        -separate -format '%[fx:int(mean*w*h)]' info:
+}
 # An interface point (640 x 480) pressed and let go in different frames.
 press() { click_at $(layout_point "$1" "$2"); sleep 0.4; }
 # Z opens the settings window; the basic slot's chooser, its first skill; saved; Esc closes the window
@@ -51,7 +57,7 @@ choose_basic_skill() {
     PHASE=$1
     xdotool mousemove --window "$WID" 300 300
     xdotool key z
-    shot_until "settings_$1" '[ "$(region_change "entered_$PHASE" "settings_$PHASE" 200x400+580+60)" -gt 20000 ]' 10 ||
+    shot_until "settings_$1" '[ "$(settings_blue "$1")" -gt 5000 ]' 10 ||
         { keep_logs; fail "Z drew no helper settings window"; }
     press 483 190
     shot "chooser_$1"
@@ -60,7 +66,7 @@ choose_basic_skill() {
     press 596 401
     wait_dev_more "^# helper: $NAME saves its settings\$" "$saves"
     xdotool mousemove --window "$WID" 300 300
-    escape_until "closed_$1" '[ "$(region_change "entered_$PHASE" "closed_$PHASE" 200x400+580+60)" -lt 5000 ]' ||
+    escape_until "closed_$1" '[ "$(settings_blue "$1")" -lt 500 ]' ||
         { keep_logs; fail "Esc left the helper settings window open"; }
     # The same Esc opened the game menu in the middle of the view; a second one closes it.
     escape_until "clear_$1" '[ "$(panel_in "clear_$PHASE")" -lt 2000 ]' || { keep_logs; fail "the game menu stayed open"; }

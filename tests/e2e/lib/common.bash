@@ -757,6 +757,17 @@ press_at() {
 }
 # A left click at X,Y of the window $WID.
 click_at() { press_at 1 "$1" "$2"; }
+# The same with Shift held, which keeps the hero from walking on the ground: a press on an NPC beside
+# the hero talks, a press the client took for the ground, or the held button it takes again once a
+# window opened, walks nowhere, so the NPC stays where the next try looks for it. Set NPC_CLICK to it
+# for open_npc_window on an NPC found at a fixed point beside the hero.
+talk_click_at() {
+    # The key goes to the focused window: with two clients, the other one's.
+    xdotool windowfocus --sync "$WID"
+    xdotool keydown shift
+    click_at "$1" "$2"
+    xdotool keyup shift
+}
 # Per mille of the game view's pixels that are grey (the sample world's road and stones) in one
 # picture and coloured in the other: the ground's own shapes, blind to the grass's shading. What no
 # search counts, the hero (its pose) and the name plate (its fade, caught at any strength by a loaded
@@ -939,7 +950,7 @@ open_npc_window() {
         shot aim
         read -r MX MY < <("$search" aim)
         [ "$MX" != none ] || { sleep 1; continue; }
-        click_at "$MX" "$MY"
+        "${NPC_CLICK:-click_at}" "$MX" "$MY"
         # The hero may walk to the NPC first (on a loaded machine for seconds).
         wait_until '[ "$(dev_count "$pattern")" -gt "$talks" ]' 15 ||
             { echo "no talk after a click at $MX,$MY"; NPC_SKIP+="$MX,$MY "; continue; }
