@@ -387,7 +387,9 @@ using R3D = VORN3B::CNewUI3DRenderMng;
 }  // namespace
 
 void RegisterHelperWindows() {
-    RegisterNewUIWindowStep(69, 80, [](W& w, M* m, R3D*) { return VORN3B::MakeNewUIWindow(w.macro, m, 450, 0); }, true, &CNewUIMacro::VisitPictures);
+    RegisterNewUIWindowStep(69, 80, [](W& w, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow(w.macro, m, 450, 0);
+    }, true, &CNewUIMacro::VisitPictures);
     RegisterNewUIWindowStep(70, 81, [](W& w, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow(w.macroSub, m, 260, 0);
     });

@@ -31,7 +31,8 @@ void LoadWindowImages(const Image (&images)[N], uint32_t filter = kWindowImageLi
 
 // Has the visitor see the rows as LoadWindowImages loads them (for the read-ahead to list them).
 template <class Image>
-void VisitWindowImages(AssetLoadVisitor& visitor, const Image* images, size_t count, uint32_t filter = kWindowImageLinear) {
+void VisitWindowImages(AssetLoadVisitor& visitor, const Image* images, size_t count,
+                       uint32_t filter = kWindowImageLinear) {
     for (size_t k = 0; k < count; ++k)
         visitor.Bitmap(static_cast<uint32_t>(images[k].id), images[k].file, static_cast<int>(filter), 0x812F, true);
 }

@@ -217,7 +217,9 @@ void RegisterNewUIWindows() {
     RegisterNewUIWindowStep(26, 44, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIBloodCastle>(m, 513, 348);
     }, true, &CNewUIBloodCastle::VisitPictures);
-    RegisterNewUIWindowStep(27, 7, [](W&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUITrade>(m, 260, 0); }, true, &CNewUITrade::VisitPictures);
+    RegisterNewUIWindowStep(27, 7, [](W&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUITrade>(m, 260, 0);
+    }, true, &CNewUITrade::VisitPictures);
     RegisterNewUIWindowStep(28, 29, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIZedivez2ndEnterNpc>(m, 205, 20);
     });
@@ -281,7 +283,9 @@ void RegisterNewUIWindows() {
     RegisterNewUIWindowStep(48, 32, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUICursedTempleResult>(m, 205, 120);
     }, true, &CNewUICursedTempleResult::VisitPictures);
-    RegisterNewUIWindowStep(49, 51, [](W&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIZozAvuz>(m, 0, 0); }, true, &CNewUIZozAvuz::VisitPictures);
+    RegisterNewUIWindowStep(49, 51, [](W&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIZozAvuz>(m, 0, 0);
+    }, true, &CNewUIZozAvuz::VisitPictures);
     RegisterNewUIWindowStep(50, 58, [](W&, M* m, R3D*) {
         return VORN3B::TakeNewUIWindow(GetNewUIMasterSkillTree(), m);
         }, false, &CNewUIMasterSkillTree::VisitPictures);

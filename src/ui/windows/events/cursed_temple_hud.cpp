@@ -377,5 +377,6 @@ void CNewUICursedTempleSystem::RenderGuideNotice() {
 }
 
 void CNewUICursedTempleSystem::VisitPictures(AssetLoadVisitor& visitor) {
-    for (const Image& image : Images()) visitor.Bitmap(static_cast<uint32_t>(image.id), image.file, 0x2601, 0x812F, true);
+    for (const Image& image : Images())
+        visitor.Bitmap(static_cast<uint32_t>(image.id), image.file, 0x2601, 0x812F, true);
 }
