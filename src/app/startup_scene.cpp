@@ -86,6 +86,7 @@ void PrefetchStartupPictures() {
     VisitPlayerTextures(later);
     VisitItemTextures(later);
     VisitInterfaceTextures(later);
+    VisitMainSceneWindowPictures(later);
     VisitLoginTextures(later);
     AddPicturePrefetch(std::move(later.Paths));
 }

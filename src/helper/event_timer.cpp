@@ -313,3 +313,7 @@ void ReceiveEventTimes(const uint8_t* packet, int length) {
     TraceReceive(packet, "ReceiveEventTimes");
     GetNewUIEventTimer()->ReceiveEventTimes(packet, length);
 }
+
+void CNewUIEventTimer::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kImages);
+}

@@ -28,6 +28,8 @@ public:
     float GetLayerDepth() override { return 1.3f; }
     using CNewUIEmptyWindow::Create;
     bool Create(VORN3B::CNewUIManager* manager, int x, int y);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     // Each opening asks the server for its schedule.
     void OpeningProcess() override;

@@ -229,3 +229,7 @@ void HuntingLogAddExperience(int64_t experience) { GetNewUIHuntingLog()->AddExpe
 void HuntingLogAddZen(int zen) { GetNewUIHuntingLog()->AddZen(zen); }
 
 void HuntingLogAddDamage(int64_t damage) { GetNewUIHuntingLog()->AddDamage(damage); }
+
+void CNewUIHuntingLog::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kImages);
+}

@@ -20,6 +20,8 @@ public:
     float GetLayerDepth() override { return 1.3f; }
     using CNewUIEmptyWindow::Create;
     bool Create(VORN3B::CNewUIManager* manager, int x, int y);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     // The clock and the per-minute counters start again; the last gains stay.
     void OpeningProcess() override;

@@ -756,3 +756,7 @@ void CNewUIMacro::ResetInputSizes() {
     for (CUITextInputBox& box : m_NumberBoxes) box.SetSize(30, 14);
     m_NameBox.SetSize(100, 14);
 }
+
+void CNewUIMacro::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kImages);
+}

@@ -387,14 +387,16 @@ using R3D = VORN3B::CNewUI3DRenderMng;
 }  // namespace
 
 void RegisterHelperWindows() {
-    RegisterNewUIWindowStep(69, 80, [](W& w, M* m, R3D*) { return VORN3B::MakeNewUIWindow(w.macro, m, 450, 0); });
+    RegisterNewUIWindowStep(69, 80, [](W& w, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow(w.macro, m, 450, 0);
+    }, true, &CNewUIMacro::VisitPictures);
     RegisterNewUIWindowStep(70, 81, [](W& w, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow(w.macroSub, m, 260, 0);
     });
     RegisterNewUIWindowStep(71, 82, [](W&, M* m, R3D*) {
         return VORN3B::TakeNewUIWindow(GetNewUIHuntingLog(), m, 534, 330);
-        }, false);
+        }, false, &CNewUIHuntingLog::VisitPictures);
     RegisterNewUIWindowStep(72, 83, [](W&, M* m, R3D*) {
         return VORN3B::TakeNewUIWindow(GetNewUIEventTimer(), m, 250, 33);
-        }, false);
+        }, false, &CNewUIEventTimer::VisitPictures);
 }

@@ -68,6 +68,8 @@ public:
 
     using CNewUIEmptyWindow::Create;
     bool Create(VORN3B::CNewUIManager* manager, int x, int y);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     bool Update() override;
     bool UpdateMouseEvent() override;

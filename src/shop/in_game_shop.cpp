@@ -544,5 +544,9 @@ void RegisterInGameShopWindow() {
     RegisterNewUIWindowStep(59, 66, [](NewUIMainSceneWindows&, VORN3B::CNewUIManager* m,
                                        VORN3B::CNewUI3DRenderMng*) {
         return VORN3B::MakeNewUIWindow<CNewUIInGameShop>(m, 0, 0);
-    });
+    }, true, &CNewUIInGameShop::VisitPictures);
+}
+
+void CNewUIInGameShop::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kImages);
 }

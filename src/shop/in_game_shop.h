@@ -21,6 +21,8 @@ public:
     int GetInterfaceId() const override { return 66; }
     float GetLayerDepth() override { return 10.08f; }
     bool Create(VORN3B::CNewUIManager* manager, int x, int y);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
 
     // Whether the shop may open now: not while moving, only in a safe zone or a town.

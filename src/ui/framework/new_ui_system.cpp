@@ -39,6 +39,11 @@ void RegisterNewUIWindowStep(int step, const NewUIWindowStep& maker) {
     if (step >= 1 && step <= NEW_UI_WINDOW_STEPS) s_Steps[step] = maker;
 }
 
+void VisitMainSceneWindowPictures(AssetLoadVisitor& visitor) {
+    for (int step = 1; step <= NEW_UI_WINDOW_STEPS; ++step)
+        if (s_Steps[step].make && s_Steps[step].pictures) s_Steps[step].pictures(visitor);
+}
+
 bool CNewUISystem::CreateMainSceneWindows() {
     if (m_bMainSceneMade) return true;
     // The windows register with the managers, which start-up makes first; made here when it did not.

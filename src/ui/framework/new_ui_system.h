@@ -2,6 +2,7 @@
 // fixed creation order, and the rules by which windows open and close by interface id.
 #pragma once
 
+class AssetLoadVisitor;
 class CNewUIMiniMap;
 class CNewUISlideWindow;
 class CNewUIItemMng;
@@ -54,6 +55,8 @@ struct NewUIWindowStep {
     VORN3B::CNewUIEmptyWindow* (*make)(NewUIMainSceneWindows& windows, VORN3B::CNewUIManager* manager,
                                        VORN3B::CNewUI3DRenderMng* renderMng) = nullptr;
     bool owned = true;
+    // What the window's Create loads, for the start-up's read-ahead; null when it loads nothing.
+    void (*pictures)(AssetLoadVisitor& visitor) = nullptr;
 };
 constexpr int NEW_UI_WINDOW_STEPS = 73;
 
@@ -70,11 +73,15 @@ struct NewUIWindowMakers {
 void RegisterNewUIWindowMakers(const NewUIWindowMakers& makers);
 // Step 1 to 73 of the creation order.
 void RegisterNewUIWindowStep(int step, const NewUIWindowStep& maker);
-inline void RegisterNewUIWindowStep(int step, int id, decltype(NewUIWindowStep::make) make, bool owned = true) {
+// The pictures the registered steps' windows load, in the order CreateMainSceneWindows reaches them.
+void VisitMainSceneWindowPictures(AssetLoadVisitor& visitor);
+inline void RegisterNewUIWindowStep(int step, int id, decltype(NewUIWindowStep::make) make, bool owned = true,
+                                    decltype(NewUIWindowStep::pictures) pictures = nullptr) {
     NewUIWindowStep s;
     s.id = id;
     s.make = make;
     s.owned = owned;
+    s.pictures = pictures;
     RegisterNewUIWindowStep(step, s);
 }
 

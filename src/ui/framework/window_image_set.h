@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "assets/asset_loads.h"
 #include "assets/picture_prefetch.h"
 #include "assets/texture_registry.h"
 #include "ui/framework/new_ui_3d_render.h"
@@ -26,6 +27,18 @@ void LoadWindowImages(const Image* images, size_t count, uint32_t filter = kWind
 template <class Image, size_t N>
 void LoadWindowImages(const Image (&images)[N], uint32_t filter = kWindowImageLinear) {
     LoadWindowImages(images, N, filter);
+}
+
+// Has the visitor see the rows as LoadWindowImages loads them (for the read-ahead to list them).
+template <class Image>
+void VisitWindowImages(AssetLoadVisitor& visitor, const Image* images, size_t count,
+                       uint32_t filter = kWindowImageLinear) {
+    for (size_t k = 0; k < count; ++k)
+        visitor.Bitmap(static_cast<uint32_t>(images[k].id), images[k].file, static_cast<int>(filter), 0x812F, true);
+}
+template <class Image, size_t N>
+void VisitWindowImages(AssetLoadVisitor& visitor, const Image (&images)[N], uint32_t filter = kWindowImageLinear) {
+    VisitWindowImages(visitor, images, N, filter);
 }
 
 // In the reverse order; pictures other windows also hold stay loaded (the registry counts its users).

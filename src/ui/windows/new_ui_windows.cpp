@@ -141,107 +141,109 @@ void RegisterNewUIWindows() {
     RegisterNewUIWindowMakers(makers);
     RegisterNewUIWindowStep(1, 33, [](W& w, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow(w.chatInputBox, m, 0, 382);
-    });
+    }, true, &CNewUIChatInputBox::VisitPictures);
     RegisterNewUIWindowStep(2, 85, [](W&, M* m, R3D*) {
         return VORN3B::TakeNewUIWindow(GetNewUIHotKey(), m);
     }, false);
     RegisterNewUIWindowStep(3, 54, [](W&, M* m, R3D* r3d) {
         return VORN3B::TakeNewUIWindow(GetNewUIMainFrameWindow(), m, r3d);
-    }, false);
+    }, false, &CNewUIMainFrameWindow::VisitPictures);
     RegisterNewUIWindowStep(4, 55, [](W&, M* m, R3D* r3d) {
         return VORN3B::TakeNewUIWindow(GetNewUISkillList(), m, r3d);
-    }, false);
+    }, false, &CNewUISkillList::VisitPictures);
     RegisterNewUIWindowStep(5, 1, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIFriendWindowFrame>(m);
     });
     RegisterNewUIWindowStep(6, 13, [](W& w, M* m, R3D* r3d) {
         return VORN3B::MakeNewUIWindow(w.myInventory, m, r3d, 450, 0);
-    });
+    }, true, &CNewUIMyInventory::VisitPictures);
     RegisterNewUIWindowStep(7, 12, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUINPCShop>(m, 260, 0);
-    });
+    }, true, &CNewUINPCShop::VisitPictures);
     RegisterNewUIWindowStep(8, 11, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIPetInfoWindow>(m, 260, 0);
-    });
+    }, true, &CNewUIPetInfoWindow::VisitPictures);
     RegisterNewUIWindowStep(9, 9, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIMixInventory>(m, 260, 0);
-    });
+    }, true, &CNewUIMixInventory::VisitPictures);
     RegisterNewUIWindowStep(10, 23, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUICastleWindow>(m, 450, 0);
-    });
+    }, true, &CNewUICastleWindow::VisitPictures);
     RegisterNewUIWindowStep(11, 22, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIGuardWindow>(m, 450, 0);
-    });
+    }, true, &CNewUIGuardWindow::VisitPictures);
     RegisterNewUIWindowStep(12, 24, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIGatemanWindow>(m, 450, 0);
-    });
+    }, true, &CNewUIGatemanWindow::VisitPictures);
     RegisterNewUIWindowStep(13, 25, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIGateSwitchWindow>(m, 450, 0);
-    });
+    }, true, &CNewUIGateSwitchWindow::VisitPictures);
     RegisterNewUIWindowStep(14, 8, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIStorageInventory>(m, 260, 0);
-    });
+    }, true, &CNewUIStorageInventory::VisitPictures);
     RegisterNewUIWindowStep(15, 6, [](W&, M* m, R3D*) {
         return VORN3B::TakeNewUIWindow(GetNewUIGuildInfoWindow(), m, 450, 0);
-    }, false);
+    }, false, &CNewUIGuildInfoWindow::VisitPictures);
     RegisterNewUIWindowStep(16, 21, [](W& w, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow(w.guildMake, m, 450, 0);
-    });
+    }, true, &CNewUIGuildMakeWindow::VisitPictures);
     RegisterNewUIWindowStep(17, 14, [](W&, M* m, R3D*) {
         return VORN3B::TakeNewUIWindow(GetNewUIMyShopInventory(), m, 260, 0);
-    }, false);
+    }, false, &CNewUIMyShopInventory::VisitPictures);
     RegisterNewUIWindowStep(18, 15, [](W& w, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow(w.purchaseShop, m, 260, 0);
-    });
+    }, true, &CNewUIPurchaseShopInventory::VisitPictures);
     RegisterNewUIWindowStep(19, 16, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUICharacterInfoWindow>(m, 450, 0);
-    });
+    }, true, &CNewUICharacterInfoWindow::VisitPictures);
     RegisterNewUIWindowStep(20, 4, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIMyQuestInfoWindow>(m, 450, 0);
-    });
+    }, true, &CNewUIMyQuestInfoWindow::VisitPictures);
     RegisterNewUIWindowStep(21, 3, [](W& w, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow(w.partyInfo, m, 450, 0);
-    });
+    }, true, &CNewUIPartyInfoWindow::VisitPictures);
     RegisterNewUIWindowStep(22, 43, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIPartyListWindow>(m, 561, 14);
-    });
+    }, true, &CNewUIPartyListWindow::VisitPictures);
     RegisterNewUIWindowStep(23, 5, [](W&, M* m, R3D* r3d) {
         return VORN3B::MakeNewUIWindow<CNewUINPCQuest>(m, r3d, 450, 0);
-    });
+    }, true, &CNewUINPCQuest::VisitPictures);
     RegisterNewUIWindowStep(24, 20, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIEnterBloodCastle>(m, 450, 0);
-    });
+    }, true, &CNewUIEnterBloodCastle::VisitPictures);
     RegisterNewUIWindowStep(25, 19, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIEnterDevilSquare>(m, 450, 0);
-    });
+    }, true, &CNewUIEnterDevilSquare::VisitPictures);
     RegisterNewUIWindowStep(26, 44, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIBloodCastle>(m, 513, 348);
-    });
-    RegisterNewUIWindowStep(27, 7, [](W&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUITrade>(m, 260, 0); });
+    }, true, &CNewUIBloodCastle::VisitPictures);
+    RegisterNewUIWindowStep(27, 7, [](W&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUITrade>(m, 260, 0);
+    }, true, &CNewUITrade::VisitPictures);
     RegisterNewUIWindowStep(28, 29, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIZedivez2ndEnterNpc>(m, 205, 20);
     });
     RegisterNewUIWindowStep(29, 40, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIZedivezInfoWindow>(m, 541, 351);
-    });
+    }, true, &CNewUIZedivezInfoWindow::VisitPictures);
     RegisterNewUIWindowStep(30, 45, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIChaosCastleTime>(m, 513, 348);
-    });
+    }, true, &CNewUIChaosCastleTime::VisitPictures);
     RegisterNewUIWindowStep(31, 46, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIBattleSoccerScore>(m, 509, 359);
-    });
+    }, true, &CNewUIBattleSoccerScore::VisitPictures);
     RegisterNewUIWindowStep(32, 10, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUICommandWindow>(m, 450, 0);
-    });
+    }, true, &CNewUICommandWindow::VisitPictures);
     RegisterNewUIWindowStep(33, 26, [](W&, M* m, R3D*) {
         return VORN3B::TakeNewUIWindow(CNewUICatapultWindow::GetInstance(), m, 450, 0);
-    }, false);
+    }, false, &CNewUICatapultWindow::VisitPictures);
     RegisterNewUIWindowStep(34, 34, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIWindowMenu>(m, 528, 309);
-    });
+    }, true, &CNewUIWindowMenu::VisitPictures);
     RegisterNewUIWindowStep(35, 48, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIHeroPositionInfo>(m, 0, 0);
-    });
+    }, true, &CNewUIHeroPositionInfo::VisitPictures);
     RegisterNewUIWindowStep(36, 36, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIHelpWindow>(m, 0, 0);
     });
@@ -253,13 +255,13 @@ void RegisterNewUIWindows() {
     });
     RegisterNewUIWindowStep(39, 39, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIQuickCommandWindow>(m, 0, 0);
-    });
+    }, true, &CNewUIQuickCommandWindow::VisitPictures);
     RegisterNewUIWindowStep(40, 2, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIMoveCommandWindow>(m, 1, 1);
-    });
+    }, true, &CNewUIMoveCommandWindow::VisitPictures);
     RegisterNewUIWindowStep(41, 50, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIDuelWindow>(m, 509, 359);
-    });
+    }, true, &CNewUIDuelWindow::VisitPictures);
     RegisterNewUIWindowStep(42, 52, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUINameWindow>(m, 0, 0);
     });
@@ -268,77 +270,79 @@ void RegisterNewUIWindows() {
     });
     RegisterNewUIWindowStep(44, 56, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIItemEnduranceInfo>(m, 2, 26);
-    });
+    }, true, &CNewUIItemEnduranceInfo::VisitPictures);
     RegisterNewUIWindowStep(45, 57, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIBuffWindow>(m, 220, 15);
-    });
+    }, true, &CNewUIBuffWindow::VisitPictures);
     RegisterNewUIWindowStep(46, 30, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUICursedTempleEnter>(m, 205, 80);
     });
     RegisterNewUIWindowStep(47, 31, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUICursedTempleSystem>(m, 0, 0);
-    });
+    }, true, &CNewUICursedTempleSystem::VisitPictures);
     RegisterNewUIWindowStep(48, 32, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUICursedTempleResult>(m, 205, 120);
-    });
-    RegisterNewUIWindowStep(49, 51, [](W&, M* m, R3D*) { return VORN3B::MakeNewUIWindow<CNewUIZozAvuz>(m, 0, 0); });
+    }, true, &CNewUICursedTempleResult::VisitPictures);
+    RegisterNewUIWindowStep(49, 51, [](W&, M* m, R3D*) {
+        return VORN3B::MakeNewUIWindow<CNewUIZozAvuz>(m, 0, 0);
+    }, true, &CNewUIZozAvuz::VisitPictures);
     RegisterNewUIWindowStep(50, 58, [](W&, M* m, R3D*) {
         return VORN3B::TakeNewUIWindow(GetNewUIMasterSkillTree(), m);
-        }, false);
+        }, false, &CNewUIMasterSkillTree::VisitPictures);
     RegisterNewUIWindowStep(51, 73, [](W& w, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow(w.miniMap, m, 0, 0);
-    });
+    }, true, &CNewUIMiniMap::VisitPictures);
     RegisterNewUIWindowStep(52, 59, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIGoldBowmanWindow>(m, 450, 0);
-    });
+    }, true, &CNewUIGoldBowmanWindow::VisitPictures);
     RegisterNewUIWindowStep(53, 60, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIGoldBowmanLena>(m, 450, 0);
-    });
+    }, true, &CNewUIGoldBowmanLena::VisitPictures);
     RegisterNewUIWindowStep(54, 61, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIRegistrationLuckyCoin>(m, 260, 0);
-    });
+    }, true, &CNewUIRegistrationLuckyCoin::VisitPictures);
     RegisterNewUIWindowStep(55, 62, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIExchangeLuckyCoin>(m, 260, 0);
-    });
+    }, true, &CNewUIExchangeLuckyCoin::VisitPictures);
     RegisterNewUIWindowStep(56, 63, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIDuelWatchWindow>(m, 450, 0);
-    });
+    }, true, &CNewUIDuelWatchWindow::VisitPictures);
     RegisterNewUIWindowStep(57, 64, [](W&, M* m, R3D* r3d) {
         return VORN3B::MakeNewUIWindow<CNewUIDuelWatchMainFrameWindow>(m, r3d);
-    });
+    }, true, &CNewUIDuelWatchMainFrameWindow::VisitPictures);
     RegisterNewUIWindowStep(58, 65, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIDuelWatchUserListWindow>(m, 583, 429);
-    });
+    }, true, &CNewUIDuelWatchUserListWindow::VisitPictures);
     RegisterNewUIWindowStep(60, 67, [](W&, M* m, R3D* r3d) {
         return VORN3B::MakeNewUIWindow<CNewUIDoppelGangerWindow>(m, r3d, 450, 0);
-    });
+    }, true, &CNewUIDoppelGangerWindow::VisitPictures);
     RegisterNewUIWindowStep(61, 68, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIDoppelGangerFrame>(m, 413, 342);
-    });
+    }, true, &CNewUIDoppelGangerFrame::VisitPictures);
     RegisterNewUIWindowStep(62, 74, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUINPCDialogue>(m, 450, 0);
-    });
+    }, true, &CNewUINPCDialogue::VisitPictures);
     RegisterNewUIWindowStep(63, 69, [](W& w, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow(w.questProgress, m, 450, 0);
-    });
+    }, true, &CNewUIQuestProgress::VisitPictures);
     RegisterNewUIWindowStep(64, 70, [](W& w, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow(w.questProgressByEtc, m, 450, 0);
-    });
+    }, true, &CNewUIQuestProgressByEtc::VisitPictures);
     RegisterNewUIWindowStep(65, 71, [](W&, M* m, R3D* r3d) {
         return VORN3B::MakeNewUIWindow<CNewUIEmpireGuardianNPC>(m, r3d, 450, 0);
-    });
+    }, true, &CNewUIEmpireGuardianNPC::VisitPictures);
     RegisterNewUIWindowStep(66, 72, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIEmpireGuardianTimer>(m, 507, 342);
-    });
+    }, true, &CNewUIEmpireGuardianTimer::VisitPictures);
     RegisterNewUIWindowStep(67, 75, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUISwornRanking>(m, 640, 480);
-    });
+    }, true, &CNewUISwornRanking::VisitPictures);
     RegisterNewUIWindowStep(68, 76, [](W&, M* m, R3D* r3d) {
         return VORN3B::MakeNewUIWindow<CNewUIUnitedMarketPlaceWindow>(m, r3d, 450, 0);
-    });
+    }, true, &CNewUIUnitedMarketPlaceWindow::VisitPictures);
     RegisterNewUIWindowStep(73, 84, [](W&, M* m, R3D*) {
         return VORN3B::MakeNewUIWindow<CNewUIInvenExpansion>(m, 260, 0);
-    });
+    }, true, &CNewUIInvenExpansion::VisitPictures);
 }
 
 void AddChatLogLine(const char* name, const char* text, int type, int flag) {

@@ -27,6 +27,11 @@ void CWindowFrameImages::Load(int topId) {
     m_Sides.Load(kSides);
 }
 
+void CWindowFrameImages::Visit(AssetLoadVisitor& visitor, int topId) {
+    VisitWindowImages(visitor, &kTops[topId == WINDOW_FRAME_TOP_PLAIN ? 1 : 0], 1);
+    VisitWindowImages(visitor, kSides);
+}
+
 void CWindowFrameImages::Unload() {
     m_Sides.Unload();
     m_Top.Unload();

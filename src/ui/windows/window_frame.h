@@ -19,6 +19,8 @@ class CWindowFrameImages {
 public:
     // Any top other than WINDOW_FRAME_TOP_PLAIN loads the ornamented one.
     void Load(int topId);
+    // What Load loads.
+    static void Visit(AssetLoadVisitor& visitor, int topId);
     void Unload();
     bool IsLoaded() const { return m_Sides.IsLoaded(); }
 

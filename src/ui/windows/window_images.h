@@ -11,9 +11,14 @@
 // The same as LoadWindowImages, but the eight item-table frame pieces (31340 to 31347) drawn with
 // nearest filtering, as their one-pixel lines need.
 template <class Image, size_t N>
-void LoadWindowImagesWithTableFrame(const Image (&images)[N]) {
+void VisitWindowImagesWithTableFrame(AssetLoadVisitor& visitor, const Image (&images)[N]) {
     for (const Image& image : images) {
         const bool table = image.id >= TEXTURE_TABLE_FRAME && image.id < TEXTURE_TABLE_FRAME + 8;
-        LoadBitmap(image.file, static_cast<uint32_t>(image.id), table ? kWindowImageNearest : kWindowImageLinear, 0x812F);
+        visitor.Bitmap(static_cast<uint32_t>(image.id), image.file, table ? kWindowImageNearest : kWindowImageLinear,
+                       0x812F, true);
     }
+}
+template <class Image, size_t N>
+void LoadWindowImagesWithTableFrame(const Image (&images)[N]) {
+    VisitWindowImagesWithTableFrame(AssetLoader(), images);
 }

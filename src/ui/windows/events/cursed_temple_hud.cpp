@@ -119,7 +119,7 @@ CNewUICursedTempleSystem::~CNewUICursedTempleSystem() { Release(); }
 
 bool CNewUICursedTempleSystem::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    for (const Image& image : Images()) LoadBitmap(image.file, static_cast<uint32_t>(image.id), 0x2601, 0x812F);
+    VisitPictures(AssetLoader());
     m_bImagesLoaded = true;
     const struct {
         int texture, x, y, w, h;
@@ -374,4 +374,9 @@ void CNewUICursedTempleSystem::RenderGuideNotice() {
     for (int i = 0; i < 5; ++i)
         RenderColorText(g_TooltipText[i], 140, 50 + 14 * i, static_cast<uint32_t>(g_TooltipColor[i]), 0, 1, 300, false);
     DisableAlphaBlend();
+}
+
+void CNewUICursedTempleSystem::VisitPictures(AssetLoadVisitor& visitor) {
+    for (const Image& image : Images())
+        visitor.Bitmap(static_cast<uint32_t>(image.id), image.file, 0x2601, 0x812F, true);
 }

@@ -149,3 +149,7 @@ bool CNewUICursedTempleResult::Render() {
     DisableAlphaBlend();
     return true;
 }
+
+void CNewUICursedTempleResult::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kImages);
+}

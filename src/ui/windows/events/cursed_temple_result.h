@@ -19,6 +19,8 @@ public:
 
     ~CNewUICursedTempleResult() override;
     bool Create(VORN3B::CNewUIManager* manager, int x = 0, int y = 0);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     void SetPos(int x, int y) override;
     int GetInterfaceId() const override { return 32; }

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "assets/asset_loads.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
 
@@ -43,6 +44,8 @@ public:
     CNewUICursedTempleSystem() { ResetGame(); }
     ~CNewUICursedTempleSystem() override;
     bool Create(VORN3B::CNewUIManager* manager, int x = 0, int y = 0);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     int GetInterfaceId() const override { return 31; }
     float GetLayerDepth() override { return 1.5f; }

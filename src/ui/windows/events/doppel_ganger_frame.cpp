@@ -132,3 +132,7 @@ bool CNewUIDoppelGangerFrame::Render() {
     DisableAlphaBlend();
     return true;
 }
+
+void CNewUIDoppelGangerFrame::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kImages);
+}

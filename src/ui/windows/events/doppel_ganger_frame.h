@@ -13,6 +13,8 @@ public:
     static constexpr int BAR_WIDTH = 167;
 
     CNewUIDoppelGangerFrame();
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     int GetInterfaceId() const override { return 68; }
     float GetLayerDepth() override { return 1.2f; }
     // An opened frame starts a new event: 600 seconds, empty bars and counters, the tune on.

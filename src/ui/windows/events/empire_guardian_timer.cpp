@@ -61,3 +61,7 @@ bool CNewUIEmpireGuardianTimer::Render() {
     DisableAlphaBlend();
     return true;
 }
+
+void CNewUIEmpireGuardianTimer::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kImages);
+}

@@ -10,6 +10,8 @@ public:
     static constexpr int WIDTH = 124, HEIGHT = 81;
 
     CNewUIEmpireGuardianTimer();
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     int GetInterfaceId() const override { return 72; }
     float GetLayerDepth() override { return 1.2f; }
     bool Render() override;

@@ -132,3 +132,7 @@ bool CNewUIEventEntryWindow::Render() {
     DisableAlphaBlend();
     return true;
 }
+
+void CNewUIEventEntryWindow::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kImages);
+}

@@ -66,3 +66,7 @@ void CEventNpcWindow::Render3D() {
 }
 
 void CEventNpcWindow::RenderFrame() const { RenderNpcWindowFrame(GetX(), GetY()); }
+
+void CEventNpcWindow::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kImages);
+}

@@ -14,6 +14,8 @@ public:
     ~CEventNpcWindow() override;
     // False for a missing manager or before the item manager exists.
     bool Create(VORN3B::CNewUIManager* manager, VORN3B::CNewUI3DRenderMng* renderMng, int x, int y);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     void SetPos(int x, int y) override;
     bool UpdateMouseEvent() override;

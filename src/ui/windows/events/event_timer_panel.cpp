@@ -108,3 +108,7 @@ void HideEventTimerPanel(int window) {
     CNewUISystem* ui = CNewUISystem::GetInstance();
     if (ui && ui->IsVisible(window)) ui->Hide(window);
 }
+
+void CNewUIEventTimerPanel::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kImages);
+}

@@ -11,6 +11,8 @@ public:
 
     ~CNewUIEventTimerPanel() override;
     bool Create(VORN3B::CNewUIManager* manager, int x = 0, int y = 0);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     bool Render() override;
     bool Update() override;

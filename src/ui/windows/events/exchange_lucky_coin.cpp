@@ -127,3 +127,7 @@ bool CNewUIExchangeLuckyCoin::Render() {
     DisableAlphaBlend();
     return true;
 }
+
+void CNewUIExchangeLuckyCoin::VisitPictures(AssetLoadVisitor& visitor) {
+    CNpcWindowImages::Visit(visitor, kImages, NPC_FRAME_TOP_PLAIN, false);
+}

@@ -230,3 +230,7 @@ void CNewUIGoldBowmanLena::RenderItems() const {
                          ITEM_TYPE_GOLD_BOWMAN_EVENT_ITEM, 0, 0, 0, false);
     VORN3B::End3DItemView();
 }
+
+void CGoldBowmanFrameWindow::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kImages);
+}

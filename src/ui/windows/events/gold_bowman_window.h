@@ -25,6 +25,8 @@ public:
     static constexpr int WIDTH = 190, HEIGHT = 429;
 
     CGoldBowmanFrameWindow();
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     bool Create(VORN3B::CNewUIManager* manager, int x, int y);
     float GetLayerDepth() override { return 3.4f; }
     bool UpdateKeyEvent() override;

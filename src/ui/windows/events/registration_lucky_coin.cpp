@@ -149,3 +149,7 @@ void CNewUIRegistrationLuckyCoin::RenderCoin() {
     SetCoinRendering(false);
     VORN3B::End3DItemView();
 }
+
+void CNewUIRegistrationLuckyCoin::VisitPictures(AssetLoadVisitor& visitor) {
+    CNpcWindowImages::Visit(visitor, kImages, NPC_FRAME_TOP_PLAIN, false);
+}

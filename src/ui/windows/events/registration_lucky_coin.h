@@ -19,6 +19,8 @@ public:
     int GetInterfaceId() const override { return 61; }
     float GetLayerDepth() override { return 4.2f; }
     bool Create(VORN3B::CNewUIManager* manager, int x, int y);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     void OpeningProcess() override;
     bool ClosingProcess() override;

@@ -33,3 +33,7 @@ bool CNewUIScoreBoardWindow::Render() {
     DisableAlphaBlend();
     return true;
 }
+
+void CNewUIScoreBoardWindow::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kImages);
+}

@@ -8,6 +8,8 @@ class CNewUIScoreBoardWindow : public VORN3B::CNewUIEmptyWindow {
 public:
     ~CNewUIScoreBoardWindow() override;
     bool Create(VORN3B::CNewUIManager* manager, int x = 0, int y = 0);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     bool Render() override;
 

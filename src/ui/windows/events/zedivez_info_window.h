@@ -10,6 +10,8 @@ public:
     static constexpr int WIDTH = 99, HEIGHT = 78;
 
     CNewUIZedivezInfoWindow();
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     int GetInterfaceId() const override { return 40; }
     float GetLayerDepth() override { return 1.92f; }
     float GetKeyEventOrder() override { return 9.1f; }

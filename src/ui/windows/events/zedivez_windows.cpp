@@ -307,3 +307,7 @@ bool CNewUIZedivezInfoWindow::Render() {
     DisableAlphaBlend();
     return true;
 }
+
+void CNewUIZedivezInfoWindow::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kInfoImages);
+}

@@ -266,3 +266,7 @@ void CNewUIZozAvuz::RenderClock() {
 CNewUIZozAvuz* GetNewUIZozAvuz() {
     return dynamic_cast<CNewUIZozAvuz*>(CNewUISystem::GetInstance()->GetNewUIWindow(51));
 }
+
+void CNewUIZozAvuz::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kImages);
+}

@@ -25,6 +25,8 @@ public:
     static constexpr int FIRST_TEXTURE = 31497;
 
     CNewUIZozAvuz();
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     int GetInterfaceId() const override { return 51; }
     float GetLayerDepth() override { return 1.4f; }
     void OpeningProcess() override;

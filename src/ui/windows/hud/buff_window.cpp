@@ -117,8 +117,7 @@ void CNewUIBuffWindow::LoadBuffIcons(const char* path) {
 bool CNewUIBuffWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager) return false;
     if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    for (int i = 0; i < kSheets; ++i)
-        LoadBitmap(kSheetFiles[i], TEX_STATUS_ICONS + i, GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP);
+    VisitPictures(AssetLoader());
     m_bImagesLoaded = true;
     m_CountdownThread.Start([this] { BuffCountdownThread(); });
     Show(true);
@@ -305,4 +304,9 @@ void CNewUIBuffWindow::RenderBuffTooltip(const BuffTimerSlot& slot, float tx, fl
 
 CNewUIBuffWindow* GetNewUIBuffWindow() {
     return dynamic_cast<CNewUIBuffWindow*>(CNewUISystem::GetInstance()->GetNewUIWindow(57));
+}
+
+void CNewUIBuffWindow::VisitPictures(AssetLoadVisitor& visitor) {
+    for (int i = 0; i < kSheets; ++i)
+        visitor.Bitmap(TEX_STATUS_ICONS + i, kSheetFiles[i], GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP, true);
 }

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 
+#include "assets/asset_loads.h"
 #include "platform/worker_thread.h"
 
 #include "ui/framework/new_ui_empty_window.h"
@@ -49,6 +50,8 @@ public:
 
     // Registers, loads the icon sheets, starts the countdown and shows; false for a null manager.
     bool Create(VORN3B::CNewUIManager* manager, int x, int y);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     // Unloads, unregisters, and ends the countdown thread (it finishes its step, then returns).
     void Release() override;
     bool Render() override;

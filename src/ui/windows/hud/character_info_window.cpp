@@ -462,3 +462,8 @@ void CNewUICharacterInfoWindow::RenderButtons() {
     m_PetButton.Render();
     m_MasterButton.Render();
 }
+
+void CNewUICharacterInfoWindow::VisitPictures(AssetLoadVisitor& visitor) {
+    CWindowFrameImages::Visit(visitor, TEX_TOP);
+    VisitWindowImages(visitor, kImages);
+}

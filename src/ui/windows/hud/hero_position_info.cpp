@@ -181,3 +181,7 @@ bool COfflineHelperMsgBoxLayout::SetLayout() {
 }
 
 }  // namespace VORN3B
+
+void CNewUIHeroPositionInfo::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kPictures);
+}

@@ -16,6 +16,8 @@ public:
     float GetLayerDepth() override { return 4.3f; }
     // Registers shown at (x, y) with its pictures and buttons.
     bool Create(VORN3B::CNewUIManager* manager, int x, int y);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     bool Render() override;
     // Copies the hero's tile and sends C1 0x71 when a second has passed since the last one.

@@ -146,8 +146,7 @@ void CNewUIMainFrameWindow::Release() {
 }
 
 void CNewUIMainFrameWindow::LoadImages() {
-    for (int i = 0; i < kImageCount; ++i)
-        LoadBitmap(kImageFiles[i], TEX_FRAME_LEFT + i, GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP);
+    VisitPictures(AssetLoader());
     m_bImagesLoaded = true;
 }
 
@@ -405,4 +404,9 @@ CNewUIMainFrameWindow* GetNewUIMainFrameWindow() {
 // The progress boxes keep the quick slots working under them.
 void UpdateMainFrameItemHotKeys() {
     if (CNewUIMainFrameWindow* frame = GetNewUIMainFrameWindow()) frame->UpdateItemHotKeyKeys();
+}
+
+void CNewUIMainFrameWindow::VisitPictures(AssetLoadVisitor& visitor) {
+    for (int i = 0; i < kImageCount; ++i)
+        visitor.Bitmap(TEX_FRAME_LEFT + i, kImageFiles[i], GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP, true);
 }

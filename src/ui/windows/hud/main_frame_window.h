@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "assets/asset_loads.h"
 #include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
@@ -24,6 +25,8 @@ public:
 
     // Registers with both managers (the quick slots' models at depth 11), loads the pictures, shows.
     bool Create(VORN3B::CNewUIManager* manager, VORN3B::CNewUI3DRenderMng* renderMng);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
 
     bool Render() override;

@@ -56,6 +56,8 @@ public:
     CNewUIMasterSkillTree() { BuildExpTable(); }
     // Registers under 58, loads the pictures and sets the close button.
     bool Create(VORN3B::CNewUIManager* manager);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     // The skill a chain of parent skills ends at below skill 75; 0 for numbers past the table.
     static int GetBaseSkill(int skill);

@@ -351,3 +351,7 @@ int CNewUIMasterSkillTree::GetBaseSkill(int skill) {
     }
     return skill;
 }
+
+void CNewUIMasterSkillTree::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kImages);
+}

@@ -131,10 +131,7 @@ void PlaceMiniMapTile(int tileX, int tileY, double* screenX, double* screenY) {
 
 bool CNewUIMiniMap::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    LoadBitmap("Interface\\mini_map_ui_cha.tga", TEXTURE_MINI_MAP_HERO, kLinear, kClampToEdge);
-    LoadBitmap("Interface\\mini_map_ui_party.tga", TEXTURE_MINI_MAP_PARTY, kLinear, kClampToEdge);
-    LoadBitmap("Interface\\mini_map_ui_portal.tga", TEXTURE_MINI_MAP_PORTAL, kLinear, kClampToEdge);
-    LoadBitmap("Interface\\Vault.tga", TEXTURE_MINI_MAP_VAULT, kLinear, kClampToEdge);
+    VisitPictures(AssetLoader());
     m_Entries.clear();
     LoadMiniMapData(".\\Data\\Local\\MiniMap.bmd");
     m_bHasImage = false;
@@ -280,4 +277,11 @@ void LoadMiniMapImage(const char* folderName) {
 
 void UnloadMiniMapImage() {
     if (CNewUIMiniMap* miniMap = CNewUISystem::GetInstance()->GetNewUIMiniMap()) miniMap->UnloadImages(false);
+}
+
+void CNewUIMiniMap::VisitPictures(AssetLoadVisitor& visitor) {
+    visitor.Bitmap(TEXTURE_MINI_MAP_HERO, "Interface\\mini_map_ui_cha.tga", kLinear, kClampToEdge, true);
+    visitor.Bitmap(TEXTURE_MINI_MAP_PARTY, "Interface\\mini_map_ui_party.tga", kLinear, kClampToEdge, true);
+    visitor.Bitmap(TEXTURE_MINI_MAP_PORTAL, "Interface\\mini_map_ui_portal.tga", kLinear, kClampToEdge, true);
+    visitor.Bitmap(TEXTURE_MINI_MAP_VAULT, "Interface\\Vault.tga", kLinear, kClampToEdge, true);
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "assets/asset_loads.h"
 #include "ui/framework/new_ui_empty_window.h"
 
 constexpr int TEXTURE_MINI_MAP = 32445;
@@ -38,6 +39,8 @@ public:
     float GetLayerDepth() override { return 8.1f; }
     ~CNewUIMiniMap() override { Release(); }
     bool Create(VORN3B::CNewUIManager* manager, int x, int y);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     // Appends the file's places; a missing file is told in a message box.
     void LoadMiniMapData(const char* path);

@@ -73,11 +73,7 @@ void CenteredNumber(int x, int y, long long value) {
 
 bool CNewUIMoveCommandWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
-    LoadBitmap("Interface\\newui_scrollbar_up.tga", VORN3B::TEXTURE_SCROLLBAR_UP, kNearest, kClampToEdge);
-    LoadBitmap("Interface\\newui_scrollbar_m.tga", VORN3B::TEXTURE_SCROLLBAR_MIDDLE, kLinear, kClampToEdge);
-    LoadBitmap("Interface\\newui_scrollbar_down.tga", VORN3B::TEXTURE_SCROLLBAR_DOWN, kNearest, kClampToEdge);
-    LoadBitmap("Interface\\newui_scroll_on.tga", VORN3B::TEXTURE_SCROLL_ON, kLinear, kClampToEdge);
-    LoadBitmap("Interface\\newui_scroll_off.tga", VORN3B::TEXTURE_SCROLL_OFF, kLinear, kClampToEdge);
+    VisitPictures(AssetLoader());
     Show(false);
     return true;
 }
@@ -372,4 +368,12 @@ void SendRequestMoveMap(uint32_t value, uint16_t destination) {
     e.Send(false, false);
     CvaskConsoleDebug::GetInstance()->Write(4, "0x8E [SendRequestMoveMap(%d %d)]", static_cast<int>(value),
                                             static_cast<int>(destination));
+}
+
+void CNewUIMoveCommandWindow::VisitPictures(AssetLoadVisitor& visitor) {
+    visitor.Bitmap(VORN3B::TEXTURE_SCROLLBAR_UP, "Interface\\newui_scrollbar_up.tga", kNearest, kClampToEdge, true);
+    visitor.Bitmap(VORN3B::TEXTURE_SCROLLBAR_MIDDLE, "Interface\\newui_scrollbar_m.tga", kLinear, kClampToEdge, true);
+    visitor.Bitmap(VORN3B::TEXTURE_SCROLLBAR_DOWN, "Interface\\newui_scrollbar_down.tga", kNearest, kClampToEdge, true);
+    visitor.Bitmap(VORN3B::TEXTURE_SCROLL_ON, "Interface\\newui_scroll_on.tga", kLinear, kClampToEdge, true);
+    visitor.Bitmap(VORN3B::TEXTURE_SCROLL_OFF, "Interface\\newui_scroll_off.tga", kLinear, kClampToEdge, true);
 }

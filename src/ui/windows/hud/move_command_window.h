@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "assets/asset_loads.h"
 #include "ui/framework/new_ui_empty_window.h"
 
 struct MOVE_COMMAND_INFO;
@@ -16,6 +17,8 @@ public:
     float GetLayerDepth() override { return 8.3f; }
     // Registers hidden at (x, y) with its list copied and its scroll bar pictures loaded.
     bool Create(VORN3B::CNewUIManager* manager, int x, int y);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     // The layout, a fresh copy of the move list and the scroll bar at the top.
     void SetPos(int x, int y) override;

@@ -228,3 +228,7 @@ bool CNewUIPetInfoWindow::Render() {
     DisableAlphaBlend();
     return true;
 }
+
+void CNewUIPetInfoWindow::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImagesWithTableFrame(visitor, kImages);
+}

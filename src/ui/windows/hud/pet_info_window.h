@@ -1,5 +1,6 @@
 // The pet information window (interface 11): the state of the hero's horse and dark spirit by tab.
 #pragma once
+#include "assets/asset_loads.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/new_ui_radio_button.h"
@@ -12,6 +13,8 @@ public:
     int GetInterfaceId() const override { return 11; }
     float GetLayerDepth() override { return 2.3f; }
     bool Create(VORN3B::CNewUIManager* manager, int x, int y);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     void SetPos(int x, int y) override;
     void OpeningProcess() override { UpdateDamage(m_iCurrentTab); }

@@ -473,3 +473,7 @@ CNewUISkillList* GetNewUISkillList() {
     static CNewUISkillList s_Window;
     return &s_Window;
 }
+
+void CNewUISkillList::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kImages);
+}

@@ -31,6 +31,8 @@ public:
     float GetLayerDepth() override { return 5.2f; }
 
     bool Create(VORN3B::CNewUIManager* manager, VORN3B::CNewUI3DRenderMng* renderMng);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
 
     bool Render() override;

@@ -150,3 +150,7 @@ bool CNewUIWindowMenu::Render() {
     DisableAlphaBlend();
     return true;
 }
+
+void CNewUIWindowMenu::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kImages);
+}

@@ -12,6 +12,8 @@ public:
     float GetKeyEventOrder() override { return 10.0f; }
     // The menu always stands at one place above the bottom frame.
     bool Create(VORN3B::CNewUIManager* manager, int x = 0, int y = 0);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     void OpeningProcess() override { m_iHoveredRow = -1; }
     bool Render() override;

@@ -262,3 +262,7 @@ bool IsBesideWindowOpen() {
     const auto* panel = dynamic_cast<const CNewUIInvenExpansion*>(CNewUISystem::GetInstance()->GetNewUIWindow(kExpansion));
     return panel && panel->FindOpenSideWindow(0) != 0;
 }
+
+void CNewUIInvenExpansion::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kPanelImages);
+}

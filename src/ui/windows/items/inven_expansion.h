@@ -23,6 +23,8 @@ public:
     float GetLayerDepth() override { return 4.2f; }
 
     bool Create(VORN3B::CNewUIManager* manager, int x, int y);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     void SetPos(int x, int y) override;
     // Opens pages 1 to n (5 or more opens none) and gives the inventory n + 1 pages; true for n >= 1.

@@ -846,9 +846,12 @@ void CNewUIInventoryCtrl::Render3D() {
     }
 }
 
-void CNewUIInventoryCtrl::LoadImages() {
+void CNewUIInventoryCtrl::LoadImages() { VisitPictures(AssetLoader()); }
+
+void CNewUIInventoryCtrl::VisitPictures(AssetLoadVisitor& visitor) {
     for (int i = 0; i < static_cast<int>(sizeof(kGridImages) / sizeof(kGridImages[0])); ++i)
-        LoadBitmap(kGridImages[i], static_cast<uint32_t>(TEX_ITEM_BOX + i), GL_NEAREST_FILTER, GL_CLAMP_TO_EDGE_WRAP);
+        visitor.Bitmap(static_cast<uint32_t>(TEX_ITEM_BOX + i), kGridImages[i], GL_NEAREST_FILTER,
+                       GL_CLAMP_TO_EDGE_WRAP, true);
 }
 
 void CNewUIInventoryCtrl::UnloadImages() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "assets/asset_loads.h"
 #include "ui/framework/new_ui_3d_render.h"
 
 struct ITEM;
@@ -81,6 +82,8 @@ public:
     // given) is; false, nothing changed, without either manager or when already made.
     bool Create(VORN3B::CNewUI3DRenderMng* renderMng, CNewUIItemMng* itemMng, VORN3B::INewUIBase* owner, int x,
                 int y, int columns, int rows);
+    // The grid's pictures, as its Create loads them.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     // Empties the grid and undoes Create; the grid can be made again.
     void Release();
 

@@ -219,3 +219,7 @@ bool CNewUIItemEnduranceInfo::UpdateMouseEvent() {
         }
     return true;
 }
+
+void CNewUIItemEnduranceInfo::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kImages);
+}

@@ -24,6 +24,8 @@ public:
     float GetLayerDepth() override { return 3.5f; }
 
     bool Create(VORN3B::CNewUIManager* manager, int x, int y);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     void SetPos(int x, int y) override;
     // The icon column follows the free screen width.

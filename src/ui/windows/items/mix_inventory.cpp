@@ -614,3 +614,8 @@ void CNewUIMixInventory::RenderMixEffect(uintptr_t window, uint32_t, uint32_t) {
     gl.Color3f(1, 1, 1);
     EnableAlphaBlend(true);
 }
+
+void CNewUIMixInventory::VisitPictures(AssetLoadVisitor& visitor) {
+    CNewUIInventoryCtrl::VisitPictures(visitor);
+    VisitWindowImages(visitor, kMixImages);
+}

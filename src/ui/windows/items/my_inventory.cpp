@@ -656,3 +656,8 @@ bool CNewUIMyInventory::UpdateMouseEvent() {
     CSItemOption::GetInstance()->SetShowSetOptions(IsMouseInRect(GetX(), GetY() + 20, 95, 15));
     return FinishWindowMouseEvent(GetX(), GetY(), INVENTORY_WIDTH, INVENTORY_HEIGHT);
 }
+
+void CNewUIMyInventory::VisitPictures(AssetLoadVisitor& visitor) {
+    CNewUIInventoryCtrl::VisitPictures(visitor);
+    VisitWindowImages(visitor, kWindowImages);
+}

@@ -71,6 +71,8 @@ public:
     // Registers under 13, joins the 3D render manager (the window system's when none is given), makes
     // the five bag grids and loads the pictures.
     bool Create(VORN3B::CNewUIManager* manager, VORN3B::CNewUI3DRenderMng* renderMng = nullptr, int x = 0, int y = 0);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     void SetPos(int x, int y) override;
     void OpeningProcess() override;

@@ -409,3 +409,8 @@ void CNewUIStorageInventory::ProcessLockResult(int result) {
     default: break;
     }
 }
+
+void CNewUIStorageInventory::VisitPictures(AssetLoadVisitor& visitor) {
+    CNewUIInventoryCtrl::VisitPictures(visitor);
+    VisitWindowImages(visitor, kStorageImages);
+}

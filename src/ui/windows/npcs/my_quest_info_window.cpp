@@ -145,3 +145,8 @@ bool CNewUIMyQuestInfoWindow::Render() {
     DisableAlphaBlend();
     return true;
 }
+
+void CNewUIMyQuestInfoWindow::VisitPictures(AssetLoadVisitor& visitor) {
+    CWindowFrameImages::Visit(visitor, TEX_TOP);
+    VisitWindowImages(visitor, kImages);
+}

@@ -20,6 +20,8 @@ public:
     ~CNewUIMyQuestInfoWindow() override { Release(); }
 
     bool Create(VORN3B::CNewUIManager* manager, int x, int y);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     void SetPos(int x, int y) override;
     void OpeningProcess() override { m_iSelectedClass = -1; }

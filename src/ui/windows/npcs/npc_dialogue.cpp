@@ -429,3 +429,8 @@ bool CNewUINPCDialogue::Render() {
     DisableAlphaBlend();
     return true;
 }
+
+void CNewUINPCDialogue::VisitPictures(AssetLoadVisitor& visitor) {
+    CWindowFrameImages::Visit(visitor, TEX_TOP);
+    VisitWindowImages(visitor, kImages);
+}

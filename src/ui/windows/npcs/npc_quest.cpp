@@ -273,3 +273,7 @@ bool CNewUINPCQuest::Render() {
     DisableAlphaBlend();
     return true;
 }
+
+void CNewUINPCQuest::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kImages);
+}

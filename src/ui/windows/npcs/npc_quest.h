@@ -22,6 +22,8 @@ public:
     ~CNewUINPCQuest() override { Release(); }
 
     bool Create(VORN3B::CNewUIManager* manager, VORN3B::CNewUI3DRenderMng* renderMng, int x, int y);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     void OpeningProcess() override;
     bool ClosingProcess() override;

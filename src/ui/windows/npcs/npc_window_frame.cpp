@@ -59,6 +59,12 @@ void CNpcWindowImages::Load(const WindowImage* own, size_t count, int top, bool 
     if (boxes) m_Boxes.Load(kBoxPieces, kWindowImageNearest);
 }
 
+void CNpcWindowImages::Visit(AssetLoadVisitor& visitor, const WindowImage* own, size_t count, int top, bool boxes) {
+    CWindowFrameImages::Visit(visitor, top);
+    VisitWindowImages(visitor, own, count);
+    if (boxes) VisitWindowImages(visitor, kBoxPieces, kWindowImageNearest);
+}
+
 void CNpcWindowImages::Unload() {
     m_Boxes.Unload();
     m_Own.Unload();

@@ -40,6 +40,13 @@ public:
         Load(own, N, top, boxes);
     }
     void Load(const WindowImage* own, size_t count, int top, bool boxes);
+    // What Load loads.
+    template <size_t N>
+    static void Visit(AssetLoadVisitor& visitor, const WindowImage (&own)[N], int top = NPC_FRAME_TOP,
+                      bool boxes = false) {
+        Visit(visitor, own, N, top, boxes);
+    }
+    static void Visit(AssetLoadVisitor& visitor, const WindowImage* own, size_t count, int top, bool boxes);
     void Unload();
     bool IsLoaded() const { return m_Frame.IsLoaded(); }
 

@@ -330,3 +330,8 @@ bool CNewUIQuestProgress::Render() {
     DisableAlphaBlend();
     return true;
 }
+
+void CNewUIQuestProgress::VisitPictures(AssetLoadVisitor& visitor) {
+    CWindowFrameImages::Visit(visitor, TEX_TOP);
+    VisitWindowImages(visitor, kImages);
+}

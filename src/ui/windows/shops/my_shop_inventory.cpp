@@ -434,3 +434,8 @@ bool CPersonalshopCreateMsgBoxLayout::SetLayout() {
     });
     return true;
 }
+
+void CNewUIMyShopInventory::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kShopImages);
+    CNewUIInventoryCtrl::VisitPictures(visitor);
+}

@@ -41,6 +41,8 @@ public:
     int GetInterfaceId() const override { return 14; }
     float GetLayerDepth() override { return 3.2f; }
     bool Create(VORN3B::CNewUIManager* manager, int x = 0, int y = 0);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     bool ClosingProcess() override;
     bool Render() override;

@@ -360,3 +360,8 @@ bool CHighValueItemCheckMsgBoxLayout::SetLayout() {
 }
 
 }  // namespace VORN3B
+
+void CNewUINPCShop::VisitPictures(AssetLoadVisitor& visitor) {
+    CNewUIInventoryCtrl::VisitPictures(visitor);
+    VisitWindowImages(visitor, kShopImages);
+}

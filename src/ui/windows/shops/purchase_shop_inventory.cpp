@@ -168,3 +168,8 @@ bool CPersonalShopItemBuyMsgBoxLayout::SetLayout() {
     });
     return true;
 }
+
+void CNewUIPurchaseShopInventory::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kShopImages);
+    CNewUIInventoryCtrl::VisitPictures(visitor);
+}

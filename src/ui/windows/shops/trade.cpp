@@ -617,3 +617,8 @@ bool CTradeZenMsgBoxLayout::SetLayout() {
         return VORN3B::CloseMsgBoxWithSound(b);
     });
 }
+
+void CNewUITrade::VisitPictures(AssetLoadVisitor& visitor) {
+    CNewUIInventoryCtrl::VisitPictures(visitor);
+    VisitWindowImages(visitor, kTradeImages);
+}

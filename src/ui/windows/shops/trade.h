@@ -41,6 +41,8 @@ public:
     int GetInterfaceId() const override { return 7; }
     float GetLayerDepth() override { return 2.1f; }
     bool Create(VORN3B::CNewUIManager* manager, int x = 0, int y = 0);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     void SetPos(int x, int y) override;
     bool ClosingProcess() override;

@@ -113,3 +113,8 @@ bool CNewUIUnitedMarketPlaceWindow::Render() {
     DisableAlphaBlend();
     return true;
 }
+
+void CNewUIUnitedMarketPlaceWindow::VisitPictures(AssetLoadVisitor& visitor) {
+    CWindowFrameImages::Visit(visitor, TEX_TOP);
+    VisitWindowImages(visitor, kImages);
+}

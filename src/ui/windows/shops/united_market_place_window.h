@@ -13,6 +13,8 @@ public:
     int GetInterfaceId() const override { return 76; }
     float GetLayerDepth() override { return 5.0f; }
     bool Create(VORN3B::CNewUIManager* manager, VORN3B::CNewUI3DRenderMng* renderMng, int x, int y);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     void SetPos(int x, int y) override;
     // It holds a place among the item windows' models but draws none of its own.

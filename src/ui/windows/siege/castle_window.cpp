@@ -251,3 +251,7 @@ void CNewUICastleWindow::UpdateTaxPage() {
     default: break;
     }
 }
+
+void CNewUICastleWindow::VisitPictures(AssetLoadVisitor& visitor) {
+    CNpcWindowImages::Visit(visitor, kImages, NPC_FRAME_TOP, true);
+}

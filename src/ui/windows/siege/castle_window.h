@@ -45,6 +45,8 @@ public:
     int GetInterfaceId() const override { return 23; }
     float GetLayerDepth() override { return 5.0f; }
     bool Create(VORN3B::CNewUIManager* manager, int x, int y);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     void OpeningProcess() override;
     bool ClosingProcess() override;

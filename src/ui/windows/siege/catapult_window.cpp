@@ -217,3 +217,7 @@ void CNewUICatapultWindow::DoCatapultHit(int kind, int targetX, int targetY) {
     SpawnEffect(kShockWave, target, hero ? hero->Angle : kZero, kGlow, 6, nullptr, -1, 0, 0, 0, 0.0f, -1);
     PlaySoundEffect(kShotSound);
 }
+
+void CNewUICatapultWindow::VisitPictures(AssetLoadVisitor& visitor) {
+    CNpcWindowImages::Visit(visitor, kImages, NPC_FRAME_TOP, true);
+}

@@ -84,3 +84,7 @@ bool CNewUIGateSwitchWindow::Render() {
     DisableAlphaBlend();
     return true;
 }
+
+void CNewUIGateSwitchWindow::VisitPictures(AssetLoadVisitor& visitor) {
+    CNpcWindowImages::Visit(visitor, kImages, NPC_FRAME_TOP, true);
+}

@@ -206,3 +206,7 @@ void CNewUIGatemanWindow::RenderOwnerMode() {
     Line(x, y + 274, WithAmount(1618, g_pGateKeeper->GetFeeStep()));
     RenderEnterButton(320);
 }
+
+void CNewUIGatemanWindow::VisitPictures(AssetLoadVisitor& visitor) {
+    CNpcWindowImages::Visit(visitor, kImages, NPC_FRAME_TOP, false);
+}

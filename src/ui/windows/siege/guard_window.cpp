@@ -307,3 +307,8 @@ void CNewUIGuardWindow::RenderListTab(int top) {
         m_GiveUpButton.Render();
     }
 }
+
+void CNewUIGuardWindow::VisitPictures(AssetLoadVisitor& visitor) {
+    CNpcWindowImages::Visit(visitor, kImages, NPC_FRAME_TOP, true);
+    VisitWindowImages(visitor, kScrollImages, kWindowImageNearest);
+}

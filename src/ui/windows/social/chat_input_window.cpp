@@ -163,8 +163,7 @@ bool CNewUIChatInputBox::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     m_pChatLog = CNewUISystem::GetInstance()->GetNewUIChatLogWindow();
     m_pSystemLog = GetNewUISystemLogWindow();
     InitBoxes();
-    for (int i = 0; i < 11; ++i)
-        LoadBitmap(kImageFiles[i], static_cast<uint32_t>(TEXTURE_CHAT_BACK + i), GL_LINEAR, GL_CLAMP_TO_EDGE);
+    VisitPictures(AssetLoader());
     m_bImagesLoaded = true;
     SetPos(x, y);
     m_iChatKind = 0;
@@ -463,4 +462,9 @@ void CNewUIChatInputBox::SendTypedLine() {
     m_iMessageCursor = m_iWhisperCursor = 0;
     SaveIMEConversion();
     CNewUISystem::GetInstance()->Hide(GetInterfaceId());
+}
+
+void CNewUIChatInputBox::VisitPictures(AssetLoadVisitor& visitor) {
+    for (int i = 0; i < 11; ++i)
+        visitor.Bitmap(static_cast<uint32_t>(TEXTURE_CHAT_BACK + i), kImageFiles[i], GL_LINEAR, GL_CLAMP_TO_EDGE, true);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/asset_loads.h"
 #include "ui/classic/text_input_box.h"
 #include "ui/framework/new_ui_empty_window.h"
 
@@ -41,6 +42,8 @@ public:
 
     // Registers under 33 with the chat and system logs of the window system; false without a manager.
     bool Create(VORN3B::CNewUIManager* manager, int x, int y);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     void SetPos(int x, int y) override;
     // The boxes back at their own sizes after a change of resolution.

@@ -433,3 +433,7 @@ void CNewUICommandWindow::RenderFrame() {
     const int x = GetX(), y = GetY();
     RenderWindowFrame(x, y, TEX_TOP);
 }
+
+void CNewUICommandWindow::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kImages);
+}

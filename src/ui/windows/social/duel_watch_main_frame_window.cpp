@@ -156,3 +156,7 @@ void CNewUIDuelWatchMainFrameWindow::RenderGauge(int gauge, bool trailing, float
     default: RenderImage(texture, 344, 450, v * 154, 4); break;
     }
 }
+
+void CNewUIDuelWatchMainFrameWindow::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kImages);
+}

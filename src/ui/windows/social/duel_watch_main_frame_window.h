@@ -18,6 +18,8 @@ public:
     int GetInterfaceId() const override { return 64; }
     float GetLayerDepth() override { return 5.0f; }
     bool Create(VORN3B::CNewUIManager* manager, VORN3B::CNewUI3DRenderMng* renderMng);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     void OpeningProcess() override { m_bGaugeReady = false; }
     bool ClosingProcess() override {

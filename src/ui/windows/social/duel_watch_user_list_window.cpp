@@ -60,3 +60,7 @@ bool CNewUIDuelWatchUserListWindow::UpdateMouseEvent() {
     const int n = g_DuelMgr.GetWatcherCount();
     return !IsMouseInRect(GetX(), GetY() - ROW_STEP * n, ROW_WIDTH, ROW_STEP * n + 10);
 }
+
+void CNewUIDuelWatchUserListWindow::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kImages);
+}

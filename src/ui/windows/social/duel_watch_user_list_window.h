@@ -11,6 +11,8 @@ public:
     int GetInterfaceId() const override { return 65; }
     float GetLayerDepth() override { return 5.0f; }
     bool Create(VORN3B::CNewUIManager* manager, int x = 0, int y = 0);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     bool Render() override;
     bool UpdateMouseEvent() override;

@@ -115,3 +115,7 @@ bool CNewUIDuelWatchWindow::Render() {
     DisableAlphaBlend();
     return true;
 }
+
+void CNewUIDuelWatchWindow::VisitPictures(AssetLoadVisitor& visitor) {
+    CNpcWindowImages::Visit(visitor, kImages, NPC_FRAME_TOP, false);
+}

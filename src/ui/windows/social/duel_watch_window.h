@@ -16,6 +16,8 @@ public:
     int GetInterfaceId() const override { return 63; }
     float GetLayerDepth() override { return 5.0f; }
     bool Create(VORN3B::CNewUIManager* manager, int x = 0, int y = 0);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     bool ClosingProcess() override;
     bool Render() override;

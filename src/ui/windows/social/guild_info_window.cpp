@@ -130,10 +130,7 @@ bool CNewUIGuildInfoWindow::Create(VORN3B::CNewUIManager* manager, int x, int y)
     if (!CNewUIEmptyWindow::Create(manager, x, y)) return false;
     SetPos(x, y);
     if (!m_bImagesLoaded) {
-        for (const auto& image : kImages) {
-            const bool bar = image.id >= TEX_SCROLL_UP && image.id <= TEX_SCROLL_DOWN;
-            LoadBitmap(image.file, image.id, bar ? GL_NEAREST_FILTER : GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP);
-        }
+        VisitPictures(AssetLoader());
         m_bImagesLoaded = true;
     }
     for (VORN3B::CNewUIButton& b : m_Buttons) b.SetImageStates(true, TEX_BUTTON, true, false, false);
@@ -547,3 +544,10 @@ CNewUIGuildInfoWindow* GetNewUIGuildInfoWindow() {
 }
 
 const char* FirstGuildMemberName() { return g_GuildMemberCount > 0 ? g_GuildMembers[0].Name : ""; }
+
+void CNewUIGuildInfoWindow::VisitPictures(AssetLoadVisitor& visitor) {
+    for (const auto& image : kImages) {
+        const bool bar = image.id >= TEX_SCROLL_UP && image.id <= TEX_SCROLL_DOWN;
+        visitor.Bitmap(image.id, image.file, bar ? GL_NEAREST_FILTER : GL_LINEAR_FILTER, GL_CLAMP_TO_EDGE_WRAP, true);
+    }
+}

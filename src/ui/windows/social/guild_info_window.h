@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "assets/asset_loads.h"
 #include "ui/classic/guild_list_boxes.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
@@ -37,6 +38,8 @@ public:
     CNewUIGuildInfoWindow();
 
     bool Create(VORN3B::CNewUIManager* manager, int x, int y);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     void OpeningProcess() override;
     bool ClosingProcess() override;

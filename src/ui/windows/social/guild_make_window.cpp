@@ -277,3 +277,7 @@ bool CNewUIGuildMakeWindow::Render() {
     DisableAlphaBlend();
     return true;
 }
+
+void CNewUIGuildMakeWindow::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kImages);
+}

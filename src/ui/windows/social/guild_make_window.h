@@ -24,6 +24,8 @@ public:
     ~CNewUIGuildMakeWindow() override { Release(); }
 
     bool Create(VORN3B::CNewUIManager* manager, int x, int y);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     bool ClosingProcess() override;
     bool Render() override;

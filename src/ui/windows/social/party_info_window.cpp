@@ -585,3 +585,7 @@ bool CNewUIPartyInfoWindow::Render() {
     DisableAlphaBlend();
     return true;
 }
+
+void CNewUIPartyInfoWindow::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImagesWithTableFrame(visitor, kImages);
+}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/asset_loads.h"
 #include "data/party_list.h"
 #include "ui/classic/text_input_box.h"
 #include "ui/framework/new_ui_button.h"
@@ -45,6 +46,8 @@ public:
     ~CNewUIPartyInfoWindow() override { Release(); }
 
     bool Create(VORN3B::CNewUIManager* manager, int x, int y);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     void SetPos(int x, int y) override;
     void OpeningProcess() override;

@@ -259,3 +259,7 @@ bool CNewUIPartyListWindow::Render() {
     DisableAlphaBlend();
     return true;
 }
+
+void CNewUIPartyListWindow::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kImages);
+}

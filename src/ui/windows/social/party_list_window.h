@@ -29,6 +29,8 @@ public:
     ~CNewUIPartyListWindow() override { Release(); }
 
     bool Create(VORN3B::CNewUIManager* manager, int x, int y);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     void SetPos(int x, int y) override;
     // Hugs the right edge of the play area left free by the side windows.

@@ -188,3 +188,7 @@ void OpenQuickCommandOn(int characterIndex) {
         log->AddText("", g_TextTable.GetText(1388), 4);
     menu->Close();
 }
+
+void CNewUIQuickCommandWindow::VisitPictures(AssetLoadVisitor& visitor) {
+    VisitWindowImages(visitor, kImages);
+}

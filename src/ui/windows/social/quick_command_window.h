@@ -18,6 +18,8 @@ public:
     float GetKeyEventOrder() override { return 10.0f; }
 
     bool Create(VORN3B::CNewUIManager* manager, int x = 0, int y = 0);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     bool Render() override;
     bool Update() override;

@@ -57,7 +57,7 @@ bool CNewUISwornRanking::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     m_CloseButton.SetButtonRect(450 + 13, 392, 36, 29, 36, 29, 0);
     m_CloseButton.SetToolTipText(Text(1002), true);
     if (!m_bImagesLoaded) {
-        LoadBitmap("Interface\\newui_gens_rankback.tga", TEX_RANK_BACK, GL_NEAREST_FILTER, GL_CLAMP_TO_EDGE_WRAP);
+        VisitPictures(AssetLoader());
         m_bImagesLoaded = true;
     }
     Show(false);
@@ -236,4 +236,8 @@ bool CNewUISwornRanking::UpdateKeyEvent() {
 CNewUISwornRanking* GetNewUISwornRanking() {
     VORN3B::CNewUIManager* manager = CNewUISystem::GetInstance()->GetNewUIManager();
     return manager ? dynamic_cast<CNewUISwornRanking*>(manager->FindUIObj(kWindowId)) : nullptr;
+}
+
+void CNewUISwornRanking::VisitPictures(AssetLoadVisitor& visitor) {
+    visitor.Bitmap(TEX_RANK_BACK, "Interface\\newui_gens_rankback.tga", GL_NEAREST_FILTER, GL_CLAMP_TO_EDGE_WRAP, true);
 }

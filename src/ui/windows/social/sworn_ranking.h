@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "assets/asset_loads.h"
 #include "ui/framework/new_ui_button.h"
 #include "ui/framework/new_ui_empty_window.h"
 #include "ui/framework/new_ui_scroll_bar.h"
@@ -26,6 +27,8 @@ public:
     ~CNewUISwornRanking() override { Release(); }
 
     bool Create(VORN3B::CNewUIManager* manager, int x, int y);
+    // What Create loads, for the start-up's read-ahead.
+    static void VisitPictures(AssetLoadVisitor& visitor);
     void Release() override;
     void OpeningProcess() override;
     // The explanation's box beside its scroll bar in the table below the figures.
