@@ -609,7 +609,7 @@ entered_name() {
 click_ground() {
     local wid=$1 x=$2 y=$3 name=$4 stands
     stands=$(dev_count "^# world: $name stands at ")
-    press_at 1 "$x" "$y" "$wid"
+    press_button 1 "$x" "$y" "$wid"
     wait_dev_more "^# world: $name stands at " "$stands"
 }
 
@@ -748,7 +748,7 @@ open_chat_input() {
 }
 # A press of button $1 at $2,$3 of the window $4 ($WID by default) and its release, in different frames
 # (a loaded machine draws a few frames a second).
-press_at() {
+press_button() {
     xdotool mousemove --window "${4:-$WID}" "$2" "$3"
     sleep 0.3
     xdotool mousedown "$1"
@@ -756,7 +756,7 @@ press_at() {
     xdotool mouseup "$1"
 }
 # A left click at X,Y of the window $WID.
-click_at() { press_at 1 "$1" "$2"; }
+click_at() { press_button 1 "$1" "$2"; }
 # The same with Shift held, which keeps the hero from walking on the ground: a press on an NPC beside
 # the hero talks, a press the client took for the ground, or the held button it takes again once a
 # window opened, walks nowhere, so the NPC stays where the next try looks for it. Set NPC_CLICK to it
@@ -1016,7 +1016,7 @@ npc_patch_centre_now() {
 }
 
 # A right click at the window point $1,$2 of $WID.
-right_click_at() { press_at 3 "$1" "$2"; }
+right_click_at() { press_button 3 "$1" "$2"; }
 # The last kill of the character $1 gave it experience: the dev server's line is shown, else the test
 # fails with $2 naming the kill.
 kill_gave_experience() {

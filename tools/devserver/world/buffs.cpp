@@ -51,16 +51,22 @@ void TellStateAdded(int slot, uint16_t target, int buff) {
     SendToDevPlayerAndViewers(slot, e);
 }
 
-// C1 0x1B [skill][key BE], or C1 0x07 [0 remove][key BE][buff] for a skill the client ends no buff by.
-void TellStateEnded(const SkillState& state) {
+// C1 0x07 [0 remove][key BE][buff].
+void TellStateRemoved(int slot, uint16_t target, int buff) {
     CStreamPacketEngine e;
+    e.Init(0xC1, 0x07);
+    e.AddByte(0, false).AddWordBE(target, false).AddByte(static_cast<uint8_t>(buff), false);
+    SendToDevPlayerAndViewers(slot, e);
+}
+
+// C1 0x1B [skill][key BE], or the buff's removal for a skill the client ends no buff by.
+void TellStateEnded(const SkillState& state) {
     for (const StateSkill& s : kStateSkills)
         if (s.skill == state.skill && s.endedByRemove) {
-            e.Init(0xC1, 0x07);
-            e.AddByte(0, false).AddWordBE(state.target, false).AddByte(s.buff, false);
-            SendToDevPlayerAndViewers(state.slot, e);
+            TellStateRemoved(state.slot, state.target, s.buff);
             return;
         }
+    CStreamPacketEngine e;
     e.Init(0xC1, 0x1B);
     e.AddByte(static_cast<uint8_t>(state.skill), false).AddWordBE(state.target, false);
     SendToDevPlayerAndViewers(state.slot, e);
@@ -150,35 +156,38 @@ void StartDevSkillState(int slot, uint16_t skill, uint16_t target) {
     TellStateAdded(slot, target, buff);
 }
 
-void TickDevSkillStates(uint32_t nowMs) {
-    for (size_t i = 0; i < s_States.size();) {
-        const SkillState state = s_States[i];
-        if (static_cast<int32_t>(nowMs - state.endsAt) < 0) {
+namespace {
+
+// The entries of the list whose end has come, taken out one by one (in their order) and passed to end.
+template <class Entry, class End>
+void EndDue(std::vector<Entry>& list, uint32_t nowMs, End end) {
+    for (size_t i = 0; i < list.size();) {
+        const Entry entry = list[i];
+        if (static_cast<int32_t>(nowMs - entry.endsAt) < 0) {
             ++i;
             continue;
         }
-        s_States.erase(s_States.begin() + static_cast<std::ptrdiff_t>(i));
-        LogEvent("skill state: skill %u on %04X ends", state.skill, state.target);
-        TellStateEnded(state);
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        end(entry);
     }
 }
 
+}  // namespace
+
+void TickDevSkillStates(uint32_t nowMs) {
+    EndDue(s_States, nowMs, [](const SkillState& state) {
+        LogEvent("skill state: skill %u on %04X ends", state.skill, state.target);
+        TellStateEnded(state);
+    });
+}
+
 void TickDevOperatorBuffs(uint32_t nowMs) {
-    for (size_t i = 0; i < s_Given.size();) {
-        const OperatorBuff given = s_Given[i];
-        if (static_cast<int32_t>(nowMs - given.endsAt) < 0) {
-            ++i;
-            continue;
-        }
-        s_Given.erase(s_Given.begin() + static_cast<std::ptrdiff_t>(i));
+    EndDue(s_Given, nowMs, [](const OperatorBuff& given) {
         LogEvent("buff: %s's buff %d ends", DevPlayerName(given.slot).c_str(), given.buff);
         SendTimer(given.slot, given.buff, 0, true);
-        CStreamPacketEngine e;
-        e.Init(0xC1, 0x07);
-        e.AddByte(0, false).AddWordBE(DevPlayerKey(given.slot), false).AddByte(static_cast<uint8_t>(given.buff), false);
-        SendToDevPlayerAndViewers(given.slot, e);
+        TellStateRemoved(given.slot, DevPlayerKey(given.slot), given.buff);
         TellPartyBuffsOf(given.slot);
-    }
+    });
 }
 
 void ForgetDevSkillStates(int slot) {
