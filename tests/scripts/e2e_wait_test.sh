@@ -21,8 +21,10 @@ SERVER=$!
 bash -c 'while :; do n=0; while [ $((n += 1)) -lt 2000 ]; do :; done; sleep 0.03; done' &
 CLIENT=$!
 start=$(ticks "$CLIENT")
-# The condition: the client drew three quarters of a second of its frames; the limit is a second of them.
-wait_until '[ $(($(ticks "$CLIENT") - start)) -ge $((3 * CLOCK_TICKS / 4)) ]' 1 ||
+# The condition: the client drew 0.6 s of its frames, some 2.4 s of the wall clock at its quarter of a
+# processor; the limit is 2 s of them, past the wall's 2 s. The wait's last guard, ten times the limit in
+# wall time, then holds down to a client left 3 % of a processor by the tests beside it.
+wait_until '[ $(($(ticks "$CLIENT") - start)) -ge $((6 * CLOCK_TICKS / 10)) ]' 2 ||
     fail_test "the wait gave up before the client drew what a quiet machine draws in its limit"
 
 # A wait that gives up says what it waited for and what the dev server said last.
