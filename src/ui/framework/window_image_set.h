@@ -18,18 +18,8 @@ struct WindowImage {
 // The filterings a window's pictures are drawn with: linear, or nearest for one-pixel lines.
 constexpr uint32_t kWindowImageLinear = 0x2601, kWindowImageNearest = 0x2600;
 
-// Every {id, file} row drawn with the filtering (linear unless given) and clamped at the edges.
-template <class Image>
-void LoadWindowImages(const Image* images, size_t count, uint32_t filter = kWindowImageLinear) {
-    PrefetchBitmaps(images, count);
-    for (size_t k = 0; k < count; ++k) LoadBitmap(images[k].file, static_cast<uint32_t>(images[k].id), filter, 0x812F);
-}
-template <class Image, size_t N>
-void LoadWindowImages(const Image (&images)[N], uint32_t filter = kWindowImageLinear) {
-    LoadWindowImages(images, N, filter);
-}
-
-// Has the visitor see the rows as LoadWindowImages loads them (for the read-ahead to list them).
+// Has the visitor see every {id, file} row with the filtering (linear unless given), clamped at the edges:
+// what LoadWindowImages loads, for the read-ahead to list.
 template <class Image>
 void VisitWindowImages(AssetLoadVisitor& visitor, const Image* images, size_t count,
                        uint32_t filter = kWindowImageLinear) {
@@ -39,6 +29,17 @@ void VisitWindowImages(AssetLoadVisitor& visitor, const Image* images, size_t co
 template <class Image, size_t N>
 void VisitWindowImages(AssetLoadVisitor& visitor, const Image (&images)[N], uint32_t filter = kWindowImageLinear) {
     VisitWindowImages(visitor, images, N, filter);
+}
+
+// Every row loaded, through the same visit the read-ahead lists them by.
+template <class Image>
+void LoadWindowImages(const Image* images, size_t count, uint32_t filter = kWindowImageLinear) {
+    PrefetchBitmaps(images, count);
+    VisitWindowImages(AssetLoader(), images, count, filter);
+}
+template <class Image, size_t N>
+void LoadWindowImages(const Image (&images)[N], uint32_t filter = kWindowImageLinear) {
+    LoadWindowImages(images, N, filter);
 }
 
 // In the reverse order; pictures other windows also hold stay loaded (the registry counts its users).
