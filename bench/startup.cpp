@@ -1,5 +1,5 @@
 // Benchmarks: the client's whole start, from exec to its login scene; and the start-up scene alone on
-// the sample data, from the first texture to the login scene's state, with the bytes it reads.
+// the sample data, from the read-ahead's start to the login scene's state, with the bytes it reads.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -22,6 +22,7 @@
 #include "app/gl_setup.h"
 #include "app/startup_scene.h"
 #include "assets/bmd_model.h"
+#include "assets/picture_prefetch.h"
 #include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
 #include "core/scene_state.h"
@@ -220,8 +221,11 @@ void BM_StartupToLoginScene(benchmark::State& state) {
         g_BytesRead = 0;
         platform::SetFileReadObserver(CountRead);
         state.ResumeTiming();
+        // As the client has it: the read-ahead starts first (there before the window, here with no head start).
+        PrefetchStartupPictures();
         LoadStartupScene(nullptr);
         state.PauseTiming();
+        StopPicturePrefetch();
         platform::SetFileReadObserver(nullptr);
         bytes += g_BytesRead;
         if (g_iSceneState != 2) state.SkipWithError("the start-up did not reach the login scene");
