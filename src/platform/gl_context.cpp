@@ -6,6 +6,7 @@
 #include <malloc.h>
 
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <future>
@@ -52,6 +53,27 @@ void PreloadGlDriver() {
     }
     const char* name = std::getenv("MESA_LOADER_DRIVER_OVERRIDE");
     dlopen((folder + "/" + (name && *name ? name : "swrast") + "_dri.so").c_str(), RTLD_NOW | RTLD_GLOBAL);
+}
+
+std::future<void> s_Prefault;
+
+// The driver zeroes each texture's storage as it makes it: its first touch of fresh pages was near half of
+// the start-up's uploads. Blocks under 32 MB come from the heap (so freed ones are used again), and a
+// worker touches a block of the game thread's heap and frees it: the uploads that follow find its pages in.
+void PrefaultHeap() {
+    constexpr size_t kAhead = 30 << 20;
+    if (s_Prefault.valid()) return;
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    void* block = std::malloc(kAhead);  // here, from the heap of this thread's allocations
+    if (!block) return;
+    try {
+        s_Prefault = std::async(std::launch::async, [block] {
+            for (size_t at = 0; at < kAhead; at += 4096) static_cast<volatile uint8_t*>(block)[at] = 0;
+            std::free(block);  // kept by the heap: under the trim threshold
+        });
+    } catch (const std::system_error&) {
+        std::free(block);
+    }
 }
 
 }  // namespace
@@ -117,6 +139,7 @@ bool CreateGlContext(std::string* error, GlContextFailure* failure) {
     // trim the allocator hands those pages back and faults fresh ones in on the next draw (more than
     // half a crowded frame's time).
     mallopt(M_TRIM_THRESHOLD, kKeptHeapBytes);
+    PrefaultHeap();
     LoadRealGlApi();
     return true;
 }
