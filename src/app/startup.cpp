@@ -235,6 +235,9 @@ int WinMain(const char* commandLine, int showCommand) {
     InstallCrashReporter();
     SetCrashHandlers();
     SetAbortHandler();
+    // The GL driver loads on a worker while the run header and the settings are made (after the crash
+    // reporter, whose unwinder load would wait for it).
+    platform::StartGlDriverPreload();
 
     if (!LoadClientInfoOrSay()) return START_FAILED;
     g_SocketClient.InitStreamTransform();

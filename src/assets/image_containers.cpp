@@ -24,6 +24,21 @@ int NextPowerOfTwo(int n) {
     return p;
 }
 
+void PixelBuffer::assign(size_t count, uint8_t value) {
+    m_Bytes.reset(new uint8_t[count]);
+    std::memset(m_Bytes.get(), value, count);
+    m_Size = count;
+}
+
+uint8_t* PixelBuffer::Release() {
+    m_Size = 0;
+    return m_Bytes.release();
+}
+
+bool PixelBuffer::operator==(const PixelBuffer& other) const {
+    return m_Size == other.m_Size && (m_Size == 0 || std::memcmp(m_Bytes.get(), other.m_Bytes.get(), m_Size) == 0);
+}
+
 // ---- JPEG decoding ----
 
 namespace {
@@ -206,8 +221,7 @@ BitmapEntry* MakeEntry(uint32_t id, const char* path, DecodedPicture& pic) {
     e->Height = static_cast<float>(pic.PaddedHeight);
     e->Components = static_cast<uint8_t>(pic.Components);
     e->RefCount = 1;
-    e->Pixels = new uint8_t[pic.Pixels.size()];
-    std::memcpy(e->Pixels, pic.Pixels.data(), pic.Pixels.size());
+    e->Pixels = pic.Pixels.Release();
     e->UseCount = 0;
     return e;
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // Bytes of container head before the picture file.
@@ -12,6 +13,25 @@ constexpr size_t OZB_HEAD_SIZE = 4;
 
 constexpr size_t LIGHT_MAP_FLOATS = 256 * 256 * 3;
 
+// A decoded picture's bytes, one array of new[] that a registry entry takes over whole: the thread that
+// decoded the picture is the one that touched its fresh pages, not the one that loads it.
+class PixelBuffer {
+public:
+    void assign(size_t count, uint8_t value);
+    size_t size() const { return m_Size; }
+    uint8_t* data() { return m_Bytes.get(); }
+    const uint8_t* data() const { return m_Bytes.get(); }
+    uint8_t& operator[](size_t i) { return m_Bytes[i]; }
+    const uint8_t& operator[](size_t i) const { return m_Bytes[i]; }
+    // The array, for the caller to delete[]; the buffer is left empty.
+    uint8_t* Release();
+    bool operator==(const PixelBuffer& other) const;
+
+private:
+    std::unique_ptr<uint8_t[]> m_Bytes;
+    size_t m_Size = 0;
+};
+
 // A picture decoded into a texture buffer: sides padded to powers of two, top row first,
 // the picture in the top-left corner, padding zero.
 struct DecodedPicture {
@@ -20,7 +40,7 @@ struct DecodedPicture {
     int PaddedWidth = 0;  // of the buffer
     int PaddedHeight = 0;
     int Components = 0;
-    std::vector<uint8_t> Pixels;
+    PixelBuffer Pixels;
 };
 
 // The next power of two at or above n (1 stays 1).

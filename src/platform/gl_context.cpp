@@ -2,7 +2,16 @@
 #include "platform/gl_context.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 #include <malloc.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <future>
+#include <string>
+#include <system_error>
 
 #include "platform/gl_api.h"
 #include "platform/window.h"
@@ -22,7 +31,61 @@ int Attribute(SDL_GLattr attr) {
     return v;
 }
 
+std::future<void> s_DriverPreload;
+
+// The GL libraries the window's creation opens, with the flags it opens them with, so that its own opens
+// find them loaded: the window library's GL, Mesa's vendor library and Mesa's driver. Mesa's hardware
+// drivers are links of its software driver's file, which the loader takes for the same library.
+void PreloadGlDriver() {
+    const char* vendorName = std::getenv("__GLX_VENDOR_LIBRARY_NAME");
+    if (vendorName && std::strcmp(vendorName, "mesa") != 0) return;
+    if (!dlopen("libGL.so.1", RTLD_NOW | RTLD_LOCAL)) return;
+    void* vendor = dlopen("libGLX_mesa.so.0", RTLD_LAZY);
+    if (!vendor) return;
+    std::string folder;
+    const char* drivers = std::getenv("LIBGL_DRIVERS_PATH");
+    if (drivers && *drivers) {
+        folder.assign(drivers, std::strcspn(drivers, ":"));
+    } else {
+        char origin[PATH_MAX] = {};
+        if (dlinfo(vendor, RTLD_DI_ORIGIN, origin) != 0) return;
+        folder = std::string(origin) + "/dri";
+    }
+    const char* name = std::getenv("MESA_LOADER_DRIVER_OVERRIDE");
+    dlopen((folder + "/" + (name && *name ? name : "swrast") + "_dri.so").c_str(), RTLD_NOW | RTLD_GLOBAL);
+}
+
+std::future<void> s_Prefault;
+
+// The driver zeroes each texture's storage as it makes it: its first touch of fresh pages was near half of
+// the start-up's uploads. Blocks under 32 MB come from the heap (so freed ones are used again), and a
+// worker touches a block of the game thread's heap and frees it: the uploads that follow find its pages in.
+void PrefaultHeap() {
+    constexpr size_t kAhead = 30 << 20;
+    if (s_Prefault.valid()) return;
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    void* block = std::malloc(kAhead);  // here, from the heap of this thread's allocations
+    if (!block) return;
+    try {
+        s_Prefault = std::async(std::launch::async, [block] {
+            for (size_t at = 0; at < kAhead; at += 4096) static_cast<volatile uint8_t*>(block)[at] = 0;
+            std::free(block);  // kept by the heap: under the trim threshold
+        });
+    } catch (const std::system_error&) {
+        std::free(block);
+    }
+}
+
 }  // namespace
+
+void StartGlDriverPreload() {
+    if (s_DriverPreload.valid()) return;
+    try {
+        s_DriverPreload = std::async(std::launch::async, PreloadGlDriver);
+    } catch (const std::system_error&) {
+        // No thread to be had: the window's creation loads them itself.
+    }
+}
 
 std::vector<DisplayMode> EnumDisplayModes() {
     std::vector<DisplayMode> modes;
@@ -76,6 +139,7 @@ bool CreateGlContext(std::string* error, GlContextFailure* failure) {
     // trim the allocator hands those pages back and faults fresh ones in on the next draw (more than
     // half a crowded frame's time).
     mallopt(M_TRIM_THRESHOLD, kKeptHeapBytes);
+    PrefaultHeap();
     LoadRealGlApi();
     return true;
 }

@@ -14,6 +14,11 @@ struct DisplayMode {
 // The modes of the primary display (empty without a window system).
 std::vector<DisplayMode> EnumDisplayModes();
 
+// Has a worker load the GL libraries and driver that making the window and its context load, while the
+// game thread does other work (their loads wait for it where they meet it). Called once the environment
+// is set, before the window.
+void StartGlDriverPreload();
+
 // Window attributes asked for before the window is made: 16-bit colour, 16-bit depth, double
 // buffered; with preferred false, whatever the display offers (the fallback).
 void SetGlWindowAttributes(bool preferred);
