@@ -1,0 +1,4 @@
+// Model numbers that code from the data floor up compares against (OBJECT::Type and the item tables).
+#pragma once
+
+constexpr int MODEL_PLAYER = 1129;  // the player body: skeleton, actions and worn parts
