@@ -2,3 +2,4 @@
 #pragma once
 
 constexpr int MODEL_PLAYER = 1129;  // the player body: skeleton, actions and worn parts
+constexpr int MODEL_ITEM = 1137;    // item type 0; an item kind's model is MODEL_ITEM + its type

@@ -32,7 +32,7 @@ void SetOffset(ItemSlotPlacement& p, float dx, float dy, float dz) {
 }
 
 bool IsTwoHanded(int model) {
-    const int type = model - ITEM_MODEL_BASE;
+    const int type = model - MODEL_ITEM;
     return g_ItemInfo && type >= 0 && type < MAX_ITEM_TYPES && g_ItemInfo[type].twoHanded != 0;
 }
 
@@ -42,7 +42,7 @@ void SetWeaponAngles(ItemSlotPlacement& p, int model) { SetAngles(p, 180, 270, I
 // The default row of the model's group of 512.
 ItemSlotPlacement GroupDefault(int model) {
     ItemSlotPlacement p{{0, 0, 0}, {270, -10, 0}, 0.0025f, model, 0};
-    const int index = model - ITEM_MODEL_BASE;
+    const int index = model - MODEL_ITEM;
     if (index < 0 || index >= MAX_ITEM_TYPES) return p;
     const int group = index / ITEM_GROUP_SIZE;
     static const float kArmourScale[5] = {0.0039f, 0.0039f, 0.0033f, 0.0038f, 0.0032f};

@@ -448,7 +448,6 @@ void ReceiveDeleteItemViewport(const uint8_t* packet) {
 namespace {
 
 constexpr int kEmptyType = 8191;
-constexpr int kPartModelBase = 1137;
 
 bool IsClothWings(int model) {
     static const int kModels[] = {7320, 7321, 7330, 7331, 7411, 7416, 7493, 7499, 7823};
@@ -495,7 +494,7 @@ void ReceiveChangeEquipment(const uint8_t* packet) {
     const int excellent = block[3] & 0x3F;
     const int ancient = block[4];
     const bool empty = type == kEmptyType;
-    const int model = type + kPartModelBase;
+    const int model = type + MODEL_ITEM;
     const int skin = CCharacterManager::GetSkinIndex(c->Class);
 
     if (slot == 0 || slot == 1) {
