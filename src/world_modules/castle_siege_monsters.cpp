@@ -21,7 +21,7 @@
 namespace CastleSiegeWorld {
 namespace {
 
-constexpr int kGateModel = 683, kGuardStoneModel = 684, kAttackingCatapultModel = 1060;
+constexpr int kGateModel = 683, kAttackingCatapultModel = 1060;
 constexpr int kGateType = 277, kAttackingCatapult = 221, kDefendingCatapult = 222;
 constexpr int kGateOpenBuff = 13;
 constexpr int kGateOpen = 2, kRest = 0;
@@ -112,7 +112,7 @@ void OnTargetHit(OBJECT* object) {
             const float dz = 200.0f + static_cast<float>(Random() % 30);
             Spark(type, Random() % 2 + 1, *object, 0.0f, 0.0f, dz);
         }
-    } else if (object->Type == kGuardStoneModel) {
+    } else if (object->Type == MODEL_GUARD_STONE) {
         for (int n = 0; n < 5; ++n)
             if (Random() % 2 == 0) Spark(318, 0, *object, 0.0f, 0.0f, 200.0f + static_cast<float>(Random() % 30));
     }
