@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/math_3d.h"
+#include "data/model_numbers.h"
 
 struct OBJECT;
 struct BmdMeshLayout;
@@ -23,12 +24,10 @@ constexpr int TEXTURE_WATER = 30318;
 // whole run, so a released model never gives them back.
 inline bool IsStartupTextureId(int id) { return id == TEXTURE_SKIN || id == TEXTURE_HAIR || id == TEXTURE_HIDDEN; }
 
-// Model numbers of fixed use.
-constexpr int MODEL_PLAYER = 1129;
+// Model numbers of fixed use (MODEL_PLAYER and MODEL_ITEM come from data/model_numbers.h).
 constexpr int MODEL_SHADOW_BODY = 1130;
 constexpr int MODEL_MONSTER01 = 610;
 constexpr int MODEL_NPC_BASE = 1010;
-constexpr int MODEL_ITEM = 1137;
 
 // Per-mesh flags taken from the suffix of the texture name ("armor_RS.jpg").
 struct TextureScript {

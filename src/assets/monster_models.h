@@ -4,6 +4,9 @@
 
 constexpr int MODEL_MONSTER_FIRST = 610;
 constexpr int MODEL_MONSTER_LAST = 1009;
+// Siege looks that the siege module and the battle minimap pick out by model.
+constexpr int MODEL_GUARD_STONE = 684;
+constexpr int MODEL_SIEGE_OBJECT = 696;  // shows a level gauge below level 5
 
 // Loads and sets up slot 610 + n if it is empty; logs every call.
 void OpenMonsterModel(int n);

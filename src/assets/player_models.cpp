@@ -14,7 +14,6 @@
 namespace {
 
 constexpr const char* kPlayer = "Data\\Player\\";
-constexpr int kItemBase = 1137;
 constexpr int kGroupSize = 512;
 constexpr int kArmourGroup = 7;  // helm; armour, pants, gloves, boots follow
 constexpr int kParts = 5;
@@ -81,12 +80,12 @@ void VisitArmour(const Visit& v) {
                     Stem(stem, sizeof(stem), "t_", kPartNames[p], row.suffix);
                 else
                     Stem(stem, sizeof(stem), row.prefix, kPartNames[p], row.suffix);
-                v(kItemBase + (kArmourGroup + p) * kGroupSize + i, kPlayer, stem, row.firstNumber + (i - row.first));
+                v(MODEL_ITEM + (kArmourGroup + p) * kGroupSize + i, kPlayer, stem, row.firstNumber + (i - row.first));
             }
     for (int p = 0; p < kParts; ++p) {
         if (p == 3) continue;
         Stem(stem, sizeof(stem), "", kPartNames[p], "Male74");
-        v(kItemBase + (kArmourGroup + p) * kGroupSize + 73, kPlayer, stem, -1);
+        v(MODEL_ITEM + (kArmourGroup + p) * kGroupSize + 73, kPlayer, stem, -1);
     }
     for (int p = 0; p < kParts; ++p)
         for (int n = 1; n <= 2; ++n) {

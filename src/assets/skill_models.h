@@ -4,6 +4,12 @@
 
 class AssetLoadVisitor;
 
+// Effect models that several effect owners spawn.
+constexpr int MODEL_STONE1 = 235;  // the two flying stones, often picked between at random
+constexpr int MODEL_STONE2 = 236;
+constexpr int MODEL_INFERNO = 293;
+constexpr int MODEL_GROUND_WAVE = 596;
+
 // First pass (with the New Year and Christmas models), the "Skill\" texture sweep over 225-608, the
 // last pass, the fixed textures and the action settings.
 void OpenSkillModels();

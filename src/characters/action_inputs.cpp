@@ -24,7 +24,7 @@ WeaponGroup GetWeaponGroup(int model) {
 }
 
 bool IsTwoHandedWeapon(int model) {
-    const int type = model - ITEM_MODEL_BASE;
+    const int type = model - MODEL_ITEM;
     if (!g_ItemInfo || type < 0 || type >= MAX_ITEM_TYPES) return false;
     return g_ItemInfo[type].twoHanded != 0;
 }

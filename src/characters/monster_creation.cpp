@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kPlayerModel = 1129;
 constexpr int kRibbonBody = 32223;
 constexpr int kRibbonWings = 32131;
 
@@ -72,7 +71,7 @@ void LoadModel(int type, int model) {
         OpenNpcModel(model);
     } else if (model >= MODEL_MONSTER_FIRST && model <= MODEL_MONSTER_LAST) {
         OpenMonsterModel(model - MODEL_MONSTER_FIRST);
-    } else if (model >= MODEL_NPC_FIRST && model < kPlayerModel) {
+    } else if (model >= MODEL_NPC_FIRST && model < MODEL_PLAYER) {
         OpenNpcModel(model);
     }
 }

@@ -11,6 +11,7 @@
 #include "core/one_of.h"
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "world/terrain_queries.h"
 
@@ -59,7 +60,7 @@ struct Release {
     }
     // The thrown-weapon effects draw the right-hand item at its level.
     void WeaponFields() const {
-        o->UserWord3 = static_cast<int16_t>(c->Weapon[0].Type - 1137);
+        o->UserWord3 = static_cast<int16_t>(c->Weapon[0].Type - MODEL_ITEM);
         o->UserByte5 = c->Weapon[0].Level;
     }
     void TilePoint(float out[3]) const {

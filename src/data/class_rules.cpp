@@ -3,6 +3,7 @@
 #include "data/class_rules.h"
 
 #include "data/hero_attributes.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/items/set_item_options.h"
 #include "data/skill_table.h"
@@ -12,7 +13,6 @@ CCharacterManager g_CharacterManager;
 
 namespace {
 
-constexpr int kModelBase = 1137;  // item model number = 1137 + item type
 constexpr int kBowAmmo = 2063;       // held in the right hand
 constexpr int kCrossbowAmmo = 2055;  // held in the left hand
 
@@ -88,8 +88,8 @@ int CCharacterManager::GetSkinIndex(uint8_t classByte) {
 int CCharacterManager::GetBowHand(const CHARACTER* character) {
     if (!character) return 0;
     // Model numbers: group 4 spans 3185..3696; 3192 and 3200 are the two kinds of ammunition.
-    if (InRangeExcept(character->Weapon[1].Type, 3185, 3696, kModelBase + kCrossbowAmmo)) return 1;
-    if (InRangeExcept(character->Weapon[0].Type, 3193, 3696, kModelBase + kBowAmmo)) return 2;
+    if (InRangeExcept(character->Weapon[1].Type, 3185, 3696, MODEL_ITEM + kCrossbowAmmo)) return 1;
+    if (InRangeExcept(character->Weapon[0].Type, 3193, 3696, MODEL_ITEM + kBowAmmo)) return 2;
     return 0;
 }
 

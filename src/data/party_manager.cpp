@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/party_list.h"
 
@@ -32,7 +33,7 @@ void CPartyManager::SearchPartyMembers() {
     for (int c = 0; c < MAX_CHARACTERS; ++c) {
         const CHARACTER& ch = g_Characters[c];
         const OBJECT& o = ch.Object;
-        if (!o.Live || !o.Visible || o.Kind != 1 || o.Type != 1129 || o.Alpha <= 0.0f || ch.Dying != 0)
+        if (!o.Live || !o.Visible || o.Kind != 1 || o.Type != MODEL_PLAYER || o.Alpha <= 0.0f || ch.Dying != 0)
             continue;
         for (int m = 0; m < count; ++m) {
             PARTY_MEMBER& member = g_PartyList[m];

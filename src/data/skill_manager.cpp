@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/hero_attributes.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/skill_table.h"
 #include "data/upcalls.h"
@@ -77,7 +78,7 @@ float CSkillManager::GetSkillDistance(int skill, const CHARACTER* character) {
     float d = static_cast<float>(SkillInfoOf(skill).distance);
     // The hero's pet slot is the one mount slot the client records as an item.
     if (character && character == g_pHero && g_HeroAttributes && g_HeroAttributes->equipment[8].type >= 0 &&
-        g_HeroAttributes->equipment[8].type + 1137 == kRidingModel)
+        g_HeroAttributes->equipment[8].type + MODEL_ITEM == kRidingModel)
         d += 2.0f;
     return d;
 }

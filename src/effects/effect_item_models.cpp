@@ -11,13 +11,12 @@
 
 namespace {
 
-constexpr int kFirstItemModel = 1137;
 constexpr int kLastItemModel = 9328;
 
 // The owner's weapon model on the effect, posed by the effect and lit like an item on the ground.
 void DrawOwnerWeapon(OBJECT* o, const float angle[3]) {
     const OBJECT* owner = o->Owner;
-    const int m = kFirstItemModel + owner->WeaponType;
+    const int m = MODEL_ITEM + owner->WeaponType;
     if (owner->WeaponType < 0 || m > kLastItemModel) return;
     BmdModel* model = GetModel(m);
     if (!model) return;

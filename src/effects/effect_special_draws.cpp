@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kFlare = 32002;
 constexpr int kFlareRed = 32429;
-constexpr int kPlayerSkeleton = 1129;
 
 // The world position of a bone of the object's model; false when the model lacks the bone.
 bool ObjectBone(OBJECT* object, int bone, float out[3]) {
@@ -93,7 +92,7 @@ void RenderBossSwordGlow(OBJECT* o) {
 }
 
 void RenderOwnerBoneGlow(OBJECT* o) {
-    if (o->Skin != 0 || !o->Owner || o->Owner->Type != kPlayerSkeleton) return;
+    if (o->Skin != 0 || !o->Owner || o->Owner->Type != MODEL_PLAYER) return;
     BmdModel* model = GetModel(o->Owner->Type);
     if (!model) return;
     const float l = (std::fabs(std::sin(g_fWorldTime * 0.001f)) + 0.2f) * 0.5f;

@@ -12,6 +12,7 @@
 #include "core/mouse_state.h"
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/skill_manager.h"
 #include "data/text_table.h"
@@ -39,7 +40,6 @@
 
 namespace {
 
-constexpr int kPlayerBody = 1129;
 constexpr float kPickupReach = 1.5f;
 constexpr int kPickupClickDelay = 6;
 constexpr int kNoRoomText = 375;
@@ -104,7 +104,7 @@ void Attack(CHARACTER& hero) {
     const float range = AttackRange();
     if (g_PendingTarget < 0 || g_PendingTarget >= MAX_CHARACTERS) return;
     OBJECT& o = hero.Object;
-    if (o.Type != kPlayerBody && (o.CurrentAction == 3 || o.CurrentAction == 4)) return;
+    if (o.Type != MODEL_PLAYER && (o.CurrentAction == 3 || o.CurrentAction == 4)) return;
     const CHARACTER& target = g_Characters[g_PendingTarget];
     g_TargetX = target.PositionX;
     g_TargetY = target.PositionY;

@@ -17,7 +17,6 @@ constexpr float kRayShare = 0.1f, kFreeStandingRayShare = 0.07f;
 constexpr float kSpinRate = 0.45f;    // degrees per millisecond of the world clock
 constexpr float kSlowSpinRate = 0.2f;  // the few models that turn on their own
 constexpr int kPlainRenderFlags = 2;
-constexpr int kPlayerSkeleton = 1129;
 
 bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
@@ -33,7 +32,7 @@ void SetOffset(ItemSlotPlacement& p, float dx, float dy, float dz) {
 }
 
 bool IsTwoHanded(int model) {
-    const int type = model - ITEM_MODEL_BASE;
+    const int type = model - MODEL_ITEM;
     return g_ItemInfo && type >= 0 && type < MAX_ITEM_TYPES && g_ItemInfo[type].twoHanded != 0;
 }
 
@@ -43,7 +42,7 @@ void SetWeaponAngles(ItemSlotPlacement& p, int model) { SetAngles(p, 180, 270, I
 // The default row of the model's group of 512.
 ItemSlotPlacement GroupDefault(int model) {
     ItemSlotPlacement p{{0, 0, 0}, {270, -10, 0}, 0.0025f, model, 0};
-    const int index = model - ITEM_MODEL_BASE;
+    const int index = model - MODEL_ITEM;
     if (index < 0 || index >= MAX_ITEM_TYPES) return p;
     const int group = index / ITEM_GROUP_SIZE;
     static const float kArmourScale[5] = {0.0039f, 0.0039f, 0.0033f, 0.0038f, 0.0032f};
@@ -64,7 +63,7 @@ ItemSlotPlacement GroupDefault(int model) {
     case 6: SetAngles(p, 270, 270, 0); break;
     case 7: case 8: case 9: case 10: case 11:
         p.scale = kArmourScale[group - 7];
-        p.drawnModel = kPlayerSkeleton;
+        p.drawnModel = MODEL_PLAYER;
         p.bodyHeight = kArmourBody[group - 7];
         break;
     case 12: p.scale = 0.002f; break;
@@ -138,7 +137,7 @@ void OwnRow(ItemSlotPlacement& p, int m, int level) {
         if (m == 586) SetOffset(p, 0.01f, 0.05f, 0), SetAngles(p, 90, 0, 0);
         else SetOffset(p, 0.01f, 0.08f, 0), SetAngles(p, 0, 0, 0);
         p.scale = 0.0039f;
-        p.drawnModel = kPlayerSkeleton;
+        p.drawnModel = MODEL_PLAYER;
         p.bodyHeight = -100;
     } else if (m == 9486) SetAngles(p, -90, -20, -20), p.scale = 0.0015f;
     else if (m == 9487) SetAngles(p, 250, 140, 0), p.scale = 0.0012f;

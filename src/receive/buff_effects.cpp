@@ -4,7 +4,7 @@
 
 #include "assets/sound_effects.h"
 #include "core/debug_console.h"
-#include "data/buffs/buff_changes.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/upcalls.h"
 #include "effects/effect_pool.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-bool IsPlayerModel(const OBJECT* o) { return o->Type == PLAYER_MODEL; }
+bool IsPlayerModel(const OBJECT* o) { return o->Type == MODEL_PLAYER; }
 
 // An effect at the object with its angle and light, owned by it, unless told otherwise.
 void Spawn(OBJECT* o, int type, int subType, const float* light = nullptr, float scale = 0.0f,

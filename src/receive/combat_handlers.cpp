@@ -20,6 +20,7 @@
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
 #include "data/master_level.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/portal_positions.h"
 #include "data/world_number.h"
@@ -166,7 +167,7 @@ void ReceiveAttackDamage(const uint8_t* packet) {
     if (onHero) {
         heroValues();
         constexpr int kReflectBuff = 4;
-        if (o->Buffs.IsBuffed(kReflectBuff) && o->Type == 1129 && g_LastAttackerIndex >= 0 &&
+        if (o->Buffs.IsBuffed(kReflectBuff) && o->Type == MODEL_PLAYER && g_LastAttackerIndex >= 0 &&
             g_LastAttackerIndex < MAX_CHARACTERS) {
             const OBJECT* a = &g_Characters[g_LastAttackerIndex].Object;
             const float angle = CalcAngle(a->Position[0], a->Position[1], o->Position[0], o->Position[1]);
@@ -566,8 +567,7 @@ bool ReceiveMagicContinue(const uint8_t* packet, int length, bool encrypted) {
     OBJECT* o = &c->Object;
     c->Skill = static_cast<uint16_t>(skill);
     o->Angle[2] = heading / 255.0f * 360.0f;
-    constexpr int kPlayerModel = 1129;
-    if (o->Type == kPlayerModel) {
+    if (o->Type == MODEL_PLAYER) {
         if (c != g_pHero) {
             PlayAreaSkillCast(c, casterIndex, skill, tileX, tileY);
             o->AnimationFrame = 0.0f;

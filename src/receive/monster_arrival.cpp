@@ -4,6 +4,7 @@
 #include "assets/sound_effects.h"
 #include "characters/character_actions.h"
 #include "core/random.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/ribbons/ribbon_pool.h"
@@ -62,7 +63,7 @@ void PlayMonsterAppearance(CHARACTER* character) {
         o.Alpha = 0.0f;
         break;
     default:
-        if (o.Type == 1129) {
+        if (o.Type == MODEL_PLAYER) {
             SetArrivalAction(o, 229);
             o.Alpha = 1.0f;
         } else {

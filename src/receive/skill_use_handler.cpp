@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr int kPlayerModel = 1129;
 constexpr int kRefusedText = 2249;
 
 struct Cast {
@@ -73,7 +72,7 @@ void CastOthers(const Cast& k) {
 
 void CastOrAttackOthers(const Cast& k) {
     if (k.hero) return;
-    if (k.o->Type == kPlayerModel) SetCharacterMagicAction(k.caster);
+    if (k.o->Type == MODEL_PLAYER) SetCharacterMagicAction(k.caster);
     else SetCharacterAttackAction(k.caster);
     k.o->AnimationFrame = 0.0f;
 }
@@ -187,12 +186,12 @@ void ApplyRow(const Cast& k) {
         break;
     case 43: case 336: case 342:
         Action(k, 71);
-        if (!k.hero && o->Type == kPlayerModel) o->AnimationFrame = 0.0f;
+        if (!k.hero && o->Type == MODEL_PLAYER) o->AnimationFrame = 0.0f;
         flag();
         break;
     case 44: case 269: Action(k, 137); PlaySoundEffect(113); flag(); break;
     case 45:
-        if (!k.hero && o->Type == kPlayerModel) SetCharacterMagicAction(c);
+        if (!k.hero && o->Type == MODEL_PLAYER) SetCharacterMagicAction(c);
         o->AnimationFrame = 0.0f;
         flag();
         break;
@@ -246,7 +245,7 @@ void ApplyRow(const Cast& k) {
             AddBuff(t, 58);
             PlaySoundEffect(133, t);
         }
-        if (o->Type != kPlayerModel) {
+        if (o->Type != MODEL_PLAYER) {
             SetCharacterAttackAction(c);
             o->AnimationFrame = 0.0f;
             flag();
@@ -265,7 +264,7 @@ void ApplyRow(const Cast& k) {
         break;
     case 63:
         Action(k, ByMount(k, true, 83, 83, 83, 94, 81));
-        if (o->Type != kPlayerModel) {
+        if (o->Type != MODEL_PLAYER) {
             SetCharacterAttackAction(c);
             o->AnimationFrame = 0.0f;
         }
@@ -345,7 +344,7 @@ void ApplyRow(const Cast& k) {
     case 234: Skill234(k); break;
     case 235:
         SetBowAttackAction(c);
-        if (!k.hero && o->Type == kPlayerModel) o->AnimationFrame = 0.0f;
+        if (!k.hero && o->Type == MODEL_PLAYER) o->AnimationFrame = 0.0f;
         flag();
         break;
     case 238: Skill238(k); break;

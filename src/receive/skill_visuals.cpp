@@ -10,10 +10,6 @@
 #include "effects/effect_pool.h"
 #include "effects/ribbons/ribbon_pool.h"
 
-namespace {
-constexpr int kPlayerModel = 1129;
-}  // namespace
-
 int ChargedAttackAction(const CHARACTER* caster) {
     const int mount = caster->Helper.Type;
     if (mount >= 7795 && mount <= 7797) return 82;
@@ -37,7 +33,7 @@ void PlaySkill234Strike(OBJECT* object) {
 
 void PlaySkill238Cast(CHARACTER* caster) {
     OBJECT* o = &caster->Object;
-    if (o->Type == kPlayerModel) SetAction(o, ChargedAttackAction(caster), true);
+    if (o->Type == MODEL_PLAYER) SetAction(o, ChargedAttackAction(caster), true);
     else SetCharacterAttackAction(caster);
     const float grey[3] = {0.5f, 0.5f, 0.5f};
     for (int i = 0; i < 5; ++i) SpawnEffect(32119, o->Position, o->Angle, grey, 3, o, -1, 0, 0, 0, 0.5f);

@@ -25,6 +25,7 @@
 #include "data/buffs/buff_state_system.h"
 #include "data/class_rules.h"
 #include "data/event_records.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/table_file.h"
 #include "data/text_table.h"
@@ -56,7 +57,6 @@ constexpr uint16_t kAppearFlag = 0x8000;
 // A model that glides to its new tile instead of walking a path.
 constexpr int kGlidingModel = 662;
 constexpr int kPlayerEntrySize = 36;
-constexpr int kPlayerModel = 1129;
 constexpr int kArrivalEffect = 32142;
 constexpr int kTransformEntrySize = 38;
 constexpr int kTransformArrivalEffect = 283;
@@ -200,7 +200,7 @@ void ReceiveCreatePlayerViewport(const uint8_t* packet, int length) {
         const bool isHero = g_pHero && FindCharacterByKey(key) < MAX_CHARACTERS &&
                             &g_Characters[FindCharacterByKey(key)] == g_pHero;
         const KeptFields kept = KeepFields(key, isHero);
-        CHARACTER* c = CreateCharacter(key, kPlayerModel, x, y, 0);
+        CHARACTER* c = CreateCharacter(key, MODEL_PLAYER, x, y, 0);
         OBJECT* o = &c->Object;
         DeleteCharacterCloth(c, o, nullptr);
         c->Class = CCharacterManager::ClassFromServerByte(classByte);
@@ -448,7 +448,6 @@ void ReceiveDeleteItemViewport(const uint8_t* packet) {
 namespace {
 
 constexpr int kEmptyType = 8191;
-constexpr int kPartModelBase = 1137;
 
 bool IsClothWings(int model) {
     static const int kModels[] = {7320, 7321, 7330, 7331, 7411, 7416, 7493, 7499, 7823};
@@ -495,7 +494,7 @@ void ReceiveChangeEquipment(const uint8_t* packet) {
     const int excellent = block[3] & 0x3F;
     const int ancient = block[4];
     const bool empty = type == kEmptyType;
-    const int model = type + kPartModelBase;
+    const int model = type + MODEL_ITEM;
     const int skin = CCharacterManager::GetSkinIndex(c->Class);
 
     if (slot == 0 || slot == 1) {
@@ -638,7 +637,7 @@ void ReceiveTemporaryViewport(const uint8_t* packet) {
         r.Bytes(buffs, static_cast<size_t>(buffCount));
 
         if (kind == 1) {
-            CHARACTER* c = CreateCharacter(key, kPlayerModel, static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0.0f);
+            CHARACTER* c = CreateCharacter(key, MODEL_PLAYER, static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0.0f);
             if (!c) continue;
             c->Class = CCharacterManager::ClassFromServerByte(classOrTypeHigh);
             c->BodyVariant = 0;

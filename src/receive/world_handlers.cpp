@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "data/model_numbers.h"
 #include "world/upcalls.h"
 #include "world/world_fatal.h"
 #include "assets/sound_effects.h"
@@ -69,7 +70,6 @@ int32_t g_GateRequestPending = 0;
 
 namespace {
 
-constexpr int kHeroModel = 1129;
 constexpr int kEntryEffect = 32142;
 constexpr int kDarkHorseMount = 7796;
 
@@ -280,7 +280,7 @@ bool ReceiveJoinMapServer(const uint8_t* packet, bool encrypted) {
     CreateMatchEvent(world);
 
     CHARACTER* hero = &g_Characters[0];
-    SetupCharacter(hero, kHeroModel, x, y, DirectionAngle(direction));
+    SetupCharacter(hero, MODEL_PLAYER, x, y, DirectionAngle(direction));
     hero->Key = static_cast<int16_t>(g_HeroKey);
     hero->Class = g_HeroAttributes ? g_HeroAttributes->classCode : 0;
     hero->BodyVariant = 0;
@@ -441,7 +441,7 @@ void ReceiveRevival(const uint8_t* packet) {
     const uint8_t pk = hero->PKLevel, mark = hero->MarkKind, status = hero->GuildStatus;
     const uint8_t guildKind = hero->GuildKind, relationship = hero->GuildRelationship;
     const int16_t guild = hero->GuildIndex;
-    SetupCharacter(hero, kHeroModel, x, y, DirectionAngle(direction));
+    SetupCharacter(hero, MODEL_PLAYER, x, y, DirectionAngle(direction));
     hero->Key = static_cast<int16_t>(g_HeroKey);
     hero->MarkKind = mark;
     hero->GuildStatus = status;

@@ -3,13 +3,13 @@
 
 #include "assets/monster_models.h"
 #include "assets/npc_models.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "world_behaviours/upcalls.h"
 #include "world_behaviours/world_hooks.h"
 
 namespace {
 
-constexpr int kPlayerModel = 1129;
 constexpr const char* kEventNpc = "EventMap NPC";
 constexpr const char* kLightningSpirit =
     "\xC8\xAF\xBF\xB5\xB1\xB3\xB4\xDC\xC0\xC7 \xB8\xC1\xB7\xC9(\xB9\xF8\xB0\xB3)";
@@ -31,8 +31,8 @@ bool LookOf(int type, Look& look) {
     case 383: look = {1090, "\xBF\xAC\xC7\xD5\xB1\xBA \xBC\xBA\xB9\xB0\xBA\xB8\xB0\xFC\xC7\xD4", 1.8f}; return true;
     case 384: look = {1091, "\xC8\xAF\xBF\xB5\xB1\xB3\xB4\xDC \xBC\xBA\xB9\xB0\xBA\xB8\xB0\xFC\xC7\xD4", 1.5f}; return true;
     case 385: look = {1086, kEventNpc, 0.95f}; return true;
-    case 404: look = {kPlayerModel, "Vask\xBF\xAC\xC7\xD5", 1.0f}; return true;
-    case 405: look = {kPlayerModel, "\xC8\xAF\xBF\xB5\xB1\xB3\xB4\xDC", 1.0f}; return true;
+    case 404: look = {MODEL_PLAYER, "Vask\xBF\xAC\xC7\xD5", 1.0f}; return true;
+    case 405: look = {MODEL_PLAYER, "\xC8\xAF\xBF\xB5\xB1\xB3\xB4\xDC", 1.0f}; return true;
     default: break;
     }
     if (type < 386 || type > 403) return false;
@@ -52,7 +52,7 @@ CHARACTER* CursedTemple::SpawnMonster(int type, int tileX, int tileY, int key) {
     const bool spirit = type >= 386 && type <= 403;
     if (spirit)
         OpenMonsterModel(look.model - 610);
-    else if (look.model != kPlayerModel)
+    else if (look.model != MODEL_PLAYER)
         OpenNpcModel(look.model);
     CHARACTER* c = CreateCharacter(key, look.model, static_cast<uint8_t>(tileX), static_cast<uint8_t>(tileY), 0.0f);
     if (!c) return nullptr;

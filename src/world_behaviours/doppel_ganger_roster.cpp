@@ -4,6 +4,7 @@
 #include "assets/monster_models.h"
 #include "assets/sound_effects.h"
 #include "core/random.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "world/followers.h"
 #include "world/world_predicates.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kPlayerModel = 1129;
 constexpr int kNoPart = -2;  // a part the roster leaves as character creation made it
 
 struct Figure {
@@ -81,7 +81,7 @@ int MonsterSound(int model, int action) {
 CHARACTER* CGMDoppelGanger1::SpawnMonster(int type, int tileX, int tileY, int key) {
     const Figure* f = FindFigure(type);
     if (!f) return nullptr;
-    int model = kPlayerModel;
+    int model = MODEL_PLAYER;
     if (f->monster >= 0) {
         OpenMonsterModel(f->monster);
         model = 610 + f->monster;

@@ -2,6 +2,7 @@
 // once by the interface overlay and emptied.
 #include <deque>
 
+#include "assets/monster_models.h"
 #include "characters/upcalls.h"
 #include "core/camera.h"
 #include "data/object_records.h"
@@ -11,7 +12,6 @@
 namespace CastleSiegeWorld {
 namespace {
 
-constexpr int kSiegeObjectModel = 696;
 constexpr int kFullLevel = 5;
 constexpr float kGaugeWidth = 50.0f, kGaugeHeight = 2.0f, kRaise = 100.0f;
 
@@ -28,7 +28,7 @@ std::deque<LevelGauge>& Queue() {
 }  // namespace
 
 void QueueLevelGauge(OBJECT* object) {
-    if (!object || object->Type != kSiegeObjectModel || object->EntryBits >= kFullLevel) return;
+    if (!object || object->Type != MODEL_SIEGE_OBJECT || object->EntryBits >= kFullLevel) return;
     LevelGauge g{{object->Position[0], object->Position[1], object->Position[2] + object->BoundingBoxMax[2] + kRaise},
                  object->EntryBits};
     Queue().push_back(g);

@@ -8,6 +8,7 @@
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
 #include "assets/mesh_render.h"
+#include "assets/monster_models.h"
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
 #include "core/math_3d.h"
@@ -27,8 +28,7 @@ namespace {
 
 constexpr int kTextured = 2, kAdditive = 66, kChrome = 68, kChromeBlue = 72;
 constexpr int kFlagTexture = 31196, kChromeTexture = 32042, kFirstCaustic = 30318, kCaustics = 32;
-constexpr int kGateModel = 683, kGuardStoneModel = 684, kSiegeObjectModel = 696, kCatapultModel = 1060,
-              kBarrierModel = 1067, kCatapultLoad = 350;
+constexpr int kGateModel = 683, kCatapultModel = 1060, kBarrierModel = 1067, kCatapultLoad = 350;
 constexpr int kBreaking = 6;
 constexpr int kGateBreakSound = 135, kGuardStoneBreakSound = 488;
 
@@ -207,7 +207,7 @@ bool DrawMonsterMesh(OBJECT* object, BmdModel* model) {
                 ObjectBody(o, m, kTextured);
             }
             return false;
-        case kGuardStoneModel:
+        case MODEL_GUARD_STONE:
             if (!IsCastleSiegeInProgress()) return true;
             if (o->CurrentAction == kBreaking) {
                 o->Live = 0;
@@ -218,7 +218,7 @@ bool DrawMonsterMesh(OBJECT* object, BmdModel* model) {
             o->HiddenMesh = -1;
             ChromeBody(o, m, -1);
             return true;
-        case kSiegeObjectModel:
+        case MODEL_SIEGE_OBJECT:
             DrawSiegeObject(o, m);
             return true;
         case kCatapultModel:

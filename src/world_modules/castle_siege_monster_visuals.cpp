@@ -1,6 +1,7 @@
 // How the castle-siege creatures look from tick to tick: the guard stones' glow on the ground, the crown
 // hidden without its shield, the lights at the creatures' feet, the siege objects' sparks by level, the
 // crown stands that rise for a battle, and what types 104 and 288 make while they attack.
+#include "assets/monster_models.h"
 #include "world_modules/castle_siege_monsters.h"
 
 #include <cmath>
@@ -20,8 +21,7 @@ namespace CastleSiegeWorld {
 namespace {
 
 constexpr int kShown = -1, kHidden = -2;
-constexpr int kGuardStoneModel = 684, kWatcherModel = 689, kSiegeObjectModel = 696, kCrownModel = 1064,
-              kCrownStandModel = 1065;
+constexpr int kWatcherModel = 689, kCrownModel = 1064, kCrownStandModel = 1065;
 constexpr int kGroundLight = 32141, kGlow = 32002, kFlare = 32114;
 constexpr int kAdditive = 64, kSubtractive = 128;
 constexpr float kStandLowered = 100.0f;
@@ -57,7 +57,7 @@ bool DrawMonsterEffects(OBJECT* object, BmdModel* /*model*/) {
         case 683: case 685: case 686: case 687: case 688:
             object->Angle[2] = 0.0f;
             return true;
-        case kGuardStoneModel: {
+        case MODEL_GUARD_STONE: {
             object->Angle[2] = 0.0f;
             const float k = std::sin(g_fWorldTime * 0.0005f) * 0.58f + 0.42f;
             const float rgb[3] = {k * 0.2f, k * 0.7f, k * 1.0f};
@@ -83,7 +83,7 @@ bool DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model) {
     int mode = kAdditive;
     float size = 9.0f;
     switch (object->Type) {
-        case kGuardStoneModel:
+        case MODEL_GUARD_STONE:
             if (siege) light[0] = 0.3f, light[1] = 0.2f, light[2] = 0.0f;
             else mode = kSubtractive, size = 5.5f;
             break;
@@ -97,7 +97,7 @@ bool DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model) {
             WatcherSparks(object, model);
             mode = kSubtractive, size = 5.5f;
             break;
-        case kSiegeObjectModel:
+        case MODEL_SIEGE_OBJECT:
             if (object->EntryBits <= 4) {
                 const float at[3] = {object->Position[0], object->Position[1], object->Position[2] + 50.0f};
                 Sprite(kGlow, at, 4.0f, 0.0f);

@@ -12,6 +12,7 @@
 #include "characters/character_table.h"
 #include "core/random.h"
 #include "characters/upcalls.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "world/upcalls.h"
@@ -20,7 +21,7 @@
 namespace CastleSiegeWorld {
 namespace {
 
-constexpr int kGateModel = 683, kGuardStoneModel = 684, kAttackingCatapultModel = 1060;
+constexpr int kGateModel = 683, kAttackingCatapultModel = 1060;
 constexpr int kGateType = 277, kAttackingCatapult = 221, kDefendingCatapult = 222;
 constexpr int kGateOpenBuff = 13;
 constexpr int kGateOpen = 2, kRest = 0;
@@ -28,7 +29,7 @@ constexpr int kGuardTypeA = 286, kGuardTypeB = 287, kGuardModelA = 686, kGuardMo
 constexpr int kGuardAttack = 5, kGuardOnWatch = 4, kGuardTurn = 2;
 constexpr int kAlerted = 2, kAlertTicks = 300;
 constexpr float kGuardSight = 500.0f;
-constexpr int kPlayerKind = 1, kPlayerModel = 1129;
+constexpr int kPlayerKind = 1;
 
 // The guard's own state: whether it is up (0 down, 1 on watch, 3 attacking) and its ticks left.
 uint8_t& GuardActive(OBJECT& o) { return o.UserByte1; }
@@ -111,7 +112,7 @@ void OnTargetHit(OBJECT* object) {
             const float dz = 200.0f + static_cast<float>(Random() % 30);
             Spark(type, Random() % 2 + 1, *object, 0.0f, 0.0f, dz);
         }
-    } else if (object->Type == kGuardStoneModel) {
+    } else if (object->Type == MODEL_GUARD_STONE) {
         for (int n = 0; n < 5; ++n)
             if (Random() % 2 == 0) Spark(318, 0, *object, 0.0f, 0.0f, 200.0f + static_cast<float>(Random() % 30));
     }
@@ -218,7 +219,7 @@ bool IsPlayerNear(const OBJECT* object, int mode, float range) {
     if (!object) return false;
     for (int i = 0; i < MAX_CHARACTERS; ++i) {
         const OBJECT& p = g_Characters[i].Object;
-        if (p.Kind != kPlayerKind || p.Type != kPlayerModel || !p.Visible) continue;
+        if (p.Kind != kPlayerKind || p.Type != MODEL_PLAYER || !p.Visible) continue;
         const float dx = object->Position[0] - p.Position[0], dy = object->Position[1] - p.Position[1];
         const bool near = mode == 0   ? dx < range && dy < 100.0f
                           : mode == 1 ? std::fabs(dx) < 1.0f && dy > 0.0f && dy < range

@@ -8,7 +8,7 @@
 #include "characters/character_actions.h"
 #include "characters/character_table.h"
 #include "characters/hand_table_actions.h"
-#include "data/buffs/buff_changes.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "world/world_objects.h"
 #include "world_modules/castle_siege_state.h"
@@ -71,7 +71,7 @@ void ApplySkillToHero(const float point[3], float radius, int action) {
 void SetActionInRange(const float point[3], float radius, int action) {
     for (int i = 0; i < MAX_CHARACTERS; ++i) {
         OBJECT& o = g_Characters[i].Object;
-        if (!o.Live || o.Kind != kBattleKind || o.Type != PLAYER_MODEL || o.CurrentAction == action) continue;
+        if (!o.Live || o.Kind != kBattleKind || o.Type != MODEL_PLAYER || o.CurrentAction == action) continue;
         if (Within(o, point, radius)) SetAction(&o, action);
     }
 }

@@ -760,7 +760,7 @@ bool DrawMonsterMesh(OBJECT* o, BmdModel* m) {
 }
 
 void ApplyBuffEndLook(OBJECT* o, BmdModel* m) {
-    if (o->Type == 1129) return;
+    if (o->Type == MODEL_PLAYER) return;
     uint8_t& mark = BuffEndMark(o);
     if (mark != 33 && mark != 34) return;
     m->CreateMeshEffects(6, 317, mark == 33 ? 1 : 2, o->Angle, o);

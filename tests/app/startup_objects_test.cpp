@@ -18,6 +18,7 @@
 #include "data/object_records.h"
 #include "characters/path_finder.h"
 #include "data/buffs/buff_changes.h"
+#include "data/model_numbers.h"
 #include "data/buff_fixture.h"
 #include "data/buffs/buff_state_system.h"
 #include "data/hero_attributes.h"
@@ -181,7 +182,7 @@ TEST_F(StartupObjectsTest, DataCodeReachesTheWindowsTheEffectsAndHeroControl) {
     EXPECT_FALSE(CNewUISystem::GetInstance()->IsVisible(64));
 
     OBJECT o;
-    o.Type = PLAYER_MODEL;
+    o.Type = MODEL_PLAYER;
     CreateBuffEffect(7, &o);
     o.Buffs.RegisterBuff(7);
     UnregisterBuff(7, &o);

@@ -86,7 +86,7 @@ protected:
         m_Items.assign(MAX_ITEM_TYPES, ItemInfo{});
         g_ItemInfo = m_Items.data();
         for (int model : {kBigSword, kGreatSword, kSpear, kBigStaff, kStaff3711, kSpear2674})
-            g_ItemInfo[model - ITEM_MODEL_BASE].twoHanded = 1;
+            g_ItemInfo[model - MODEL_ITEM].twoHanded = 1;
 
         m_SavedHero = g_HeroAttributes;
         m_Hero = HeroAttributes{};

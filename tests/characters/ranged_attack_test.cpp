@@ -6,6 +6,7 @@
 
 #include "characters/character_update.h"
 #include "characters/effects/teleport_ranged_attacks.h"
+#include "data/model_numbers.h"
 #include "fakes/hero/characters_calls.h"
 #include "fakes/ui_windows/characters_calls.h"
 #include "platform/clock.h"
@@ -89,8 +90,8 @@ TEST_F(RangedAttackTest, EachHandFiresItsOwnProjectileAndTheHeroShootsWhatItHasE
         {false, 3204, -1, -1, -1, {324}},
         {false, -1, 3187, -1, -1, {270}},
         {false, 3200, 3192, -1, -1, {}},  // models outside both lists
-        {true, 3193, 3188, -1, 3209 - ITEM_MODEL_BASE, {509}},
-        {true, -1, -1, 3199 - ITEM_MODEL_BASE, -1, {273}},
+        {true, 3193, 3188, -1, 3209 - MODEL_ITEM, {509}},
+        {true, -1, -1, 3199 - MODEL_ITEM, -1, {273}},
     };
     for (const Case& k : cases) {
         Spawns().clear();

@@ -9,6 +9,7 @@
 
 #include "buff_fixture.h"
 #include "data/buffs/buff_changes.h"
+#include "data/model_numbers.h"
 #include "data/buffs/buff_script_loader.h"
 #include "data/hero_attributes.h"
 #include "data/items/item_table.h"
@@ -32,8 +33,8 @@ protected:
         m_savedHero = g_HeroAttributes;
         g_HeroAttributes = m_hero.get();
         g_pHero->Object.Buffs.ClearBuffs();
-        g_pHero->Object.Type = PLAYER_MODEL;
-        m_other.Type = PLAYER_MODEL;
+        g_pHero->Object.Type = MODEL_PLAYER;
+        m_other.Type = MODEL_PLAYER;
     }
     void TearDown() override {
         g_pHero->Object.Buffs.ClearBuffs();

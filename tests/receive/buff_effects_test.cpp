@@ -5,6 +5,7 @@
 
 #include "assets/upcalls.h"
 #include "data/buffs/buff_changes.h"
+#include "data/model_numbers.h"
 #include "data/buff_changes_fixture.h"
 #include "data/object_records.h"
 #include "effects/effect_pool.h"
@@ -105,7 +106,7 @@ TEST_F(BuffEffects, EffectsComeOnceAndGoWithTheirBuff) {
 // whatever sub-type, and leaves another bearer's shield alone; the buff's end takes it away.
 TEST_F(BuffEffects, ASecondShieldBuffReplacesTheFirstShield) {
     OBJECT bearer;
-    bearer.Type = PLAYER_MODEL;
+    bearer.Type = MODEL_PLAYER;
     CreateBuffEffect(114, &m_other);
     CreateBuffEffect(114, &bearer);
     const float at[3] = {0, 0, 0};

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "assets/bmd_model.h"
-#include "data/buffs/buff_changes.h"
 #include "data/object_records.h"
 #include "net/request_wire.h"
 #include "world_modules/castle_siege_strikes.h"
@@ -15,7 +14,7 @@ namespace {
 class CastleSiegeStrikeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        BmdModel& m = g_ModelTable[PLAYER_MODEL];
+        BmdModel& m = g_ModelTable[MODEL_PLAYER];
         savedActions = m.Actions, savedCount = m.ActionCount;
         m.Actions = actions, m.ActionCount = kActions;
         for (int i : kUsed) saved.push_back(g_Characters[i]);
@@ -24,7 +23,7 @@ protected:
     void TearDown() override {
         for (size_t k = 0; k < saved.size(); ++k) g_Characters[kUsed[k]] = saved[k];
         g_pHero = savedHero;
-        g_ModelTable[PLAYER_MODEL].Actions = savedActions, g_ModelTable[PLAYER_MODEL].ActionCount = savedCount;
+        g_ModelTable[MODEL_PLAYER].Actions = savedActions, g_ModelTable[MODEL_PLAYER].ActionCount = savedCount;
     }
     static OBJECT& Place(int index, int kind, int type, float x, float y, int action) {
         OBJECT& o = g_Characters[index].Object;
@@ -52,9 +51,9 @@ TEST_F(CastleSiegeStrikeTest, OnlyBattlePlayersInRangeAndNotYetInTheActionAreKno
         bool knocked;
     };
     const float centre[3] = {1000.0f, 1000.0f, 0.0f};
-    const Case cases[5] = {{128, PLAYER_MODEL, 1300.0f, 1, true}, {128, PLAYER_MODEL, 1300.0f, 141, false},
-                           {2, PLAYER_MODEL, 1000.0f, 1, false}, {128, 1150, 1000.0f, 1, false},
-                           {128, PLAYER_MODEL, 1301.0f, 1, false}};
+    const Case cases[5] = {{128, MODEL_PLAYER, 1300.0f, 1, true}, {128, MODEL_PLAYER, 1300.0f, 141, false},
+                           {2, MODEL_PLAYER, 1000.0f, 1, false}, {128, 1150, 1000.0f, 1, false},
+                           {128, MODEL_PLAYER, 1301.0f, 1, false}};
     for (int k = 0; k < 5; ++k) Place(kUsed[k], cases[k].kind, cases[k].type, cases[k].x, 1000.0f, cases[k].action);
     CastleSiegeWorld::SetActionInRange(centre, 300.0f, 141);
     for (int k = 0; k < 5; ++k) {
@@ -67,7 +66,7 @@ TEST_F(CastleSiegeStrikeTest, HeroInRangeTakesTheActionAndTellsTheServerOnce) {
     nettest::RequestWire wire;
     ASSERT_TRUE(wire.Open(218));
     g_pHero = &g_Characters[kUsed[0]];
-    OBJECT& hero = Place(kUsed[0], 1, PLAYER_MODEL, 1000.0f, 1350.0f, 1);
+    OBJECT& hero = Place(kUsed[0], 1, MODEL_PLAYER, 1000.0f, 1350.0f, 1);
     hero.Angle[2] = 90.0f;
     g_pHero->Helper.Type = -1;
     const float centre[3] = {1000.0f, 1000.0f, 0.0f};
@@ -92,7 +91,7 @@ TEST_F(CastleSiegeStrikeTest, TheKnockBacksDirectionByteFollowsTheHerosHeading) 
         uint8_t direction;
     } cases[] = {{0.0f, 1}, {180.0f, 5}, {337.4f, 0}, {350.0f, 1}};
     for (const auto& c : cases) {
-        OBJECT& hero = Place(kUsed[0], 1, PLAYER_MODEL, 1000.0f, 1000.0f, 1);
+        OBJECT& hero = Place(kUsed[0], 1, MODEL_PLAYER, 1000.0f, 1000.0f, 1);
         hero.Angle[2] = c.heading;
         CastleSiegeWorld::ApplySkillToHero(centre, 350.0f, 141);
         EXPECT_EQ(wire.Next(5), (std::vector<uint8_t>{0xC1, 0x05, 0x18, c.direction, 141})) << c.heading;

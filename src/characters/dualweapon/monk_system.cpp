@@ -21,7 +21,6 @@ CMonkSystem g_MonkSystem;
 
 namespace {
 
-constexpr int ITEM_MODEL_BASE = 1137;
 constexpr int ITEMS_PER_GROUP = 512;
 constexpr int FIRST_CLASS_ARMOUR = 9339;
 constexpr int LAST_CLASS_ARMOUR = 9354;
@@ -85,7 +84,7 @@ CMonkSystem::CMonkSystem()
     : m_ComboDamage(), m_iComboDamageCount(0), m_fWindowStart(0.0f), m_fWindowEnd(0.0f), m_byWindowState(0),
       m_bSkillEffectPlayed(0), m_iComboCount(0) {
     for (const DualWeaponModels& w : kDualWeapons) m_mapDualWeapons[w.BaseModel] = w;
-    for (const auto& entry : m_mapDualWeapons) m_listClassWeapons.push_back(entry.second.BaseModel - ITEM_MODEL_BASE);
+    for (const auto& entry : m_mapDualWeapons) m_listClassWeapons.push_back(entry.second.BaseModel - MODEL_ITEM);
 }
 
 int CMonkSystem::GetDualModel(int model, int hand) const {
@@ -151,7 +150,7 @@ bool CMonkSystem::IsDualWeaponForClass(uint8_t classByte, int model) const {
 }
 
 int CMonkSystem::ConvertArmorModel(int model) const {
-    const int item = model - ITEM_MODEL_BASE;
+    const int item = model - MODEL_ITEM;
     if (item < 0) return model;
     const int group = item / ITEMS_PER_GROUP;
     const int index = item % ITEMS_PER_GROUP;
@@ -166,7 +165,7 @@ int CMonkSystem::ConvertDefaultArmorModel(int model) const {
     const int r = model - FIRST_CLASS_ARMOUR;
     int group = r / 4 + 7;
     if (group == 10) group = 11;  // the last four looks are the boots'
-    return ITEM_MODEL_BASE + ITEMS_PER_GROUP * group + kArmourIndexes[r % 4];
+    return MODEL_ITEM + ITEMS_PER_GROUP * group + kArmourIndexes[r % 4];
 }
 
 bool CMonkSystem::DrawsSkillBody(const OBJECT* o) {

@@ -47,7 +47,7 @@ bool WeaponBonePoint(const CHARACTER* c, const OBJECT* body, int hand, const flo
 
 int HeroSlotModel(int slot) {
     const int type = g_HeroAttributes->equipment[slot].type;
-    return type < 0 ? -1 : type + ITEM_MODEL_BASE;
+    return type < 0 ? -1 : type + MODEL_ITEM;
 }
 
 // The crossbow (right) and bow (left) models: the hero's equipped items, else the held parts.

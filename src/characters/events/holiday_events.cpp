@@ -261,9 +261,8 @@ void CXmasEvent::CreateFigure(CHARACTER* owner, OBJECT* ownerObject, int kind) {
     if (!owner || !ownerObject || kind < 0 || kind > 2) return;
     if (owner->FigureKey != 0) DeleteCharacterByKey(owner->FigureKey);
     NextKey();
-    constexpr int kFigureModel = 1129;
     // A full table hands out the spare record, and the figure is made there all the same.
-    CHARACTER* figure = CreateCharacter(m_iNextFigureKey, kFigureModel, static_cast<uint8_t>(owner->PositionX),
+    CHARACTER* figure = CreateCharacter(m_iNextFigureKey, MODEL_PLAYER, static_cast<uint8_t>(owner->PositionX),
                                         static_cast<uint8_t>(owner->PositionY), 0.0f);
     owner->FigureKey = m_iNextFigureKey;
     if (!figure) return;

@@ -4,7 +4,6 @@
 
 struct OBJECT;
 
-constexpr int PLAYER_MODEL = 1129;
 constexpr int BUFF_SUBSTITUTE_MODEL_FIRST = 1072;
 constexpr int BUFF_SUBSTITUTE_MODEL_LAST = 1076;
 

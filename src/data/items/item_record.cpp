@@ -6,6 +6,7 @@
 #include "data/items/item_rules.h"
 #include "data/items/item_table.h"
 #include "data/items/socket_items.h"
+#include "data/model_numbers.h"
 #include "platform/clock.h"
 
 // The collection pass frees unused records at most once in this many milliseconds.
@@ -27,7 +28,7 @@ int BundleKind(int type) {
 }  // namespace
 
 int GetJewelIndex(int type, int flags, int isModelNumber) {
-    if (isModelNumber) type -= 1137;
+    if (isModelNumber) type -= MODEL_ITEM;
     for (int index = 0; index < 20; ++index) {
         if (kJewelTypes[index] != type) continue;
         const bool bundle = index % 2 == 1;

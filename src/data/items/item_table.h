@@ -5,7 +5,6 @@
 
 constexpr int MAX_ITEM_TYPES = 8192;  // 16 groups of 512
 constexpr int ITEM_GROUP_SIZE = 512;
-constexpr int ITEM_MODEL_BASE = 1137;  // model number = 1137 + type
 constexpr size_t ITEM_INFO_FILE_SIZE = 84;
 
 // One item kind, fields in file order.

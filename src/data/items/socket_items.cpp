@@ -12,6 +12,7 @@
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
 #include "data/items/item_record.h"
+#include "data/model_numbers.h"
 #include "data/upcalls.h"
 #include "data/items/item_rules.h"
 #include "data/items/item_table.h"
@@ -27,7 +28,6 @@ VORN4A::CSocketItemMgr g_SocketItemMgr;
 
 namespace {
 
-constexpr int kModelItemBase = 1137;
 constexpr int32_t kSocketValueLimit = 1000000;
 
 // A total stays inside 32 bits whatever the equipment adds up to.
@@ -141,7 +141,7 @@ void CSocketItemMgr::LoadFromBytes(const uint8_t* data, size_t size) {
 bool CSocketItemMgr::IsSocketItem(const ITEM* item) const { return item && IsSocketItemType(item->type); }
 
 bool CSocketItemMgr::IsSocketItemModel(const OBJECT* object) const {
-    return object && IsSocketItemType(object->Type - kModelItemBase);
+    return object && IsSocketItemType(object->Type - MODEL_ITEM);
 }
 
 uint8_t CSocketItemMgr::GetSocketGemGrade(const ITEM* item) const {

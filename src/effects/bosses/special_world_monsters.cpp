@@ -6,6 +6,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -28,7 +29,7 @@ namespace {
 
 constexpr int kBossRock = 368, kBossRockLight = 369, kLightningCall = 370, kTree = 372, kBladeWave = 379;
 constexpr int kSpirit = 381, kFlyingArrow = 401, kGlowRing = 403;
-constexpr int kStone01 = 235, kStone02 = 236, kGroundPiece = 311, kMagicGround2 = 32141;
+constexpr int kGroundPiece = 311, kMagicGround2 = 32141;
 constexpr int kFlareRibbon = 32131, kFlare02Ribbon = 32132, kFantaF = 32282, kSmoke01 = 32101, kFire03 = 32073;
 constexpr int kSpiritSound = 458;
 
@@ -93,7 +94,7 @@ bool UpdateBossRock(OBJECT* o, int, const EffectTickLights&) {
         float p[3];
         VectorCopy(o->Position, p);
         AddTurned(turn, out, p);
-        SpawnCompanion(Random() % 2 == 0 ? kStone01 : kStone02, p, o->Angle, o->Light, 0);
+        SpawnCompanion(Random() % 2 == 0 ? MODEL_STONE1 : MODEL_STONE2, p, o->Angle, o->Light, 0);
     }
     RockBoneFlames(o);
     return true;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "assets/skill_models.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kStorm = 404, kSummonGlow = 405, kWhirlwind = 406, kSwellingAura = 407;
 constexpr int kStoneFirst = 408, kStoneLast = 410, kPieceA = 411, kPieceB = 412, kBlueFire = 413, kHands = 414;
-constexpr int kStone01 = 235, kStone02 = 236, kInferno = 293;
 constexpr int kClud64 = 32260, kJointThunder = 32134, kSmoke01 = 32101, kExplosion01 = 32095, kFire01 = 32071;
 
 const float kStoneBlue[3] = {0.3f, 0.5f, 1.0f};
@@ -39,7 +39,7 @@ void DivideLight(OBJECT* o, float by) {
     for (float& c : o->Light) c /= by;
 }
 
-int RandomStone() { return Random() % 2 == 0 ? kStone01 : kStone02; }
+int RandomStone() { return Random() % 2 == 0 ? MODEL_STONE1 : MODEL_STONE2; }
 
 void Lightning(OBJECT* o, const float from[3], const float to[3], const float angle[3]) {
     SpawnRibbon(kJointThunder, from, to, angle, 20, o, 20.0f, -1, 0, 0, -1, nullptr, -1);
@@ -171,7 +171,7 @@ void StoneLands(OBJECT* o, float ground) {
     o->Position[2] = ground;
     SetVector(EffectVelocity(o), 0.0f, 0.0f, 0.0f);
     const float zero[3] = {0.0f, 0.0f, 0.0f}, flame[3] = {0.0f, 0.6f, 1.0f};
-    SpawnCompanion(kInferno, o->Position, zero, flame, 2, o, 30);
+    SpawnCompanion(MODEL_INFERNO, o->Position, zero, flame, 2, o, 30);
     for (int i = 0; i < 15; ++i) {
         const float p[3] = {o->Position[0] + Rand(160, -80), o->Position[1] + Rand(160, -100), o->Position[2] + 50.0f};
         SpawnParticle(kSmoke01, p, o->Angle, kStoneBlue, 11, Rand(32, 80) * 0.025f);

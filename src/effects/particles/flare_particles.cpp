@@ -131,7 +131,7 @@ void UpdateFlare(Particle& p) {
         break;
     case 4: {
         const OBJECT* o = LiveFollowed(p.Target);
-        if (o && o->Type == 1129 && o->Kind == 1) {
+        if (o && o->Type == MODEL_PLAYER && o->Kind == 1) {
             RideOwnerBone(p, *o);
         } else {
             p.Live = 0;

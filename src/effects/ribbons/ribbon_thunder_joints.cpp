@@ -3,14 +3,13 @@
 
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/ribbons/ribbon_family_helpers.h"
 #include "effects/ribbons/ribbon_tail.h"
 
 namespace {
-
-constexpr int kPlayerSkeleton = 1129;
 
 float RandomFloat(int modulo, int offset) { return static_cast<float>(Random() % modulo + offset); }
 
@@ -170,7 +169,7 @@ void CreateThunderJointRibbon(RibbonTrail* ribbon, const RibbonSpawnArgs& args) 
         else
             SetRibbonLight(r, 1.0f, 0.5f, 0.4f);
         const float local[3] = {0.0f, -150.0f, 0.0f};
-        RibbonBonePoint(r.Target, kPlayerSkeleton, 33, local, true, r.TargetPosition);
+        RibbonBonePoint(r.Target, MODEL_PLAYER, 33, local, true, r.TargetPosition);
         break;
     }
     case 3:

@@ -4,6 +4,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/skill_models.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kFlash = 388, kGlint = 389, kBoneSparks = 391, kQuiverGlow = 392, kShield = 393, kShield2 = 394;
 constexpr int kArrowRing = 395, kArrowRingLast = 399, kArrowTail = 398;
-constexpr int kInferno = 293;
 constexpr int kFlare01 = 32002;
 constexpr int kThunder01 = 32054;
 constexpr int kSmoke01 = 32101;
@@ -187,7 +187,7 @@ void ShieldFlames(OBJECT* o, const float at[3]) {
                                      {{0.8f, 0.3f, 0.3f}, 10, false}};
     if (o->Skin < 0 || o->Skin > 2) return;
     const Flame& f = kFlames[o->Skin];
-    SpawnCompanion(kInferno, at, o->Angle, f.light, f.subType, o, 30);
+    SpawnCompanion(MODEL_INFERNO, at, o->Angle, f.light, f.subType, o, 30);
     if (!f.smoke) return;
     const float above[3] = {at[0], at[1], at[2] + 120.0f};
     SpawnParticle(kSmoke01, above, o->Angle, o->Light, 11, 2.0f);

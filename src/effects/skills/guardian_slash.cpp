@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "assets/skill_models.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr int kSlash = 547, kShockRing = 553;
-constexpr int kWaterStain = 499, kCrackA = 500, kCrackB = 501, kGrandCrack = 221, kStone = 235;
+constexpr int kWaterStain = 499, kCrackA = 500, kCrackB = 501, kGrandCrack = 221;
 constexpr int kWaterfall5 = 32290, kWaterfall3 = 32288, kSmoke01 = 32101, kShockWave = 32278, kFire03 = 32073;
 constexpr float kCrackSpacing = 55.0f;
 
@@ -96,7 +97,7 @@ void SlashAtTarget(OBJECT* o, int life) {
         float p[3];
         VectorCopy(o->Position, p);
         AddTurned(turn, out, p);
-        SpawnEffect(kStone + R(2), p, o->Angle, o->Light, 13);
+        SpawnEffect(MODEL_STONE1 + R(2), p, o->Angle, o->Light, 13);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/skill_models.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr int kCrackStrike = 498, kWaterStain = 499, kWideCrack = 500, kLineCrack = 501, kFlameBlade = 506;
 constexpr int kFeatherRider = 495, kJointLaserStarter = 496;
-constexpr int kGrandCrack = 221, kStone01 = 235, kStone02 = 236, kDarkWing = 299, kCrackDragon = 598;
+constexpr int kGrandCrack = 221, kDarkWing = 299, kCrackDragon = 598;
 constexpr int kSmoke01 = 32101, kWaterfall3 = 32288, kWaterfall5 = 32290, kJointLaser = 32223;
 constexpr int kFlareRed = 32429;
 constexpr int kSwingAction = 184, kWeaponHandBone = 33, kFollowLastFrame = 13;
@@ -112,7 +113,7 @@ void BurstGround(OBJECT* o) {
     SpawnCompanion(kWaterStain, o->Position, o->Angle, kStrikeBlue, 0, o, -1, 1.0f);
     SpawnCompanion(kGrandCrack, o->Position, o->Angle, kStrikeBlue, 0, o, -1, 0.2f);
     for (int i = 0; i < Random() % 3 + 5; ++i) {
-        const int type = Random() % 2 == 0 ? kStone01 : kStone02;
+        const int type = Random() % 2 == 0 ? MODEL_STONE1 : MODEL_STONE2;
         float p[3];
         RandomPointWithin(o, 150, p);
         SpawnCompanion(type, p, o->Angle, o->Light, 13);

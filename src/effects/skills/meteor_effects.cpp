@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "assets/bmd_model.h"
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -33,7 +34,6 @@ constexpr int kExplotion01 = 32095;
 constexpr int kSmoke01 = 32101;
 constexpr int kShiny02 = 32114;
 constexpr int kPoundingBall = 32265;
-constexpr int kInferno = 293;
 constexpr int kFrozenBuff = 57;
 constexpr int kPoisonBlastSound = 143;
 constexpr int kMount7830 = 7830;
@@ -239,7 +239,7 @@ bool RockStrikes(OBJECT* o, float* height) {
 void PoisonSplash(OBJECT* o) {
     const float none[3] = {0.0f, 0.0f, 0.0f};
     const float green[3] = {0.0f, 0.5f, 0.0f};
-    SpawnEffect(kInferno, o->Position, none, green, 2, o, 30, 0, 0, 0, 0.0f, -1);
+    SpawnEffect(MODEL_INFERNO, o->Position, none, green, 2, o, 30, 0, 0, 0, 0.0f, -1);
     const int n = o->Skin == 6 ? 15 : o->Skin == 7 ? 7 : 5;
     for (int i = 0; i < n; ++i) {
         const float at[3] = {o->Position[0] + static_cast<float>(Random() % 160 - 80),

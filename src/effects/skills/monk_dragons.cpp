@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "assets/bmd_model.h"
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -21,7 +22,7 @@
 namespace {
 
 constexpr int kDragonKick = 597, kLava = 32238, kRisingDragon = 598;
-constexpr int kShockRing = 590, kGroundWave = 596, kRedFlare = 32429;
+constexpr int kShockRing = 590, kRedFlare = 32429;
 constexpr int kGroundWind = 32470, kThunder = 32054, kMegaLightning = 32387, kSpark03 = 32049, kSpark02 = 32048;
 constexpr int kFireHik01 = 32390;
 constexpr int kKickAction = 252, kLavaAction = 253;
@@ -173,7 +174,7 @@ bool UpdateLava(OBJECT* o, int, const EffectTickLights&) {
     }
     if (EffectLifeTime(o) >= 81) {
         const float red[3] = {1.0f, 0.1f, 0.0f};
-        SpawnCompanion(kGroundWave, o->Position, o->Angle, red, 1, o, -1, 1.0f);
+        SpawnCompanion(MODEL_GROUND_WAVE, o->Position, o->Angle, red, 1, o, -1, 1.0f);
         EffectLifeTime(o) = 80;
     }
     LavaFountain(o);

@@ -4,6 +4,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/skill_models.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"
@@ -20,7 +21,7 @@
 namespace {
 
 constexpr int kRightPunch = 588, kLeftPunch = 589, kShockRing = 590, kSlidingWave = 591, kSpinDisc = 592;
-constexpr int kWolfHead = 595, kGroundWave = 596;
+constexpr int kWolfHead = 595;
 constexpr int kComboFlash = 32280, kImpactRain = 32466, kGiantSwing = 32468, kSwingSparks = 32469;
 constexpr int kFlare = 32131, kRing = 32117, kForcePillar = 32467;
 constexpr int kPunchAction = 248, kSwingAction = 249, kDashAction = 250, kSpinAction = 253;
@@ -304,7 +305,7 @@ void RegisterMonkStrikes() {
     RegisterEffectTypeBody(kShockRing, CreateShockRing, UpdateShockRing);
     RegisterEffectTypeBody(kSlidingWave, CreateSlidingWave, UpdateSlidingWave);
     RegisterEffectTypeBody(kSpinDisc, CreateSpinDisc, UpdateSpinDisc);
-    RegisterEffectTypeBody(kGroundWave, CreateGroundWave, UpdateGroundWave);
+    RegisterEffectTypeBody(MODEL_GROUND_WAVE, CreateGroundWave, UpdateGroundWave);
     RegisterEffectTypeBody(kComboFlash, CreateComboFlash, UpdateComboFlash);
     RegisterEffectTypeBody(kImpactRain, CreateImpactRain, UpdateImpactRain);
     RegisterEffectTypeBody(kSwingSparks, CreateImpactRain, UpdateSwingSparks);

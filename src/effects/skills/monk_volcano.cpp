@@ -3,6 +3,7 @@
 #include "effects/skills/monk_volcano.h"
 
 #include "assets/bmd_model.h"
+#include "assets/skill_models.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int kStruckSparks = 599, kVolcano = 601, kVolcanoStone = 602, kPhoenixShot = 603;
 constexpr int kSmallSpin = 604, kOwnerSpin = 605, kFlyingSpin = 606;
-constexpr int kGroundWave = 596, kRedFlare = 32429, kPhoenixRibbon = 32490, kSpark02 = 32048;
+constexpr int kRedFlare = 32429, kPhoenixRibbon = 32490, kSpark02 = 32048;
 constexpr int kPhoenixAction = 254;
 // The volcano's fountain stops once it would reach above this height.
 constexpr float kFountainTop = 400.0f;
@@ -77,7 +78,7 @@ bool UpdateVolcanoFountain(OBJECT* o) {
     if (life == 10) {
         for (int i = 0; i < 4; ++i) SpawnCompanion(kVolcanoStone, o->Position, o->Angle, kWhite, 0, o, -1, 1.0f);
         const float red[3] = {1.0f, 0.1f, 0.0f};
-        SpawnCompanion(kGroundWave, o->Position, o->Angle, red, 2, o, -1, 1.0f);
+        SpawnCompanion(MODEL_GROUND_WAVE, o->Position, o->Angle, red, 2, o, -1, 1.0f);
     }
     if (life < 20) o->Alpha = static_cast<float>(life) * 0.1f;
     if (life < 30) o->BlendMeshLight = static_cast<float>(life) * 0.03f;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "assets/bmd_model.h"
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "characters/upcalls.h"
 #include "core/math_3d.h"
@@ -36,7 +37,6 @@ constexpr int kSpark01 = 32222;
 constexpr int kLaserJoint = 32223;
 constexpr int kWaterfall5 = 32290;
 constexpr int kWhirlArm = 291;
-constexpr int kInferno = 293;
 constexpr int kBlizzard = 315;
 constexpr int kIce02 = 237;
 constexpr int kSuddenIceSound = 145;
@@ -297,7 +297,7 @@ bool UpdateInferno(OBJECT* o, int, const EffectTickLights& l) {
         o->Alpha -= 0.01f;
     } else if (sub == 10) {
         o->Scale += 0.04f;
-        if (BmdModel* model = GetModel(kInferno)) VectorCopy(o->Light, model->Light);
+        if (BmdModel* model = GetModel(MODEL_INFERNO)) VectorCopy(o->Light, model->Light);
     }
     return true;
 }
@@ -416,7 +416,7 @@ void RegisterSpellEffects() {
     RegisterEffectTypeBody(290, CreateWhirlDriver, UpdateWhirlDriver);
     RegisterEffectTypeBody(kWhirlArm, CreateWhirlArm, UpdateWhirlArm);
     RegisterEffectTypeBody(292, CreateMeteor, UpdateMeteor);
-    RegisterEffectTypeBody(kInferno, CreateInferno, UpdateInferno);
+    RegisterEffectTypeBody(MODEL_INFERNO, CreateInferno, UpdateInferno);
     RegisterEffectTypeBody(314, CreateWaveForce, UpdateWaveForce);
     RegisterEffectTypeBody(kBlizzard, CreateBlizzard, UpdateBlizzard);
     RegisterEffectTypeBody(316, CreateShell, UpdateShell);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "assets/bmd_model.h"
+#include "assets/skill_models.h"
 #include "characters/character_actions.h"
 #include "characters/upcalls.h"
 #include "core/math_3d.h"
@@ -29,7 +30,7 @@ constexpr int kFestiveFigure = 200, kStoneDropper = 687, kSnowmanHead = 1108, kS
 constexpr int kSpear = 2673, kSpearSparks = 2674, kFallingStaff = 3705, kMultishot1 = 9511, kMultishot3 = 9513;
 constexpr int kMonkCloud = 31764, kFlare01 = 32002, kRedFire = 32368;
 constexpr int kSpark02 = 32048, kExplosion01 = 32095, kShiny01 = 32113, kFlareRibbon = 32131, kJointEnergy = 32224;
-constexpr int kBigStone = 350, kStone01 = 235, kStone02 = 236;
+constexpr int kBigStone = 350;
 constexpr int kCharacterScene = 4, kFestiveAction = 244;
 constexpr int kBuffFlame = 8, kBuffLightning = 7, kBuffHidden = 18;
 
@@ -347,7 +348,8 @@ bool UpdateFallingStaff(OBJECT* o, int, const EffectTickLights& lights) {
     if (!(GroundUnder(o) > o->Position[2])) return true;
     const float blast[3] = {o->Position[0], o->Position[1], o->Position[2] + 80.0f};
     SpawnParticle(kExplosion01, blast, o->Angle, kWhite, 0, 1.0f);
-    for (int i = 0; i < 6; ++i) SpawnCompanion(Random() % 2 == 0 ? kStone01 : kStone02, o->Position, o->Angle, o->Light, 0);
+    for (int i = 0; i < 6; ++i)
+        SpawnCompanion(Random() % 2 == 0 ? MODEL_STONE1 : MODEL_STONE2, o->Position, o->Angle, o->Light, 0);
     RemoveEffect(o);
     return false;
 }

@@ -4,6 +4,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/skill_models.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int kIceFirst = 490, kIceLast = 493, kArm = 517, kBreaker = 518, kGateFirst = 519, kGateLast = 527;
 constexpr int kUnusedRuin = 528, kPillarFirst = 529, kPillarLast = 531, kStatueBreaker = 532;
 constexpr int kCrackFirst = 533, kCrackLast = 535, kRuin = 536;
-constexpr int kInferno = 293, kStoneA = 235, kStoneB = 236;
 constexpr int kSmoke01 = 32101, kSmoke02 = 32102, kExplosionMono = 32356;
 constexpr int kArmBone = 9;
 
@@ -80,7 +80,7 @@ bool BurstBlock(OBJECT* o) {
     SetVector(EffectVelocity(o), 0.0f, 0.0f, 0.0f);
     const float none[3] = {0.0f, 0.0f, 0.0f};
     const float frost[3] = {0.0f, 0.6f, 1.0f};
-    SpawnCompanion(kInferno, o->Position, none, frost, 2, o);
+    SpawnCompanion(MODEL_INFERNO, o->Position, none, frost, 2, o);
     const float blue[3] = {0.2f, 0.4f, 0.8f};
     float p[3];
     for (int i = 0; i < 8; ++i) {
@@ -128,7 +128,7 @@ void CreateBrokenPiece(OBJECT* o) {
 bool UpdateBrokenPiece(OBJECT* o, int, const EffectTickLights&) {
     static const ThrowRule kRule{20.0f, 0.8f, 0.6f, 5.0f, 0.05f, 0.15f};
     if (StepThrownPiece(o, kRule) && R(4) == 0) {
-        const int stone = R(2) == 0 ? kStoneA : kStoneB;
+        const int stone = R(2) == 0 ? MODEL_STONE1 : MODEL_STONE2;
         const float turn[3] = {0.0f, 0.0f, static_cast<float>(R(360))};
         const float out[3] = {0.0f, static_cast<float>(R(80) + 50), 0.0f};
         float p[3];

@@ -15,6 +15,7 @@
 #include "core/debug_console.h"
 #include "data/hero_attributes.h"
 #include "data/items/item_table.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/items/set_item_options.h"
 #include "data/text_format.h"
@@ -36,7 +37,6 @@
 
 namespace {
 
-constexpr int MODEL_PLAYER_BODY = 1129;
 constexpr int NAME_BYTES = 10;
 constexpr uint8_t NO_GUILD = 0xFF;
 
@@ -60,7 +60,7 @@ bool InChaosCastle() { return CMapManager::IsChaosCastle(g_MapManager.WorldActiv
 bool IsCandidate(int index) {
     if (index < 0 || index >= MAX_CHARACTERS) return false;
     const CHARACTER& c = g_Characters[index];
-    return c.Object.Kind == 1 && &c != g_pHero && (c.Object.Type == MODEL_PLAYER_BODY || c.Transformed != 0);
+    return c.Object.Kind == 1 && &c != g_pHero && (c.Object.Type == MODEL_PLAYER || c.Transformed != 0);
 }
 
 int Direction(const CHARACTER& c) { return GetDirectionCode(c.Object.Angle[2]); }

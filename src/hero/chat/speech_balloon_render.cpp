@@ -7,6 +7,7 @@
 #include "core/camera.h"
 #include "core/render_state.h"
 #include "core/screen_size.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
 #include "hero/chat/name_colours.h"
@@ -25,7 +26,6 @@ namespace {
 bool IsLive(const SpeechBalloon& b) { return b.labelTimer > 0 || b.lineLife[0] > 0; }
 
 constexpr int BUFF_HIDDEN = 27, BUFF_SIEGE_FIGHTER = 18;
-constexpr int kPlayerModel = 1129;
 
 int LineHeight() {
     const int size = g_iFontBaseSize < 32 ? g_iFontBaseSize : 32;
@@ -125,7 +125,7 @@ void RenderSpeechBalloon(int x, int y, const SpeechBalloon* balloon) {
         cy += line;
     }
     text->SetBgColor(0);
-    if (owner && owner->Object.Kind == 1 && owner->Object.Type == kPlayerModel &&
+    if (owner && owner->Object.Kind == 1 && owner->Object.Type == MODEL_PLAYER &&
         (owner->SwornFaction == 1 || owner->SwornFaction == 2))
         if (CNewUISwornRanking* sworn = GetNewUISwornRanking())
             sworn->RenderMark(static_cast<float>(x), static_cast<float>(y), owner->SwornFaction, owner->SwornRank, 1,

@@ -4,6 +4,7 @@
 #include "characters/animation_speed.h"
 #include "characters/character_actions.h"
 #include "core/constants/maker_word.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "effects/magic_serial.h"
 #include "hero/hero_control.h"
@@ -14,8 +15,6 @@
 #include "net/game_session.h"
 
 namespace {
-
-constexpr int kPlayerBody = 1129;
 
 // The mount's casting action outside a safe zone, else the skill's own.
 int CastingAction(const CHARACTER* hero, int skill) {
@@ -58,7 +57,7 @@ void UseOnCharacter(CHARACTER* hero, int skill) {
 }  // namespace
 
 void UseAnyClassSkill(CHARACTER* hero, int skill, float range) {
-    if (!hero || hero->Object.Type != kPlayerBody) return;
+    if (!hero || hero->Object.Type != MODEL_PLAYER) return;
     // For its potion and cool-down alone: a refusal does not stop these skills.
     CheckSkillCost(skill);
     if (skill == 67) UseAtPoint(hero, skill, range);

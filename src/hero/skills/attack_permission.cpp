@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "characters/upcalls.h"
+#include "data/model_numbers.h"
 #include "world/upcalls.h"
 #include "data/guild_mark_cache.h"
 #include "data/object_records.h"
@@ -29,7 +30,6 @@ void SetGuildWarAttackRules(bool guildWar, bool battleSoccer) {
 namespace {
 
 constexpr int kVirtualKeyControl = 0x11;
-constexpr int kPlayerModel = 1129;
 constexpr int kStaffSkin = 194;
 
 bool IsAttackerMark(uint8_t m) { return m >= 6 && m <= 11; }
@@ -134,7 +134,7 @@ bool IsAttackableCharacter(CHARACTER* character) {
 bool IsHeroStaffCharacter() {
     if (!g_pHero) return false;
     const OBJECT& o = g_pHero->Object;
-    if (o.Kind == 1 && o.Type == kPlayerModel && o.Skin == kStaffSkin) return true;
+    if (o.Kind == 1 && o.Type == MODEL_PLAYER && o.Skin == kStaffSkin) return true;
     if (o.Buffs.IsBuffed(28)) return true;
     return (g_pHero->ControlFlags & (0x08 | 0x20)) != 0;
 }

@@ -1,5 +1,6 @@
 // The chain after the class 0/3/5 cases: class code 0 goes on to skill 6 (the point teleport) and
 // skill 15 (a party member brought beside the hero), the others to the class-5 skills.
+#include "data/model_numbers.h"
 #include "hero/skills/class035_skill_cases.h"
 
 #include "characters/animation_speed.h"
@@ -30,11 +31,10 @@
 namespace {
 
 constexpr int kHolyItem = 7232;  // group 14, index 64
-constexpr int kPlayerBody = 1129;
 constexpr uint32_t kArrivalWaitMs = 550, kGateMoveWaitMs = 3000;
 constexpr int kBlockedTriesMax = 10;
 
-bool IsShocked(const OBJECT& o) { return o.CurrentAction == (o.Type == kPlayerBody ? 151 : 5); }
+bool IsShocked(const OBJECT& o) { return o.CurrentAction == (o.Type == MODEL_PLAYER ? 151 : 5); }
 
 // Shocked, fading out after a teleport, or too faint: no teleport now.
 bool IsTeleportBusy(const OBJECT& o) {

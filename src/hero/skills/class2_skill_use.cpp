@@ -13,6 +13,7 @@
 #include "core/one_of.h"
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/skill_manager.h"
 #include "data/world_number.h"
@@ -36,8 +37,6 @@
 #include "world_behaviours/direction.h"
 
 namespace {
-
-constexpr int kPlayerBody = 1129;
 
 bool IsSupportSkill(int s) { return IsOneOf(s, {26, 27, 28, 413, 417, 420, 422, 423}); }
 
@@ -92,7 +91,7 @@ int ShotKey(CHARACTER* hero, int queuedOnEntry) {
 
 void ShootAtSelection(CHARACTER* hero, float range, int queuedOnEntry) {
     OBJECT& o = hero->Object;
-    if (o.Type != kPlayerBody || CCharacterManager::GetBowHand(hero) == 0 || !CheckHeroAmmunition() ||
+    if (o.Type != MODEL_PLAYER || CCharacterManager::GetBowHand(hero) == 0 || !CheckHeroAmmunition() ||
         !IsWithinRange(hero, g_TargetX, g_TargetY, range))
         return;
     FaceHeroTargetPoint(hero, &o);
@@ -137,7 +136,7 @@ void AimedPointShot(CHARACTER* hero, float range) {
     SendRequestAreaSkill(76, hero->PositionX, hero->PositionY, HeadingByte(o.Angle[2], 256.0f), 0, b7, key,
                          &g_HeroAreaSerial);
     hero->Moving = 0;
-    if (o.Type == kPlayerBody) SetActionByWeaponsA(hero, &o);
+    if (o.Type == MODEL_PLAYER) SetActionByWeaponsA(hero, &o);
 }
 
 // The skills that end on the hero, after the shared part.
@@ -215,7 +214,7 @@ void UseClass2Skill(CHARACTER* hero, int skill, float range) {
             CastClass2Skill(hero, &o);
             return;
         }
-        if (CanAttackCharacter() && IsOneOf(skill, {46, 51, 424}) && o.Type == kPlayerBody &&
+        if (CanAttackCharacter() && IsOneOf(skill, {46, 51, 424}) && o.Type == MODEL_PLAYER &&
             CCharacterManager::GetBowHand(hero) != 0) {
             CastClass2Skill(hero, &o);
             return;

@@ -6,6 +6,7 @@
 #include "core/constants/maker_word.h"
 #include "data/hero_attributes.h"
 #include "data/items/item_record.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/skill_manager.h"
 #include "hero/skills/ammunition.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kPlayerBody = 1129;
 constexpr int kVolley = 24, kAimed = 54;
 constexpr int kSurchargeBuff = 6;
 
@@ -37,7 +37,7 @@ Shot FireWeaponSkill(CHARACTER* hero, int skill, float range) {
                          aimed ? TargetOffsetByte(hero) : 0, aimed ? BackHeadingByte(h) : 0, key, nullptr, MAKER_WORD);
     SetCharacterAttackAction(hero);
     // A hero drawn without the player body shoots at once; the body's animation shoots otherwise.
-    const bool shoots = aimed ? o.Type != kPlayerBody : o.Type != kPlayerBody && o.Kind != 1;
+    const bool shoots = aimed ? o.Type != MODEL_PLAYER : o.Type != MODEL_PLAYER && o.Kind != 1;
     if (shoots) FireArrowVolley(hero, &o, nullptr, FindHeroSkillSlot(hero->Skill), aimed ? 2 : 1, 0);
     return Shot::Fired;
 }

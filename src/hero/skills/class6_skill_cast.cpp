@@ -1,5 +1,6 @@
 // The cast of a dual-weapon class skill: the class rules, the skill action, the requests with the
 // dash of the striking skills, and the opening effects.
+#include "data/model_numbers.h"
 #include "hero/skills/skill_casts.h"
 
 #include "assets/sound_effects.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr int kPlayerBody = 1129;
 constexpr uint16_t kTileClosed = 0x0004 | 0x0008;
 constexpr float kDashShort = 100.0f;
 
@@ -102,7 +102,7 @@ void PointStrike(CHARACTER* hero, OBJECT* o, int skill) {
     SendRequestAreaMagic(skill, hero->PositionX, hero->PositionY, HeadingByte(o->Angle[2], 256.0f), 0, b7, key,
                          &g_HeroAreaSerial, MAKER_WORD);
     hero->Moving = 0;
-    if (o->Type == kPlayerBody) SetActionByWeaponsA(hero, o);
+    if (o->Type == MODEL_PLAYER) SetActionByWeaponsA(hero, o);
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ void CastClass6Skill(CHARACTER* hero, OBJECT* o) {
     const int skill = QueuedSkillNumber();
     if (BlockedByClassRules(hero, skill)) return;
     hero->Moving = 0;
-    if (o->Type == kPlayerBody) {
+    if (o->Type == MODEL_PLAYER) {
         g_MonkSystem.SetSkillAction(static_cast<uint32_t>(skill), o);
         UpdateAttackAnimationSpeeds();
     }

@@ -3,6 +3,7 @@
 
 #include "characters/hand_table_actions.h"
 #include "characters/path_finder.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "effects/magic_serial.h"
 #include "hero/hero_control.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int kSkill = 76;
-constexpr int kPlayerBody = 1129;
 // The approach lays its path a little beyond the reach, so the next use finds the target within it.
 constexpr float kApproachReach = 1.2f;
 
@@ -43,5 +43,5 @@ void UseSkill76(CHARACTER* hero, float range) {
     SendRequestAreaSkill(kSkill, hero->PositionX, hero->PositionY, HeadingByte(o.Angle[2], 256.0f), 0, cell, key,
                          &g_HeroAreaSerial);
     hero->Moving = 0;
-    if (o.Type == kPlayerBody) SetActionByWeaponsA(hero, &o);
+    if (o.Type == MODEL_PLAYER) SetActionByWeaponsA(hero, &o);
 }

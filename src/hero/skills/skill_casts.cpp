@@ -10,6 +10,7 @@
 #include "core/one_of.h"
 #include "core/random.h"
 #include "data/hero_attributes.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "effects/particles/particle_pool.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int kPlayerBody = 1129;
 constexpr int kWeaponFlash = 32115;
 constexpr int kSwingSound = 60;
 constexpr uint16_t kTileClosed = 0x0004 | 0x0008;
@@ -66,7 +66,7 @@ void CastTargetSkill(CHARACTER* hero, OBJECT* o) {
     if (!hero || !o || !target) return;
     const int skill = QueuedSkillNumber();
     hero->Moving = 0;
-    if (o->Type != kPlayerBody) {
+    if (o->Type != MODEL_PLAYER) {
         SetCharacterAttackAction(hero);
     } else {
         UpdateAttackAnimationSpeeds();

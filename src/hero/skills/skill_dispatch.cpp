@@ -1,6 +1,7 @@
 // The per-tick skill dispatcher of the hero: the trigger, the rules of every class, then the per-hand
 // step and the class skill functions; and the lookup of the hero's skill slots.
 #include "hero/skills/skill_dispatch.h"
+#include "data/model_numbers.h"
 #include "pets/upcalls.h"
 
 #include "core/mouse_state.h"
@@ -41,7 +42,6 @@ float g_SkillTriggerSeconds = 0.0f;
 
 namespace {
 
-constexpr int kPlayerBody = 1129;
 constexpr int kCharge = 40, kChargeStart = 58;
 constexpr int kPlayAreaHeight = 429;
 constexpr float kTriggerLimitSeconds = 3600.0f;
@@ -156,7 +156,7 @@ bool PassesWorldRules(CHARACTER* hero, int skill, bool* event) {
 }
 
 bool PassesAnimationGate(const OBJECT& o) {
-    if (o.Type == kPlayerBody) {
+    if (o.Type == MODEL_PLAYER) {
         if (MayStartSkill(o.CurrentAction)) return true;
         g_SkillChargeTicks = 0;
         return false;

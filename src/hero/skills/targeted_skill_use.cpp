@@ -8,6 +8,7 @@
 #include "core/one_of.h"
 #include "data/hero_attributes.h"
 #include "data/items/item_record.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/skill_manager.h"
 #include "hero/skills/attack_permission.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int kPlayerBody = 1129;
 constexpr int kSelfCast = 18;
 constexpr int kSelfCastAction = 186;
 
@@ -29,7 +29,7 @@ bool Within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 // The hero is still in the stroke of a skill: none starts over it.
 bool IsBusy(const OBJECT& o) {
     const int a = o.CurrentAction;
-    if (o.Type == kPlayerBody) return a == kSelfCastAction || Within(a, 60, 63) || a == 145;
+    if (o.Type == MODEL_PLAYER) return a == kSelfCastAction || Within(a, 60, 63) || a == 145;
     return a == 3 || a == 4;
 }
 
@@ -43,7 +43,7 @@ bool HoldsWeaponFor(const CHARACTER* hero, int q) {
     const int weapon = hero->Weapon[0].Type;
     if (q == 57) return Within(weapon, 1137, 1648);
     if (IsOneOf(q, {43, 336, 342})) return weapon != -1 && !Within(weapon, 3697, 4208);
-    if (q == 47) return hero->Object.Type == kPlayerBody && Within(weapon, 2673, 3184);
+    if (q == 47) return hero->Object.Type == MODEL_PLAYER && Within(weapon, 2673, 3184);
     return true;
 }
 
@@ -76,7 +76,7 @@ int UseFixedSkill(CHARACTER* hero, const ITEM* handItem, int q) {
 
 void CastOnSelf(CHARACTER* hero) {
     hero->Moving = 0;
-    if (hero->Object.Type == kPlayerBody) SetAction(&hero->Object, kSelfCastAction, true);
+    if (hero->Object.Type == MODEL_PLAYER) SetAction(&hero->Object, kSelfCastAction, true);
     else SetCharacterAttackAction(hero);
     SendRequestMagicUnderRules(kSelfCast, g_HeroKey, MAKER_WORD);
 }

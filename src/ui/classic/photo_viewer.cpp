@@ -26,7 +26,6 @@
 #include "ui/classic/upcalls.h"
 
 namespace {
-constexpr int kPlayerSkeleton = 1129;
 constexpr int kPoses[] = {122, 131, 133, 134, 135, 139, 137, 140, 138, 136, 141, 142,
                           143, 144, 145, 146, 147, 132, 124, 148, 128, 129, 130, 120};
 constexpr int kRidingPoses[] = {122, 124, 120};
@@ -103,7 +102,7 @@ void CUIPhotoViewer::Init(int flag) {
     m_Character.Reset();
     const uint8_t x = g_pHero ? static_cast<uint8_t>(g_pHero->PositionX) : 0;
     const uint8_t y = g_pHero ? static_cast<uint8_t>(g_pHero->PositionY) : 0;
-    SetupCharacter(&m_Character, kPlayerSkeleton, x, y, 0.0f);
+    SetupCharacter(&m_Character, MODEL_PLAYER, x, y, 0.0f);
     for (float& p : m_Character.Object.Position) p = -300.0f;
     m_bSetUp = 1;
 }

@@ -2,6 +2,7 @@
 // and 213's strike on the target and its cast on the caster.
 #include <cmath>
 
+#include "assets/skill_models.h"
 #include "assets/upcalls.h"
 #include "characters/effects/skill_visual_timing.h"
 #include "characters/upcalls.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr int kShield = 418, kBinding = 419, kRing = 393, kGlow = 32278, kStrike = 293, kSpark = 388;
+constexpr int kShield = 418, kBinding = 419, kRing = 393, kGlow = 32278, kSpark = 388;
 constexpr float kPi = 3.14159265f;
 
 // A whole number in [low, low + span).
@@ -60,7 +61,7 @@ void Binding(OBJECT* o) {
 
 void StrikeGlow(OBJECT* o) {
     const float red[3] = {0.8f, 0.3f, 0.3f}, blue[3] = {0.3f, 0.3f, 0.8f};
-    Effect(kStrike, o, red, 8, true, 10);
+    Effect(MODEL_INFERNO, o, red, 8, true, 10);
     Effect(kRing, o, red, 2, true);
     Effect(kGlow, o, blue, 5, true);
 }

@@ -3,6 +3,7 @@
 
 #include "core/camera.h"
 #include "data/items/item_record.h"
+#include "data/model_numbers.h"
 #include "items/item_slot_model.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/framework/new_ui_system.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int ITEM_MODEL_BASE = 1137;
 constexpr int INTERFACE_IN_GAME_SHOP = 66;
 constexpr int INTERFACE_REGISTRATION_LUCKY_COIN = 61;
 
@@ -147,7 +147,7 @@ void GetItemSlotAnchorPoint(float x, float y, float width, float height, int typ
 
 bool ChooseItemSlotModel(int type, int levelWord, ItemSlotModel* out) {
     const int level = ItemLevelOfBits(levelWord);
-    *out = {ITEM_MODEL_BASE + type, levelWord};
+    *out = {MODEL_ITEM + type, levelWord};
     auto use = [out](int model, bool plain) {
         out->model = model;
         if (plain) out->levelWord = -1;
@@ -162,7 +162,7 @@ bool ChooseItemSlotModel(int type, int levelWord, ItemSlotModel* out) {
     case T(13, 14): return level == 1 ? use(9491, false) : true;
     case T(13, 19):
         if (level >= 3) return false;
-        return use(ITEM_MODEL_BASE + (level == 0 ? T(5, 10) : level == 1 ? T(0, 19) : T(4, 18)), true);
+        return use(MODEL_ITEM + (level == 0 ? T(5, 10) : level == 1 ? T(0, 19) : T(4, 18)), true);
     case T(13, 20):
         if (levelWord > 31) return false;
         return use(level == 0 ? 9490 : 9489, false);
@@ -183,7 +183,7 @@ bool ChooseItemSlotModel(int type, int levelWord, ItemSlotModel* out) {
         if (level >= 2) return false;
         return level == 1 ? use(9496 + type - T(14, 32), false) : true;
     case T(14, 47):
-    case T(14, 48): return use(ITEM_MODEL_BASE + T(14, 46), false);
+    case T(14, 48): return use(MODEL_ITEM + T(14, 46), false);
     default: return true;
     }
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "assets/monster_models.h"
 #include "core/draw_2d.h"
 #include "core/mouse_state.h"
 #include "core/render_state.h"
@@ -20,7 +21,7 @@ namespace VORN3B {
 namespace {
 
 constexpr int TEXTURE_GROUP_BUTTON = 31635, TEXTURE_COMMAND_BUTTON = 31636;
-constexpr int kMonsterKind = 2, kNpcKind = 4, kMagentaMonsterType = 696;
+constexpr int kMonsterKind = 2, kNpcKind = 4;
 const WindowImage kCommanderImages[] = {{TEXTURE_GROUP_BUTTON, "Interface\\newui_SW_Minimap_Bt_group.tga"},
                                         {TEXTURE_COMMAND_BUTTON, "Interface\\newui_SW_Minimap_Bt_Command.tga"}};
 // The command icons in their own size, and where each sits in its column row.
@@ -29,7 +30,7 @@ const struct {
 } kColumnIcons[] = {{34, 5, 13, 13}, {34, 25, 18, 15}, {36, 49, 11, 12}};
 
 bool IsMagentaDot(const CHARACTER& c) {
-    return c.Object.Kind == kNpcKind || (c.Object.Kind == kMonsterKind && c.Object.Type == kMagentaMonsterType);
+    return c.Object.Kind == kNpcKind || (c.Object.Kind == kMonsterKind && c.Object.Type == MODEL_SIEGE_OBJECT);
 }
 
 CUIRenderText* BoldWhiteText() {

@@ -15,6 +15,7 @@
 #include "core/scene_state.h"
 #include "core/screen_size.h"
 #include "data/hero_attributes.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/party_list.h"
 #include "data/text_format.h"
@@ -40,7 +41,6 @@
 
 namespace {
 constexpr int VK_LBUTTON = 1;
-constexpr int MODEL_PLAYER_BODY = 1129;
 constexpr int NAME_BYTES = 10;
 constexpr uint8_t NO_GUILD = 0xFF;
 constexpr uint8_t GUILD_MASTER = 0x80;
@@ -93,7 +93,7 @@ bool IsWorldActive() { return g_bSceneReady; }
 
 // A player character shown as one (rules 1 to 3 of a target).
 bool IsPlayerShape(const CHARACTER* c) {
-    return c && c != g_pHero && c->Object.Kind == 1 && (c->Object.Type == MODEL_PLAYER_BODY || c->Transformed != 0);
+    return c && c != g_pHero && c->Object.Kind == 1 && (c->Object.Type == MODEL_PLAYER || c->Transformed != 0);
 }
 
 void AddKey(CStreamPacketEngine& e, uint16_t key) {

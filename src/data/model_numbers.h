@@ -1,0 +1,5 @@
+// Model numbers that code from the data floor up compares against (OBJECT::Type and the item tables).
+#pragma once
+
+constexpr int MODEL_PLAYER = 1129;  // the player body: skeleton, actions and worn parts
+constexpr int MODEL_ITEM = 1137;    // item type 0; an item kind's model is MODEL_ITEM + its type
