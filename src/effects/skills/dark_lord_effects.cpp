@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -23,7 +24,6 @@ constexpr int kMotionBlurRibbon = 32215;
 constexpr int kFire02 = 32072;
 constexpr int kSmoke01 = 32101;
 constexpr int kFirebustSound = 458;
-constexpr int kWaves = 327;
 constexpr int kPierPart = 329;
 // Tiles a ground stone never bursts from.
 constexpr uint16_t kNoStoneTile = 0x04 | 0x08 | 0x10;
@@ -187,7 +187,7 @@ bool UpdateThrust(OBJECT* o, int, const EffectTickLights&) {
     const bool brief = o->Skin == 1 || o->Skin == 2;
     if (life >= (brief ? 2 : 6)) {
         o->BlendMeshLight /= 1.6f;
-        SpawnEffect(kWaves, o->Position, o->Angle, o->Light, 2, nullptr, life, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(MODEL_WAVES, o->Position, o->Angle, o->Light, 2, nullptr, life, 0, 0, 0, 0.0f, -1);
     }
     return true;
 }
@@ -320,7 +320,7 @@ void RegisterDarkLordEffects() {
     RegisterEffectTypeBody(322, CreateRidingSpear, nullptr);
     RegisterEffectTypeBody(325, CreateCombo, UpdateCombo);
     RegisterEffectTypeBody(326, CreateAirForce, UpdateAirForce);
-    RegisterEffectTypeBody(kWaves, CreateWaves, UpdateWaves);
+    RegisterEffectTypeBody(MODEL_WAVES, CreateWaves, UpdateWaves);
     RegisterEffectTypeBody(328, CreateThrust, UpdateThrust);
     RegisterEffectTypeBody(kPierPart, CreatePierPart, UpdatePierPart);
     RegisterEffectTypeBody(330, CreateBlades, UpdateBlades);
