@@ -2,6 +2,8 @@
 // and the play speeds of some effect animations.
 #pragma once
 
+#include "core/random.h"
+
 class AssetLoadVisitor;
 
 // Effect models that several effect owners spawn.
@@ -15,6 +17,9 @@ constexpr int MODEL_BIG_STONE2 = 351;
 constexpr int MODEL_LIGHTNING = 388;
 constexpr int MODEL_SHOCKWAVE = 590;
 constexpr int MODEL_GROUND_WAVE = 596;
+
+// One of the two flying stones, on one draw.
+inline int RandomStone() { return MODEL_STONE1 + Random() % 2; }
 
 // First pass (with the New Year and Christmas models), the "Skill\" texture sweep over 225-608, the
 // last pass, the fixed textures and the action settings.

@@ -304,7 +304,7 @@ bool UpdateGroundStone(OBJECT* o, int, const EffectTickLights&) {
         p[0] += 60.0f, p[1] -= 60.0f, p[2] += 50.0f;
         const float dust[3] = {1.0f, 0.8f, 0.6f};
         SpawnParticle(kSmoke01, p, o->Angle, dust, 11, 2.0f, o);
-        SpawnCompanion(235 + Random() % 2, p, o->Angle, o->Light, 10);
+        SpawnCompanion(RandomStone(), p, o->Angle, o->Light, 10);
     }
     if (life < 8) {
         o->Alpha /= 1.3f;

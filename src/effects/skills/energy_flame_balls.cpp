@@ -190,7 +190,7 @@ void StepCrater(OBJECT* o) {
     const float g[3] = {o->Position[0], o->Position[1], GroundUnder(o) + 10.0f};
     for (int i = 0; i < 2; ++i) SpawnParticle(kSmoke01, g, o->Angle, red, 58, 1.0f);
     if (Random() % 2 == 0) SpawnParticle(kSmoke01, g, o->Angle, red, 54, 2.8f);
-    SpawnCompanion(Random() % 2 == 0 ? MODEL_STONE1 : MODEL_STONE2, g, o->Angle, red, 13, o);
+    SpawnCompanion(RandomStone(), g, o->Angle, red, 13, o);
 }
 
 void StepBurningBody(OBJECT* o) {

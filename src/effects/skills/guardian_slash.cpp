@@ -97,7 +97,7 @@ void SlashAtTarget(OBJECT* o, int life) {
         float p[3];
         VectorCopy(o->Position, p);
         AddTurned(turn, out, p);
-        SpawnEffect(MODEL_STONE1 + R(2), p, o->Angle, o->Light, 13);
+        SpawnEffect(RandomStone(), p, o->Angle, o->Light, 13);
     }
 }
 

@@ -113,7 +113,7 @@ void BurstGround(OBJECT* o) {
     SpawnCompanion(kWaterStain, o->Position, o->Angle, kStrikeBlue, 0, o, -1, 1.0f);
     SpawnCompanion(MODEL_GRAND_CRACK, o->Position, o->Angle, kStrikeBlue, 0, o, -1, 0.2f);
     for (int i = 0; i < Random() % 3 + 5; ++i) {
-        const int type = Random() % 2 == 0 ? MODEL_STONE1 : MODEL_STONE2;
+        const int type = RandomStone();
         float p[3];
         RandomPointWithin(o, 150, p);
         SpawnCompanion(type, p, o->Angle, o->Light, 13);

@@ -48,7 +48,7 @@ void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2]
 float Tenths(int n, int base) { return static_cast<float>(Random() % n + base) * 0.1f; }
 
 void ThrowStones(OBJECT* o, const float light[3]) {
-    for (int i = 0; i < 6; ++i) SpawnCompanion(235 + Random() % 2, o->Position, o->Angle, light, 0);
+    for (int i = 0; i < 6; ++i) SpawnCompanion(RandomStone(), o->Position, o->Angle, light, 0);
 }
 
 // A puff of smoke near the effect: x and y within 32, 32 to 159 above.

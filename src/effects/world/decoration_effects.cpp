@@ -348,7 +348,7 @@ bool UpdateFallingStaff(OBJECT* o, int, const EffectTickLights& lights) {
     const float blast[3] = {o->Position[0], o->Position[1], o->Position[2] + 80.0f};
     SpawnParticle(kExplosion01, blast, o->Angle, kWhite, 0, 1.0f);
     for (int i = 0; i < 6; ++i)
-        SpawnCompanion(Random() % 2 == 0 ? MODEL_STONE1 : MODEL_STONE2, o->Position, o->Angle, o->Light, 0);
+        SpawnCompanion(RandomStone(), o->Position, o->Angle, o->Light, 0);
     RemoveEffect(o);
     return false;
 }
