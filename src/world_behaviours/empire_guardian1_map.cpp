@@ -859,7 +859,7 @@ bool GMEmpireGuardian1::UpdateMonsterVisuals(CHARACTER* c, OBJECT* o, BmdModel* 
                     ParticleAt(32102, p, 1, 1.0f, o->Light, o);
                 }
             } else if (a == 7 && o->AnimationFrame >= 5.0f && o->AnimationFrame <= 5.8f) {
-                for (int i = 0; i < 2; ++i) Effect(327, o->Position, 1, o->Light, o);
+                for (int i = 0; i < 2; ++i) Effect(MODEL_WAVES, o->Position, 1, o->Light, o);
                 Effect(328, o->Position, 0, o->Light, o);
                 PlaySoundEffect(456);
             }
