@@ -38,6 +38,7 @@
 #include "core/render_state.h"
 #include "app/scene_camera.h"
 #include "core/scene_state.h"
+#include "data/model_numbers.h"
 #include "net/client_info.h"
 #include "net/game_session.h"
 #include "pets/pet_process.h"
@@ -75,7 +76,6 @@ float g_fLoginLogoFade = 0.0f;
 
 namespace {
 constexpr int kStageModel = 169;
-constexpr int kTallMount = 7796;
 constexpr int kLogoTexture = 31018;
 constexpr int kLogoGlowTexture = 31019;
 constexpr int kClickSound = 25;
@@ -396,7 +396,7 @@ bool RenderCharacterScene(void* /*dc*/) {
     }
     for (int i = 0; i < CHARSEL_SLOTS; ++i) {
         CHARACTER& c = g_Characters[i];
-        c.Object.Position[2] = c.Helper.Type == kTallMount ? 194.5f : 169.5f;
+        c.Object.Position[2] = c.Helper.Type == MODEL_MOUNT_7796 ? 194.5f : 169.5f;
     }
     RenderTerrain(false);
     RenderWorldObjects();

@@ -24,10 +24,9 @@ constexpr int TEXTURE_WATER = 30318;
 // whole run, so a released model never gives them back.
 inline bool IsStartupTextureId(int id) { return id == TEXTURE_SKIN || id == TEXTURE_HAIR || id == TEXTURE_HIDDEN; }
 
-// Model numbers of fixed use (MODEL_PLAYER and MODEL_ITEM come from data/model_numbers.h).
+// Model numbers of fixed use (MODEL_PLAYER and MODEL_ITEM come from data/model_numbers.h, the monster
+// and NPC ranges from monster_models.h and npc_models.h).
 constexpr int MODEL_SHADOW_BODY = 1130;
-constexpr int MODEL_MONSTER01 = 610;
-constexpr int MODEL_NPC_BASE = 1010;
 
 // Per-mesh flags taken from the suffix of the texture name ("armor_RS.jpg").
 struct TextureScript {

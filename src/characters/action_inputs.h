@@ -5,11 +5,7 @@
 struct CHARACTER;
 struct OBJECT;
 
-// Item models of fixed use in the choosers.
-constexpr int MODEL_MOUNT_7795 = 7795;
-constexpr int MODEL_MOUNT_7796 = 7796;
-constexpr int MODEL_MOUNT_7797 = 7797;
-constexpr int MODEL_MOUNT_7830 = 7830;
+// Item models of fixed use in the choosers (the mounts come from data/model_numbers.h).
 constexpr int MODEL_ARROWS = 3192;  // ammunition of a bow, left hand
 constexpr int MODEL_BOLTS = 3200;   // ammunition of a crossbow, right hand
 

@@ -3,6 +3,7 @@
 #include "characters/animation_speed.h"
 
 #include "assets/bmd_model.h"
+#include "assets/monster_models.h"
 #include "assets/upcalls.h"
 #include "characters/action_inputs.h"
 #include "characters/character_actions.h"
@@ -204,7 +205,7 @@ void EndMonsterAction(CHARACTER* c, OBJECT* o) {
         SetAction(o, 0, true);
         return;
     }
-    if (t >= MODEL_MONSTER01 && t <= 1009) {
+    if (t >= MODEL_MONSTER_FIRST && t <= MODEL_MONSTER_LAST) {
         if (a == kDeathBlood) {
             BleedOnce(c, o);
         } else if (a == 1 || a == 3 || a == 4 || a == 5 || a == 8 || a == 9 || a == 11) {

@@ -16,6 +16,7 @@
 #include "core/scene_state.h"
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "net/packet_builder.h"

@@ -15,6 +15,7 @@
 #include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "core/scene_state.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "world/terrain_grids.h"

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "assets/bmd_model.h"
+#include "assets/skill_models.h"
 #include "assets/upcalls.h"
 #include "assets/sound_effects.h"
 #include "characters/character_passes.h"
@@ -129,7 +130,7 @@ void SparkleBurst(CHARACTER* c, OBJECT* o) {
         Scatter(o, p);
         if (Chance(10)) SpawnParticle(32102, p, o->Angle, o->Light, 1, 1.0f, nullptr);
         if (Chance(10)) {
-            const int type = 235 + Random() % 2;
+            const int type = RandomStone();
             SpawnEffect(type, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
         }
     }

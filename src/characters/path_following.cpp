@@ -11,6 +11,7 @@
 #include "characters/path_finder.h"
 #include "characters/upcalls.h"
 #include "core/math_3d.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "world/terrain_grids.h"

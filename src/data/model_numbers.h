@@ -3,3 +3,8 @@
 
 constexpr int MODEL_PLAYER = 1129;  // the player body: skeleton, actions and worn parts
 constexpr int MODEL_ITEM = 1137;    // item type 0; an item kind's model is MODEL_ITEM + its type
+// The four mounts, by the item model a rider's Helper.Type holds.
+constexpr int MODEL_MOUNT_7795 = 7795;
+constexpr int MODEL_MOUNT_7796 = 7796;
+constexpr int MODEL_MOUNT_7797 = 7797;
+constexpr int MODEL_MOUNT_7830 = 7830;

@@ -15,7 +15,6 @@ CSkillManager g_SkillManager;
 namespace {
 
 constexpr int kSkills = 650;
-constexpr int kRidingModel = 7797;
 
 struct RequirementBase {
     int from, to, base;
@@ -78,7 +77,7 @@ float CSkillManager::GetSkillDistance(int skill, const CHARACTER* character) {
     float d = static_cast<float>(SkillInfoOf(skill).distance);
     // The hero's pet slot is the one mount slot the client records as an item.
     if (character && character == g_pHero && g_HeroAttributes && g_HeroAttributes->equipment[8].type >= 0 &&
-        g_HeroAttributes->equipment[8].type + MODEL_ITEM == kRidingModel)
+        g_HeroAttributes->equipment[8].type + MODEL_ITEM == MODEL_MOUNT_7797)
         d += 2.0f;
     return d;
 }

@@ -6,6 +6,7 @@
 #include "characters/animation_speed.h"
 #include "characters/character_actions.h"
 #include "data/class_rules.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 
 namespace {

@@ -71,7 +71,6 @@ int32_t g_GateRequestPending = 0;
 namespace {
 
 constexpr int kEntryEffect = 32142;
-constexpr int kDarkHorseMount = 7796;
 
 float DirectionAngle(int direction) { return static_cast<float>((direction - 1) * 45); }
 
@@ -89,7 +88,7 @@ bool IsThirdClassAtCap() {
 float HeroHeight(const OBJECT& object) {
     const float ground = GetTerrainHeight(object.Position[0], object.Position[1]);
     const int world = g_MapManager.WorldActive;
-    if (world != -1 && g_pHero && g_pHero->Helper.Type == kDarkHorseMount && g_pHero->SafeZone == 0)
+    if (world != -1 && g_pHero && g_pHero->Helper.Type == MODEL_MOUNT_7796 && g_pHero->SafeZone == 0)
         return ground + (world == 8 || world == 10 ? 90.0f : 30.0f);
     return ground;
 }

@@ -5,6 +5,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/skill_models.h"
 #include "assets/upcalls.h"
 #include "assets/sound_effects.h"
 #include "core/math_3d.h"
@@ -350,7 +351,7 @@ void DrawWorld6To10(OBJECT* o, BmdModel* m, int world, float v) {
                     const float at[3] = {o->Position[0] + Random() % 128 - 64,
                                          o->Position[1] + Random() % 128 - 64, o->Position[2]};
                     Particle(32101, at, o, 4, o->Scale * 0.5f);
-                    Effect(Chance(2) ? 235 : 236, o->Position, o);
+                    Effect(RandomStone(), o->Position, o);
                 }
             }
         }

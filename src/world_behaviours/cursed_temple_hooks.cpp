@@ -3,6 +3,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
 #include "core/random.h"
@@ -114,7 +115,7 @@ void LightningSpirit(BmdModel* m, OBJECT* o) {
         const struct { int bone, bolts; } hands[] = {{17, 3}, {41, 4}};
         for (const auto& hand : hands) {
             if (!Bone(m, o, hand.bone, p)) continue;
-            for (int i = 0; i < hand.bolts; ++i) fortress::Effect(388, p, 2, light, o, o);
+            for (int i = 0; i < hand.bolts; ++i) fortress::Effect(MODEL_LIGHTNING, p, 2, light, o, o);
             ParticleAt(32260, p, 4, 1.0f, light, o);
             Sprite(32002, p, 3.0f, light, o);
         }

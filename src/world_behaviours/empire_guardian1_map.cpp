@@ -11,6 +11,7 @@
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
 #include "assets/bone_animation.h"
+#include "assets/skill_models.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/render_state.h"
@@ -682,7 +683,7 @@ bool GMEmpireGuardian1::DrawMonsterEffects(OBJECT* o, BmdModel* m) {
     const float saved = o->Angle[2];
     o->Angle[0] = o->Angle[1] = 0.0f;
     o->Angle[2] = static_cast<float>(Random() % 360);
-    for (int i = 0; i < 3; ++i) Effect(235 + Random() % 2, p, 0, o->Light, o);
+    for (int i = 0; i < 3; ++i) Effect(RandomStone(), p, 0, o->Light, o);
     o->Angle[2] = saved;
     return true;
 }
@@ -858,7 +859,7 @@ bool GMEmpireGuardian1::UpdateMonsterVisuals(CHARACTER* c, OBJECT* o, BmdModel* 
                     ParticleAt(32102, p, 1, 1.0f, o->Light, o);
                 }
             } else if (a == 7 && o->AnimationFrame >= 5.0f && o->AnimationFrame <= 5.8f) {
-                for (int i = 0; i < 2; ++i) Effect(327, o->Position, 1, o->Light, o);
+                for (int i = 0; i < 2; ++i) Effect(MODEL_WAVES, o->Position, 1, o->Light, o);
                 Effect(328, o->Position, 0, o->Light, o);
                 PlaySoundEffect(456);
             }

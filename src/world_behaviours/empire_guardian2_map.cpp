@@ -3,6 +3,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/monster_models.h"
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
 #include "core/random.h"
@@ -55,7 +56,7 @@ void DrawArchmageSkill(OBJECT* o, BmdModel* m) {
         const float lime[3] = {0.1f, 1.0f, 0.2f}, pale[3] = {0.4f, 1.0f, 0.6f};
         if (o->AnimationFrame <= 3.0f) {
             for (int i = 0; i < 5; ++i) ParticleAt(32101, o->Position, 39, 1.0f, lime, o);
-            Effect(293, o->Position, 9, o->Light, o, o);
+            Effect(MODEL_INFERNO, o->Position, 9, o->Light, o, o);
         }
         if (rings) {
             Effect(403, o->Position, 1, pale, o, o);
@@ -258,7 +259,7 @@ bool GMEmpireGuardian2::UpdateMonsterVisuals(CHARACTER* c, OBJECT* o, BmdModel* 
             if (a == 4) {
                 Effect(328, p, 0, o->Light, o);
             } else {
-                for (int i = 0; i < 6; ++i) Effect(327, p, 1, o->Light, o);
+                for (int i = 0; i < 6; ++i) Effect(MODEL_WAVES, p, 1, o->Light, o);
                 for (int i = 0; i < 5; ++i) Effect(328, p, 0, o->Light, o);
             }
             o->Angle[2] = saved;

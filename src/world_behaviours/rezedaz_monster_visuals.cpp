@@ -3,6 +3,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
 #include "core/random.h"
@@ -83,7 +84,7 @@ void VavozuvBurst(OBJECT* o) {
         SpawnEffect(32393, p, o->Angle, blue, 0, o, -1, 0, 0, 0, 0.0f, -1);
     }
     SpawnEffect(32393, o->Position, o->Angle, deep, 1, o, -1, 0, 0, 0, 0.0f, -1);
-    SpawnEffect(221, o->Position, o->Angle, wave, 0, o, -1, 0, 0, 0, 2.0f, -1);
+    SpawnEffect(MODEL_GRAND_CRACK, o->Position, o->Angle, wave, 0, o, -1, 0, 0, 0, 2.0f, -1);
 }
 
 // Vavozuv's attacks: the hail of his first, the green breath of his second, the bursts of 7 and 8, his fall.

@@ -9,6 +9,7 @@
 #include "assets/bone_animation.h"
 #include "assets/mesh_render.h"
 #include "assets/monster_models.h"
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
 #include "core/math_3d.h"
@@ -28,7 +29,7 @@ namespace {
 
 constexpr int kTextured = 2, kAdditive = 66, kChrome = 68, kChromeBlue = 72;
 constexpr int kFlagTexture = 31196, kChromeTexture = 32042, kFirstCaustic = 30318, kCaustics = 32;
-constexpr int kGateModel = 683, kCatapultModel = 1060, kBarrierModel = 1067, kCatapultLoad = 350;
+constexpr int kGateModel = 683, kCatapultModel = 1060, kBarrierModel = 1067;
 constexpr int kBreaking = 6;
 constexpr int kGateBreakSound = 135, kGuardStoneBreakSound = 488;
 
@@ -64,7 +65,7 @@ void DrawCatapultLoad(OBJECT* o, BmdModel* m) {
     int bone = -1;
     if (o->CurrentAction == 0 || f < 2.0f || f >= 22.0f) bone = 12;
     else if (o->CurrentAction == 1 && f > 13.0f && f < 22.0f) bone = 44;
-    BmdModel& load = g_ModelTable[kCatapultLoad];
+    BmdModel& load = g_ModelTable[MODEL_BIG_STONE1];
     float at[3];
     if (bone < 0 || load.MeshCount <= 0 || !m->TransformByObjectBone(at, o, bone)) return;
     SetObjectLightFromTerrain(o, &load);

@@ -3,6 +3,7 @@
 // battle's stones and arrows around the hero.
 #include "world_modules/castle_siege_objects.h"
 
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
 #include "core/camera.h"
@@ -68,10 +69,10 @@ void SpawnBattleAmbience(int tick) {
         if (Random() % 3 != 0 && ty > 50 && ty < 131) {
             const int d = AwayFromZero(Random() % 1000 - 500, 30);
             const int row = ty > 55 ? 45 : ty - (Random() % 10 + 10);
-            BattleEffect(350, 0, hx + d, static_cast<float>(row * 100 + Random() % 40 - 20), 500.0f, 0.0f);
+            BattleEffect(MODEL_BIG_STONE1, 0, hx + d, static_cast<float>(row * 100 + Random() % 40 - 20), 500.0f, 0.0f);
         } else if (ty > 70 && ty < 177) {
             const int d = AwayFromZero(Random() % 1000 - 500, 100);
-            BattleEffect(351, 0, hx + d, static_cast<float>(17900 - (Random() % 40 - 20)), 500.0f, 0.0f);
+            BattleEffect(MODEL_BIG_STONE2, 0, hx + d, static_cast<float>(17900 - (Random() % 40 - 20)), 500.0f, 0.0f);
         }
     }
     if (tick % 60 == 0 && ((ty > 58 && ty < 113) || (ty > 117 && ty < 159))) {

@@ -10,6 +10,7 @@
 #include "assets/bone_animation.h"
 #include "assets/mesh_render.h"
 #include "assets/monster_models.h"
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
 #include "characters/character_actions.h"
@@ -652,7 +653,7 @@ bool TickMonsterEffects(CHARACTER* c, CHARACTER* target, OBJECT* o, OBJECT* targ
         }
     } else if (IsOneOf(type, {160, 180, 188, 196, 266, 274})) {
         if (o->CurrentAction == 3 && counter >= 13) {
-            Effect(293, o->Position, o->Angle, o->Light, 5, o);
+            Effect(MODEL_INFERNO, o->Position, o->Angle, o->Light, 5, o);
             Effect(32077, o->Position, o->Angle, o->Light, 2, o);
             c->AttackTime = 15;
         }
@@ -661,7 +662,7 @@ bool TickMonsterEffects(CHARACTER* c, CHARACTER* target, OBJECT* o, OBJECT* targ
         if (o->CurrentAction == 3) {
             if (c->AttackTime == 7) Effect(301, o->Position, o->Angle, o->Light, 0, o);
             if (c->AttackTime >= 13) {
-                Effect(293, o->Position, o->Angle, o->Light, 0, o);
+                Effect(MODEL_INFERNO, o->Position, o->Angle, o->Light, 0, o);
                 Effect(32077, o->Position, o->Angle, o->Light, 1, o);
                 c->AttackTime = 15;
             }

@@ -7,6 +7,7 @@
 #include "assets/bone_animation.h"
 #include "assets/mesh_render.h"
 #include "assets/monster_models.h"
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
 #include "characters/character_actions.h"
@@ -262,8 +263,8 @@ bool DrawPortalEffects(OBJECT* o) {
         const float at[3] = {o->Position[0] + static_cast<float>(Random() % 200 - 100),
                              o->Position[1] + static_cast<float>(Random() % 100 - 50), o->Position[2]};
         for (int i = 0; i < 2; ++i) SpawnParticle(32102, at, o->Angle, o->Light, 0, 1.0f, nullptr);
-        SpawnEffect(235, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, 0);
-        SpawnEffect(236, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, 0);
+        SpawnEffect(MODEL_STONE1, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, 0);
+        SpawnEffect(MODEL_STONE2, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, 0);
     }
     o->BlendMesh = 1;
     o->BlendMeshLight = 0.5f + 0.5f * std::sin(g_fWorldTime * 0.001f);

@@ -5,6 +5,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/monster_models.h"
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
 #include "characters/character_actions.h"
@@ -210,7 +211,7 @@ bool DrawMonsterEffects(OBJECT* o, BmdModel* m) {
             if (o->CurrentAction == 4 && FrameCrosses(o, m, 7.2f)) {
                 Turned(o, 0.0f, -250.0f, 0.0f, p);
                 Effect(32240, p, o, 2, kWhite, 1.5f);
-                for (int i = 0; i < 20; ++i) Effect(236, p, o, 0, o->Light);
+                for (int i = 0; i < 20; ++i) Effect(MODEL_STONE2, p, o, 0, o->Light);
                 const float spark[3] = {0.7f, 0.7f, 1.0f}, wave[3] = {0.3f, 0.2f, 1.0f};
                 for (int i = 0; i < 2; ++i) SpawnParticle(32260, p, o->Angle, spark, 7, 2.0f, nullptr);
                 for (int i = 0; i < 2; ++i) Effect(32278, p, o, 11, wave);
@@ -244,7 +245,7 @@ bool DrawMonsterEffects(OBJECT* o, BmdModel* m) {
                 const float* l = o->Type == 754 ? kWhite : ice;
                 Effect(32369, p, o, 1, l, 0.0f, o);
                 Effect(32240, p, o, 2, l, 1.5f);
-                for (int i = 0; i < 20; ++i) Effect(236, p, o, 0, o->Light);
+                for (int i = 0; i < 20; ++i) Effect(MODEL_STONE2, p, o, 0, o->Light);
                 const float ember[3] = {0.5f, 0.1f, 0.0f};
                 Effect(32278, p, o, 12, ember, 0.1f);
             }

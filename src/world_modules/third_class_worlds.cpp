@@ -7,6 +7,7 @@
 #include "assets/bmd_model.h"
 #include "assets/mesh_render.h"
 #include "assets/monster_models.h"
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
 #include "characters/bone_registry.h"
@@ -304,7 +305,7 @@ bool CGM3rdChangeUp::DrawMonsterEffects(CHARACTER*, OBJECT* o, BmdModel* m) {
             Burst(o, at, kWhite, l2);
             for (int i = 0; i < 4; ++i) {
                 SpawnEffect(276, at, o->Angle, o->Light, 10, nullptr, -1, 0, 0, 0, 0.0f, -1);
-                SpawnEffect(236, at, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+                SpawnEffect(MODEL_STONE2, at, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
             }
         }
         Dust(o, kWhite);
@@ -357,7 +358,7 @@ bool CGM3rdChangeUp::DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel* m) {
         const float light[3] = {0.6f, 0.6f, 0.9f};
         for (int bone : {6, 15, 27, 17, 29, 3, 34, 44, 45, 40}) {
             if (!m->TransformByObjectBone(at, o, bone)) continue;
-            if (OneIn(2)) SpawnEffect(388, at, o->Angle, light, 1, o, -1, 0, 0, 0, 0.0f, -1);
+            if (OneIn(2)) SpawnEffect(MODEL_LIGHTNING, at, o->Angle, light, 1, o, -1, 0, 0, 0, 0.0f, -1);
         }
     }
     ClearMonsterSoundWhenStanding(o);

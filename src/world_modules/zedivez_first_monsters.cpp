@@ -5,6 +5,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/monster_models.h"
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
 #include "characters/bone_registry.h"
@@ -381,7 +382,7 @@ bool DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel* m) {
             PlayFamilySounds(o, sounds);
             if (action == 2 && NamedPoint(o, "GENO_WP", p)) {
                 SpawnParticle(32102, p, o->Angle, o->Light, 1, o->Scale, nullptr);
-                SpawnEffect(235 + Random() % 2, p, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+                SpawnEffect(RandomStone(), p, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
             }
             return true;
         default: return false;

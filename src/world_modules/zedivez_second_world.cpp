@@ -10,6 +10,7 @@
 #include "assets/mesh_render.h"
 #include "assets/monster_models.h"
 #include "assets/npc_models.h"
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
 #include "characters/bone_registry.h"
@@ -188,7 +189,7 @@ bool DrawWorldObjectEffects(OBJECT* o, BmdModel* m) {
         case 55:
             if (OneIn(5)) {
                 const float light[3] = {0.8f, 0.8f, 1.0f};
-                SpawnEffect(388, o->Position, o->Angle, light, 1, o, -1, 0, 0, 0, 0.0f, -1);
+                SpawnEffect(MODEL_LIGHTNING, o->Position, o->Angle, light, 1, o, -1, 0, 0, 0, 0.0f, -1);
             }
             break;
         case 56: if (OneIn(10)) Spark(o, 9, 30.0f + static_cast<float>(Random() % 10)); break;
@@ -535,7 +536,7 @@ void DrawTwinTail(OBJECT* o) {
         const float smoke[3] = {0.1f, 1.0f, 0.2f};
         for (int i = 0; i < 5; ++i) ObjectParticle(o, 32101, 39, smoke, 1.0f);
         ObjectParticle(o, 32300, 0, green, 1.0f);
-        SpawnEffect(293, o->Position, o->Angle, o->Light, 9, o, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(MODEL_INFERNO, o->Position, o->Angle, o->Light, 9, o, -1, 0, 0, 0, 0.0f, -1);
     }
     if (f <= 0.2f)
         for (int subType : {1, 2}) SpawnEffect(403, o->Position, o->Angle, green, subType, o, -1, 0, 0, 0, 0.0f, -1);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "assets/bmd_model.h"
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
 #include "characters/upcalls.h"
@@ -59,7 +60,7 @@ void Storm(OBJECT* body, BmdModel* m) {
     Effect(406, at, body, blue, 0);
     const float* h = HeroAt();
     for (int i = 0; i < 100; ++i) {
-        const int stone = 235 + Random() % 2;
+        const int stone = RandomStone();
         const float x = h[0] + (R(20) - 10.0f) * 90.0f;
         const float y = h[1] + (R(20) - 10.0f) * 90.0f;
         const float z = h[2] - R(5) * 100.0f - 500.0f;

@@ -5,6 +5,7 @@
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
 #include "assets/mesh_render.h"
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
 #include "characters/bone_registry.h"
@@ -221,7 +222,7 @@ bool DrawMonsterEffects(CHARACTER*, OBJECT* o, BmdModel* m) {
                 for (int i = 0; i < 5; ++i) Effect(32278, p, o, orange, 8);
                 for (int i = 0; i < 4; ++i) {
                     Effect(276, p, o, o->Light, 10);
-                    Effect(236, p, o, o->Light, 0);
+                    Effect(MODEL_STONE2, p, o, o->Light, 0);
                 }
             } else {
                 Dust(o, kWhite);
@@ -244,8 +245,8 @@ bool DrawMonsterEffects(CHARACTER*, OBJECT* o, BmdModel* m) {
             float q[3];
             if (o->CurrentAction == 4 && FrameCrosses(o, m, 5.5f)) {
                 if (!SweptBonePoint(m, 24, 0.0f, 0.0f, 0.0f, p) || !SweptBonePoint(m, 16, 0.0f, 0.0f, 0.0f, q)) break;
-                for (int i = 0; i < 6; ++i) Effect(236, p, o, o->Light, 0);
-                Effect(236, q, o, o->Light, 0);
+                for (int i = 0; i < 6; ++i) Effect(MODEL_STONE2, p, o, o->Light, 0);
+                Effect(MODEL_STONE2, q, o, o->Light, 0);
             } else {
                 const float earth[3] = {0.5f, 0.45f, 0.4f};
                 Dust(o, earth);

@@ -18,6 +18,7 @@
 #include "assets/bmd_model.h"
 #include "assets/load_data.h"
 #include "assets/macro_file.h"
+#include "assets/monster_models.h"
 #include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
 #include "assets/upcalls.h"
@@ -169,7 +170,7 @@ protected:
         if (!m_SoundWasReady) ShutdownDirectSound();
         g_MapManager.WorldActive = m_SavedWorld;
         g_ModelTable[MODEL_ITEM].Release();
-        g_ModelTable[MODEL_MONSTER01].Release();
+        g_ModelTable[MODEL_MONSTER_FIRST].Release();
         DeleteBitmap(kPictureId, true);
         DeleteBitmap(kPictureId + 1, true);
         platform::LoadRealGlApi();
@@ -327,7 +328,7 @@ TEST_F(DamagedAssetFiles, EveryModelPictureTerrainSoundTuneAndKeyFileSaysWhichFi
         {"Data\\Item\\Sword01.bmd", "Sword01.bmd", [] { g_LoadData.OpenModel(MODEL_ITEM, "Data\\Item\\", "Sword", 1); },
          true, false},
         {"Data\\Monster\\Monster01.bmd", "Monster01.bmd",
-         [] { g_LoadData.OpenModel(MODEL_MONSTER01, "Data\\Monster\\", "Monster", 1); }, true, true},
+         [] { g_LoadData.OpenModel(MODEL_MONSTER_FIRST, "Data\\Monster\\", "Monster", 1); }, true, true},
         {"Data\\Effect\\Chrome01.OZJ", "Data\\Effect\\Chrome01", [] {
              DeleteBitmap(kPictureId, true);
              LoadBitmap("Effect\\Chrome01.jpg", kPictureId, GL_LINEAR, GL_REPEAT, false);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "characters/character_actions.h"
+#include "assets/monster_models.h"
 #include "characters/character_passes.h"
 #include "characters/picture_fixture.h"
 #include "hero/hero_control.h"
@@ -15,9 +16,9 @@ namespace {
 
 TEST_F(CharacterPicture, AMonsterUnderTheCursorIsOutlinedAndNoOtherIs) {
     const int tx = 130, ty = 110;
-    CHARACTER& hovered = Place(10, MODEL_MONSTER01, tx - 2, ty, 0.0f);
+    CHARACTER& hovered = Place(10, MODEL_MONSTER_FIRST, tx - 2, ty, 0.0f);
     hovered.Object.Kind = 2;
-    CHARACTER& other = Place(11, MODEL_MONSTER01, tx + 2, ty, 0.0f);
+    CHARACTER& other = Place(11, MODEL_MONSTER_FIRST, tx + 2, ty, 0.0f);
     other.Object.Kind = 2;
     const float cx = (tx + 0.5f) * 100.0f, cy = (ty + 0.5f) * 100.0f;
     MoveCharacters();

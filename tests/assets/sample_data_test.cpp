@@ -7,6 +7,7 @@
 #include "asset_fixtures.h"
 #include "assets/bmd_model.h"
 #include "assets/load_data.h"
+#include "assets/monster_models.h"
 #include "assets/texture_registry.h"
 #include "platform/gl_api.h"
 #include "support/counted_pictures.h"
@@ -26,7 +27,7 @@ TEST(SampleData, ModelsAndTexturesOpen) {
         const char* textures;
         int meshes, bones, actions, components;
     } cases[] = {{MODEL_PLAYER, "Data\\Player\\", "SFarmor1", -1, "Player\\", 0, 48, 284, 3},
-                 {MODEL_MONSTER01, "Data\\Monster\\", "Monster", 1, "Monster\\", 7, 8, 11, 3},
+                 {MODEL_MONSTER_FIRST, "Data\\Monster\\", "Monster", 1, "Monster\\", 7, 8, 11, 3},
                  {MODEL_ITEM, "Data\\Item\\", "Sword", 1, "Item\\", 1, 1, 1, 3},
                  {MODEL_ITEM + 6 * 512, "Data\\Item\\", "Shield", 1, "Item\\", 1, 1, 1, 4}};
     for (const Case& c : cases) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "characters/character_actions.h"
+#include "assets/monster_models.h"
 #include "characters/character_passes.h"
 #include "picture_fixture.h"
 
@@ -26,7 +27,7 @@ TEST_F(CharacterPicture, CharactersAnimateWhereTheyStandAndNowhereElse) {
     SetAction(&hero.Object, 38);  // a strike: the sample skeleton's stands barely breathe
     const int monsters[3][2] = {{tx - 2, ty + 1}, {tx + 2, ty + 1}, {tx, ty - 2}};
     for (int i = 0; i < 3; ++i) {
-        CHARACTER& m = Place(10 + i, MODEL_MONSTER01, monsters[i][0], monsters[i][1], 90.0f * i);
+        CHARACTER& m = Place(10 + i, MODEL_MONSTER_FIRST, monsters[i][0], monsters[i][1], 90.0f * i);
         m.Object.Kind = 2;
         SetAction(&m.Object, 1 + i % 2);
     }

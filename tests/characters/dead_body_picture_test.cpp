@@ -32,9 +32,9 @@ protected:
         m_Saved = true;
         g_iWindowWidth = kWidth, g_iWindowHeight = kHeight;
         // Loaded as the creation of a monster loads it: its play speeds, its death played once.
-        g_ModelTable[MODEL_MONSTER01].Release();
+        g_ModelTable[MODEL_MONSTER_FIRST].Release();
         OpenMonsterModel(0);
-        ASSERT_GT(g_ModelTable[MODEL_MONSTER01].MeshCount, 0);
+        ASSERT_GT(g_ModelTable[MODEL_MONSTER_FIRST].MeshCount, 0);
     }
     void TearDown() override {
         if (m_Saved) {
@@ -92,7 +92,7 @@ int Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
 // the body lying behind the strip of its own tile shows as much as it does on the bare ground.
 TEST_F(DeadBodyPicture, LyingBodyShowsThroughTheStandingGrassWhereverItsPictureFalls) {
     CHARACTER& m = g_Characters[10];
-    SetupCharacter(&m, MODEL_MONSTER01, kTileX, kTileY, 90.0f);
+    SetupCharacter(&m, MODEL_MONSTER_FIRST, kTileX, kTileY, 90.0f);
     m.Key = 11;
     m.Object.Kind = 2;
     m.Object.Scale = 0.8f;

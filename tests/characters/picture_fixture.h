@@ -13,6 +13,7 @@
 #include "assets/bmd_model.h"
 #include "assets/load_data.h"
 #include "assets/model_writer.h"
+#include "assets/monster_models.h"
 #include "assets/texture_registry.h"
 #include "character_fixture.h"
 #include "characters/character_actions.h"
@@ -177,15 +178,15 @@ protected:
 
         ASSERT_TRUE(g_ModelTable[MODEL_PLAYER].Open("Data\\Player\\", "SFarmor1.bmd"));
         m_Loaded.push_back(MODEL_PLAYER);
-        g_LoadData.OpenModel(MODEL_MONSTER01, "Data\\Monster\\", "Monster", 1);
-        g_LoadData.OpenTexture(MODEL_MONSTER01, "Monster\\", GL_REPEAT, GL_NEAREST);
-        m_Loaded.push_back(MODEL_MONSTER01);
+        g_LoadData.OpenModel(MODEL_MONSTER_FIRST, "Data\\Monster\\", "Monster", 1);
+        g_LoadData.OpenTexture(MODEL_MONSTER_FIRST, "Monster\\", GL_REPEAT, GL_NEAREST);
+        m_Loaded.push_back(MODEL_MONSTER_FIRST);
         g_LoadData.OpenModel(1140, "Data\\Item\\", "Sword", 1);
         g_LoadData.OpenTexture(1140, "Item\\", GL_REPEAT, GL_NEAREST);
         m_Loaded.push_back(1140);
-        ASSERT_GT(g_ModelTable[MODEL_MONSTER01].MeshCount, 0);
+        ASSERT_GT(g_ModelTable[MODEL_MONSTER_FIRST].MeshCount, 0);
         ASSERT_GT(g_ModelTable[1140].MeshCount, 0);
-        for (int m : {MODEL_PLAYER, MODEL_MONSTER01}) {
+        for (int m : {MODEL_PLAYER, MODEL_MONSTER_FIRST}) {
             BmdModel& model = g_ModelTable[m];
             for (int a = 0; a < model.ActionCount; ++a) model.Actions[a].PlaySpeed = 0.35f;
         }

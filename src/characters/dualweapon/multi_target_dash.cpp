@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "assets/bmd_model.h"
+#include "assets/skill_models.h"
 #include "assets/upcalls.h"
 #include "assets/sound_effects.h"
 #include "characters/character_table.h"
@@ -18,7 +19,6 @@ constexpr int kDashSkill = 263;
 constexpr int kMaxStrikes = 5;
 constexpr int kMaxGhosts = 5;
 constexpr int kDashCopyAction = 251;
-constexpr int kDashTrailEffect = 590;
 constexpr int kArrivalParticle = 32472;
 constexpr int kDashSound = 939;
 
@@ -30,7 +30,7 @@ bool IsFastGhostSkin(int skin) {
 void DashTrail(OBJECT* o, float light, int subType) {
     const float angle[3] = {90.0f, 0.0f, o->Angle[2] - 180.0f};
     const float colour[3] = {light, light, light};
-    SpawnEffect(kDashTrailEffect, o->Position, angle, colour, subType, o, -1, 0, 0, 0, 0.8f, -1);
+    SpawnEffect(MODEL_SHOCKWAVE, o->Position, angle, colour, subType, o, -1, 0, 0, 0, 0.8f, -1);
 }
 
 void ArrivalSpark(const OBJECT* o, const float at[3]) {

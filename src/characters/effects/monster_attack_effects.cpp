@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "assets/bmd_model.h"
+#include "assets/skill_models.h"
 #include "assets/upcalls.h"
 #include "assets/sound_effects.h"
 #include "characters/character_update.h"
@@ -109,7 +110,7 @@ void StrikePoint(const Tick& t, const float p[3]) {
 
 void RingAndFlash(const Tick& t) {
     Ring(t);
-    Effect(293, t.o->Position, t.o->Angle, t.o->Light, 0, nullptr);
+    Effect(MODEL_INFERNO, t.o->Position, t.o->Angle, t.o->Light, 0, nullptr);
 }
 
 void OwnEffects(Tick& t) {
@@ -183,7 +184,7 @@ void OwnEffects(Tick& t) {
         Effect(292, p, ang, light, 0, nullptr);
         if (t.time == 14) Circle(3705, t, ang, 0, nullptr);
     }
-    if (type == 66 && skill50 && t.time == 1) Effect(293, pos, ang, light, 1, nullptr);
+    if (type == 66 && skill50 && t.time == 1) Effect(MODEL_INFERNO, pos, ang, light, 1, nullptr);
     if (type == 70 && t.time == 5 && t.target) {
         for (int i = 0; i < 20; ++i) Effect(32149, t.target->Position, t.target->Angle, t.w, 0, nullptr);
     }
@@ -218,7 +219,7 @@ void OwnEffects(Tick& t) {
         if (Random() % 2 == 1)
             ScatteredBurst(t);
         else if (t.time == 1)
-            Effect(293, pos, ang, light, 1, nullptr);
+            Effect(MODEL_INFERNO, pos, ang, light, 1, nullptr);
     }
     if (type == 103 && skill50) ScatteredBurst(t);
 }

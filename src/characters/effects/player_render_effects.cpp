@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "characters/character_cloth.h"
 #include "characters/effect_bone_points.h"
@@ -150,13 +151,13 @@ bool ActionEffects(const Fx& f) {
         f.Sprite(32066, f.Link(0), 2.5f * s, o->Light, o, spin);
     } else if (In(action, 164, 167)) {
         const float blue[3] = {0.2f, 0.2f, 1.0f};
-        for (int i = 0; i < 2; ++i) f.EffectAt(388, 27, 2, blue, o);
+        for (int i = 0; i < 2; ++i) f.EffectAt(MODEL_LIGHTNING, 27, 2, blue, o);
     } else if (In(action, 156, 159)) {
         SkillColours(f);
     } else if (action == 160) {
         const float lilac[3] = {0.4f, 0.4f, 0.8f};
         for (int bone : {37, 28}) {
-            for (int i = 0; i < 2; ++i) f.EffectAt(388, bone, 2, lilac, o);
+            for (int i = 0; i < 2; ++i) f.EffectAt(MODEL_LIGHTNING, bone, 2, lilac, o);
             f.Sprite(32002, bone, 1.5f, lilac, o);
         }
     }

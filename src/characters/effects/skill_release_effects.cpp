@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "assets/bmd_model.h"
+#include "assets/skill_models.h"
 #include "assets/upcalls.h"
 #include "assets/sound_effects.h"
 #include "characters/character_actions.h"
@@ -218,7 +219,7 @@ void SpawnSkillReleaseEffects(CHARACTER* c, OBJECT* o, float light[3]) {
         case 381:
         case 486:
             SpawnRingOfBursts(o->Position, 0);
-            r.Effect(293, nullptr, 0, o, r.key, FindHeroSkillSlot(14));
+            r.Effect(MODEL_INFERNO, nullptr, 0, o, r.key, FindHeroSkillSlot(14));
             r.Count();
             break;
         case 30:

@@ -1,5 +1,6 @@
 // What a released skill creates on its target: hits, buffs and the ribbons that bind the target.
 #include "assets/bmd_model.h"
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
 #include "characters/skill_release_context.h"
@@ -186,7 +187,7 @@ void SpawnSkillTargetEffects(CHARACTER* c, OBJECT* o, CHARACTER* t, const float 
         case 52: FireArrowVolley(c, o, nullptr, r.slot, 0, skill); break;
         case 60:
         case 509:
-            for (int i = 0; i < 2; ++i) r.Effect(327, nullptr, 1);
+            for (int i = 0; i < 2; ++i) r.Effect(MODEL_WAVES, nullptr, 1);
             r.Effect(328, nullptr);
             PlaySoundEffect(456);
             break;

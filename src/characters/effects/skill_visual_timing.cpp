@@ -7,6 +7,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/monster_models.h"
 #include "assets/upcalls.h"
 #include "assets/sound_effects.h"
 #include "characters/animation_speed.h"
@@ -28,7 +29,7 @@ const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
 bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 bool IsPlayerBody(const OBJECT* body) { return body->Type == MODEL_PLAYER; }
-bool IsMonsterBody(const OBJECT* body) { return In(body->Type, 610, 1009); }
+bool IsMonsterBody(const OBJECT* body) { return In(body->Type, MODEL_MONSTER_FIRST, MODEL_MONSTER_LAST); }
 bool IsAnyOf(int v, std::initializer_list<int> list) {
     for (int x : list)
         if (x == v) return true;

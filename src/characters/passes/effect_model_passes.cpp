@@ -3,6 +3,7 @@
 #include "characters/passes/effect_model_passes.h"
 
 #include "assets/mesh_render.h"
+#include "assets/skill_models.h"
 #include "assets/upcalls.h"
 #include "characters/model_pass_draw.h"
 #include "characters/passes/object_mesh_passes.h"
@@ -67,7 +68,8 @@ void Golem(const ModelPassDraw& d) {
     static const float kColours[4][3] = {{1, 1, 0.2f}, {0.8f, 0, 0}, {0.1f, 0.1f, 0.8f}, {0.8f, 0.8f, 0.1f}};
     static const int kIndex[4] = {3, 1, 2, 4};
     const int k = o->Type - 384;
-    for (int i = 0; i < 2; ++i) SpawnEffect(388, o->Position, o->Angle, kColours[k], 0, o, -1, 0, 0, 0, 0.0f, -1);
+    for (int i = 0; i < 2; ++i)
+        SpawnEffect(MODEL_LIGHTNING, o->Position, o->Angle, kColours[k], 0, o, -1, 0, 0, 0, 0.0f, -1);
     static const float white[3] = {1, 1, 1}, zero[3] = {0, 0, 0};
     d.Light(1, 1, 1);
     auto burst = [&](std::initializer_list<int> bones) {

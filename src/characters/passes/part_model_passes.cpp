@@ -9,6 +9,7 @@
 #include "assets/bone_animation.h"
 #include "assets/upcalls.h"
 #include "assets/mesh_render.h"
+#include "assets/skill_models.h"
 #include "characters/model_pass_draw.h"
 #include "core/random.h"
 #include "core/scene_state.h"
@@ -31,7 +32,6 @@ constexpr int TEX_JOINT_SPIRIT = 32220;
 constexpr int TEX_FLARE_BLUE = 32229;
 constexpr int TEX_CLOUD = 32260;
 constexpr int TEX_ENERGY = 32271;
-constexpr int FX_WING_SPARK = 388;
 
 // ---- cases that draw the model completely ----
 
@@ -182,7 +182,7 @@ void DecorateCloudWing(const ModelPassDraw& d) {
         for (int b : {11, 21, 29, 63, 81, 89}) {
             float p[3];
             if (Random() % 20 == 0 && d.Bone(b, zero, p))
-                SpawnEffect(FX_WING_SPARK, p, d.o->Angle, light, 1, d.o, -1, 0, 0, 0, 0.0f, -1);
+                SpawnEffect(MODEL_LIGHTNING, p, d.o->Angle, light, 1, d.o, -1, 0, 0, 0, 0.0f, -1);
         }
     }
     const float a = 0.2f * std::fabs(S(0.003f));

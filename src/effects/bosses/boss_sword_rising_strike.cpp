@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -38,7 +39,7 @@ void StrikeBurst(OBJECT* o) {
         SpawnEffect(32134, p, o->Angle, kWhite, 1);
     }
     SpawnEffect(32240, t, o->Angle, kWhite, 2, nullptr, -1, 0, 0, 0, 1.5f, -1);
-    for (int i = 0; i < 20; ++i) SpawnEffect(236, t, o->Angle, kWhite, 0);
+    for (int i = 0; i < 20; ++i) SpawnEffect(MODEL_STONE2, t, o->Angle, kWhite, 0);
     const float smoke[3] = {0.7f, 0.7f, 1.0f};
     for (int i = 0; i < 6; ++i) {
         const float x = static_cast<float>(R(200) - 100);

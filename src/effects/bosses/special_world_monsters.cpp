@@ -94,7 +94,7 @@ bool UpdateBossRock(OBJECT* o, int, const EffectTickLights&) {
         float p[3];
         VectorCopy(o->Position, p);
         AddTurned(turn, out, p);
-        SpawnCompanion(Random() % 2 == 0 ? MODEL_STONE1 : MODEL_STONE2, p, o->Angle, o->Light, 0);
+        SpawnCompanion(RandomStone(), p, o->Angle, o->Light, 0);
     }
     RockBoneFlames(o);
     return true;

@@ -39,8 +39,6 @@ void DivideLight(OBJECT* o, float by) {
     for (float& c : o->Light) c /= by;
 }
 
-int RandomStone() { return Random() % 2 == 0 ? MODEL_STONE1 : MODEL_STONE2; }
-
 void Lightning(OBJECT* o, const float from[3], const float to[3], const float angle[3]) {
     SpawnRibbon(kJointThunder, from, to, angle, 20, o, 20.0f, -1, 0, 0, -1, nullptr, -1);
 }

@@ -7,6 +7,7 @@
 
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
@@ -18,11 +19,12 @@
 
 namespace {
 
-bool RidesHighMount(const CHARACTER& c) { return c.Helper.Type == ORBIT_HIGH_MOUNT; }
+// The mount that lifts an orbit of sub-type 4 into 9; it and the three others lift 10 into 11.
+bool RidesHighMount(const CHARACTER& c) { return c.Helper.Type == MODEL_MOUNT_7830; }
 
 bool RidesAnyMount(const CHARACTER& c) {
     const int m = c.Helper.Type;
-    return m == 7795 || m == 7796 || m == 7797 || m == ORBIT_HIGH_MOUNT;
+    return m == MODEL_MOUNT_7795 || m == MODEL_MOUNT_7796 || m == MODEL_MOUNT_7797 || m == MODEL_MOUNT_7830;
 }
 
 // Orbits that follow a character switch height with its mount, and fall back in a safe zone.

@@ -3,6 +3,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/skill_models.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/hero_attributes.h"
@@ -33,7 +34,6 @@ constexpr int kMotionBlurRibbon = 32215;
 constexpr int kSwordEff = 32261;
 constexpr int kSpark03 = 32049;
 constexpr int kPiercing = 312;
-constexpr int kWaves = 327;
 constexpr int kDarkwingFeather = 299;
 
 void SetVelocity(OBJECT* o, float x, float y, float z) {
@@ -271,7 +271,7 @@ bool UpdateWaveBow(OBJECT* o, int, const EffectTickLights& l) {
     const float F = l.Flicker;
     VectorCopy(o->Position, EffectSecondSpare(o));
     o->Light[0] = 0.0f, o->Light[1] = 1.0f, o->Light[2] = 0.1f;
-    SpawnCompanion(kWaves, o->Position, o->Angle, o->Light, 4, nullptr, 0);
+    SpawnCompanion(MODEL_WAVES, o->Position, o->Angle, o->Light, 4, nullptr, 0);
     LightTerrainAt(o, 0.6f * F, 0.2f * F, 0.8f * F, 2);
     ProcessEffectHit(o);
     return true;
@@ -314,7 +314,7 @@ bool UpdateLaceArrow(OBJECT* o, int, const EffectTickLights& l) {
         JitteredParticles(o, 3, kFlare, 16, 32, 16, violet, 5, 0.2f);
     }
     VectorCopy(o->Position, EffectSecondSpare(o));
-    SpawnCompanion(kWaves, o->Position, o->Angle, o->Light, 3, nullptr, 0);
+    SpawnCompanion(MODEL_WAVES, o->Position, o->Angle, o->Light, 3, nullptr, 0);
     LightTerrainAt(o, 0.6f * F, 0.2f * F, 0.8f * F, 2);
     ProcessEffectHit(o);
     return true;

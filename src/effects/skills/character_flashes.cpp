@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kFlash = 388, kGlint = 389, kBoneSparks = 391, kQuiverGlow = 392, kShield = 393, kShield2 = 394;
+constexpr int kGlint = 389, kBoneSparks = 391, kQuiverGlow = 392, kShield = 393, kShield2 = 394;
 constexpr int kArrowRing = 395, kArrowRingLast = 399, kArrowTail = 398;
 constexpr int kFlare01 = 32002;
 constexpr int kThunder01 = 32054;
@@ -253,7 +253,7 @@ bool UpdateArrowRing(OBJECT* o, int, const EffectTickLights&) {
 }  // namespace
 
 void RegisterCharacterFlashes() {
-    RegisterEffectTypeBody(kFlash, CreateFlash, UpdateFlash);
+    RegisterEffectTypeBody(MODEL_LIGHTNING, CreateFlash, UpdateFlash);
     RegisterEffectTypeBody(kGlint, CreateGlint, UpdateGlint);
     RegisterEffectTypeBody(kBoneSparks, CreateBoneSparks, nullptr);
     RegisterEffectTypeBody(kQuiverGlow, CreateQuiverGlow, UpdateQuiverGlow);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "assets/bmd_model.h"
+#include "assets/skill_models.h"
 #include "characters/character_table.h"
 #include "characters/effects/teleport_ranged_attacks.h"
 #include "characters/upcalls.h"
@@ -35,7 +36,6 @@ constexpr int kEnergyJoint = 32224;
 constexpr int kFlashing = 32236;
 constexpr int kBowE = 32257;
 constexpr int kPoundingBall = 32265;
-constexpr int kDarkLordSpark = 327;
 constexpr int kEmblemBone = 20;
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
@@ -309,7 +309,7 @@ bool UpdateIronBolt(OBJECT* o, int, const EffectTickLights&) {
     CreateBillboardSprite(kBowE, o->Position, 2.5f, o->Light, o, 0.0f, 0);
     SpawnParticle(kSpark03, o->Position, o->Angle, o->Light, 10, 3.0f);
     VectorCopy(o->Position, EffectSecondSpare(o));
-    SpawnCompanion(kDarkLordSpark, o->Position, o->Angle, o->Light, 3, nullptr, 0);
+    SpawnCompanion(MODEL_WAVES, o->Position, o->Angle, o->Light, 3, nullptr, 0);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -23,7 +24,6 @@ constexpr int kMotionBlurRibbon = 32215;
 constexpr int kFire02 = 32072;
 constexpr int kSmoke01 = 32101;
 constexpr int kFirebustSound = 458;
-constexpr int kWaves = 327;
 constexpr int kPierPart = 329;
 // Tiles a ground stone never bursts from.
 constexpr uint16_t kNoStoneTile = 0x04 | 0x08 | 0x10;
@@ -187,7 +187,7 @@ bool UpdateThrust(OBJECT* o, int, const EffectTickLights&) {
     const bool brief = o->Skin == 1 || o->Skin == 2;
     if (life >= (brief ? 2 : 6)) {
         o->BlendMeshLight /= 1.6f;
-        SpawnEffect(kWaves, o->Position, o->Angle, o->Light, 2, nullptr, life, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(MODEL_WAVES, o->Position, o->Angle, o->Light, 2, nullptr, life, 0, 0, 0, 0.0f, -1);
     }
     return true;
 }
@@ -304,7 +304,7 @@ bool UpdateGroundStone(OBJECT* o, int, const EffectTickLights&) {
         p[0] += 60.0f, p[1] -= 60.0f, p[2] += 50.0f;
         const float dust[3] = {1.0f, 0.8f, 0.6f};
         SpawnParticle(kSmoke01, p, o->Angle, dust, 11, 2.0f, o);
-        SpawnCompanion(235 + Random() % 2, p, o->Angle, o->Light, 10);
+        SpawnCompanion(RandomStone(), p, o->Angle, o->Light, 10);
     }
     if (life < 8) {
         o->Alpha /= 1.3f;
@@ -320,7 +320,7 @@ void RegisterDarkLordEffects() {
     RegisterEffectTypeBody(322, CreateRidingSpear, nullptr);
     RegisterEffectTypeBody(325, CreateCombo, UpdateCombo);
     RegisterEffectTypeBody(326, CreateAirForce, UpdateAirForce);
-    RegisterEffectTypeBody(kWaves, CreateWaves, UpdateWaves);
+    RegisterEffectTypeBody(MODEL_WAVES, CreateWaves, UpdateWaves);
     RegisterEffectTypeBody(328, CreateThrust, UpdateThrust);
     RegisterEffectTypeBody(kPierPart, CreatePierPart, UpdatePierPart);
     RegisterEffectTypeBody(330, CreateBlades, UpdateBlades);

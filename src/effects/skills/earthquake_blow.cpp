@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "characters/upcalls.h"
 #include "core/math_3d.h"
@@ -213,7 +214,7 @@ void PieceGlow(OBJECT* o, float b) {
 void ThrowPieceStone(OBJECT* o) {
     float at[3];
     RandomPointWithin(o, 150, at);
-    SpawnCompanion(235 + Random() % 2, at, o->Angle, o->Light, 0);
+    SpawnCompanion(RandomStone(), at, o->Angle, o->Light, 0);
 }
 
 // The rise lasts from the top of life down to the peak; below it the piece fades, sinks and throws.

@@ -24,7 +24,7 @@ constexpr int kEnergyBall = 216, kFlameBall = 223;
 constexpr int kFlare01 = 32002, kSpark03 = 32049, kThunder01 = 32054, kSmoke01 = 32101, kShiny02 = 32114;
 constexpr int kShiny04 = 32118, kMagicGround = 32140, kShockWave = 32278, kDamageMono = 32279;
 constexpr int kPinLights = 32374, kMegaLightning = 32387;
-constexpr int kLightningLink = 388, kWideCrack = 500;
+constexpr int kWideCrack = 500;
 // The spin of the balls' sprites: a full turn every 1667 ms.
 constexpr float kSpinPerMs = 0.0006f * 360.0f;
 // The caster's frame that lets the flame ball drop.
@@ -81,7 +81,7 @@ void StepEnergyBurst(OBJECT* o) {
         for (int i = 0; i < 2; ++i) SpawnParticle(kShockWave, o->Position, o->Angle, wave, 0, 0.3f);
     }
     const float link[3] = {0.2f, 0.2f, 1.0f};
-    for (int i = 0; i < 2; ++i) SpawnCompanion(kLightningLink, o->Position, o->Angle, link, 3, o);
+    for (int i = 0; i < 2; ++i) SpawnCompanion(MODEL_LIGHTNING, o->Position, o->Angle, link, 3, o);
     if (life < 6)
         for (int i = 0; i < 2; ++i) SpawnParticle(kSmoke01, o->Position, o->Angle, o->Light, 40, 1.0f);
     DimLight(o, 1.08f);
@@ -190,7 +190,7 @@ void StepCrater(OBJECT* o) {
     const float g[3] = {o->Position[0], o->Position[1], GroundUnder(o) + 10.0f};
     for (int i = 0; i < 2; ++i) SpawnParticle(kSmoke01, g, o->Angle, red, 58, 1.0f);
     if (Random() % 2 == 0) SpawnParticle(kSmoke01, g, o->Angle, red, 54, 2.8f);
-    SpawnCompanion(Random() % 2 == 0 ? MODEL_STONE1 : MODEL_STONE2, g, o->Angle, red, 13, o);
+    SpawnCompanion(RandomStone(), g, o->Angle, red, 13, o);
 }
 
 void StepBurningBody(OBJECT* o) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "assets/skill_models.h"
 #include "characters/upcalls.h"
 #include "assets/sound_effects.h"
 #include "characters/upcalls.h"
@@ -33,8 +34,6 @@ void NewSparkAngle(float angle[3]) {
     angle[1] = 0.0f;
     angle[2] = static_cast<float>(Random() % 30);
 }
-
-int RandomStone() { return 235 + Random() % 2; }
 
 void Stone(int type, const float* at, const float* angle, const float* light, int subType, float scale = 0.0f) {
     SpawnEffect(type, at, angle, light, subType, nullptr, -1, 0, 0, 0, scale, -1);

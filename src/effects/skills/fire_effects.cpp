@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -41,7 +42,7 @@ void RequestAttackAt(OBJECT* o, const float point[3]) {
 
 // A stone of 235 or 236 thrown out of the fire.
 void ThrowStone(OBJECT* o, int subType) {
-    SpawnCompanion(235 + Random() % 2, o->Position, o->Angle, o->Light, subType);
+    SpawnCompanion(RandomStone(), o->Position, o->Angle, o->Light, subType);
 }
 
 void FlameAt(OBJECT* o, int half, int type, int subType, float scale, const float light[3]) {

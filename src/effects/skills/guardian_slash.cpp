@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kSlash = 547, kShockRing = 553;
-constexpr int kWaterStain = 499, kCrackA = 500, kCrackB = 501, kGrandCrack = 221;
+constexpr int kWaterStain = 499, kCrackA = 500, kCrackB = 501;
 constexpr int kWaterfall5 = 32290, kWaterfall3 = 32288, kSmoke01 = 32101, kShockWave = 32278, kFire03 = 32073;
 constexpr float kCrackSpacing = 55.0f;
 
@@ -89,7 +89,7 @@ void SlashAtTarget(OBJECT* o, int life) {
     if (life != 23) return;
     SpawnEffect(kWaterStain, o->Position, o->Angle, kWaterBlue, 0, o, -1, 0, 0, 0, o->Scale * 1.1f, -1);
     SpawnEffect(kWaterStain, o->Position, o->Angle, kWaterBlue, 0, o, -1, 0, 0, 0, o->Scale * 1.2f, -1);
-    SpawnEffect(kGrandCrack, o->Position, o->Angle, kWaterBlue, 0, o, -1, 0, 0, 0, o->Scale * 0.4f, -1);
+    SpawnEffect(MODEL_GRAND_CRACK, o->Position, o->Angle, kWaterBlue, 0, o, -1, 0, 0, 0, o->Scale * 0.4f, -1);
     for (int count = 0; count < 5 + R(3); ++count) {
         const float r = static_cast<float>(R(150));
         const float turn[3] = {0.0f, 0.0f, static_cast<float>(R(360))};
@@ -97,7 +97,7 @@ void SlashAtTarget(OBJECT* o, int life) {
         float p[3];
         VectorCopy(o->Position, p);
         AddTurned(turn, out, p);
-        SpawnEffect(MODEL_STONE1 + R(2), p, o->Angle, o->Light, 13);
+        SpawnEffect(RandomStone(), p, o->Angle, o->Light, 13);
     }
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kCrackStrike = 498, kWaterStain = 499, kWideCrack = 500, kLineCrack = 501, kFlameBlade = 506;
 constexpr int kFeatherRider = 495, kJointLaserStarter = 496;
-constexpr int kGrandCrack = 221, kDarkWing = 299, kCrackDragon = 598;
+constexpr int kDarkWing = 299, kCrackDragon = 598;
 constexpr int kSmoke01 = 32101, kWaterfall3 = 32288, kWaterfall5 = 32290, kJointLaser = 32223;
 constexpr int kFlareRed = 32429;
 constexpr int kSwingAction = 184, kWeaponHandBone = 33, kFollowLastFrame = 13;
@@ -111,9 +111,9 @@ void BurstSpray(OBJECT* o) {
 void BurstGround(OBJECT* o) {
     SpawnCompanion(kWaterStain, o->Position, o->Angle, kStrikeBlue, 0, o, -1, 2.0f);
     SpawnCompanion(kWaterStain, o->Position, o->Angle, kStrikeBlue, 0, o, -1, 1.0f);
-    SpawnCompanion(kGrandCrack, o->Position, o->Angle, kStrikeBlue, 0, o, -1, 0.2f);
+    SpawnCompanion(MODEL_GRAND_CRACK, o->Position, o->Angle, kStrikeBlue, 0, o, -1, 0.2f);
     for (int i = 0; i < Random() % 3 + 5; ++i) {
-        const int type = Random() % 2 == 0 ? MODEL_STONE1 : MODEL_STONE2;
+        const int type = RandomStone();
         float p[3];
         RandomPointWithin(o, 150, p);
         SpawnCompanion(type, p, o->Angle, o->Light, 13);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "assets/skill_models.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"
@@ -36,7 +37,7 @@ void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2]
 float Life(OBJECT* o) { return static_cast<float>(EffectLifeTime(o)); }
 
 void ThrowStone(OBJECT* o, const float at[3], int subType) {
-    const int type = 235 + Random() % 2;
+    const int type = RandomStone();
     SpawnCompanion(type, at, o->Angle, o->Light, subType);
 }
 
@@ -136,7 +137,7 @@ bool UpdateCircle2(OBJECT* o, int, const EffectTickLights& l) {
         g = (life < 30 ? f : 40.0f - f) * 0.1f;
         SetCameraShake(static_cast<float>(Random() % 6 - 6) * 0.1f);
         if (Random() % 4 == 0) {
-            const int type = 235 + Random() % 2;
+            const int type = RandomStone();
             float at[3];
             RandomPointWithin(o, 300, at);
             SpawnCompanion(type, at, o->Angle, o->Light, 1);

@@ -11,6 +11,7 @@
 #include "characters/character_actions.h"
 #include "characters/hand_table_actions.h"
 #include "core/scene_state.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "effects/effect_family_helpers.h"
@@ -36,7 +37,6 @@ constexpr int kShiny02 = 32114;
 constexpr int kPoundingBall = 32265;
 constexpr int kFrozenBuff = 57;
 constexpr int kPoisonBlastSound = 143;
-constexpr int kMount7830 = 7830;
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 const float kPoison[3] = {0.1f, 0.5f, 0.1f};
@@ -48,7 +48,7 @@ void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2]
 float Tenths(int n, int base) { return static_cast<float>(Random() % n + base) * 0.1f; }
 
 void ThrowStones(OBJECT* o, const float light[3]) {
-    for (int i = 0; i < 6; ++i) SpawnCompanion(235 + Random() % 2, o->Position, o->Angle, light, 0);
+    for (int i = 0; i < 6; ++i) SpawnCompanion(RandomStone(), o->Position, o->Angle, light, 0);
 }
 
 // A puff of smoke near the effect: x and y within 32, 32 to 159 above.
@@ -214,7 +214,7 @@ void KnockDownAround(const OBJECT* o) {
         const float dx = body.Position[0] - o->Position[0], dy = body.Position[1] - o->Position[1];
         if (std::sqrt(dx * dx + dy * dy) > 200.0f) continue;
         if (body.Type != MODEL_PLAYER) SetAction(&body, 5, true);
-        else if (c.Helper.Type == kMount7830) SetActionByWeaponsB(&c, &body);
+        else if (c.Helper.Type == MODEL_MOUNT_7830) SetActionByWeaponsB(&c, &body);
         else SetAction(&body, 230, true);
     }
 }

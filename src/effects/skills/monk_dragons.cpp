@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int kDragonKick = 597, kLava = 32238, kRisingDragon = 598;
-constexpr int kShockRing = 590, kRedFlare = 32429;
+constexpr int kRedFlare = 32429;
 constexpr int kGroundWind = 32470, kThunder = 32054, kMegaLightning = 32387, kSpark03 = 32049, kSpark02 = 32048;
 constexpr int kFireHik01 = 32390;
 constexpr int kKickAction = 252, kLavaAction = 253;
@@ -169,7 +169,7 @@ bool UpdateLava(OBJECT* o, int, const EffectTickLights&) {
     if (frame <= 5.0f) return true;
     if (EffectLifeTime(o) >= 101) {
         const float red[3] = {1.0f, 0.12f, 0.0f};
-        SpawnCompanion(kShockRing, owner->Position, owner->Angle, red, 1, owner, -1, 1.0f);
+        SpawnCompanion(MODEL_SHOCKWAVE, owner->Position, owner->Angle, red, 1, owner, -1, 1.0f);
         EffectLifeTime(o) = 95;
     }
     if (EffectLifeTime(o) >= 81) {

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kRightPunch = 588, kLeftPunch = 589, kShockRing = 590, kSlidingWave = 591, kSpinDisc = 592;
+constexpr int kRightPunch = 588, kLeftPunch = 589, kSlidingWave = 591, kSpinDisc = 592;
 constexpr int kWolfHead = 595;
 constexpr int kComboFlash = 32280, kImpactRain = 32466, kGiantSwing = 32468, kSwingSparks = 32469;
 constexpr int kFlare = 32131, kRing = 32117, kForcePillar = 32467;
@@ -205,7 +205,7 @@ bool UpdateComboFlash(OBJECT* o, int, const EffectTickLights&) {
         float light[3] = {0.4f, 0.4f, 1.0f};
         if (o->Skin == 1) SetVector(light, 0.7f, 0.5f, 1.0f);
         if (o->Skin == 2) SetVector(light, 1.0f, 0.12f, 0.0f);
-        SpawnCompanion(kShockRing, o->Position, o->Angle, light, 2, o->Owner, -1, 1.0f);
+        SpawnCompanion(MODEL_SHOCKWAVE, o->Position, o->Angle, light, 2, o->Owner, -1, 1.0f);
     }
     return true;
 }
@@ -250,7 +250,7 @@ bool GiantSwingFirstStrike(OBJECT* o, OBJECT* owner) {
     const float offset[3] = {-180.0f, 100.0f, 0.0f};
     float p[3];
     BoneOrPosition(owner, 0, p, offset);
-    SpawnCompanion(kShockRing, p, angle, light, 0, owner, -1, 1.0f);
+    SpawnCompanion(MODEL_SHOCKWAVE, p, angle, light, 0, owner, -1, 1.0f);
     SpawnCompanion(kWolfHead, o->Position, o->Angle, o->Light, 3, owner);
     OBJECT* target = AttackTargetOf(owner);
     if (!target) return false;
@@ -302,7 +302,7 @@ bool UpdateGiantSwing(OBJECT* o, int, const EffectTickLights&) {
 void RegisterMonkStrikes() {
     RegisterEffectTypeBody(kRightPunch, CreatePunch, UpdatePunch);
     RegisterEffectTypeBody(kLeftPunch, CreatePunch, UpdatePunch);
-    RegisterEffectTypeBody(kShockRing, CreateShockRing, UpdateShockRing);
+    RegisterEffectTypeBody(MODEL_SHOCKWAVE, CreateShockRing, UpdateShockRing);
     RegisterEffectTypeBody(kSlidingWave, CreateSlidingWave, UpdateSlidingWave);
     RegisterEffectTypeBody(kSpinDisc, CreateSpinDisc, UpdateSpinDisc);
     RegisterEffectTypeBody(MODEL_GROUND_WAVE, CreateGroundWave, UpdateGroundWave);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "assets/bmd_model.h"
+#include "assets/skill_models.h"
 #include "characters/character_table.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -22,7 +23,7 @@
 namespace {
 
 constexpr int kLightningLink = 217, kRing = 218, kTwinRing = 219, kBloodLink = 220;
-constexpr int kCrack = 221, kMagicMark = 222, kWalkMarker = 224;
+constexpr int kMagicMark = 222, kWalkMarker = 224;
 constexpr int kFlare01 = 32002;
 constexpr int kCra04 = 32004;
 constexpr int kSpark03 = 32049;
@@ -84,7 +85,7 @@ void CreateBound(OBJECT* o) {
     case kBloodLink:
         if (sub == 0) EffectLifeTime(o) = 70;
         return;
-    case kCrack:
+    case MODEL_GRAND_CRACK:
         if (sub != 0) return;
         EffectLifeTime(o) = 40;
         o->Scale = SpawnScaleArgument() + 1.0f;
@@ -299,7 +300,7 @@ bool UpdateBound(OBJECT* o, int, const EffectTickLights&) {
         return sub >= 0 && sub <= 2 ? GrowingRing(o) : true;
     case kTwinRing: return sub >= 0 && sub <= 2 ? GrowingRing(o) : true;
     case kBloodLink: return BloodLink(o);
-    case kCrack:
+    case MODEL_GRAND_CRACK:
     case kMagicMark:
         if (sub == 0) o->Alpha -= 0.03f;
         return true;
@@ -313,6 +314,6 @@ bool UpdateBound(OBJECT* o, int, const EffectTickLights&) {
 }  // namespace
 
 void RegisterShieldLinks() {
-    for (int type : {kLightningLink, kRing, kTwinRing, kBloodLink, kCrack, kMagicMark, kWalkMarker})
+    for (int type : {kLightningLink, kRing, kTwinRing, kBloodLink, MODEL_GRAND_CRACK, kMagicMark, kWalkMarker})
         RegisterEffectTypeBody(type, CreateBound, UpdateBound);
 }

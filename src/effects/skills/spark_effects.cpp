@@ -4,6 +4,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/skill_models.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"
@@ -251,7 +252,7 @@ void Strike(OBJECT* o) {
     const int life = EffectLifeTime(o);
     if (life >= 11 && Random() % 2 == 0) SpawnEffect(kMagicGround2, b, o->Angle, colour, 11, o);
     if (Random() % 4 == 0) SpawnParticle(kSmoke01, b, o->Angle, colour, 54, 2.8f);
-    if (Random() % 4 == 0) SpawnCompanion(235 + Random() % 2, o->Position, o->Angle, colour, 13);
+    if (Random() % 4 == 0) SpawnCompanion(RandomStone(), o->Position, o->Angle, colour, 13);
     const float dim[3] = {0.15f, 0.15f, 0.4f};
     if (life >= 6 && Random() % 5 == 0) SpawnEffect(kEnergy02, b, o->Angle, dim, 0);
     if (o->Owner && o->Owner->BoneTransform && Random() % 5 == 0) LightOwnerBones(o->Owner);

@@ -171,7 +171,7 @@ bool UpdateMeteor(OBJECT* o, int, const EffectTickLights& l) {
     if (Landed(o)) {
         o->Position[2] = GroundUnder(o);
         SetVector(EffectVelocity(o), 0.0f, 0.0f, 0.0f);
-        for (int i = 0; i < 6; ++i) SpawnCompanion(235 + Random() % 2, o->Position, o->Angle, o->Light, 0);
+        for (int i = 0; i < 6; ++i) SpawnCompanion(RandomStone(), o->Position, o->Angle, o->Light, 0);
         const float burst[3] = {o->Position[0], o->Position[1], o->Position[2] + 80.0f};
         SpawnParticle(kRing, burst, o->Angle, kWhite, 0, 1.0f);
         SpawnParticle(kExplotion01, burst, o->Angle, kWhite, 0, 1.0f);

@@ -2,6 +2,7 @@
 // and knocks players back, the one landing report of a reported stone, and the tumbling fragments.
 #include "effects/world/catapult_stones.h"
 
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kBigStone = 350, kBigStone2 = 351;
 constexpr int kFire01 = 32071, kFi02 = 32264, kCrater = 32240, kShockWave = 32278;
 constexpr int kStoneHitSound = 491, kKnockBackAction = 141;
 constexpr int kFlying = 0, kReported = 1, kFragment = 2, kLanded = 88, kLandedReported = 99;
@@ -52,7 +52,7 @@ void CreateFlyingStone(OBJECT* o) {
     } else {
         const float heroX = g_pHero ? g_pHero->Object.Position[0] : 0.0f;
         target[0] = heroX + Rand(16, -8) * 100.0f;
-        if (o->Type == kBigStone)
+        if (o->Type == MODEL_BIG_STONE1)
             target[1] = Random() % 5 == 0 ? 11400.0f : Rand(33, 98) * 100.0f;
         else
             target[1] = Rand(30, 80) * 100.0f;
@@ -82,7 +82,7 @@ void CreateFragment(OBJECT* o) {
 
 void CreateStone(OBJECT* o) {
     if (o->Skin == kFlying || o->Skin == kReported) CreateFlyingStone(o);
-    else if (o->Type == kBigStone && o->Skin == kFragment) CreateFragment(o);
+    else if (o->Type == MODEL_BIG_STONE1 && o->Skin == kFragment) CreateFragment(o);
 }
 
 void CastShadow(const OBJECT* o, const float light[3]) {
@@ -128,12 +128,12 @@ void Impact(OBJECT* o, float ground) {
     if (o->HiddenMesh != kImpactDone && o->Visible) {
         SpawnCompanion(kCrater, o->Position, o->Angle, o->Light, 0);
         PlaySoundEffect(kStoneHitSound, o);
-        if (o->Type == kBigStone) CastleSiegeWorld::HitObjectsInBlock(o, 350.0f, 250.0f, true);
+        if (o->Type == MODEL_BIG_STONE1) CastleSiegeWorld::HitObjectsInBlock(o, 350.0f, 250.0f, true);
         if (o->Skin == kLanded && !o->Owner) {
             CastleSiegeWorld::ApplySkillToHero(o->Position, 350.0f, kKnockBackAction);
         } else {
             SpawnCompanion(kShockWave, o->Position, o->Angle, kGlow, 7);
-            glows = o->Type == kBigStone2;
+            glows = o->Type == MODEL_BIG_STONE2;
         }
     }
     o->HiddenMesh = kImpactDone;
@@ -154,7 +154,7 @@ void UpdateFlyingStone(OBJECT* o, const EffectTickLights& lights) {
     } else {
         o->HiddenMesh = kDrawnAll;
         const float b = lights.Flicker;
-        if (o->Type == kBigStone) {
+        if (o->Type == MODEL_BIG_STONE1) {
             const float fire[3] = {b, b * 0.5f, b * 0.1f};
             SpawnParticle(kFire01, o->Position, o->Angle, fire, 5, 2.0f);
         } else if (Random() % 2 == 0) {
@@ -174,13 +174,13 @@ void UpdateFlyingStone(OBJECT* o, const EffectTickLights& lights) {
     }
     const float ground = GroundUnder(o);
     if (o->Skin == kReported && EffectHitFlag(o) != 0 && EffectSkill(o) != 0 && ground + 300.0f > o->Position[2] &&
-        (o->Type != kBigStone || EffectLifeTime(o) < 250))
+        (o->Type != MODEL_BIG_STONE1 || EffectLifeTime(o) < 250))
         SendLandingReport(o);
     if (ground > o->Position[2]) {
         Impact(o, ground);
         return;
     }
-    if (o->Type == kBigStone && CastleSiegeWorld::HitObjectsInBlock(o, 200.0f, 250.0f, false) && o->Visible)
+    if (o->Type == MODEL_BIG_STONE1 && CastleSiegeWorld::HitObjectsInBlock(o, 200.0f, 250.0f, false) && o->Visible)
         PlaySoundEffect(kStoneHitSound, o);
     static const float kShadow[3] = {-0.5f, -0.5f, -0.5f};
     CastShadow(o, kShadow);
@@ -190,7 +190,7 @@ void UpdateLandedStone(OBJECT* o) {
     if (o->Skin == kLandedReported && OwnedByHeroBody(o)) ReportStonePosition(o);
     const int life = EffectLifeTime(o);
     if (life > EffectFadeCounter(o)) {
-        if (o->Type == kBigStone) {
+        if (o->Type == MODEL_BIG_STONE1) {
             SpawnParticle(kFi02, o->Position, o->Angle, kEmber, 0, 1.0f);
             SpawnParticle(kFire01, o->Position, o->Angle, kEmber, 2, 2.0f);
         } else {
@@ -235,7 +235,7 @@ bool UpdateStone(OBJECT* o, int, const EffectTickLights& lights) {
     case kLanded:
     case kLandedReported: UpdateLandedStone(o); break;
     case kFragment:
-        if (o->Type == kBigStone) UpdateFragment(o);
+        if (o->Type == MODEL_BIG_STONE1) UpdateFragment(o);
         break;
     default: break;
     }
@@ -245,6 +245,6 @@ bool UpdateStone(OBJECT* o, int, const EffectTickLights& lights) {
 }  // namespace
 
 void RegisterCatapultStones() {
-    RegisterEffectTypeBody(kBigStone, CreateStone, UpdateStone);
-    RegisterEffectTypeBody(kBigStone2, CreateStone, UpdateStone);
+    RegisterEffectTypeBody(MODEL_BIG_STONE1, CreateStone, UpdateStone);
+    RegisterEffectTypeBody(MODEL_BIG_STONE2, CreateStone, UpdateStone);
 }

@@ -30,7 +30,6 @@ constexpr int kFestiveFigure = 200, kStoneDropper = 687, kSnowmanHead = 1108, kS
 constexpr int kSpear = 2673, kSpearSparks = 2674, kFallingStaff = 3705, kMultishot1 = 9511, kMultishot3 = 9513;
 constexpr int kMonkCloud = 31764, kFlare01 = 32002, kRedFire = 32368;
 constexpr int kSpark02 = 32048, kExplosion01 = 32095, kShiny01 = 32113, kFlareRibbon = 32131, kJointEnergy = 32224;
-constexpr int kBigStone = 350;
 constexpr int kCharacterScene = 4, kFestiveAction = 244;
 constexpr int kBuffFlame = 8, kBuffLightning = 7, kBuffHidden = 18;
 
@@ -249,7 +248,7 @@ bool UpdateStoneDropper(OBJECT* o, int, const EffectTickLights&) {
     if (o->Skin != 0) return true;
     if (EffectLifeTime(o) % 5 == 0) {
         const float p[3] = {o->Position[0] + Rand(100, -50), o->Position[1] - Rand(30, 15), o->Position[2]};
-        SpawnCompanion(kBigStone, p, o->Angle, o->Light, 2);
+        SpawnCompanion(MODEL_BIG_STONE1, p, o->Angle, o->Light, 2);
     }
     if (EffectLifeTime(o) < 5) o->Alpha /= 1.3f;
     return true;
@@ -349,7 +348,7 @@ bool UpdateFallingStaff(OBJECT* o, int, const EffectTickLights& lights) {
     const float blast[3] = {o->Position[0], o->Position[1], o->Position[2] + 80.0f};
     SpawnParticle(kExplosion01, blast, o->Angle, kWhite, 0, 1.0f);
     for (int i = 0; i < 6; ++i)
-        SpawnCompanion(Random() % 2 == 0 ? MODEL_STONE1 : MODEL_STONE2, o->Position, o->Angle, o->Light, 0);
+        SpawnCompanion(RandomStone(), o->Position, o->Angle, o->Light, 0);
     RemoveEffect(o);
     return false;
 }

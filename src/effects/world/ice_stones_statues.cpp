@@ -128,7 +128,7 @@ void CreateBrokenPiece(OBJECT* o) {
 bool UpdateBrokenPiece(OBJECT* o, int, const EffectTickLights&) {
     static const ThrowRule kRule{20.0f, 0.8f, 0.6f, 5.0f, 0.05f, 0.15f};
     if (StepThrownPiece(o, kRule) && R(4) == 0) {
-        const int stone = R(2) == 0 ? MODEL_STONE1 : MODEL_STONE2;
+        const int stone = RandomStone();
         const float turn[3] = {0.0f, 0.0f, static_cast<float>(R(360))};
         const float out[3] = {0.0f, static_cast<float>(R(80) + 50), 0.0f};
         float p[3];

@@ -17,6 +17,7 @@
 #include "data/items/item_table.h"
 #include "data/text_table.h"
 #include "data/items/tooltip_lines.h"
+#include "data/model_numbers.h"
 #include "data/upcalls.h"
 #include "data/world_number.h"
 #include "platform/edit_field.h"
@@ -30,7 +31,6 @@ constexpr int kPoses[] = {122, 131, 133, 134, 135, 139, 137, 140, 138, 136, 141,
                           143, 144, 145, 146, 147, 132, 124, 148, 128, 129, 130, 120};
 constexpr int kRidingPoses[] = {122, 124, 120};
 constexpr int kTextHelpFirst = 997;
-constexpr int kRideCompanion = 7797;
 // The class-default body parts: helm, armour, pants, gloves and boots, 24 skins apart.
 constexpr int kDefaultHelm = 9355, kDefaultPartStride = 24;
 
@@ -162,10 +162,12 @@ void CUIPhotoViewer::MakeFollower() {
     int model = 0;
     switch (helper.Type) {
     case 7793: model = 7793; break;
-    case 7795: model = 233; break;
-    case 7796: model = 323; break;
-    case kRideCompanion: model = 226; break;
-    case 7830: model = helper.Option1 == 1 ? 384 : helper.Option1 == 2 ? 386 : helper.Option1 == 4 ? 387 : 385; break;
+    case MODEL_MOUNT_7795: model = 233; break;
+    case MODEL_MOUNT_7796: model = 323; break;
+    case MODEL_MOUNT_7797: model = 226; break;
+    case MODEL_MOUNT_7830:
+        model = helper.Option1 == 1 ? 384 : helper.Option1 == 2 ? 386 : helper.Option1 == 4 ? 387 : 385;
+        break;
     default: return;
     }
     CreateFollower(model, m_Character.Object.Position, &m_Character.Object, &m_Follower, 0);
@@ -301,7 +303,7 @@ void CUIPhotoViewer::RenderModel() {
     gl.Rotatef(-90, 1, 0, 0);
     gl.Rotatef(-90, 0, 0, 1);
     gl.Translatef(-10000, 0, -75);
-    const float lower = m_Character.Helper.Type == kRideCompanion ? 50.0f : 0.0f;
+    const float lower = m_Character.Helper.Type == MODEL_MOUNT_7797 ? 50.0f : 0.0f;
     gl.Translatef(-o->Position[0], -o->Position[1], -o->Position[2] - lower);
     o->Angle[0] = o->Angle[1] = 0;
     o->Angle[2] = m_fCurrentAngle;
@@ -320,7 +322,8 @@ void CUIPhotoViewer::RenderModel() {
     c->GestureWithWings = c->Wing.Type != -1 && m_iSelectedAction >= 131 ? 1 : 0;
     if (m_Follower.Live) {
         // The two flying mounts sit higher under the rider.
-        const float raise = c->Helper.Type == 7795 ? 10.0f : c->Helper.Type == 7796 ? 25.0f : 0.0f;
+        const int mount = c->Helper.Type;
+        const float raise = mount == MODEL_MOUNT_7795 ? 10.0f : mount == MODEL_MOUNT_7796 ? 25.0f : 0.0f;
         m_Follower.Position[2] += raise;
         RenderFollower(&m_Follower, true);
         m_Follower.Position[2] -= raise;

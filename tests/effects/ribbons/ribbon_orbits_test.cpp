@@ -1,5 +1,6 @@
 // Tests of the orbit ribbons: the character link, the mount switch, the carried tail and the spirals.
 #include "effects/ribbon_family_fixture.h"
+#include "data/model_numbers.h"
 #include "effects/ribbons/ribbon_orbits.h"
 
 namespace fx {
@@ -26,7 +27,7 @@ TEST_F(OrbitTest, AnOrbitRisesOnTheHighMountOutsideASafeZoneAndSettlesBack) {
     rider.Object.Live = 1;
     rider.Object.Buffs.RegisterBuff(2);
     VectorCopy(here, rider.Object.Position);
-    rider.Helper.Type = ORBIT_HIGH_MOUNT;
+    rider.Helper.Type = MODEL_MOUNT_7830;
     rider.SafeZone = 0;
     SpawnRibbon(322, here, here, zero, 4, &rider.Object, 10.0f, -1, 0, 0, 12);
     RibbonTrail& r = g_RibbonPool[1 - 1];

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kShield = 418, kBinding = 419, kRing = 393, kGlow = 32278, kSpark = 388;
+constexpr int kShield = 418, kBinding = 419, kRing = 393, kGlow = 32278;
 constexpr float kPi = 3.14159265f;
 
 // A whole number in [low, low + span).
@@ -91,7 +91,7 @@ void StrikeCaster(OBJECT* o) {
     for (const auto& h : hands) {
         float p[3];
         AtBone(o, h.bone, p);
-        for (int k = 0; k < h.sparks; ++k) SpawnEffect(kSpark, p, o->Angle, dark, 2, o, -1, 0, 0, 0, 0.0f, -1);
+        for (int k = 0; k < h.sparks; ++k) SpawnEffect(MODEL_LIGHTNING, p, o->Angle, dark, 2, o, -1, 0, 0, 0, 0.0f, -1);
         SpawnParticle(32260, p, o->Angle, dark, 4, 1.0f, nullptr);
     }
 }

@@ -2,6 +2,7 @@
 // and hits, and the aim point the game camera follows.
 #include "ui/windows/siege/catapult_window.h"
 
+#include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
 #include "characters/character_actions.h"
@@ -21,11 +22,10 @@
 
 namespace {
 
-constexpr int kStoneOfKind1 = 350, kStoneOfKind2 = 351;
 constexpr int kShockWave = 32278, kShotSound = 490;
 constexpr float kTile = 100.0f, kTargetHeight = 100.0f, kLaunchHeight = 500.0f;
 
-int StoneOfKind(int kind) { return kind == 1 ? kStoneOfKind1 : kind == 2 ? kStoneOfKind2 : 0; }
+int StoneOfKind(int kind) { return kind == 1 ? MODEL_BIG_STONE1 : kind == 2 ? MODEL_BIG_STONE2 : 0; }
 
 constexpr int TEX_FIRE = 31326, TEX_GATE_TARGET = 31587, TEX_ROUND_TARGET = 31588;
 const uint32_t kGreyed = MakeColorRGBA(100, 100, 100, 255);
