@@ -26,7 +26,10 @@ void PutWord(std::vector<unsigned char>& out, uint16_t v) {
 void PutDword(std::vector<unsigned char>& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back((v >> (8 * i)) & 0xFF);
 }
-void PutTag(std::vector<unsigned char>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+// Byte by byte: gcc's release build takes a range insert of a short literal for an overflow.
+void PutTag(std::vector<unsigned char>& out, const char* tag) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>(tag[i]));
+}
 
 // One effect tone, 16-bit, with a short fade in and out so it does not click.
 std::vector<int16_t> MakeEffect(double hz, int ms, int channels, const std::string& shape, unsigned seed) {

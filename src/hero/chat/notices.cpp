@@ -1,6 +1,8 @@
 // The notice lines: add, clear, the tick that scrolls them away and their drawing.
 #include "hero/chat/notices.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "core/language_helper.h"
@@ -22,11 +24,12 @@ int g_iNoticeBlinkFrame = 0;
 
 namespace {
 
-void WriteNoticeLine(const char* text, int type) {
+// room: the size of the buffer text stands in, when known (a split half), so the scan stays inside it.
+void WriteNoticeLine(const char* text, int type, size_t room = SIZE_MAX) {
     ScrollNoticeLines();
     NoticeLine& line = g_NoticeLines[g_iNoticeLineCount];
     line.type = type;
-    const size_t length = strnlen(text, sizeof(line.text) - 1);
+    const size_t length = strnlen(text, std::min(room, sizeof(line.text)) - 1);
     std::memcpy(line.text, text, length);
     line.text[length] = '\0';
     ++g_iNoticeLineCount;
@@ -60,8 +63,8 @@ void AddNoticeLine(const char* text, int type) {
     } else {
         char first[TEXT_SPLIT_BUFFER], second[TEXT_SPLIT_BUFFER];
         SplitTextLine(text, second, first, static_cast<int>(std::strlen(text)));
-        WriteNoticeLine(first, type);
-        WriteNoticeLine(second, type);
+        WriteNoticeLine(first, type, sizeof(first));
+        WriteNoticeLine(second, type, sizeof(second));
     }
     g_iNoticeTimer = NOTICE_CLEAR_TICKS;
 }
