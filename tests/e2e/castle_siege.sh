@@ -37,9 +37,8 @@ store_sql "UPDATE characters SET guild = 128 WHERE name = ?" "$NAME"
 # Three marks in the bag's last cell of its first page (bag place 63).
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 75, 7189, 3, 3)' "$NAME"
 
-# Where an NPC a tile east of the hero stands in the view, whatever picture $1 shows: the battle's
-# drifting mist pales the NPCs' blue there beyond any hue search.
-beside_hero() { echo "432 318"; }
+# NPCs a tile east of the hero are found at their fixed point (npc_beside_hero): the battle's drifting
+# mist pales the NPCs' blue there beyond any hue search.
 
 # Talks to the NPC a tile east of the hero until the dev server logs $1 ($2 names the NPC); the hero
 # entered on the tile "$3" with the picture $4. A click the client takes for the ground walks the hero
@@ -57,7 +56,7 @@ talk_beside_hero() {
         from=$(wc -l <"$DEVLOG")
         for _ in 1 2 3 4 5 6; do
             dev_has "$answered" && return
-            talk_click_at $(beside_hero)
+            talk_click_at $(npc_beside_hero)
             # Clicked again only once the answer is long overdue (see talk_to_npc).
             wait_until 'dev_has "$1"' 6 "" "$answered" || true
             sleep 1.5
@@ -87,7 +86,7 @@ enter_castle_world() {
 enter_castle_world "$GUARD_AT" peace
 # The guard's window (22) at 450,0 of the layout: its second tab at 547,95, the register button at
 # 545,131 of it.
-NPC_CLICK=talk_click_at open_npc_window "^# siege: $NAME talks to the guard" guard beside_hero || { keep_logs; fail "the guard's window did not open"; }
+open_npc_window "^# siege: $NAME talks to the guard" guard npc_beside_hero || { keep_logs; fail "the guard's window did not open"; }
 wait_dev "^# siege: $NAME reads the castle's state (registration)"
 reached "game 178 0" "the castle's state, B2 00"
 reached "window 22 -1" "the guard's window"
@@ -110,7 +109,7 @@ reopen_guard() {
     wait_dev "^# control: the guard's state is $2"
     xdotool windowfocus --sync "$WID"
     xdotool key Escape
-    NPC_CLICK=talk_click_at open_npc_window "^# siege: $NAME talks to the guard" "guard_$2" beside_hero || { keep_logs; fail "the guard's window did not open again"; }
+    open_npc_window "^# siege: $NAME talks to the guard" "guard_$2" npc_beside_hero || { keep_logs; fail "the guard's window did not open again"; }
 }
 register_guild
 reached "game 178 1" "the registration answer, B2 01"
@@ -198,7 +197,7 @@ for entry in 1 2 3; do
         close_client
         enter_castle_world "$LEVER_AT" "battle_$entry"
     fi
-    NPC_CLICK=talk_click_at open_npc_window "^# siege: $NAME at the switch of gate " lever beside_hero || { keep_logs; fail "the lever's window did not open"; }
+    open_npc_window "^# siege: $NAME at the switch of gate " lever npc_beside_hero || { keep_logs; fail "the lever's window did not open"; }
     wait_walk_over "$NAME"
     [ "$(stood_at "$NAME")" = "$LEVER_AT" ] || continue
     reached "game 178 17" "the lever, B2 11"
@@ -284,7 +283,7 @@ close_client
 echo "event siege start" >"$DEVCONTROL"
 wait_dev '^# siege: the battle starts with 0 guilds registered'
 enter_castle_world "$GATEMAN_AT" defence
-NPC_CLICK=talk_click_at open_npc_window "^# siege: $NAME talks to the gateman" owner_page beside_hero || { keep_logs; fail "the gateman's window did not open again"; }
+open_npc_window "^# siege: $NAME talks to the gateman" owner_page npc_beside_hero || { keep_logs; fail "the gateman's window did not open again"; }
 for _ in 1 2 3; do
     click_at $(layout_point 493 118)
     wait_until 'dev_has "^# siege: the gateman.s gate opened by $NAME"' 5 && break

@@ -31,8 +31,7 @@ MEMBER=$OTHER_NAME MEMBER_WID=$OTHER_WID
 
 # The guard's window (22) at 450,0 of the layout: its second tab at 547,95, the register button at
 # 545,131 of it; the guard stands a tile east of the hero, at 432,318 of the view.
-beside_hero() { echo "432 318"; }
-NPC_CLICK=talk_click_at open_npc_window "^# siege: $MASTER talks to the guard" guard beside_hero || { keep_logs; fail "the guard's window did not open"; }
+open_npc_window "^# siege: $MASTER talks to the guard" guard npc_beside_hero || { keep_logs; fail "the guard's window did not open"; }
 for _ in 1 2 3 4; do
     click_at $(layout_point 547 95)
     click_at $(layout_point 545 131)

@@ -37,8 +37,8 @@ MARK=$(reach_lines)
 # Whether the wall of type $1 broke since the hero entered: its own pieces (sub-type 1) were thrown.
 broke() { made_match_since "$MARK" "effect $1 1"; }
 
-# Where the catapult a tile east of the hero stands in the view (the battle's mist pales its colours).
-beside_hero() { echo "432 318"; }
+# The catapult stands a tile east of the hero, found at that fixed point (the battle's mist pales its
+# colours beyond any hue search).
 
 # Mans the catapult (its window answers ready) and fires at the target $1, whose button stands at the
 # layout point "$2" of the window at 450,0 (the fire button at 545,264); true once the dev server logs
@@ -47,7 +47,7 @@ fire_at() {
     local target=$1 shots landed
     landed=$(dev_count "^# siege: $NAME reports catapult .* stone landed: taken")
     shots=$(dev_count "^# siege: catapult .* fires at target $target: fired")
-    open_npc_window "^# siege: $NAME at catapult .* (ready)" "manned_$target" beside_hero || return 1
+    open_npc_window "^# siege: $NAME at catapult .* (ready)" "manned_$target" npc_beside_hero || return 1
     for _ in 1 2 3; do
         click_at $(layout_point $2)
         client_worked $((CLOCK_TICKS / 2))

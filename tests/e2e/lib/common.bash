@@ -759,8 +759,7 @@ press_button() {
 click_at() { press_button 1 "$1" "$2"; }
 # The same with Shift held, which keeps the hero from walking on the ground: a press on an NPC beside
 # the hero talks, a press the client took for the ground, or the held button it takes again once a
-# window opened, walks nowhere, so the NPC stays where the next try looks for it. Set NPC_CLICK to it
-# for open_npc_window on an NPC found at a fixed point beside the hero.
+# window opened, walks nowhere, so the NPC stays where the next try looks for it.
 talk_click_at() {
     # The key goes to the focused window: with two clients, the other one's.
     xdotool windowfocus --sync "$WID"
@@ -927,6 +926,10 @@ npc_window_exit_red() {
         -format '%[fx:int(mean*w*h)]' info:
 }
 npc_window_drawn() { [ "$(npc_window_exit_red "$1")" -gt 500 ]; }
+# The window point of the tile east of the hero as the view stands on entering a world, whatever the
+# picture $1 shows: where the siege scripts place the NPC they talk to. A search for open_npc_window,
+# like npc_patch_centre.
+npc_beside_hero() { echo "432 318"; }
 # Clicks the NPC in view (found by $3, npc_patch_centre by default) until the dev server logs one more line
 # matching $1 and the NPC's window is drawn in picture $2 (the check $4 of the picture's name holds,
 # npc_window_drawn by default); false after six clicks. The press talks, or
@@ -950,7 +953,9 @@ open_npc_window() {
         shot aim
         read -r MX MY < <("$search" aim)
         [ "$MX" != none ] || { sleep 1; continue; }
-        "${NPC_CLICK:-click_at}" "$MX" "$MY"
+        # An NPC looked for at the fixed point beside the hero is pressed with Shift: a walk would take
+        # the hero, and the point with him, off it.
+        if [ "$search" = npc_beside_hero ]; then talk_click_at "$MX" "$MY"; else click_at "$MX" "$MY"; fi
         # The hero may walk to the NPC first (on a loaded machine for seconds).
         wait_until '[ "$(dev_count "$pattern")" -gt "$talks" ]' 15 ||
             { echo "no talk after a click at $MX,$MY"; NPC_SKIP+="$MX,$MY "; continue; }
