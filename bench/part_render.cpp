@@ -108,15 +108,19 @@ std::vector<Dressed> DressAll() {
     return all;
 }
 
-void RenderFrame(std::vector<Dressed>& all) {
+// Held: the additive passes drawn together at the end, as the character pass draws them; or each
+// where it comes, as before.
+void RenderFrame(std::vector<Dressed>& all, bool held) {
     const float angle[3] = {0, 0, 0}, head[2] = {0, 0}, light[3] = {0.8f, 0.8f, 0.8f};
     g_fWorldTime += 40.0f;
+    if (held) BeginHeldMeshPasses();
     for (Dressed& d : all)
         for (CharacterPart& part : d.parts) {
             g_ModelTable[part.Type].AnimateBones(g_SharedBoneMatrices, 0, 0, 0, angle, head, false, false);
             RenderPartObject(&d.object, part.Type, &part, light, d.object.Alpha, part.Level * 8, part.Option1,
                              part.ExtOption, true, false, true, 0, 0x2);
         }
+    if (held) EndHeldMeshPasses();
 }
 
 // Each frame starts cleared, as the client's does: drawn over the last frame's depth, every fragment
@@ -129,9 +133,9 @@ void ClearFrame() {
 }
 
 // On a context each frame sets up the camera and its depth state, as the client's frame does.
-void DrawFrame(std::vector<Dressed>& all, bool onContext) {
+void DrawFrame(std::vector<Dressed>& all, bool onContext, bool held) {
     if (onContext) SetupCamera3D(0, 0, 640, 480);
-    RenderFrame(all);
+    RenderFrame(all, held);
     if (onContext) EndCamera3D();
 }
 
@@ -139,7 +143,7 @@ void DrawFrame(std::vector<Dressed>& all, bool onContext) {
 // once) in one draw with one state, or in one draw a state.
 enum class Replay { kNone, kOneDraw, kByState };
 
-void Run(benchmark::State& state, bool onContext, Replay replay = Replay::kNone) {
+void Run(benchmark::State& state, bool onContext, Replay replay = Replay::kNone, bool held = true) {
     const bool floor = replay != Replay::kNone;
     g_MapManager.WorldActive = 0;
     PartTextures textures;
@@ -152,7 +156,7 @@ void Run(benchmark::State& state, bool onContext, Replay replay = Replay::kNone)
     if (floor) {
         bench::StartRecordingTriangles(&triangles);
         ClearFrame();
-        DrawFrame(all, true);
+        DrawFrame(all, true, held);
         bench::StopRecordingTriangles();
     }
     const bench::GroupedTriangles grouped =
@@ -169,7 +173,7 @@ void Run(benchmark::State& state, bool onContext, Replay replay = Replay::kNone)
                 bench::DrawGroupedTriangles(grouped);
             EndCamera3D();
         } else {
-            DrawFrame(all, onContext);
+            DrawFrame(all, onContext, held);
         }
         if (onContext) gl.Finish();
     }
@@ -250,6 +254,8 @@ void BM_PartRenderRecorded(benchmark::State& state) {
     platform::LoadNullGlApi();
     CountSwitches();
     ResetRenderStateCache();
+    // Depth tested as the camera sets it, so the additive passes are held as in the client.
+    EnableDepthTest();
     Run(state, false);
     ReportSwitches(state);
     state.SetItemsProcessed(state.iterations() * kCharacters);
@@ -258,7 +264,7 @@ void BM_PartRenderRecorded(benchmark::State& state) {
 BENCHMARK(BM_PartRenderRecorded)->Unit(benchmark::kMillisecond);
 
 // The frame, or its triangles replayed (see Replay).
-void BM_PartRenderOnContext(benchmark::State& state, Replay replay) {
+void BM_PartRenderOnContext(benchmark::State& state, Replay replay, bool held) {
     platform::ScopedGlWindow window(320, 240);
     if (!window.Ok()) {
         state.SkipWithError(("no OpenGL context: " + window.Error()).c_str());
@@ -273,15 +279,21 @@ void BM_PartRenderOnContext(benchmark::State& state, Replay replay) {
     g_fCameraViewNear = 20.0f;
     g_fCameraViewFar = 3000.0f;
     CountSwitches();
-    Run(state, true, replay);
+    Run(state, true, replay, held);
     ReportSwitches(state);
     gl = g_Counted;
     state.SetItemsProcessed(state.iterations() * kCharacters);
 }
 // Wall time: with llvmpipe's own threads (its default) the rasterising runs beside this thread.
-BENCHMARK_CAPTURE(BM_PartRenderOnContext, frame, Replay::kNone)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_PartRenderOnContext, floor, Replay::kOneDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PartRenderOnContext, frame, Replay::kNone, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The frame with every pass drawn where it comes, as before the additive passes were held.
+BENCHMARK_CAPTURE(BM_PartRenderOnContext, frame_in_order, Replay::kNone, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_PartRenderOnContext, floor, Replay::kOneDraw, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The floor with the frame's states: one draw a state, the order of passes given up.
-BENCHMARK_CAPTURE(BM_PartRenderOnContext, by_state, Replay::kByState)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PartRenderOnContext, by_state, Replay::kByState, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

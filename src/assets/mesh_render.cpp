@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/array_draw.h"
+#include "core/render_switches.h"
+#include "core/upcalls.h"
 #include "core/random.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
@@ -289,12 +291,11 @@ PassChoice ChoosePass(const BmdModel& model, int mesh, int flags, float alpha, i
     return PASS_DRAWN;
 }
 
-// The calls a pass makes before its draw (with the model's light as the pass leaves it).
-void ApplyPassState(const MeshPass& p, const float light[3]) {
+// The switches and binds a pass makes before its draw.
+void ApplyPassSwitches(const MeshPass& p) {
     const PassKey& k = p.key;
     const int flags = k.flags;
     const float alpha = k.alpha;
-    if (k.scrollColour) gl.Color3f(k.light[0], k.light[1], k.light[2]);
     switch (k.state) {
         case STATE_FLAT:
             if (flags & MESH_ADDITIVE)
@@ -305,12 +306,7 @@ void ApplyPassState(const MeshPass& p, const float light[3]) {
                 DisableAlphaBlend();
             if (flags & MESH_NO_DEPTH_TEST) DisableDepthTest();
             EnableAlphaTest(false);
-            if (alpha < TRANSLUCENT) {
-                EnableAlphaBlend(true);
-                gl.Color4f(light[0], light[1], light[2], alpha);
-            } else {
-                gl.Color3f(light[0], light[1], light[2]);
-            }
+            if (alpha < TRANSLUCENT) EnableAlphaBlend(true);
             break;
         case STATE_ENV:
             if (flags & (MESH_ENV_LIGHT | MESH_ENV_SWIRL | MESH_ENV_SWIRL_STRONG | MESH_ENV_DRIFT | MESH_ADDITIVE))
@@ -333,7 +329,6 @@ void ApplyPassState(const MeshPass& p, const float light[3]) {
             else
                 EnableAdditiveBlend();
             if (flags & MESH_NO_DEPTH_TEST) DisableDepthTest();
-            gl.Color3f(light[0] * k.blendLight, light[1] * k.blendLight, light[2] * k.blendLight);
             break;
         case STATE_TEXTURED:
             BindTexture(k.id);
@@ -360,8 +355,49 @@ void ApplyPassState(const MeshPass& p, const float light[3]) {
         EnableCullFace();
         EnableDepthMask();
     }
-    // The environment passes light every corner alike.
-    if (p.count > 0 && k.state == STATE_ENV) ColourWithAlpha(light, alpha);
+}
+
+// The current colour a pass sets before its draw (with the model's light as the pass leaves it).
+void ApplyPassColour(const MeshPass& p, const float light[3]) {
+    const PassKey& k = p.key;
+    if (k.scrollColour) gl.Color3f(k.light[0], k.light[1], k.light[2]);
+    if (k.state == STATE_FLAT) {
+        if (k.alpha < TRANSLUCENT)
+            gl.Color4f(light[0], light[1], light[2], k.alpha);
+        else
+            gl.Color3f(light[0], light[1], light[2]);
+    } else if (k.state == STATE_BRIGHT) {
+        gl.Color3f(light[0] * k.blendLight, light[1] * k.blendLight, light[2] * k.blendLight);
+    } else if (k.state == STATE_ENV && p.count > 0) {
+        // The environment passes light every corner alike.
+        ColourWithAlpha(light, k.alpha);
+    }
+}
+
+void ApplyPassState(const MeshPass& p, const float light[3]) {
+    ApplyPassSwitches(p);
+    ApplyPassColour(p, light);
+}
+
+// An additive pass over corners the depth test keeps where they are: the sum it adds to does not depend
+// on the order of its terms, so it may be drawn after later bodies, with other passes of its picture.
+// Not one that writes depth (a culled pass), draws without the test, or moves its corners off the
+// body's (a wave), whose place in the order decides what covers it.
+bool OrderFree(const MeshPass& p) {
+    const PassKey& k = p.key;
+    const int flags = k.flags;
+    if (flags & (MESH_NO_DEPTH_TEST | MESH_WAVE | MESH_FLAT_SHADOW)) return false;
+    if ((flags & MESH_CULL) && !k.fourChannels) return false;
+    switch (k.state) {
+        case STATE_BRIGHT:
+            return !(flags & MESH_SUBTRACT);
+        case STATE_ENV:
+            return (flags & (MESH_ENV_LIGHT | MESH_ENV_SWIRL | MESH_ENV_SWIRL_STRONG | MESH_ENV_DRIFT | MESH_ADDITIVE)) != 0;
+        case STATE_TEXTURED:
+            return (flags & MESH_ADDITIVE) != 0;
+        default:
+            return false;
+    }
 }
 
 // The corners of the passes waiting for their draw: the passes of a body's meshes that set the same
@@ -369,6 +405,7 @@ void ApplyPassState(const MeshPass& p, const float light[3]) {
 struct MeshBatch {
     bool collecting = false;  // a later pass may join the open one
     bool open = false;
+    bool held = false;        // its corners go to the held passes instead of a draw
     MeshPass pass;
     int meshes = 0;
     int corners = 0;
@@ -382,6 +419,118 @@ struct MeshBatch {
 MeshBatch& Batch() {
     static MeshBatch batch;
     return batch;
+}
+
+// The additive passes held back while the character pass draws, drawn at its end one draw a picture:
+// their sum does not depend on the order of its terms, and in a crowd every pass between two bodies
+// changed the picture and the blend, which the software driver pays for at every draw. Each pass's
+// corners are copied whole (the transformed buffers are the next body's), with its colour.
+struct HeldGroup {
+    int bind = 0;
+    std::vector<uint32_t> indices;
+};
+
+struct HeldPasses {
+    bool open = false;
+    int corners = 0;
+    float modelView[16] = {};
+    std::vector<float> positions, texCoords, colours;  // 3, 2 and 4 floats a corner
+    std::vector<HeldGroup> groups;
+    // A held pass leaves the blend and the picture as they were; a later pass that draws with
+    // whatever is set (STATE_NONE) is given them first.
+    bool owed = false;
+    MeshPass owedPass;
+};
+
+HeldPasses& Held() {
+    static HeldPasses held;
+    return held;
+}
+
+void ReadModelView(float m[16]) {
+    std::memset(m, 0, 16 * sizeof(float));
+    gl.GetFloatv(GL_MODELVIEW_MATRIX, m);
+}
+
+void DrawHeld() {
+    HeldPasses& h = Held();
+    if (h.corners == 0) return;
+    const RenderSwitches switches = SaveRenderSwitches();
+    const int bound = g_iBoundTexture;
+    float colour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    gl.GetFloatv(GL_CURRENT_COLOR, colour);
+    float now[16];
+    ReadModelView(now);
+    const bool moved = std::memcmp(now, h.modelView, sizeof now) != 0;
+    if (moved) {
+        gl.PushMatrix();
+        gl.LoadMatrixf(h.modelView);
+    }
+    EnableDepthTest();
+    EnableAdditiveBlend();
+    IndexedArrays arrays;
+    arrays.positions = h.positions.data();
+    arrays.texCoords = h.texCoords.data();
+    arrays.colours = h.colours.data();
+    arrays.colourSize = 4;
+    for (HeldGroup& g : h.groups) {
+        if (g.indices.empty()) continue;
+        BindTexture(g.bind);
+        DrawIndexedArrays(GL_TRIANGLES, arrays, g.indices.data(), static_cast<int>(g.indices.size()));
+        g.indices.clear();
+    }
+    h.corners = 0;
+    if (moved) gl.PopMatrix();
+    RestoreRenderSwitches(switches);
+    if (bound != BOUND_TEXTURE_UNKNOWN) BindTexture(bound);
+    gl.Color4fv(colour);
+}
+
+// The batch's corners, picked by its indices, added to the held passes of its picture.
+void HoldBatch(const MeshBatch& b, const IndexedArrays& arrays, const uint32_t* indices) {
+    HeldPasses& h = Held();
+    float m[16];
+    ReadModelView(m);
+    if (h.corners > 0 && std::memcmp(m, h.modelView, sizeof m) != 0) DrawHeld();
+    std::memcpy(h.modelView, m, sizeof m);
+    const size_t base = static_cast<size_t>(h.corners), corners = static_cast<size_t>(b.corners);
+    if (h.positions.size() < (base + corners) * 3) {
+        const size_t room = (base + corners) * 2;
+        h.positions.resize(room * 3);
+        h.texCoords.resize(room * 2);
+        h.colours.resize(room * 4);
+    }
+    std::memcpy(&h.positions[base * 3], arrays.positions, corners * 3 * sizeof(float));
+    std::memcpy(&h.texCoords[base * 2], arrays.texCoords, corners * 2 * sizeof(float));
+    float* col = &h.colours[base * 4];
+    if (arrays.colourSize == 4) {
+        std::memcpy(col, arrays.colours, corners * 4 * sizeof(float));
+    } else {
+        for (size_t i = 0; i < corners; ++i, col += 4) {
+            std::memcpy(col, arrays.colours + i * 3, 3 * sizeof(float));
+            col[3] = 1.0f;
+        }
+    }
+    HeldGroup* group = nullptr;
+    for (HeldGroup& g : h.groups)
+        if (g.bind == b.pass.key.bind) group = &g;
+    if (!group) {
+        h.groups.emplace_back();
+        group = &h.groups.back();
+        group->bind = b.pass.key.bind;
+    }
+    const size_t first = group->indices.size();
+    group->indices.resize(first + static_cast<size_t>(b.indexCount));
+    uint32_t* to = group->indices.data() + first;
+    const uint32_t offset = static_cast<uint32_t>(base);
+    for (int i = 0; i < b.indexCount; ++i) to[i] = indices[i] + offset;
+    h.corners += b.corners;
+    // As the draw would have left it: the last picked corner's colour is the current one.
+    const float* last = arrays.colours + static_cast<size_t>(indices[b.indexCount - 1]) * arrays.colourSize;
+    if (arrays.colourSize == 4)
+        gl.Color4fv(last);
+    else
+        gl.Color3fv(last);
 }
 
 void FlushMeshBatch() {
@@ -402,8 +551,11 @@ void FlushMeshBatch() {
         arrays.colourSize = 4;
     }
     const uint32_t* indices = b.ownIndices ? b.ownIndices : b.indices.data();
-    if (b.corners > 0) DrawIndexedArrays(GL_TRIANGLES, arrays, indices, b.indexCount);
-    b.open = false;
+    if (b.corners > 0 && b.indexCount > 0 && b.held)
+        HoldBatch(b, arrays, indices);
+    else if (b.corners > 0)
+        DrawIndexedArrays(GL_TRIANGLES, arrays, indices, b.indexCount);
+    b.open = b.held = false;
     b.meshes = b.corners = b.indexCount = 0;
     b.ownPositions = b.ownTexCoords = nullptr;
     b.ownIndices = nullptr;
@@ -573,6 +725,22 @@ void AddCorners(BmdModel& model, int mesh, const MeshPass& p, MeshBatch& b) {
 
 }  // namespace
 
+void BeginHeldMeshPasses() {
+    FlushMeshBatch();
+    Held().open = true;
+}
+
+void EndHeldMeshPasses() {
+    FlushMeshBatch();
+    DrawHeld();
+    HeldPasses& h = Held();
+    h.open = h.owed = false;
+}
+
+void DrawHeldMeshPasses() {
+    if (Held().corners > 0) DrawHeld();
+}
+
 void BmdModel::RenderMesh(int mesh, int flags, float alpha, int blendMesh, float blendLight, float scrollU,
                           float scrollV, int texture) {
     MeshPass p;
@@ -593,10 +761,24 @@ void BmdModel::RenderMesh(int mesh, int flags, float alpha, int blendMesh, float
     const bool joins = b.open && b.collecting && p.count > 0 && p.key == b.pass.key;
     if (!joins) {
         FlushMeshBatch();
-        ApplyPassState(p, Light);
+        HeldPasses& h = Held();
+        const bool hold = h.open && p.count > 0 && g_bDepthTestEnabled && OrderFree(p);
+        if (hold) {
+            // Its switches are made when the held passes are drawn.
+            ApplyPassColour(p, Light);
+            h.owedPass = p;
+            h.owed = true;
+        } else {
+            // A translucent pass shows what lies under it: the held ones are drawn first.
+            if (h.corners > 0 && p.key.alpha < TRANSLUCENT && !OrderFree(p)) DrawHeld();
+            if (h.owed && p.key.state == STATE_NONE) ApplyPassSwitches(h.owedPass);
+            h.owed = false;
+            ApplyPassState(p, Light);
+        }
         if (p.count <= 0) return;
         b.pass = p;
         b.open = true;
+        b.held = hold;
     }
     AddCorners(*this, mesh, p, b);
     if (!b.collecting) FlushMeshBatch();
@@ -635,7 +817,7 @@ void BmdModel::RenderBody(int flags, float alpha, int blendMesh, float blendLigh
 
 void BmdModel::RenderShadow(int skipSlot, int skipMesh, int firstMesh, int endMesh) {
     if (MeshCount <= 0) return;
-    if (g_MapManager.WorldActive != 7) EnableAlphaBlend(false);
+    if (g_MapManager.WorldActive != 7) EnableGroundShadowBlend();
     gl.Color4f(0.0f, 0.0f, 0.0f, 0.6f);
     EnableAlphaTest(false);
     DisableDepthMask();

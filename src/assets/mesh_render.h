@@ -33,5 +33,11 @@ constexpr int TEXTURE_ENV_CHROME06 = 32268;
 
 extern float g_EnvTexCoords[MAX_VERTICES][2];
 
+// Between these the additive passes of the meshes drawn over depth-tested bodies are held back and
+// drawn at the end, one draw a picture (the character pass opens it); a blend that shows what lies under
+// it draws them first (core/render_state.h), so the picture is the one drawn in order.
+void BeginHeldMeshPasses();
+void EndHeldMeshPasses();
+
 void PushModelMatrix();
 void PopModelMatrix();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "assets/bmd_model.h"
+#include "assets/mesh_render.h"
 #include "characters/action_inputs.h"
 #include "characters/character_render.h"
 #include "characters/character_update.h"
@@ -83,6 +84,7 @@ void UpdateCharacter(CHARACTER* c) {
 void RenderCharacters() {
     // The capes are stepped together on the workers once every character has set its bones.
     BeginClothBatch();
+    BeginHeldMeshPasses();
     for (int i = 0; i < MAX_CHARACTERS; ++i) {
         CHARACTER& c = g_Characters[i];
         OBJECT& o = c.Object;
@@ -99,6 +101,7 @@ void RenderCharacters() {
         RenderCharacter(&c, &o, IsCharacterHighlighted(i));
         if (o.Type == MODEL_PLAYER) CastleSiegeWorld::DrawCharacterZoneEffect(&c, &o);
     }
+    EndHeldMeshPasses();
     FlushClothBatch();
     const int world = g_MapManager.WorldActive;
     if (CMapManager::IsSiegeWarfareWorld(world) || world == SIEGE_WORLD_31) CastleSiegeWorld::EndCharacterPass();

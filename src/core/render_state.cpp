@@ -53,7 +53,10 @@ void ApplyFog(bool on) {
 }  // namespace
 
 void EnableDepthTest() { SetCap(g_bDepthTestEnabled, true, GL_DEPTH_TEST); }
-void DisableDepthTest() { SetCap(g_bDepthTestEnabled, false, GL_DEPTH_TEST); }
+void DisableDepthTest() {
+    DrawHeldMeshPasses();
+    SetCap(g_bDepthTestEnabled, false, GL_DEPTH_TEST);
+}
 void EnableCullFace() { SetCap(g_bCullFaceEnabled, true, GL_CULL_FACE); }
 void DisableCullFace() { SetCap(g_bCullFaceEnabled, false, GL_CULL_FACE); }
 
@@ -88,6 +91,7 @@ void DisableAlphaBlend() {
 }
 
 void EnableAlphaBlendMultiply() {
+    DrawHeldMeshPasses();
     SwitchBlend(1, GL_ZERO, GL_SRC_COLOR);
     EnableCullFace();
     EnableDepthMask();
@@ -96,7 +100,9 @@ void EnableAlphaBlendMultiply() {
     ApplyFog(true);
 }
 
-void EnableAlphaBlend(bool depthMask) {
+namespace {
+
+void AlphaBlend(bool depthMask) {
     SwitchBlend(2, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     DisableCullFace();
     if (depthMask) EnableDepthMask();
@@ -104,6 +110,15 @@ void EnableAlphaBlend(bool depthMask) {
     SetTexture2D(true);
     ApplyFog(true);
 }
+
+}  // namespace
+
+void EnableAlphaBlend(bool depthMask) {
+    if (!depthMask) DrawHeldMeshPasses();
+    AlphaBlend(depthMask);
+}
+
+void EnableGroundShadowBlend() { AlphaBlend(false); }
 
 void EnableAdditiveBlend() {
     SwitchBlend(3, GL_ONE, GL_ONE);
@@ -115,6 +130,7 @@ void EnableAdditiveBlend() {
 }
 
 void EnableSubtractBlend() {
+    DrawHeldMeshPasses();
     SwitchBlend(4, GL_ZERO, GL_ONE_MINUS_SRC_COLOR);
     DisableCullFace();
     DisableDepthMask();
@@ -133,6 +149,7 @@ void EnableScreenBlend() {
 }
 
 void EnableAlphaBlendNoDepth() {
+    DrawHeldMeshPasses();
     SwitchBlend(6, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     DisableCullFace();
     DisableDepthMask();

@@ -30,6 +30,10 @@ void DisableTexture2D();
 // Untextured drawing: depth writes on, alpha test as asked, texturing off; blend state untouched.
 void EnableAlphaTest(bool alphaTest);
 
+// The blends whose result depends on what lies under the fragment (multiply, translucent without depth
+// writes, subtract), and the depth test switched off, first draw the additive passes held back to be
+// drawn together (DrawHeldMeshPasses), so the picture is the one drawn in order. Additive and screen
+// blends add to what lies under, in any order; a depth-writing blend hides what lies behind it.
 void DisableAlphaBlend();                 // state 0
 void EnableAlphaBlendMultiply();          // state 1
 void EnableAlphaBlend(bool depthMask);    // state 2
@@ -37,6 +41,9 @@ void EnableAdditiveBlend();               // state 3
 void EnableSubtractBlend();               // state 4
 void EnableScreenBlend();                 // state 5
 void EnableAlphaBlendNoDepth();           // state 6
+// State 2 without depth writes for the flat ground shadows: they lie on the ground, behind every body
+// standing on it along the view, so a body's held additive passes need not be drawn before them.
+void EnableGroundShadowBlend();
 
 // What a texture id stands for in OpenGL, as the texture registry above answers it; an id the registry
 // does not hold is the empty texture (name 0, no components).

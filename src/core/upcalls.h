@@ -7,6 +7,8 @@ struct TextureBinding;
 // --- assets/
 // What a registry texture id stands for in OpenGL: its name and components, {0, 0} for an id not held.
 TextureBinding ResolveRegistryTexture(uint32_t textureId);
+// The additive mesh passes held back to be drawn together, drawn now; nothing when none are held.
+void DrawHeldMeshPasses();
 
 // --- ui/classic/
 // Wraps a text to a pixel width into lines lineSize bytes apart (the first one indent pixels wider);

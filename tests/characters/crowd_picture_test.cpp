@@ -103,8 +103,10 @@ protected:
         for (uint32_t id : kTextures) g_GlobalBitmap.UnloadImage(id, true);
         PixelWindowTest::TearDown();
     }
-    // The frame at one world time (the level glows scroll with it), read back four bytes a pixel.
-    std::vector<uint8_t> Frame() {
+    // The frame at one world time (the level glows scroll with it), read back four bytes a pixel; with
+    // `held` the additive passes are held back and drawn together, as the character pass draws them.
+    // `veil` draws a translucent pane across the view after that many characters.
+    std::vector<uint8_t> Frame(bool held = false, int veil = -1) {
         g_fWorldTime = 4321.0f;
         ResetRenderStateCache();
         gl.DepthMask(GL_TRUE);  // the additive passes leave depth writes off, and a clear obeys the mask
@@ -112,12 +114,17 @@ protected:
         gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         SetupCamera3D(0, 0, 640, 480);
         const float head[2] = {0, 0}, light[3] = {0.8f, 0.8f, 0.8f};
-        for (Dressed& d : crowd)
+        if (held) BeginHeldMeshPasses();
+        int drawn = 0;
+        for (Dressed& d : crowd) {
+            if (drawn++ == veil) DrawVeil();
             for (CharacterPart& part : d.parts) {
                 g_ModelTable[part.Type].AnimateBones(g_SharedBoneMatrices, 0, 0, 0, d.object.Angle, head, false, false);
                 RenderPartObject(&d.object, part.Type, &part, light, d.object.Alpha, part.Level * 8, part.Option1,
                                  part.ExtOption, true, false, true, 0, 0x2);
             }
+        }
+        if (held) EndHeldMeshPasses();
         EndCamera3D();
         gl.Finish();
         std::vector<uint8_t> picture(size_t(W) * H * 4);
@@ -126,9 +133,37 @@ protected:
         return picture;
     }
 
+    // A blue pane at half strength standing across the middle rows, untextured, without depth writes.
+    static void DrawVeil() {
+        EnableAlphaBlendNoDepth();
+        DisableTexture2D();
+        gl.Color4f(0.1f, 0.2f, 0.9f, 0.5f);
+        gl.Begin(GL_QUADS);
+        gl.Vertex3f(9700.0f, 10150.0f, 0.0f);
+        gl.Vertex3f(10300.0f, 10150.0f, 0.0f);
+        gl.Vertex3f(10300.0f, 10150.0f, 90.0f);
+        gl.Vertex3f(9700.0f, 10150.0f, 90.0f);
+        gl.End();
+    }
+
     std::string dir;
     std::vector<Dressed> crowd;
 };
+
+int g_Binds = 0;
+void (*g_Bind)(GLenum, GLuint) = nullptr;
+void CountingBind(GLenum target, GLuint name) {
+    ++g_Binds;
+    g_Bind(target, name);
+}
+
+// Counts the pixels whose colour differs between two frames.
+int Differ(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    int differ = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); i += 4)
+        if (std::memcmp(&a[i], &b[i], 3) != 0) ++differ;
+    return differ;
+}
 
 TEST_F(CrowdPicture, TheCrowdDrawnAsArraysIsTheCrowdDrawnCornerByCorner) {
     const std::vector<uint8_t> arrays = Frame();
@@ -146,6 +181,42 @@ TEST_F(CrowdPicture, TheCrowdDrawnAsArraysIsTheCrowdDrawnCornerByCorner) {
     EXPECT_GT(lit, W * H / 3);  // the crowd fills much of the view
     EXPECT_GT(glowing, W * H / 50);  // and its high levels glow
     EXPECT_EQ(differ, 0);
+}
+
+// The additive passes held back and drawn at the end, one draw a picture, make the picture of the passes
+// drawn in order: a crowd at full strength, one where every third character fades (its translucent
+// passes show what lies under them, so the held ones are drawn before them), and one with a translucent
+// pane drawn between two characters.
+TEST_F(CrowdPicture, TheCrowdWithItsAdditivePassesHeldIsTheCrowdDrawnInOrder) {
+    struct Case {
+        const char* name;
+        bool fading;
+        int veil;
+    };
+    const Case cases[] = {{"full strength", false, -1}, {"fading", true, -1}, {"veiled", false, 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (size_t i = 0; i < crowd.size(); ++i) crowd[i].object.Alpha = c.fading && i % 3 == 1 ? 0.6f : 1.0f;
+        const platform::GlApi saved = gl;
+        g_Bind = gl.BindTexture;
+        gl.BindTexture = CountingBind;
+        g_Binds = 0;
+        const std::vector<uint8_t> inOrder = Frame(false, c.veil);
+        const int bindsInOrder = g_Binds;
+        g_Binds = 0;
+        const std::vector<uint8_t> held = Frame(true, c.veil);
+        const int bindsHeld = g_Binds;
+        gl = saved;
+        // Held, the passes of a picture are drawn together: far fewer pictures are bound.
+        if (!c.fading) EXPECT_LT(bindsHeld * 4, bindsInOrder) << bindsHeld << " against " << bindsInOrder;
+        int glowing = 0;
+        for (size_t i = 0; i < held.size(); i += 4)
+            if (held[i] + held[i + 1] + held[i + 2] > 600) ++glowing;
+        EXPECT_GT(glowing, W * H / 50);
+        EXPECT_EQ(Differ(inOrder, held), 0);
+    }
+    // The veil does change the picture, so a pane drawn out of its turn would show.
+    EXPECT_GT(Differ(Frame(true, 30), Frame(true, -1)), W * H / 20);
 }
 
 }  // namespace

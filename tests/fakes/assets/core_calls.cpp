@@ -17,3 +17,5 @@ const ResetHook s_Reset([] { g_ResolveRegistryTexture = nullptr; });
 TextureBinding ResolveRegistryTexture(uint32_t textureId) {
     return fakes::g_ResolveRegistryTexture ? fakes::g_ResolveRegistryTexture(textureId) : TextureBinding{0, 0};
 }
+
+void DrawHeldMeshPasses() {}
