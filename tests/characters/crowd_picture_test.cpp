@@ -109,6 +109,7 @@ protected:
     std::vector<uint8_t> Frame(bool held = false, int veil = -1) {
         g_fWorldTime = 4321.0f;
         ResetRenderStateCache();
+        gl.Disable(GL_BLEND);  // as the cache now has it: the last frame left its last pass's blend on
         gl.DepthMask(GL_TRUE);  // the additive passes leave depth writes off, and a clear obeys the mask
         gl.ClearColor(0, 0, 0, 1);
         gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
