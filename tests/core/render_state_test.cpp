@@ -258,3 +258,37 @@ TEST_F(RenderStateTest, ClientArraysSwitchOnlyWhenADrawUsesThemOtherwise) {
     EXPECT_EQ(draw(full), (Log{"on vertices", "on coords", "on colours"}));
     gl = recording;
 }
+
+namespace {
+
+// What shows what lies under it (a multiply, a subtract, a translucent blend without depth writes, the
+// depth test switched off) has the held additive passes drawn first; what adds to it or covers it does not.
+TEST_F(RenderStateTest, OnlyWhatShowsWhatLiesUnderItDrawsTheHeldPassesFirst) {
+    struct Case {
+        const char* name;
+        void (*apply)();
+        bool draws;
+    };
+    const Case cases[] = {
+        {"multiply", [] { EnableAlphaBlendMultiply(); }, true},
+        {"translucent without depth writes", [] { EnableAlphaBlend(false); }, true},
+        {"translucent, no depth", [] { EnableAlphaBlendNoDepth(); }, true},
+        {"subtract", [] { EnableSubtractBlend(); }, true},
+        {"depth test off", [] { DisableDepthTest(); }, true},
+        {"opaque", [] { DisableAlphaBlend(); }, false},
+        {"alpha tested, depth written", [] { EnableAlphaBlend(true); }, false},
+        {"additive", [] { EnableAdditiveBlend(); }, false},
+        {"screen", [] { EnableScreenBlend(); }, false},
+        {"ground shadow", [] { EnableGroundShadowBlend(); }, false},
+        {"depth test on", [] { EnableDepthTest(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fakes::g_HeldPassDraws = 0;
+        c.apply();
+        c.apply();  // asked again with nothing changed: still first
+        EXPECT_EQ(fakes::g_HeldPassDraws, c.draws ? 2 : 0);
+    }
+}
+
+}  // namespace

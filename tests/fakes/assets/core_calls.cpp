@@ -7,9 +7,13 @@
 namespace fakes {
 
 TextureBinding (*g_ResolveRegistryTexture)(uint32_t) = nullptr;
+int g_HeldPassDraws = 0;
 
 namespace {
-const ResetHook s_Reset([] { g_ResolveRegistryTexture = nullptr; });
+const ResetHook s_Reset([] {
+    g_ResolveRegistryTexture = nullptr;
+    g_HeldPassDraws = 0;
+});
 }  // namespace
 
 }  // namespace fakes
@@ -18,4 +22,4 @@ TextureBinding ResolveRegistryTexture(uint32_t textureId) {
     return fakes::g_ResolveRegistryTexture ? fakes::g_ResolveRegistryTexture(textureId) : TextureBinding{0, 0};
 }
 
-void DrawHeldMeshPasses() {}
+void DrawHeldMeshPasses() { ++fakes::g_HeldPassDraws; }
