@@ -1,6 +1,7 @@
 // Mesh rendering: the render flags every renderer passes, and the per-mesh drawing working storage.
 #pragma once
 #include "assets/bmd_model.h"
+#include "assets/effect_textures.h"
 
 constexpr int MESH_FLAT_COLOR = 0x1;
 constexpr int MESH_TEXTURED = 0x2;
@@ -24,12 +25,6 @@ constexpr int MESH_CULL = 0x40000;
 constexpr int MESH_ENV_FAMILY = MESH_ENV_CHROME01 | MESH_ENV_SHINY01 | MESH_ENV_RIPPLE | MESH_ENV_LIGHT |
                                 MESH_ENV_SWIRL | MESH_ENV_SWIRL_STRONG | MESH_ENV_MODULATE | MESH_ENV_PULSE |
                                 MESH_ENV_DRIFT;
-
-// Fixed ids of the environment pictures.
-constexpr int TEXTURE_ENV_CHROME01 = 32042;
-constexpr int TEXTURE_ENV_SHINY01 = 32113;
-constexpr int TEXTURE_ENV_CHROME02 = 32216;
-constexpr int TEXTURE_ENV_CHROME06 = 32268;
 
 extern float g_EnvTexCoords[MAX_VERTICES][2];
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "assets/effect_textures.h"
 #include "core/random.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
@@ -16,8 +17,6 @@
 #include "world/upcalls.h"
 
 namespace {
-
-constexpr int kFlare = 32002;
 
 void Decal(int texture, const OBJECT* o, float width, float height, const float* colour, float rotation,
            float lift = 5.0f) {
@@ -59,7 +58,7 @@ void RenderMagicGround1(OBJECT* o) {
         Scaled(o->Light, o->Alpha, c);
         const int life = EffectLifeTime(o);
         const int layers = life < 3 ? 1 : life < 6 ? 2 : life < 9 ? 3 : life < 12 ? 4 : 5;
-        for (int i = 0; i < layers; ++i) Square(kFlare, o, o->Scale, c, turn);
+        for (int i = 0; i < layers; ++i) Square(TEXTURE_FLARE01, o, o->Scale, c, turn);
         break;
     }
     case 12:
@@ -148,14 +147,14 @@ void RenderDecal(OBJECT* o) {
     case 222:
         if (sub != 0) return;
         c[0] = c[1] = 0.4f * f, c[2] = f;
-        Square(kFlare, o, 15.0f, c, turn);
+        Square(TEXTURE_FLARE01, o, 15.0f, c, turn);
         c[0] = c[1] = c[2] = f;
-        Square(kFlare, o, 5.0f, c, turn);
+        Square(TEXTURE_FLARE01, o, 5.0f, c, turn);
         return;
     case 490: case 491: case 492: case 493:
         if (sub != 1) return;
         Scaled(o->Light, f, c);
-        Square(kFlare, o, 5.0f, c, turn);
+        Square(TEXTURE_FLARE01, o, 5.0f, c, turn);
         return;
     case 498:
         if (EffectLifeTime(o) > 24 || (sub != 0 && sub != 1)) return;
@@ -185,8 +184,8 @@ void RenderDecal(OBJECT* o) {
         Square(32143, o, 0.8f, c, 45.0f);
         const float glow[3] = {0.2f, 0.8f, 1.0f};
         Scaled(glow, EffectExtraFloat(o), c);
-        Square(kFlare, o, 2.0f, c, 0.0f);
-        Square(kFlare, o, 2.0f, c, 0.0f);
+        Square(TEXTURE_FLARE01, o, 2.0f, c, 0.0f);
+        Square(TEXTURE_FLARE01, o, 2.0f, c, 0.0f);
         return;
     }
     case 32144: {
@@ -199,7 +198,7 @@ void RenderDecal(OBJECT* o) {
         c[0] = c[1] = c[2] = EffectExtraFloat(o);
         Square(32429, o, 1.8f, c, 0.0f);
         c[0] = EffectExtraFloat(o), c[1] = c[2] = 0.0f;
-        Square(kFlare, o, 2.0f, c, 0.0f);
+        Square(TEXTURE_FLARE01, o, 2.0f, c, 0.0f);
         return;
     }
     case 32146:

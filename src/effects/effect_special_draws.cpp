@@ -6,6 +6,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/effect_textures.h"
 #include "characters/passes/part_render.h"
 #include "core/random.h"
 #include "core/render_state.h"
@@ -20,9 +21,6 @@
 #include "world/upcalls.h"
 
 namespace {
-
-constexpr int kFlare = 32002;
-constexpr int kFlareRed = 32429;
 
 // The world position of a bone of the object's model; false when the model lacks the bone.
 bool ObjectBone(OBJECT* object, int bone, float out[3]) {
@@ -47,12 +45,12 @@ struct SwordGlow {
     int bones[5];
 };
 const SwordGlow kSwordGlows[] = {
-    {kFlareRed, 1.3f, true, {2, 9, 1, 3, 10}},  {kFlareRed, 1.3f, true, {3, 10, 2, 10, 11}},
-    {kFlare, 1.5f, false, {13, 13, 3, 4, 1}},   {kFlare, 1.5f, false, {12, 6, 4, 12, 2}},
-    {kFlare, 1.5f, false, {5, 1, 5, 2, 3}},     {kFlare, 1.5f, false, {6, 7, 6, 9, 4}},
-    {kFlare, 1.5f, false, {1, 2, 12, 5, 5}},    {kFlare, 1.5f, false, {8, 4, 8, 7, 6}},
-    {kFlare, 1.5f, false, {9, 3, 9, 6, 7}},     {kFlare, 1.0f, false, {10, 11, 10, 8, 8}},
-    {kFlare, 1.0f, false, {4, 8, 7, 1, 9}},
+    {TEXTURE_FLARE01_RED, 1.3f, true, {2, 9, 1, 3, 10}},  {TEXTURE_FLARE01_RED, 1.3f, true, {3, 10, 2, 10, 11}},
+    {TEXTURE_FLARE01, 1.5f, false, {13, 13, 3, 4, 1}},   {TEXTURE_FLARE01, 1.5f, false, {12, 6, 4, 12, 2}},
+    {TEXTURE_FLARE01, 1.5f, false, {5, 1, 5, 2, 3}},     {TEXTURE_FLARE01, 1.5f, false, {6, 7, 6, 9, 4}},
+    {TEXTURE_FLARE01, 1.5f, false, {1, 2, 12, 5, 5}},    {TEXTURE_FLARE01, 1.5f, false, {8, 4, 8, 7, 6}},
+    {TEXTURE_FLARE01, 1.5f, false, {9, 3, 9, 6, 7}},     {TEXTURE_FLARE01, 1.0f, false, {10, 11, 10, 8, 8}},
+    {TEXTURE_FLARE01, 1.0f, false, {4, 8, 7, 1, 9}},
 };
 const int kSwordHoldingBone[5] = {4, 2, 8, 10, 6};
 
@@ -87,7 +85,7 @@ void RenderBossSwordGlow(OBJECT* o) {
     } else if (o->Skin == 1) {
         const float p[3] = {o->Position[0], o->Position[1], o->Position[2] + 100.0f};
         const float c[3] = {0.5f * o->Light[0], 0.5f * o->Light[1], o->Light[2]};
-        CreateBillboardSprite(kFlare, p, o->Scale, c, nullptr, 0.0f, 0);
+        CreateBillboardSprite(TEXTURE_FLARE01, p, o->Scale, c, nullptr, 0.0f, 0);
     }
 }
 
@@ -99,7 +97,7 @@ void RenderOwnerBoneGlow(OBJECT* o) {
     const float c[3] = {0.7f * l, 0.3f * l, 0.9f * l};
     for (int bone = 0; bone < model->BoneCount && bone < MAX_BONES; ++bone) {
         float p[3];
-        if (ObjectBone(o->Owner, bone, p)) CreateBillboardSprite(kFlare, p, 1.8f, c, o, 0.0f, 0);
+        if (ObjectBone(o->Owner, bone, p)) CreateBillboardSprite(TEXTURE_FLARE01, p, 1.8f, c, o, 0.0f, 0);
     }
 }
 
@@ -223,14 +221,15 @@ void RenderRedFlareMarks(OBJECT* o) {
     }
     const float colour[3] = {k, k, k};
     if (o->Skin == 4) {
-        for (int i = 0; i < 2; ++i) TerrainDecal(kFlareRed, o->Position[0], o->Position[1], size, colour, o->Angle[0], o->Alpha);
+        for (int i = 0; i < 2; ++i)
+            TerrainDecal(TEXTURE_FLARE01_RED, o->Position[0], o->Position[1], size, colour, o->Angle[0], o->Alpha);
         return;
     }
     if ((o->Skin != 0 && o->Skin != 3) || !o->Owner) return;
     OBJECT* owner = o->Owner;
     const int decals = o->Skin == 0 ? 2 : 1;
     for (int i = 0; i < decals; ++i)
-        TerrainDecal(kFlareRed, owner->Position[0], owner->Position[1], size, colour, o->Angle[0], o->Alpha);
+        TerrainDecal(TEXTURE_FLARE01_RED, owner->Position[0], owner->Position[1], size, colour, o->Angle[0], o->Alpha);
     if (o->Skin != 0) return;
     static const int kBones[17] = {12, 17, 5, 10, 36, 27, 37, 28, 11, 35, 2, 3, 36, 20, 27, 4, 26};
     for (int i = 0; i < 17; ++i) {
@@ -244,6 +243,6 @@ void RenderRedFlareMarks(OBJECT* o) {
             c = (std::sin(g_fWorldTime * 0.01f) + 1.0f) * 0.3f + 0.3f;
         const float light[3] = {c, c, c};
         float p[3];
-        if (ObjectBone(owner, kBones[i], p)) CreateBillboardSprite(kFlareRed, p, 1.5f, light, o, 0.0f, 0);
+        if (ObjectBone(owner, kBones[i], p)) CreateBillboardSprite(TEXTURE_FLARE01_RED, p, 1.5f, light, o, 0.0f, 0);
     }
 }

@@ -1,5 +1,6 @@
 // The Doppelganger arenas' scenery meshes and after-pass, the first three arenas' emitters and world 66's
 // embers; the arenas' shared monster meshes, trails and skill visuals.
+#include "assets/effect_textures.h"
 #include "world_behaviours/doppel_ganger_maps.h"
 
 #include <algorithm>
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr int8_t kNoScrollMesh = -1;
-constexpr int kChrome = 32042;
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
 float Pulse(float k) { return std::sin(g_fWorldTime * k); }
@@ -358,7 +358,7 @@ void CGMDoppelGanger4::DrawWorldObjectOverlay(OBJECT* o, BmdModel* m, bool) {
         case 95: {
             gl.PushMatrix();
             Mesh(m, o, 0, 0x42);
-            Mesh(m, o, 0, 0x84, kChrome);
+            Mesh(m, o, 0, 0x84, TEXTURE_ENV_CHROME01);
             gl.PopMatrix();
             const float dim[3] = {0.1f, 0.1f, 0.3f};
             float p[3];
@@ -368,7 +368,7 @@ void CGMDoppelGanger4::DrawWorldObjectOverlay(OBJECT* o, BmdModel* m, bool) {
         }
         case 105:
             Body(m, o, 0x02);
-            Mesh(m, o, 1, 0x44, kChrome);
+            Mesh(m, o, 1, 0x44, TEXTURE_ENV_CHROME01);
             break;
         default: break;
     }

@@ -7,6 +7,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/effect_textures.h"
 #include "assets/mesh_render.h"
 #include "assets/monster_models.h"
 #include "assets/skill_models.h"
@@ -28,7 +29,7 @@ namespace CastleSiegeWorld {
 namespace {
 
 constexpr int kTextured = 2, kAdditive = 66, kChrome = 68, kChromeBlue = 72;
-constexpr int kFlagTexture = 31196, kChromeTexture = 32042, kFirstCaustic = 30318, kCaustics = 32;
+constexpr int kFlagTexture = 31196, kFirstCaustic = 30318, kCaustics = 32;
 constexpr int kGateModel = 683, kCatapultModel = 1060, kBarrierModel = 1067;
 constexpr int kBreaking = 6;
 constexpr int kGateBreakSound = 135, kGuardStoneBreakSound = 488;
@@ -52,9 +53,9 @@ void ChromeBody(OBJECT* o, BmdModel* m, int mesh) {
     };
     pass(kTextured, -1);
     SetModelLight(m, 0.3f, 0.3f, 0.3f);
-    pass(kChrome, kChromeTexture);
+    pass(kChrome, TEXTURE_ENV_CHROME01);
     SetModelLight(m, 0.2f, 0.2f, 0.5f);
-    pass(kChromeBlue, kChromeTexture);
+    pass(kChromeBlue, TEXTURE_ENV_CHROME01);
     SetModelLight(m, 1.0f, 1.0f, 1.0f);
 }
 

@@ -1,6 +1,7 @@
 // How the castle-siege creatures look from tick to tick: the guard stones' glow on the ground, the crown
 // hidden without its shield, the lights at the creatures' feet, the siege objects' sparks by level, the
 // crown stands that rise for a battle, and what types 104 and 288 make while they attack.
+#include "assets/effect_textures.h"
 #include "assets/monster_models.h"
 #include "world_modules/castle_siege_monsters.h"
 
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kShown = -1, kHidden = -2;
 constexpr int kWatcherModel = 689, kCrownModel = 1064, kCrownStandModel = 1065;
-constexpr int kGroundLight = 32141, kGlow = 32002, kFlare = 32114;
 constexpr int kAdditive = 64, kSubtractive = 128;
 constexpr float kStandLowered = 100.0f;
 const float kSparkLight[3] = {0.8f, 0.6f, 0.3f};
@@ -41,10 +41,10 @@ void WatcherSparks(OBJECT* o, BmdModel* m) {
     float at[3];
     if (m->TransformByObjectBone(at, o, 1)) {
         at[2] += std::sin(g_fWorldTime * 0.001f) * 60.0f + 60.0f;
-        Sprite(kGlow, at, 3.0f, 0.0f);
-        Sprite(kFlare, at, 1.5f, RandomTurn());
+        Sprite(TEXTURE_FLARE01, at, 3.0f, 0.0f);
+        Sprite(TEXTURE_SHINY02, at, 1.5f, RandomTurn());
     }
-    if (m->TransformByObjectBone(at, o, 2)) Sprite(kGlow, at, 4.0f, 0.0f);
+    if (m->TransformByObjectBone(at, o, 2)) Sprite(TEXTURE_FLARE01, at, 4.0f, 0.0f);
 }
 
 }  // namespace
@@ -100,8 +100,8 @@ bool DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model) {
         case MODEL_SIEGE_OBJECT:
             if (object->EntryBits <= 4) {
                 const float at[3] = {object->Position[0], object->Position[1], object->Position[2] + 50.0f};
-                Sprite(kGlow, at, 4.0f, 0.0f);
-                Sprite(kFlare, at, 2.5f, RandomTurn());
+                Sprite(TEXTURE_FLARE01, at, 4.0f, 0.0f);
+                Sprite(TEXTURE_SHINY02, at, 2.5f, RandomTurn());
                 return true;
             }
             object->BlendMeshLight = std::sin(g_fWorldTime * 0.001f) * 0.3f + 0.3f;
@@ -117,7 +117,7 @@ bool DrawMonsterSkill(CHARACTER* character, OBJECT* object, BmdModel* model) {
         default:
             return false;
     }
-    RenderPulsingLight(kGroundLight, mode, object->Position[0], object->Position[1], size, size, light);
+    RenderPulsingLight(TEXTURE_MAGIC_GROUND2, mode, object->Position[0], object->Position[1], size, size, light);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/effect_textures.h"
 #include "assets/upcalls.h"
 #include "assets/sound_effects.h"
 #include "characters/effects/afterimage_effects.h"
@@ -23,7 +24,6 @@ using modelpass::In;
 constexpr int kDualModel = 1172;
 constexpr int kDualHandModel = 587;
 constexpr int kDualSound = 946;
-constexpr int kTipGlow = 32002;
 
 bool IsBowModel(int model) { return In(model, 3185, 3696); }
 
@@ -82,13 +82,13 @@ void RenderWeaponModelEffects(const WeaponDraw& w, const float glow[3], float f)
     const float it = static_cast<float>(WorldTimeInt());
     float c[3];
     switch (w.part->Type) {
-        case 1141: case 1142: case 1150: w.Sprite(kTipGlow, 0, -110, 5, 1.4f, glow); break;
-        case 1144: case 1147: w.Sprite(kTipGlow, 0, -110, 0, 1.4f, glow); break;
-        case 1145: case 1146: w.Sprite(kTipGlow, 0, -110, -5, 1.4f, glow); break;
-        case 1148: case 1151: w.Sprite(kTipGlow, 0, -150, 0, 1.4f, glow); break;
+        case 1141: case 1142: case 1150: w.Sprite(TEXTURE_FLARE01, 0, -110, 5, 1.4f, glow); break;
+        case 1144: case 1147: w.Sprite(TEXTURE_FLARE01, 0, -110, 0, 1.4f, glow); break;
+        case 1145: case 1146: w.Sprite(TEXTURE_FLARE01, 0, -110, -5, 1.4f, glow); break;
+        case 1148: case 1151: w.Sprite(TEXTURE_FLARE01, 0, -150, 0, 1.4f, glow); break;
         case 1149:
             Colour(c, f, f, f);
-            w.Sprite(kTipGlow, 0, -160, 0, 1.4f, c);
+            w.Sprite(TEXTURE_FLARE01, 0, -160, 0, 1.4f, c);
             break;
         case 1154: {
             const float width = std::sin(t * 0.004f) * 10.0f + 20.0f;
@@ -108,7 +108,7 @@ void RenderWeaponModelEffects(const WeaponDraw& w, const float glow[3], float f)
         case 2166:
             Colour(c, f, 0.6f * f, 0.4f * f);
             for (int i = 0; i < 8; ++i)
-                if (Random() % 4 < 3) w.Sprite(kTipGlow, 0, -20.0f * i - 30.0f, 0, 1.0f, c);
+                if (Random() % 4 < 3) w.Sprite(TEXTURE_FLARE01, 0, -20.0f * i - 30.0f, 0, 1.0f, c);
             break;
         case 2167: {
             const float a = std::sin(t * 0.004f) * 0.3f + 0.7f;
@@ -125,7 +125,7 @@ void RenderWeaponModelEffects(const WeaponDraw& w, const float glow[3], float f)
             else if (w.part->Type == 3199) Colour(c, 0.6f * f, 0.4f * f, 0.2f * f);
             else Colour(c, 0.4f * f, 0.6f * f, f);
             for (int i = 0; i < 6; ++i)
-                w.Sprite(kTipGlow, 0, w.part->Type == 3201 ? -10.0f : -20.0f, -20.0f * i, 2.0f, c);
+                w.Sprite(TEXTURE_FLARE01, 0, w.part->Type == 3201 ? -10.0f : -20.0f, -20.0f * i, 2.0f, c);
             break;
         case 3701:
             Colour(c, 0.4f * f, 0.8f * f, 0.6f * f);
@@ -148,18 +148,18 @@ void RenderWeaponModelEffects(const WeaponDraw& w, const float glow[3], float f)
             }
             Colour(c, f, 0.2f * f, 0.1f * f);
             for (int i = 0; i < 10; ++i)
-                if (Random() % 4 < 3) w.Sprite(kTipGlow, 0, 60.0f - 20.0f * i, 0, 1.0f, c);
+                if (Random() % 4 < 3) w.Sprite(TEXTURE_FLARE01, 0, 60.0f - 20.0f * i, 0, 1.0f, c);
             break;
         case 3704:
             Colour(c, 0.4f * f, 0.6f * f, f);
             w.BoneSprite(32114, 27, 2.0f, c);
-            for (int b = 28; b <= 37; ++b) w.BoneSprite(kTipGlow, b, 1.5f, c);
+            for (int b = 28; b <= 37; ++b) w.BoneSprite(TEXTURE_FLARE01, b, 1.5f, c);
             break;
         case 3706:
             Colour(c, 0.6f * f, 0.6f * f, 2.0f * f);
             w.Sprite(32114, 0, -120, 5, 1.5f, c);
-            w.Sprite(kTipGlow, 0, -120, 5, f + 1.0f, c);
-            w.Sprite(kTipGlow, 0, 100, 10, f + 1.0f, c);
+            w.Sprite(TEXTURE_FLARE01, 0, -120, 5, f + 1.0f, c);
+            w.Sprite(TEXTURE_FLARE01, 0, 100, 10, f + 1.0f, c);
             break;
         case 3712: case 3713: {
             float p[3];
@@ -182,16 +182,16 @@ void RenderWeaponModelEffects(const WeaponDraw& w, const float glow[3], float f)
             float warm[3];
             Colour(warm, 0.8f + a, 0.6f + a, 0.3f + a);
             if (w.part->Type == 3714) {
-                for (int b = 1; b <= 4; ++b) w.BoneSprite(kTipGlow, b, s + 1.0f, c);
+                for (int b = 1; b <= 4; ++b) w.BoneSprite(TEXTURE_FLARE01, b, s + 1.0f, c);
             } else if (w.part->Type == 3715) {
                 for (int b = 1; b <= 2; ++b) {
                     w.BoneSprite(32114, b, s + 1.0f, c);
-                    w.BoneSprite(kTipGlow, b, s + 1.0f, c);
+                    w.BoneSprite(TEXTURE_FLARE01, b, s + 1.0f, c);
                 }
-                w.BoneSprite(kTipGlow, 3, s + 1.0f, warm);
+                w.BoneSprite(TEXTURE_FLARE01, 3, s + 1.0f, warm);
             } else {
-                w.BoneSprite(kTipGlow, 2, s + 1.0f, c);
-                w.BoneSprite(kTipGlow, 3, s + 1.0f, c);
+                w.BoneSprite(TEXTURE_FLARE01, 2, s + 1.0f, c);
+                w.BoneSprite(TEXTURE_FLARE01, 3, s + 1.0f, c);
                 w.BoneSprite(32115, 2, s + 1.0f, warm);
             }
             break;

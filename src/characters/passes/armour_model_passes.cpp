@@ -4,6 +4,7 @@
 
 #include <strings.h>
 
+#include "assets/effect_textures.h"
 #include "assets/mesh_render.h"
 #include "assets/upcalls.h"
 #include "core/picking.h"
@@ -12,10 +13,8 @@ using namespace modelpass;
 
 namespace {
 
-constexpr int TEX_BAB2 = 32043;
 constexpr int TEX_LIGHTNING = 32250;
 constexpr int TEX_RGB_MIX = 32456;
-constexpr int TEX_FLARE01 = 32002;
 constexpr int TEX_CLASS207 = 30515;
 constexpr int TEX_INVEN_ARMOUR = 30561;
 constexpr int TEX_INVEN_PANTS = 30570;
@@ -31,7 +30,7 @@ struct SavedLight {
 void Gleam(const ModelPassDraw& d, float r, float g, float b) {
     const SavedLight saved(d.m);
     d.ScaleLight(r, g, b);
-    d.Body(0x6, TEX_BAB2);
+    d.Body(0x6, TEXTURE_BAB2);
     saved.Restore();
     d.Body(MESH_TEXTURED);
 }
@@ -63,10 +62,10 @@ void DressedNpc(const ModelPassDraw& d, int model) {
         static const float zero[3] = {0, 0, 0};
         d.BonePointOrFeet(0, zero, p);
         d.o->Light[0] = 0.4f, d.o->Light[1] = 0.6f, d.o->Light[2] = 0.8f;
-        CreateBillboardSprite(TEX_FLARE01, p, 6.0f, d.o->Light, d.o, 0.5f, 0);
+        CreateBillboardSprite(TEXTURE_FLARE01, p, 6.0f, d.o->Light, d.o, 0.5f, 0);
         const float pulse = S(0.05f) * 0.4f + 0.9f;
         d.o->Light[0] = 0.3f * pulse, d.o->Light[1] = 0.5f * pulse, d.o->Light[2] = 0.8f * pulse;
-        CreateBillboardSprite(TEX_FLARE01, p, 2.0f, d.o->Light, d.o, 0.0f, 0);
+        CreateBillboardSprite(TEXTURE_FLARE01, p, 2.0f, d.o->Light, d.o, 0.0f, 0);
     }
     const SavedLight saved(d.m);
     d.Light(0.9f, 0.7f, 1.0f);
@@ -101,7 +100,7 @@ void DefaultClassPiece(const ModelPassDraw& d) {
 bool RenderArmourModelPasses(const ModelPassDraw& d, ItemModelRule rule, int model, float, int) {
     if (rule.list == 'A') {
         switch (rule.number) {
-            case 1: d.Body(0x6, TEX_BAB2), d.Body(MESH_TEXTURED); return true;
+            case 1: d.Body(0x6, TEXTURE_BAB2), d.Body(MESH_TEXTURED); return true;
             case 2: Gleam(d, 0.85f, 0.85f, 1.2f); return true;
             case 102: Gleam(d, 0.3f, 0.8f, 1.0f); return true;
             case 105:

@@ -2,6 +2,7 @@
 // textures, second additive passes, meshes chosen by the item level, and a bouncing light.
 #include "characters/passes/charm_model_passes.h"
 
+#include "assets/effect_textures.h"
 #include "assets/mesh_render.h"
 
 using namespace modelpass;
@@ -10,9 +11,6 @@ float g_PulseValue = 0.5f;
 float g_PulseStep = 0.01f;
 
 namespace {
-
-constexpr int TEX_FLARE01 = 32002;
-constexpr int TEX_CHROME01 = 32042;
 
 // L = (sin(T x k) + c) x m, then the passes of the glow rules.
 float Pulse(float k, float c, float m) { return (S(k) + c) * m; }
@@ -132,13 +130,13 @@ bool ListA(const ModelPassDraw& d, int rule, float alpha, int flags) {
         case 21: {
             d.Body(MESH_TEXTURED);
             d.m->RenderMesh(1, 0x84, o->Alpha, o->BlendMesh, o->BlendMeshLight, -g_fWorldTime * 0.0002f,
-                            o->BlendMeshScrollV, TEX_CHROME01);
+                            o->BlendMeshScrollV, TEXTURE_ENV_CHROME01);
             const float p = (S(0.004f) + 1.0f) * 0.05f;
             o->Light[0] = 0.8f + p, o->Light[1] = 0.8f + p, o->Light[2] = 0.3f + p;
             static const float zero[3] = {0, 0, 0};
-            d.Sprite(TEX_FLARE01, 8, zero, 1.5f, o->Light, 0.5f);
-            d.Sprite(TEX_FLARE01, 10, zero, 0.5f, o->Light, 0.5f);
-            d.Sprite(TEX_FLARE01, 11, zero, 0.5f, o->Light, 0.5f);
+            d.Sprite(TEXTURE_FLARE01, 8, zero, 1.5f, o->Light, 0.5f);
+            d.Sprite(TEXTURE_FLARE01, 10, zero, 0.5f, o->Light, 0.5f);
+            d.Sprite(TEXTURE_FLARE01, 11, zero, 0.5f, o->Light, 0.5f);
             return true;
         }
         case 26:
@@ -178,7 +176,7 @@ bool ListA(const ModelPassDraw& d, int rule, float alpha, int flags) {
             d.m->RenderBody(0x42, alpha, o->BlendMesh, o->BlendMeshLight / 4.0f, t * 0.005f, -t * 0.005f, 0);
             static const float zero[3] = {0, 0, 0};
             static const float red[3] = {1, 0, 0};
-            d.Sprite(TEX_FLARE01, 1, zero, 3.0f, red);
+            d.Sprite(TEXTURE_FLARE01, 1, zero, 3.0f, red);
             return true;
         }
         case 47:

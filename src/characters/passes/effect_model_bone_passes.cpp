@@ -1,5 +1,6 @@
 // The effect models that decorate bones of their pose while drawn: glowing points, ribbons, a sword's
 // swing trail, and the closing passes of the flame and spark types.
+#include "assets/effect_textures.h"
 #include "assets/mesh_render.h"
 #include "assets/upcalls.h"
 #include "characters/passes/effect_model_passes.h"
@@ -11,15 +12,11 @@ using namespace modelpass;
 
 namespace {
 
-constexpr int TEX_FLARE01 = 32002;
 constexpr int TEX_SPARK01 = 32003;
-constexpr int TEX_CHROME01 = 32042;
-constexpr int TEX_SPARK03 = 32049;
 constexpr int TEX_SPARK_FLOW = 32048;
 constexpr int TEX_FIRE_PUFF = 32072;
 constexpr int TEX_SMOKE = 32101;
 constexpr int TEX_SHINY01 = 32113;
-constexpr int TEX_SHINY02 = 32114;
 constexpr int RIBBON_THIN_LIGHTNING = 32132;
 
 const float kWhite[3] = {1, 1, 1};
@@ -46,7 +43,7 @@ void GlowingEyes(const ModelPassDraw& worn) {
         const float offset[3] = {e.x, 0.0f, 6.0f};
         float x[3];
         if (!d.Bone(0, offset, x)) continue;
-        SpriteAt(d, TEX_FLARE01, x, 0.4f, o->Light, 0.5f);
+        SpriteAt(d, TEXTURE_FLARE01, x, 0.4f, o->Light, 0.5f);
         if (Random() % 15 == e.sparkRoll) SpawnParticle(TEX_SHINY01, x, o->Angle, kWhite, 5, 0.5f, nullptr);
     }
 }
@@ -56,8 +53,8 @@ void MarkedPoints(const ModelPassDraw& d) {
     const float grey[3] = {0.5f, 0.5f, 0.5f};
     for (int i = 0; i < 2; ++i) {
         if (!d.Bone(2 + i, kZero, o->BonePoints[i])) continue;
-        SpriteAt(d, TEX_FLARE01, o->BonePoints[i], 1.0f, kRed);
-        SpriteAt(d, TEX_SHINY02, o->BonePoints[i], 0.5f, grey, static_cast<float>(Random() % 360));
+        SpriteAt(d, TEXTURE_FLARE01, o->BonePoints[i], 1.0f, kRed);
+        SpriteAt(d, TEXTURE_SHINY02, o->BonePoints[i], 0.5f, grey, static_cast<float>(Random() % 360));
     }
 }
 
@@ -87,7 +84,7 @@ void Blade(const ModelPassDraw& d) {
     }
     d.Light(1, 0, 0);
     d.Mesh(1, MESH_TEXTURED, o->Alpha, 1, o->Alpha);
-    for (int b = 51; b <= 59; ++b) d.Sprites(TEX_FLARE01, {b}, 1.0f, kRed);
+    for (int b = 51; b <= 59; ++b) d.Sprites(TEXTURE_FLARE01, {b}, 1.0f, kRed);
     if (o->CurrentAction == 0 && o->AnimationFrame >= 0.0f && o->AnimationFrame <= 10.0f) SwingTrail(d);
 }
 
@@ -105,7 +102,7 @@ void FlameClosing(const ModelPassDraw& d) {
         o->Light[0] = 1.0f - 0.1f * i, o->Light[1] = 0.4f - 0.04f * i, o->Light[2] = 0;
         const float offset[3] = {15.0f * i, 1.5f, 0};
         float p[3];
-        if (d.Bone(1, offset, p)) SpriteAt(d, TEX_SPARK03, p, 0.9f * i + 3.0f, o->Light);
+        if (d.Bone(1, offset, p)) SpriteAt(d, TEXTURE_SPARK03, p, 0.9f * i + 3.0f, o->Light);
     }
 }
 
@@ -115,9 +112,9 @@ void SparkClosing(const ModelPassDraw& d) {
     float x[3];
     if (!d.Bone(1, kZero, x)) return;
     const float scale = S(0.002f) * 0.3f + 1.3f;
-    SpriteAt(d, TEX_SHINY02, x, scale, l, static_cast<float>(Random() % 360));
-    SpriteAt(d, TEX_FLARE01, x, 1.5f, l, 90.0f);
-    SpriteAt(d, TEX_SHINY02, x, scale, l, static_cast<float>(Random() % 360));
+    SpriteAt(d, TEXTURE_SHINY02, x, scale, l, static_cast<float>(Random() % 360));
+    SpriteAt(d, TEXTURE_FLARE01, x, 1.5f, l, 90.0f);
+    SpriteAt(d, TEXTURE_SHINY02, x, scale, l, static_cast<float>(Random() % 360));
     SpawnParticle(TEX_SPARK_FLOW, x, o->Angle, l, 0, 1.0f, nullptr);
 }
 
@@ -129,7 +126,7 @@ bool RenderEffectBonePasses(OBJECT* o, BmdModel* m) {
         case 199:
             d.Body(MESH_TEXTURED);
             m->RenderBody(0x44, o->Alpha, o->BlendMesh, o->BlendMeshLight, -g_fWorldTime * 0.0002f,
-                          o->BlendMeshScrollV, -1, TEX_CHROME01);
+                          o->BlendMeshScrollV, -1, TEXTURE_ENV_CHROME01);
             GlowingEyes(d);
             return true;
         case 334:

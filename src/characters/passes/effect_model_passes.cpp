@@ -2,6 +2,7 @@
 // drawn before the world hooks for some types and after them for the others.
 #include "characters/passes/effect_model_passes.h"
 
+#include "assets/effect_textures.h"
 #include "assets/mesh_render.h"
 #include "assets/skill_models.h"
 #include "assets/upcalls.h"
@@ -17,7 +18,6 @@ using namespace modelpass;
 
 namespace {
 
-constexpr int TEX_CHROME01 = 32042;
 constexpr int WORLD_ZEDIVEZ_THIRD = 39;
 constexpr int WORLD_ROBE_FADE = 65;
 constexpr int TEX_LIGHTNING_GLOW = 32174;
@@ -151,16 +151,16 @@ bool RenderEffectPassesBeforeHooks(OBJECT* o, BmdModel* m) {
         case 362:
             if (o->Skin == 0) {
                 ObjectLight(d);
-                d.Body(MESH_TEXTURED, TEX_CHROME01);
+                d.Body(MESH_TEXTURED, TEXTURE_ENV_CHROME01);
             } else if (o->Skin == 1) {
                 d.Light(0.1f, 0.5f, 1.0f);
-                d.Body(0x42, TEX_CHROME01);
+                d.Body(0x42, TEXTURE_ENV_CHROME01);
             }
             return true;
         case 361:
             d.Body(MESH_TEXTURED);
             d.Light(1, 1, 1);
-            NoHide(d, 0x4, 0.5f, o->BlendMesh, u * 5.0f, v * 2.0f, TEX_CHROME01);
+            NoHide(d, 0x4, 0.5f, o->BlendMesh, u * 5.0f, v * 2.0f, TEXTURE_ENV_CHROME01);
             return true;
         case 384:
         case 385:
@@ -462,13 +462,13 @@ bool RenderEffectPassesAfterHooks(OBJECT* o, BmdModel* m) {
                     d.Light(0.1f, 0.3f, 0.6f);
                 else
                     d.Light(0.1f, 0.6f, 0.3f);
-                d.Body(0x44, TEX_CHROME01);
+                d.Body(0x44, TEXTURE_ENV_CHROME01);
             } else {
                 d.Body(MESH_TEXTURED);
                 d.Light(1, 1, 1);
-                d.Body(0x44, TEX_CHROME01);
+                d.Body(0x44, TEXTURE_ENV_CHROME01);
                 d.Light(0.3f, 0.3f, 1.0f);
-                d.Body(0x48, TEX_CHROME01);
+                d.Body(0x48, TEXTURE_ENV_CHROME01);
             }
             return true;
         case 415: d.Body(MESH_TEXTURED, o->Alpha, o->BlendMesh, 1.0f, o->HiddenMesh); return true;

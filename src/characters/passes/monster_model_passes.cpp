@@ -2,6 +2,7 @@
 // value, death bursts, and the cloth cape of type 778.
 #include "characters/passes/monster_model_passes.h"
 
+#include "assets/effect_textures.h"
 #include "assets/mesh_render.h"
 #include "assets/shadow_volume.h"
 #include "assets/sound_effects.h"
@@ -15,18 +16,14 @@ using namespace modelpass;
 
 namespace {
 
-constexpr int TEX_CHROME01 = 32042;
-constexpr int TEX_BAB2 = 32043;
 constexpr int TEX_CAPE = 32428;
 constexpr int TEX_HORN_GLOW = 32433;
 constexpr int TEX_DARK_SHADE = 32225;
 constexpr int ACTION_DIE = 6;
 constexpr int SPAWN_TICKS = 25;
 constexpr int SOUND_BURST = 135;
-constexpr int TEX_FLARE01 = 32002;
 constexpr int TEX_SPARK03 = 32049;
 constexpr int TEX_SHINY01 = 32113;
-constexpr int TEX_SHOCKWAVE = 32258;
 constexpr int TEX_STONE_FACE = 32411;
 constexpr int TEX_STONE_BODY = 32412;
 constexpr int RIBBON_FLARE = 32131;
@@ -86,9 +83,9 @@ bool Bursting(const ModelPassDraw& d, int kind, bool rising) {
 void ChromeLayers(const ModelPassDraw& d) {
     d.Body(MESH_TEXTURED);
     d.Light(1, 1, 1);
-    d.Body(0x44, TEX_CHROME01);
+    d.Body(0x44, TEXTURE_ENV_CHROME01);
     d.Light(0.3f, 0.3f, 1.0f);
-    d.Body(0x48, TEX_CHROME01);
+    d.Body(0x48, TEXTURE_ENV_CHROME01);
 }
 
 float RandomIn(int span, int base) { return static_cast<float>(Random() % span + base) * 0.1f; }
@@ -110,7 +107,8 @@ void StatueBurst(const ModelPassDraw& d) {
     for (int i = 0; i < 20; ++i) SpawnParticle(TEX_SPARK03, b, o->Angle, ember, 28, 1.0f, nullptr);
     const float wave[3] = {b[0] + static_cast<float>(Random() % 100 - 50), b[1] + static_cast<float>(Random() % 100 - 50),
                            b[2]};
-    CreateBillboardSprite(TEX_SHOCKWAVE, wave, static_cast<float>(Random() % 10) * 0.1f + 1.5f, o->Light, o, 0.0f, 0);
+    CreateBillboardSprite(TEXTURE_SHOCKWAVE, wave, static_cast<float>(Random() % 10) * 0.1f + 1.5f, o->Light, o, 0.0f,
+                          0);
     float light[3] = {1, 1, 1};
     for (int i = 0; i < 60; ++i) {
         for (float& c : light) c = static_cast<float>(Random() % 700) * 0.001f + 0.3f;
@@ -148,7 +146,7 @@ void CrumblingStatue(const ModelPassDraw& d) {
         d.Mesh(0, MESH_TEXTURED, o->Alpha, o->BlendMesh, o->BlendMeshLight, TEX_STONE_FACE);
         d.Mesh(1, MESH_TEXTURED, o->Alpha, o->BlendMesh, o->BlendMeshLight, TEX_STONE_BODY);
         d.Mesh(2, MESH_TEXTURED);
-        CreateBillboardSprite(TEX_FLARE01, g, 5.5f, l, o, 0.0f, 0);
+        CreateBillboardSprite(TEXTURE_FLARE01, g, 5.5f, l, o, 0.0f, 0);
     } else if (frame >= 9.0f) {
         counter = 3;
         o->Alpha = 1.0f;
@@ -159,7 +157,7 @@ void CrumblingStatue(const ModelPassDraw& d) {
         d.Mesh(2, MESH_TEXTURED, 1.0f - f, o->BlendMesh, o->BlendMeshLight);
         d.Mesh(0, MESH_TEXTURED, f, o->BlendMesh, o->BlendMeshLight);
         d.Mesh(1, MESH_TEXTURED, f, o->BlendMesh, o->BlendMeshLight);
-        CreateBillboardSprite(TEX_FLARE01, g, 5.5f, l, o, 0.0f, 0);
+        CreateBillboardSprite(TEXTURE_FLARE01, g, 5.5f, l, o, 0.0f, 0);
         Shake(o, 20, 20);
     } else {
         if (counter == ARMED_FOR_RIBBONS && frame >= 3.0f) {
@@ -192,7 +190,7 @@ void SideHairMonster(const ModelPassDraw& d) {
 bool RenderMonsterPassesBeforeHooks(OBJECT* o, BmdModel* m) {
     const ModelPassDraw d{o, m};
     switch (o->Type) {
-        case 636: StreamingBody(d, 0.4f, 0.6f, 1.0f, TEX_CHROME01, 1, 1, 1, MESH_TEXTURED); return true;
+        case 636: StreamingBody(d, 0.4f, 0.6f, 1.0f, TEXTURE_ENV_CHROME01, 1, 1, 1, MESH_TEXTURED); return true;
         case 778: CapedMonster(d); return true;
         case 786: {
             const float l = (S(0.0015f) + 1.0f) * 0.35f;
@@ -255,7 +253,10 @@ bool RenderMonsterPassesAfterHooks(OBJECT* o, BmdModel* m, int extra) {
                 return true;
             }
             d.Light(1, 1, 1);
-            for (int n = 0; n < 3; ++n) d.Mesh(n, MESH_TEXTURED), d.Mesh(n, 0x44, o->Alpha, o->BlendMesh, o->BlendMeshLight, TEX_CHROME01);
+            for (int n = 0; n < 3; ++n) {
+                d.Mesh(n, MESH_TEXTURED);
+                d.Mesh(n, 0x44, o->Alpha, o->BlendMesh, o->BlendMeshLight, TEXTURE_ENV_CHROME01);
+            }
             return true;
         case 662:
             if (extra) {
@@ -267,14 +268,14 @@ bool RenderMonsterPassesAfterHooks(OBJECT* o, BmdModel* m, int extra) {
             return true;
         case 663:
             d.Light(0.9f, 0.8f, 1.0f);
-            d.Body(0x4, TEX_BAB2);
+            d.Body(0x4, TEXTURE_BAB2);
             d.Light(1, 1, 1);
             d.Body(MESH_TEXTURED);
             return true;
         case 666:
             d.m->ScrollMesh = 0;
             d.Light(1, 1, 1);
-            d.Body(0x42, TEX_CHROME01);
+            d.Body(0x42, TEXTURE_ENV_CHROME01);
             d.m->ScrollMesh = -1;
             d.Light(0.6f, 0.6f, 0.6f);
             d.Body(MESH_TEXTURED);

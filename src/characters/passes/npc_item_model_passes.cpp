@@ -2,6 +2,7 @@
 // bones, the death burst of type 1107 and the fading death of types 1115 and 1116.
 #include "characters/passes/npc_item_model_passes.h"
 
+#include "assets/effect_textures.h"
 #include "assets/mesh_render.h"
 #include "assets/upcalls.h"
 #include "characters/model_pass_draw.h"
@@ -13,16 +14,12 @@ using namespace modelpass;
 namespace {
 
 constexpr int TEX_FLARE01 = 32002;
-constexpr int TEX_CHROME01 = 32042;
 constexpr int TEX_SHINY01 = 32113;
 constexpr int TEX_SMOKE = 32101;
 constexpr int TEX_BOW_E = 32257;
-constexpr int TEX_GLOW_RING = 32118;
-constexpr int TEX_FLARE = 32131;
 constexpr int TEX_SPARK_BLUE = 32374;
 constexpr int TEX_GHOST_BODY = 32427;
 constexpr int TEX_GHOST_ROBE = 32426;
-constexpr int TEX_SHOCKWAVE = 32258;
 constexpr int TEX_LIGHT_MARKS = 32400;
 constexpr int TEX_SPARK_SMALL = 32005;
 constexpr int FX_SUMMONED_ORB = 32405;
@@ -43,7 +40,7 @@ void SpriteAt(const ModelPassDraw& d, int texture, const float p[3], float scale
 
 void SpriteAtOwnBone(const ModelPassDraw& d, int bone, float scale, const float light[3]) {
     float p[3];
-    if (d.OwnBone(bone, kZero, p)) SpriteAt(d, TEX_FLARE01, p, scale, light);
+    if (d.OwnBone(bone, kZero, p)) SpriteAt(d, TEXTURE_FLARE01, p, scale, light);
 }
 
 void FallenKnightMeshes(const ModelPassDraw& d) {
@@ -59,7 +56,7 @@ void KnightSparks(const ModelPassDraw& d) {
     if (d.OwnBone(34, kZero, p)) {
         SpawnParticle(TEX_SHINY01, p, d.o->Angle, q, 7, 1.0f, nullptr);
         const float gold[3] = {1, 0.8f, 0.2f};
-        SpriteAt(d, TEX_FLARE01, p, 2.0f, gold);
+        SpriteAt(d, TEXTURE_FLARE01, p, 2.0f, gold);
     }
 }
 
@@ -129,10 +126,10 @@ void FadingSpirit(const ModelPassDraw& d) {
     const float r = g_fWorldTime * 0.0006f * 360.0f;
     SpriteAt(d, TEX_BOW_E, g, 2.5f, kWhite, r);
     const float gold[3] = {0.9f, 0.7f, 0.0f};
-    SpriteAt(d, TEX_GLOW_RING, g, 0.8f, gold, -r);
+    SpriteAt(d, TEXTURE_SHINY04, g, 0.8f, gold, -r);
     const float b = (S(0.01f) + 1.0f) * 0.5f * 0.9f + 0.1f;
     const float grey[3] = {b, b, b};
-    SpriteAt(d, TEX_FLARE, g, 1.5f, grey);
+    SpriteAt(d, TEXTURE_FLARE, g, 1.5f, grey);
 }
 
 void SpriteAtOwnOffset(const ModelPassDraw& d, int bone, const float offset[3], float scale, const float light[3],
@@ -140,7 +137,7 @@ void SpriteAtOwnOffset(const ModelPassDraw& d, int bone, const float offset[3], 
     float p[3];
     if (!d.OwnBone(bone, offset, p, false)) return;
     for (int k = 0; k < 3; ++k) p[k] += d.o->Position[k];
-    SpriteAt(d, TEX_FLARE01, p, scale, light, rotation);
+    SpriteAt(d, TEXTURE_FLARE01, p, scale, light, rotation);
 }
 
 void LanternKeeper(const ModelPassDraw& d) {
@@ -207,8 +204,8 @@ void FireLordThrow(const ModelPassDraw& d) {
     ObjectScratchFlag(o) = 1;
     float x[3];
     if (!d.OwnBone(6, offset, x)) return;
-    SpriteAt(d, TEX_FLARE01, x, 0.5f, light);
-    SpriteAt(d, TEX_SHOCKWAVE, x, 0.15f, light);
+    SpriteAt(d, TEXTURE_FLARE01, x, 0.5f, light);
+    SpriteAt(d, TEXTURE_SHOCKWAVE, x, 0.15f, light);
     SpawnEffect(FX_SUMMONED_ORB, x, o->Angle, light, ObjectSkillValue(o), nullptr, -1, 0, 0, 0,
                                     0.0f, -1);
 }
@@ -245,7 +242,7 @@ void EmberNpc(const ModelPassDraw& d) {
     for (int i = 0; i < 4; ++i) {
         float p[3];
         if (!d.ObjectBone(kBones[i], nullptr, p)) continue;
-        SpriteAt(d, TEX_FLARE01, p, i == 0 ? 3.0f : 2.0f, fire);
+        SpriteAt(d, TEXTURE_FLARE01, p, i == 0 ? 3.0f : 2.0f, fire);
         const float offset[3] = {static_cast<float>(Random() % 10 - 5), static_cast<float>(Random() % 10 - 5),
                                  static_cast<float>(Random() % 10 - 5)};
         d.ObjectBone(kBones[i], offset, p);
@@ -263,7 +260,7 @@ bool RenderNpcItemModelPasses(OBJECT* o, BmdModel* m) {
             d.Light(0.5f, 0.5f, 0.8f);
             for (int k = 0; k < m->MeshCount; ++k) {
                 d.Mesh(k, MESH_TEXTURED);
-                d.Mesh(k, 0x44, o->Alpha, o->BlendMesh, o->BlendMeshLight, TEX_CHROME01);
+                d.Mesh(k, 0x44, o->Alpha, o->BlendMesh, o->BlendMeshLight, TEXTURE_ENV_CHROME01);
             }
             return true;
         case 1095:
@@ -337,10 +334,10 @@ bool RenderNpcItemModelPasses(OBJECT* o, BmdModel* m) {
             }
             float x[3];
             if (d.OwnBone(71, kZero, x)) {
-                SpriteAt(d, TEX_FLARE01, x, 3.0f, kWhite);
+                SpriteAt(d, TEXTURE_FLARE01, x, 3.0f, kWhite);
                 const float b = (S(0.001f) + 1.0f) * 0.5f * 0.9f + 0.4f;
                 const float grey[3] = {b, b, b};
-                SpriteAt(d, TEX_FLARE, x, 1.5f, grey);
+                SpriteAt(d, TEXTURE_FLARE, x, 1.5f, grey);
             }
             d.Body(MESH_TEXTURED);
             return true;

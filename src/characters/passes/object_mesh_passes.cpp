@@ -7,6 +7,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/effect_textures.h"
 #include "assets/upcalls.h"
 #include "assets/mesh_render.h"
 #include "characters/passes/object_type_passes.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-constexpr int TEX_CHROME01 = 32042;
-constexpr int TEX_CHROME02 = 32216;
 constexpr int TEX_KNIGHT_BLUE = 32478;
 constexpr int NO_STREAMING_MESH = -1;  // 255 in the signed byte of the model record
 constexpr int BUFF_INVISIBLE = 18;
@@ -67,7 +66,7 @@ void RenderGhostPass(OBJECT* o, BmdModel* m) {
     SetLight(m, 1, 1, 1);
     for (int i = 0; i < m->MeshCount; ++i)
         m->RenderMesh(i, MESH_ENV_SWIRL_STRONG | MESH_ADDITIVE, 0.5f, o->BlendMesh, o->BlendMeshLight,
-                      o->BlendMeshScrollU * 8.0f, o->BlendMeshScrollV * 2.0f, TEX_CHROME02);
+                      o->BlendMeshScrollU * 8.0f, o->BlendMeshScrollV * 2.0f, TEXTURE_ENV_CHROME02);
 }
 
 float TimeScroll(int period, float step) {
@@ -130,7 +129,7 @@ void RenderLavaStream(OBJECT* o, BmdModel* m, int streamMesh) {
     VectorCopy(m->Light, saved);
     SetLight(m, 1.0f, 0.2f, 0.1f);
     m->ScrollMesh = static_cast<int8_t>(streamMesh);
-    Body(m, o, 0x2, TEX_CHROME01);
+    Body(m, o, 0x2, TEXTURE_ENV_CHROME01);
     VectorCopy(saved, m->Light);
     m->ScrollMesh = NO_STREAMING_MESH;
     Body(m, o, 0x2);
@@ -153,7 +152,7 @@ bool RenderWorldObjectType(OBJECT* o, BmdModel* m) {
     }
     if (world == 8 && type == 81) {
         Mesh(m, o, 0, 0x2);
-        Mesh(m, o, 0, 0x44, TEX_CHROME01);
+        Mesh(m, o, 0, 0x44, TEXTURE_ENV_CHROME01);
         return true;
     }
     if (CMapManager::IsBloodCastle(world) && (type == 28 || type == 29)) {

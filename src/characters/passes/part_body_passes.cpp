@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "assets/bmd_model.h"
+#include "assets/effect_textures.h"
 #include "assets/upcalls.h"
 #include "assets/mesh_render.h"
 #include "characters/passes/item_pass_dispatch.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int VARIANT_FLAG = 0x100;
 constexpr int FX_SKULL = 32226;
-constexpr int TEXTURE_INVISIBLE_CHROME = 32216;
 
 bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
@@ -142,7 +142,7 @@ void RenderBodyByLevel(BmdModel* model, OBJECT* o, int number, const float light
         SetLight(model, 1, 1, 1);
         alpha = 0.5f;
         model->RenderBody(MESH_ENV_SWIRL_STRONG | MESH_ADDITIVE, 0.5f, o->BlendMesh, o->BlendMeshLight,
-                          o->BlendMeshScrollU * 8.0f, o->BlendMeshScrollV * 2.0f, -1, TEXTURE_INVISIBLE_CHROME);
+                          o->BlendMeshScrollU * 8.0f, o->BlendMeshScrollV * 2.0f, -1, TEXTURE_ENV_CHROME02);
         return;
     }
     const bool b55 = buffs.IsBuffed(55), b56 = buffs.IsBuffed(56);

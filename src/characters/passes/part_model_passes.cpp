@@ -7,6 +7,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/effect_textures.h"
 #include "assets/upcalls.h"
 #include "assets/mesh_render.h"
 #include "assets/skill_models.h"
@@ -21,17 +22,8 @@ namespace {
 
 using namespace modelpass;
 
-constexpr int TEX_FLARE01 = 32002;
-constexpr int TEX_CHROME01 = 32042;
-constexpr int TEX_BAB2 = 32043;
-constexpr int TEX_SPARK03 = 32049;
-constexpr int TEX_SHINY01 = 32113;
-constexpr int TEX_FLARE = 32131;
 constexpr int TEX_JOINT_THUNDER = 32134;
 constexpr int TEX_JOINT_SPIRIT = 32220;
-constexpr int TEX_FLARE_BLUE = 32229;
-constexpr int TEX_CLOUD = 32260;
-constexpr int TEX_ENERGY = 32271;
 
 // ---- cases that draw the model completely ----
 
@@ -43,7 +35,7 @@ void DrawLightningBox(const ModelPassDraw& d, int level) {
         const int last = level == 2 ? 1 : 2;
         for (int n = 1; n <= last; ++n) d.Mesh(n, MESH_TEXTURED, d.o->Alpha, -1, d.o->BlendMeshLight);
         d.Light(0.75f, 0.65f, 0.5f);
-        for (int n = 1; n <= last; ++n) d.Mesh(n, 0x44, d.o->Alpha, -1, d.o->BlendMeshLight, TEX_CHROME01);
+        for (int n = 1; n <= last; ++n) d.Mesh(n, 0x44, d.o->Alpha, -1, d.o->BlendMeshLight, TEXTURE_ENV_CHROME01);
     }
     d.m->ScrollMesh = -1;
 }
@@ -98,8 +90,8 @@ void DrawBlueAtLevelOne(const ModelPassDraw& d, int level, float alpha) {
 void DrawColouredByLevel(const ModelPassDraw& d, int level) {
     static const float kLight[4][3] = {{0, 0.5f, 1}, {1, 0.2f, 0}, {1, 0.8f, 0}, {0.6f, 0.8f, 0.4f}};
     if (level >= 0 && level <= 3) d.Light(kLight[level][0], kLight[level][1], kLight[level][2]);
-    d.Body(MESH_ENV_SHINY01, TEX_BAB2);
-    d.Body(0x44, TEX_BAB2);
+    d.Body(MESH_ENV_SHINY01, TEXTURE_BAB2);
+    d.Body(0x44, TEXTURE_BAB2);
 }
 
 void DrawScrolledRed(const ModelPassDraw& d) {
@@ -108,7 +100,7 @@ void DrawScrolledRed(const ModelPassDraw& d) {
     d.o->BlendMeshScrollV = -g_fWorldTime * 0.0005f;
     BmdModel* own = GetModel(d.o->Type);
     if (own) own->ScrollMesh = 0;
-    d.Body(MESH_TEXTURED, TEX_CHROME01);
+    d.Body(MESH_TEXTURED, TEXTURE_ENV_CHROME01);
     if (own) own->ScrollMesh = -1;
     d.Light(0.9f, 0.9f, 0.9f);
     d.Body(MESH_TEXTURED);
@@ -134,7 +126,7 @@ bool RenderLaterEndingCase(const ModelPassDraw& d, int number, int level, int ra
     if (t == 9486) {
         d.Light(0.9f, 0.9f, 0.9f);
         d.Body(MESH_TEXTURED);
-        d.Body(0x44, 0.5f, d.o->BlendMesh, d.o->BlendMeshLight, -1, TEX_BAB2);
+        d.Body(0x44, 0.5f, d.o->BlendMesh, d.o->BlendMeshLight, -1, TEXTURE_BAB2);
         return true;
     }
     if (number == 9480 && rawLevel == 14) {
@@ -167,15 +159,15 @@ void DecorateTwinChains(const ModelPassDraw& d) {
         if (!d.Bone(pair[0], zero, a) || !d.Bone(pair[1], zero, b)) continue;
         SpawnRibbon(TEX_JOINT_THUNDER, b, a, d.o->Angle, 14, d.o, w, -1, 0, 0, -1, nullptr, -1);
         SpawnRibbon(TEX_JOINT_SPIRIT, a, b, d.o->Angle, 4, d.o, w + 5.0f, -1, 0, 0, -1, nullptr, -1);
-        CreateBillboardSprite(TEX_FLARE_BLUE, a, w / 28.0f, colour, d.o, 0.0f, 0);
+        CreateBillboardSprite(TEXTURE_FLARE_BLUE, a, w / 28.0f, colour, d.o, 0.0f, 0);
     }
 }
 
 void DecorateCloudWing(const ModelPassDraw& d) {
     const float c = 0.5f + 0.4f * std::fabs(S(0.0004f));
     const float grey[3] = {c, c, c};
-    d.Sprites(TEX_CLOUD, {9, 20, 19, 10, 18, 28, 27, 36, 35, 38, 37, 53, 48, 62, 70, 72, 71, 78, 79, 80, 87, 90, 91, 106, 102},
-              0.5f, grey, g_fWorldTime * 0.01f, 1);
+    d.Sprites(TEXTURE_CLUD64,
+              {9, 20, 19, 10, 18, 28, 27, 36, 35, 38, 37, 53, 48, 62, 70, 72, 71, 78, 79, 80, 87, 90, 91, 106, 102}, 0.5f, grey, g_fWorldTime * 0.01f, 1);
     if (Random() % 2 == 0) {
         static const float zero[3] = {0, 0, 0};
         const float light[3] = {0.6f, 0.6f, 0.9f};
@@ -189,38 +181,38 @@ void DecorateCloudWing(const ModelPassDraw& d) {
     const float red[3] = {0.9f, 0, 0}, amber[3] = {0.8f, 0.5f, 0.2f};
     for (int b : {64, 61, 69, 77, 86, 98, 97, 99, 104, 103, 105, 12, 8, 17, 26, 34, 52, 44, 51, 50, 49, 45}) {
         const bool big = b == 12 || b == 64 || b == 98 || b == 52;
-        d.Sprites(TEX_FLARE01, {b}, big ? a + 1.4f : a + 0.3f, big ? red : amber);
+        d.Sprites(TEXTURE_FLARE01, {b}, big ? a + 1.4f : a + 0.3f, big ? red : amber);
     }
 }
 
 void DecorateBlueWing(const ModelPassDraw& d) {
     const float a = 0.2f * std::fabs(S(0.003f)), h = 0.3f * std::fabs(S(0.003f));
     const float pale[3] = {0.5f + h, 0.5f + h, 0.6f + h}, blue[3] = {0.1f, 0.1f, 0.9f};
-    d.Sprites(TEX_FLARE01, {24, 31, 15, 8, 53, 35}, a + 1.3f, pale);
-    d.Sprites(TEX_FLARE01, {22, 23, 25, 29, 30, 28, 32, 13, 16, 14, 12, 9, 7, 6, 57, 58, 40, 39}, a + 1.5f, blue);
-    d.Sprites(TEX_FLARE01, {56, 38, 51, 45}, a + 0.5f, blue);
+    d.Sprites(TEXTURE_FLARE01, {24, 31, 15, 8, 53, 35}, a + 1.3f, pale);
+    d.Sprites(TEXTURE_FLARE01, {22, 23, 25, 29, 30, 28, 32, 13, 16, 14, 12, 9, 7, 6, 57, 58, 40, 39}, a + 1.5f, blue);
+    d.Sprites(TEXTURE_FLARE01, {56, 38, 51, 45}, a + 0.5f, blue);
 }
 
 void DecorateEmberWing(const ModelPassDraw& d) {
     const float a = 0.2f * std::fabs(S(0.002f)), k = 0.4f * std::fabs(S(0.002f));
     const float red[3] = {0.5f + k, k, k}, green[3] = {k, 0.5f + k, k};
-    d.Sprites(TEX_FLARE, {5, 6, 7, 8, 18, 19, 23, 24, 25, 27, 37, 38}, a + 0.6f, red);
-    d.Sprites(TEX_FLARE01, {4, 9, 13, 14, 26, 32, 31, 33}, 1.3f, green);
+    d.Sprites(TEXTURE_FLARE, {5, 6, 7, 8, 18, 19, 23, 24, 25, 27, 37, 38}, a + 0.6f, red);
+    d.Sprites(TEXTURE_FLARE01, {4, 9, 13, 14, 26, 32, 31, 33}, 1.3f, green);
     const float i = (S(0.004f) + 1.0f) * 0.05f;
     const float last[3] = {0.8f + i, 0.8f + i, 0.3f + i};
-    d.Sprites(TEX_FLARE01, {33}, 0.4f, last, 0.5f);
-    if (Random() % 15 >= 8) d.Particles(TEX_SHINY01, {13, 31}, 5, 0.5f, last);
+    d.Sprites(TEXTURE_FLARE01, {33}, 0.4f, last, 0.5f);
+    if (Random() % 15 >= 8) d.Particles(TEXTURE_ENV_SHINY01, {13, 31}, 5, 0.5f, last);
 }
 
 void DecorateEnergyWing(const ModelPassDraw& d) {
     const float a = 0.2f * std::fabs(S(0.003f)), l = 0.3f * std::fabs(S(0.003f));
     const float violet[3] = {0.7f + l, 0.5f + l, 0.8f + l};
-    d.Sprites(TEX_FLARE01, {6, 15, 24, 56, 47, 38}, a + 1.5f, violet);
+    d.Sprites(TEXTURE_FLARE01, {6, 15, 24, 56, 47, 38}, a + 1.5f, violet);
     const float energy[3] = {0.6f, 0.4f, 0.7f};
-    d.Particles(TEX_ENERGY, {7, 16, 25, 57, 48, 39}, 0, 0.1f, energy);
-    d.Particles(TEX_ENERGY, {11, 22, 31, 63, 54, 40, 10, 21, 30, 62, 53, 41}, 0, 0.3f, energy);
-    d.Particles(TEX_ENERGY, {9, 20, 29, 61, 52, 42, 8, 19, 28, 60, 51, 43}, 0, 0.5f, energy);
-    d.Particles(TEX_ENERGY, {18, 27, 59, 50, 17, 26, 58, 49}, 0, 0.7f, energy);
+    d.Particles(TEXTURE_ENERGY02, {7, 16, 25, 57, 48, 39}, 0, 0.1f, energy);
+    d.Particles(TEXTURE_ENERGY02, {11, 22, 31, 63, 54, 40, 10, 21, 30, 62, 53, 41}, 0, 0.3f, energy);
+    d.Particles(TEXTURE_ENERGY02, {9, 20, 29, 61, 52, 42, 8, 19, 28, 60, 51, 43}, 0, 0.5f, energy);
+    d.Particles(TEXTURE_ENERGY02, {18, 27, 59, 50, 17, 26, 58, 49}, 0, 0.7f, energy);
 }
 
 void DecorateGoldWing(const ModelPassDraw& d) {
@@ -228,14 +220,14 @@ void DecorateGoldWing(const ModelPassDraw& d) {
     const float bright[3] = {(1 + k) / 2, (0.7f + k) / 2, (0.2f + k) / 2};
     const float dim[3] = {(1 + k) / 4, (0.7f + k) / 4, (0.2f + k) / 4};
     const float plum[3] = {(0.5f + k) / 2, (0.1f + k) / 2, (0.4f + k) / 2};
-    d.Sprites(TEX_FLARE, {7, 30}, a + 2.0f, bright);
-    d.Sprites(TEX_FLARE, {31, 43, 8, 20}, a + 0.5f, dim);
-    d.Sprites(TEX_FLARE, {29, 38, 42, 19, 15, 6}, a + 2.0f, plum);
+    d.Sprites(TEXTURE_FLARE, {7, 30}, a + 2.0f, bright);
+    d.Sprites(TEXTURE_FLARE, {31, 43, 8, 20}, a + 0.5f, dim);
+    d.Sprites(TEXTURE_FLARE, {29, 38, 42, 19, 15, 6}, a + 2.0f, plum);
 }
 
 void SpriteGlow(const ModelPassDraw& d, std::initializer_list<int> bones, const float offset[3], float scale,
                 const float colour[3]) {
-    for (int b : bones) d.Sprite(TEX_SPARK03, b, offset, scale, colour);
+    for (int b : bones) d.Sprite(TEXTURE_SPARK03, b, offset, scale, colour);
 }
 
 // True when a row matched (its work is done and the generic passes follow).
@@ -273,7 +265,7 @@ bool RenderDecoratingCase(const ModelPassDraw& d, int number, int& level) {
     if (t == 8326) {
         const float k = 0.75f + 0.25f * S(0.002f);
         const float c[3] = {k, 0.5f * k, 0};
-        CreateBillboardSprite(TEX_SPARK03, o->Position, 2.5f, c, o, 0.0f, 0);
+        CreateBillboardSprite(TEXTURE_SPARK03, o->Position, 2.5f, c, o, 0.0f, 0);
         return true;
     }
     if (t == 7286) return o->BlendMeshLight = (S(0.001f) + 1.0f) / 4.0f, true;
@@ -305,7 +297,7 @@ bool RenderModelSpecificPasses(OBJECT* o, BmdModel* model, int number, int& leve
     if (t == 2682) {
         d.Light(0.5f, 0.5f, 1.5f);
         model->ScrollMesh = 0;
-        d.Body(MESH_TEXTURED, TEX_CHROME01);
+        d.Body(MESH_TEXTURED, TEXTURE_ENV_CHROME01);
         model->ScrollMesh = -1;
         return false;
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "assets/effect_textures.h"
 #include "assets/mesh_render.h"
 #include "assets/upcalls.h"
 #include "characters/character_actions.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int TEX_LIGHTNING = 32250;
 constexpr int TEX_BLOOD = 32084;
-constexpr int TEX_FLARE01 = 32002;
 constexpr int TEX_FANTA = 32282;
 constexpr int TEX_SHINY01 = 32113;
 constexpr int TEX_SPARK = 32050;
@@ -69,7 +69,7 @@ void BuffSparkles(const ModelPassDraw& d, int mesh) {
     for (int bone : {1, 2, 17, 18, 19, 20, 44, 25, 27, 34, 37, 3, 5, 10, 12}) {
         float p[3];
         d.BonePointOrFeet(bone, zero, p);
-        CreateBillboardSprite(TEX_FLARE01, p, 1.3f, light, d.o, 0.0f, 0);
+        CreateBillboardSprite(TEXTURE_FLARE01, p, 1.3f, light, d.o, 0.0f, 0);
     }
 }
 
@@ -101,7 +101,7 @@ void Skin248(const ModelPassDraw& d, float alpha, int flags) {
     p[2] -= 5.0f;
     const float r = static_cast<float>(Random() % 5 + 10) * 0.1f;
     c[0] = r + 0.5f, c[1] = r * 0.3f + 0.1f, c[2] = 0.0f;
-    CreateBillboardSprite(TEX_FLARE01, p, r * 0.1f + 1.0f, c, o, 0.0f, 0);
+    CreateBillboardSprite(TEXTURE_FLARE01, p, r * 0.1f + 1.0f, c, o, 0.0f, 0);
     if (Random() % 8 == 0) {
         p[2] -= 10.0f;
         c[0] = Rand01(), c[1] = Rand01(), c[2] = Rand01();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "assets/effect_textures.h"
 #include "assets/mesh_render.h"
 #include "core/picking.h"
 #include "core/random.h"
@@ -12,7 +13,6 @@ using namespace modelpass;
 
 namespace {
 
-constexpr int TEX_CHROME01 = 32042;
 constexpr int VARIANT_FLAG = 0x100;
 constexpr int BUFF_ARCHER_A = 6;
 constexpr int BUFF_ARCHER_B = 143;
@@ -25,7 +25,7 @@ void MeshUV(const ModelPassDraw& d, int n, int flags, float alpha, int blend, fl
 void ChromeStaff(const ModelPassDraw& d, float alpha) {
     const float t = g_fWorldTime;
     d.Mesh(0, 0xA, alpha, 0, d.o->BlendMeshLight);
-    MeshUV(d, 0, 0x12, 1.0f, 0, d.o->BlendMeshScrollU, -t * 0.0001f, TEX_CHROME01);
+    MeshUV(d, 0, 0x12, 1.0f, 0, d.o->BlendMeshScrollU, -t * 0.0001f, TEXTURE_ENV_CHROME01);
     d.Mesh(1, MESH_TEXTURED, alpha, -1, d.o->BlendMeshLight);
 }
 
@@ -90,7 +90,7 @@ void LongSword(const ModelPassDraw& d) {
     d.Mesh(3, MESH_TEXTURED, 1.0f, -1, d.o->BlendMeshLight);
     d.Mesh(1, MESH_TEXTURED, 1.0f, -1, d.o->BlendMeshLight);
     d.Mesh(1, MESH_TEXTURED, std::sin(t * 0.01f), 1, d.o->BlendMeshLight);
-    MeshUV(d, 0, 0x6, 1.0f, 0, d.o->BlendMeshScrollU, t * 0.001f, TEX_CHROME01);
+    MeshUV(d, 0, 0x6, 1.0f, 0, d.o->BlendMeshScrollU, t * 0.001f, TEXTURE_ENV_CHROME01);
     GreyPulse(d, red, S(0.001f) * 0.5f + 0.5f);
     MeshUV(d, 2, 0x42, 1.0f, 2, t * 0.0001f, -t * 0.0005f);
     PopModelMatrix();
@@ -105,7 +105,7 @@ void DarkShield(const ModelPassDraw& d) {
     d.Mesh(2, MESH_FLAT_COLOR, 1.0f, -1, d.o->BlendMeshLight);
     saved.Restore();
     d.ColourFromLight();
-    MeshUV(d, 2, 0x44, 1.0f, 2, d.o->BlendMeshScrollU, t * 0.01f, TEX_CHROME01);
+    MeshUV(d, 2, 0x44, 1.0f, 2, d.o->BlendMeshScrollU, t * 0.01f, TEXTURE_ENV_CHROME01);
     d.Mesh(0, MESH_TEXTURED, 1.0f, -1, d.o->BlendMeshLight);
     RandomOffsetMesh(d, 1, 1);
     GreyPulse(d, saved.l[0], S(0.001f) * 0.4f + 0.6f);
@@ -146,19 +146,19 @@ bool RenderWeaponModelPasses(const ModelPassDraw& d, ItemModelRule rule, int mod
         switch (rule.number) {
             case 16:
                 d.Mesh(0, 0xA, alpha, 0, d.o->BlendMeshLight);
-                MeshUV(d, 0, 0x12, alpha, 0, d.o->BlendMeshScrollU, t * 0.0001f, TEX_CHROME01);
+                MeshUV(d, 0, 0x12, alpha, 0, d.o->BlendMeshScrollU, t * 0.0001f, TEXTURE_ENV_CHROME01);
                 d.Mesh(1, MESH_TEXTURED, alpha, 0, d.o->BlendMeshLight);
                 return true;
             case 17:
             case 18: ChromeStaff(d, alpha); return true;
             case 19:
                 d.Mesh(0, MESH_TEXTURED, alpha, -1, d.o->BlendMeshLight);
-                MeshUV(d, 0, 0x12, alpha, 0, d.o->BlendMeshScrollU, -t * 0.0001f, TEX_CHROME01);
+                MeshUV(d, 0, 0x12, alpha, 0, d.o->BlendMeshScrollU, -t * 0.0001f, TEXTURE_ENV_CHROME01);
                 return true;
             case 20: {
                 const Saved saved(d.m);
                 d.Light(0.8f * saved.l[0], 0.0f, 0.8f * saved.l[2]);
-                MeshUV(d, 0, 0x12, 1.0f, 0, -t * 0.0002f, d.o->BlendMeshScrollV, TEX_CHROME01);
+                MeshUV(d, 0, 0x12, 1.0f, 0, -t * 0.0002f, d.o->BlendMeshScrollV, TEXTURE_ENV_CHROME01);
                 saved.Restore();
                 d.Mesh(0, 0x44, 1.0f, 0, d.o->BlendMeshLight, 32043);
                 d.Body(MESH_TEXTURED);
@@ -192,7 +192,7 @@ bool RenderWeaponModelPasses(const ModelPassDraw& d, ItemModelRule rule, int mod
                 d.Light(0.6f, 0.8f, 1.0f);
                 d.o->BlendMesh = 1;
                 d.o->BlendMeshLight = 1.0f;
-                MeshUV(d, 1, MESH_TEXTURED, alpha, 1, d.o->BlendMeshScrollU, t * 0.0003f, TEX_CHROME01);
+                MeshUV(d, 1, MESH_TEXTURED, alpha, 1, d.o->BlendMeshScrollU, t * 0.0003f, TEXTURE_ENV_CHROME01);
                 return true;
             case 32:
                 BodyThenMeshes(d, flags, alpha, -1, {2}, 0x42);

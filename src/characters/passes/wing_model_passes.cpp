@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "assets/effect_textures.h"
 #include "assets/mesh_render.h"
 #include "assets/upcalls.h"
 #include "core/picking.h"
@@ -14,9 +15,6 @@ int g_FlipbookCounter = 0;
 
 namespace {
 
-constexpr int TEX_FLARE01 = 32002;
-constexpr int TEX_BAB2 = 32043;
-constexpr int TEX_FLARE_BLUE = 32229;
 constexpr int TEX_SWORD_GLOW = 32272;
 
 const float kSeedColours[6][3] = {{0.9f, 0.1f, 0.2f}, {0.4f, 0.5f, 1.0f}, {1.0f, 1.0f, 1.0f},
@@ -35,7 +33,7 @@ struct Sparkle {
 void Sparkles(const ModelPassDraw& d, const std::vector<Sparkle>& list, float r, float g, float b) {
     static const float zero[3] = {0, 0, 0};
     const float light[3] = {r, g, b};
-    for (const Sparkle& s : list) d.Sprite(TEX_FLARE01, s.bone, zero, s.scale, light);
+    for (const Sparkle& s : list) d.Sprite(TEXTURE_FLARE01, s.bone, zero, s.scale, light);
 }
 
 void Range(std::vector<Sparkle>& out, int first, int last, float scale = 1.0f) {
@@ -91,7 +89,7 @@ bool RenderWingModelPasses(const ModelPassDraw& d, ItemModelRule rule, int model
         switch (rule.number) {
             case 3:
                 d.Light(0.8f, 0.6f, 1.0f);
-                d.Body(0x44, d.o->Alpha, d.o->BlendMesh, 0.5f, d.o->HiddenMesh, TEX_BAB2);
+                d.Body(0x44, d.o->Alpha, d.o->BlendMesh, 0.5f, d.o->HiddenMesh, TEXTURE_BAB2);
                 d.Light(1, 1, 1);
                 d.Body(MESH_TEXTURED);
                 return true;
@@ -139,7 +137,7 @@ bool RenderWingModelPasses(const ModelPassDraw& d, ItemModelRule rule, int model
                 float p[3];
                 if (d.Bone(36, zero, p)) {
                     p[2] -= 5.0f;
-                    CreateBillboardSprite(TEX_FLARE_BLUE, p, 0.5f, white, d.o, 0.0f, 0);
+                    CreateBillboardSprite(TEXTURE_FLARE_BLUE, p, 0.5f, white, d.o, 0.0f, 0);
                 }
                 return true;
             }

@@ -4,6 +4,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/effect_textures.h"
 #include "assets/sound_effects.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr int kSpirit = 485, kOrb = 486, kOrbShard = 487, kBlueFire = 488, kBlossom = 489, kMist = 507;
 constexpr int kSpray = 508, kRedMark = 514, kVioletMark = 515;
-constexpr int kFlare01 = 32002, kShiny02 = 32114, kSakura01 = 32353, kSakura02 = 32354, kShockWave = 32278;
+constexpr int kShiny02 = 32114, kSakura01 = 32353, kSakura02 = 32354, kShockWave = 32278;
 constexpr int kClouds3 = 32397, kWaterfall3 = 32288, kSmoke01 = 32101, kMoon = 215;
 constexpr int kBlossomSound = 810;
 constexpr float kOrbSpeed = 40.0f;
@@ -68,7 +69,7 @@ bool UpdateOrb(OBJECT* o, int, const EffectTickLights&) {
     const float* v = EffectVelocity(o);
     o->Position[0] += v[0] * kOrbSpeed;
     o->Position[1] += v[1] * kOrbSpeed;
-    CreateBillboardSprite(kFlare01, o->Position, 3.0f, kOrbBlue, o, 0.0f, 0);
+    CreateBillboardSprite(TEXTURE_FLARE01, o->Position, 3.0f, kOrbBlue, o, 0.0f, 0);
     ExplodeEffectNearOwner(o);
     if (EffectLifeTime(o) == 1)
         for (int i = 0; i < 3; ++i) SpawnCompanion(kOrbShard, o->Position, o->Angle, kOrbBlue, 0);
@@ -101,7 +102,7 @@ bool UpdateBlueFire(OBJECT* o, int, const EffectTickLights&) {
     float glow[3];
     JitteredFirePoint(o, glow);
     const float blue[3] = {0.1f, 0.2f, 0.8f};
-    for (int i = 0; i < 2; ++i) CreateBillboardSprite(kFlare01, glow, 8.0f, blue, o, 0.0f, 0);
+    for (int i = 0; i < 2; ++i) CreateBillboardSprite(TEXTURE_FLARE01, glow, 8.0f, blue, o, 0.0f, 0);
     return true;
 }
 
@@ -115,7 +116,7 @@ void BlossomAtBone(OBJECT* o, BmdModel* model, int bone, float turn) {
     float p[3];
     const float zero[3] = {0.0f, 0.0f, 0.0f};
     model->TransformPosition(g_SharedBoneMatrices[bone], zero, p, true);
-    CreateBillboardSprite(kShiny02, p, 1.8f, o->Light, o, g_fWorldTime * 0.08f * turn, 0);
+    CreateBillboardSprite(TEXTURE_SHINY02, p, 1.8f, o->Light, o, g_fWorldTime * 0.08f * turn, 0);
     const float grey[3] = {0.3f, 0.3f, 0.3f}, pink[3] = {1.0f, 0.6f, 0.8f};
     for (int i = 0; i < 7; ++i) {
         SpawnParticle(kShiny02, p, o->Angle, o->Light, 5, 0.8f, o);
@@ -146,7 +147,7 @@ void PetalBurst(OBJECT* o, OBJECT* owner) {
     const float up[3] = {0.0f, 1.0f, 0.0f}, pink[3] = {1.0f, 0.6f, 0.8f};
     SpawnParticle(kShockWave, p, up, pink, 4, 0.005f);
     hand[2] += 70.0f;
-    CreateBillboardSprite(kShiny02, hand, 1.8f, o->Light, o, -g_fWorldTime * 0.08f, 0);
+    CreateBillboardSprite(TEXTURE_SHINY02, hand, 1.8f, o->Light, o, -g_fWorldTime * 0.08f, 0);
     StopSoundEffect(kBlossomSound, true);
     PlaySoundEffect(kBlossomSound, owner);
 }

@@ -1,6 +1,7 @@
 // Glints, hand twinkles, flared glints and falling petals (32113-32115, 32119, 32126-32128).
 #include <cmath>
 
+#include "assets/effect_textures.h"
 #include "core/math_3d.h"
 #include "data/object_records.h"
 #include "effects/followed_object.h"
@@ -14,7 +15,6 @@ constexpr int kShiny01 = 32113;
 constexpr int kShiny02 = 32114;
 constexpr int kShiny03 = 32115;
 constexpr int kShiny05 = 32119;
-constexpr int kFlare01 = 32002;
 
 float SinDeg(float degrees) { return std::sin(degrees * 3.14159265f / 180.0f); }
 float Signed(int n, int half) { return RandomFloat(n) - static_cast<float>(half); }
@@ -117,7 +117,7 @@ void UpdateGlint(Particle& p) {
         p.Velocity[2] -= RandomFloat(8) * 0.05f;
         AddVelocityOnWorldAxes(p);
         DivideParticleLight(p, 1.05f);
-        CreateBillboardSprite(kFlare01, p.Position, p.Scale / 1.5f, p.Light, nullptr, 0.0f, 0);
+        CreateBillboardSprite(TEXTURE_FLARE01, p.Position, p.Scale / 1.5f, p.Light, nullptr, 0.0f, 0);
         break;
     case 3:
         DivideParticleLight(p, 1.05f);

@@ -1,6 +1,7 @@
 // Snow puffs, blossom petals, thrown foliage and rising light motes (32308, 32309, 32354, 32370, 32292).
 #include <cmath>
 
+#include "assets/effect_textures.h"
 #include "effects/particles/particle_steps.h"
 #include "effects/particles/particle_types.h"
 
@@ -12,7 +13,6 @@ constexpr int kBlossom = 32354;
 constexpr int kLeaf = 32370;
 constexpr int kMote = 32292;
 constexpr int kImpact03 = 31108;
-constexpr int kCloud64 = 32260;
 
 float SinDeg(float degrees) { return std::sin(degrees * 3.14159265f / 180.0f); }
 float Signed(int n, int half) { return RandomFloat(n) - static_cast<float>(half); }
@@ -94,7 +94,7 @@ void CreateMote(Particle& p) {
         break;
     case 2: p.Gravity = 0.0f; p.Scale = (RandomFloat(5) + 12.0f) * 0.1f; break;
     case 3:
-        p.TexType = kCloud64;
+        p.TexType = TEXTURE_CLUD64;
         p.Scale = (RandomFloat(5) + 10.0f) * 0.01f;
         p.Gravity = (RandomFloat(10) + 20.0f) * 0.05f;
         break;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "assets/effect_textures.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"
@@ -10,9 +11,6 @@
 #include "effects/sprite_pool.h"
 
 namespace {
-
-constexpr int kFlare = 32002;
-constexpr int kShiny = 32114;
 
 bool IsOrbit(int subType) { return subType == 9 || subType == 10; }
 
@@ -28,7 +26,7 @@ void RaisedPoint(const float* point, float height, float out[3]) {
 void Flash(const float at[3], int scaleSpan, float scaleStep, const float light[3], OBJECT* owner, int blend) {
     const float rotation = static_cast<float>(Random() % 360);
     const float scale = static_cast<float>(Random() % scaleSpan + scaleSpan) * scaleStep;
-    CreateBillboardSprite(kShiny, at, scale, light, owner, rotation, blend);
+    CreateBillboardSprite(TEXTURE_SHINY02, at, scale, light, owner, rotation, blend);
 }
 
 void StartOrbit(RibbonTrail& r, int lifeTime, float radius) {
@@ -98,7 +96,7 @@ void Bolt(RibbonTrail& r) {
         VectorCopy(r.TargetPosition, aim);
         if (r.LifeTime > 10) FaceTarget(r.Position, r.Angle, aim, 10.0f);
         if (r.LifeTime < 6) DimRibbonLight(r, 1.8f);
-        RibbonSprite(kFlare, r.Position, 1.0f, r.Light, nullptr, 0.0f);
+        RibbonSprite(TEXTURE_FLARE01, r.Position, 1.0f, r.Light, nullptr, 0.0f);
     } else {
         RaisedPoint(r.Target->Position, 120.0f, aim);
         FaceTarget(r.Position, r.Angle, aim, 10.0f);

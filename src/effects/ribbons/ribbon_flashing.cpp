@@ -5,6 +5,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/effect_textures.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr int kFlare = 32131;
-constexpr int kShiny3 = 32115;
 constexpr int kShockWave = 32278;
 constexpr int kStrikeModel = 1130;
 constexpr float kPi = 3.14159265f;
@@ -35,7 +34,7 @@ void StartFall(RibbonTrail& r) {
         r.TexType = r.SubType == 2 ? 32230 : 32229;
     }
     if (r.SubType == 5) {
-        r.TexType = kFlare;
+        r.TexType = TEXTURE_FLARE;
         r.MaxTails = 15;
         r.Velocity = static_cast<float>(Random() % 20 + 10);
         r.TexMapping = 2;
@@ -146,9 +145,9 @@ void Fall(RibbonTrail& r) {
     const float rotation = static_cast<float>(Random() % 360);
     if (r.SubType == 2 || r.SubType == 3) {
         const float cyan[3] = {0.0f, 1.0f, 1.0f};
-        RibbonSprite(kShiny3, r.Position, 1.6f, cyan, nullptr, rotation);
+        RibbonSprite(TEXTURE_SHINY03, r.Position, 1.6f, cyan, nullptr, rotation);
     } else {
-        RibbonSprite(kFlare, r.Position, r.SubType == 5 ? 2.5f : 1.0f, r.Light, nullptr, rotation);
+        RibbonSprite(TEXTURE_FLARE, r.Position, r.SubType == 5 ? 2.5f : 1.0f, r.Light, nullptr, rotation);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/effect_textures.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"
@@ -13,9 +14,7 @@
 
 namespace {
 
-constexpr int kThunderTexture = 32134;
 constexpr int kFireTexture = 32211;
-constexpr int kFlare = 32131;
 constexpr int kRingSteps = 30;
 
 bool IsCurling(int s) { return (s >= 1 && s <= 4) || (s >= 11 && s <= 13); }
@@ -31,7 +30,7 @@ void Rotated(const float local[3], const float euler[3], float out[3]) {
 }
 
 void StartCurl(RibbonTrail& r) {
-    r.TexType = kThunderTexture;
+    r.TexType = TEXTURE_JOINT_THUNDER01;
     r.TargetPosition[0] = 80.0f;
     r.TargetPosition[1] = 180.0f;
     r.TargetPosition[2] = 0.0f;
@@ -132,7 +131,7 @@ void Ring(RibbonTrail& r) {
         BuildRibbonTail(&r, bone, false);
         r.TargetPosition[0] -= 0.15f;
         if (r.TargetKey == -1) along[1] -= 0.1f;
-        if (i % 2 == 0) RibbonSprite(kFlare, r.StartPosition, r.Light[0] / 2.0f, r.Light, nullptr, 0.0f);
+        if (i % 2 == 0) RibbonSprite(TEXTURE_FLARE, r.StartPosition, r.Light[0] / 2.0f, r.Light, nullptr, 0.0f);
     }
     r.MaxTails += 1;
 }
@@ -158,7 +157,7 @@ void CreateNSkillRibbon(RibbonTrail* ribbon, const RibbonSpawnArgs& args) {
     if (IsRing(r.SubType))
         r.TexType = kFireTexture;
     else if (r.SubType == 0)
-        r.TexType = kThunderTexture;
+        r.TexType = TEXTURE_JOINT_THUNDER01;
     else if (!IsCurling(r.SubType))
         r.TexType = 32230;
 }

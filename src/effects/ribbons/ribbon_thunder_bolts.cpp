@@ -1,6 +1,7 @@
 // The thunder-bolt ribbons (type 32135): a whole jagged bolt rebuilt every tick between two points.
 #include "effects/ribbons/ribbon_thunder_bolts.h"
 
+#include "assets/effect_textures.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr int kBoltTexture = 32134;
-constexpr int kShiny = 32114;
 constexpr int kEndSpark = 32283;
 
 bool IsStrike(int s) { return s == 1 || s == 2 || s == 3 || s == 5 || s == 6 || s == 7; }
@@ -157,7 +156,7 @@ void StrikeEnd(RibbonTrail& r) {
     const float end[3] = {0.5f * r.Light[0], 0.6f * r.Light[1], r.Light[2]};
     if (r.SubType == 2) {
         for (int i = 0; i < 2; ++i)
-            RibbonSprite(kShiny, r.TargetPosition, 1.5f, end, nullptr, static_cast<float>(Random() % 360));
+            RibbonSprite(TEXTURE_SHINY02, r.TargetPosition, 1.5f, end, nullptr, static_cast<float>(Random() % 360));
         SpawnParticle(kEndSpark, r.TargetPosition, r.Angle, end, 0, 1.0f);
     } else if (r.SubType == 3) {
         SpawnEffect(228, r.TargetPosition, r.Angle, end, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
@@ -210,7 +209,7 @@ bool FromTarget(RibbonTrail& r) {
     VectorCopy(r.TargetPosition, r.Position);
     Segment(r, m);
     for (int i = 0; i < 2; ++i)
-        RibbonSprite(kShiny, r.TargetPosition, 1.5f, r.Light, nullptr, static_cast<float>(Random() % 360));
+        RibbonSprite(TEXTURE_SHINY02, r.TargetPosition, 1.5f, r.Light, nullptr, static_cast<float>(Random() % 360));
     if (r.LifeTime < 8) DimRibbonLight(r, 1.4f);
     return true;
 }
@@ -284,7 +283,7 @@ void Converging(RibbonTrail& r) {
 void CreateThunderBoltRibbon(RibbonTrail* ribbon, const RibbonSpawnArgs& args) {
     RibbonTrail& r = *ribbon;
     r.Width = args.Width;
-    r.TexType = kBoltTexture;
+    r.TexType = TEXTURE_JOINT_THUNDER01;
     const int s = r.SubType;
     if (s == 0) {
         SetRibbonRun(r, static_cast<float>(Random() % 20 + 80), 20, MAX_RIBBON_TAILS);

@@ -3,6 +3,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/effect_textures.h"
 #include "assets/skill_models.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int kFlare01 = 32002;
 constexpr int kLightning2 = 32066;
 constexpr int kFire01 = 32071;
 constexpr int kFlame01 = 32077;
@@ -230,7 +230,7 @@ bool UpdateNatureArrow(OBJECT* o, int, const EffectTickLights& l) {
 bool UpdateBombBolt(OBJECT* o, int, const EffectTickLights& l) {
     const float F = l.Flicker;
     const float flare[3] = {1.0f, 0.6f, 0.4f};
-    SpinningSpritePair(o, kFlare01, 1.0f, 2.0f, flare);
+    SpinningSpritePair(o, TEXTURE_FLARE01, 1.0f, 2.0f, flare);
     JitteredParticles(o, 4, kDrop01, 8, 8, 8, o->Light, 1, 1.0f);
     BounceEffectOnGround(o);
     if (EffectLifeTime(o) == 1) {
@@ -287,8 +287,8 @@ bool UpdateWingedArrow(OBJECT* o, int, const EffectTickLights&) {
     float p[3];
     if (model->TransformByObjectBone(p, o, 0)) {
         AddTurned(o->Angle, EffectVelocity(o), p);
-        CreateBillboardSprite(kFlare01, p, 3.0f, blue, o, 0.0f, 0);
-        CreateBillboardSprite(kFlare01, p, 2.0f, blue, o, 0.0f, 0);
+        CreateBillboardSprite(TEXTURE_FLARE01, p, 3.0f, blue, o, 0.0f, 0);
+        CreateBillboardSprite(TEXTURE_FLARE01, p, 2.0f, blue, o, 0.0f, 0);
     }
     const int life = EffectLifeTime(o);
     if (life != 30 && life != 28 && life != 26 && life != 24) return true;

@@ -1,6 +1,7 @@
 // Crossbow bolts, arrows with flare trails, the piercing whirl that rides on them and the tusk bolt.
 #include "effects/skills/bolt_effects.h"
 
+#include "assets/effect_textures.h"
 #include "assets/sound_effects.h"
 #include "characters/upcalls.h"
 #include "core/math_3d.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int kShiny02 = 32114;
 constexpr int kFire01 = 32071;
 constexpr int kFire02 = 32072;
 constexpr int kSmoke01 = 32101;
@@ -200,7 +200,7 @@ bool UpdateWhirl(OBJECT* o, int, const EffectTickLights&) {
     if (o->Skin == 1) {
         SpawnRibbon(kThunderRibbon, o->Position, o->Position, o->Angle, 3, nullptr, 20.0f, 7, 0, 0, -1);
         const float scale = static_cast<float>(8 + Random() % 8) * 0.2f;
-        CreateBillboardSprite(kShiny02, o->Position, scale, kWhite, o, static_cast<float>(Random() % 360), 0);
+        CreateBillboardSprite(TEXTURE_SHINY02, o->Position, scale, kWhite, o, static_cast<float>(Random() % 360), 0);
     }
     if (CMapManager::IsWorld25Group(g_MapManager.WorldActive) && g_pHero && carrier->Owner == &g_pHero->Object)
         AddWaterRipple(static_cast<int>(o->Position[0] / 100.0f), static_cast<int>(o->Position[1] / 100.0f), 2, -200);

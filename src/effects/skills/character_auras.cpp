@@ -3,6 +3,7 @@
 #include "effects/skills/character_auras.h"
 
 #include "assets/bmd_model.h"
+#include "assets/effect_textures.h"
 #include "characters/character_actions.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr int kPillar = 423, kRings = 424, kCylinder = 425, kSparkle = 497, kPowerUp = 502, kBoneGlow = 504;
 constexpr int kBuffGlow = 505, kSparkSource = 516;
 constexpr int kFlareRibbon = 32131, kGhostLines = 32403, kMagicGround = 32140, kShockWave = 32278;
-constexpr int kTwilight = 32402, kShiny = 32113, kFlare01 = 32002, kFirehikMono = 32394;
+constexpr int kTwilight = 32402, kFirehikMono = 32394;
 constexpr int kGlowPause = 5999;
 
 void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2] = z; }
@@ -121,10 +122,10 @@ bool UpdateSparkle(OBJECT* o, int, const EffectTickLights&) {
     if (life < 11)
         ScaleSparkle(o, 0.9f);
     else if (life <= 20)
-        CreateBillboardSprite(kShiny, o->Position, o->Scale, o->Light, o, o->Angle[0], 0);
+        CreateBillboardSprite(TEXTURE_ENV_SHINY01, o->Position, o->Scale, o->Light, o, o->Angle[0], 0);
     else
         ScaleSparkle(o, 1.1f);
-    CreateBillboardSprite(kShiny, o->Position, o->Scale, o->Light, o, o->Angle[0], 0);
+    CreateBillboardSprite(TEXTURE_ENV_SHINY01, o->Position, o->Scale, o->Light, o, o->Angle[0], 0);
     return true;
 }
 
@@ -165,7 +166,7 @@ bool UpdatePowerUp(OBJECT* o, int, const EffectTickLights&) {
             const float c[3] = {0.7f * f, 0.3f * f, 0.9f * f};
             for (int bone = 0; bone < model->BoneCount && bone < MAX_BONES; ++bone) {
                 float p[3];
-                if (BoneOf(owner, bone, p)) CreateBillboardSprite(kFlare01, p, 1.5f, c, o, 0.0f, 0);
+                if (BoneOf(owner, bone, p)) CreateBillboardSprite(TEXTURE_FLARE01, p, 1.5f, c, o, 0.0f, 0);
             }
         }
     if (life == 45) BoneGlowPair(o, owner);
@@ -180,8 +181,8 @@ bool UpdatePowerUp(OBJECT* o, int, const EffectTickLights&) {
 
 void GlowSprites(OBJECT* o) {
     const float s = o->Scale;
-    CreateBillboardSprite(kFlare01, o->Position, s, o->Light, o->Owner, 0.0f, 0);
-    CreateBillboardSprite(kFlare01, o->Position, 0.8f * s, o->Light, o->Owner, 0.0f, 0);
+    CreateBillboardSprite(TEXTURE_FLARE01, o->Position, s, o->Light, o->Owner, 0.0f, 0);
+    CreateBillboardSprite(TEXTURE_FLARE01, o->Position, 0.8f * s, o->Light, o->Owner, 0.0f, 0);
     if (EffectLifeTime(o) < 11) o->Alpha *= 0.95f;
 }
 

@@ -4,6 +4,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/effect_textures.h"
 #include "assets/skill_models.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kGlint = 389, kBoneSparks = 391, kQuiverGlow = 392, kShield = 393, kShield2 = 394;
 constexpr int kArrowRing = 395, kArrowRingLast = 399, kArrowTail = 398;
-constexpr int kFlare01 = 32002;
 constexpr int kThunder01 = 32054;
 constexpr int kSmoke01 = 32101;
 constexpr int kShockWave = 32278;
@@ -77,7 +77,7 @@ void CreateFlash(OBJECT* o) {
     const float z = Rand(360);
     SetVector(o->Angle, x, y, z);
     const float dim[3] = {o->Light[0] - 0.3f, o->Light[1] - 0.3f, o->Light[2] - 0.3f};
-    CreateBillboardSprite(kFlare01, o->Position, 2.0f, dim, o, 0.0f, 0);
+    CreateBillboardSprite(TEXTURE_FLARE01, o->Position, 2.0f, dim, o, 0.0f, 0);
 }
 
 bool UpdateFlash(OBJECT* o, int, const EffectTickLights&) {

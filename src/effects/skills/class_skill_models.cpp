@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "assets/bmd_model.h"
+#include "assets/effect_textures.h"
 #include "assets/skill_models.h"
 #include "characters/character_table.h"
 #include "characters/effects/teleport_ranged_attacks.h"
@@ -30,7 +31,6 @@ constexpr int kImpack01 = 32005;
 constexpr int kSpark02 = 32048;
 constexpr int kSpark03 = 32049;
 constexpr int kFire01 = 32071;
-constexpr int kShiny02 = 32114;
 constexpr int kSpark01 = 32222;
 constexpr int kEnergyJoint = 32224;
 constexpr int kFlashing = 32236;
@@ -335,10 +335,10 @@ void ArrowVolley(OBJECT* o) {
         const float at[3] = {o->Position[0], o->Position[1] + Rand(200, -100), o->Position[2] + Rand(200, -100)};
         const float blueScale = Rand(8, 8) * 0.2f;
         const float blueTurn = Rand(360);
-        CreateBillboardSprite(kShiny02, at, blueScale, blue, owner, blueTurn, 0);
+        CreateBillboardSprite(TEXTURE_SHINY02, at, blueScale, blue, owner, blueTurn, 0);
         const float whiteScale = Rand(8, 8) * 0.07f;
         const float whiteTurn = Rand(360);
-        CreateBillboardSprite(kShiny02, at, whiteScale, kWhite, owner, whiteTurn, 0);
+        CreateBillboardSprite(TEXTURE_SHINY02, at, whiteScale, kWhite, owner, whiteTurn, 0);
         const float above[3] = {owner->Position[0], owner->Position[1], owner->Position[2] + Rand(80, 160)};
         Ribbon(kSpark03, above, owner->Angle, 1, owner, 18.7f);
     }

@@ -3,6 +3,7 @@
 #include "effects/skills/energy_flame_balls.h"
 
 #include "assets/bmd_model.h"
+#include "assets/effect_textures.h"
 #include "assets/skill_models.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -21,9 +22,9 @@
 namespace {
 
 constexpr int kEnergyBall = 216, kFlameBall = 223;
-constexpr int kFlare01 = 32002, kSpark03 = 32049, kThunder01 = 32054, kSmoke01 = 32101, kShiny02 = 32114;
-constexpr int kShiny04 = 32118, kMagicGround = 32140, kShockWave = 32278, kDamageMono = 32279;
-constexpr int kPinLights = 32374, kMegaLightning = 32387;
+constexpr int kFlare01 = 32002, kSpark03 = 32049, kSmoke01 = 32101;
+constexpr int kMagicGround = 32140, kShockWave = 32278, kDamageMono = 32279;
+constexpr int kMegaLightning = 32387;
 constexpr int kWideCrack = 500;
 // The spin of the balls' sprites: a full turn every 1667 ms.
 constexpr float kSpinPerMs = 0.0006f * 360.0f;
@@ -37,7 +38,7 @@ void DimLight(OBJECT* o, float by) {
 }
 
 void PinLights(OBJECT* o, float scale, const float light[3]) {
-    for (int i = 0; i < 2; ++i) CreateBillboardSprite(kPinLights, o->Position, scale, light, o, Rand(360), 0);
+    for (int i = 0; i < 2; ++i) CreateBillboardSprite(TEXTURE_PIN_LIGHTS, o->Position, scale, light, o, Rand(360), 0);
 }
 
 float Spin() { return static_cast<float>(WorldTimeInt()) * kSpinPerMs; }
@@ -57,8 +58,8 @@ void CreateEnergyBall(OBJECT* o) {
 void StepEnergyBall(OBJECT* o) {
     const float shine[3] = {0.1f, 0.7f, 1.5f}, ground[3] = {0.1f, 0.1f, 1.5f}, pins[3] = {0.5f, 0.5f, 1.5f};
     const float glow[3] = {0.4f, 0.4f, 1.5f};
-    SpinningSpritePair(o, kShiny02, 4.0f, 3.0f, shine, kSpinPerMs);
-    SpinningSpritePair(o, kMagicGround, 1.0f, 0.5f, ground, kSpinPerMs);
+    SpinningSpritePair(o, TEXTURE_SHINY02, 4.0f, 3.0f, shine, kSpinPerMs);
+    SpinningSpritePair(o, TEXTURE_MAGIC_GROUND1, 1.0f, 0.5f, ground, kSpinPerMs);
     PinLights(o, 2.0f, pins);
     SpawnParticle(kMagicGround, o->Position, o->Angle, glow, 0, 1.0f);
     for (int i = 0; i < 3; ++i) SpawnParticle(kSpark03, o->Position, o->Angle, o->Light, 13, 1.0f);
@@ -70,9 +71,9 @@ void StepEnergyBurst(OBJECT* o) {
     if (life >= 5) {
         const float shine[3] = {0.1f, 0.5f, 1.5f};
         const float pins[3] = {o->Light[0] * 0.3f, o->Light[1] * 0.3f, o->Light[2]};
-        SpinningSpritePair(o, kShiny04, 3.0f, 2.0f, shine, kSpinPerMs);
+        SpinningSpritePair(o, TEXTURE_SHINY04, 3.0f, 2.0f, shine, kSpinPerMs);
         PinLights(o, 4.0f, pins);
-        CreateBillboardSprite(kThunder01, o->Position, 4.0f, o->Light, o, Spin(), 0);
+        CreateBillboardSprite(TEXTURE_THUNDER01, o->Position, 4.0f, o->Light, o, Spin(), 0);
     }
     if (life >= 15)
         for (int i = 0; i < 5; ++i) SpawnParticle(kSpark03, o->Position, o->Angle, o->Light, 20, 1.0f);
@@ -147,15 +148,15 @@ bool StepFallingFlame(OBJECT* o) {
     constexpr float k = 0.8f;
     const float rose[3] = {1.0f, 0.4f, 0.4f}, ember[3] = {1.0f, 0.2f, 0.2f}, core[3] = {1.0f, 0.3f, 0.3f};
     const float flare[3] = {1.0f, 0.2f, 0.1f}, bolt[3] = {1.0f, 0.7f, 0.4f}, hand[3] = {1.0f, 0.5f, 0.4f};
-    SpinningSpritePair(o, kShiny02, 3.2f, k * 3.0f, rose, kSpinPerMs);
-    SpinningSpritePair(o, kMagicGround, k, k * 0.5f, ember, kSpinPerMs);
+    SpinningSpritePair(o, TEXTURE_SHINY02, 3.2f, k * 3.0f, rose, kSpinPerMs);
+    SpinningSpritePair(o, TEXTURE_MAGIC_GROUND1, k, k * 0.5f, ember, kSpinPerMs);
     PinLights(o, k * 2.0f, rose);
     SpawnParticle(kMagicGround, o->Position, o->Angle, core, 0, k);
     for (int i = 0; i < 11; ++i) {
         const float size = Rand(80, 32) * 0.01f;
         float p[3];
         JitteredPoint(o, 35, 35, 35, p);
-        CreateBillboardSprite(kFlare01, p, 2.2f, flare, o, 0.0f, 0);
+        CreateBillboardSprite(TEXTURE_FLARE01, p, 2.2f, flare, o, 0.0f, 0);
         if (Random() % 3 == 0) SpawnParticle(MegaLightning(), p, o->Angle, bolt, 0, size);
     }
     for (int i = 0; i < 2 && o->Owner; ++i) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "assets/effect_textures.h"
 #include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "core/math_3d.h"
@@ -19,14 +20,12 @@
 
 namespace {
 
-constexpr int kFlare01 = 32002;
 constexpr int kFire01 = 32071;
 constexpr int kFire02 = 32072;
 constexpr int kFire03 = 32073;
 constexpr int kFire05 = 32074;
 constexpr int kFlame01 = 32077;
 constexpr int kSmoke01 = 32101;
-constexpr int kShiny02 = 32114;
 constexpr int kFantaF = 32282;
 constexpr int kFallSound = 66;
 constexpr float kAttackRange = 150.0f;
@@ -213,8 +212,8 @@ bool UpdateFallingFire(OBJECT* o, int, const EffectTickLights&) {
     o->Light[1] = o->Light[2] = o->Light[0];
     const float scale = static_cast<float>(4 + Random() % 4) * 0.2f;
     const float turn = RandomHeading();
-    CreateBillboardSprite(kShiny02, o->Position, scale, o->Light, o, turn, 0);
-    CreateBillboardSprite(kFlare01, o->Position, 1.0f, o->Light, o, RandomHeading(), 0);
+    CreateBillboardSprite(TEXTURE_SHINY02, o->Position, scale, o->Light, o, turn, 0);
+    CreateBillboardSprite(TEXTURE_FLARE01, o->Position, 1.0f, o->Light, o, RandomHeading(), 0);
     if (big && GetTerrainHeight(o->Position[0], o->Position[1]) > o->Position[2]) {
         const float smoke[3] = {0.24f, 0.28f, 0.8f};
         float at[3];

@@ -6,6 +6,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/effect_textures.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
@@ -25,7 +26,6 @@ constexpr int kSkulls = 32226, kSparkBall = 32217, kWaterRings = 32289, kHalo = 
 constexpr int kPinLights = 32374, kGlow = 32377, kLightMarks = 32378, kRangeRing = 607, kRangeRing2 = 608;
 constexpr int kFlare01 = 32002;
 constexpr int kSpark03 = 32049;
-constexpr int kShiny02 = 32114;
 constexpr int kThunderJoint = 32134;
 constexpr int kFireHik01 = 32390, kFireHik03 = 32391;
 constexpr int kFireMono01 = 32392, kFireMono02 = 32393, kFireMono03 = 32394;
@@ -176,12 +176,12 @@ bool SparkBall(OBJECT* o) {
             else if (sub == 1) SpawnParticle(kSpark03, p, a, kWhite, 2, Rand(50, 10) / 100.0f, o);
             const float scale = Rand(8, 8) * 0.2f;
             const float turn = Rand(360);
-            CreateBillboardSprite(kShiny02, o->Position, scale, o->Light, o, turn, 0);
+            CreateBillboardSprite(TEXTURE_SHINY02, o->Position, scale, o->Light, o, turn, 0);
             continue;
         }
         const float scale = Rand(8, 8) * 0.3f;
         const float turn = Rand(360);
-        CreateBillboardSprite(kShiny02, o->Position, scale, o->Light, o, turn, 0);
+        CreateBillboardSprite(TEXTURE_SHINY02, o->Position, scale, o->Light, o, turn, 0);
         SpawnParticle(kSpark03, p, a, kWhite, 2, Rand(50, 10) / 100.0f, o);
     }
     return true;
@@ -227,7 +227,7 @@ bool Halo(OBJECT* o) {
     }
     const float turn = g_fWorldTime * 0.08f;
     CreateBillboardSprite(kHalo, o->Position, size, k, o, 0.0f, 0);
-    CreateBillboardSprite(kShiny02, o->Position, size, k, o, -turn, 0);
+    CreateBillboardSprite(TEXTURE_SHINY02, o->Position, size, k, o, -turn, 0);
     if (o->Scale > 1.0f) CreateBillboardSprite(kGlow, o->Position, size, k, o, -turn, 0);
     if (o->Scale > 2.0f) CreateBillboardSprite(kGlow, o->Position, size, k, o, turn, 0);
     return true;
@@ -260,7 +260,7 @@ bool FirePieces(OBJECT* o) {
         for (int i = 0; model && model->BoneCount > 0 && i < 8; ++i) {
             float at[3];
             if (!BoneOf(o->Owner, Random() % model->BoneCount, at)) continue;
-            CreateBillboardSprite(kFlare01, at, 4.0f, red, o->Owner, 0.0f, 0);
+            CreateBillboardSprite(TEXTURE_FLARE01, at, 4.0f, red, o->Owner, 0.0f, 0);
             FireTriple(at, o->Angle, kWhite, kBone, 0.1f, 13, 1.0f);
         }
         return true;
@@ -305,7 +305,7 @@ bool PinLights(OBJECT* o) {
                                 owner->Angle, head, false, false);
         }
         if (BoneOf(owner, 11, o->Position))
-            CreateBillboardSprite(kPinLights, o->Position, o->Scale, o->Light, owner, o->Angle[1], 0);
+            CreateBillboardSprite(TEXTURE_PIN_LIGHTS, o->Position, o->Scale, o->Light, owner, o->Angle[1], 0);
         return true;
     }
     EffectLifeTime(o) = 100;

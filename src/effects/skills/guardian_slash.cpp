@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "assets/effect_textures.h"
 #include "assets/skill_models.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int kSlash = 547, kShockRing = 553;
 constexpr int kWaterStain = 499, kCrackA = 500, kCrackB = 501;
-constexpr int kWaterfall5 = 32290, kWaterfall3 = 32288, kSmoke01 = 32101, kShockWave = 32278, kFire03 = 32073;
+constexpr int kWaterfall5 = 32290, kWaterfall3 = 32288, kSmoke01 = 32101, kFire03 = 32073;
 constexpr float kCrackSpacing = 55.0f;
 
 int R(int n) { return Random() % n; }
@@ -122,7 +123,7 @@ bool UpdateShockRing(OBJECT* o, int, const EffectTickLights&) {
         for (float& l : o->Light) l /= 1.4f;
         o->Scale *= 1.1f;
     }
-    CreateBillboardSprite(kShockWave, o->Position, o->Scale, o->Light, o->Owner, 0.0f, 0);
+    CreateBillboardSprite(TEXTURE_SHOCK_WAVE, o->Position, o->Scale, o->Light, o->Owner, 0.0f, 0);
     SpawnParticle(kFire03, o->Position, o->Angle, o->Light, 16, 2.5f);
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "assets/effect_textures.h"
 #include "assets/skill_models.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -20,9 +21,7 @@
 
 namespace {
 
-constexpr int kFlare01 = 32002;
 constexpr int kSmoke01 = 32101;
-constexpr int kShiny02 = 32114;
 constexpr int kThunderJoint = 32134;
 constexpr int kDrop01 = 32214;
 constexpr int kMotionBlur = 32215;
@@ -179,8 +178,9 @@ bool UpdateFlyingDisc(OBJECT* o, int, const EffectTickLights& l) {
     o->HiddenMesh = 0;
     SpawnParticle(kSmoke01, o->Position, o->Angle, glow, 11, static_cast<float>(Random() % 32 + 80) * 0.015f);
     const float above[3] = {o->Position[0], o->Position[1], o->Position[2] + 50.0f};
-    for (int i = 0; i < 2; ++i) CreateBillboardSprite(kShiny02, above, 1.5f, kWhite, nullptr, RandomHeading(), 0);
-    CreateBillboardSprite(kFlare01, above, 3.5f, glow, nullptr, RandomHeading(), 0);
+    for (int i = 0; i < 2; ++i)
+        CreateBillboardSprite(TEXTURE_SHINY02, above, 1.5f, kWhite, nullptr, RandomHeading(), 0);
+    CreateBillboardSprite(TEXTURE_FLARE01, above, 3.5f, glow, nullptr, RandomHeading(), 0);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "assets/bmd_model.h"
+#include "assets/effect_textures.h"
 #include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "core/math_3d.h"
@@ -28,12 +29,10 @@
 
 namespace {
 
-constexpr int kFlare01 = 32002;
 constexpr int kFire01 = 32071;
 constexpr int kFire03 = 32073;
 constexpr int kExplotion01 = 32095;
 constexpr int kSmoke01 = 32101;
-constexpr int kShiny02 = 32114;
 constexpr int kPoundingBall = 32265;
 constexpr int kFrozenBuff = 57;
 constexpr int kPoisonBlastSound = 143;
@@ -254,9 +253,9 @@ void FallingRock(OBJECT* o) {
     const bool poison = IsPoisonMeteor(o->Skin);
     if (poison) {
         const float blue[3] = {0.5f, 0.5f, 1.0f};
-        CreateBillboardSprite(kFlare01, o->Position, 3.0f, blue, o, 0.0f, 0);
-        CreateBillboardSprite(kShiny02, o->Position, 3.0f, kWhite, o, RandomHeading(), 1);
-        CreateBillboardSprite(kShiny02, o->Position, 4.0f, o->Light, o, RandomHeading(), 0);
+        CreateBillboardSprite(TEXTURE_FLARE01, o->Position, 3.0f, blue, o, 0.0f, 0);
+        CreateBillboardSprite(TEXTURE_SHINY02, o->Position, 3.0f, kWhite, o, RandomHeading(), 1);
+        CreateBillboardSprite(TEXTURE_SHINY02, o->Position, 4.0f, o->Light, o, RandomHeading(), 0);
         VectorCopy(EffectSecondAngle(o), o->Angle);
     }
     float height = 0.0f;
@@ -325,7 +324,7 @@ void FireBallGlow(OBJECT* o, int slot, float f) {
         for (int c = 0; c < 3; ++c) at[c] = o->Position[c] + w[c] * 50.0f;
         const float none[3] = {0.0f, 0.0f, 0.0f};
         SpawnParticle(kFire01, at, none, kWhite, 8, o->Scale * 2.5f);
-        CreateBillboardSprite(kShiny02, at, o->Scale * 3.0f, kWhite, nullptr, RandomHeading(), 0);
+        CreateBillboardSprite(TEXTURE_SHINY02, at, o->Scale * 3.0f, kWhite, nullptr, RandomHeading(), 0);
     } else {
         SpawnParticle(kFire01, o->Position, o->Angle, k, 5, 1.0f);
     }

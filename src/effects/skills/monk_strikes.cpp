@@ -4,6 +4,7 @@
 
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
+#include "assets/effect_textures.h"
 #include "assets/skill_models.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr int kRightPunch = 588, kLeftPunch = 589, kSlidingWave = 591, kSpinDisc = 592;
 constexpr int kWolfHead = 595;
 constexpr int kComboFlash = 32280, kImpactRain = 32466, kGiantSwing = 32468, kSwingSparks = 32469;
-constexpr int kFlare = 32131, kRing = 32117, kForcePillar = 32467;
+constexpr int kRing = 32117, kForcePillar = 32467;
 constexpr int kPunchAction = 248, kSwingAction = 249, kDashAction = 250, kSpinAction = 253;
 constexpr int kChestBone = 27;
 
@@ -78,7 +79,7 @@ bool UpdatePunch(OBJECT* o, int, const EffectTickLights&) {
     VectorCopy(owner->Angle, o->Angle);
     VectorCopy(owner->Position, o->Position);
     const float glow[3] = {0.47f, 0.36f, 0.24f};
-    CreateBillboardSprite(kFlare, fist, 5.0f, glow, o, 0.0f, 0);
+    CreateBillboardSprite(TEXTURE_FLARE, fist, 5.0f, glow, o, 0.0f, 0);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "assets/bmd_model.h"
+#include "assets/effect_textures.h"
 #include "assets/skill_models.h"
 #include "characters/character_table.h"
 #include "core/math_3d.h"
@@ -27,7 +28,6 @@ constexpr int kMagicMark = 222, kWalkMarker = 224;
 constexpr int kFlare01 = 32002;
 constexpr int kCra04 = 32004;
 constexpr int kSpark03 = 32049;
-constexpr int kShiny04 = 32118;
 constexpr int kThunderJoint = 32134;
 constexpr int kMagicGround1 = 32140;
 constexpr int kLaserJoint = 32223;
@@ -189,10 +189,10 @@ bool GrowingRing(OBJECT* o) {
     const int blend = sub == 1 ? 1 : 0;
     float flare[3], shine[3], ribbon[3];
     RingColours(sub, o->Alpha, flare, shine, ribbon);
-    for (int i = 0; i < 2; ++i) CreateBillboardSprite(kFlare01, o->Position, 5.0f, flare, o, 0.0f, blend);
+    for (int i = 0; i < 2; ++i) CreateBillboardSprite(TEXTURE_FLARE01, o->Position, 5.0f, flare, o, 0.0f, blend);
     const float spin = g_fWorldTime * 0.0006f * 360.0f;
-    CreateBillboardSprite(kShiny04, o->Position, 2.0f, shine, o, spin, blend);
-    CreateBillboardSprite(kShiny04, o->Position, 1.0f, shine, o, -spin, blend);
+    CreateBillboardSprite(TEXTURE_SHINY04, o->Position, 2.0f, shine, o, spin, blend);
+    CreateBillboardSprite(TEXTURE_SHINY04, o->Position, 1.0f, shine, o, -spin, blend);
     for (int i = 0; i < 3; ++i) {
         const float turn[3] = {static_cast<float>(Random() % 90), 0.0f, RandomHeading()};
         const float out[3] = {0.0f, 200.0f, 0.0f};  // minus (0, -200, 0)

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "assets/bmd_model.h"
+#include "assets/effect_textures.h"
 #include "assets/skill_models.h"
 #include "assets/sound_effects.h"
 #include "characters/upcalls.h"
@@ -24,13 +25,11 @@
 
 namespace {
 
-constexpr int kFlare01 = 32002;
 constexpr int kSpark02 = 32048;
 constexpr int kThunder01 = 32054;
 constexpr int kFire03 = 32073;
 constexpr int kExplotion01 = 32095;
 constexpr int kSmoke01 = 32101;
-constexpr int kShiny02 = 32114;
 constexpr int kRing = 32117;
 constexpr int kIceJoint = 32135;
 constexpr int kSpark01 = 32222;
@@ -147,7 +146,7 @@ bool UpdateWhirlArm(OBJECT* o, int, const EffectTickLights& l) {
     }
     const float warm[3] = {1.0f, 0.8f, 0.6f};
     const float flare[3] = {o->Position[0], o->Position[1], o->Position[2] + (water ? 60.0f : 20.0f)};
-    CreateBillboardSprite(kFlare01, flare, 2.0f, warm, o, 0.0f, 0);
+    CreateBillboardSprite(TEXTURE_FLARE01, flare, 2.0f, warm, o, 0.0f, 0);
     if (water && EffectLifeTime(o) % 4 == 0)
         AddWaterRipple(static_cast<int>(o->Position[0] / 100.0f), static_cast<int>(o->Position[1] / 100.0f), 2, -150);
     return true;
@@ -358,8 +357,8 @@ void BrightenWithSprites(OBJECT* o) {
     o->Light[1] = o->Light[2] = o->Light[0];
     const float scale = static_cast<float>(Random() % 4 + 4) * 0.2f;
     const float turn = RandomHeading();
-    CreateBillboardSprite(kShiny02, o->Position, scale, o->Light, o, turn, 0);
-    CreateBillboardSprite(kFlare01, o->Position, 1.0f, o->Light, o, RandomHeading(), 0);
+    CreateBillboardSprite(TEXTURE_SHINY02, o->Position, scale, o->Light, o, turn, 0);
+    CreateBillboardSprite(TEXTURE_FLARE01, o->Position, 1.0f, o->Light, o, RandomHeading(), 0);
 }
 
 void ShardImpact(OBJECT* o) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "assets/bmd_model.h"
+#include "assets/effect_textures.h"
 #include "assets/skill_models.h"
 #include "characters/character_actions.h"
 #include "characters/upcalls.h"
@@ -108,7 +109,7 @@ bool UpdateButterfly(OBJECT* o, int, const EffectTickLights&) {
         break;
     default: VectorCopy(kWhite, glow); break;
     }
-    CreateBillboardSprite(kFlare01, o->Position, 1.0f, glow, o, 0.0f, 0);
+    CreateBillboardSprite(TEXTURE_FLARE01, o->Position, 1.0f, glow, o, 0.0f, 0);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "assets/effect_textures.h"
 #include "assets/sound_effects.h"
 #include "core/random.h"
 #include "data/object_records.h"
@@ -23,7 +24,6 @@ constexpr int kCracker = 32406;
 constexpr int kCrackerPictures = 32404;  // firecracker0001 .. firecracker0007
 constexpr int kSpark03 = 32049;
 constexpr int kShiny01 = 32113;
-constexpr int kShockwave = 32258;
 constexpr int kExplosionMono = 32356;
 constexpr int kJointSpirit = 32220;
 constexpr int kLaunchSound = 88;
@@ -80,7 +80,7 @@ void CreateBurst(OBJECT* o) {
     for (int i = 0; i < 30; ++i) SpawnParticle(kSpark03, o->Position, o->Angle, kWhite, 28, 1.0f);
     // The shock ring lands off the centre; the burst itself stays where it was made.
     const float ring[3] = {o->Position[0] + RF(100) - 50.0f, o->Position[1] + RF(100) - 50.0f, o->Position[2]};
-    CreateBillboardSprite(kShockwave, ring, RF(10) * 0.1f + 1.5f, o->Light, o, 0.0f, 0);
+    CreateBillboardSprite(TEXTURE_SHOCKWAVE, ring, RF(10) * 0.1f + 1.5f, o->Light, o, 0.0f, 0);
     float light[3] = {0.0f, 0.0f, 0.0f};
     for (int i = 0; i < 60; ++i) {
         RandomCrackerLight(light);
