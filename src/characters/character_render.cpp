@@ -31,6 +31,7 @@
 #include "data/class_rules.h"
 #include "data/guild_mark_cache.h"
 #include "data/hero_attributes.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "platform/clock.h"
@@ -104,7 +105,7 @@ void DrawShadow(CHARACTER* c, OBJECT* o, int model) {
 
 bool CastsPlayerShadow(const CHARACTER* c, const OBJECT* o, int world) {
     if (o->Alpha < 0.5f || c->ShadowOff || world == WORLD_NO_SHADOW || o->Type != MODEL_PLAYER) return false;
-    const bool flyingMount = In(c->Helper.Type, 7795, 7796) && !c->SafeZone;
+    const bool flyingMount = In(c->Helper.Type, MODEL_MOUNT_7795, MODEL_MOUNT_7796) && !c->SafeZone;
     return !flyingMount && !CMapManager::IsWorld25Group(world);
 }
 

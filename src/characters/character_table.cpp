@@ -17,6 +17,7 @@
 #include "core/scene_state.h"
 #include "data/buffs/buff_changes.h"
 #include "data/class_rules.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "world/followers.h"
 #include "world/terrain_grids.h"
@@ -294,7 +295,7 @@ CHARACTER* CreateCharacterSlot(int slot, uint8_t classByte, uint8_t variant, flo
         c->Weapon[0].Level = 13;
         c->Weapon[1].Type = 7798;
         c->Wing.Type = 7823;
-        c->Helper.Type = 7797;
+        c->Helper.Type = MODEL_MOUNT_7797;
     } else {
         const int base = CCharacterManager::GetBaseClass(classByte);
         for (int i = 0; i < 5; ++i) c->BodyPart[i + 1].Type = static_cast<int16_t>(kDefaultBodyBase[i] + base);

@@ -8,3 +8,12 @@ constexpr int MODEL_MOUNT_7795 = 7795;
 constexpr int MODEL_MOUNT_7796 = 7796;
 constexpr int MODEL_MOUNT_7797 = 7797;
 constexpr int MODEL_MOUNT_7830 = 7830;
+
+// Any of the four mounts: the rider's pose, emotes and hand skills follow the mount.
+constexpr bool IsMountModel(int m) {
+    return m == MODEL_MOUNT_7795 || m == MODEL_MOUNT_7796 || m == MODEL_MOUNT_7797 || m == MODEL_MOUNT_7830;
+}
+// Every mount but 7797, the one that takes pet commands: these bar some skills and the altar contract.
+constexpr bool IsNonPetMountModel(int m) {
+    return m == MODEL_MOUNT_7795 || m == MODEL_MOUNT_7796 || m == MODEL_MOUNT_7830;
+}

@@ -1,6 +1,7 @@
 // The ZozAvuz altar contract box.
 #include "hero/altar_contract_layout.h"
 
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
@@ -16,8 +17,6 @@ namespace VORN3B {
 
 namespace {
 
-// The helper models of the mounts that cannot hold an altar.
-bool IsRiddenModel(int model) { return model == 7795 || model == 7796 || model == 7830; }
 
 }  // namespace
 
@@ -36,7 +35,7 @@ bool CCry_Wolf_Get_Temple::SetLayout() {
 }
 
 int CCry_Wolf_Get_Temple::Ok(CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {
-    if (g_pHero && IsRiddenModel(g_pHero->Helper.Type)) {
+    if (g_pHero && IsNonPetMountModel(g_pHero->Helper.Type)) {
         CLayoutHolder<CCry_Wolf_Dont_Set_Temple> holder;
         OpenMsgBox(&holder);
     } else {

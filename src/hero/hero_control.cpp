@@ -17,6 +17,7 @@
 #include "core/scene_state.h"
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "effects/effect_pool.h"
@@ -93,7 +94,6 @@ constexpr int kWalkTargetMarker = 224;
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 int TileOf(float v) { return static_cast<int>(v / 100.0f); }
-bool IsMountModel(int m) { return m == 7795 || m == 7796 || m == 7797 || m == 7830; }
 
 bool AutoAttackOn() {
     const CNewUIOptionWindow* option = GetNewUIOptionWindow();

@@ -53,7 +53,6 @@ bool IsArcherOrSummoner(const CHARACTER& hero) {
     const int c = hero.Class & 7;
     return c == 2 || c == 5;
 }
-bool IsRidingModel(int model) { return model == 7830 || model == 7795 || model == 7796 || model == 7797; }
 bool PathToTarget(CHARACTER& hero, float radius) {
     return FindPathTo(hero.PositionX, hero.PositionY, g_TargetX, g_TargetY, &hero.Path, radius, 2);
 }
@@ -142,7 +141,7 @@ void TakePose(CHARACTER& hero) {
     }
     hero.Path.StepCount = 0;
     if (pose == POSE_SIT || pose == POSE_LEAN) {
-        if (!hero.SafeZone && IsRidingModel(hero.Helper.Type)) return;
+        if (!hero.SafeZone && IsMountModel(hero.Helper.Type)) return;
         if (pose == POSE_LEAN) SetAction(&o, wide ? 240 : 239);
         else SetAction(&o, wide ? 235 : 233);
         SendRequestAction(GetDirectionCode(o.Angle[2]), pose);
@@ -178,7 +177,7 @@ void CastQueuedSkill(CHARACTER& hero) {
         return;
     }
     // Skill 47 is a mounted skill: only on the one mount that carries it.
-    if (skill == 47 && hero.Helper.Type != 7795) return;
+    if (skill == 47 && hero.Helper.Type != MODEL_MOUNT_7795) return;
     if (g_QueuedSkillTarget < 0 || g_QueuedSkillTarget >= MAX_CHARACTERS) return;
     const CHARACTER& target = g_Characters[g_QueuedSkillTarget];
     if (target.Dying != 0) return;

@@ -13,6 +13,7 @@
 #include "data/items/harmony_options.h"
 #include "data/hero_attributes.h"
 #include "data/items/item_record.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/party_list.h"
 #include "data/skill_manager.h"
@@ -204,7 +205,7 @@ int BuildSkillTooltipLines(int skillSlot) {
     if (skill == 47) PutTooltipLine(&line, Text(2049), kWarning);
     if (skill == 233) PutTooltipLine(&line, Text(2054), 1);
     const int ride = g_pHero ? g_pHero->Helper.Type : -1;
-    if (IsOneOf(ride, {7795, 7796, 7797, 7830}) && In(skill, 19, 23))
+    if (IsMountModel(ride) && In(skill, 19, 23))
         PutTooltipLine(&line, "Not used on ride pet", kWarning);
     return line;
 }

@@ -7,6 +7,7 @@
 #include "characters/character_actions.h"
 #include "characters/upcalls.h"
 #include "core/constants/maker_word.h"
+#include "data/model_numbers.h"
 #include "data/upcalls.h"
 #include "pets/upcalls.h"
 #include "assets/sound_effects.h"
@@ -201,7 +202,8 @@ namespace {
 // The summoning cast of a rider plays the mount's own cast action.
 void SetCastAction(CHARACTER* caster, OBJECT* object) {
     const int mount = caster->Helper.Type;
-    const int action = mount == 7795 ? 173 : mount == 7796 ? 174 : mount == 7830 ? 175 : 172;
+    const int action =
+        mount == MODEL_MOUNT_7795 ? 173 : mount == MODEL_MOUNT_7796 ? 174 : mount == MODEL_MOUNT_7830 ? 175 : 172;
     SetAction(object, action, true);
 }
 

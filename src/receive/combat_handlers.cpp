@@ -481,7 +481,10 @@ namespace {
 // Action by mount for the 0x1E rows that pick one of four: 7795, 7796, 7830, any other.
 int ByMount(const CHARACTER* c, int on7795, int on7796, int on7830, int other) {
     const int mount = c->Helper.Type;
-    return mount == 7795 ? on7795 : mount == 7796 ? on7796 : mount == 7830 ? on7830 : other;
+    return mount == MODEL_MOUNT_7795   ? on7795
+           : mount == MODEL_MOUNT_7796 ? on7796
+           : mount == MODEL_MOUNT_7830 ? on7830
+                                       : other;
 }
 
 // Skill 235 from another player: the bow attack with its bursts placed along the caster's facing.
@@ -519,10 +522,10 @@ void PlayAreaSkillCast(CHARACTER* c, int casterIndex, int skill, int tileX, int 
     case 41: case 55: case 330: case 332: case 481: case 490: case 493: action(65); break;
     case 42: case 331: case 333: action(66); break;
     case 43: case 5455: case 5456: case 5457: case 5458: case 5459: action(71); break;
-    case 47: action(c->Helper.Type == 7830 ? 99 : 70); break;
+    case 47: action(c->Helper.Type == MODEL_MOUNT_7830 ? 99 : 70); break;
     case 56: case 482: action(145); break;
     case 62: case 512: case 516: action(87); PlaySoundEffect(462); break;
-    case 65: action(c->Helper.Type == 7830 ? 95 : 152); break;
+    case 65: action(c->Helper.Type == MODEL_MOUNT_7830 ? 95 : 152); break;
     case 67: case 70: action(67); break;
     case 76: SetActionByWeaponsA(c, o); break;
     case 78: case 518: case 520: action(ChargedAttackAction(c)); PlaySoundEffect(730); break;

@@ -9,6 +9,7 @@
 #include "data/items/mix_recipes.h"
 #include "characters/character_actions.h"
 #include "core/error_report.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "effects/effect_pool.h"
@@ -510,7 +511,8 @@ void ReceiveCursedTempleSkill(const uint8_t* packet) {
     CHARACTER* caster = GetCharacterByIndex(casterIndex);
     if (!caster) return;
     const int helper = caster->Helper.Type;
-    const int action = helper == 7795 ? 161 : helper == 7796 ? 162 : helper == 7830 ? 163 : 160;
+    const int action =
+        helper == MODEL_MOUNT_7795 ? 161 : helper == MODEL_MOUNT_7796 ? 162 : helper == MODEL_MOUNT_7830 ? 163 : 160;
     SetAction(&caster->Object, action);
     caster->Skill = skill;
     OBJECT* previous = &caster->Object;

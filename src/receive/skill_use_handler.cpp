@@ -15,6 +15,7 @@
 #include "core/random.h"
 #include "data/hero_attributes.h"
 #include "data/buffs/buff_changes.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
 #include "data/world_number.h"
@@ -56,10 +57,10 @@ void Action(const Cast& k, int action) { SetAction(k.o, action, true); }
 int ByMount(const Cast& k, bool outside, int m7795, int m7796, int m7797, int m7830, int other) {
     if (outside && k.caster->SafeZone != 0) return other;
     switch (k.caster->Helper.Type) {
-    case 7795: return m7795;
-    case 7796: return m7796;
-    case 7797: return m7797;
-    case 7830: return m7830;
+    case MODEL_MOUNT_7795: return m7795;
+    case MODEL_MOUNT_7796: return m7796;
+    case MODEL_MOUNT_7797: return m7797;
+    case MODEL_MOUNT_7830: return m7830;
     default: return other;
     }
 }
@@ -196,7 +197,7 @@ void ApplyRow(const Cast& k) {
         flag();
         break;
     case 46: SetBowSkillAction(c); flag(); break;
-    case 47: Action(k, c->Helper.Type == 7830 ? 99 : 70); flag(); break;
+    case 47: Action(k, c->Helper.Type == MODEL_MOUNT_7830 ? 99 : 70); flag(); break;
     case 48: case 356: case 360: case 363:
         if (!t->Buffs.IsBuffed(8)) {
             RemoveEffectsOf(32002, t, 1);

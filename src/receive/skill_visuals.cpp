@@ -5,6 +5,7 @@
 #include "characters/character_actions.h"
 #include "characters/combat_actions.h"
 #include "core/random.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
@@ -12,8 +13,8 @@
 
 int ChargedAttackAction(const CHARACTER* caster) {
     const int mount = caster->Helper.Type;
-    if (mount >= 7795 && mount <= 7797) return 82;
-    return mount == 7830 ? 92 : 80;
+    if (mount >= MODEL_MOUNT_7795 && mount <= MODEL_MOUNT_7797) return 82;
+    return mount == MODEL_MOUNT_7830 ? 92 : 80;
 }
 
 void PlaySkill234Strike(OBJECT* object) {

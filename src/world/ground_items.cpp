@@ -17,6 +17,7 @@
 #include "data/items/item_record.h"
 #include "data/items/item_table.h"
 #include "data/items/set_item_options.h"
+#include "data/model_numbers.h"
 #include "data/skill_table.h"
 #include "data/small_tables.h"
 #include "data/items/socket_items.h"
@@ -486,7 +487,7 @@ void BuildItemDropLabel(GROUND_ITEM& record) {
     label.Append(ItemName(m));
     if (L > 0) label.AppendNumber(" +%d", L);
     if (w & kSkillFlag) {
-        if (m == 7796) {
+        if (m == MODEL_MOUNT_7796) {
             label.Append(" +");
             label.Append(Text(179));
         } else {

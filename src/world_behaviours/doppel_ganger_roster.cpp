@@ -47,7 +47,7 @@ const Figure kFigures[] = {
     {537, -1, "\xB5\xB5\xC7\xC3\xB0\xBB\xBE\xEE\xB8\xB6\xB0\xCB\xBB\xE7", 1.0f, 3, {9370, 5248, 5760, 6272, 6784},
      {1168, -1}, kNoPart},
     {538, -1, "\xB5\xB5\xC7\xC3\xB0\xBB\xBE\xEE\xB4\xC5\xA9\xB7\xCE\xB5\xE5", 1.0f, 4, {4748, 5260, 5772, 6284, 6796},
-     {2171, 4216}, 7797},
+     {2171, 4216}, MODEL_MOUNT_7797},
     {539, -1, "\xB5\xB5\xC7\xC3\xB0\xBB\xBE\xEE\xBC\xD2\xC8\xAF\xBC\xFA\xBB\xE7", 1.0f, 5, {4761, 5273, 5785, 6297, 6809},
      {3715, kNoPart}, kNoPart},
 };

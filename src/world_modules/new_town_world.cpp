@@ -19,6 +19,7 @@
 #include "characters/upcalls.h"
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "world/ambient_creatures.h"
@@ -112,9 +113,9 @@ struct SceneryDress {
 const SceneryDress* FindDress(int type) {
     static const SceneryDress kDresses[] = {
         {133, 1, 4730, 9, 1151, 9, 4218, 9, -1, -1},      {134, 1, 4722, 10, 1153, 10, 1153, 10, 7286, -1},
-        {136, 1, 4750, 13, 1154, 13, -1, 0, 7286, 7830},  {138, 0, 4724, 10, 3702, 10, 4223, 10, 7285, -1},
+        {136, 1, 4750, 13, 1154, 13, -1, 0, 7286, MODEL_MOUNT_7830},  {138, 0, 4724, 10, 3702, 10, 4223, 10, 7285, -1},
         {139, 0, 4751, 13, 3710, 13, -1, 0, 7318, -1},    {142, 2, 4752, 13, -1, 0, 3207, 13, 7319, -1},
-        {144, 3, 4753, 13, 1160, 13, -1, 0, 7320, -1},    {146, 4, 4749, 13, 2176, 10, -1, 0, 7823, 7797},
+        {144, 3, 4753, 13, 1160, 13, -1, 0, 7320, -1},    {146, 4, 4749, 13, 2176, 10, -1, 0, 7823, MODEL_MOUNT_7797},
         {147, 4, 4754, 13, 2175, 13, -1, 0, 7321, -1},
     };
     for (const SceneryDress& d : kDresses)

@@ -14,6 +14,7 @@
 #include "core/random.h"
 #include "core/text_search.h"
 #include "data/hero_attributes.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "net/game_session.h"
 #include "world/terrain_grids.h"
@@ -138,7 +139,7 @@ bool CMonkSystem::HasSkillWeapon(int skill) const {
 }
 
 bool CMonkSystem::IsSkillBlockedWhileRiding(uint32_t skill, int16_t mountModel) const {
-    if (!IsOneOf(mountModel, {7795, 7796, 7830})) return false;
+    if (!IsNonPetMountModel(mountModel)) return false;
     return IsOneOf(static_cast<int>(skill), {260, 261, 262, 265, 269, 551, 552, 554, 555, 558});
 }
 

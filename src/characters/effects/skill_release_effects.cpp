@@ -18,6 +18,7 @@
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/skill_manager.h"
 #include "data/world_number.h"
@@ -107,8 +108,8 @@ void BladeTriplet(const Release& r) {
     }
     const int helper = r.c->Helper.Type;
     int action = 80;
-    if (r.c->SafeZone == 0 && helper >= 7795 && helper <= 7797) action = 82;
-    else if (r.c->SafeZone == 0 && helper == 7830) action = 92;
+    if (r.c->SafeZone == 0 && helper >= MODEL_MOUNT_7795 && helper <= MODEL_MOUNT_7797) action = 82;
+    else if (r.c->SafeZone == 0 && helper == MODEL_MOUNT_7830) action = 92;
     SetAction(r.o, action, true);
 }
 

@@ -12,6 +12,7 @@
 #include "data/hero_attributes.h"
 #include "data/items/item_record.h"
 #include "data/items/item_table.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/pet_info.h"
 #include "data/world_number.h"
@@ -105,7 +106,7 @@ void ApplyHelper(CHARACTER* c, const uint8_t* b, OBJECT* preview) {
     CharacterPart& helper = c->Helper;
     if (h == 3) {
         if (b[9] & 1) {
-            helper.Type = 7796;
+            helper.Type = MODEL_MOUNT_7796;
             MakeFollower(c, preview, 323);
         } else {
             EmptyPart(helper);
@@ -119,16 +120,16 @@ void ApplyHelper(CHARACTER* c, const uint8_t* b, OBJECT* preview) {
     } else if (h == 1) {
         helper.Type = 7794;
     } else {
-        helper.Type = 7795;
+        helper.Type = MODEL_MOUNT_7795;
         MakeFollower(c, preview, 233);
     }
     if (b[11] & 1) {
-        helper.Type = 7797;
+        helper.Type = MODEL_MOUNT_7797;
         MakeFollower(c, preview, 226);
     }
     if (b[11] & 4) {
         const int v = (b[16] & 1) ? 4 : (b[15] & 3);
-        helper.Type = 7830;
+        helper.Type = MODEL_MOUNT_7830;
         helper.Option1 = static_cast<uint8_t>(v);
         MakeFollower(c, preview, v == 1 ? 384 : v == 2 ? 386 : v == 4 ? 387 : 385);
     }

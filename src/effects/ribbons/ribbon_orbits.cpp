@@ -22,11 +22,6 @@ namespace {
 // The mount that lifts an orbit of sub-type 4 into 9; it and the three others lift 10 into 11.
 bool RidesHighMount(const CHARACTER& c) { return c.Helper.Type == MODEL_MOUNT_7830; }
 
-bool RidesAnyMount(const CHARACTER& c) {
-    const int m = c.Helper.Type;
-    return m == MODEL_MOUNT_7795 || m == MODEL_MOUNT_7796 || m == MODEL_MOUNT_7797 || m == MODEL_MOUNT_7830;
-}
-
 // Orbits that follow a character switch height with its mount, and fall back in a safe zone.
 void SwitchByMount(RibbonTrail& r) {
     if (r.TargetIndex < 0 || r.TargetIndex > MAX_CHARACTERS) return;
@@ -36,9 +31,9 @@ void SwitchByMount(RibbonTrail& r) {
         r.SubType = 9;
     else if (r.SubType == 9 && (!RidesHighMount(c) || !outside))
         r.SubType = 4;
-    else if (r.SubType == 10 && RidesAnyMount(c) && outside)
+    else if (r.SubType == 10 && IsMountModel(c.Helper.Type) && outside)
         r.SubType = 11;
-    else if (r.SubType == 11 && (!RidesAnyMount(c) || !outside))
+    else if (r.SubType == 11 && (!IsMountModel(c.Helper.Type) || !outside))
         r.SubType = 10;
 }
 

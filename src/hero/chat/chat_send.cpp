@@ -2,6 +2,7 @@
 #include "hero/chat/chat_send.h"
 
 #include "core/constants/maker_word.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "hero/chat/chat_commands.h"
 #include "hero/chat/chat_emotes.h"
@@ -19,7 +20,7 @@ void SendChatText(const char* text) {
     if (!text || !text[0] || ExecuteChatCommand(text, true)) return;
     if (g_pHero) {
         const int mount = g_pHero->Helper.Type;
-        if (g_pHero->SafeZone || mount < 7795 || mount > 7797) PlayChatEmote(text);
+        if (g_pHero->SafeZone || mount < MODEL_MOUNT_7795 || mount > MODEL_MOUNT_7797) PlayChatEmote(text);
     }
     SendGuardedChatLine(FilterChatLine(text), MAKER_WORD);
     g_ChatBlockTime = 100;

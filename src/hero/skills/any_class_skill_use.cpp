@@ -20,10 +20,10 @@ namespace {
 int CastingAction(const CHARACTER* hero, int skill) {
     if (!hero->SafeZone) {
         switch (hero->Helper.Type) {
-            case 7797: return 86;
-            case 7795: return 68;
-            case 7796: return 69;
-            case 7830: return 97;
+            case MODEL_MOUNT_7797: return 86;
+            case MODEL_MOUNT_7795: return 68;
+            case MODEL_MOUNT_7796: return 69;
+            case MODEL_MOUNT_7830: return 97;
             default: break;
         }
     }

@@ -6,6 +6,7 @@
 #include "characters/animation_speed.h"
 #include "characters/character_actions.h"
 #include "core/one_of.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "effects/skills/area_attack.h"
 #include "hero/hero_control.h"
@@ -20,15 +21,15 @@ bool Outside(const CHARACTER* hero) { return hero->SafeZone == 0; }
 
 int ChargedStrikeAction(const CHARACTER* hero) {
     const int m = hero->Helper.Type;
-    if (Outside(hero) && (m == 7795 || m == 7796 || m == 7797)) return 82;
-    if (Outside(hero) && m == 7830) return 92;
+    if (Outside(hero) && (m == MODEL_MOUNT_7795 || m == MODEL_MOUNT_7796 || m == MODEL_MOUNT_7797)) return 82;
+    if (Outside(hero) && m == MODEL_MOUNT_7830) return 92;
     return 80;
 }
 
 int Skill65Action(const CHARACTER* hero) {
     const int m = hero->Helper.Type;
-    if (Outside(hero) && m == 7797) return 85;
-    if (Outside(hero) && m == 7830) return 95;
+    if (Outside(hero) && m == MODEL_MOUNT_7797) return 85;
+    if (Outside(hero) && m == MODEL_MOUNT_7830) return 95;
     return 152;
 }
 
@@ -46,7 +47,7 @@ void Send(CHARACTER* hero, int skill, int tileX, int tileY, uint8_t extra1, int 
 
 // Groups 78 and 62: the range test on the target tile comes before the turn.
 void StrikeOnTargetTile(CHARACTER* hero, int skill, float range) {
-    if (IsOneOf(skill, {62, 512, 516}) && !(hero->Helper.Type == 7797 && Outside(hero))) return;
+    if (IsOneOf(skill, {62, 512, 516}) && !(hero->Helper.Type == MODEL_MOUNT_7797 && Outside(hero))) return;
     if (!InRangeOrStop(hero, g_TargetX, g_TargetY, range)) return;
     OBJECT& o = hero->Object;
     const int key = QueuedTargetKey(hero);

@@ -8,6 +8,7 @@
 #include "characters/path_finder.h"
 #include "core/random.h"
 #include "data/hero_attributes.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "effects/effect_pool.h"
 #include "effects/skills/explosion_bursts.h"
@@ -50,8 +51,8 @@ void SendStrike(CHARACTER* hero, int skill, uint8_t heading, uint8_t extra1, uin
 
 int MountedStrikeAction(const CHARACTER* hero) {
     switch (hero->Helper.Type) {
-        case 7830: return 92;
-        case 7795: case 7796: case 7797: return 82;
+        case MODEL_MOUNT_7830: return 92;
+        case MODEL_MOUNT_7795: case MODEL_MOUNT_7796: case MODEL_MOUNT_7797: return 82;
         default: return 80;
     }
 }
@@ -76,7 +77,7 @@ void SpreadEffectsAround(CHARACTER* hero) {
 
 void StrikeFromHeroTile(CHARACTER* hero, int skill, float range) {
     const StrikeRow row = RowOf(skill);
-    if (row.mountGate && IsRidingMount(hero)) return;
+    if (row.mountGate && IsMountModel(hero->Helper.Type)) return;
     OBJECT& o = hero->Object;
     FaceHeroTargetPoint(hero, &o);
     if (row.minStrength > 0 && StatTotal(g_HeroAttributes->strength, g_HeroAttributes->addedStrength) < row.minStrength)

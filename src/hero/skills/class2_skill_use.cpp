@@ -152,7 +152,7 @@ void UseSecondDispatch(CHARACTER* hero, int skill, float range, int queuedOnEntr
     } else if (skill == 77 || skill == 441) {
         if (o.Buffs.IsBuffed(6) || o.Buffs.IsBuffed(143)) return;
         SendOnHero(skill);
-        if (IsRidingMount(hero)) SetCharacterMagicAction(hero);
+        if (IsMountModel(hero->Helper.Type)) SetCharacterMagicAction(hero);
         else SetAction(&o, 228, true);
         hero->Moving = 0;
     } else if (skill >= 205 && skill <= 209) {

@@ -3,6 +3,7 @@
 
 #include "characters/character_actions.h"
 #include "core/constants/maker_word.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "hero/hero_control.h"
 #include "hero/requests/skill_requests.h"
@@ -11,9 +12,9 @@
 
 int Class5CastPose(const CHARACTER* hero) {
     switch (hero->Helper.Type) {
-        case 7795: return 157;
-        case 7796: return 158;
-        case 7830: return 159;
+        case MODEL_MOUNT_7795: return 157;
+        case MODEL_MOUNT_7796: return 158;
+        case MODEL_MOUNT_7830: return 159;
         default: return 156;
     }
 }

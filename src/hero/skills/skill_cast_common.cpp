@@ -100,8 +100,3 @@ bool IsNeighbourTileTarget(const CHARACTER& target) {
     const int type = static_cast<uint16_t>(target.MonsterType);
     return type == 277 || type == 278 || type == 283 || type == 288;
 }
-
-bool IsRidingMount(const CHARACTER* hero) {
-    const int m = hero->Helper.Type;
-    return m == 7795 || m == 7796 || m == 7797 || m == 7830;
-}

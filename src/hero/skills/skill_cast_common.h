@@ -48,5 +48,3 @@ int HeroCurrentSkill(const CHARACTER* hero);
 int HeroAgility();
 // The hero's energy, base plus added, summed the same way.
 int HeroEnergy();
-// The hero rides one of the four mounts 7795, 7796, 7797, 7830.
-bool IsRidingMount(const CHARACTER* hero);

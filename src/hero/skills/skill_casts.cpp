@@ -37,17 +37,17 @@ bool IsZedivezEarly() { return CDirection::GetInstance() && CDirection::GetInsta
 int TargetSkillAction(const CHARACTER* hero, int skill) {
     if (IsOneOf(skill, {43, 336, 342})) return 71;
     if (skill == 44) return 137;
-    if (skill == 47) return hero->Helper.Type == 7830 ? 99 : 70;
+    if (skill == 47) return hero->Helper.Type == MODEL_MOUNT_7830 ? 99 : 70;
     if (skill == 49) {
         const int world = g_MapManager.WorldActive;
         return world == 8 || world == 10 || IsZedivezEarly() ? 69 : 68;
     }
     if (IsOneOf(skill, {60, 61, 74, 78, 238, 508, 509, 514, 518, 520})) return -1;
-    return hero->Helper.Type == 7830 && hero->SafeZone == 0 ? 97 : 41 + skill;
+    return hero->Helper.Type == MODEL_MOUNT_7830 && hero->SafeZone == 0 ? 97 : 41 + skill;
 }
 
 void RequestTargetTile(CHARACTER* hero, const OBJECT* o, const CHARACTER& target, int skill) {
-    if (o->Buffs.IsBuffed(57) || hero->Helper.Type == 7797) return;
+    if (o->Buffs.IsBuffed(57) || hero->Helper.Type == MODEL_MOUNT_7797) return;
     if (IsOneOf(skill, {78, 518, 520})) return;
     uint8_t x = static_cast<uint8_t>(static_cast<int>(hero->SkillTargetPosition[0] / 100.0f));
     uint8_t y = static_cast<uint8_t>(static_cast<int>(hero->SkillTargetPosition[1] / 100.0f));

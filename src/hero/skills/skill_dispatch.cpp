@@ -181,7 +181,7 @@ bool UseHandSkill(CHARACTER* hero, int code, int slot, int skill) {
     const bool perHand = code == 1 || code == 3 || code == 4 || code == 6;
     for (int hand = 0; hand < 2; ++hand) {
         const ITEM* item = &g_HeroAttributes->equipment[hand];
-        if (perHand && (!IsRidingMount(hero) || IsMountedHandSkill(skill))) {
+        if (perHand && (!IsMountModel(hero->Helper.Type) || IsMountedHandSkill(skill))) {
             g_QueuedSkillIsSlot = 1;
             g_QueuedSkill = slot;
             g_QueuedSkillTarget = CanAttackCharacter() ? g_SelectedCharacter : -1;

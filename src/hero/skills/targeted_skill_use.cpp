@@ -35,7 +35,7 @@ bool IsBusy(const OBJECT& o) {
 
 bool IsFixedSkill(const CHARACTER* hero, int q) {
     if (IsOneOf(q, {43, 44, 49, 57, 60, 61, 74, 326, 327, 328, 329, 336, 342, 479, 508, 509, 514})) return true;
-    return q == 47 && IsRidingMount(hero);
+    return q == 47 && IsMountModel(hero->Helper.Type);
 }
 
 // The right-hand weapon decides, whichever hand is being offered.

@@ -11,6 +11,7 @@
 #include "core/render_state.h"
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/party_list.h"
 #include "data/items/set_item_options.h"
@@ -80,10 +81,7 @@ bool HandRule() {
     return right == -1 || IsStaffOrBook(right) || IsStaffOrBook(left);
 }
 
-bool IsMounted() {
-    const int mount = g_pHero ? g_pHero->Helper.Type : -1;
-    return mount == 7795 || mount == 7796 || mount == 7830;
-}
+bool IsMounted() { return g_pHero && IsNonPetMountModel(g_pHero->Helper.Type); }
 
 }  // namespace
 
@@ -110,7 +108,7 @@ bool IsSkillIconUnusable(int s) {
                     IsDoppelGanger3World() || IsDoppelGanger4World()))
         return true;
     const bool petSkill = s == 62 || s == 512 || s == 516;
-    if (petSkill && (h.equipment[8].durability == 0 || pet != 7797)) return true;
+    if (petSkill && (h.equipment[8].durability == 0 || pet != MODEL_MOUNT_7797)) return true;
     if (s == 77 || s == 233 || s == 380 || s == 383 || s == 441) {
         for (int buff : {6, 82, 138, 139, 143})
             if (HeroHasBuff(buff)) return true;

@@ -15,6 +15,7 @@
 #include "data/items/item_durability.h"
 #include "data/items/item_record.h"
 #include "data/items/item_table.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
 #include "platform/gl_api.h"
@@ -121,9 +122,9 @@ std::vector<CNewUIItemEnduranceInfo::LifeBar> CNewUIItemEnduranceInfo::LifeBars(
     const ITEM* worn = g_HeroAttributes->equipment;
     const struct {
         int model, text, nameType;
-    } kHelpers[] = {{7793, 353, -1},  {7794, 0, 6657},    {7795, 355, -1},   {7796, 354, -1},
-                    {7797, 1187, -1}, {7830, 1916, -1},   {7857, 0, 6720},   {7858, 0, 6721},
-                    {7860, 0, 6723},  {7873, 0, 6736},    {7899, 0, 6762},   {7916, 0, 6779}};
+    } kHelpers[] = {{7793, 353, -1}, {7794, 0, 6657}, {MODEL_MOUNT_7795, 355, -1}, {MODEL_MOUNT_7796, 354, -1},
+                    {MODEL_MOUNT_7797, 1187, -1}, {MODEL_MOUNT_7830, 1916, -1}, {7857, 0, 6720}, {7858, 0, 6721},
+                    {7860, 0, 6723}, {7873, 0, 6736}, {7899, 0, 6762}, {7916, 0, 6779}};
     for (const auto& h : kHelpers)
         if (g_pHero->Helper.Type == h.model)
             bars.push_back({h.nameType == -1 ? g_TextTable.GetText(h.text) : KindName(h.nameType), worn[8].durability, 255});

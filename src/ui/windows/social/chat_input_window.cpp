@@ -12,6 +12,7 @@
 #include "core/screen_size.h"
 #include "core/render_state.h"
 #include "core/text_search.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
 #include "data/world_number.h"
@@ -103,7 +104,7 @@ int CodePage() {
 // The mounts under which a typed line plays no emote outside a safe zone.
 bool RidesEmoteFreeMount(const CHARACTER& hero) {
     const int model = hero.Helper.Type;
-    return !hero.SafeZone && (model == 7795 || model == 7796 || model == 7797 || model == 7830);
+    return !hero.SafeZone && IsMountModel(model);
 }
 
 // The word as an exact run of bytes at any place of the name, double-byte characters or not.
