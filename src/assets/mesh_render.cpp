@@ -392,7 +392,8 @@ bool OrderFree(const MeshPass& p) {
         case STATE_BRIGHT:
             return !(flags & MESH_SUBTRACT);
         case STATE_ENV:
-            return (flags & (MESH_ENV_LIGHT | MESH_ENV_SWIRL | MESH_ENV_SWIRL_STRONG | MESH_ENV_DRIFT | MESH_ADDITIVE)) != 0;
+            return (flags &
+                    (MESH_ENV_LIGHT | MESH_ENV_SWIRL | MESH_ENV_SWIRL_STRONG | MESH_ENV_DRIFT | MESH_ADDITIVE)) != 0;
         case STATE_TEXTURED:
             return (flags & MESH_ADDITIVE) != 0;
         default:
