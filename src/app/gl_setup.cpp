@@ -80,6 +80,7 @@ bool CreateGLContext() {
         return false;
     }
     g_hRC = platform::NativeGlContext();
+    platform::PrefaultHeapForUploads();
     platform::ShowMainWindow();
     return true;
 }

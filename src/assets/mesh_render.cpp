@@ -31,6 +31,9 @@ enum DrawMode { DRAW_FLAT, DRAW_BARE, DRAW_TEXTURED, DRAW_ENV, DRAW_ENV_SCROLLED
 
 constexpr float TRANSLUCENT = 0.99f;
 
+// The flags that make an environment pass additive (its light dimmed by the alpha when translucent).
+constexpr int ENV_ADDITIVE = MESH_ENV_LIGHT | MESH_ENV_SWIRL | MESH_ENV_SWIRL_STRONG | MESH_ENV_DRIFT | MESH_ADDITIVE;
+
 // The arrays of the mesh pass being drawn. They only ever grow, so that a pass of fewer corners
 // than the last neither frees nor clears storage.
 struct PassArrays {
@@ -253,8 +256,7 @@ PassChoice ChoosePass(const BmdModel& model, int mesh, int flags, float alpha, i
         if (flags & MESH_ENV_SWIRL) p.mode = DRAW_ENV_SCROLLED;
         if (flags & MESH_ENV_MODULATE) p.mode = DRAW_ENV_MODULATED;
         k.state = STATE_ENV;
-        p.dims = (flags & (MESH_ENV_LIGHT | MESH_ENV_SWIRL | MESH_ENV_SWIRL_STRONG | MESH_ENV_DRIFT | MESH_ADDITIVE)) &&
-                 alpha < TRANSLUCENT;
+        p.dims = (flags & ENV_ADDITIVE) && alpha < TRANSLUCENT;
         if (texture == -1) {
             if (flags & (MESH_ENV_RIPPLE | MESH_ENV_LIGHT | MESH_ENV_SWIRL))
                 k.bind = TEXTURE_ENV_CHROME02;
@@ -309,7 +311,7 @@ void ApplyPassSwitches(const MeshPass& p) {
             if (alpha < TRANSLUCENT) EnableAlphaBlend(true);
             break;
         case STATE_ENV:
-            if (flags & (MESH_ENV_LIGHT | MESH_ENV_SWIRL | MESH_ENV_SWIRL_STRONG | MESH_ENV_DRIFT | MESH_ADDITIVE))
+            if (flags & ENV_ADDITIVE)
                 EnableAdditiveBlend();
             else if (flags & MESH_SUBTRACT)
                 EnableSubtractBlend();
@@ -392,8 +394,7 @@ bool OrderFree(const MeshPass& p) {
         case STATE_BRIGHT:
             return !(flags & MESH_SUBTRACT);
         case STATE_ENV:
-            return (flags &
-                    (MESH_ENV_LIGHT | MESH_ENV_SWIRL | MESH_ENV_SWIRL_STRONG | MESH_ENV_DRIFT | MESH_ADDITIVE)) != 0;
+            return (flags & ENV_ADDITIVE) != 0;
         case STATE_TEXTURED:
             return (flags & MESH_ADDITIVE) != 0;
         default:
@@ -504,7 +505,12 @@ void HoldBatch(const MeshBatch& b, const IndexedArrays& arrays, const uint32_t* 
     std::memcpy(&h.positions[base * 3], arrays.positions, corners * 3 * sizeof(float));
     std::memcpy(&h.texCoords[base * 2], arrays.texCoords, corners * 2 * sizeof(float));
     float* col = &h.colours[base * 4];
-    if (arrays.colourSize == 4) {
+    if (!arrays.colours) {
+        // Every corner takes the current colour, which the pass leaves as it is.
+        float colour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+        gl.GetFloatv(GL_CURRENT_COLOR, colour);
+        for (size_t i = 0; i < corners; ++i, col += 4) std::memcpy(col, colour, sizeof colour);
+    } else if (arrays.colourSize == 4) {
         std::memcpy(col, arrays.colours, corners * 4 * sizeof(float));
     } else {
         for (size_t i = 0; i < corners; ++i, col += 4) {
@@ -526,6 +532,7 @@ void HoldBatch(const MeshBatch& b, const IndexedArrays& arrays, const uint32_t* 
     const uint32_t offset = static_cast<uint32_t>(base);
     for (int i = 0; i < b.indexCount; ++i) to[i] = indices[i] + offset;
     h.corners += b.corners;
+    if (!arrays.colours) return;
     // As the draw would have left it: the last picked corner's colour is the current one.
     const float* last = arrays.colours + static_cast<size_t>(indices[b.indexCount - 1]) * arrays.colourSize;
     if (arrays.colourSize == 4)
@@ -546,7 +553,7 @@ void FlushMeshBatch() {
     if (p.mode == DRAW_TEXTURED && p.key.lighting) {
         arrays.colours = out.colours.data();
         arrays.colourSize = p.key.alpha < TRANSLUCENT ? 4 : 3;
-    } else if (b.corners > 0) {
+    } else if (b.corners > 0 && !b.held) {
         // Lit and unlit passes take turns: the colour array stays on.
         arrays.colours = CurrentColourArray(b.corners);
         arrays.colourSize = 4;

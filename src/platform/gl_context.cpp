@@ -32,6 +32,7 @@ int Attribute(SDL_GLattr attr) {
 }
 
 std::future<void> s_DriverPreload;
+std::future<void> s_Prefault;
 
 // The GL libraries the window's creation opens, with the flags it opens them with, so that its own opens
 // find them loaded: the window library's GL, Mesa's vendor library and Mesa's driver. Mesa's hardware
@@ -55,12 +56,21 @@ void PreloadGlDriver() {
     dlopen((folder + "/" + (name && *name ? name : "swrast") + "_dri.so").c_str(), RTLD_NOW | RTLD_GLOBAL);
 }
 
-std::future<void> s_Prefault;
+}  // namespace
+
+void StartGlDriverPreload() {
+    if (s_DriverPreload.valid()) return;
+    try {
+        s_DriverPreload = std::async(std::launch::async, PreloadGlDriver);
+    } catch (const std::system_error&) {
+        // No thread to be had: the window's creation loads them itself.
+    }
+}
 
 // The driver zeroes each texture's storage as it makes it: its first touch of fresh pages was near half of
 // the start-up's uploads. Blocks under 32 MB come from the heap (so freed ones are used again), and a
 // worker touches a block of the game thread's heap and frees it: the uploads that follow find its pages in.
-void PrefaultHeap() {
+void PrefaultHeapForUploads() {
     constexpr size_t kAhead = 30 << 20;
     if (s_Prefault.valid()) return;
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
@@ -73,17 +83,6 @@ void PrefaultHeap() {
         });
     } catch (const std::system_error&) {
         std::free(block);
-    }
-}
-
-}  // namespace
-
-void StartGlDriverPreload() {
-    if (s_DriverPreload.valid()) return;
-    try {
-        s_DriverPreload = std::async(std::launch::async, PreloadGlDriver);
-    } catch (const std::system_error&) {
-        // No thread to be had: the window's creation loads them itself.
     }
 }
 
@@ -139,7 +138,6 @@ bool CreateGlContext(std::string* error, GlContextFailure* failure) {
     // trim the allocator hands those pages back and faults fresh ones in on the next draw (more than
     // half a crowded frame's time).
     mallopt(M_TRIM_THRESHOLD, kKeptHeapBytes);
-    PrefaultHeap();
     LoadRealGlApi();
     return true;
 }

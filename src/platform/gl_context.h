@@ -19,6 +19,11 @@ std::vector<DisplayMode> EnumDisplayModes();
 // is set, before the window.
 void StartGlDriverPreload();
 
+// After the context is made, for a process that uploads its pictures next (the client's start): blocks
+// under 32 MB come from the heap, and a worker faults a block of it in and frees it, so the driver's
+// zeroing of each new texture's storage finds its pages in.
+void PrefaultHeapForUploads();
+
 // Window attributes asked for before the window is made: 16-bit colour, 16-bit depth, double
 // buffered; with preferred false, whatever the display offers (the fallback).
 void SetGlWindowAttributes(bool preferred);
