@@ -214,8 +214,8 @@ int GetRenderLevel();
 // --- hero/
 // The hero may attack the character under the attack rules.
 bool IsAttackableCharacter(CHARACTER* character);
-// True while the hero may not act (an event's waiting time).
-bool IsHeroActionLocked();
+// The hero counts as staff (the staff skin, the staff mark or an authority bit).
+bool IsHeroStaffCharacter();
 // The hero's request rules and senders of the dual-weapon class's skills.
 bool IsSkillAllowedOnMap(int skill);
 // The spacing of magic requests; true (and the time renewed) when one may go now.

@@ -451,9 +451,6 @@ void DropHeroAttackTarget() {
     g_HeldAttackMode = -1;
 }
 
-// STAND-IN (hero): no event holds the hero in a waiting time yet; it is always free to act.
-bool IsHeroActionLocked() { return false; }
-
 int GetTalkNpc() { return g_TalkNpc; }
 
 // The lone left-hand weapon hero control moved to the right hand, until the server answers the move.

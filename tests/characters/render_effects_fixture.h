@@ -65,7 +65,7 @@ inline std::vector<std::string> Summons() {
     return summons;
 }
 
-inline bool& HeroLocked() { return fakes::g_bHeroActionLocked; }
+inline bool& HeroStaff() { return fakes::g_bHeroStaff; }
 
 inline int Count(const std::string& kind, int type, int subType = -1) {
     int n = 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "data/guild_mark_cache.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "hero/skills/attack_permission.h"
 #include "hero/hero_control.h"
@@ -122,6 +123,36 @@ TEST_F(AttackFactsTest, InADuelOnlyTheOpponentAndItsSummonsAreAttackable) {
     g_DuelMgr.SetDuelPlayer(0, 0x1234, "Brisk");
     target.OwnerName[0] = 0;
     EXPECT_FALSE(CanAttackCharacter());
+}
+
+}  // namespace
+
+namespace {
+
+// The hero counts as staff by the staff skin on the player skeleton, by the staff mark or by authority
+// bit 0x08 or 0x20; the other bits and another body with the same skin do not.
+TEST_F(AttackFactsTest, TheHeroCountsAsStaffBySkinMarkOrAuthorityBit) {
+    const struct {
+        int type, skin, buff;
+        uint8_t flags;
+        bool staff;
+    } cases[] = {
+        {MODEL_PLAYER, 0, 0, 0, false},      {MODEL_PLAYER, 194, 0, 0, true}, {MODEL_PLAYER + 1, 194, 0, 0, false},
+        {MODEL_PLAYER, 0, 28, 0, true},      {MODEL_PLAYER, 0, 0, 0x08, true}, {MODEL_PLAYER, 0, 0, 0x20, true},
+        {MODEL_PLAYER, 0, 0, 0x04, false},   {MODEL_PLAYER, 0, 0, 0x10 | 0x01, false},
+    };
+    CHARACTER& hero = g_Characters[kHero];
+    for (const auto& c : cases) {
+        hero.Object.Type = c.type;
+        hero.Object.Skin = c.skin;
+        hero.Object.Buffs.ClearBuffs();
+        if (c.buff) hero.Object.Buffs.RegisterBuff(c.buff);
+        hero.ControlFlags = c.flags;
+        EXPECT_EQ(IsHeroStaffCharacter(), c.staff) << c.type << " skin " << c.skin << " buff " << c.buff << " flags "
+                                                 << int(c.flags);
+    }
+    g_pHero = nullptr;
+    EXPECT_FALSE(IsHeroStaffCharacter());
 }
 
 }  // namespace

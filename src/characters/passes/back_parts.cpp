@@ -135,7 +135,7 @@ bool RenderCharacterBackParts(CHARACTER* c, OBJECT* o, bool scaleVertices) {
     const bool chaosWorld = CMapManager::IsChaosCastle(world);
     if (bloodWorld) {
         stowed = false;
-        if (IsHeroActionLocked()) return false;
+        if (IsHeroStaffCharacter()) return false;
     }
     if (chaosWorld) stowed = false;
     // Only the player skeleton carries anything on its back; any other body keeps its weapons in

@@ -209,7 +209,7 @@ TEST_F(BackParts, TheMountSitsOnBone34AndGlowsAboveItsSeat) {
     EXPECT_TRUE(Spawns().empty());
 }
 
-TEST_F(BackParts, BloodWorldMarksCarryEventWeaponsAndALockedHeroHidesEveryonesBack) {
+TEST_F(BackParts, BloodWorldMarksCarryEventWeaponsAndAStaffHeroHidesEveryonesBack) {
     g_MapManager.WorldActive = 13;
     c->Wing.Type = -1;
     const struct {
@@ -228,14 +228,14 @@ TEST_F(BackParts, BloodWorldMarksCarryEventWeaponsAndALockedHeroHidesEveryonesBa
     EXPECT_TRUE(Drawn().empty());
 
     g_MapManager.WorldActive = 13;
-    HeroLocked() = true;
+    HeroStaff() = true;
     c->Weapon[1].Type = kArrows;
     c->Wing.Type = kWing;
     c->Helper.Type = kMount;
     EXPECT_FALSE(Render());
     EXPECT_TRUE(Draws().empty());
     EXPECT_TRUE(Spawns().empty());
-    HeroLocked() = false;
+    HeroStaff() = false;
     Render();
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"3192 turned", "3707 on 47", "7281 held@47(0,0,15)",
                                                   "7794 held@34(20,0,0)"}));

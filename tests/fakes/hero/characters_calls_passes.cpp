@@ -11,14 +11,14 @@
 namespace fakes {
 
 std::vector<const CHARACTER*> g_AttackableCharacters;
-bool g_bHeroActionLocked = false;
+bool g_bHeroStaff = false;
 bool g_bSkillAllowedOnMap = true;
 bool g_bSkillRequestGapPassed = true;
 
 namespace {
 const ResetHook s_Reset([] {
     g_AttackableCharacters.clear();
-    g_bHeroActionLocked = false;
+    g_bHeroStaff = false;
     g_bSkillAllowedOnMap = true;
     g_bSkillRequestGapPassed = true;
 });
@@ -31,7 +31,7 @@ bool IsAttackableCharacter(CHARACTER* character) {
     return std::find(all.begin(), all.end(), character) != all.end();
 }
 
-bool IsHeroActionLocked() { return fakes::g_bHeroActionLocked; }
+bool IsHeroStaffCharacter() { return fakes::g_bHeroStaff; }
 
 bool IsSkillAllowedOnMap(int skill) {
     fakes::Record("IsSkillAllowedOnMap", std::to_string(skill));

@@ -10,9 +10,9 @@ namespace fakes {
 
 // The characters IsAttackableCharacter lets the hero attack (none before each test).
 extern std::vector<const CHARACTER*> g_AttackableCharacters;
-// What IsHeroActionLocked, IsSkillAllowedOnMap and CheckSkillRequestGap answer
+// What IsHeroStaffCharacter, IsSkillAllowedOnMap and CheckSkillRequestGap answer
 // (false, true, false and true before each test).
-extern bool g_bHeroActionLocked;
+extern bool g_bHeroStaff;
 extern bool g_bSkillAllowedOnMap;
 extern bool g_bSkillRequestGapPassed;
 
