@@ -44,8 +44,6 @@ constexpr int kPreviewClasses = static_cast<int>(sizeof kPreviewPlacements / siz
 constexpr float kPreviewFov = 10.0f;
 
 CHARACTER s_PreviewCharacter;
-// The effect render level has no home in the game scene's option window yet.
-int s_iRenderLevel = 0;
 
 }  // namespace
 
@@ -167,18 +165,20 @@ void SetCharSceneOption(int which, bool on) {
     }
 }
 
+// The levels are the game scene's own: what is set here holds in the game.
 int GetCharSceneLevel(int which) {
-    if (which == LEVEL_RENDER) return s_iRenderLevel;
     const CNewUIOptionWindow* o = GetNewUIOptionWindow();
-    return o ? o->GetVolumeLevel() : 0;
+    if (!o) return 0;
+    return which == LEVEL_RENDER ? o->GetRenderLevel() : o->GetVolumeLevel();
 }
 
 void SetCharSceneLevel(int which, int level) {
+    CNewUIOptionWindow* o = GetNewUIOptionWindow();
     if (which == LEVEL_RENDER) {
-        s_iRenderLevel = level;
+        if (o) o->SetRenderLevel(level);
         return;
     }
-    if (CNewUIOptionWindow* o = GetNewUIOptionWindow()) o->SetVolumeLevel(level);
+    if (o) o->SetVolumeLevel(level);
     SetSoundVolume(level);
 }
 

@@ -29,6 +29,7 @@
 #include "ui/login/login_fixture.h"
 #include "ui/login/option_win.h"
 #include "ui/login/ui_mng.h"
+#include "ui/windows/hud/option_window.h"
 
 using namespace login_test;
 
@@ -473,6 +474,9 @@ TEST_F(CharSceneTest, OptionWindowShowsTheSettingsAndWritesTheSwitches) {
     EXPECT_EQ(volume.GetValue(), 0);
     EXPECT_EQ(GetCharSceneLevel(LEVEL_VOLUME), 0);
     EXPECT_EQ(GetCharSceneLevel(LEVEL_RENDER), 9);  // the render level was not touched
+    // The render level is the game scene's: a change here is the effect quality the game draws with.
+    SetCharSceneLevel(LEVEL_RENDER, 2);
+    EXPECT_EQ(GetNewUIOptionWindow()->GetRenderLevel(), 2);
     Mng().SetEscapeToggle(true);
     Step();
     Input().key = 27;
