@@ -472,7 +472,7 @@ bool ReceiveTalk(const uint8_t* packet, bool encrypted) {
     const uint8_t value1 = r.Byte(), value2 = r.Byte();
     CNewUISystem* ui = CNewUISystem::GetInstance();
     if (ui) ui->HideAll();
-    // The functions with windows not built yet open nothing; function 5 is the classic type 14.
+    // Function 5 opens the classic interface type 14; a function without a window of its own opens the shop.
     constexpr int kClassicWindow = 5, kResetPoints = 25, kGambleShop = 34, kNpcShop = 12, kMixWindow = 9;
     if (function == kClassicWindow) CUIManager::Open(14);
     if (function == kResetPoints) {

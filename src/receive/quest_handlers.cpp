@@ -64,8 +64,6 @@ void SetRewardClass(CHARACTER& c, int cls) {
 
 }  // namespace
 
-// The handlers whose messages are not built yet only leave their trace line.
-
 // One quest's new state byte, then the NPC quest window over a cleared screen.
 static void ShowQuestStateResult(int quest, uint8_t stateByte) {
     g_csQuest.SetQuestState(quest, stateByte);
@@ -166,6 +164,7 @@ void ReceiveQuestUserInfo(const uint8_t* packet) {
     }
 }
 
+// The empty answer carries nothing to read.
 void ReceiveQuestUserInfoEmpty(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveQuestUserInfoEmpty");
 }
