@@ -440,7 +440,7 @@ void Receive_CharacterStats(const uint8_t* packet) {
     h.experience = experience;
     h.nextExperience = next;
     h.levelUpPoints = points;
-    (void)afterWalkSpeed;  // the hero record has no field for it yet
+    (void)afterWalkSpeed;  // read past: nothing of the client uses it
     h.life = v[0];
     h.maxLife = v[1];
     h.mana = v[2];
