@@ -209,7 +209,5 @@ void RenderItemModelEffects(BmdModel* model, OBJECT* o, int m, float alpha, int 
                       RenderWingModelPasses(d, rule, m, alpha, flags) || RenderCharmModelPasses(d, rule, m, alpha, flags) ||
                       RenderTransformedBodyPasses(d, rule, m, alpha, flags)))
         return;
-    // Rules without passes of their own yet draw the default pass, the variant bit taken off.
-    if (rule.list == 'B' && rule.number == 17) flags &= ~VARIANT_FLAG;
     DefaultPass(model, o, alpha, flags);
 }
