@@ -4,6 +4,7 @@
 #include "assets/bmd_model.h"
 #include "assets/sound_effects.h"
 #include "data/items/item_table.h"
+#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 
@@ -49,6 +50,10 @@ HandCase GetHandCaseWithoutAmmunition(const CHARACTER* c) {
 bool HasNoWeapons(const CHARACTER* c) { return GetHandCase(c) == HANDS_NONE; }
 
 bool RidesMount(const CHARACTER* c, int mount) { return c->Helper.Type == mount && !c->SafeZone; }
+
+bool RidesAnyMount(const CHARACTER* c) { return IsMountModel(c->Helper.Type) && !c->SafeZone; }
+
+bool RidesFlyingMount(const CHARACTER* c) { return IsFlyingMountModel(c->Helper.Type) && !c->SafeZone; }
 
 bool IsRunnerSkin(int skin) { return skin == 256 || skin == 257; }
 

@@ -25,6 +25,10 @@ HandCase GetHandCaseWithoutAmmunition(const CHARACTER* character);
 bool HasNoWeapons(const CHARACTER* character);
 // The helper is that mount and the character is outside a safe zone.
 bool RidesMount(const CHARACTER* character, int mount);
+// Any of the four mounts, outside a safe zone.
+bool RidesAnyMount(const CHARACTER* character);
+// 7795 or 7796, outside a safe zone.
+bool RidesFlyingMount(const CHARACTER* character);
 // Wings outside a safe zone on a body not in the skins 256 and 257.
 bool HasFlyingWings(const CHARACTER* character);
 bool IsRunnerSkin(int skin);  // 256 and 257

@@ -99,7 +99,7 @@ int ChoosePlayerStand(CHARACTER* c) {
     }
     if (RidesMount(c, MODEL_MOUNT_7797)) return 78;
     if (c->SafeZone && c->PetItemInfo[0].type == 0 && !CMapManager::IsChaosCastle(World())) return 76;
-    if (RidesMount(c, MODEL_MOUNT_7795) || RidesMount(c, MODEL_MOUNT_7796)) {
+    if (RidesFlyingMount(c)) {
         if (HasNoWeapons(c)) return 13;
         return BaseClass(c) == 6 ? 261 : 14;
     }
@@ -198,7 +198,7 @@ int ChoosePlayerWalk(CHARACTER* c) {
     if (c->PetItemInfo[0].type == 0 && c->SafeZone) return 77;
     const bool on7796 = RidesMount(c, MODEL_MOUNT_7796);
     if (on7796 && (World() == 8 || World() == 10 || IsZedivezEarlyState())) return -1;
-    if (RidesMount(c, MODEL_MOUNT_7795) || on7796) {
+    if (RidesFlyingMount(c)) {
         if (BaseClass(c) == 6) return HasNoWeapons(c) ? 259 : 260;
         return HasNoWeapons(c) ? 36 : 37;
     }

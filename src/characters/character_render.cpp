@@ -105,8 +105,7 @@ void DrawShadow(CHARACTER* c, OBJECT* o, int model) {
 
 bool CastsPlayerShadow(const CHARACTER* c, const OBJECT* o, int world) {
     if (o->Alpha < 0.5f || c->ShadowOff || world == WORLD_NO_SHADOW || o->Type != MODEL_PLAYER) return false;
-    const bool flyingMount = In(c->Helper.Type, MODEL_MOUNT_7795, MODEL_MOUNT_7796) && !c->SafeZone;
-    return !flyingMount && !CMapManager::IsWorld25Group(world);
+    return !RidesFlyingMount(c) && !CMapManager::IsWorld25Group(world);
 }
 
 bool CastsBodyShadow(const CHARACTER* c, const OBJECT* o, int world) {

@@ -59,7 +59,7 @@ int PlayerAttackAction(CHARACTER* c) {
         return BaseClass(c) == 4 ? 93 : action;
     }
     if (RidesMount(c, MODEL_MOUNT_7797)) return 84;
-    if (RidesMount(c, MODEL_MOUNT_7795) || RidesMount(c, MODEL_MOUNT_7796)) {
+    if (RidesFlyingMount(c)) {
         if (right >= 2673 && right <= 2677) return 56;
         if (right >= 2678 && right <= 3184) return 57;
         if (bow == 1) return 58;
@@ -222,7 +222,7 @@ void SetCharacterMagicAction(CHARACTER* c) {
     }
     UpdateAttackAnimationSpeeds();
     int action;
-    if (RidesMount(c, MODEL_MOUNT_7795) || RidesMount(c, MODEL_MOUNT_7796))
+    if (RidesFlyingMount(c))
         action = 155;
     else if (RidesMount(c, MODEL_MOUNT_7830))
         action = 97;
@@ -239,7 +239,7 @@ void SetCharacterBowAction(CHARACTER* c) {
     if (IsPlayerBody(o)) {
         UpdateAttackAnimationSpeeds();
         const int bow = CCharacterManager::GetBowHand(c);
-        if (RidesMount(c, MODEL_MOUNT_7795) || RidesMount(c, MODEL_MOUNT_7796)) {
+        if (RidesFlyingMount(c)) {
             if (bow != 0) SetAction(&o, bow == 1 ? 134 : 135, true);
         } else if (bow != 0) {
             SetAction(&o, (bow == 1 ? 130 : 131) + (c->Wing.Type != -1 ? 2 : 0), true);
@@ -259,7 +259,7 @@ void PlayCharacterHitReaction(CHARACTER* c, int damage) {
     const int helper = c->Helper.Type;
     const int a = o.CurrentAction;
     if (c->Dying || damage <= 0) return;
-    if (helper == MODEL_MOUNT_7795 || helper == MODEL_MOUNT_7796 || helper == MODEL_MOUNT_7797) return;
+    if (IsMountModelBut7830(helper)) return;
     if (a == 66 || a == 67 || a == 72 || a == 249 || a == 253 || a == 254 || a == 255) return;
     if (IsPlayerBody(o)) {
         if (helper == MODEL_MOUNT_7830) {
@@ -351,3 +351,11 @@ bool SetMonsterSkillAction(CHARACTER* c, OBJECT* o) {
     c->MonsterSkill = -1;
     return place < 5;
 }
+
+int MountCastAction(const CHARACTER* c) {
+    const int mount = c->Helper.Type;
+    if (IsMountModelBut7830(mount)) return 82;
+    return mount == MODEL_MOUNT_7830 ? 92 : 80;
+}
+
+int RidingCastAction(const CHARACTER* c) { return c->SafeZone ? 80 : MountCastAction(c); }

@@ -21,3 +21,7 @@ void SetCharacterDieAction(CHARACTER* character);
 bool SetMonsterSkillAction(CHARACTER* character, OBJECT* object);
 // One step of a falling body.
 void ApplyFallStep(CHARACTER* character, OBJECT* object);
+// The riding cast action by the mount alone: 82 on 7795 to 7797, 92 on 7830, else 80.
+int MountCastAction(const CHARACTER* character);
+// The same while riding: 80 in a safe zone whatever the mount.
+int RidingCastAction(const CHARACTER* character);

@@ -132,7 +132,7 @@ float GetCharacterMoveSpeed(CHARACTER* c) {
             c->RunCounter = kRunThreshold;
             speed = 17.0f;
         } else if (!IsRunnerSkin(o.Skin) && !c->SafeZone &&
-                   (c->Wing.Type != -1 || c->Helper.Type == MODEL_MOUNT_7795 || c->Helper.Type == MODEL_MOUNT_7796)) {
+                   (c->Wing.Type != -1 || IsFlyingMountModel(c->Helper.Type))) {
             c->RunCounter = kRunThreshold;
             speed = c->Wing.Type == 7286 || c->Wing.Type == 7317 ? 16.0f : 15.0f;
         } else {

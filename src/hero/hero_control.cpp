@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "characters/action_inputs.h"
 #include "characters/character_actions.h"
 #include "characters/upcalls.h"
 #include "characters/character_passes.h"
@@ -17,7 +18,6 @@
 #include "core/scene_state.h"
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
-#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "effects/effect_pool.h"
@@ -286,7 +286,7 @@ bool Attack(CHARACTER& hero, bool* handled) {
 
 bool Sit(CHARACTER& hero) {
     if (g_SelectedOperate < 0 || g_SelectedOperate >= MAX_OPERATE_OBJECTS) return false;
-    if (hero.SafeZone == 0 && IsMountModel(hero.Helper.Type)) return false;
+    if (RidesAnyMount(&hero)) return false;
     const OBJECT* object = g_OperateObjects[g_SelectedOperate].Owner;
     if (!object) return false;
     g_TargetX = TileOf(object->Position[0]);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "assets/sound_effects.h"
+#include "characters/action_inputs.h"
 #include "characters/character_actions.h"
 #include "characters/combat_actions.h"
 #include "characters/path_finder.h"
@@ -141,7 +142,7 @@ void TakePose(CHARACTER& hero) {
     }
     hero.Path.StepCount = 0;
     if (pose == POSE_SIT || pose == POSE_LEAN) {
-        if (!hero.SafeZone && IsMountModel(hero.Helper.Type)) return;
+        if (RidesAnyMount(&hero)) return;
         if (pose == POSE_LEAN) SetAction(&o, wide ? 240 : 239);
         else SetAction(&o, wide ? 235 : 233);
         SendRequestAction(GetDirectionCode(o.Angle[2]), pose);

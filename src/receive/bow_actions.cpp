@@ -27,7 +27,7 @@ void SetBowAttackAction(CHARACTER* c) {
     int action;
     // Never in a safe zone here, so the crossbow keeps its mounted action too.
     if (mount == MODEL_MOUNT_7830) action = ByHand(hand, 101, 98);
-    else if (mount == MODEL_MOUNT_7795 || mount == MODEL_MOUNT_7796) action = ByHand(hand, 58, 59);
+    else if (IsFlyingMountModel(mount)) action = ByHand(hand, 58, 59);
     else if (WearsWings(*c)) action = ByHand(hand, 52, 53);
     else action = ByHand(hand, 50, 51);
     SetAction(&c->Object, action, true);
@@ -38,10 +38,10 @@ void SetBowSkillAction(CHARACTER* c) {
     const int hand = CCharacterManager::GetBowHand(c);
     const int mount = c->Helper.Type;
     const bool mount7830 = mount == MODEL_MOUNT_7830;
-    const bool mount7795 = mount == MODEL_MOUNT_7795 || mount == MODEL_MOUNT_7796;
+    const bool flying = IsFlyingMountModel(mount);
     int action;
-    if (hand == 1) action = mount7830 || mount7795 ? 134 : WearsWings(*c) ? 132 : 130;
-    else if (hand == 2) action = mount7795 || (mount7830 && !c->SafeZone) ? 135 : WearsWings(*c) ? 133 : 131;
+    if (hand == 1) action = mount7830 || flying ? 134 : WearsWings(*c) ? 132 : 130;
+    else if (hand == 2) action = flying || (mount7830 && !c->SafeZone) ? 135 : WearsWings(*c) ? 133 : 131;
     else return;
     SetAction(&c->Object, action, true);
 }

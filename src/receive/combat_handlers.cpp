@@ -528,7 +528,7 @@ void PlayAreaSkillCast(CHARACTER* c, int casterIndex, int skill, int tileX, int 
     case 65: action(c->Helper.Type == MODEL_MOUNT_7830 ? 95 : 152); break;
     case 67: case 70: action(67); break;
     case 76: SetActionByWeaponsA(c, o); break;
-    case 78: case 518: case 520: action(ChargedAttackAction(c)); PlaySoundEffect(730); break;
+    case 78: case 518: case 520: action(MountCastAction(c)); PlaySoundEffect(730); break;
     case 214: case 458: case 462: action(ByMount(c, 169, 170, 171, 168)); break;
     case 216: action(ByMount(c, 165, 166, 167, 164)); break;
     case 221: case 222: action(ByMount(c, 157, 158, 159, 156)); break;

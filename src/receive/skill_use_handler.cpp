@@ -257,9 +257,9 @@ void ApplyRow(const Cast& k) {
     case 57: Action(k, 136); PlaySoundEffect(113); flag(); break;
     case 58: Action(k, 72); PlaySoundEffect(146); o->ChargeCount = 0; break;
     case 59: EffectAt(325, o); PlaySoundEffect(148); break;
-    case 60: case 509: Action(k, ByMount(k, true, 82, 82, 82, 92, 80)); PlaySoundEffect(112); flag(); break;
+    case 60: case 509: Action(k, RidingCastAction(k.caster)); PlaySoundEffect(112); flag(); break;
     case 61: case 508: case 514: case 74:
-        Action(k, ByMount(k, true, 82, 82, 82, 92, 80));
+        Action(k, RidingCastAction(k.caster));
         PlaySoundEffect(457);
         flag();
         break;
@@ -318,7 +318,7 @@ void ApplyRow(const Cast& k) {
         EffectAt(395, o, 0, o);
         PlaySoundEffect(729);
         break;
-    case 78: case 518: case 520: Action(k, ChargedAttackAction(c)); PlaySoundEffect(730); break;
+    case 78: case 518: case 520: Action(k, MountCastAction(c)); PlaySoundEffect(730); break;
     case 79:
         for (int i = 0; i < 3; ++i) {
             const float p[3] = {t->Position[0] + Random() % 160, t->Position[1] + Random() % 160, t->Position[2]};

@@ -1,4 +1,4 @@
-// Skill visuals shared by the skill messages: the mount rule of the charged attacks and two skills' effects.
+// Skill visuals shared by the skill messages: two skills' effects.
 #include "receive/skill_visuals.h"
 
 #include "assets/bmd_model.h"
@@ -10,12 +10,6 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/ribbons/ribbon_pool.h"
-
-int ChargedAttackAction(const CHARACTER* caster) {
-    const int mount = caster->Helper.Type;
-    if (mount >= MODEL_MOUNT_7795 && mount <= MODEL_MOUNT_7797) return 82;
-    return mount == MODEL_MOUNT_7830 ? 92 : 80;
-}
 
 void PlaySkill234Strike(OBJECT* object) {
     for (int i = 0; i < 19; ++i)
@@ -34,7 +28,7 @@ void PlaySkill234Strike(OBJECT* object) {
 
 void PlaySkill238Cast(CHARACTER* caster) {
     OBJECT* o = &caster->Object;
-    if (o->Type == MODEL_PLAYER) SetAction(o, ChargedAttackAction(caster), true);
+    if (o->Type == MODEL_PLAYER) SetAction(o, MountCastAction(caster), true);  // in a safe zone too
     else SetCharacterAttackAction(caster);
     const float grey[3] = {0.5f, 0.5f, 0.5f};
     for (int i = 0; i < 5; ++i) SpawnEffect(32119, o->Position, o->Angle, grey, 3, o, -1, 0, 0, 0, 0.5f);

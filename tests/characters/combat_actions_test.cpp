@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "action_fixture.h"
+#include "characters/action_inputs.h"
 #include "characters/combat_actions.h"
 #include "data/small_tables.h"
 
@@ -258,6 +260,32 @@ TEST_F(ActionTest, MagicAndBowActions) {
     CHARACTER& p = Player(3);
     SetCharacterShockAction(&p);
     EXPECT_EQ(ActionOf(p), 151);
+}
+
+// The mount rules of the riding cast: by the mount alone, and only while riding (outside a safe zone).
+TEST_F(ActionTest, RidingCastActionsAndMountTestsBySafeZone) {
+    struct Case {
+        int helper;
+        bool safe;
+        int mountCast, ridingCast;
+        bool anyMount, flyingMount;
+    } cases[] = {
+        {7795, false, 82, 82, true, true},    {7796, false, 82, 82, true, true},
+        {7797, false, 82, 82, true, false},   {7830, false, 92, 92, true, false},
+        {7795, true, 82, 80, false, false},   {7797, true, 82, 80, false, false},
+        {7830, true, 92, 80, false, false},   {7794, false, 80, 80, false, false},
+        {7798, false, 80, 80, false, false},  {-1, false, 80, 80, false, false},
+    };
+    for (const Case& k : cases) {
+        CHARACTER& c = Player(1);
+        c.Helper.Type = static_cast<int16_t>(k.helper);
+        c.SafeZone = k.safe;
+        const std::string name = std::to_string(k.helper) + (k.safe ? " in a safe zone" : "");
+        EXPECT_EQ(MountCastAction(&c), k.mountCast) << name;
+        EXPECT_EQ(RidingCastAction(&c), k.ridingCast) << name;
+        EXPECT_EQ(RidesAnyMount(&c), k.anyMount) << name;
+        EXPECT_EQ(RidesFlyingMount(&c), k.flyingMount) << name;
+    }
 }
 
 TEST_F(ActionTest, HitsThatChangeNothing) {

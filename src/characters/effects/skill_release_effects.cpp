@@ -10,6 +10,7 @@
 #include "assets/sound_effects.h"
 #include "characters/character_actions.h"
 #include "characters/character_update.h"
+#include "characters/combat_actions.h"
 #include "characters/skill_release_context.h"
 #include "characters/effects/skill_visual_timing.h"
 #include "characters/effects/teleport_ranged_attacks.h"
@@ -18,7 +19,6 @@
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/hero_attributes.h"
-#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/skill_manager.h"
 #include "data/world_number.h"
@@ -106,11 +106,7 @@ void BladeTriplet(const Release& r) {
         VectorCopy(savedPosition, r.o->Position);
         VectorCopy(savedAngle, r.o->Angle);
     }
-    const int helper = r.c->Helper.Type;
-    int action = 80;
-    if (r.c->SafeZone == 0 && helper >= MODEL_MOUNT_7795 && helper <= MODEL_MOUNT_7797) action = 82;
-    else if (r.c->SafeZone == 0 && helper == MODEL_MOUNT_7830) action = 92;
-    SetAction(r.o, action, true);
+    SetAction(r.o, RidingCastAction(r.c), true);
 }
 
 bool QualifiesForChain(const OBJECT* caster, CHARACTER* v, float reach) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "characters/action_inputs.h"
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/model_numbers.h"
@@ -19,21 +20,19 @@
 
 namespace {
 
-// The mount that lifts an orbit of sub-type 4 into 9; it and the three others lift 10 into 11.
-bool RidesHighMount(const CHARACTER& c) { return c.Helper.Type == MODEL_MOUNT_7830; }
-
-// Orbits that follow a character switch height with its mount, and fall back in a safe zone.
+// Orbits that follow a character switch height with its mount, and fall back in a safe zone: 7830 lifts
+// sub-type 4 into 9; it and the three others lift 10 into 11.
 void SwitchByMount(RibbonTrail& r) {
     if (r.TargetIndex < 0 || r.TargetIndex > MAX_CHARACTERS) return;
-    const CHARACTER& c = g_Characters[r.TargetIndex];
-    const bool outside = c.SafeZone == 0;
-    if (r.SubType == 4 && RidesHighMount(c) && outside)
+    const CHARACTER* c = &g_Characters[r.TargetIndex];
+    const bool high = RidesMount(c, MODEL_MOUNT_7830), mounted = RidesAnyMount(c);
+    if (r.SubType == 4 && high)
         r.SubType = 9;
-    else if (r.SubType == 9 && (!RidesHighMount(c) || !outside))
+    else if (r.SubType == 9 && !high)
         r.SubType = 4;
-    else if (r.SubType == 10 && IsMountModel(c.Helper.Type) && outside)
+    else if (r.SubType == 10 && mounted)
         r.SubType = 11;
-    else if (r.SubType == 11 && (!IsMountModel(c.Helper.Type) || !outside))
+    else if (r.SubType == 11 && !mounted)
         r.SubType = 10;
 }
 

@@ -19,8 +19,8 @@ void SendChatText(const char* text) {
     // An empty macro sends nothing.
     if (!text || !text[0] || ExecuteChatCommand(text, true)) return;
     if (g_pHero) {
-        const int mount = g_pHero->Helper.Type;
-        if (g_pHero->SafeZone || mount < MODEL_MOUNT_7795 || mount > MODEL_MOUNT_7797) PlayChatEmote(text);
+        // Unlike the chat box's own lines, a rider of 7830 still plays the emote.
+        if (g_pHero->SafeZone || !IsMountModelBut7830(g_pHero->Helper.Type)) PlayChatEmote(text);
     }
     SendGuardedChatLine(FilterChatLine(text), MAKER_WORD);
     g_ChatBlockTime = 100;

@@ -5,6 +5,7 @@
 #include "assets/sound_effects.h"
 #include "characters/animation_speed.h"
 #include "characters/character_actions.h"
+#include "characters/combat_actions.h"
 #include "core/one_of.h"
 #include "data/model_numbers.h"
 #include "data/object_records.h"
@@ -18,13 +19,6 @@
 namespace {
 
 bool Outside(const CHARACTER* hero) { return hero->SafeZone == 0; }
-
-int ChargedStrikeAction(const CHARACTER* hero) {
-    const int m = hero->Helper.Type;
-    if (Outside(hero) && (m == MODEL_MOUNT_7795 || m == MODEL_MOUNT_7796 || m == MODEL_MOUNT_7797)) return 82;
-    if (Outside(hero) && m == MODEL_MOUNT_7830) return 92;
-    return 80;
-}
 
 int Skill65Action(const CHARACTER* hero) {
     const int m = hero->Helper.Type;
@@ -57,7 +51,7 @@ void StrikeOnTargetTile(CHARACTER* hero, int skill, float range) {
     Send(hero, skill, hero->PositionX, hero->PositionY, TargetPointOffsetByte(hero), key);
     UpdateAttackAnimationSpeeds();
     if (charged) {
-        SetAction(&o, ChargedStrikeAction(hero), true);
+        SetAction(&o, RidingCastAction(hero), true);
     } else if (skill == 65) {
         SetAction(&o, Skill65Action(hero), true);
     } else {

@@ -5,6 +5,7 @@
 #include "assets/sound_effects.h"
 #include "characters/animation_speed.h"
 #include "characters/character_actions.h"
+#include "characters/combat_actions.h"
 #include "characters/path_finder.h"
 #include "core/random.h"
 #include "data/hero_attributes.h"
@@ -47,14 +48,6 @@ uint8_t HeadingOf(Heading h, float angle) { return HeadingByte(angle, h == Headi
 // The request from the hero's tile; a name with the maker's word keeps only the request back.
 void SendStrike(CHARACTER* hero, int skill, uint8_t heading, uint8_t extra1, uint8_t extra2, int key) {
     SendRequestAreaSkill(skill, hero->PositionX, hero->PositionY, heading, extra1, extra2, key, nullptr);
-}
-
-int MountedStrikeAction(const CHARACTER* hero) {
-    switch (hero->Helper.Type) {
-        case MODEL_MOUNT_7830: return 92;
-        case MODEL_MOUNT_7795: case MODEL_MOUNT_7796: case MODEL_MOUNT_7797: return 82;
-        default: return 80;
-    }
 }
 
 void SpreadEffectsAround(CHARACTER* hero) {
@@ -105,7 +98,7 @@ void StrikeAround(CHARACTER* hero, float range) {
     SendStrike(hero, 238, HeadingByte(o.Angle[2], 255.0f), TargetOffsetByte(hero), BackHeadingByte(o.Angle[2]), key);
     UpdateAttackAnimationSpeeds();
     hero->Moving = 0;
-    SetAction(&o, MountedStrikeAction(hero), true);
+    SetAction(&o, MountCastAction(hero), true);  // in a safe zone too
     SpreadEffectsAround(hero);
     PlaySoundEffect(837);
 }

@@ -5,6 +5,7 @@
 
 #include "assets/sound_effects.h"
 #include "assets/texture_registry.h"
+#include "characters/action_inputs.h"
 #include "core/constants/maker_word.h"
 #include "core/mouse_state.h"
 #include "core/draw_2d.h"
@@ -12,7 +13,6 @@
 #include "core/screen_size.h"
 #include "core/render_state.h"
 #include "core/text_search.h"
-#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
 #include "data/world_number.h"
@@ -99,12 +99,6 @@ constexpr int kTooltipTexts[10] = {1681, 1682, 1683, 3321, 1684, 1685, 750, 1686
 int CodePage() {
     const CLanguageHelper* helper = GetLanguageHelper();
     return helper ? helper->GetCodePage() : 949;
-}
-
-// The mounts under which a typed line plays no emote outside a safe zone.
-bool RidesEmoteFreeMount(const CHARACTER& hero) {
-    const int model = hero.Helper.Type;
-    return !hero.SafeZone && IsMountModel(model);
 }
 
 // The word as an exact run of bytes at any place of the name, double-byte characters or not.
@@ -452,7 +446,7 @@ void CNewUIChatInputBox::SendTypedLine() {
             if (m_pChatLog) m_pChatLog->AddText(g_pHero ? g_pHero->Name : "", line, 2);
             AddHistory(m_WhisperHistory, name, CHAT_WHISPER_HISTORY_MAX);
         } else {
-            if (!g_pHero || !RidesEmoteFreeMount(*g_pHero)) PlayChatEmote(line);
+            if (!g_pHero || !RidesAnyMount(g_pHero)) PlayChatEmote(line);
             if (IsSendableChatLine(line, "/post")) {
                 SendChatMessage(wire);
                 AddHistory(m_MessageHistory, wire, CHAT_MESSAGE_HISTORY_MAX);
