@@ -47,6 +47,7 @@
 #include "effects/effect_update.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/particles/particle_render.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "effects/ribbons/ribbon_render.h"
 #include "effects/ribbons/ribbon_update.h"
 #include "effects/sprite_pool.h"
@@ -80,7 +81,6 @@ constexpr int kLogoTexture = 31018;
 constexpr int kLogoGlowTexture = 31019;
 constexpr int kClickSound = 25;
 constexpr int kSelectionRing = 32312;
-constexpr int kSelectionSparkle = 32292;
 
 // The keyboard held by the classic input box, every input line empty and line 0 the active one.
 void UseClassicTextInput() {
@@ -265,8 +265,8 @@ void RenderSelectionMarker(CHARACTER& c) {
     DisableAlphaBlend();
     o.Light[0] = o.Light[1] = o.Light[2] = 0.15f;
     const float white[3] = {1.0f, 1.0f, 1.0f};
-    SpawnParticle(kSelectionSparkle, o.Position, o.Angle, white, 4, 1.0f);
-    SpawnParticle(kSelectionSparkle, o.Position, o.Angle, white, 5, 1.0f);
+    SpawnParticle(PARTICLE_LIGHT_MOTE, o.Position, o.Angle, white, 4, 1.0f);
+    SpawnParticle(PARTICLE_LIGHT_MOTE, o.Position, o.Angle, white, 5, 1.0f);
     g_SMServer.SetCharacterName(c.Name);
 }
 

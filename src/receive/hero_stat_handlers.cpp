@@ -13,6 +13,7 @@
 #include "data/text_table.h"
 #include "effects/effect_pool.h"
 #include "effects/ribbons/ribbon_pool.h"
+#include "effects/ribbons/ribbon_type_numbers.h"
 #include "net/frame_reader.h"
 #include "receive/handler_trace.h"
 #include "receive/hero_handlers.h"
@@ -25,14 +26,13 @@
 
 namespace {
 
-constexpr int kLevelUpRibbon = 32131;
 constexpr int kLevelUpFlash = 32141;
 constexpr int kLevelUpSound = 152;
 constexpr int kListedSlots = 150;  // slots above hold the pet commands
 
 void SpawnLevelRibbons(int subType, int count, float width) {
     OBJECT& o = g_pHero->Object;
-    for (int i = 0; i < count; ++i) SpawnRibbon(kLevelUpRibbon, o.Position, o.Position, o.Angle, subType, &o, width);
+    for (int i = 0; i < count; ++i) SpawnRibbon(RIBBON_FLARE, o.Position, o.Position, o.Angle, subType, &o, width);
 }
 
 // Which skill a master skill takes the place of.

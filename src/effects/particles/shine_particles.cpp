@@ -6,15 +6,13 @@
 #include "data/object_records.h"
 #include "effects/followed_object.h"
 #include "effects/particles/particle_steps.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "effects/particles/particle_types.h"
 #include "effects/sprite_pool.h"
 
 namespace {
 
-constexpr int kShiny01 = 32113;
 constexpr int kShiny02 = 32114;
-constexpr int kShiny03 = 32115;
-constexpr int kShiny05 = 32119;
 
 float SinDeg(float degrees) { return std::sin(degrees * 3.14159265f / 180.0f); }
 float Signed(int n, int half) { return RandomFloat(n) - static_cast<float>(half); }
@@ -103,7 +101,7 @@ void Twinkle(Particle& p) {
     const float at[3] = {p.Position[0] + Signed(40, 20), p.Position[1] + Signed(40, 20), p.Position[2]};
     const float r = RandomFloat(200) * 0.001f + 0.8f, g = RandomFloat(200) * 0.001f + 0.5f;
     const float light[3] = {r, g, RandomFloat(100) * 0.001f + 0.1f};
-    SpawnParticle(kShiny01, at, p.Angle, light, 8, 1.0f);
+    SpawnParticle(PARTICLE_SHINY01, at, p.Angle, light, 8, 1.0f);
 }
 
 void UpdateGlint(Particle& p) {
@@ -244,13 +242,13 @@ bool IsPetal(int type) { return type >= 32126 && type <= 32128; }
 
 bool CreateShineParticle(Particle& p, float scale, const float[3]) {
     switch (p.Type) {
-    case kShiny01: CreateGlint(p, scale); return true;
+    case PARTICLE_SHINY01: CreateGlint(p, scale); return true;
     case kShiny02: CreateHandTwinkle(p); return true;
-    case kShiny03:
+    case PARTICLE_SHINY03:
         p.LifeTime = 18;
         UpdateParticleBonePosition(p);
         return true;
-    case kShiny05: CreateFlaredGlint(p); return true;
+    case PARTICLE_SHINY05: CreateFlaredGlint(p); return true;
     default:
         if (!IsPetal(p.Type)) return false;
         CreatePetal(p);
@@ -260,13 +258,13 @@ bool CreateShineParticle(Particle& p, float scale, const float[3]) {
 
 bool UpdateShineParticle(Particle& p) {
     switch (p.Type) {
-    case kShiny01: UpdateGlint(p); return true;
+    case PARTICLE_SHINY01: UpdateGlint(p); return true;
     case kShiny02: UpdateHandTwinkle(p); return true;
-    case kShiny03:
+    case PARTICLE_SHINY03:
         p.Scale = 3.0f * SinDeg(10.0f * static_cast<float>(p.LifeTime));
         UpdateParticleBonePosition(p);
         return true;
-    case kShiny05: UpdateFlaredGlint(p); return true;
+    case PARTICLE_SHINY05: UpdateFlaredGlint(p); return true;
     default:
         if (!IsPetal(p.Type)) return false;
         UpdatePetal(p);

@@ -6,12 +6,11 @@
 #include "data/object_records.h"
 #include "effects/followed_object.h"
 #include "effects/particles/particle_steps.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "effects/particles/particle_types.h"
 #include "world/terrain_queries.h"
 
 namespace {
-
-constexpr int kSmoke = 32101;
 
 int ClockDegrees() { return WorldTimeInt() % 360; }
 float ClockSine() { return std::sin(g_fWorldTime); }
@@ -583,12 +582,12 @@ void UpdateSmoke(Particle& p) {
 }  // namespace
 
 bool CreateSmokeParticle(Particle& p, float scale, const float light[3]) {
-    if (p.Type != kSmoke) return false;
+    if (p.Type != PARTICLE_SMOKE01) return false;
     return CreateSmoke(p, scale, light);
 }
 
 bool UpdateSmokeParticle(Particle& p) {
-    if (p.Type != kSmoke) return false;
+    if (p.Type != PARTICLE_SMOKE01) return false;
     UpdateSmoke(p);
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "assets/effect_textures.h"
 #include "effects/particles/particle_steps.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "effects/particles/particle_types.h"
 
 namespace {
@@ -11,7 +12,6 @@ constexpr int kSnow1 = 32308;
 constexpr int kSnow2 = 32309;
 constexpr int kBlossom = 32354;
 constexpr int kLeaf = 32370;
-constexpr int kMote = 32292;
 constexpr int kImpact03 = 31108;
 
 float SinDeg(float degrees) { return std::sin(degrees * 3.14159265f / 180.0f); }
@@ -147,7 +147,7 @@ bool CreateSnowParticle(Particle& p, float scale, const float[3]) {
     case kSnow1: case kSnow2: CreateSnow(p, scale); return true;
     case kBlossom: CreateBlossom(p); return true;
     case kLeaf: CreateLeaf(p); return true;
-    case kMote: CreateMote(p); return true;
+    case PARTICLE_LIGHT_MOTE: CreateMote(p); return true;
     default: return false;
     }
 }
@@ -157,7 +157,7 @@ bool UpdateSnowParticle(Particle& p) {
     case kSnow1: case kSnow2: UpdateSnow(p); return true;
     case kBlossom: UpdateBlossom(p); return true;
     case kLeaf: UpdateLeaf(p); return true;
-    case kMote: UpdateMote(p); return true;
+    case PARTICLE_LIGHT_MOTE: UpdateMote(p); return true;
     default: return false;
     }
 }

@@ -12,12 +12,12 @@
 #include "effects/effect_pool.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/ribbons/ribbon_family_helpers.h"
+#include "effects/ribbons/ribbon_type_numbers.h"
 #include "effects/skills/swing_trails.h"
 
 namespace {
 
 constexpr int kPinLights = 32374;
-constexpr int kGhostMark = 32375;
 constexpr int kSpiritLine = 32403;
 constexpr int kForcePillar = 32467;
 constexpr int kSwordGlow = 32468;
@@ -166,7 +166,7 @@ void CreateEffectBoundRibbon(RibbonTrail* ribbon, const RibbonSpawnArgs& args) {
         r.LifeTime = Draw(3) + 1;
         r.MaxTails = 5;
         break;
-    case kGhostMark:
+    case RIBBON_GHOST_MARK:
         if (r.SubType == 0) StartGhost(r, args);
         break;
     case kSpiritLine:
@@ -197,7 +197,7 @@ bool UpdateEffectBoundRibbon(RibbonTrail* ribbon, int, const mat34_t, const Ribb
         r.Velocity += 0.1f;
         for (float& c : r.Light) c *= 0.9f;
         break;
-    case kGhostMark: Ghost(r); break;
+    case RIBBON_GHOST_MARK: Ghost(r); break;
     case kSpiritLine:
         if (r.SubType == 0) Weave(r);
         if (r.SubType == 1) Dive(r);

@@ -16,23 +16,17 @@
 #include "effects/effect_update.h"
 #include "effects/skills/explosion_bursts.h"
 #include "effects/particles/particle_pool.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "effects/ribbons/ribbon_pool.h"
+#include "effects/ribbons/ribbon_type_numbers.h"
 #include "effects/sprite_pool.h"
 #include "world/terrain_queries.h"
 
 namespace {
 
 constexpr int kLightning2 = 32066;
-constexpr int kFire01 = 32071;
-constexpr int kFlame01 = 32077;
-constexpr int kSmoke01 = 32101;
 constexpr int kFlower1 = 32126;
-constexpr int kFlare = 32131;
-constexpr int kFlare02Ribbon = 32132;
-constexpr int kDrop01 = 32214;
-constexpr int kMotionBlurRibbon = 32215;
 constexpr int kSwordEff = 32261;
-constexpr int kSpark03 = 32049;
 constexpr int kPiercing = 312;
 constexpr int kDarkwingFeather = 299;
 
@@ -66,8 +60,8 @@ void CreateDart(OBJECT* o) {
     EffectLifeTime(o) = 19;
     if (o->Type != 415) return;
     o->Position[2] = GetTerrainHeight(o->Position[0], o->Position[1]) + 3.0f;
-    if (o->Skin == 0) SpawnRidingRibbon(kMotionBlurRibbon, o, 7, 150.0f);
-    if (o->Skin == 1) SpawnRidingRibbon(kMotionBlurRibbon, o, 20, 400.0f);
+    if (o->Skin == 0) SpawnRidingRibbon(RIBBON_MOTION_BLUR, o, 7, 150.0f);
+    if (o->Skin == 1) SpawnRidingRibbon(RIBBON_MOTION_BLUR, o, 20, 400.0f);
     o->Position[2] += 20.0f;
     EulerToMatrix(o->Angle, EffectAngleMatrix(o));
     const float ahead[3] = {0.0f, -20.0f, 0.0f};
@@ -119,7 +113,7 @@ void CreateArrow(OBJECT* o) {
     case 296:
         o->Scale = 1.0f;
         SetVelocity(o, 0.0f, -70.0f, 0.0f);
-        SpawnRidingRibbon(kFlare02Ribbon, o, 14, 50.0f);
+        SpawnRidingRibbon(RIBBON_FLARE02, o, 14, 50.0f);
         break;
     default:
         o->Scale = 0.8f;
@@ -131,19 +125,19 @@ void CreateArrow(OBJECT* o) {
         EffectHitPause(o) = 0;
         EffectHitFlag(o) = 1;
     }
-    if (o->Type == 272 && o->Skin == 1) SpawnRidingRibbon(kFlare02Ribbon, o, 13, 20.0f);
+    if (o->Type == 272 && o->Skin == 1) SpawnRidingRibbon(RIBBON_FLARE02, o, 13, 20.0f);
     if (o->Type == 266 && (o->Skin == 3 || o->Skin == 4)) {
         CreateSiegeVolleyArrow(o);
     } else if (o->Type == 335) {
         o->BlendMesh = 1;
         o->Angle[1] = RandomHeading();
-        SpawnRidingRibbon(kFlare02Ribbon, o, 12, 40.0f, 80);
+        SpawnRidingRibbon(RIBBON_FLARE02, o, 12, 40.0f, 80);
     } else if (o->Type == 297) {
         o->BlendMesh = 0;
         o->Scale = 1.0f;
         SetVelocity(o, 0.0f, -70.0f, 0.0f);
         o->Angle[1] = RandomHeading();
-        SpawnRidingRibbon(kFlare02Ribbon, o, 15, 50.0f);
+        SpawnRidingRibbon(RIBBON_FLARE02, o, 15, 50.0f);
     }
     EffectMagicSerial(o) = HeroAttackSerial();
 }
@@ -188,11 +182,11 @@ bool UpdateWoodArrow(OBJECT* o, int, const EffectTickLights& l) {
                 SetVelocity(o, 0.0f, 0.0f, 0.0f);
             }
         }
-        SpawnParticle(kFire01, o->Position, o->Angle, burn, 5, 1.0f);
+        SpawnParticle(PARTICLE_FIRE01, o->Position, o->Angle, burn, 5, 1.0f);
         return true;
     }
     const float green[3] = {0.1f * F, 0.6f * F, 0.3f * F};
-    SpawnParticle(kFire01, o->Position, o->Angle, o->Skin == 5 ? green : burn, 0, 1.0f);
+    SpawnParticle(PARTICLE_FIRE01, o->Position, o->Angle, o->Skin == 5 ? green : burn, 0, 1.0f);
     ProcessEffectHit(o);
     return true;
 }
@@ -211,7 +205,7 @@ bool UpdateNatureArrow(OBJECT* o, int, const EffectTickLights& l) {
         o->Angle[1] += 60.0f;
         if (EffectLifeTime(o) >= 26 && EffectLifeTime(o) % 2 == 0) {
             const float glow[3] = {0.4f, 1.0f, 0.2f};
-            JitteredParticles(o, 2, kFlare, 16, 32, 16, glow, 5, 0.2f);
+            JitteredParticles(o, 2, PARTICLE_FLARE, 16, 32, 16, glow, 5, 0.2f);
         }
     } else {
         SpinningSpritePair(o, kLightning2, 0.5f, 1.0f, o->Light);
@@ -231,7 +225,7 @@ bool UpdateBombBolt(OBJECT* o, int, const EffectTickLights& l) {
     const float F = l.Flicker;
     const float flare[3] = {1.0f, 0.6f, 0.4f};
     SpinningSpritePair(o, TEXTURE_FLARE01, 1.0f, 2.0f, flare);
-    JitteredParticles(o, 4, kDrop01, 8, 8, 8, o->Light, 1, 1.0f);
+    JitteredParticles(o, 4, PARTICLE_DROP01, 8, 8, 8, o->Light, 1, 1.0f);
     BounceEffectOnGround(o);
     if (EffectLifeTime(o) == 1) {
         SpawnExplosion(o->Position, true, 0);
@@ -248,8 +242,8 @@ bool UpdateBombBolt(OBJECT* o, int, const EffectTickLights& l) {
 bool UpdateWingBolt(OBJECT* o, int, const EffectTickLights& l) {
     const float F = l.Flicker;
     SpinningSpritePair(o, kLightning2, 0.5f, 1.0f, o->Light);
-    JitteredParticles(o, 4, kDrop01, 8, 8, 8, o->Light, 1, 1.0f);
-    SpawnParticle(kSmoke01, o->Position, o->Angle, o->Light, 0, 1.0f);
+    JitteredParticles(o, 4, PARTICLE_DROP01, 8, 8, 8, o->Light, 1, 1.0f);
+    SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, o->Light, 0, 1.0f);
     LightTerrainAt(o, 0.6f * F, 0.8f * F, 0.8f * F, 2);
     ProcessEffectHit(o);
     return true;
@@ -301,7 +295,7 @@ bool UpdateWingedArrow(OBJECT* o, int, const EffectTickLights&) {
     }
     if (life == 30) {
         const float ribbon[3] = {0.4f, 0.4f, 0.9f};
-        SpawnRidingRibbon(kFlare02Ribbon, o, 18, 90.0f, 40, ribbon, q);
+        SpawnRidingRibbon(RIBBON_FLARE02, o, 18, 90.0f, 40, ribbon, q);
     }
     return true;
 }
@@ -311,7 +305,7 @@ bool UpdateLaceArrow(OBJECT* o, int, const EffectTickLights& l) {
     o->Angle[1] += 60.0f;
     if (EffectLifeTime(o) % 2 == 0) {
         const float violet[3] = {0.4f, 0.2f, 1.0f};
-        JitteredParticles(o, 3, kFlare, 16, 32, 16, violet, 5, 0.2f);
+        JitteredParticles(o, 3, PARTICLE_FLARE, 16, 32, 16, violet, 5, 0.2f);
     }
     VectorCopy(o->Position, EffectSecondSpare(o));
     SpawnCompanion(MODEL_WAVES, o->Position, o->Angle, o->Light, 3, nullptr, 0);
@@ -324,7 +318,7 @@ bool UpdateFireDart(OBJECT* o, int, const EffectTickLights&) {
     o->Scale -= o->Type == 415 ? 0.04f : 0.14f;
     if (o->Scale < 0.1f) o->Scale = 0.0f;
     o->Position[2] = GetTerrainHeight(o->Position[0], o->Position[1]) + 3.0f;
-    SpawnParticle(kFlame01, o->Position, o->Angle, o->Light, 8, (o->Scale - 0.4f) * 3.5f);
+    SpawnParticle(PARTICLE_FLAME01, o->Position, o->Angle, o->Light, 8, (o->Scale - 0.4f) * 3.5f);
     if (o->Type == 415) ProcessEffectHit(o);
     return true;
 }
@@ -333,9 +327,9 @@ bool UpdateGambleArrow(OBJECT* o, int, const EffectTickLights& l) {
     const float F = l.Flicker;
     const float jade[3] = {0.2f, 0.8f, 0.5f};
     o->Angle[1] += 60.0f;
-    JitteredParticles(o, 2, kSpark03, 16, 32, 16, jade, 30, 1.0f);
+    JitteredParticles(o, 2, PARTICLE_SPARK03, 16, 32, 16, jade, 30, 1.0f);
     VectorCopy(o->Position, EffectSecondSpare(o));
-    SpawnParticle(kSmoke01, o->Position, o->Angle, jade, 24, 1.0f);
+    SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, jade, 24, 1.0f);
     LightTerrainAt(o, 0.2f * F, 0.8f * F, 0.5f * F, 2);
     ProcessEffectHit(o);
     return true;

@@ -16,7 +16,9 @@
 #include "effects/effect_types.h"
 #include "effects/skills/explosion_bursts.h"
 #include "effects/particles/particle_pool.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "effects/ribbons/ribbon_pool.h"
+#include "effects/ribbons/ribbon_type_numbers.h"
 #include "effects/sprite_pool.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
@@ -24,15 +26,7 @@
 
 namespace {
 
-constexpr int kFire01 = 32071;
-constexpr int kFire02 = 32072;
-constexpr int kSmoke01 = 32101;
-constexpr int kFi02 = 32264;
 constexpr int kCratered = 32240;
-constexpr int kFlareRibbon = 32131;
-constexpr int kFlare02Ribbon = 32132;
-constexpr int kThunderRibbon = 32134;
-constexpr int kLaserRibbon = 32223;
 constexpr int kWhirl = 312;
 constexpr int kAquaFlashSound = 122;
 // The tusk bolt's marker, in its hidden mesh, once it is down.
@@ -75,7 +69,7 @@ void CreateBolt(OBJECT* o) {
     o->Position[2] += 130.0f;
     SetVelocity(o, 0.0f, -70.0f, 0.0f);
     VectorCopy(o->Position, EffectSecondSpare(o));
-    SpawnRibbon(kLaserRibbon, o->Position, o->Position, o->Angle, 5, o, 100.0f);
+    SpawnRibbon(RIBBON_LASER_JOINT, o->Position, o->Position, o->Angle, 5, o, 100.0f);
     if (o->Type == 324) EffectGravity(o) = -10.0f;
     if (o->Type == 324 ? o->Skin == 2 : o->Skin != 0) {
         SpawnWhirl(o, 0);
@@ -108,7 +102,7 @@ bool UpdateBurstBolt(OBJECT* o, int, const EffectTickLights& l) {
     if (o->Skin != 0 && o->Skin != 2) return true;
     const float b = l.Flicker;
     o->Angle[1] += 30.0f;
-    for (int i = 0; i < 3; ++i) SpawnParticle(kSmoke01, o->Position, o->Angle, kWhite, 13, 1.0f);
+    for (int i = 0; i < 3; ++i) SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, kWhite, 13, 1.0f);
     if (EffectLifeTime(o) == 1) SpawnExplosion(o->Position, true, 0);
     PointAhead(o, EffectSecondSpare(o));
     LightTerrainAt(o, b, 0.4f * b, 0.2f * b, 2);
@@ -131,7 +125,7 @@ void CreateFlareArrow(OBJECT* o) {
     const int count = monster ? 3 : 4;
     // The second flare carries the arrow's head and its hit test.
     for (int i = 0; i < count; ++i)
-        SpawnRibbon(kFlareRibbon, start, start, heading, monster ? 25 : 11, o, 50.0f, -1, i == 1 ? 1 : 0);
+        SpawnRibbon(RIBBON_FLARE, start, start, heading, monster ? 25 : 11, o, 50.0f, -1, i == 1 ? 1 : 0);
     EffectMagicSerial(o) = HeroAttackSerial();
 }
 
@@ -180,7 +174,7 @@ void CreateWhirl(OBJECT* o) {
     default: width = o->Scale; break;  // the scale argument, as the creator kept it
     }
     for (int sub = 0; sub < 4; ++sub)
-        SpawnRibbon(kFlare02Ribbon, o->Position, o->Position, o->Angle, sub, o, width, 30,
+        SpawnRibbon(RIBBON_FLARE02, o->Position, o->Position, o->Angle, sub, o, width, 30,
                     static_cast<uint16_t>(o->Skin), 0, -1);
     PlaySoundEffect(kAquaFlashSound);
     o->Scale = 1.0f;
@@ -198,7 +192,7 @@ bool UpdateWhirl(OBJECT* o, int, const EffectTickLights&) {
     VectorCopy(o->Position, EffectStartPosition(o));
     VectorCopy(carrier->Position, o->Position);
     if (o->Skin == 1) {
-        SpawnRibbon(kThunderRibbon, o->Position, o->Position, o->Angle, 3, nullptr, 20.0f, 7, 0, 0, -1);
+        SpawnRibbon(RIBBON_THUNDER_JOINT, o->Position, o->Position, o->Angle, 3, nullptr, 20.0f, 7, 0, 0, -1);
         const float scale = static_cast<float>(8 + Random() % 8) * 0.2f;
         CreateBillboardSprite(TEXTURE_SHINY02, o->Position, scale, kWhite, o, static_cast<float>(Random() % 360), 0);
     }
@@ -220,8 +214,8 @@ void CreateMonsterMissile(OBJECT* o) {
 
 bool UpdateMonsterMissile(OBJECT* o, int, const EffectTickLights& l) {
     const float b = l.Flicker;
-    if (Random() % 2 == 0) SpawnParticle(kSmoke01, o->Position, o->Angle, kWhite, 0, 1.0f);
-    for (int i = 0; i < 2; ++i) SpawnParticle(kFire01, o->Position, o->Angle, kWhite, 5, 1.0f);
+    if (Random() % 2 == 0) SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, kWhite, 0, 1.0f);
+    for (int i = 0; i < 2; ++i) SpawnParticle(PARTICLE_FIRE01, o->Position, o->Angle, kWhite, 5, 1.0f);
     LightTerrainAt(o, 0.6f * b, 0.8f * b, 0.8f * b, 2);
     return true;
 }
@@ -244,7 +238,7 @@ bool UpdateTuskBolt(OBJECT* o, int, const EffectTickLights&) {
         o->Alpha /= 1.05f;
         SetVelocity(o, 0.0f, 0.0f, -30.0f);
         const float ember[3] = {1.0f, 0.6f, 0.2f};
-        SpawnParticle(kFi02, o->Position, o->Angle, ember, 0, 1.0f);
+        SpawnParticle(PARTICLE_FI02, o->Position, o->Angle, ember, 0, 1.0f);
         if (o->HiddenMesh != kLanded) {
             SpawnRingOfBursts(o->Position, 1);
             VectorCopy(o->Position, EffectStartPosition(o));
@@ -257,10 +251,10 @@ bool UpdateTuskBolt(OBJECT* o, int, const EffectTickLights&) {
     }
     if (o->Visible) {
         o->Light[0] = o->Light[1] = o->Light[2] = 1.0f;
-        SpawnParticle(kFire02, o->Position, o->Angle, o->Light, 8, o->Scale - 0.4f, o);
-        SpawnParticle(kSmoke01, o->Position, o->Angle, o->Light, 38, o->Scale, o);
+        SpawnParticle(PARTICLE_FIRE02, o->Position, o->Angle, o->Light, 8, o->Scale - 0.4f, o);
+        SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, o->Light, 38, o->Scale, o);
         o->Light[0] = 1.0f, o->Light[1] = 0.4f, o->Light[2] = 0.0f;
-        SpawnParticle(kFire02, o->Position, o->Angle, o->Light, 9, o->Scale - 0.4f, o);
+        SpawnParticle(PARTICLE_FIRE02, o->Position, o->Angle, o->Light, 9, o->Scale - 0.4f, o);
     }
     if (down) {
         o->Scale = 1.0f;

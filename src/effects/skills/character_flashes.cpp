@@ -15,6 +15,7 @@
 #include "effects/effect_queries.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "effects/sprite_pool.h"
 #include "platform/clock.h"
 
@@ -22,8 +23,6 @@ namespace {
 
 constexpr int kGlint = 389, kBoneSparks = 391, kQuiverGlow = 392, kShield = 393, kShield2 = 394;
 constexpr int kArrowRing = 395, kArrowRingLast = 399, kArrowTail = 398;
-constexpr int kThunder01 = 32054;
-constexpr int kSmoke01 = 32101;
 constexpr int kShockWave = 32278;
 constexpr uint32_t kGlintStepMs = 200;
 
@@ -130,7 +129,7 @@ void CreateBoneSparks(OBJECT* o) {
     if (!model || model->BoneCount < 1) return;
     for (int i = 0; i < 10; ++i) {
         if (!BoneOf(o->Owner, Random() % model->BoneCount, o->Position)) continue;
-        SpawnParticle(kThunder01, o->Position, o->Angle, o->Light, 2, 1.0f);
+        SpawnParticle(PARTICLE_THUNDER01, o->Position, o->Angle, o->Light, 2, 1.0f);
     }
 }
 
@@ -190,7 +189,7 @@ void ShieldFlames(OBJECT* o, const float at[3]) {
     SpawnCompanion(MODEL_INFERNO, at, o->Angle, f.light, f.subType, o, 30);
     if (!f.smoke) return;
     const float above[3] = {at[0], at[1], at[2] + 120.0f};
-    SpawnParticle(kSmoke01, above, o->Angle, o->Light, 11, 2.0f);
+    SpawnParticle(PARTICLE_SMOKE01, above, o->Angle, o->Light, 11, 2.0f);
 }
 
 bool UpdateShield(OBJECT* o, int, const EffectTickLights&) {

@@ -20,7 +20,9 @@
 #include "effects/effect_queries.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "effects/ribbons/ribbon_pool.h"
+#include "effects/ribbons/ribbon_type_numbers.h"
 #include "effects/sprite_pool.h"
 
 namespace {
@@ -28,14 +30,8 @@ namespace {
 constexpr int kRune = 363, kJavelin = 364, kArrowImpact = 365, kSwordForce = 366, kGuildEmblem = 371;
 constexpr int kWaveForce = 380, kIronBolt = 400, kBladeTornado = 402;
 constexpr int kImpack01 = 32005;
-constexpr int kSpark02 = 32048;
-constexpr int kSpark03 = 32049;
-constexpr int kFire01 = 32071;
-constexpr int kSpark01 = 32222;
-constexpr int kEnergyJoint = 32224;
-constexpr int kFlashing = 32236;
+constexpr int kSparkRibbon = 32049;
 constexpr int kBowE = 32257;
-constexpr int kPoundingBall = 32265;
 constexpr int kEmblemBone = 20;
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
@@ -125,7 +121,8 @@ bool UpdateJavelin(OBJECT* o, int, const EffectTickLights&) {
                 VectorCopy(home, o->Position);
                 o->Scale += 0.04f;
             }
-            if (!atHome || life % 3 == 0) SpawnParticle(kPoundingBall, o->Position, o->Angle, o->Light, 1, 1.0f);
+            if (!atHome || life % 3 == 0)
+                SpawnParticle(PARTICLE_POUNDING_BALL, o->Position, o->Angle, o->Light, 1, 1.0f);
         }
         EffectSpeed(o) += 1.5f;
         MoveAlongSecondAngle(o);
@@ -151,7 +148,7 @@ void CreateArrowImpact(OBJECT* o) {
     const float offset[3] = {-10.0f, -80.0f, 200.0f};
     AddTurned(o->Angle, offset, o->Position);
     o->Angle[0] = -30.0f;
-    Ribbon(kFlashing, o->Position, o->Angle, 4, o, 40.0f, 50);
+    Ribbon(RIBBON_FLASHING, o->Position, o->Angle, 4, o, 40.0f, 50);
     EffectMagicSerial(o) = HeroAttackSerial();
 }
 
@@ -163,8 +160,8 @@ bool UpdateArrowImpact(OBJECT* o, int, const EffectTickLights&) {
         o->Skin = 1;
         const float sky[3] = {o->Owner->Position[0] + Rand(100, -50), o->Owner->Position[1] + Rand(100, -50),
                               o->Owner->Position[2] + 1200.0f};
-        Ribbon(kFlashing, sky, o->Angle, 2, o, 50.0f);
-        Ribbon(kFlashing, sky, o->Angle, 3, o, 50.0f);
+        Ribbon(RIBBON_FLASHING, sky, o->Angle, 2, o, 50.0f);
+        Ribbon(RIBBON_FLASHING, sky, o->Angle, 3, o, 50.0f);
         return true;
     }
     if (o->Skin != 1) return true;
@@ -209,8 +206,8 @@ void SwordForceStep(OBJECT* o, int sub) {
         const float at[3] = {o->Position[0] + Rand(30, -15), o->Position[1] + Rand(30, -15), o->Position[2] - 100.0f};
         for (int i = 0; i < 4; ++i) {
             const float a[3] = {Rand(60, 150), 0.0f, o->Angle[2]};
-            Ribbon(kSpark01, at, a, 0, nullptr, 10.0f);
-            SpawnParticle(kFire01, at, a, o->Light, sub == 2 ? 18 : 2, 1.5f);
+            Ribbon(RIBBON_SPARK01, at, a, 0, nullptr, 10.0f);
+            SpawnParticle(PARTICLE_FIRE01, at, a, o->Light, sub == 2 ? 18 : 2, 1.5f);
         }
     }
     LightTerrainAt(o, 1.0f, 0.8f, 0.6f, 1);
@@ -239,7 +236,7 @@ void CreateGuildEmblem(OBJECT* o) {
         const float a = Rand(360);
         const float r = Rand(20, 15);
         const float at[3] = {o->Position[0] + std::sin(a) * r, o->Position[1] + std::cos(a) * r, o->Position[2]};
-        SpawnParticle(kSpark03, at, o->Angle, o->Light, 4, 0.6f, o);
+        SpawnParticle(PARTICLE_SPARK03, at, o->Angle, o->Light, 4, 0.6f, o);
     }
 }
 
@@ -251,7 +248,7 @@ bool UpdateGuildEmblem(OBJECT* o, int, const EffectTickLights&) {
     if (o->Alpha >= 1.0f) o->Angle[2] += 5.0f;
     const int life = EffectLifeTime(o);
     if (life >= 121 && life <= 124)
-        for (int i = 0; i < 5; ++i) SpawnParticle(kSpark02, o->Position, o->Angle, o->Light, 6, 1.5f, o);
+        for (int i = 0; i < 5; ++i) SpawnParticle(PARTICLE_SPARK02, o->Position, o->Angle, o->Light, 6, 1.5f, o);
     else if (life >= 96 && life <= 120)
         o->Alpha = std::min(1.0f, o->Alpha + 0.4f);
     else if (life < 50)
@@ -268,7 +265,7 @@ bool UpdateGuildEmblem(OBJECT* o, int, const EffectTickLights&) {
     const float r = Rand(26, -13);
     const float at[3] = {o->Position[0] + std::sin(a) * r, o->Position[1] + std::cos(a) * r,
                          o->Position[2] + 48.0f - Life(o) + Rand(5)};
-    SpawnParticle(kSpark02, at, o->Angle, o->Light, 5, 2.0f, o);
+    SpawnParticle(PARTICLE_SPARK02, at, o->Angle, o->Light, 5, 2.0f, o);
     return true;
 }
 
@@ -297,7 +294,7 @@ void CreateIronBolt(OBJECT* o) {
     SetVector(v, 0.0f, 0.0f, 0.0f);
     const float ahead[3] = {0.0f, -1.0f, 0.0f};
     AddTurned(o->Angle, ahead, v);
-    Ribbon(kEnergyJoint, o->Position, o->Angle, 14, o, 30.0f);
+    Ribbon(RIBBON_ENERGY_JOINT, o->Position, o->Angle, 14, o, 30.0f);
 }
 
 bool UpdateIronBolt(OBJECT* o, int, const EffectTickLights&) {
@@ -307,7 +304,7 @@ bool UpdateIronBolt(OBJECT* o, int, const EffectTickLights&) {
     for (int c = 0; c < 3; ++c) o->Position[c] += EffectVelocity(o)[c] * EffectSpeed(o);
     CreateBillboardSprite(kImpack01, o->Position, 4.0f, o->Light, o, 0.0f, 0);
     CreateBillboardSprite(kBowE, o->Position, 2.5f, o->Light, o, 0.0f, 0);
-    SpawnParticle(kSpark03, o->Position, o->Angle, o->Light, 10, 3.0f);
+    SpawnParticle(PARTICLE_SPARK03, o->Position, o->Angle, o->Light, 10, 3.0f);
     VectorCopy(o->Position, EffectSecondSpare(o));
     SpawnCompanion(MODEL_WAVES, o->Position, o->Angle, o->Light, 3, nullptr, 0);
     return true;
@@ -340,7 +337,7 @@ void ArrowVolley(OBJECT* o) {
         const float whiteTurn = Rand(360);
         CreateBillboardSprite(TEXTURE_SHINY02, at, whiteScale, kWhite, owner, whiteTurn, 0);
         const float above[3] = {owner->Position[0], owner->Position[1], owner->Position[2] + Rand(80, 160)};
-        Ribbon(kSpark03, above, owner->Angle, 1, owner, 18.7f);
+        Ribbon(kSparkRibbon, above, owner->Angle, 1, owner, 18.7f);
     }
     FireArrow(caster, owner, nullptr, FindHeroSkillSlot(EffectSkill(o)), 1, EffectSkill(o));
     owner->Angle[2] = kept;

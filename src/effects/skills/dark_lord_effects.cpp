@@ -13,16 +13,15 @@
 #include "effects/effect_pool.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "effects/ribbons/ribbon_pool.h"
+#include "effects/ribbons/ribbon_type_numbers.h"
 #include "world/terrain_queries.h"
 
 namespace {
 
 constexpr int kFlare01Ribbon = 32002;
 constexpr int kPiercingRibbon = 32275;
-constexpr int kMotionBlurRibbon = 32215;
-constexpr int kFire02 = 32072;
-constexpr int kSmoke01 = 32101;
 constexpr int kFirebustSound = 458;
 constexpr int kPierPart = 329;
 // Tiles a ground stone never bursts from.
@@ -213,7 +212,7 @@ void CreatePierPart(OBJECT* o) {
         o->Scale = 0.5f;
         o->Alpha = static_cast<float>(20 - EffectLifeTime(o)) / 5.0f;
         SetVelocity(o, 0.0f, 0.0f, 0.0f);
-        SpawnParticle(kFire02, o->Position, o->Angle, o->Light, 0, 1.0f, o);
+        SpawnParticle(PARTICLE_FIRE02, o->Position, o->Angle, o->Light, 0, 1.0f, o);
         break;
     case 2:
         EffectLifeTime(o) = 20;
@@ -257,7 +256,7 @@ bool UpdatePierPart(OBJECT* o, int, const EffectTickLights&) {
         AddTurned(o->Angle, EffectVelocity(o), o->Position);
         if (EffectLifeTime(o) % 3 == 0) {
             const float tilt[3] = {-90.0f, 0.0f, o->Angle[2]};
-            SpawnRibbon(kMotionBlurRibbon, o->Position, o->Position, tilt, 2, nullptr, 150.0f);
+            SpawnRibbon(RIBBON_MOTION_BLUR, o->Position, o->Position, tilt, 2, nullptr, 150.0f);
         }
         break;
     default: break;
@@ -303,7 +302,7 @@ bool UpdateGroundStone(OBJECT* o, int, const EffectTickLights&) {
         VectorCopy(o->Position, p);
         p[0] += 60.0f, p[1] -= 60.0f, p[2] += 50.0f;
         const float dust[3] = {1.0f, 0.8f, 0.6f};
-        SpawnParticle(kSmoke01, p, o->Angle, dust, 11, 2.0f, o);
+        SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, dust, 11, 2.0f, o);
         SpawnCompanion(RandomStone(), p, o->Angle, o->Light, 10);
     }
     if (life < 8) {

@@ -15,15 +15,14 @@
 #include "effects/effect_pool.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "effects/ribbons/ribbon_pool.h"
+#include "effects/ribbons/ribbon_type_numbers.h"
 #include "world/terrain_queries.h"
 #include "world/upcalls.h"
 
 namespace {
 
-constexpr int kSpark02 = 32048;
-constexpr int kExplotion01 = 32095;
-constexpr int kSpark01 = 32222;
 constexpr int kBlowSound = 150;
 constexpr int kBreakSound = 151;
 constexpr int kBlueCaster = 705;
@@ -95,8 +94,8 @@ void Sparks(OBJECT* o, const float impact[3]) {
                                 o->Angle[2] + static_cast<float>(Random() % 30 + 90)};
         const float at[3] = {impact[0] + static_cast<float>(Random() % 20 - 10),
                              impact[1] + static_cast<float>(Random() % 20 - 10), impact[2]};
-        SpawnRibbon(kSpark01, at, at, angle, 0, nullptr, 10.0f, -1, 0, 0, -1, nullptr, -1);
-        if (i == 0) SpawnParticle(kSpark02, at, angle, kWhite, 0, 1.0f);
+        SpawnRibbon(RIBBON_SPARK01, at, at, angle, 0, nullptr, 10.0f, -1, 0, 0, -1, nullptr, -1);
+        if (i == 0) SpawnParticle(PARTICLE_SPARK02, at, angle, kWhite, 0, 1.0f);
     }
     SpawnCompanion(kFlash, impact, kNoAngle, o->Light, 0);
 }
@@ -130,7 +129,7 @@ void Impact(OBJECT* o) {
             offset = 100.0f;
     }
     impact[2] = GetTerrainHeight(impact[0], impact[1]) + offset;
-    SpawnParticle(kExplotion01, impact, kNoAngle, kWhite, 0, 0.5f);
+    SpawnParticle(PARTICLE_EXPLOTION01, impact, kNoAngle, kWhite, 0, 0.5f);
     if (mode == 0) Sparks(o, impact);
     impact[2] -= 27.0f;
     if (o->Owner && o->Owner->Type != kBlueCaster)

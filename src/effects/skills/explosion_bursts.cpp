@@ -13,18 +13,13 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/particles/particle_pool.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "world/upcalls.h"
 
 namespace {
 
-constexpr int kSpark02 = 32048;
-constexpr int kSpark03 = 32049;
-constexpr int kFire01 = 32071;
-constexpr int kExplosion = 32095;
 constexpr int kDinoFlash = 32096;
-constexpr int kSmoke = 32101;
 constexpr int kGroundGlow = 32141;
-constexpr int kMonoFlash = 32356;
 constexpr int kFireFlow = 32372;
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
@@ -58,7 +53,7 @@ void SpawnExplosion(const float point[3], bool flash, int kind) {
         }
         for (int i = 0; i < count; ++i) {
             NewSparkAngle(angle);
-            SpawnParticle(kSpark02, p, angle, light, subType, 1.0f, nullptr);
+            SpawnParticle(PARTICLE_SPARK02, p, angle, light, subType, 1.0f, nullptr);
         }
     }
     if (!flash) return;
@@ -66,29 +61,29 @@ void SpawnExplosion(const float point[3], bool flash, int kind) {
     case 2:
     case 5: {
         const float c[3] = {0.3f, 0.6f, 1.0f};
-        SpawnParticle(kMonoFlash, p, angle, c, 0, 1.0f, nullptr);
+        SpawnParticle(PARTICLE_EXPLOTION01_MONO, p, angle, c, 0, 1.0f, nullptr);
         break;
     }
     case 6: {
         const float c[3] = {0.3f, 0.3f, 0.3f};
-        SpawnParticle(kMonoFlash, p, angle, c, 0, 1.0f, nullptr);
+        SpawnParticle(PARTICLE_EXPLOTION01_MONO, p, angle, c, 0, 1.0f, nullptr);
         break;
     }
     case 3: {
         const float c[3] = {1.0f, 0.6f, 0.3f};
-        SpawnParticle(kMonoFlash, p, angle, c, 0, 1.0f, nullptr);
+        SpawnParticle(PARTICLE_EXPLOTION01_MONO, p, angle, c, 0, 1.0f, nullptr);
         break;
     }
     case 4: {
         const float a[3] = {1.0f, 0.4f, 0.2f};
         const float b[3] = {1.0f, 0.6f, 0.2f};
-        SpawnParticle(kMonoFlash, p, angle, a, 0, 0.5f, nullptr);
-        SpawnParticle(kMonoFlash, p, angle, b, 0, 0.3f, nullptr);
+        SpawnParticle(PARTICLE_EXPLOTION01_MONO, p, angle, a, 0, 0.5f, nullptr);
+        SpawnParticle(PARTICLE_EXPLOTION01_MONO, p, angle, b, 0, 0.3f, nullptr);
         break;
     }
     default: {
         const float c[3] = {0.7f, 0.7f, 0.7f};
-        SpawnParticle(kExplosion, p, angle, c, 0, 1.0f, nullptr);
+        SpawnParticle(PARTICLE_EXPLOTION01, p, angle, c, 0, 1.0f, nullptr);
         break;
     }
     }
@@ -100,11 +95,11 @@ void SpawnSparkExplosion(const float point[3], bool bigFlash, float extraScale) 
     float angle[3];
     for (int i = 0; i < 20; ++i) {
         NewSparkAngle(angle);
-        SpawnParticle(kSpark02, p, angle, kWhite, 2, 1.0f, nullptr);
+        SpawnParticle(PARTICLE_SPARK02, p, angle, kWhite, 2, 1.0f, nullptr);
     }
     const float still[3] = {0.0f, 0.0f, 0.0f};
     if (bigFlash)
-        SpawnParticle(kMonoFlash, p, still, kWhite, 0, 4.0f + extraScale, nullptr);
+        SpawnParticle(PARTICLE_EXPLOTION01_MONO, p, still, kWhite, 0, 4.0f + extraScale, nullptr);
     else
         SpawnParticle(kDinoFlash, p, still, kWhite, 0, 4.0f, nullptr);
 }
@@ -145,7 +140,7 @@ void SpawnFireSparks(const float point[3], int kind, float scale) {
             Stone(RandomStone(), q, angle, stoneLight, 14, 2.2f * scale);
     }
     const int sparks = kind == 3 ? 20 : 5;
-    for (int i = 0; i < sparks; ++i) SpawnParticle(kSpark02, q, angle, kWhite, 2, 1.0f, nullptr);
+    for (int i = 0; i < sparks; ++i) SpawnParticle(PARTICLE_SPARK02, q, angle, kWhite, 2, 1.0f, nullptr);
 }
 
 void SpawnRingOfBursts(const float point[3], int kind) {
@@ -203,18 +198,18 @@ void ExplodeEffectNearOwner(OBJECT* effect) {
         }
         for (int i = 0; i < 20; ++i) {
             Stone(258, effect->Position, effect->Angle, effect->Light, 1);
-            SpawnParticle(kFire01, effect->Position, effect->Angle, effect->Light, 0, 1.0f, effect);
+            SpawnParticle(PARTICLE_FIRE01, effect->Position, effect->Angle, effect->Light, 0, 1.0f, effect);
         }
         PlaySoundEffect(68);
         break;
     case 262:
         for (int i = 0; i < 2; ++i) {
             Stone(263 + Random() % 2, effect->Position, effect->Angle, effect->Light, 0);
-            SpawnParticle(kSmoke, effect->Position, effect->Angle, effect->Light, 0, 1.0f, nullptr);
+            SpawnParticle(PARTICLE_SMOKE01, effect->Position, effect->Angle, effect->Light, 0, 1.0f, nullptr);
         }
         PlaySoundEffect(68);
         break;
-    case 32054: SpawnParticle(kSpark03, effect->Position, effect->Angle, kWhite, 1, 6.0f, nullptr); break;
+    case 32054: SpawnParticle(PARTICLE_SPARK03, effect->Position, effect->Angle, kWhite, 1, 6.0f, nullptr); break;
     default: break;
     }
 }

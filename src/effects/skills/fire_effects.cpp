@@ -15,18 +15,15 @@
 #include "effects/effect_pool.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "effects/sprite_pool.h"
 #include "world/terrain_queries.h"
 
 namespace {
 
-constexpr int kFire01 = 32071;
-constexpr int kFire02 = 32072;
-constexpr int kFire03 = 32073;
-constexpr int kFire05 = 32074;
-constexpr int kFlame01 = 32077;
-constexpr int kSmoke01 = 32101;
-constexpr int kFantaF = 32282;
+constexpr int kLastingFire = 32071;
+constexpr int kShortFire = 32072;
+constexpr int kBurningGround = 32077;
 constexpr int kFallSound = 66;
 constexpr float kAttackRange = 150.0f;
 
@@ -67,7 +64,7 @@ void FlameRing(OBJECT* o, float radius, int type, int subType, float scale) {
 void CreateLastingFire(OBJECT* o) { EffectLifeTime(o) = 1000; }
 
 bool UpdateLastingFire(OBJECT* o, int, const EffectTickLights&) {
-    SpawnParticle(kFire01, o->Position, o->Angle, kWhite, 9, 1.0f, o->Owner);
+    SpawnParticle(PARTICLE_FIRE01, o->Position, o->Angle, kWhite, 9, 1.0f, o->Owner);
     return true;
 }
 
@@ -79,7 +76,7 @@ void CreateShortFire(OBJECT* o) {
 }
 
 bool UpdateShortFire(OBJECT* o, int, const EffectTickLights& l) {
-    SpawnParticle(kFire02, o->Position, o->Angle, kWhite, 1, 1.0f);
+    SpawnParticle(PARTICLE_FIRE02, o->Position, o->Angle, kWhite, 1, 1.0f);
     LightTerrainAt(o, l.Flicker, 0.6f * l.Flicker, 0.3f * l.Flicker, 2);
     return true;
 }
@@ -107,14 +104,14 @@ void CreateBurningGround(OBJECT* o) {
 void BurstOfFire(OBJECT* o) {
     float at[3];
     for (int i = 0; i < 3; ++i) {
-        SpawnParticle(kFlame01, o->Position, o->Angle, kWhite, 6, 1.0f);
+        SpawnParticle(PARTICLE_FLAME01, o->Position, o->Angle, kWhite, 6, 1.0f);
         JitteredPoint(o, 5, 5, 0, at);
         at[2] += 40.0f;
-        SpawnParticle(kFantaF, at, o->Angle, kWhite, 0, 2.8f);
+        SpawnParticle(PARTICLE_FANTA_F, at, o->Angle, kWhite, 0, 2.8f);
     }
     JitteredPoint(o, 5, 5, 0, at);
     at[2] -= 40.0f;
-    SpawnParticle(kSmoke01, at, o->Angle, kWhite, 21, 0.8f);
+    SpawnParticle(PARTICLE_SMOKE01, at, o->Angle, kWhite, 21, 0.8f);
     ThrowStone(o, 12);
 }
 
@@ -122,24 +119,24 @@ bool UpdateBurningGround(OBJECT* o, int, const EffectTickLights& l) {
     const float f = l.Flicker;
     switch (o->Skin) {
     case 0:
-        for (int i = 0; i < 6; ++i) FlameAt(o, 25, kFlame01, 0, 1.0f, kWhite);
+        for (int i = 0; i < 6; ++i) FlameAt(o, 25, PARTICLE_FLAME01, 0, 1.0f, kWhite);
         if (Random() % 8 == 0) ThrowStone(o, 0);
         LightTerrainAt(o, f, 0.4f * f, 0.0f, 3);
         if (OwnedByHero(o) && EffectLifeTime(o) % 20 == 0) RequestAttackAt(o, o->Position);
         break;
-    case 1: FlameRing(o, 250.0f, kFlame01, 0, 1.2f); break;
-    case 2: FlameRing(o, 250.0f, kFire05, 13, 2.5f); break;
+    case 1: FlameRing(o, 250.0f, PARTICLE_FLAME01, 0, 1.2f); break;
+    case 2: FlameRing(o, 250.0f, PARTICLE_FIRE05, 13, 2.5f); break;
     case 3:
         BurstOfFire(o);
         LightTerrainAt(o, f, 0.4f * f, 0.0f, 3);
         break;
     case 4:
         o->Scale += 20.0f;
-        FlameRing(o, 150.0f - o->Scale, kFlame01, 0, 1.2f);
+        FlameRing(o, 150.0f - o->Scale, PARTICLE_FLAME01, 0, 1.2f);
         ThrowStone(o, 12);
         break;
-    case 5: FlameAt(o, 16, kFlame01, 0, o->Scale, kWhite); break;
-    case 6: FlameAt(o, 16, kFlame01, 12, o->Scale, o->Light); break;
+    case 5: FlameAt(o, 16, PARTICLE_FLAME01, 0, o->Scale, kWhite); break;
+    case 6: FlameAt(o, 16, PARTICLE_FLAME01, 12, o->Scale, o->Light); break;
     default: break;
     }
     return true;
@@ -207,7 +204,7 @@ bool UpdateFallingFire(OBJECT* o, int, const EffectTickLights&) {
     o->Position[2] += EffectGravity(o);
     EffectGravity(o) -= 2.0f;
     start[0] -= 10.0f;
-    SpawnParticle(kFire03, o->Position, o->Angle, kWhite, big ? 11 : 7, o->Scale);
+    SpawnParticle(PARTICLE_FIRE03, o->Position, o->Angle, kWhite, big ? 11 : 7, o->Scale);
     o->Light[0] += 0.1f;
     o->Light[1] = o->Light[2] = o->Light[0];
     const float scale = static_cast<float>(4 + Random() % 4) * 0.2f;
@@ -219,7 +216,7 @@ bool UpdateFallingFire(OBJECT* o, int, const EffectTickLights&) {
         float at[3];
         VectorCopy(o->Position, at);
         at[2] += 50.0f;
-        SpawnParticle(kSmoke01, at, o->Angle, smoke, 11, static_cast<float>(80 + Random() % 32) * 0.025f);
+        SpawnParticle(PARTICLE_SMOKE01, at, o->Angle, smoke, 11, static_cast<float>(80 + Random() % 32) * 0.025f);
         if (Random() % 5 == 0) SpawnCompanion(237, at, o->Angle, o->Light, 0);
     }
     return true;
@@ -228,9 +225,9 @@ bool UpdateFallingFire(OBJECT* o, int, const EffectTickLights&) {
 }  // namespace
 
 void RegisterFireEffects() {
-    RegisterEffectTypeBody(kFire01, CreateLastingFire, UpdateLastingFire);
-    RegisterEffectTypeBody(kFire02, CreateShortFire, UpdateShortFire);
-    RegisterEffectTypeBody(kFlame01, CreateBurningGround, UpdateBurningGround);
+    RegisterEffectTypeBody(kLastingFire, CreateLastingFire, UpdateLastingFire);
+    RegisterEffectTypeBody(kShortFire, CreateShortFire, UpdateShortFire);
+    RegisterEffectTypeBody(kBurningGround, CreateBurningGround, UpdateBurningGround);
     for (int type : {32089, 32090, 32091}) RegisterEffectTypeBody(type, CreateFlameStream, nullptr);
     RegisterEffectTypeBody(32149, CreateFallingFire, UpdateFallingFire);
 }

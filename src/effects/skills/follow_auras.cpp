@@ -17,16 +17,15 @@
 #include "effects/effect_queries.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "effects/ribbons/ribbon_pool.h"
+#include "effects/ribbons/ribbon_type_numbers.h"
 #include "effects/sprite_pool.h"
 
 namespace {
 
 constexpr int kSkulls = 32226, kSparkBall = 32217, kWaterRings = 32289, kHalo = 32291, kFirePieces = 32369;
 constexpr int kPinLights = 32374, kGlow = 32377, kLightMarks = 32378, kRangeRing = 607, kRangeRing2 = 608;
-constexpr int kFlare01 = 32002;
-constexpr int kSpark03 = 32049;
-constexpr int kThunderJoint = 32134;
 constexpr int kFireHik01 = 32390, kFireHik03 = 32391;
 constexpr int kFireMono01 = 32392, kFireMono02 = 32393, kFireMono03 = 32394;
 constexpr int kSkullBuff = 58, kHiddenBuff = 18;
@@ -144,7 +143,7 @@ bool Skulls(OBJECT* o) {
             const float t = g_fWorldTime * 0.003f + a;
             const float at[3] = {owner->Position[0] + std::sin(t) * 50.0f, owner->Position[1] + std::cos(t) * 50.0f,
                                  owner->Position[2] + static_cast<float>(i + 1) * 50.0f * owner->Scale};
-            SpawnParticle(kFlare01, at, o->Angle, light, 5, 0.7f);
+            SpawnParticle(PARTICLE_FLARE01, at, o->Angle, light, 5, 0.7f);
         }
     }
     return true;
@@ -168,12 +167,13 @@ bool SparkBall(OBJECT* o) {
         VectorCopy(o->Position, p);
         AddTurned(a, arm, p);
         if (sub == 3) {
-            SpawnParticle(kSpark03, p, a, o->Light, 26, Rand(10, 5) / 25.0f, o);
+            SpawnParticle(PARTICLE_SPARK03, p, a, o->Light, 26, Rand(10, 5) / 25.0f, o);
             continue;
         }
         if (sub == 1 || sub == 2) {
-            if (even) SpawnRibbon(kThunderJoint, p, o->Position, a, 3, nullptr, 10.0f, 10, 10, 0, -1, nullptr, -1);
-            else if (sub == 1) SpawnParticle(kSpark03, p, a, kWhite, 2, Rand(50, 10) / 100.0f, o);
+            if (even)
+                SpawnRibbon(RIBBON_THUNDER_JOINT, p, o->Position, a, 3, nullptr, 10.0f, 10, 10, 0, -1, nullptr, -1);
+            else if (sub == 1) SpawnParticle(PARTICLE_SPARK03, p, a, kWhite, 2, Rand(50, 10) / 100.0f, o);
             const float scale = Rand(8, 8) * 0.2f;
             const float turn = Rand(360);
             CreateBillboardSprite(TEXTURE_SHINY02, o->Position, scale, o->Light, o, turn, 0);
@@ -182,7 +182,7 @@ bool SparkBall(OBJECT* o) {
         const float scale = Rand(8, 8) * 0.3f;
         const float turn = Rand(360);
         CreateBillboardSprite(TEXTURE_SHINY02, o->Position, scale, o->Light, o, turn, 0);
-        SpawnParticle(kSpark03, p, a, kWhite, 2, Rand(50, 10) / 100.0f, o);
+        SpawnParticle(PARTICLE_SPARK03, p, a, kWhite, 2, Rand(50, 10) / 100.0f, o);
     }
     return true;
 }

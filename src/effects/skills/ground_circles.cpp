@@ -14,11 +14,10 @@
 #include "effects/effect_queries.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
+#include "effects/particles/particle_type_numbers.h"
 
 namespace {
 
-constexpr int kFlare01 = 32002;
-constexpr int kFlare = 32131;
 constexpr int kMagicGround1 = 32140;
 
 void CreateMagicGround1(OBJECT* o) {
@@ -45,7 +44,9 @@ void CreateMagicGround1(OBJECT* o) {
     o->Scale = scale;
 }
 
-void FlareParticle(OBJECT* o, int subType) { SpawnParticle(kFlare, o->Position, o->Angle, o->Light, subType, 0.19f, o); }
+void FlareParticle(OBJECT* o, int subType) {
+    SpawnParticle(PARTICLE_FLARE, o->Position, o->Angle, o->Light, subType, 0.19f, o);
+}
 
 void TurnSecondAngle(OBJECT* o, float x, float y, float z) {
     float* a = EffectSecondAngle(o);
@@ -139,7 +140,7 @@ bool GlitterOverOwner(OBJECT* o) {
                                     static_cast<float>(Random() % 20 - 10)};
             float at[3];
             model->TransformPosition(matrix, local, at, true);
-            SpawnParticle(kFlare01, at, owner->Angle, white, 8, 1.0f);
+            SpawnParticle(PARTICLE_FLARE01, at, owner->Angle, white, 8, 1.0f);
         }
     }
     owner->Alpha = static_cast<float>(EffectLifeTime(o)) / 80.0f;

@@ -8,12 +8,11 @@
 #include "data/object_records.h"
 #include "effects/effect_pool.h"
 #include "effects/particles/particle_pool.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "effects/particles/small_particles.h"
 
 namespace {
 
-constexpr int kSparkBig = 32049;
-constexpr int kSparkSmall = 32048;
 constexpr int kBlood = 32083;
 
 }  // namespace
@@ -24,8 +23,8 @@ void SpawnHitSparkBurst(int first, CHARACTER* character, const float hitPoint[3]
     if (!character || !hitPoint) return;
     const float white[3] = {1.0f, 1.0f, 1.0f};
     const float* bodyAngle = character->Object.Angle;
-    SpawnParticle(kSparkBig, hitPoint, bodyAngle, white, 0, 1.0f, nullptr);
-    for (int i = 0; i < 20; ++i) SpawnParticle(kSparkSmall, hitPoint, bodyAngle, white, 0, 1.0f, nullptr);
+    SpawnParticle(PARTICLE_SPARK03, hitPoint, bodyAngle, white, 0, 1.0f, nullptr);
+    for (int i = 0; i < 20; ++i) SpawnParticle(PARTICLE_SPARK02, hitPoint, bodyAngle, white, 0, 1.0f, nullptr);
 }
 
 void SpawnBloodAtBone(OBJECT* o) {

@@ -14,19 +14,15 @@
 #include "effects/effect_queries.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "effects/ribbons/ribbon_pool.h"
+#include "effects/ribbons/ribbon_type_numbers.h"
 #include "effects/sprite_pool.h"
 #include "world/terrain_queries.h"
 #include "world/upcalls.h"
 
 namespace {
 
-constexpr int kSmoke01 = 32101;
-constexpr int kThunderJoint = 32134;
-constexpr int kDrop01 = 32214;
-constexpr int kMotionBlur = 32215;
-constexpr int kSpiritJoint = 32220;
-constexpr int kFlareBlue = 32229;
 constexpr uint16_t kSiegeGuardTile = 0x100;
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
@@ -72,13 +68,13 @@ void SpiritRings(OBJECT* o) {
     for (int i = 0; i < 36; ++i) {
         const float even[3] = {-10.0f, 0.0f, static_cast<float>(i * 10)};
         if (o->Skin == 4) {
-            StandingRibbon(kSpiritJoint, at, even, 22, o, 2.0f, 0);
-            StandingRibbon(kSpiritJoint, at, even, 23, o, 1.75f, 0);
+            StandingRibbon(RIBBON_SPIRIT_JOINT, at, even, 22, o, 2.0f, 0);
+            StandingRibbon(RIBBON_SPIRIT_JOINT, at, even, 23, o, 1.75f, 0);
             continue;
         }
         const float spread[3] = {-10.0f, 0.0f, static_cast<float>(i * (10 + Random() % 10))};
-        StandingRibbon(kSpiritJoint, at, spread, 6, o, 60.0f, 0);
-        if (charge + life == 45) StandingRibbon(kSpiritJoint, at, even, 7, o, 60.0f, 0);
+        StandingRibbon(RIBBON_SPIRIT_JOINT, at, spread, 6, o, 60.0f, 0);
+        if (charge + life == 45) StandingRibbon(RIBBON_SPIRIT_JOINT, at, even, 7, o, 60.0f, 0);
     }
 }
 
@@ -111,11 +107,11 @@ void CreateCircle2(OBJECT* o) {
 void BlueFlare(OBJECT* o, int radius, bool withRibbon) {
     float at[3];
     RandomPointWithin(o, radius, at);
-    SpawnParticle(kFlareBlue, at, o->Angle, o->Light, 0, 1.0f);
+    SpawnParticle(PARTICLE_FLARE_BLUE, at, o->Angle, o->Light, 0, 1.0f);
     if (!withRibbon) return;
     at[2] += 600.0f;
     const float angle[3] = {0.0f, 0.0f, 45.0f};
-    StandingRibbon(kFlareBlue, at, angle, 19, nullptr, 40.0f, -1);
+    StandingRibbon(RIBBON_FLARE_BLUE, at, angle, 19, nullptr, 40.0f, -1);
 }
 
 bool UpdateCircle2(OBJECT* o, int, const EffectTickLights& l) {
@@ -170,13 +166,13 @@ bool UpdateHeldDisc(OBJECT* o, int, const EffectTickLights&) {
 bool UpdateFlyingDisc(OBJECT* o, int, const EffectTickLights& l) {
     o->BlendMeshLight = Life(o) * 0.1f;
     o->BlendMeshScrollU = Life(o) * -0.2f;
-    for (int i = 0; i < 4; ++i) SpawnParticle(kSmoke01, o->Position, o->Angle, o->Light, 3, 1.0f);
+    for (int i = 0; i < 4; ++i) SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, o->Light, 3, 1.0f);
     const float f = l.Flicker;
     const float glow[3] = {0.3f * f, 0.6f * f, f};
     LightTerrainAt(o, glow[0], glow[1], glow[2], 3);
     if (o->Skin != 2) return true;
     o->HiddenMesh = 0;
-    SpawnParticle(kSmoke01, o->Position, o->Angle, glow, 11, static_cast<float>(Random() % 32 + 80) * 0.015f);
+    SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, glow, 11, static_cast<float>(Random() % 32 + 80) * 0.015f);
     const float above[3] = {o->Position[0], o->Position[1], o->Position[2] + 50.0f};
     for (int i = 0; i < 2; ++i)
         CreateBillboardSprite(TEXTURE_SHINY02, above, 1.5f, kWhite, nullptr, RandomHeading(), 0);
@@ -219,20 +215,20 @@ void CreateStorm(OBJECT* o) {
 // A smoke puff and a drop 100 above the whirlwind's piece.
 void PieceTrail(OBJECT* o) {
     const float above[3] = {o->Position[0], o->Position[1], o->Position[2] + 100.0f};
-    SpawnParticle(kSmoke01, above, o->Angle, o->Light, 3, 1.0f);
-    SpawnParticle(kDrop01, above, o->Angle, o->Light, 3, 0.1f);
+    SpawnParticle(PARTICLE_SMOKE01, above, o->Angle, o->Light, 3, 1.0f);
+    SpawnParticle(PARTICLE_DROP01, above, o->Angle, o->Light, 3, 0.1f);
 }
 
 void Lightning(OBJECT* o, float dx) {
     const float from[3] = {o->Position[0] + dx, o->Position[1], o->Position[2] + 700.0f};
     const float angle[3] = {90.0f, 0.0f, o->Angle[2]};
-    SpawnRibbon(kThunderJoint, from, o->Position, angle, 0, o, 10.0f, -1, 0, 0, -1, nullptr, -1);
+    SpawnRibbon(RIBBON_THUNDER_JOINT, from, o->Position, angle, 0, o, 10.0f, -1, 0, 0, -1, nullptr, -1);
 }
 
 void Whirlwind(OBJECT* o, const EffectTickLights& l) {
     o->BlendMeshLight = Life(o) * 0.1f;
     o->BlendMeshScrollU = Life(o) * -0.1f;
-    SpawnParticle(kSmoke01, o->Position, o->Angle, o->Light, 3, 1.0f);
+    SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, o->Light, 3, 1.0f);
     if (Random() % 2 == 0) {
         Lightning(o, -200.0f);
         if (Random() % 2 == 0) Lightning(o, 200.0f);
@@ -259,7 +255,8 @@ bool UpdateStorm(OBJECT* o, int, const EffectTickLights& l) {
     }
     if (sub >= 3 && sub <= 7) {
         SetCameraShake(static_cast<float>(Random() % 8 - 4) * 0.1f);
-        for (int piece = 28; piece <= 30; ++piece) SpawnParticle(kSmoke01, o->Position, o->Angle, o->Light, piece, 1.0f);
+        for (int piece = 28; piece <= 30; ++piece)
+            SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, o->Light, piece, 1.0f);
         if (Random() % 2 == 0) ThrowStone(o, o->Position, 2);
         return true;
     }
@@ -289,7 +286,7 @@ void CreateBeam(OBJECT* o) {
     SetVector(EffectVelocity(o), 0.0f, -1.0f, 0.0f);
     SetVector(o->Light, 1.0f, 0.0f, 0.0f);
     SetVector(o->Angle, 30.0f, 0.0f, o->Angle[2]);
-    SpawnRidingRibbon(kMotionBlur, o, 1, 180.0f, -1);
+    SpawnRidingRibbon(RIBBON_MOTION_BLUR, o, 1, 180.0f, -1);
 }
 
 bool UpdateBeam(OBJECT* o, int, const EffectTickLights&) {

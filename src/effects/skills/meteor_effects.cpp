@@ -21,6 +21,7 @@
 #include "effects/effect_types.h"
 #include "effects/skills/explosion_bursts.h"
 #include "effects/particles/particle_pool.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "effects/ribbons/ribbon_pool.h"
 #include "effects/sprite_pool.h"
 #include "effects/wave_noise.h"
@@ -29,11 +30,7 @@
 
 namespace {
 
-constexpr int kFire01 = 32071;
-constexpr int kFire03 = 32073;
-constexpr int kExplotion01 = 32095;
-constexpr int kSmoke01 = 32101;
-constexpr int kPoundingBall = 32265;
+constexpr int kSmokeRibbon = 32101;
 constexpr int kFrozenBuff = 57;
 constexpr int kPoisonBlastSound = 143;
 
@@ -55,7 +52,7 @@ void SmokeAbove(OBJECT* o) {
     const float at[3] = {o->Position[0] + static_cast<float>(Random() % 64 - 32),
                          o->Position[1] + static_cast<float>(Random() % 64 - 32),
                          o->Position[2] + static_cast<float>(Random() % 128 + 32)};
-    SpawnParticle(kSmoke01, at, o->Angle, o->Light, 0, 1.0f);
+    SpawnParticle(PARTICLE_SMOKE01, at, o->Angle, o->Light, 0, 1.0f);
 }
 
 void CreateIce(OBJECT* o) {
@@ -122,7 +119,7 @@ bool UpdateIce(OBJECT* o, int, const EffectTickLights& l) {
         const float arm[3] = {60.0f, 0.0f, 0.0f};
         AddTurned(turn, arm, p);
         p[2] += EffectGravity(o);
-        SpawnParticle(kFire03, p, o->Angle, kWhite, 10, 2.0f);
+        SpawnParticle(PARTICLE_FIRE03, p, o->Angle, kWhite, 10, 2.0f);
     }
     return true;
 }
@@ -145,7 +142,7 @@ void CreatePoisonMeteor(OBJECT* o) {
     SetEffectTargetKey(o, -1);
     SetVector(EffectSecondAngle(o), 0.0f, sub == 8 ? static_cast<float>(Random() % 5 + 5) : 20.0f, 0.0f);
     if (sub == 7) return;
-    SpawnRibbon(kSmoke01, o->Position, o->Position, EffectSecondAngle(o), 0, o, sub == 8 ? 60.0f : 100.0f, -1, 0,
+    SpawnRibbon(kSmokeRibbon, o->Position, o->Position, EffectSecondAngle(o), 0, o, sub == 8 ? 60.0f : 100.0f, -1, 0,
                 0, -1, nullptr, -1);
 }
 
@@ -243,7 +240,7 @@ void PoisonSplash(OBJECT* o) {
     for (int i = 0; i < n; ++i) {
         const float at[3] = {o->Position[0] + static_cast<float>(Random() % 160 - 80),
                              o->Position[1] + static_cast<float>(Random() % 160 - 100), o->Position[2] + 50.0f};
-        SpawnParticle(kSmoke01, at, o->Angle, kPoison, 11, static_cast<float>(Random() % 32 + 80) * 0.025f);
+        SpawnParticle(PARTICLE_SMOKE01, at, o->Angle, kPoison, 11, static_cast<float>(Random() % 32 + 80) * 0.025f);
     }
     if (o->Skin == 6) ThrowStones(o, kPoison);
     PlaySoundEffect(kPoisonBlastSound, nullptr, 0);
@@ -265,7 +262,7 @@ void FallingRock(OBJECT* o) {
     const float p[3] = {o->Position[0], o->Position[1], o->Position[2] + 80.0f};
     if (poison) PoisonSplash(o);
     else ThrowStones(o, o->Light);
-    SpawnParticle(kExplotion01, p, o->Angle, poison ? kPoison : kWhite, 0, 1.0f);
+    SpawnParticle(PARTICLE_EXPLOTION01, p, o->Angle, poison ? kPoison : kWhite, 0, 1.0f);
     RemoveEffect(o);
 }
 
@@ -282,15 +279,15 @@ void BouncingFireBall(OBJECT* o) {
     o->Position[2] = Ground(o);
     SetVector(EffectVelocity(o), 0.0f, 0.0f, 0.0f);
     const float p[3] = {o->Position[0], o->Position[1], o->Position[2] + 80.0f};
-    SpawnParticle(kExplotion01, p, o->Angle, kWhite, 0, 1.0f);
+    SpawnParticle(PARTICLE_EXPLOTION01, p, o->Angle, kWhite, 0, 1.0f);
     ThrowStones(o, o->Light);
     RemoveEffect(o);
 }
 
 void GiantMeteor(OBJECT* o) {
     float* v = EffectVelocity(o);
-    SpawnParticle(kSmoke01, o->Position, o->Angle, v, 36, o->Scale + 1.0f, o);
-    SpawnParticle(kSmoke01, o->Position, o->Angle, v, 37, o->Scale + 2.0f, o);
+    SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, v, 36, o->Scale + 1.0f, o);
+    SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, v, 37, o->Scale + 2.0f, o);
     SetVector(o->Light, 1.0f, 0.2f, 0.2f);
     LightTerrainAt(o, o->Light[0], o->Light[1], o->Light[2], 4);
     if (Ground(o) > o->Position[2]) RemoveEffect(o);
@@ -303,7 +300,7 @@ void FireBallGlow(OBJECT* o, int slot, float f) {
         o->BlendMeshLight = 0.0f;
         LightTerrainAt(o, f, 0.1f * f, 0.0f, 2);
         const float k[3] = {f, 0.1f * f, 0.0f};
-        if (Random() % 5 != 0) SpawnParticle(kPoundingBall, o->Position, o->Angle, k, 0, 1.0f);
+        if (Random() % 5 != 0) SpawnParticle(PARTICLE_POUNDING_BALL, o->Position, o->Angle, k, 0, 1.0f);
         return;
     }
     if (sub == 3) o->HiddenMesh = 0;
@@ -315,7 +312,7 @@ void FireBallGlow(OBJECT* o, int slot, float f) {
         for (int i = 0; i < 2; ++i) {
             const float at[3] = {o->Position[0] + static_cast<float>(Random() % 50 - 25), o->Position[1],
                                  o->Position[2]};
-            SpawnParticle(kFire01, at, o->Angle, k, 5, 1.0f);
+            SpawnParticle(PARTICLE_FIRE01, at, o->Angle, k, 5, 1.0f);
         }
     } else if (sub == 3) {
         float w[3];
@@ -323,10 +320,10 @@ void FireBallGlow(OBJECT* o, int slot, float f) {
         float at[3];
         for (int c = 0; c < 3; ++c) at[c] = o->Position[c] + w[c] * 50.0f;
         const float none[3] = {0.0f, 0.0f, 0.0f};
-        SpawnParticle(kFire01, at, none, kWhite, 8, o->Scale * 2.5f);
+        SpawnParticle(PARTICLE_FIRE01, at, none, kWhite, 8, o->Scale * 2.5f);
         CreateBillboardSprite(TEXTURE_SHINY02, at, o->Scale * 3.0f, kWhite, nullptr, RandomHeading(), 0);
     } else {
-        SpawnParticle(kFire01, o->Position, o->Angle, k, 5, 1.0f);
+        SpawnParticle(PARTICLE_FIRE01, o->Position, o->Angle, k, 5, 1.0f);
     }
     if (sub == 1) ExplodeEffectNearOwner(o);
 }

@@ -18,22 +18,18 @@
 #include "effects/effect_queries.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "effects/ribbons/ribbon_pool.h"
+#include "effects/ribbons/ribbon_type_numbers.h"
 #include "effects/sprite_pool.h"
 
 namespace {
 
 constexpr int kLightningLink = 217, kRing = 218, kTwinRing = 219, kBloodLink = 220;
 constexpr int kMagicMark = 222, kWalkMarker = 224;
-constexpr int kFlare01 = 32002;
 constexpr int kCra04 = 32004;
-constexpr int kSpark03 = 32049;
-constexpr int kThunderJoint = 32134;
 constexpr int kMagicGround1 = 32140;
-constexpr int kLaserJoint = 32223;
-constexpr int kEnergyJoint = 32224;
 constexpr int kWater = 32300;
-constexpr int kGhostMark = 32375;
 constexpr int kCursorPin1 = 32379, kCursorPin2 = 32380;
 constexpr int kMarkerRibbon = 322;
 
@@ -109,7 +105,8 @@ void BoneLightning(OBJECT* owner, int bone, OBJECT* target, float turn) {
     const float down[3] = {-60.0f, 0.0f, owner->Angle[2]};
     const float side[3] = {0.0f, 0.0f, owner->Angle[2] + turn};
     for (const float* angle : {down, side})
-        for (float width : {50.0f, 10.0f}) Ribbon(kThunderJoint, from, target->Position, angle, 0, target, width, kLinkBlue);
+        for (float width : {50.0f, 10.0f})
+            Ribbon(RIBBON_THUNDER_JOINT, from, target->Position, angle, 0, target, width, kLinkBlue);
 }
 
 bool LightningLink(OBJECT* o) {
@@ -127,7 +124,7 @@ bool LightningLink(OBJECT* o) {
         if (owner == target) return true;
         const float from[3] = {owner->Position[0], owner->Position[1], owner->Position[2] + 80.0f};
         for (float width : {50.0f, 10.0f})
-            Ribbon(kThunderJoint, from, target->Position, target->Angle, 0, target, width, kLinkBlue);
+            Ribbon(RIBBON_THUNDER_JOINT, from, target->Position, target->Angle, 0, target, width, kLinkBlue);
     } else {
         VectorCopy(kLinkBlue, o->Light);
         BoneLightning(owner, 37, target, 60.0f);
@@ -140,7 +137,7 @@ bool LightningLink(OBJECT* o) {
     for (int bone = 0; model && bone < model->BoneCount; ++bone) {
         float at[3];
         if (BoneOf(target, bone, at))
-            SpawnParticle(kFlare01, at, angle, blue, 5, static_cast<float>(Random() % 20 - 10) * 0.1f + 3.0f);
+            SpawnParticle(PARTICLE_FLARE01, at, angle, blue, 5, static_cast<float>(Random() % 20 - 10) * 0.1f + 3.0f);
     }
     return true;
 }
@@ -199,7 +196,7 @@ bool GrowingRing(OBJECT* o) {
         float from[3];
         VectorCopy(o->Position, from);
         AddTurned(turn, out, from);
-        Ribbon(kEnergyJoint, from, o->Position, turn, sub == 1 ? 16 : 15, o, 5.0f, ribbon, 0, 0);
+        Ribbon(RIBBON_ENERGY_JOINT, from, o->Position, turn, sub == 1 ? 16 : 15, o, 5.0f, ribbon, 0, 0);
     }
     if (o->Live) return true;
     RemoveEffect(o);
@@ -257,7 +254,7 @@ void GhostMarks(OBJECT* o, OBJECT* caster, OBJECT* target) {
                                bone[2] + 5.0f * static_cast<float>(Random() % 10)};
         const float to[3] = {target->Position[0], target->Position[1],
                              target->Position[2] + 100.0f + 4.0f * static_cast<float>(Random() % 10) - 20.0f};
-        Ribbon(kGhostMark, from, to, o->Angle, 0, caster, 40.0f, light, 0);
+        Ribbon(RIBBON_GHOST_MARK, from, to, o->Angle, 0, caster, 40.0f, light, 0);
     }
 }
 
@@ -277,14 +274,15 @@ bool BloodLink(OBJECT* o) {
     const float red[3] = {1.0f, 0.0f, 0.1f};
     for (int bone = 0; model && bone < model->BoneCount; ++bone) {
         float from[3];
-        if (Random() % 2 == 0 && BoneOf(target, bone, from)) Ribbon(kLaserJoint, from, to, target->Angle, 45, caster, 10.0f, red);
+        if (Random() % 2 == 0 && BoneOf(target, bone, from))
+            Ribbon(RIBBON_LASER_JOINT, from, to, target->Angle, 45, caster, 10.0f, red);
     }
     return true;
 }
 
 void WalkMarker(OBJECT* o) {
     const float above[3] = {o->Position[0], o->Position[1], o->Position[2] + 110.0f};
-    SpawnParticle(kSpark03, above, o->Angle, kMarkerGold, 24, 1.0f, o);
+    SpawnParticle(PARTICLE_SPARK03, above, o->Angle, kMarkerGold, 24, 1.0f, o);
     if (EffectLifeTime(o) % 15 == 0) SpawnCompanion(kCursorPin1, o->Position, kNoAngle, kMarkerGold, 0);
     if (EffectLifeTime(o) >= 11) return;
     o->BlendMeshLight -= 0.05f;

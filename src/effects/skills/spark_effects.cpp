@@ -15,7 +15,9 @@
 #include "effects/effect_types.h"
 #include "effects/skills/explosion_bursts.h"
 #include "effects/particles/particle_pool.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "effects/ribbons/ribbon_pool.h"
+#include "effects/ribbons/ribbon_type_numbers.h"
 #include "effects/sprite_pool.h"
 
 namespace {
@@ -30,11 +32,7 @@ constexpr int kGlitter = 32119;
 constexpr int kFlare = 32131;
 constexpr int kStrike = 32134;
 constexpr int kMonsterSparks = 32135;
-constexpr int kFlare01 = 32002;
-constexpr int kSmoke01 = 32101;
 constexpr int kMagicGround2 = 32141;
-constexpr int kMotionBlur = 32215;
-constexpr int kFlareBlue = 32229;
 constexpr int kEnergy02 = 32271;
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
@@ -108,8 +106,8 @@ void LaunchRibbon(OBJECT* o) {
     if (EffectLifeTime(o) != 30) return;
     const float p[3] = {o->Position[0], o->Position[1], o->Position[2] + 100.0f};
     const int sub = o->Skin == 1 ? 10 : o->Skin == 0 ? 0 : 8;
-    SpawnRibbon(kMotionBlur, p, p, EffectSecondAngle(o), sub, o->Owner, 150.0f, EffectTargetKey(o), EffectSkill(o), 0,
-                -1, o->Skin == 1 ? kWhite : nullptr, -1);
+    SpawnRibbon(RIBBON_MOTION_BLUR, p, p, EffectSecondAngle(o), sub, o->Owner, 150.0f, EffectTargetKey(o),
+                EffectSkill(o), 0, -1, o->Skin == 1 ? kWhite : nullptr, -1);
 }
 
 void SparkColumn(OBJECT* o) {
@@ -118,7 +116,7 @@ void SparkColumn(OBJECT* o) {
     float p[3] = {o->Position[0], o->Position[1], o->Position[2]};
     for (int k = 0; k < 18; ++k) {
         p[2] += 24.0f;
-        SpawnParticle(kSparkColumn, p, o->Angle, grey, 1, k == 0 ? 12.0f : 6.0f);
+        SpawnParticle(PARTICLE_SPARK03, p, o->Angle, grey, 1, k == 0 ? 12.0f : 6.0f);
     }
 }
 
@@ -133,8 +131,8 @@ void ThunderBolt(OBJECT* o) {
     if (o->Skin != 0) return;
     const float c = Life(o) * 0.2f;
     const float grey[3] = {c, c, c};
-    SpawnParticle(kThunderBolt, o->Position, o->Angle, grey, 0, 1.0f);
-    SpawnParticle(kSparkColumn, o->Position, o->Angle, grey, 0, 4.0f);
+    SpawnParticle(PARTICLE_THUNDER01, o->Position, o->Angle, grey, 0, 1.0f);
+    SpawnParticle(PARTICLE_SPARK03, o->Position, o->Angle, grey, 0, 4.0f);
     LightTerrainAt(o, 0.2f * c, 0.4f * c, c, 2);
     ExplodeEffectNearOwner(o);
 }
@@ -152,7 +150,7 @@ void Flash(OBJECT* o) {
 void RisingRing(OBJECT* o) {
     const float at[3] = {o->Position[0] + Offset(100, -40), o->Position[1] + Offset(100, -40),
                          o->Position[2] + Offset(100, 50)};
-    SpawnParticle(kRing, at, o->Angle, o->Light, 2, o->Scale);
+    SpawnParticle(PARTICLE_RING, at, o->Angle, o->Light, 2, o->Scale);
 }
 
 // A bone of the owner's model drawn at random; null when the model has none that can be drawn.
@@ -169,7 +167,7 @@ bool Glitter(OBJECT* o) {
     if (o->Skin == 0) {
         const float at[3] = {o->Position[0] + Offset(500, -250), o->Position[1] + Offset(500, -250),
                              o->Position[2] + 150.0f - static_cast<float>(Random() % 100)};
-        SpawnParticle(kGlitter, at, o->Angle, o->Light, 0, o->Scale);
+        SpawnParticle(PARTICLE_SHINY05, at, o->Angle, o->Light, 0, o->Scale);
         return true;
     }
     if (o->Skin == 3) {
@@ -194,17 +192,18 @@ bool Glitter(OBJECT* o) {
     for (int c = 0; c < 3; ++c) at[c] = at[c] * model->Scale + owner->Position[c];
     if (Random() % 2 != 0) return true;
     at[2] -= 20.0f;
-    SpawnParticle(kGlitter, at, o->Angle, o->Light, 0, o->Scale);
+    SpawnParticle(PARTICLE_SHINY05, at, o->Angle, o->Light, 0, o->Scale);
     return true;
 }
 
 void Flare(OBJECT* o) {
     switch (o->Skin) {
-    case 1: SpawnParticle(kFlare, o->Position, o->Angle, kWhite, 11, 1.0f); return;
-    case 2: SpawnParticle(kFlareBlue, o->Position, o->Angle, kWhite, 1, 1.0f); return;
+    case 1: SpawnParticle(PARTICLE_FLARE, o->Position, o->Angle, kWhite, 11, 1.0f); return;
+    case 2: SpawnParticle(PARTICLE_FLARE_BLUE, o->Position, o->Angle, kWhite, 1, 1.0f); return;
     case 3: {
         const float orange[3] = {0.9f, 0.4f, 0.1f};
-        SpawnParticle(kFlare01, o->Position, o->Angle, orange, 5, 3.5f + static_cast<float>(Random() % 20 - 10) * 0.1f);
+        SpawnParticle(PARTICLE_FLARE01, o->Position, o->Angle, orange, 5,
+                      3.5f + static_cast<float>(Random() % 20 - 10) * 0.1f);
         return;
     }
     default: break;
@@ -212,12 +211,12 @@ void Flare(OBJECT* o) {
     const int life = EffectLifeTime(o);
     if (life % 2 == 0) {
         const float p[3] = {o->Position[0], o->Position[1], o->Position[2] + 100.0f};
-        Ribbon(kFlareBlue, p, p, o->Angle, 14, o, 40.0f);
-        Ribbon(kFlareBlue, p, p, o->Angle, 15, o, 40.0f);
+        Ribbon(RIBBON_FLARE_BLUE, p, p, o->Angle, 14, o, 40.0f);
+        Ribbon(RIBBON_FLARE_BLUE, p, p, o->Angle, 15, o, 40.0f);
     }
     if (Random() % 2 == 0 && life >= 6 && life <= 14) {
         const float sky[3] = {o->Position[0] - 200.0f, o->Position[1], o->Position[2] + 700.0f};
-        Ribbon(kStrike, sky, o->Position, o->Angle, 0, o, 20.0f);
+        Ribbon(RIBBON_THUNDER_JOINT, sky, o->Position, o->Angle, 0, o, 20.0f);
     }
 }
 
@@ -237,7 +236,8 @@ void LightOwnerBones(OBJECT* owner) {
     for (int bone = 0; bone < n; ++bone) {
         float at[3];
         if (!KeepsBone(n) || !BoneOf(owner, bone, at)) continue;
-        SpawnParticle(kFlare01, at, owner->Angle, blue, 5, 3.0f + static_cast<float>(Random() % 20 - 10) * 0.1f);
+        SpawnParticle(PARTICLE_FLARE01, at, owner->Angle, blue, 5,
+                      3.0f + static_cast<float>(Random() % 20 - 10) * 0.1f);
     }
 }
 
@@ -247,11 +247,11 @@ void Strike(OBJECT* o) {
     float a[3] = {start[0], start[1], start[2]}, b[3] = {o->Position[0], o->Position[1], o->Position[2]};
     a[0] += Offset(100, -50), a[1] += Offset(100, -50);
     b[0] += Offset(100, -50), b[1] += Offset(100, -50);
-    if (Random() % 10 >= 5) Ribbon(kStrike, a, b, o->Angle, o->Skin == 1 ? 33 : 16, nullptr, w);
+    if (Random() % 10 >= 5) Ribbon(RIBBON_THUNDER_JOINT, a, b, o->Angle, o->Skin == 1 ? 33 : 16, nullptr, w);
     const float colour[3] = {0.45f, 0.45f, 0.7f};
     const int life = EffectLifeTime(o);
     if (life >= 11 && Random() % 2 == 0) SpawnEffect(kMagicGround2, b, o->Angle, colour, 11, o);
-    if (Random() % 4 == 0) SpawnParticle(kSmoke01, b, o->Angle, colour, 54, 2.8f);
+    if (Random() % 4 == 0) SpawnParticle(PARTICLE_SMOKE01, b, o->Angle, colour, 54, 2.8f);
     if (Random() % 4 == 0) SpawnCompanion(RandomStone(), o->Position, o->Angle, colour, 13);
     const float dim[3] = {0.15f, 0.15f, 0.4f};
     if (life >= 6 && Random() % 5 == 0) SpawnEffect(kEnergy02, b, o->Angle, dim, 0);
@@ -262,7 +262,7 @@ void MonsterSparks(OBJECT* o) {
     const int life = EffectLifeTime(o);
     if (o->Skin != 0 || life % 2 != 0 || life >= 5) return;
     const float p[3] = {o->Position[0] + Offset(64, -32), o->Position[1] + Offset(64, -32), o->Position[2]};
-    Ribbon(kMonsterSparks, p, p, o->Angle, 5, nullptr, 50.0f + static_cast<float>(Random() % 10));
+    Ribbon(RIBBON_THUNDER_BOLT, p, p, o->Angle, 5, nullptr, 50.0f + static_cast<float>(Random() % 10));
 }
 
 bool UpdateSpark(OBJECT* o, int, const EffectTickLights&) {

@@ -19,21 +19,14 @@
 #include "effects/effect_queries.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "effects/ribbons/ribbon_pool.h"
+#include "effects/ribbons/ribbon_type_numbers.h"
 #include "effects/sprite_pool.h"
 #include "world/terrain_queries.h"
 
 namespace {
 
-constexpr int kSpark02 = 32048;
-constexpr int kThunder01 = 32054;
-constexpr int kFire03 = 32073;
-constexpr int kExplotion01 = 32095;
-constexpr int kSmoke01 = 32101;
-constexpr int kRing = 32117;
-constexpr int kIceJoint = 32135;
-constexpr int kSpark01 = 32222;
-constexpr int kLaserJoint = 32223;
 constexpr int kWaterfall5 = 32290;
 constexpr int kWhirlArm = 291;
 constexpr int kBlizzard = 315;
@@ -126,7 +119,7 @@ bool UpdateWhirlArm(OBJECT* o, int, const EffectTickLights& l) {
         AddTurned(o->Angle, arm, o->Position);
     }
     o->Angle[2] -= 18.0f;
-    SpawnParticle(kSmoke01, o->Position, o->Angle, o->Light, 3, 1.0f);
+    SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, o->Light, 3, 1.0f);
     const float grey = 0.3f * l.Flicker;
     LightTerrainAt(o, grey, grey, grey, 3);
     const bool water = InKorvathWorld();
@@ -140,8 +133,8 @@ bool UpdateWhirlArm(OBJECT* o, int, const EffectTickLights& l) {
         for (int i = 0; i < 4; ++i) {
             NearPoint(o, 0.0f, at);
             SparkAngle(o, angle);
-            SpawnRibbon(kSpark01, at, at, angle, 0, nullptr, 10.0f, -1, 0, 0, -1, nullptr, -1);
-            if (i == 0) SpawnParticle(kSpark02, at, angle, kWhite, 0, 1.0f);
+            SpawnRibbon(RIBBON_SPARK01, at, at, angle, 0, nullptr, 10.0f, -1, 0, 0, -1, nullptr, -1);
+            if (i == 0) SpawnParticle(PARTICLE_SPARK02, at, angle, kWhite, 0, 1.0f);
         }
     }
     const float warm[3] = {1.0f, 0.8f, 0.6f};
@@ -162,7 +155,7 @@ void CreateMeteor(OBJECT* o) {
     SetVector(EffectVelocity(o), 0.0f, 0.0f, static_cast<float>(-(Random() % 50 + 50)));
     SetVector(o->Angle, 0.0f, 20.0f, 0.0f);
     VectorCopy(o->Position, EffectSecondSpare(o));
-    SpawnRidingRibbon(kLaserJoint, o, 5, 100.0f, -1);
+    SpawnRidingRibbon(RIBBON_LASER_JOINT, o, 5, 100.0f, -1);
     EffectMagicSerial(o) = HeroAttackSerial();
 }
 
@@ -172,8 +165,8 @@ bool UpdateMeteor(OBJECT* o, int, const EffectTickLights& l) {
         SetVector(EffectVelocity(o), 0.0f, 0.0f, 0.0f);
         for (int i = 0; i < 6; ++i) SpawnCompanion(RandomStone(), o->Position, o->Angle, o->Light, 0);
         const float burst[3] = {o->Position[0], o->Position[1], o->Position[2] + 80.0f};
-        SpawnParticle(kRing, burst, o->Angle, kWhite, 0, 1.0f);
-        SpawnParticle(kExplotion01, burst, o->Angle, kWhite, 0, 1.0f);
+        SpawnParticle(PARTICLE_RING, burst, o->Angle, kWhite, 0, 1.0f);
+        SpawnParticle(PARTICLE_EXPLOTION01, burst, o->Angle, kWhite, 0, 1.0f);
         if (OwnedByHero(o)) RequestEffectAreaAttack(o, 150.0f);
         RemoveEffect(o);
     }
@@ -316,7 +309,7 @@ bool UpdateWaveForce(OBJECT* o, int, const EffectTickLights& l) {
 }
 
 void IceTrail(OBJECT* o) {
-    SpawnRibbonTurningCreator(kIceJoint, o->Position, o->Position, o->Angle, 4, o,
+    SpawnRibbonTurningCreator(RIBBON_THUNDER_BOLT, o->Position, o->Position, o->Angle, 4, o,
                               static_cast<float>(Random() % 10 + 60), -1, 0, 0, -1, nullptr, -1);
 }
 
@@ -364,7 +357,7 @@ void BrightenWithSprites(OBJECT* o) {
 void ShardImpact(OBJECT* o) {
     const float at[3] = {o->Position[0], o->Position[1], o->Position[2] + 50.0f};
     const float cold[3] = {0.24f, 0.28f, 0.8f};
-    SpawnParticle(kSmoke01, at, o->Angle, cold, 11, static_cast<float>(Random() % 32 + 80) * 0.025f);
+    SpawnParticle(PARTICLE_SMOKE01, at, o->Angle, cold, 11, static_cast<float>(Random() % 32 + 80) * 0.025f);
     if (Random() % 5 == 0) SpawnCompanion(kIce02, at, o->Angle, o->Light, 0);
     SpawnCompanion(kBlizzard, at, o->Angle, o->Light, 1, nullptr, EffectTargetKey(o));
     RemoveEffect(o);
@@ -374,9 +367,9 @@ bool UpdateBlizzard(OBJECT* o, int, const EffectTickLights&) {
     switch (o->Skin) {
     case 0:
         FallAlongColumn(o, 10.0f);
-        SpawnParticle(kSmoke01, o->Position, o->Angle, kWhite, 0, 1.5f);
-        if (Random() % 2 == 0) SpawnParticle(kFire03, o->Position, o->Angle, kWhite, 7, o->Scale);
-        else SpawnParticle(kThunder01, o->Position, o->Angle, kWhite, 1, 0.5f);
+        SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, kWhite, 0, 1.5f);
+        if (Random() % 2 == 0) SpawnParticle(PARTICLE_FIRE03, o->Position, o->Angle, kWhite, 7, o->Scale);
+        else SpawnParticle(PARTICLE_THUNDER01, o->Position, o->Angle, kWhite, 1, 0.5f);
         BrightenWithSprites(o);
         if (!Landed(o)) return true;
         ShardImpact(o);
@@ -384,7 +377,7 @@ bool UpdateBlizzard(OBJECT* o, int, const EffectTickLights&) {
     case 2:
         FallAlongColumn(o, 50.0f);
         if (!(GroundUnder(o) < o->Position[2])) return true;
-        if (Random() % 2 == 0) SpawnParticle(kFire03, o->Position, o->Angle, kWhite, 7, o->Scale);
+        if (Random() % 2 == 0) SpawnParticle(PARTICLE_FIRE03, o->Position, o->Angle, kWhite, 7, o->Scale);
         BrightenWithSprites(o);
         return true;
     case 1:

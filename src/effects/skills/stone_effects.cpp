@@ -11,13 +11,12 @@
 #include "effects/effect_types.h"
 #include "effects/skills/explosion_bursts.h"
 #include "effects/particles/particle_pool.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "world/terrain_queries.h"
 #include "world/upcalls.h"
 
 namespace {
 
-constexpr int kFire01 = 32071;
-constexpr int kSmoke01 = 32101;
 // Rocks that crash keep no count of their own; they end after this many ticks at most.
 constexpr int kRockLife = 100;
 
@@ -233,9 +232,9 @@ void TumblingStep(OBJECT* o) {
     }
     if (sub == 10 || Random() % 10 != 0) return;
     if (o->Type == 237 || o->Type == 281 || o->Type == 282)
-        SpawnParticle(kSmoke01, o->Position, o->Angle, o->Light, 0, 1.0f);
+        SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, o->Light, 0, 1.0f);
     else if (o->Type == 235 || o->Type == 236)
-        SpawnParticle(kFire01, o->Position, o->Angle, o->Light, 1 + Random() % 3, 1.0f);
+        SpawnParticle(PARTICLE_FIRE01, o->Position, o->Angle, o->Light, 1 + Random() % 3, 1.0f);
 }
 
 // Held at its offset from the owner; without one it stays where it is.
@@ -311,7 +310,7 @@ bool UpdateFallingRock(OBJECT* o, int, const EffectTickLights&) {
     VectorCopy(o->Angle, tilt);
     for (int c = 0; c < 3; ++c) o->Position[c] += EffectVelocity(o)[c];
     o->Angle[0] += 10.0f / o->Scale;
-    SpawnParticle(kSmoke01, o->Position, o->Angle, o->Light, 3, 1.0f);
+    SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, o->Light, 3, 1.0f);
     if (crashed) {
         // Freed before its pieces are made, which may take this very slot.
         RemoveEffect(o);

@@ -8,11 +8,10 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "world/terrain_queries.h"
 
 namespace {
-
-constexpr int kSmoke02 = 32102;
 
 float RandomIn(int low, int high) { return static_cast<float>(Random() % (high - low + 1) + low); }
 
@@ -98,7 +97,7 @@ bool UpdateFragment(OBJECT* o, int, const EffectTickLights&) {
     if (!gate) o->Alpha = static_cast<float>(EffectLifeTime(o)) / 10.0f;
     if (Random() % 10 == 0) {
         const float white[3] = {1.0f, 1.0f, 1.0f};
-        SpawnParticle(kSmoke02, o->Position, o->Angle, white, 0, 1.0f);
+        SpawnParticle(PARTICLE_SMOKE02, o->Position, o->Angle, white, 0, 1.0f);
     }
     return true;
 }

@@ -7,12 +7,11 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "world/terrain_queries.h"
 
 namespace {
 
-constexpr int kFire01 = 32071;
-constexpr int kSmoke01 = 32101;
 constexpr int kWaterfall3 = 32288;
 constexpr int kSmokeLines01 = 32384;
 constexpr int kPumpkin = 254;
@@ -99,7 +98,8 @@ bool UpdateFigure(OBJECT* o, int, const EffectTickLights&) {
     }
     if (!IsHarvest(type))
         for (int c = 0; c < 3; ++c) o->Position[c] += velocity[c];
-    if (type == kPumpkin && R(3) == 0) SpawnParticle(kFire01, o->Position, o->Angle, o->Light, 5, RF(10) * 0.01f + 0.4f);
+    if (type == kPumpkin && R(3) == 0)
+        SpawnParticle(PARTICLE_FIRE01, o->Position, o->Angle, o->Light, 5, RF(10) * 0.01f + 0.4f);
     return true;
 }
 
@@ -131,7 +131,7 @@ bool UpdateMoon(OBJECT* o, int, const EffectTickLights&) {
         const float* velocity = EffectVelocity(o);
         for (int c = 0; c < 3; ++c) o->Position[c] += velocity[c];
         SpawnParticle(kSmokeLines01 + R(3), o->Position, o->Angle, o->Light, 0, 1.0f);
-        SpawnParticle(kSmoke01, o->Position, o->Angle, o->Light, 11, 1.0f);
+        SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, o->Light, 11, 1.0f);
         if (R(2) == 0) SpawnParticle(kWaterfall3, o->Position, o->Angle, o->Light, 3, 3.0f);
         break;
     }

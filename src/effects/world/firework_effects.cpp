@@ -11,7 +11,9 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "effects/ribbons/ribbon_pool.h"
+#include "effects/ribbons/ribbon_type_numbers.h"
 #include "effects/sprite_pool.h"
 
 namespace {
@@ -22,10 +24,6 @@ constexpr int kSpray = 32404;
 constexpr int kBurst = 32405;
 constexpr int kCracker = 32406;
 constexpr int kCrackerPictures = 32404;  // firecracker0001 .. firecracker0007
-constexpr int kSpark03 = 32049;
-constexpr int kShiny01 = 32113;
-constexpr int kExplosionMono = 32356;
-constexpr int kJointSpirit = 32220;
 constexpr int kLaunchSound = 88;
 constexpr int kBangSound = 89;
 constexpr int kCrackleSound = 838;
@@ -75,16 +73,16 @@ bool UpdateRocket(OBJECT* o, int, const EffectTickLights& lights) {
 
 void CreateBurst(OBJECT* o) {
     EffectLifeTime(o) = 30;
-    SpawnParticle(kExplosionMono, o->Position, o->Angle, o->Light, 0, 0.6f);
-    for (int i = 0; i < 60; ++i) SpawnParticle(kSpark03, o->Position, o->Angle, kWhite, 27, 1.0f);
-    for (int i = 0; i < 30; ++i) SpawnParticle(kSpark03, o->Position, o->Angle, kWhite, 28, 1.0f);
+    SpawnParticle(PARTICLE_EXPLOTION01_MONO, o->Position, o->Angle, o->Light, 0, 0.6f);
+    for (int i = 0; i < 60; ++i) SpawnParticle(PARTICLE_SPARK03, o->Position, o->Angle, kWhite, 27, 1.0f);
+    for (int i = 0; i < 30; ++i) SpawnParticle(PARTICLE_SPARK03, o->Position, o->Angle, kWhite, 28, 1.0f);
     // The shock ring lands off the centre; the burst itself stays where it was made.
     const float ring[3] = {o->Position[0] + RF(100) - 50.0f, o->Position[1] + RF(100) - 50.0f, o->Position[2]};
     CreateBillboardSprite(TEXTURE_SHOCKWAVE, ring, RF(10) * 0.1f + 1.5f, o->Light, o, 0.0f, 0);
     float light[3] = {0.0f, 0.0f, 0.0f};
     for (int i = 0; i < 60; ++i) {
         RandomCrackerLight(light);
-        SpawnParticle(kShiny01, o->Position, o->Angle, light, 6, 1.0f);
+        SpawnParticle(PARTICLE_SHINY01, o->Position, o->Angle, light, 6, 1.0f);
     }
     if (o->Skin == 1) {
         SpawnCompanion(255, o->Position, o->Angle, light, 1);
@@ -132,7 +130,8 @@ bool UpdateSpray(OBJECT* o, int, const EffectTickLights&) {
     const int life = EffectLifeTime(o);
     if (life != 31 && life != 24 && life != 17 && life != 9 && life != 1) return true;
     const float at[3] = {o->Position[0] + RF(200) - 100.0f, o->Position[1] + RF(200) - 100.0f, o->Position[2]};
-    SpawnRibbon(kJointSpirit, at, at, o->Angle, 25, o, 1.0f, -1, static_cast<uint16_t>(o->Skin), 0, -1, nullptr, -1);
+    SpawnRibbon(RIBBON_SPIRIT_JOINT, at, at, o->Angle, 25, o, 1.0f, -1, static_cast<uint16_t>(o->Skin), 0,
+                -1, nullptr, -1);
     return true;
 }
 

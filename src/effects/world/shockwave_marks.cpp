@@ -13,19 +13,15 @@
 #include "effects/effect_types.h"
 #include "effects/skills/explosion_bursts.h"
 #include "effects/particles/particle_pool.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "effects/ribbons/ribbon_pool.h"
+#include "effects/ribbons/ribbon_type_numbers.h"
 
 namespace {
 
 constexpr int kShockWave = 32278, kHitRing = 32279, kCrater = 32240, kEnergy = 32271, kGroundMark = 32376;
 constexpr int kShrinkingPin = 32379, kPulsingPin = 32380, kGradationRing = 32431, kTwilightRing = 32402;
 constexpr int kFireCircle = 32393, kFireBlast = 32264, kFallingBlade = 32215, kNSkill = 32230;
-constexpr int kFire03 = 32073;
-constexpr int kFire05 = 32074;
-constexpr int kFlame01 = 32077;
-constexpr int kIceJoint = 32135;
-constexpr int kSpark01 = 32222;
-constexpr int kFlashing = 32236;
 constexpr int kIce02 = 237;
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
@@ -285,12 +281,12 @@ bool UpdateFireCircle(OBJECT* o, int, const EffectTickLights&) {
             VectorCopy(o->Position, at);
             AddTurned(turn, arm, at);
             at[0] += Rand(64, -32), at[1] += Rand(64, -32);
-            SpawnParticle(kFire05, at, o->Angle, kWhite, 13, 2.5f);
+            SpawnParticle(PARTICLE_FIRE05, at, o->Angle, kWhite, 13, 2.5f);
         }
     } else if (o->Skin == 0) {
         for (int i = 0; i < 2; ++i) {
             const float at[3] = {o->Position[0] + Rand(30, -15), o->Position[1] + Rand(30, -15), o->Position[2]};
-            if (Random() % 3 != 0) SpawnParticle(kFlame01, at, o->Angle, o->Light, 11, 1.4f);
+            if (Random() % 3 != 0) SpawnParticle(PARTICLE_FLAME01, at, o->Angle, o->Light, 11, 1.4f);
             if (Random() % 8 == 0) SpawnCompanion(kIce02, at, o->Angle, o->Light, 0);
         }
     }
@@ -306,7 +302,7 @@ void SparkFan(OBJECT* o, const float from[3], float dx) {
     for (int i = 0; i < 20; ++i) {
         a[0] = o->Angle[0] + Rand(20, 5);
         a[1] += static_cast<float>(i * 18);
-        Ribbon(kSpark01, q, a, 1, nullptr, 10.0f);
+        Ribbon(RIBBON_SPARK01, q, a, 1, nullptr, 10.0f);
     }
 }
 
@@ -330,7 +326,7 @@ bool UpdateFireBlast(OBJECT* o, int, const EffectTickLights& l) {
         const float arm[3] = {0.0f, side, 0.0f};
         VectorCopy(o->Position, start);
         AddTurned(a, arm, start);
-        SpawnParticle(kFire03, start, o->Angle, kWhite, 10, o->Scale);
+        SpawnParticle(PARTICLE_FIRE03, start, o->Angle, kWhite, 10, o->Scale);
     }
     if (EffectLifeTime(o) == 1) SpawnSparkExplosion(o->Position, false, 0.0f);
     return true;
@@ -358,10 +354,10 @@ bool UpdateFallingBlade(OBJECT* o, int, const EffectTickLights&) {
         AddTurned(EffectSecondAngle(o), EffectVelocity(o), p);
         if (sub == 1) {
             p[2] += 100.0f;
-            for (int i = 0; i < 2; ++i) Ribbon(kIceJoint, p, o->Angle, 6, o, 80.0f);
+            for (int i = 0; i < 2; ++i) Ribbon(RIBBON_THUNDER_BOLT, p, o->Angle, 6, o, 80.0f);
         } else {
             p[2] += Rand(400, 700);
-            Ribbon(kFlashing, p, o->Angle, 5, o, 110.0f);
+            Ribbon(RIBBON_FLASHING, p, o->Angle, 5, o, 110.0f);
         }
     }
     SwordForceStep(o, sub);

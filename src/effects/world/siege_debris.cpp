@@ -12,16 +12,13 @@
 #include "effects/effect_pool.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
 #include "world/upcalls.h"
 
 namespace {
 
-constexpr int kSmoke01 = 32101;
-constexpr int kSmoke02 = 32102;
-constexpr int kFantaF = 32282;
-constexpr int kFi02 = 32264;
 constexpr int kCratered = 32240;
 constexpr int kCrystal = 361;
 
@@ -112,9 +109,9 @@ void UpdateFallingRock(OBJECT* o) {
         v[0] = v[1] = v[2] = 0.0f;
         o->Angle[0] = o->Angle[1] = o->Angle[2] = 0.0f;
         o->HiddenMesh = 0;
-        if (R(10) == 0) SpawnParticle(kSmoke01, o->Position, o->Angle, o->Light, 24, o->Scale * 1.25f);
+        if (R(10) == 0) SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, o->Light, 24, o->Scale * 1.25f);
     } else if (R(2) == 0) {
-        SpawnParticle(kSmoke01, o->Position, o->Angle, o->Light, 24, 0.2f);
+        SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, o->Light, 24, 0.2f);
     }
 }
 
@@ -149,18 +146,18 @@ bool UpdatePiece(OBJECT* o, int, const EffectTickLights&) {
     if (!gate) o->Alpha = static_cast<float>(EffectLifeTime(o)) / 10.0f;
     if (o->Type == 367) {
         if (R(4) == 0) {
-            SpawnParticle(kFantaF, o->Position, o->Angle, kWhite, 5, 2.8f);
-            SpawnParticle(kSmoke01, o->Position, o->Angle, kWhite, 21, 1.8f);
+            SpawnParticle(PARTICLE_FANTA_F, o->Position, o->Angle, kWhite, 5, 2.8f);
+            SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, kWhite, 21, 1.8f);
         }
-        if (R(10) == 0) SpawnParticle(kSmoke02, o->Position, o->Angle, kWhite, 0, 1.0f);
+        if (R(10) == 0) SpawnParticle(PARTICLE_SMOKE02, o->Position, o->Angle, kWhite, 0, 1.0f);
     } else if (o->Type == 352 && o->Skin == 2) {
         if (R(10) == 0) {
             o->Position[2] = ground;
             const float dust[3] = {0.2f, 0.5f, 0.35f};
-            SpawnParticle(kSmoke01, o->Position, o->Angle, dust, 11, 2.0f);
+            SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, dust, 11, 2.0f);
         }
     } else if (gate && R(10) == 0) {
-        SpawnParticle(kSmoke02, o->Position, o->Angle, kWhite, 0, 1.0f);
+        SpawnParticle(PARTICLE_SMOKE02, o->Position, o->Angle, kWhite, 0, 1.0f);
     }
     return true;
 }
@@ -245,7 +242,7 @@ bool UpdateCrystal(OBJECT* o, int, const EffectTickLights&) {
             drift[c] *= 0.9f;
         }
         EffectSecondAngle(o)[0] -= o->Scale * 32.0f;
-        if (EffectLifeTime(o) % 3 == 0) SpawnParticle(kFi02, o->Position, o->Angle, o->Light, 1, 1.0f);
+        if (EffectLifeTime(o) % 3 == 0) SpawnParticle(PARTICLE_FI02, o->Position, o->Angle, o->Light, 1, 1.0f);
     }
     const float fade = static_cast<float>(EffectLifeTime(o)) / 10.0f;
     o->Light[0] = o->Light[1] = o->Light[2] = o->Alpha = fade;

@@ -14,6 +14,7 @@
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "effects/particles/particle_pool.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "hero/skills/ammunition.h"
 #include "hero/hero_control.h"
 #include "hero/requests/hero_requests.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr int kWeaponFlash = 32115;
 constexpr int kSwingSound = 60;
 constexpr uint16_t kTileClosed = 0x0004 | 0x0008;
 constexpr int kAgilityForShots = 646;
@@ -75,7 +75,7 @@ void CastTargetSkill(CHARACTER* hero, OBJECT* o) {
     }
     if (!IsOneOf(skill, {60, 61, 74, 78, 260, 261, 508, 509, 514, 518, 520, 551, 552, 554, 555})) {
         const float white[3] = {1.0f, 1.0f, 1.0f};
-        SpawnParticle(kWeaponFlash, o->Position, o->Angle, white, 0, 0.0f, o);
+        SpawnParticle(PARTICLE_SHINY03, o->Position, o->Angle, white, 0, 0.0f, o);
         PlaySoundEffect(kSwingSound + Random() % 2);
     }
     AimHeroAt(hero, o, *target);
