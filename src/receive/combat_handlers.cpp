@@ -44,8 +44,8 @@
 #include "world_modules/korvath_buff_look.h"
 #include "world_modules/castle_siege_state.h"
 
-// Until their messages are built, these handlers only leave their trace line; the ones that
-// report a result report the message as handled, so the pump logs no strange packet for it.
+// A handler whose message changes nothing leaves only its trace line; one that reports a result
+// reports the message handled, so the pump logs no strange packet for it.
 
 namespace {
 

@@ -63,8 +63,8 @@ void SystemLine(const char* text) { GetNewUISystemLogWindow()->AddText(text, 3);
 
 }  // namespace
 
-// Until their messages are built, these handlers only leave their trace line; the ones that
-// report a result report the message as handled, so the pump logs no strange packet for it.
+// A handler whose message changes nothing leaves only its trace line; one that reports a result
+// reports the message handled, so the pump logs no strange packet for it.
 
 void ReceiveGuildApply(const uint8_t* packet) {
     TraceReceive(packet, "ReceiveGuildApply");

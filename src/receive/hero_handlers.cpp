@@ -35,8 +35,8 @@
 uint8_t g_iEventTimerKind = 0;
 uint16_t g_iEventTimerSeconds = 0;
 
-// Until their messages are built, these handlers only leave their trace line; the ones that
-// report a result report the message as handled, so the pump logs no strange packet for it.
+// A handler whose message changes nothing leaves only its trace line; one that reports a result
+// reports the message handled, so the pump logs no strange packet for it.
 
 namespace {
 

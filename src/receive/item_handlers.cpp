@@ -50,8 +50,8 @@
 #include "ui/windows/hud/system_log_window.h"
 
 
-// Until their messages are built, these handlers only leave their trace line; the ones that
-// report a result report the message as handled, so the pump logs no strange packet for it.
+// A handler whose message changes nothing leaves only its trace line; one that reports a result
+// reports the message handled, so the pump logs no strange packet for it.
 
 namespace {
 

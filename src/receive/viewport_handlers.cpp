@@ -165,8 +165,8 @@ void ApplyCharacterBuffState(int32_t buff, OBJECT* object, int32_t seconds) {
     }
 }
 
-// Until their messages are built, these handlers only leave their trace line; the ones that
-// report a result report the message as handled, so the pump logs no strange packet for it.
+// A handler whose message changes nothing leaves only its trace line; one that reports a result
+// reports the message handled, so the pump logs no strange packet for it.
 
 void ReceiveCreatePlayerViewport(const uint8_t* packet, int length) {
     TraceReceive(packet, "ReceiveCreatePlayerViewport");
