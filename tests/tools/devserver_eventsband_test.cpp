@@ -1,12 +1,14 @@
 // The dev server's world messages: the weather told on every world entry, the world event while the
 // tower's battle runs, the move list's result, the sworn hero shown to those who see it and the reward
 // claimed in a faction's dialogue.
+#include <cstring>
 #include <filesystem>
 
 #include "tools/devserver_arena.h"
 #include "tools/devserver_two_heroes.h"
 #include "data/quest_manager.h"
 #include "devserver/control.h"
+#include "devserver/social/chat.h"
 #include "devserver/social/sworn.h"
 #include "devserver/world/moves.h"
 #include "devserver/world/sky.h"
@@ -209,6 +211,50 @@ TEST_F(EventsBandSworn, TheRewardClaimIsAnsweredByTheHerosFactionAtTheDialogueOn
         s_Sent.clear();
         ASSERT_NO_FATAL_FAILURE(On(0, OnSwornReward, {s.faction}));
         EXPECT_EQ(SentOf(0xF8, 0x0A), (std::vector<Bytes>{{0xC1, 0x05, 0xF8, 0x0A, s.result}}));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The chat line frames (C1 00) sent to the slot.
+std::vector<Bytes> ChatLinesTo(int slot) {
+    std::vector<Bytes> out;
+    for (const devserver_hero::SentFrame& f : s_Sent)
+        if (f.slot == slot && f.bytes[0] == 0xC1 && f.bytes[2] == 0x00) out.push_back(f.bytes);
+    return out;
+}
+
+// A faction line reaches the heroes sworn to the speaker's faction, its mark kept; an unsworn speaker is
+// told so, and a hero of the other faction or none hears nothing.
+TEST_F(EventsBandSworn, AFactionLineReachesTheHeroesOfTheSpeakersFaction) {
+    // Said as the slot's hero: the 10-byte name field, then the text.
+    auto Say = [](int slot, const char* text) {
+        Bytes fields(10, 0);
+        fields.insert(fields.end(), text, text + std::strlen(text));
+        On(slot, OnChat, fields);
+    };
+    Say(0, "$for the banner");
+    ASSERT_EQ(ChatLinesTo(0).size(), 0u);  // unsworn: a notice, no line
+    EXPECT_FALSE(SentOf(0x0D).empty());
+    ASSERT_TRUE(RunDevControlLine("sworn Fighter 1"));
+    const struct {
+        const char* what;
+        const char* trader;  // the operator's line for the other hero first, or none
+        bool heard;
+    } steps[] = {{"the other unsworn", nullptr, false}, {"the other sworn alike", "sworn Trader 1", true},
+                 {"the other sworn against", "sworn Trader 2", false}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.trader) ASSERT_TRUE(RunDevControlLine(s.trader));
+        s_Sent.clear();
+        Say(0, "$for the banner");
+        ASSERT_EQ(ChatLinesTo(0).size(), 1u);
+        const Bytes line = ChatLinesTo(0)[0];
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&line[3]), 7), std::string("Fighter", 7));
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&line[13]), 15), "$for the banner");
+        EXPECT_EQ(ChatLinesTo(1).size(), s.heard ? 1u : 0u);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "devserver/social/guilds.h"
 #include "net/packet_builder.h"
 #include "devserver/social/parties.h"
+#include "devserver/social/sworn.h"
 #include "platform/codepage.h"
 #include "devserver/request_log.h"
 #include "devserver/slots.h"
@@ -90,6 +91,16 @@ void SayInGuild(int slot, const char* speaker, const char* text) {
     LogEvent("chat: %s says a line to a guild of %zu", speaker, members.size());
 }
 
+// A "$" line, its mark kept, to every hero in the world sworn to the speaker's faction.
+void SayInFaction(int slot, const char* speaker, const char* text) {
+    const int faction = DevSwornFaction(slot);
+    if (faction == 0) return SendDevNotice(slot, DEV_NOTICE_SYSTEM, kNoFaction);
+    int reached = 0;
+    for (int other = 0; other < DEV_MAX_SLOTS; ++other)
+        if (DevPlayerInWorld(other) && DevSwornFaction(other) == faction) SendChatLine(other, 0x00, speaker, text), ++reached;
+    LogEvent("chat: %s says a line to a faction of %d", speaker, reached);
+}
+
 // "/post <text>": every player in the world reads the text under the speaker's name. Any other command
 // is told to be unknown and reaches no one else.
 void RunCommand(int slot, const char* speaker, const char* line) {
@@ -138,7 +149,7 @@ int SendDevNoticeToAll(uint8_t kind, const std::string& text) {
 }
 
 // [name 10][text]: by the text's first characters a line said in view, a command, a line to the party,
-// one to the guild, or one of a faction, which the dev server keeps none of.
+// one to the guild, or one to the speaker's sworn faction.
 bool OnChat(int slot, PacketReader& fields) {
     char name[NAME_BYTES + 1] = {}, text[TEXT_FIELD_BYTES + 1] = {};
     if (!ReadChatFields(fields, name, text)) return false;
@@ -152,7 +163,7 @@ bool OnChat(int slot, PacketReader& fields) {
     } else if (text[0] == '@') {
         SayInGuild(slot, speaker.c_str(), text);
     } else if (text[0] == '$') {
-        SendDevNotice(slot, DEV_NOTICE_SYSTEM, kNoFaction);
+        SayInFaction(slot, speaker.c_str(), text);
     } else {
         SayInView(slot, speaker.c_str(), text);
     }

@@ -251,8 +251,7 @@ bool OnDuelWatch(int slot, PacketReader& fields) {
     return true;
 }
 
-// [2]: at the point-reset NPC. The server serves no request that spends points on statistics, so every
-// hero has its class's first figures and the answer says there was nothing to reset.
+// [2]: at the point-reset NPC. The server takes back no spent points: the answer says nothing was reset.
 bool OnPointReset(int slot, PacketReader& fields) {
     const uint8_t kind = fields.Byte();
     if (fields.Overrun() || !IsSlot(slot)) return false;
