@@ -112,12 +112,15 @@ void MoveCharacterForward(CHARACTER* c) {
     OBJECT& o = c->Object;
     const float step[3] = {0.0f, -GetCharacterMoveSpeed(c), 0.0f};
     MoveByAngle(o.Position, o.Angle, step);
-    const int world = g_MapManager.WorldActive;
-    o.Position[2] = GetTerrainHeight(o.Position[0], o.Position[1]);
-    if (world >= 0 && c->Helper.Type == MODEL_MOUNT_7796 && !c->SafeZone)
-        o.Position[2] += world == 8 || world == 10 ? 90.0f : 30.0f;
+    o.Position[2] = GetTerrainHeight(o.Position[0], o.Position[1]) + MountLift(c);
     if (o.Type == 612) o.Position[2] += 70.0f - 70.0f * std::fabs(std::sin(o.Timer));
     o.Timer += 0.15f;
+}
+
+float MountLift(const CHARACTER* c) {
+    const int world = g_MapManager.WorldActive;
+    if (world < 0 || !RidesMount(c, MODEL_MOUNT_7796)) return 0.0f;
+    return world == 8 || world == 10 ? 90.0f : 30.0f;
 }
 
 void UpdateObjectBonePoints(OBJECT* o, BmdModel* model, int a, int b, int c, int d, int e, int f) {

@@ -17,5 +17,8 @@ void RenderCharacters();
 // Moves the body forward along its facing by its move speed and puts it on the ground (above it on
 // the flying mount 7796 outside a safe zone).
 void MoveCharacterForward(CHARACTER* character);
+// How far the flying mount 7796 lifts the character off the ground outside a safe zone: 90 in worlds
+// 8 and 10, else 30; 0 on any other helper and before a world is active.
+float MountLift(const CHARACTER* character);
 // BonePoints from up to six bones: a → 1, b → 0 always; c → 3, d → 2, e → 5, f → 4 unless -1.
 void UpdateObjectBonePoints(OBJECT* object, BmdModel* model, int a, int b, int c, int d, int e, int f);

@@ -12,6 +12,7 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_model_render.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/procedural_meshes.h"
 #include "world/terrain_render.h"
 #include "world/upcalls.h"
@@ -114,7 +115,8 @@ void RenderMagicGround2(OBJECT* o) {
         Square(32141, o, size, c, -o->Angle[2]);
     }
     if ((sub == 6 && life % 25 == 0) || (sub == 8 && life % 2 == 0))
-        SpawnEffect(32141, o->Position, o->Angle, o->Light, sub == 6 ? 7 : 9, o->Owner, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_MAGIC_GROUND2, o->Position, o->Angle, o->Light, sub == 6 ? 7 : 9, o->Owner, -1, 0, 0, 0,
+                    0.0f, -1);
 }
 
 void RenderMagicCircle1(OBJECT* o) {

@@ -10,6 +10,7 @@
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/owner_slots.h"
 #include "effects/ribbons/ribbon_pool.h"
 #include "effects/skill_effect_mgr.h"
@@ -17,8 +18,6 @@
 #include "effects/upcalls.h"
 
 namespace {
-
-constexpr int kGuildRing = 32143;
 
 OwnerSlots<MAX_EFFECTS> s_EffectOwners;
 
@@ -148,10 +147,10 @@ void SetRecordVector(BmdModel* model, float r, float g, float b) {
 void RefreshHeroGuildRing() {
     if (!g_pHero) return;
     OBJECT* body = &g_pHero->Object;
-    RemoveEffectsOf(kGuildRing, body, 0);
+    RemoveEffectsOf(EFFECT_GUILD_RING, body, 0);
     if (!IsTeamBattleWorld(g_MapManager.WorldActive)) return;
     const float none[3] = {0.0f, 0.0f, 0.0f};
-    SpawnEffect(kGuildRing, body->Position, none, none, 0, body, -1, 0, 0, 0, 0.0f, -1);
+    SpawnEffect(EFFECT_GUILD_RING, body->Position, none, none, 0, body, -1, 0, 0, 0, 0.0f, -1);
 }
 
 void SpawnEnergyRibbonsAt(OBJECT* target, const float point[3]) { SpawnEnergyRibbons(target, point, 500.0f, 8, 10.0f); }

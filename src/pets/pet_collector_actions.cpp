@@ -11,6 +11,7 @@
 #include "data/object_records.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/sprite_pool.h"
 #include "pets/pet_action.h"
@@ -162,7 +163,7 @@ bool PetActionCollecter::Release(OBJECT* o, CHARACTER*) {
 }
 
 bool PetActionUnicorn::Release(OBJECT* o, CHARACTER*) {
-    if (o) RemoveEffectsOf(32374, o, -1);
+    if (o) RemoveEffectsOf(EFFECT_PIN_LIGHTS, o, -1);
     Forget(o);
     return true;
 }
@@ -222,7 +223,7 @@ bool PetActionUnicorn::Effect(OBJECT* o, CHARACTER* owner, int, uint32_t, bool) 
     PetBonePoint(o, 11, p);
     const float orange[3] = {1.0f, 0.7f, 0.0f}, warm[3] = {1.0f, 0.7f, 0.3f};
     CreateBillboardSprite(32140, p, 0.15f, orange, o, 0.0f, 0);
-    if (Random() % 3 == 0) SpawnEffect(32374, p, o->Angle, warm, 4, o, -1, 0, 0, 0, 0.45f);
+    if (Random() % 3 == 0) SpawnEffect(EFFECT_PIN_LIGHTS, p, o->Angle, warm, 4, o, -1, 0, 0, 0, 0.45f);
     PetBonePoint(o, 4, p);
     const float blue[3] = {0.5f, 0.5f, 1.0f};
     CreateBillboardSprite(32101, p, 1.2f, blue, o, 0.0f, 0);

@@ -9,6 +9,7 @@
 #include "core/constants/maker_word.h"
 #include "data/model_numbers.h"
 #include "data/upcalls.h"
+#include "effects/effect_type_numbers.h"
 #include "pets/upcalls.h"
 #include "assets/sound_effects.h"
 #include "core/math_3d.h"
@@ -139,8 +140,8 @@ void CreateCastEffect(const float position[3], const float angle[3], int skill) 
     static const float kOuter[3][3] = {{1.0f, 0.5f, 0.8f}, {0.8f, 0.5f, 1.0f}, {0.9f, 0.1f, 1.0f}};
     static const float kGround[3][3] = {{1.0f, 0.6f, 0.4f}, {0.7f, 0.7f, 1.0f}, {0.6f, 0.6f, 0.9f}};
     const float white[3] = {1.0f, 1.0f, 1.0f};
-    SpawnEffect(32140, position, angle, white, 10);
-    SpawnEffect(32140, position, angle, kGround[k], 9);
+    SpawnEffect(EFFECT_MAGIC_GROUND1, position, angle, white, 10);
+    SpawnEffect(EFFECT_MAGIC_GROUND1, position, angle, kGround[k], 9);
     for (int type = 436; type <= 438; ++type) SpawnEffect(type, position, angle, kInner[k], 0);
     for (int type = 439; type <= 441; ++type) SpawnEffect(type, position, angle, kMiddle[k], 0);
     SpawnEffect(442, position, angle, kOuter[k], 0);

@@ -41,7 +41,7 @@ void SetBowSkillAction(CHARACTER* c) {
     const bool flying = IsFlyingMountModel(mount);
     int action;
     if (hand == 1) action = mount7830 || flying ? 134 : WearsWings(*c) ? 132 : 130;
-    else if (hand == 2) action = flying || (mount7830 && !c->SafeZone) ? 135 : WearsWings(*c) ? 133 : 131;
+    else if (hand == 2) action = flying || RidesMount(c, MODEL_MOUNT_7830) ? 135 : WearsWings(*c) ? 133 : 131;
     else return;
     SetAction(&c->Object, action, true);
 }

@@ -8,6 +8,7 @@
 #include "data/object_records.h"
 #include "data/upcalls.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/ribbons/ribbon_pool.h"
 #include "pets/summon_system.h"
@@ -46,17 +47,17 @@ void CreateBuffEffect(int32_t buff, OBJECT* o) {
         RemoveRibbons(322, o, 0);
         for (int i = 0; i < 5; ++i) SpawnRibbonAt(o, 322, 0, 50.0f, o->Position, o->Angle);
         break;
-    case 7: SpawnEffectSwap(o, 32002, 2); break;
-    case 8: SpawnEffectSwap(o, 32002, 1); break;
+    case 7: SpawnEffectSwap(o, EFFECT_FLARE01, 2); break;
+    case 8: SpawnEffectSwap(o, EFFECT_FLARE01, 1); break;
     case 34: {
         if (!IsPlayerModel(o)) break;
         static const float kLight[3] = {0.3f, 0.3f, 0.8f};
         RemoveEffectsOf(418, o, -1);
         RemoveEffectsOf(393, o, -1);
-        RemoveEffectsOf(32278, o, -1);
+        RemoveEffectsOf(EFFECT_SHOCK_WAVE, o, -1);
         Spawn(o, 418, 0, kLight);
         Spawn(o, 393, 1, kLight);
-        Spawn(o, 32278, 10, kLight);
+        Spawn(o, EFFECT_SHOCK_WAVE, 10, kLight);
         break;
     }
     case 57: {
@@ -66,11 +67,11 @@ void CreateBuffEffect(int32_t buff, OBJECT* o) {
         break;
     }
     case 58:
-        SpawnEffectSwap(o, 32226, 0, kWhite);
+        SpawnEffectSwap(o, EFFECT_SKULLS, 0, kWhite);
         PlaySoundEffect(133, o);
         break;
     case 61: {
-        RemoveEffectsOf(32226, o, 5);
+        RemoveEffectsOf(EFFECT_SKULLS, o, 5);
         float position[3] = {o->Position[0], o->Position[1], o->Position[2]};
         for (int i = 1; i <= 3; ++i) {
             const float angle[3] = {0.0f, 0.0f, 90.0f * static_cast<float>(i)};
@@ -97,22 +98,22 @@ void CreateBuffEffect(int32_t buff, OBJECT* o) {
         static const float kRed[3] = {1.4f, 0.2f, 0.2f};
         static const float kGreen[3] = {0.25f, 1.0f, 0.7f};
         const int s = buff == 76 ? 1 : 2;
-        Spawn(o, 32119, s, buff == 76 ? kRed : kGreen, 0.5f);
-        Spawn(o, 32374, s, buff == 76 ? kRed : kGreen, 1.0f);
+        Spawn(o, EFFECT_GLITTER, s, buff == 76 ? kRed : kGreen, 0.5f);
+        Spawn(o, EFFECT_PIN_LIGHTS, s, buff == 76 ? kRed : kGreen, 1.0f);
         break;
     }
     case 81: {
         static const float kLight[3] = {0.9f, 0.0f, 0.1f};
         for (int s = 0; s <= 3; ++s) {
-            SpawnEffectSwap(o, 32377, s, kLight);
-            if (s >= 2) SpawnEffectSwap(o, 32050, s, kWhite);
+            SpawnEffectSwap(o, EFFECT_GLOW, s, kLight);
+            if (s >= 2) SpawnEffectSwap(o, EFFECT_SPARKLE, s, kWhite);
         }
-        RemoveEffectsOf(32378, o, -1);
-        Spawn(o, 32378, 0, kLight);
+        RemoveEffectsOf(EFFECT_LIGHT_MARKS, o, -1);
+        Spawn(o, EFFECT_LIGHT_MARKS, 0, kLight);
         break;
     }
-    case 83: Spawn(o, 32369, 2); break;
-    case 84: SpawnEffectSwap(o, 32134, 0); break;
+    case 83: Spawn(o, EFFECT_FIRE_PIECES, 2); break;
+    case 84: SpawnEffectSwap(o, EFFECT_STRIKE, 0); break;
     case 85: Spawn(o, 223, 2); break;
     case 86: Spawn(o, 228, 0, nullptr, 0.0f, nullptr, false); break;
     case 105:
@@ -130,13 +131,13 @@ void CreateBuffEffect(int32_t buff, OBJECT* o) {
         RemoveEffectsOf(554, o, -1);
         Spawn(o, 554, 0);
         break;
-    case 129: SpawnEffectSwap(o, 32429, 1, nullptr, 1.5f); break;
-    case 130: SpawnEffectSwap(o, 32429, 0, nullptr, 1.5f); break;
+    case 129: SpawnEffectSwap(o, EFFECT_RED_FLARE, 1, nullptr, 1.5f); break;
+    case 130: SpawnEffectSwap(o, EFFECT_RED_FLARE, 0, nullptr, 1.5f); break;
     case 131:
         CvaskConsoleDebug::GetInstance()->Write(3, "CreateEffect eBuff_Def_up_Ourforces");
-        RemoveEffectsOf(32429, o, 2);
+        RemoveEffectsOf(EFFECT_RED_FLARE, o, 2);
         RemoveEffectsOf(594, o, 0);
-        Spawn(o, 32429, 2, nullptr, 1.5f);
+        Spawn(o, EFFECT_RED_FLARE, 2, nullptr, 1.5f);
         break;
     default: break;
     }
@@ -153,12 +154,12 @@ void DeleteBuffEffect(int32_t buff, OBJECT* o) {
     case 4:
         if (IsPlayerModel(o)) RemoveRibbons(322, o, 0);
         break;
-    case 7: RemoveEffectsOf(32002, o, 2); break;
-    case 8: RemoveEffectsOf(32002, o, 1); break;
+    case 7: RemoveEffectsOf(EFFECT_FLARE01, o, 2); break;
+    case 8: RemoveEffectsOf(EFFECT_FLARE01, o, 1); break;
     case 12:
-        RemoveEffectsOf(32002, o, 2);
-        RemoveEffectsOf(32002, o, 1);
-        RemoveEffectsOf(32226, o, 0);
+        RemoveEffectsOf(EFFECT_FLARE01, o, 2);
+        RemoveEffectsOf(EFFECT_FLARE01, o, 1);
+        RemoveEffectsOf(EFFECT_SKULLS, o, 0);
         RemoveRibbons(322, o, 4);
         RemoveRibbons(322, o, 9);
         RemoveRibbons(322, o, 0);
@@ -166,8 +167,8 @@ void DeleteBuffEffect(int32_t buff, OBJECT* o) {
     case 34:
         if (o->Buffs.IsBuffed(34)) RemoveEffectsOf(418, o, -1);
         break;
-    case 58: RemoveEffectsOf(32226, o, 0); break;
-    case 61: RemoveEffectsOf(32226, o, 5); break;
+    case 58: RemoveEffectsOf(EFFECT_SKULLS, o, 0); break;
+    case 61: RemoveEffectsOf(EFFECT_SKULLS, o, 5); break;
     case 65:
         if (o->Buffs.IsBuffed(65)) RemoveEffectsOf(419, o, -1);
         break;
@@ -179,15 +180,15 @@ void DeleteBuffEffect(int32_t buff, OBJECT* o) {
     case 76:
     case 77: {
         const int s = buff == 76 ? 1 : 2;
-        RemoveEffectsOf(32119, o, s);
-        RemoveEffectsOf(32374, o, s);
+        RemoveEffectsOf(EFFECT_GLITTER, o, s);
+        RemoveEffectsOf(EFFECT_PIN_LIGHTS, o, s);
         break;
     }
     case 81:
-        for (int s = 0; s <= 3; ++s) RemoveEffectsOf(32377, o, s);
-        RemoveEffectsOf(32050, o, 2);
-        RemoveEffectsOf(32050, o, 3);
-        RemoveEffectsOf(32378, o, -1);
+        for (int s = 0; s <= 3; ++s) RemoveEffectsOf(EFFECT_GLOW, o, s);
+        RemoveEffectsOf(EFFECT_SPARKLE, o, 2);
+        RemoveEffectsOf(EFFECT_SPARKLE, o, 3);
+        RemoveEffectsOf(EFFECT_LIGHT_MARKS, o, -1);
         break;
     case 82:
     case 138:
@@ -196,15 +197,15 @@ void DeleteBuffEffect(int32_t buff, OBJECT* o) {
     case 114: RemoveEffectsOf(554, o, -1); break;
     case 129:
         CvaskConsoleDebug::GetInstance()->Write(3, "DeleteEffect eBuff_Att_up_Ourforces");
-        RemoveEffectsOf(32429, o, 1);
+        RemoveEffectsOf(EFFECT_RED_FLARE, o, 1);
         break;
     case 130:
         CvaskConsoleDebug::GetInstance()->Write(3, "DeleteEffect eBuff_Hp_up_Ourforces");
-        RemoveEffectsOf(32429, o, 0);
+        RemoveEffectsOf(EFFECT_RED_FLARE, o, 0);
         break;
     case 131:
         CvaskConsoleDebug::GetInstance()->Write(3, "DeleteEffect eBuff_Def_up_Ourforces");
-        RemoveEffectsOf(32429, o, 2);
+        RemoveEffectsOf(EFFECT_RED_FLARE, o, 2);
         break;
     default: break;
     }

@@ -26,6 +26,7 @@
 #include "data/world_number.h"
 #include "effects/damage_numbers.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/skills/explosion_bursts.h"
 #include "effects/ribbons/ribbon_pool.h"
 #include "net/frame_reader.h"
@@ -623,7 +624,7 @@ void ReceiveDisplayEffect(const uint8_t* packet) {
     OBJECT* o = &c->Object;
     if (o->Kind != 1) return;
     if (kind == 3) {
-        SpawnEffect(32141, o->Position, o->Angle, o->Light, 5, o);
+        SpawnEffect(EFFECT_MAGIC_GROUND2, o->Position, o->Angle, o->Light, 5, o);
     } else if (kind == 16) {
         constexpr int kTopLevel = 400;
         const bool topThirdClass = CCharacterManager::IsThirdClassByte(c->Class) == 1 && g_HeroAttributes &&
@@ -633,7 +634,7 @@ void ReceiveDisplayEffect(const uint8_t* packet) {
             for (int i = 0; i < 19; ++i) SpawnRibbon(32131, o->Position, o->Position, o->Angle, 46, o, 80.0f, 2, 0);
         } else {
             for (int i = 0; i < 15; ++i) SpawnRibbon(32131, o->Position, o->Position, o->Angle, 0, o, 40.0f, 2, 0);
-            SpawnEffect(32141, o->Position, o->Angle, o->Light, 0, o);
+            SpawnEffect(EFFECT_MAGIC_GROUND2, o->Position, o->Angle, o->Light, 0, o);
         }
         PlaySoundEffect(152);
     } else if (kind == 17 && !CMapManager::IsChaosCastle(g_MapManager.WorldActive)) {

@@ -13,6 +13,7 @@
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_type_numbers.h"
 #include "items/item_predicates.h"
 #include "net/frame_reader.h"
 
@@ -752,7 +753,6 @@ void ReceiveViewportSwornInfo(const uint8_t* packet) {
         return;
     }
     constexpr size_t kEntrySize = 16;
-    constexpr int kSameTeamEffect = 32143, kOtherTeamEffect = 32144;
     const size_t count = r.ClampCount(declared, kEntrySize, MAX_CHARACTERS);
     const bool teamWorld = IsTeamBattleWorld(g_MapManager.WorldActive);
     for (size_t e = 0; e < count; ++e) {
@@ -767,7 +767,7 @@ void ReceiveViewportSwornInfo(const uint8_t* packet) {
         const bool sameTeam = g_pHero && g_pHero->SwornFaction == c->SwornFaction;
         const float angle[3] = {0.0f, 0.0f, 0.0f};
         const float light[3] = {0.0f, 0.0f, 0.0f};
-        SpawnEffect(sameTeam ? kSameTeamEffect : kOtherTeamEffect, c->Object.Position, angle, light, 0, &c->Object);
+        SpawnEffect(sameTeam ? EFFECT_GUILD_RING : EFFECT_ENEMY_RING, c->Object.Position, angle, light, 0, &c->Object);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "characters/passes/equipment_parts.h"
 #include "core/error_report.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_type_numbers.h"
 #include "ui/framework/event_msgbox_layouts.h"
 #include "ui/framework/new_ui_system.h"
 #include "world/terrain_queries.h"
@@ -254,7 +255,6 @@ void ReceiveValueF322(const uint8_t* packet) {
 namespace {
 constexpr int kBattleSoccerWindow = 46;
 constexpr int kMatchOver = 255;
-constexpr int kScoreEffect = 32212;
 }  // namespace
 
 void ReceiveBattleSoccerScore(const uint8_t* packet) {
@@ -288,7 +288,7 @@ void ReceiveBattleSoccerScore(const uint8_t* packet) {
     position[2] = GetTerrainHeight(position[0], position[1]);
     const float angle[3] = {0.0f, 0.0f, 0.0f};
     const float light[3] = {1.0f, 1.0f, 1.0f};
-    SpawnEffect(kScoreEffect, position, angle, light);
+    SpawnEffect(EFFECT_FIREWORK_LAUNCHER, position, angle, light);
 }
 
 void ReceiveValueF324(const uint8_t* packet) {

@@ -12,6 +12,7 @@
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/ribbons/ribbon_pool.h"
 #include "effects/ribbons/ribbon_type_numbers.h"
 #include "net/frame_reader.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr int kLevelUpFlash = 32141;
 constexpr int kLevelUpSound = 152;
 constexpr int kListedSlots = 150;  // slots above hold the pet commands
 
@@ -162,7 +162,7 @@ void ReceiveLevelUp(const uint8_t* packet) {
         } else {
             OBJECT& o = g_pHero->Object;
             SpawnLevelRibbons(0, 15, 40.0f);
-            SpawnEffect(kLevelUpFlash, o.Position, o.Angle, o.Light, 0, &o);
+            SpawnEffect(EFFECT_MAGIC_GROUND2, o.Position, o.Angle, o.Light, 0, &o);
         }
     }
     PlaySoundEffect(kLevelUpSound);

@@ -15,6 +15,7 @@
 #include "data/quest_manager.h"
 #include "data/text_table.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/ribbons/ribbon_pool.h"
 #include "net/frame_reader.h"
 #include "net/packet_builder.h"
@@ -42,13 +43,13 @@ void QuestChatLine(int text) {
 
 // The class-change burst over a character: ribbons round it (and from above it when raised), then the glow.
 void RewardBurst(OBJECT& o, bool raised) {
-    constexpr int kRibbon = 32131, kGlow = 32141, kRepeats = 15;
+    constexpr int kRibbon = 32131, kRepeats = 15;
     float above[3] = {o.Position[0], o.Position[1], o.Position[2] + 200.0f};
     for (int i = 0; i < kRepeats; ++i) {
         SpawnRibbon(kRibbon, o.Position, o.Position, o.Angle, 0, &o, 40.0f, 2, 0, 0, -1, nullptr, -1);
         if (raised) SpawnRibbon(kRibbon, above, above, o.Angle, 10, &o, 40.0f, 2, 0, 0, -1, nullptr, -1);
     }
-    SpawnEffect(kGlow, o.Position, o.Angle, o.Light, 0, &o, -1, 0, 0, 0, 0.0f, -1);
+    SpawnEffect(EFFECT_MAGIC_GROUND2, o.Position, o.Angle, o.Light, 0, &o, -1, 0, 0, 0, 0.0f, -1);
 }
 
 // The reward's new class when its grade is the one asked for; -1 otherwise.

@@ -21,6 +21,7 @@
 #include "data/world_number.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/skills/explosion_bursts.h"
 #include "effects/ribbons/ribbon_pool.h"
 #include "net/frame_reader.h"
@@ -89,7 +90,7 @@ void Skill6(const Cast& k) {
     if (g_MapManager.WorldActive == 39 && k.o->Type == 731) {
         k.o->Alpha = 0.0f;
         const float white[3] = {1.0f, 1.0f, 1.0f};
-        for (int i = 0; i < 2; ++i) EffectAt(32049, k.o, 0, nullptr, white);
+        for (int i = 0; i < 2; ++i) EffectAt(EFFECT_SPARK_COLUMN, k.o, 0, nullptr, white);
         PlaySoundEffect(720);
     } else {
         StartTeleportOut(k.o);
@@ -105,7 +106,7 @@ void Skill234(const Cast& k) {
         RotateVector(offset, m, p);
         for (int i = 0; i < 3; ++i) p[i] += k.o->Position[i];
         const float light[3] = {0.7f, 0.6f, 0.0f};
-        SpawnEffect(32291, p, k.o->Angle, light, 0, k.o);
+        SpawnEffect(EFFECT_HALO, p, k.o->Angle, light, 0, k.o);
         Action(k, 246);
         k.caster->AttackTime = 1;
     }
@@ -128,8 +129,8 @@ void StanceSkill(const Cast& k) {
     const int s = k.skill;
     if (s == 266 || s == 267 || s == 573) {
         const int sub = s == 266 ? 1 : 0;
-        RemoveEffectsOf(32429, on, sub);
-        EffectAt(32429, on, sub, on, nullptr, 1.5f);
+        RemoveEffectsOf(EFFECT_RED_FLARE, on, sub);
+        EffectAt(EFFECT_RED_FLARE, on, sub, on, nullptr, 1.5f);
     }
     AddBuff(on, s == 266 ? 129 : (s == 267 || s == 573) ? 130 : 131);
     k.caster->AttackTime = 1;
@@ -200,8 +201,8 @@ void ApplyRow(const Cast& k) {
     case 47: Action(k, c->Helper.Type == MODEL_MOUNT_7830 ? 99 : 70); flag(); break;
     case 48: case 356: case 360: case 363:
         if (!t->Buffs.IsBuffed(8)) {
-            RemoveEffectsOf(32002, t, 1);
-            EffectAt(32002, t, 1, t);
+            RemoveEffectsOf(EFFECT_FLARE01, t, 1);
+            EffectAt(EFFECT_FLARE01, t, 1, t);
         }
         AddBuff(t, 8);
         Action(k, 67);
@@ -230,9 +231,9 @@ void ApplyRow(const Cast& k) {
         break;
     case 53:
         if (!t->Buffs.IsBuffed(7)) {
-            RemoveEffectsOf(32002, t, 2);
+            RemoveEffectsOf(EFFECT_FLARE01, t, 2);
             RemoveRibbons(32224, t, 9);
-            EffectAt(32002, t, 2, t);
+            EffectAt(EFFECT_FLARE01, t, 2, t);
         }
         AddBuff(t, 7);
         CastOthers(k);
@@ -240,9 +241,9 @@ void ApplyRow(const Cast& k) {
         break;
     case 55: case 490: case 493: {
         if (hit) {
-            RemoveEffectsOf(32226, t, 0);
+            RemoveEffectsOf(EFFECT_SKULLS, t, 0);
             const float white[3] = {1.0f, 1.0f, 1.0f};
-            EffectAt(32226, t, 0, t, white);
+            EffectAt(EFFECT_SKULLS, t, 0, t, white);
             AddBuff(t, 58);
             PlaySoundEffect(133, t);
         }

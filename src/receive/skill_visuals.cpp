@@ -9,6 +9,7 @@
 #include "data/object_records.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/ribbons/ribbon_pool.h"
 
 void PlaySkill234Strike(OBJECT* object) {
@@ -16,13 +17,13 @@ void PlaySkill234Strike(OBJECT* object) {
         SpawnRibbon(32131, object->Position, object->Position, object->Angle, 47, object, 40.0f, 2, 0);
     const float dim[3] = {0.3f, 0.2f, 0.1f};
     SpawnEffect(405, object->Position, object->Angle, dim);
-    for (int sub = 0; sub < 3; ++sub) SpawnEffect(32402, object->Position, object->Angle, dim, sub);
+    for (int sub = 0; sub < 3; ++sub) SpawnEffect(EFFECT_TWILIGHT_RING, object->Position, object->Angle, dim, sub);
     const BmdModel& model = g_ModelTable[object->Type];
     for (int i = 0; i < 2; ++i) {
         if (model.BoneCount <= 0) break;
         float point[3];
         if (!g_ModelTable[object->Type].TransformByObjectBone(point, object, Random() % model.BoneCount)) continue;
-        SpawnEffect(32131, point, object->Angle, dim, 3);
+        SpawnEffect(EFFECT_FLARE, point, object->Angle, dim, 3);
     }
 }
 
@@ -31,7 +32,7 @@ void PlaySkill238Cast(CHARACTER* caster) {
     if (o->Type == MODEL_PLAYER) SetAction(o, MountCastAction(caster), true);  // in a safe zone too
     else SetCharacterAttackAction(caster);
     const float grey[3] = {0.5f, 0.5f, 0.5f};
-    for (int i = 0; i < 5; ++i) SpawnEffect(32119, o->Position, o->Angle, grey, 3, o, -1, 0, 0, 0, 0.5f);
+    for (int i = 0; i < 5; ++i) SpawnEffect(EFFECT_GLITTER, o->Position, o->Angle, grey, 3, o, -1, 0, 0, 0, 0.5f);
     for (int i = 0; i < 8; ++i) {
         const float start[3] = {o->Position[0] - 119.0f + Random() % 240, o->Position[1],
                                 o->Position[2] + 49.0f + Random() % 60};

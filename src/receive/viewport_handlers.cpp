@@ -31,6 +31,7 @@
 #include "data/text_table.h"
 #include "data/world_number.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/ribbons/ribbon_pool.h"
 #include "net/frame_reader.h"
@@ -57,7 +58,6 @@ constexpr uint16_t kAppearFlag = 0x8000;
 // A model that glides to its new tile instead of walking a path.
 constexpr int kGlidingModel = 662;
 constexpr int kPlayerEntrySize = 36;
-constexpr int kArrivalEffect = 32142;
 constexpr int kTransformEntrySize = 38;
 constexpr int kTransformArrivalEffect = 283;
 
@@ -213,7 +213,7 @@ void ReceiveCreatePlayerViewport(const uint8_t* packet, int length) {
         c->TargetX = targetX;
         c->TargetY = targetY;
         o->Angle[2] = static_cast<float>(((pkAndDirection >> 4) - 1) * 45);
-        PlaceOrWalk(c, appear, x, y, targetX, targetY, kArrivalEffect);
+        PlaceOrWalk(c, appear, x, y, targetX, targetY, EFFECT_MAGIC_CIRCLE1);
         if (CMapManager::IsWorld25Group(g_MapManager.WorldActive))
             SpawnRibbon(32132, o->Position, o->Position, o->Angle, 8, o, 20.0f);
         const int index = FindCharacterByKey(key);
@@ -309,7 +309,7 @@ void ReceiveCreateMonsterViewport(const uint8_t* packet) {
         } else if (world == 39 && o.Type == 731 && (viewKey & kWorld39Flag)) {
             o.Alpha = o.AlphaTarget = 1.0f;
             const float white[3] = {1.0f, 1.0f, 1.0f};
-            for (int i = 0; i < 2; ++i) SpawnEffect(32049, o.Position, o.Angle, white, 0, &o);
+            for (int i = 0; i < 2; ++i) SpawnEffect(EFFECT_SPARK_COLUMN, o.Position, o.Angle, white, 0, &o);
             PlaySoundEffect(720);
         }
         if (world >= 65 && world <= 68 && key != g_HeroKey) continue;

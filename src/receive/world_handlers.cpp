@@ -6,10 +6,12 @@
 #include <cstring>
 
 #include "data/model_numbers.h"
+#include "effects/effect_type_numbers.h"
 #include "world/upcalls.h"
 #include "world/world_fatal.h"
 #include "assets/sound_effects.h"
 #include "characters/character_actions.h"
+#include "characters/character_passes.h"
 #include "characters/character_table.h"
 #include "characters/passes/equipment_parts.h"
 #include "characters/effects/teleport_ranged_attacks.h"
@@ -70,8 +72,6 @@ int32_t g_GateRequestPending = 0;
 
 namespace {
 
-constexpr int kEntryEffect = 32142;
-
 float DirectionAngle(int direction) { return static_cast<float>((direction - 1) * 45); }
 
 uint64_t QwordBE(PacketReader& r) {
@@ -87,10 +87,7 @@ bool IsThirdClassAtCap() {
 // The hero rides above the ground on the dark horse outside the safe zone.
 float HeroHeight(const OBJECT& object) {
     const float ground = GetTerrainHeight(object.Position[0], object.Position[1]);
-    const int world = g_MapManager.WorldActive;
-    if (world != -1 && g_pHero && g_pHero->Helper.Type == MODEL_MOUNT_7796 && g_pHero->SafeZone == 0)
-        return ground + (world == 8 || world == 10 ? 90.0f : 30.0f);
-    return ground;
+    return g_pHero ? ground + MountLift(g_pHero) : ground;
 }
 
 void StopWorldSounds() {
@@ -123,7 +120,7 @@ void LeaveCursedTemple(int newWorld) {
 
 void SpawnEntryEffect(CHARACTER* hero) {
     OBJECT& o = hero->Object;
-    SpawnEffect(kEntryEffect, o.Position, o.Angle, o.Light, 0, &o);
+    SpawnEffect(EFFECT_MAGIC_CIRCLE1, o.Position, o.Angle, o.Light, 0, &o);
 }
 
 void ClearSelections() {
@@ -552,7 +549,7 @@ void Firecracker(int a, int b, int subType) {
                                GetTerrainHeight((a + 0.5f) * 100.0f, (b + 0.5f) * 100.0f)};
     const float angle[3] = {0, 0, 0};
     const float light[3] = {1, 1, 1};
-    SpawnEffect(32404, position, angle, light, subType);
+    SpawnEffect(EFFECT_FIREWORK_SPRAY, position, angle, light, subType);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/camera.h"
 #include "core/math_3d.h"
 #include "core/scene_state.h"
+#include "data/model_numbers.h"
 #include "net/request_wire.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
@@ -158,6 +159,24 @@ TEST_F(CharacterPass, PushBackEndsOnTheTileCornerInZivadIvodovAndNearTheCentreEl
             EXPECT_EQ(c.PositionX, 100);
             EXPECT_EQ(c.PositionY, 100);
         }
+    }
+}
+
+TEST_F(CharacterPass, OnlyTheFlyingMount7796OutsideASafeZoneLiftsTheBodyHigherInWorlds8And10) {
+    struct Case {
+        int world, helper, safeZone;
+        float lift;
+    } cases[] = {
+        {8, MODEL_MOUNT_7796, 0, 90.0f}, {10, MODEL_MOUNT_7796, 0, 90.0f}, {0, MODEL_MOUNT_7796, 0, 30.0f},
+        {9, MODEL_MOUNT_7796, 0, 30.0f}, {8, MODEL_MOUNT_7796, 1, 0.0f},  {-1, MODEL_MOUNT_7796, 0, 0.0f},
+        {8, MODEL_MOUNT_7795, 0, 0.0f},  {8, MODEL_MOUNT_7830, 0, 0.0f},
+    };
+    for (const Case& k : cases) {
+        g_MapManager.WorldActive = k.world;
+        CHARACTER& c = Make(1, kMonster, 100, 100);
+        c.Helper.Type = k.helper;
+        c.SafeZone = k.safeZone;
+        EXPECT_FLOAT_EQ(MountLift(&c), k.lift) << k.world << " " << k.helper << " " << k.safeZone;
     }
 }
 

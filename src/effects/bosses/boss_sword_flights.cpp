@@ -15,6 +15,7 @@
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/ribbons/ribbon_pool.h"
 #include "effects/skills/swing_trails.h"
@@ -25,7 +26,7 @@ constexpr int kLeft1 = 542, kLeft2 = 543, kRight1 = 544, kRight2 = 545, kMain = 
               kBoomerang = 552;
 constexpr int kAngles = EffectKeys::TRACK_A, kPlaces = EffectKeys::TRACK_B;
 constexpr int kScales = EffectKeys::TRACK_A, kAlphas = EffectKeys::TRACK_B;
-constexpr int kFlareFire = 32369, kThunderJoint = 32134;
+constexpr int kThunderJoint = 32134;
 constexpr float kKeyEnd = 1.01f;
 
 int R(int n) { return Random() % n; }
@@ -210,7 +211,8 @@ void MainSwordSparks(OBJECT* o) {
     float (*bones)[3] = reinterpret_cast<float (*)[3]>(store.data());
     if (!HeldSwordBones(o, bones)) return;
     for (int bone = 0; bone <= 10 && bone < count; ++bone)
-        if (R(20) == 0) SpawnEffect(kFlareFire, bones[bone], o->Angle, kWhite, 12, o, -1, 0, 0, 0, o->Scale, -1);
+        if (R(20) == 0)
+            SpawnEffect(EFFECT_FIRE_PIECES, bones[bone], o->Angle, kWhite, 12, o, -1, 0, 0, 0, o->Scale, -1);
 }
 
 // Fire flecks scattered about every bone of the strike in its current pose, one in ten.
@@ -226,7 +228,7 @@ void StrikeSparks(OBJECT* o) {
     for (int bone = 0; bone < count; ++bone) {
         float p[3];
         for (int c = 0; c < 3; ++c) p[c] = bones[bone][c] + static_cast<float>(R(80) - 40);
-        if (R(10) == 0) SpawnEffect(kFlareFire, p, o->Angle, kWhite, 12, o, -1, 0, 0, 0, o->Scale * 1.5f, -1);
+        if (R(10) == 0) SpawnEffect(EFFECT_FIRE_PIECES, p, o->Angle, kWhite, 12, o, -1, 0, 0, 0, o->Scale * 1.5f, -1);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/particles/particle_pool.h"
 
 namespace {
@@ -34,7 +35,8 @@ void HeldSparks(OBJECT* o, bool afterStrike) {
     const bool straight = o->Type == 542 || o->Type == 544;
     for (int bone = 0; bone <= 10 && bone < count; ++bone) {
         if (o->Type == 546 && !afterStrike) {
-            if (R(20) == 0) SpawnEffect(32369, bones[bone], o->Angle, kWhite, 12, o, -1, 0, 0, 0, o->Scale, -1);
+            if (R(20) == 0)
+                SpawnEffect(EFFECT_FIRE_PIECES, bones[bone], o->Angle, kWhite, 12, o, -1, 0, 0, 0, o->Scale, -1);
         } else if (straight && !afterStrike) {
             if (R(2) == 0) SpawnParticle(32265, bones[bone], o->Angle, kWhite, 3, 1.3f);
         } else if (R(2) == 0) {

@@ -13,6 +13,7 @@
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/ribbons/ribbon_pool.h"
 #include "world/terrain_queries.h"
@@ -36,9 +37,9 @@ void StrikeBurst(OBJECT* o) {
         float p[3];
         VectorCopy(t, p);
         AddTurned(turn, out, p);
-        SpawnEffect(32134, p, o->Angle, kWhite, 1);
+        SpawnEffect(EFFECT_STRIKE, p, o->Angle, kWhite, 1);
     }
-    SpawnEffect(32240, t, o->Angle, kWhite, 2, nullptr, -1, 0, 0, 0, 1.5f, -1);
+    SpawnEffect(EFFECT_CRATER, t, o->Angle, kWhite, 2, nullptr, -1, 0, 0, 0, 1.5f, -1);
     for (int i = 0; i < 20; ++i) SpawnEffect(MODEL_STONE2, t, o->Angle, kWhite, 0);
     const float smoke[3] = {0.7f, 0.7f, 1.0f};
     for (int i = 0; i < 6; ++i) {
@@ -49,7 +50,7 @@ void StrikeBurst(OBJECT* o) {
         SpawnParticle(32260, p, o->Angle, smoke, 7, 2.0f);
     }
     const float shock[3] = {0.3f, 0.2f, 1.0f};
-    for (int i = 0; i < 2; ++i) SpawnEffect(32278, t, o->Angle, shock, 11);
+    for (int i = 0; i < 2; ++i) SpawnEffect(EFFECT_SHOCK_WAVE, t, o->Angle, shock, 11);
     const float flash[3] = {0.0f, 0.2f, 1.0f};
     const float above[3] = {t[0], t[1], t[2] + 100.0f};
     SpawnEffect(488, above, o->Angle, flash, 1, nullptr, -1, 0, 0, 0, 1.0f, -1);

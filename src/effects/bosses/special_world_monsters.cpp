@@ -11,6 +11,7 @@
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "effects/effect_type_numbers.h"
 #include "platform/clock.h"
 #include "data/object_records.h"
 #include "effects/effect_family_helpers.h"
@@ -29,7 +30,7 @@ namespace {
 
 constexpr int kBossRock = 368, kBossRockLight = 369, kLightningCall = 370, kTree = 372, kBladeWave = 379;
 constexpr int kSpirit = 381, kFlyingArrow = 401, kGlowRing = 403;
-constexpr int kGroundPiece = 311, kMagicGround2 = 32141;
+constexpr int kGroundPiece = 311;
 constexpr int kFlareRibbon = 32131, kFlare02Ribbon = 32132, kFantaF = 32282, kSmoke01 = 32101, kFire03 = 32073;
 constexpr int kSpiritSound = 458;
 
@@ -174,7 +175,7 @@ void SpiritStep(OBJECT* o, const float target[3]) {
     EffectSpeed(o) += 0.4f;
     if (EffectLifeTime(o) < 10) {
         EffectSpeed(o) += 0.1f;
-        SpawnCompanion(kMagicGround2, o->Position, o->Angle, o->Light, 1, o);
+        SpawnCompanion(EFFECT_MAGIC_GROUND2, o->Position, o->Angle, o->Light, 1, o);
     }
     MoveObjectAlongAngle(o, o->Angle);
     SpawnCompanion(kGroundPiece, o->Position, o->Angle, o->Light, 0, o);

@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "data/object_records.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/ribbons/ribbon_family_helpers.h"
 #include "effects/ribbons/ribbon_tail.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kShockWave = 32278;
 constexpr int kStrikeModel = 1130;
 constexpr float kPi = 3.14159265f;
 
@@ -109,7 +109,7 @@ void FirstContact(RibbonTrail& r) {
     if (!r.TailEnabled || r.TargetKey == 1) return;
     if (r.SubType == 2 || r.SubType == 3 || r.SubType == 5) {
         const float colour[3] = {r.SubType == 5 ? 1.0f : 0.3f, 0.8f, r.SubType == 5 ? 0.3f : 1.0f};
-        SpawnEffect(kShockWave, r.Position, r.Angle, colour, 4, nullptr, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_SHOCK_WAVE, r.Position, r.Angle, colour, 4, nullptr, -1, 0, 0, 0, 0.0f, -1);
     } else if (r.Target) {
         MeshStrike(r);
     }

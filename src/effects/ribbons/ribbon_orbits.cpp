@@ -12,6 +12,7 @@
 #include "data/object_records.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/ribbons/ribbon_family_helpers.h"
 #include "effects/ribbons/ribbon_tail.h"
@@ -88,7 +89,7 @@ void Spiral(RibbonTrail& r) {
         }
         if (r.Direction[1] < 0.0f) {
             if (r.SkillCounter == 40 && (r.SubType == 5 || r.SubType == 6))
-                SpawnEffect(32278, r.StartPosition, r.Angle, r.Light, 3, nullptr, -1, 0, 0, 0, 0.0f, -1);
+                SpawnEffect(EFFECT_SHOCK_WAVE, r.StartPosition, r.Angle, r.Light, 3, nullptr, -1, 0, 0, 0, 0.0f, -1);
             ++r.SkillCounter;
             if (r.SkillCounter < 20) {
                 r.Direction[1] = -30.0f;

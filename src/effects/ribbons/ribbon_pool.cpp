@@ -135,6 +135,11 @@ void SpawnRibbonTurningCreator(int type, const float position[3], const float ta
           light, extra);
 }
 
+void SpawnPointRibbon(int type, const float at[3], const float angle[3], int subType, OBJECT* target, float width,
+                      int16_t targetKey, uint16_t skillIndex) {
+    SpawnRibbon(type, at, at, angle, subType, target, width, targetKey, skillIndex);
+}
+
 bool RegisterRibbonCreation(int type, RibbonCreation creation) { return s_Creations.Set(type, creation); }
 
 bool RibbonTypeHasCreation(int type) { return s_Creations.Of(type) != nullptr; }

@@ -73,6 +73,9 @@ void SpawnRibbonTurningCreator(int type, const float position[3], const float ta
                                int subType, OBJECT* target, float width, int16_t targetKey = -1,
                                uint16_t skillIndex = 0, uint8_t serial = 0, int link = -1,
                                const float* light = nullptr, int16_t extra = -1);
+// A white ribbon from the point to the same point.
+void SpawnPointRibbon(int type, const float at[3], const float angle[3], int subType, OBJECT* target, float width,
+                      int16_t targetKey = -1, uint16_t skillIndex = 0);
 // Files the ribbon under its target for the two queries below: the creator does it once the target
 // is set, and so must anything that gives a live ribbon another target.
 void NoteRibbonTarget(RibbonTrail* ribbon);

@@ -7,6 +7,7 @@
 #include "core/random.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/skills/area_attack.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
@@ -236,7 +237,7 @@ bool Firework(RibbonTrail& r) {
     RibbonSprite(32002, r.Position, 0.5f, r.Light, r.Target, 0.0f);
     RibbonSprite(32258, r.Position, 0.15f, r.Light, r.Target, 0.0f);
     if (r.LifeTime == 10)
-        SpawnEffect(32405, r.Position, r.Angle, r.Light, r.SkillIndex, nullptr, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_FIREWORK_BURST, r.Position, r.Angle, r.Light, r.SkillIndex, nullptr, -1, 0, 0, 0, 0.0f, -1);
     return true;
 }
 

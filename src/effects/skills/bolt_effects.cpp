@@ -9,6 +9,7 @@
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/skills/area_attack.h"
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_fields.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr int kCratered = 32240;
 constexpr int kWhirl = 312;
 constexpr int kAquaFlashSound = 122;
 // The tusk bolt's marker, in its hidden mesh, once it is down.
@@ -242,7 +242,7 @@ bool UpdateTuskBolt(OBJECT* o, int, const EffectTickLights&) {
         if (o->HiddenMesh != kLanded) {
             SpawnRingOfBursts(o->Position, 1);
             VectorCopy(o->Position, EffectStartPosition(o));
-            SpawnCompanion(kCratered, o->Position, o->Angle, o->Light, 0);
+            SpawnCompanion(EFFECT_CRATER, o->Position, o->Angle, o->Light, 0);
         }
         SetCameraShake(static_cast<float>(Random() % 8 - 8) * 0.05f);
         o->HiddenMesh = kLanded;

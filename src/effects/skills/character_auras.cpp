@@ -12,6 +12,7 @@
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/ribbons/ribbon_pool.h"
@@ -22,8 +23,8 @@ namespace {
 
 constexpr int kPillar = 423, kRings = 424, kCylinder = 425, kSparkle = 497, kPowerUp = 502, kBoneGlow = 504;
 constexpr int kBuffGlow = 505, kSparkSource = 516;
-constexpr int kFlareRibbon = 32131, kGhostLines = 32403, kMagicGround = 32140, kShockWave = 32278;
-constexpr int kTwilight = 32402, kFirehikMono = 32394;
+constexpr int kFlareRibbon = 32131, kGhostLines = 32403;
+constexpr int kFirehikMono = 32394;
 constexpr int kGlowPause = 5999;
 
 void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2] = z; }
@@ -72,7 +73,7 @@ bool UpdatePillar(OBJECT* o, int, const EffectTickLights&) {
         const float p[3] = {o->Position[0] + dx, o->Position[1] + dy, o->Position[2] - 200.0f};
         if (sub == 0 || sub == 2) SpawnRibbon(kFlareRibbon, p, p, o->Angle, 50, nullptr, 40.0f);
         const float white[3] = {1.0f, 1.0f, 1.0f};
-        if (EffectLifeTime(o) > 40) SpawnCompanion(kMagicGround, o->Position, o->Angle, white, 4, o, 4);
+        if (EffectLifeTime(o) > 40) SpawnCompanion(EFFECT_MAGIC_GROUND1, o->Position, o->Angle, white, 4, o, 4);
     }
     if (sub == 0 && EffectLifeTime(o) < 2) SetCharacterStandAction(g_pHero);
     if (sub == 0 || sub == 2)
@@ -157,8 +158,8 @@ bool UpdatePowerUp(OBJECT* o, int, const EffectTickLights&) {
     const int life = EffectLifeTime(o);
     const float violet[3] = {0.4f, 0.3f, 0.9f};
     if (life == 45 || life == 35 || life == 25) {
-        for (int i = 0; i < 2; ++i) SpawnCompanion(kShockWave, o->Position, o->Angle, violet, 14, o, -1, 5.0f);
-        SpawnCompanion(kTwilight, o->Position, o->Angle, violet, 3, o, -1, 6.0f);
+        for (int i = 0; i < 2; ++i) SpawnCompanion(EFFECT_SHOCK_WAVE, o->Position, o->Angle, violet, 14, o, -1, 5.0f);
+        SpawnCompanion(EFFECT_TWILIGHT_RING, o->Position, o->Angle, violet, 3, o, -1, 6.0f);
     }
     if (life < 21)
         if (const BmdModel* model = GetModel(owner->Type)) {

@@ -13,6 +13,7 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/particles/particle_type_numbers.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int kGlint = 389, kBoneSparks = 391, kQuiverGlow = 392, kShield = 393, kShield2 = 394;
 constexpr int kArrowRing = 395, kArrowRingLast = 399, kArrowTail = 398;
-constexpr int kShockWave = 32278;
 constexpr uint32_t kGlintStepMs = 200;
 
 void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2] = z; }
@@ -201,8 +201,8 @@ bool UpdateShield(OBJECT* o, int, const EffectTickLights&) {
     if (o->Type != kShield) return true;
     if (life == 23 && owner) {
         const float blue[3] = {0.3f, 0.3f, 0.8f}, red[3] = {0.8f, 0.3f, 0.3f}, white[3] = {1.0f, 1.0f, 1.0f};
-        SpawnCompanion(kShockWave, owner->Position, owner->Angle, o->Skin == 1 ? blue : o->Skin == 2 ? red : white, 9,
-                       owner);
+        SpawnCompanion(EFFECT_SHOCK_WAVE, owner->Position, owner->Angle,
+                       o->Skin == 1 ? blue : o->Skin == 2 ? red : white, 9, owner);
     }
     ShieldFlames(o, owner ? owner->Position : o->Position);
     return true;

@@ -43,11 +43,6 @@ float Life(OBJECT* o) { return static_cast<float>(EffectLifeTime(o)); }
 // r(n) + lo as a float.
 float Rand(int n, int lo = 0) { return static_cast<float>(Random() % n + lo); }
 
-void Ribbon(int type, const float at[3], const float angle[3], int subType, OBJECT* target, float width,
-            int value = -1) {
-    SpawnRibbon(type, at, at, angle, subType, target, width, static_cast<int16_t>(value), 0, 0, -1, nullptr, -1);
-}
-
 void CreateRune(OBJECT* o) {
     if (o->Skin == 1) {
         EffectLifeTime(o) = 10, o->Scale = 1.1f;
@@ -148,7 +143,7 @@ void CreateArrowImpact(OBJECT* o) {
     const float offset[3] = {-10.0f, -80.0f, 200.0f};
     AddTurned(o->Angle, offset, o->Position);
     o->Angle[0] = -30.0f;
-    Ribbon(RIBBON_FLASHING, o->Position, o->Angle, 4, o, 40.0f, 50);
+    SpawnPointRibbon(RIBBON_FLASHING, o->Position, o->Angle, 4, o, 40.0f, 50);
     EffectMagicSerial(o) = HeroAttackSerial();
 }
 
@@ -160,8 +155,8 @@ bool UpdateArrowImpact(OBJECT* o, int, const EffectTickLights&) {
         o->Skin = 1;
         const float sky[3] = {o->Owner->Position[0] + Rand(100, -50), o->Owner->Position[1] + Rand(100, -50),
                               o->Owner->Position[2] + 1200.0f};
-        Ribbon(RIBBON_FLASHING, sky, o->Angle, 2, o, 50.0f);
-        Ribbon(RIBBON_FLASHING, sky, o->Angle, 3, o, 50.0f);
+        SpawnPointRibbon(RIBBON_FLASHING, sky, o->Angle, 2, o, 50.0f);
+        SpawnPointRibbon(RIBBON_FLASHING, sky, o->Angle, 3, o, 50.0f);
         return true;
     }
     if (o->Skin != 1) return true;
@@ -206,7 +201,7 @@ void SwordForceStep(OBJECT* o, int sub) {
         const float at[3] = {o->Position[0] + Rand(30, -15), o->Position[1] + Rand(30, -15), o->Position[2] - 100.0f};
         for (int i = 0; i < 4; ++i) {
             const float a[3] = {Rand(60, 150), 0.0f, o->Angle[2]};
-            Ribbon(RIBBON_SPARK01, at, a, 0, nullptr, 10.0f);
+            SpawnPointRibbon(RIBBON_SPARK01, at, a, 0, nullptr, 10.0f);
             SpawnParticle(PARTICLE_FIRE01, at, a, o->Light, sub == 2 ? 18 : 2, 1.5f);
         }
     }
@@ -294,7 +289,7 @@ void CreateIronBolt(OBJECT* o) {
     SetVector(v, 0.0f, 0.0f, 0.0f);
     const float ahead[3] = {0.0f, -1.0f, 0.0f};
     AddTurned(o->Angle, ahead, v);
-    Ribbon(RIBBON_ENERGY_JOINT, o->Position, o->Angle, 14, o, 30.0f);
+    SpawnPointRibbon(RIBBON_ENERGY_JOINT, o->Position, o->Angle, 14, o, 30.0f);
 }
 
 bool UpdateIronBolt(OBJECT* o, int, const EffectTickLights&) {
@@ -337,7 +332,7 @@ void ArrowVolley(OBJECT* o) {
         const float whiteTurn = Rand(360);
         CreateBillboardSprite(TEXTURE_SHINY02, at, whiteScale, kWhite, owner, whiteTurn, 0);
         const float above[3] = {owner->Position[0], owner->Position[1], owner->Position[2] + Rand(80, 160)};
-        Ribbon(kSparkRibbon, above, owner->Angle, 1, owner, 18.7f);
+        SpawnPointRibbon(kSparkRibbon, above, owner->Angle, 1, owner, 18.7f);
     }
     FireArrow(caster, owner, nullptr, FindHeroSkillSlot(EffectSkill(o)), 1, EffectSkill(o));
     owner->Angle[2] = kept;

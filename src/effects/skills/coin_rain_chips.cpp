@@ -11,6 +11,7 @@
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/effect_types.h"
 #include "effects/skills/monk_winds.h"
 #include "effects/ribbons/ribbon_pool.h"
@@ -20,7 +21,7 @@
 namespace {
 
 constexpr int kRingFlash = 548, kCoin = 549, kSlimeChip = 550, kShield = 554, kWolfHead = 582;
-constexpr int kGradationRing = 32431, kPinLights = 32374;
+constexpr int kPinLights = 32374;
 constexpr int kShieldBone = 18, kHeadBone = 27, kHowlAction = 247;
 
 void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2] = z; }
@@ -35,7 +36,7 @@ bool UpdateRingFlash(OBJECT* o, int, const EffectTickLights&) {
     const int life = EffectLifeTime(o);
     if (o->Skin != 0 || !o->Owner || (life != 28 && life != 18 && life != 8)) return true;
     const float pink[3] = {1.0f, 0.2f, 0.5f};
-    SpawnCompanion(kGradationRing, o->Owner->Position, o->Angle, pink, 0, o->Owner, 0, 1.2f);
+    SpawnCompanion(EFFECT_GRADATION_RING, o->Owner->Position, o->Angle, pink, 0, o->Owner, 0, 1.2f);
     return true;
 }
 

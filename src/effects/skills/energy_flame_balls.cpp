@@ -13,6 +13,7 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/effect_types.h"
 #include "effects/skills/explosion_bursts.h"
 #include "effects/particles/particle_pool.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr int kEnergyBall = 216, kFlameBall = 223;
 constexpr int kFlare01 = 32002, kSpark03 = 32049, kSmoke01 = 32101;
-constexpr int kMagicGround = 32140, kShockWave = 32278, kDamageMono = 32279;
+constexpr int kMagicGround = 32140, kShockWave = 32278;
 constexpr int kMegaLightning = 32387;
 constexpr int kWideCrack = 500;
 // The spin of the balls' sprites: a full turn every 1667 ms.
@@ -103,14 +104,14 @@ void FlameCracks(OBJECT* o, const float at[3], float base) {
 void CreateCrater(OBJECT* o) {
     EffectLifeTime(o) = 12;
     const float hot[3] = {1.0f, 0.8f, 0.5f}, red[3] = {1.0f, 0.0f, 0.0f}, ground[3] = {1.0f, 0.2f, 0.05f};
-    SpawnCompanion(kDamageMono, o->Position, o->Angle, hot, 1);
-    SpawnCompanion(kDamageMono, o->Position, o->Angle, red, 1);
+    SpawnCompanion(EFFECT_HIT_RING, o->Position, o->Angle, hot, 1);
+    SpawnCompanion(EFFECT_HIT_RING, o->Position, o->Angle, red, 1);
     for (int i = 0; i < 5; ++i) {
         const float turn[3] = {0.0f, 0.0f, static_cast<float>(i * 72) + o->Angle[2]};
         const float arm[3] = {0.0f, 150.0f, 0.0f};
         float p[3] = {o->Position[0], o->Position[1], o->Position[2]};
         AddTurned(turn, arm, p);
-        SpawnCompanion(kMagicGround, p, o->Angle, ground, 12);
+        SpawnCompanion(EFFECT_MAGIC_GROUND1, p, o->Angle, ground, 12);
     }
     const float floor[3] = {o->Position[0], o->Position[1], GroundUnder(o) + 10.0f};
     FlameCracks(o, floor, 1.0f);

@@ -15,6 +15,7 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/particles/particle_type_numbers.h"
@@ -25,7 +26,7 @@
 namespace {
 
 constexpr int kSkulls = 32226, kSparkBall = 32217, kWaterRings = 32289, kHalo = 32291, kFirePieces = 32369;
-constexpr int kPinLights = 32374, kGlow = 32377, kLightMarks = 32378, kRangeRing = 607, kRangeRing2 = 608;
+constexpr int kPinLights = 32374, kGlow = 32377, kRangeRing = 607, kRangeRing2 = 608;
 constexpr int kFireHik01 = 32390, kFireHik03 = 32391;
 constexpr int kFireMono01 = 32392, kFireMono02 = 32393, kFireMono03 = 32394;
 constexpr int kSkullBuff = 58, kHiddenBuff = 18;
@@ -52,7 +53,7 @@ void FireTriple(const float at[3], const float angle[3], const float light[3], c
 void CreateAura(OBJECT* o) {
     const int sub = o->Skin;
     switch (o->Type) {
-    case kSkulls:
+    case EFFECT_SKULLS:
         EffectLifeTime(o) = sub == 1 ? 940 : sub == 2 ? 8 : sub == 4 ? 20 : 1000;
         if (sub == 2) o->Position[2] += 150.0f;
         if (sub == 4) EffectSpeed(o) = 2.0f, SetVector(EffectVelocity(o), 0.0f, -10.0f, 0.0f);
@@ -72,10 +73,10 @@ void CreateAura(OBJECT* o) {
         EffectSecondSpeed(o) = Rand(10, 5);
         EffectSpin(o) = Rand(360);
         return;
-    case kHalo:
+    case EFFECT_HALO:
         EffectLifeTime(o) = 80, o->Scale = 0.0f, o->BlendMesh = -2;
         return;
-    case kFirePieces:
+    case EFFECT_FIRE_PIECES:
         if (sub == 0) {
             o->BlendMesh = -2, EffectLifeTime(o) = 10, o->Scale = 0.7f;
             SetVector(EffectVelocity(o), 0.0f, 0.0f, 0.0f);
@@ -84,7 +85,7 @@ void CreateAura(OBJECT* o) {
         if (sub == 2 || sub == 12) EffectLifeTime(o) = 20;
         if (sub == 3) EffectLifeTime(o) = 10;
         return;
-    case kPinLights:
+    case EFFECT_PIN_LIGHTS:
         if (sub == 0 || sub == 3) EffectLifeTime(o) = 40;
         if (sub == 1 || sub == 2) EffectLifeTime(o) = 100;
         if (sub == 4) {
@@ -93,11 +94,11 @@ void CreateAura(OBJECT* o) {
             o->Angle[1] = Rand(360);
         }
         return;
-    case kGlow:
+    case EFFECT_GLOW:
         EffectLifeTime(o) = sub == 0 || sub == 1 ? 100 : 25;
         SpawnParticle(kGlow, o->Position, o->Angle, o->Light, sub, 1.0f, o->Owner);
         return;
-    case kLightMarks: EffectLifeTime(o) = 65; return;
+    case EFFECT_LIGHT_MARKS: EffectLifeTime(o) = 65; return;
     case kRangeRing:
     case kRangeRing2: EffectLifeTime(o) = 60, o->Alpha = 0.1f; return;
     default: return;
@@ -329,7 +330,7 @@ bool RenewingGlow(OBJECT* o) {
     OBJECT* owner = o->Owner;
     const int sub = o->Skin;
     EndEffect(o);
-    SpawnCompanion(kGlow, at, angle, light, sub, owner);
+    SpawnCompanion(EFFECT_GLOW, at, angle, light, sub, owner);
     return false;
 }
 
@@ -348,14 +349,14 @@ bool RangeRing(OBJECT* o) {
 
 bool UpdateAura(OBJECT* o, int, const EffectTickLights&) {
     switch (o->Type) {
-    case kSkulls: return Skulls(o);
+    case EFFECT_SKULLS: return Skulls(o);
     case kSparkBall: return SparkBall(o);
     case kWaterRings: return WaterRings(o);
-    case kHalo: return Halo(o);
-    case kFirePieces: return FirePieces(o);
-    case kPinLights: return PinLights(o);
-    case kGlow: return RenewingGlow(o);
-    case kLightMarks: return LightMarks(o);
+    case EFFECT_HALO: return Halo(o);
+    case EFFECT_FIRE_PIECES: return FirePieces(o);
+    case EFFECT_PIN_LIGHTS: return PinLights(o);
+    case EFFECT_GLOW: return RenewingGlow(o);
+    case EFFECT_LIGHT_MARKS: return LightMarks(o);
     default: return RangeRing(o);
     }
 }
@@ -363,7 +364,7 @@ bool UpdateAura(OBJECT* o, int, const EffectTickLights&) {
 }  // namespace
 
 void RegisterFollowAuras() {
-    for (int type : {kSkulls, kSparkBall, kWaterRings, kHalo, kFirePieces, kPinLights, kGlow, kLightMarks, kRangeRing,
-                     kRangeRing2})
+    for (int type : {EFFECT_SKULLS, kSparkBall, kWaterRings, EFFECT_HALO, EFFECT_FIRE_PIECES, EFFECT_PIN_LIGHTS,
+                     EFFECT_GLOW, EFFECT_LIGHT_MARKS, kRangeRing, kRangeRing2})
         RegisterEffectTypeBody(type, CreateAura, UpdateAura);
 }

@@ -12,13 +12,12 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/particles/particle_type_numbers.h"
 
 namespace {
-
-constexpr int kMagicGround1 = 32140;
 
 void CreateMagicGround1(OBJECT* o) {
     int life = 20;
@@ -58,7 +57,7 @@ bool UpdateMagicGround1(OBJECT* o, int, const EffectTickLights&) {
     const bool flashing = life >= 6 && life <= 9;
     switch (o->Skin) {
     case 0:
-        SpawnCompanion(kMagicGround1, o->Position, o->Angle, o->Light, 1);
+        SpawnCompanion(EFFECT_MAGIC_GROUND1, o->Position, o->Angle, o->Light, 1);
         if (flashing) FlareParticle(o, 0);
         break;
     case 2:
@@ -203,10 +202,10 @@ bool UpdateCloudPatch(OBJECT* o, int, const EffectTickLights&) {
 }  // namespace
 
 void RegisterGroundCircles() {
-    RegisterEffectTypeBody(kMagicGround1, CreateMagicGround1, UpdateMagicGround1);
-    RegisterEffectTypeBody(32141, CreateMagicGround2, UpdateMagicGround2);
-    RegisterEffectTypeBody(32142, CreateMagicGround2, UpdateMagicGround2);
-    RegisterEffectTypeBody(32143, CreateGuildRing, UpdateGuildRing);
-    RegisterEffectTypeBody(32144, CreateGuildRing, UpdateGuildRing);
-    RegisterEffectTypeBody(32146, CreateCloudPatch, UpdateCloudPatch);
+    RegisterEffectTypeBody(EFFECT_MAGIC_GROUND1, CreateMagicGround1, UpdateMagicGround1);
+    RegisterEffectTypeBody(EFFECT_MAGIC_GROUND2, CreateMagicGround2, UpdateMagicGround2);
+    RegisterEffectTypeBody(EFFECT_MAGIC_CIRCLE1, CreateMagicGround2, UpdateMagicGround2);
+    RegisterEffectTypeBody(EFFECT_GUILD_RING, CreateGuildRing, UpdateGuildRing);
+    RegisterEffectTypeBody(EFFECT_ENEMY_RING, CreateGuildRing, UpdateGuildRing);
+    RegisterEffectTypeBody(EFFECT_CLOUD_PATCH, CreateCloudPatch, UpdateCloudPatch);
 }

@@ -12,6 +12,7 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/ribbons/ribbon_pool.h"
@@ -23,7 +24,6 @@ constexpr int kCrackStrike = 498, kWaterStain = 499, kWideCrack = 500, kLineCrac
 constexpr int kFeatherRider = 495, kJointLaserStarter = 496;
 constexpr int kDarkWing = 299, kCrackDragon = 598;
 constexpr int kSmoke01 = 32101, kWaterfall3 = 32288, kWaterfall5 = 32290, kJointLaser = 32223;
-constexpr int kFlareRed = 32429;
 constexpr int kSwingAction = 184, kWeaponHandBone = 33, kFollowLastFrame = 13;
 // The strike dims and acts only in its last 25 ticks.
 constexpr int kStrikeActiveBelow = 25, kStrikeLayTick = 23;
@@ -127,7 +127,7 @@ void RaiseCrackDragon(OBJECT* o) {
     VectorCopy(OwnerAngle(o), angle);
     angle[2] += Rand(40, 140);
     SpawnCompanion(kCrackDragon, p, angle, kWhite, 0, o, 0, 0.8f);
-    SpawnCompanion(kFlareRed, p, angle, kWhite, 4, o, -1, 3.0f);
+    SpawnCompanion(EFFECT_RED_FLARE, p, angle, kWhite, 4, o, -1, 3.0f);
 }
 
 bool UpdateCrackStrike(OBJECT* o, int, const EffectTickLights&) {

@@ -36,12 +36,6 @@ void ThrowStone(OBJECT* o, const float at[3], int subType) {
     SpawnCompanion(type, at, o->Angle, o->Light, subType);
 }
 
-// A ribbon of the standing kind: from the point to itself, riding on nothing unless a target is given.
-void StandingRibbon(int type, const float at[3], const float angle[3], int subType, OBJECT* target, float width,
-                    int value) {
-    SpawnRibbon(type, at, at, angle, subType, target, width, static_cast<int16_t>(value), 0, 0, -1, nullptr, -1);
-}
-
 void CreateCircle1(OBJECT* o) {
     EffectLifeTime(o) = 45;
     o->BlendMesh = 0;
@@ -68,13 +62,13 @@ void SpiritRings(OBJECT* o) {
     for (int i = 0; i < 36; ++i) {
         const float even[3] = {-10.0f, 0.0f, static_cast<float>(i * 10)};
         if (o->Skin == 4) {
-            StandingRibbon(RIBBON_SPIRIT_JOINT, at, even, 22, o, 2.0f, 0);
-            StandingRibbon(RIBBON_SPIRIT_JOINT, at, even, 23, o, 1.75f, 0);
+            SpawnPointRibbon(RIBBON_SPIRIT_JOINT, at, even, 22, o, 2.0f, 0);
+            SpawnPointRibbon(RIBBON_SPIRIT_JOINT, at, even, 23, o, 1.75f, 0);
             continue;
         }
         const float spread[3] = {-10.0f, 0.0f, static_cast<float>(i * (10 + Random() % 10))};
-        StandingRibbon(RIBBON_SPIRIT_JOINT, at, spread, 6, o, 60.0f, 0);
-        if (charge + life == 45) StandingRibbon(RIBBON_SPIRIT_JOINT, at, even, 7, o, 60.0f, 0);
+        SpawnPointRibbon(RIBBON_SPIRIT_JOINT, at, spread, 6, o, 60.0f, 0);
+        if (charge + life == 45) SpawnPointRibbon(RIBBON_SPIRIT_JOINT, at, even, 7, o, 60.0f, 0);
     }
 }
 
@@ -111,7 +105,7 @@ void BlueFlare(OBJECT* o, int radius, bool withRibbon) {
     if (!withRibbon) return;
     at[2] += 600.0f;
     const float angle[3] = {0.0f, 0.0f, 45.0f};
-    StandingRibbon(RIBBON_FLARE_BLUE, at, angle, 19, nullptr, 40.0f, -1);
+    SpawnPointRibbon(RIBBON_FLARE_BLUE, at, angle, 19, nullptr, 40.0f);
 }
 
 bool UpdateCircle2(OBJECT* o, int, const EffectTickLights& l) {

@@ -15,6 +15,7 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/ribbons/ribbon_pool.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr int kDragonKick = 597, kLava = 32238, kRisingDragon = 598;
-constexpr int kRedFlare = 32429;
 constexpr int kGroundWind = 32470, kThunder = 32054, kMegaLightning = 32387, kSpark03 = 32049, kSpark02 = 32048;
 constexpr int kFireHik01 = 32390;
 constexpr int kKickAction = 252, kLavaAction = 253;
@@ -202,7 +202,7 @@ bool UpdateRisingDragon(OBJECT* o, int, const EffectTickLights&) {
         SpawnParticle(kSpark02, high, o->Angle, o->Light, 12, 1.5f);
     }
     if (frame > 1.0f && EffectLifeTime(o) >= 81) {
-        SpawnCompanion(kRedFlare, o->Position, o->Angle, kWhite, 1, o, -1, 15.0f);
+        SpawnCompanion(EFFECT_RED_FLARE, o->Position, o->Angle, kWhite, 1, o, -1, 15.0f);
         EffectLifeTime(o) = 80;
     }
     o->Alpha *= 0.96f;

@@ -12,6 +12,7 @@
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/effect_types.h"
 #include "effects/skills/explosion_bursts.h"
 #include "effects/particles/particle_pool.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr int kRightPunch = 588, kLeftPunch = 589, kSlidingWave = 591, kSpinDisc = 592;
 constexpr int kWolfHead = 595;
 constexpr int kComboFlash = 32280, kImpactRain = 32466, kGiantSwing = 32468, kSwingSparks = 32469;
-constexpr int kRing = 32117, kForcePillar = 32467;
+constexpr int kForcePillar = 32467;
 constexpr int kPunchAction = 248, kSwingAction = 249, kDashAction = 250, kSpinAction = 253;
 constexpr int kChestBone = 27;
 
@@ -275,7 +276,7 @@ bool GiantSwingSecondStrike(OBJECT* o, OBJECT* owner) {
     SpawnCompanion(kSpinDisc, p, angle, kWhite, 1, owner, -1, 0.9f);
     OBJECT* target = AttackTargetOf(owner);
     if (!target) return false;
-    SpawnCompanion(kRing, target->Position, o->Angle, kWhite, 0, owner, -1, 1.9f);
+    SpawnCompanion(EFFECT_RING, target->Position, o->Angle, kWhite, 0, owner, -1, 1.9f);
     RestartSound(937);
     EffectLifeTime(o) = 20;
     return true;

@@ -11,6 +11,7 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/ribbons/ribbon_pool.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr int kStruckSparks = 599, kVolcano = 601, kVolcanoStone = 602, kPhoenixShot = 603;
 constexpr int kSmallSpin = 604, kOwnerSpin = 605, kFlyingSpin = 606;
-constexpr int kRedFlare = 32429, kPhoenixRibbon = 32490, kSpark02 = 32048;
+constexpr int kPhoenixRibbon = 32490, kSpark02 = 32048;
 constexpr int kPhoenixAction = 254;
 // The volcano's fountain stops once it would reach above this height.
 constexpr float kFountainTop = 400.0f;
@@ -60,7 +61,7 @@ void CreateVolcano(OBJECT* o) {
         EffectLifeTime(o) = 100;
         EffectSpeed(o) = 0.6f;
         for (int i = 0; i < 4; ++i) SpawnCompanion(kVolcanoStone, o->Position, o->Angle, kWhite, 1, o, -1, 1.0f);
-        SpawnCompanion(kRedFlare, o->Position, o->Angle, kWhite, 3, o, -1, 3.0f);
+        SpawnCompanion(EFFECT_RED_FLARE, o->Position, o->Angle, kWhite, 3, o, -1, 3.0f);
         break;
     case 2: EffectLifeTime(o) = Random() % 10 + 20; break;
     case 3: EffectLifeTime(o) = Random() % 20 + 30; break;

@@ -12,12 +12,13 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
 
 namespace {
 
-constexpr int kWindWhirl = 593, kWindAura = 594, kWolfHeads = 595, kRedFlare = 32429, kSmokeLines = 32384;
+constexpr int kWindWhirl = 593, kWindAura = 594, kWolfHeads = 595, kSmokeLines = 32384;
 constexpr int kBuffHidden = 18, kBuffSpeed = 129, kBuffStrength = 130, kBuffDefence = 131;
 constexpr int kSwingAction = 249;
 constexpr int kChestBone = 27, kHandBone = 4, kElbowBone = 5;
@@ -223,5 +224,5 @@ void RegisterMonkWinds() {
     RegisterEffectTypeBody(kWindWhirl, CreateWindWhirl, UpdateWindWhirl);
     RegisterEffectTypeBody(kWindAura, CreateWindAura, UpdateWindAura);
     RegisterEffectTypeBody(kWolfHeads, CreateWolfHeads, UpdateWolfHeads);
-    RegisterEffectTypeBody(kRedFlare, CreateRedFlare, UpdateRedFlare);
+    RegisterEffectTypeBody(EFFECT_RED_FLARE, CreateRedFlare, UpdateRedFlare);
 }

@@ -16,6 +16,7 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/particles/particle_type_numbers.h"
@@ -28,9 +29,7 @@ namespace {
 constexpr int kLightningLink = 217, kRing = 218, kTwinRing = 219, kBloodLink = 220;
 constexpr int kMagicMark = 222, kWalkMarker = 224;
 constexpr int kCra04 = 32004;
-constexpr int kMagicGround1 = 32140;
 constexpr int kWater = 32300;
-constexpr int kCursorPin1 = 32379, kCursorPin2 = 32380;
 constexpr int kMarkerRibbon = 322;
 
 const float kLinkBlue[3] = {0.4f, 0.4f, 1.0f};
@@ -39,6 +38,7 @@ const float kNoAngle[3] = {0.0f, 0.0f, 0.0f};
 
 void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2] = z; }
 
+// Unlike SpawnRibbon, the light comes before the key and the last word is the link.
 void Ribbon(int type, const float from[3], const float to[3], const float angle[3], int subType, OBJECT* target,
             float width, const float* light, int value = -1, int extra = -1) {
     SpawnRibbon(type, from, to, angle, subType, target, width, static_cast<int16_t>(value), 0, 0, extra, light, -1);
@@ -57,14 +57,14 @@ void CreateRingShape(OBJECT* o, int life, float scale) {
 void CreateWalkMarker(OBJECT* o) {
     EffectLifeTime(o) = 30;
     o->BlendMesh = 0;
-    RemoveEffectsOfTypeAndSubType(kMagicGround1, 11);
-    RemoveEffectsOfTypeAndSubType(kCursorPin2, 0);
-    RemoveEffectsOfTypeAndSubType(kCursorPin1, 0);
+    RemoveEffectsOfTypeAndSubType(EFFECT_MAGIC_GROUND1, 11);
+    RemoveEffectsOfTypeAndSubType(EFFECT_PULSING_PIN, 0);
+    RemoveEffectsOfTypeAndSubType(EFFECT_SHRINKING_PIN, 0);
     RemoveRibbons(kMarkerRibbon, nullptr, 16);
-    SpawnCompanion(kMagicGround1, o->Position, o->Angle, kMarkerGold, 11);
-    SpawnCompanion(kCursorPin2, o->Position, o->Angle, kMarkerGold, 0);
+    SpawnCompanion(EFFECT_MAGIC_GROUND1, o->Position, o->Angle, kMarkerGold, 11);
+    SpawnCompanion(EFFECT_PULSING_PIN, o->Position, o->Angle, kMarkerGold, 0);
     const float at[3] = {o->Position[0], o->Position[1], o->Position[2] + 85.0f};
-    for (int i = 0; i < 4; ++i) Ribbon(kMarkerRibbon, at, at, o->Angle, 16, o, 5.0f, nullptr);
+    for (int i = 0; i < 4; ++i) SpawnPointRibbon(kMarkerRibbon, at, o->Angle, 16, o, 5.0f);
 }
 
 void CreateBound(OBJECT* o) {
@@ -283,7 +283,7 @@ bool BloodLink(OBJECT* o) {
 void WalkMarker(OBJECT* o) {
     const float above[3] = {o->Position[0], o->Position[1], o->Position[2] + 110.0f};
     SpawnParticle(PARTICLE_SPARK03, above, o->Angle, kMarkerGold, 24, 1.0f, o);
-    if (EffectLifeTime(o) % 15 == 0) SpawnCompanion(kCursorPin1, o->Position, kNoAngle, kMarkerGold, 0);
+    if (EffectLifeTime(o) % 15 == 0) SpawnCompanion(EFFECT_SHRINKING_PIN, o->Position, kNoAngle, kMarkerGold, 0);
     if (EffectLifeTime(o) >= 11) return;
     o->BlendMeshLight -= 0.05f;
     for (float& c : o->Light) c *= o->BlendMeshLight;

@@ -12,6 +12,7 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/effect_types.h"
 #include "effects/skills/explosion_bursts.h"
 #include "effects/particles/particle_pool.h"
@@ -23,17 +24,11 @@
 namespace {
 
 constexpr int kLauncher = 32039;
-constexpr int kSparkColumn = 32049;
 constexpr int kSparkle = 32050;
 constexpr int kThunderBolt = 32054;
 constexpr int kFlash = 32066;
-constexpr int kRing = 32117;
 constexpr int kGlitter = 32119;
-constexpr int kFlare = 32131;
-constexpr int kStrike = 32134;
 constexpr int kMonsterSparks = 32135;
-constexpr int kMagicGround2 = 32141;
-constexpr int kEnergy02 = 32271;
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
@@ -43,11 +38,6 @@ float Life(OBJECT* o) { return static_cast<float>(EffectLifeTime(o)); }
 
 // A random integer from lo to lo + n - 1, as a float.
 float Offset(int n, int lo) { return static_cast<float>(Random() % n + lo); }
-
-void Ribbon(int type, const float from[3], const float to[3], const float angle[3], int subType, OBJECT* target,
-            float width) {
-    SpawnRibbon(type, from, to, angle, subType, target, width, -1, 0, 0, -1, nullptr, -1);
-}
 
 bool EndWithoutLiveOwner(OBJECT* o) {
     if (o->Owner && o->Owner->Live) return false;
@@ -64,8 +54,8 @@ void CreateSpark(OBJECT* o) {
         SetVector(EffectSecondAngle(o), 0.0f, 0.0f, o->Angle[2] + 45.0f);
         if (sub == 0 || sub == 1) SetVector(o->Light, 0.8f, 0.8f, 0.8f);
         return;
-    case kSparkColumn: EffectLifeTime(o) = 10; return;
-    case kSparkle: EffectLifeTime(o) = 100; return;
+    case EFFECT_SPARK_COLUMN: EffectLifeTime(o) = 10; return;
+    case EFFECT_SPARKLE: EffectLifeTime(o) = 100; return;
     case kThunderBolt:
         if (sub != 0) return;
         EffectLifeTime(o) = 20;
@@ -76,17 +66,17 @@ void CreateSpark(OBJECT* o) {
         if (sub == 0) EffectLifeTime(o) = 10, o->Scale = 1.5f;
         if (sub == 1) EffectLifeTime(o) = 50, o->Alpha = 0.01f;
         return;
-    case kRing:
+    case EFFECT_RING:
         EffectLifeTime(o) = 16;
         o->Scale = SpawnScaleArgument();
         return;
-    case kGlitter:
+    case EFFECT_GLITTER:
         if (sub == 0 || sub == 3) EffectLifeTime(o) = 24;
         if (sub == 3) EffectRenderFlags(o) = 3;
         if (sub == 1 || sub == 2) EffectLifeTime(o) = 100;
         return;
-    case kFlare: EffectLifeTime(o) = sub == 3 ? 60 : 30; return;
-    case kStrike:
+    case EFFECT_FLARE: EffectLifeTime(o) = sub == 3 ? 60 : 30; return;
+    case EFFECT_STRIKE:
         EffectLifeTime(o) = 20;
         SetVector(EffectStartPosition(o), o->Position[0], o->Position[1], o->Position[2] + 800.0f);
         return;
@@ -211,12 +201,12 @@ void Flare(OBJECT* o) {
     const int life = EffectLifeTime(o);
     if (life % 2 == 0) {
         const float p[3] = {o->Position[0], o->Position[1], o->Position[2] + 100.0f};
-        Ribbon(RIBBON_FLARE_BLUE, p, p, o->Angle, 14, o, 40.0f);
-        Ribbon(RIBBON_FLARE_BLUE, p, p, o->Angle, 15, o, 40.0f);
+        SpawnPointRibbon(RIBBON_FLARE_BLUE, p, o->Angle, 14, o, 40.0f);
+        SpawnPointRibbon(RIBBON_FLARE_BLUE, p, o->Angle, 15, o, 40.0f);
     }
     if (Random() % 2 == 0 && life >= 6 && life <= 14) {
         const float sky[3] = {o->Position[0] - 200.0f, o->Position[1], o->Position[2] + 700.0f};
-        Ribbon(RIBBON_THUNDER_JOINT, sky, o->Position, o->Angle, 0, o, 20.0f);
+        SpawnRibbon(RIBBON_THUNDER_JOINT, sky, o->Position, o->Angle, 0, o, 20.0f);
     }
 }
 
@@ -247,14 +237,14 @@ void Strike(OBJECT* o) {
     float a[3] = {start[0], start[1], start[2]}, b[3] = {o->Position[0], o->Position[1], o->Position[2]};
     a[0] += Offset(100, -50), a[1] += Offset(100, -50);
     b[0] += Offset(100, -50), b[1] += Offset(100, -50);
-    if (Random() % 10 >= 5) Ribbon(RIBBON_THUNDER_JOINT, a, b, o->Angle, o->Skin == 1 ? 33 : 16, nullptr, w);
+    if (Random() % 10 >= 5) SpawnRibbon(RIBBON_THUNDER_JOINT, a, b, o->Angle, o->Skin == 1 ? 33 : 16, nullptr, w);
     const float colour[3] = {0.45f, 0.45f, 0.7f};
     const int life = EffectLifeTime(o);
-    if (life >= 11 && Random() % 2 == 0) SpawnEffect(kMagicGround2, b, o->Angle, colour, 11, o);
+    if (life >= 11 && Random() % 2 == 0) SpawnEffect(EFFECT_MAGIC_GROUND2, b, o->Angle, colour, 11, o);
     if (Random() % 4 == 0) SpawnParticle(PARTICLE_SMOKE01, b, o->Angle, colour, 54, 2.8f);
     if (Random() % 4 == 0) SpawnCompanion(RandomStone(), o->Position, o->Angle, colour, 13);
     const float dim[3] = {0.15f, 0.15f, 0.4f};
-    if (life >= 6 && Random() % 5 == 0) SpawnEffect(kEnergy02, b, o->Angle, dim, 0);
+    if (life >= 6 && Random() % 5 == 0) SpawnEffect(EFFECT_ENERGY, b, o->Angle, dim, 0);
     if (o->Owner && o->Owner->BoneTransform && Random() % 5 == 0) LightOwnerBones(o->Owner);
 }
 
@@ -262,20 +252,20 @@ void MonsterSparks(OBJECT* o) {
     const int life = EffectLifeTime(o);
     if (o->Skin != 0 || life % 2 != 0 || life >= 5) return;
     const float p[3] = {o->Position[0] + Offset(64, -32), o->Position[1] + Offset(64, -32), o->Position[2]};
-    Ribbon(RIBBON_THUNDER_BOLT, p, p, o->Angle, 5, nullptr, 50.0f + static_cast<float>(Random() % 10));
+    SpawnPointRibbon(RIBBON_THUNDER_BOLT, p, o->Angle, 5, nullptr, 50.0f + static_cast<float>(Random() % 10));
 }
 
 bool UpdateSpark(OBJECT* o, int, const EffectTickLights&) {
     switch (o->Type) {
     case kLauncher: LaunchRibbon(o); return true;
-    case kSparkColumn: SparkColumn(o); return true;
-    case kSparkle: return Sparkle(o);
+    case EFFECT_SPARK_COLUMN: SparkColumn(o); return true;
+    case EFFECT_SPARKLE: return Sparkle(o);
     case kThunderBolt: ThunderBolt(o); return true;
     case kFlash: Flash(o); return true;
-    case kRing: RisingRing(o); return true;
-    case kGlitter: return Glitter(o);
-    case kFlare: Flare(o); return true;
-    case kStrike: Strike(o); return true;
+    case EFFECT_RING: RisingRing(o); return true;
+    case EFFECT_GLITTER: return Glitter(o);
+    case EFFECT_FLARE: Flare(o); return true;
+    case EFFECT_STRIKE: Strike(o); return true;
     case kMonsterSparks: MonsterSparks(o); return true;
     default: return true;
     }
@@ -284,7 +274,7 @@ bool UpdateSpark(OBJECT* o, int, const EffectTickLights&) {
 }  // namespace
 
 void RegisterSparkEffects() {
-    for (int type : {kLauncher, kSparkColumn, kSparkle, kThunderBolt, kFlash, kRing, kGlitter, kFlare, kStrike,
-                     kMonsterSparks})
+    for (int type : {kLauncher, EFFECT_SPARK_COLUMN, EFFECT_SPARKLE, kThunderBolt, kFlash, EFFECT_RING, EFFECT_GLITTER,
+                     EFFECT_FLARE, EFFECT_STRIKE, kMonsterSparks})
         RegisterEffectTypeBody(type, CreateSpark, UpdateSpark);
 }

@@ -16,6 +16,7 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/effect_types.h"
 #include "effects/skills/explosion_bursts.h"
 #include "effects/particles/particle_pool.h"
@@ -29,7 +30,7 @@ constexpr int kCircleFirst = 436, kCircleGrowing = 442;
 constexpr int kBeast = 443, kThrower = 444, kStorm = 445;
 constexpr int kKnifeFirst = 446, kKnifeLast = 448, kMarkFirst = 449, kMarkLast = 451;
 constexpr int kSpiritRibbon = 322, kJointLaser = 32223;
-constexpr int kFirehik = 32369, kCra = 32004, kClud = 32260, kSmoke01 = 32101, kClouds = 32146, kWater = 32300;
+constexpr int kFirehik = 32369, kCra = 32004, kClud = 32260, kSmoke01 = 32101, kWater = 32300;
 constexpr int kTrampleSound = 796, kKnivesSound = 798;
 constexpr int kBookBone = 37, kMarkLife = 100000;
 
@@ -149,8 +150,8 @@ bool UpdateMark(OBJECT* o) {
         if (!owner || !owner->Live) return EndEffect(o);
         const BmdModel* model = GetModel(owner->Type);
         const int bones = model && model->BoneCount > 0 ? model->BoneCount : 1;
-        SpawnEffect(kFirehik, owner->Position, owner->Angle, owner->Light, 0, owner, -1, Random() % bones, 0, 0, 0.0f,
-                    -1);
+        SpawnEffect(EFFECT_FIRE_PIECES, owner->Position, owner->Angle, owner->Light, 0, owner, -1, Random() % bones,
+                    0, 0, 0.0f, -1);
         return true;
     }
     if (!owner || !owner->Live) return EndEffect(o);
@@ -342,7 +343,7 @@ bool UpdateStorm(OBJECT* o, int, const EffectTickLights&) {
     SpawnParticle(kSmoke01, smoke, o->Angle, white, 57, 3.5f);
     const float p[3] = {centre[0] + Rand(400, -200), centre[1] + Rand(400, -200), centre[2]};
     const float violet[3] = {0.6f, 0.1f, 1.0f};
-    SpawnCompanion(kClouds, p, o->Angle, violet, 0, nullptr, -1, 2.0f);
+    SpawnCompanion(EFFECT_CLOUD_PATCH, p, o->Angle, violet, 0, nullptr, -1, 2.0f);
     SpawnParticle(kWater, p, o->Angle, violet, 1, 1.0f);
     return true;
 }

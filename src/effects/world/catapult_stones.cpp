@@ -10,6 +10,7 @@
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/upcalls.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kFire01 = 32071, kFi02 = 32264, kCrater = 32240, kShockWave = 32278;
+constexpr int kFire01 = 32071, kFi02 = 32264;
 constexpr int kStoneHitSound = 491, kKnockBackAction = 141;
 constexpr int kFlying = 0, kReported = 1, kFragment = 2, kLanded = 88, kLandedReported = 99;
 // Hidden-mesh values of a stone: nothing drawn while it flies high, and the impact has run.
@@ -126,13 +127,13 @@ void Impact(OBJECT* o, float ground) {
     }
     bool glows = false;
     if (o->HiddenMesh != kImpactDone && o->Visible) {
-        SpawnCompanion(kCrater, o->Position, o->Angle, o->Light, 0);
+        SpawnCompanion(EFFECT_CRATER, o->Position, o->Angle, o->Light, 0);
         PlaySoundEffect(kStoneHitSound, o);
         if (o->Type == MODEL_BIG_STONE1) CastleSiegeWorld::HitObjectsInBlock(o, 350.0f, 250.0f, true);
         if (o->Skin == kLanded && !o->Owner) {
             CastleSiegeWorld::ApplySkillToHero(o->Position, 350.0f, kKnockBackAction);
         } else {
-            SpawnCompanion(kShockWave, o->Position, o->Angle, kGlow, 7);
+            SpawnCompanion(EFFECT_SHOCK_WAVE, o->Position, o->Angle, kGlow, 7);
             glows = o->Type == MODEL_BIG_STONE2;
         }
     }

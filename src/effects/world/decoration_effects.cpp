@@ -14,6 +14,7 @@
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/skills/arrow_effects.h"
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_fields.h"
@@ -21,6 +22,7 @@
 #include "effects/effect_queries.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
+#include "effects/particles/particle_type_numbers.h"
 #include "effects/ribbons/ribbon_pool.h"
 #include "effects/sprite_pool.h"
 
@@ -29,7 +31,7 @@ namespace {
 constexpr int kOrnament = 9, kButterfly = 176, kFlyer = 181, kDragon = 182, kCloud = 189, kFlareRain = 191;
 constexpr int kFestiveFigure = 200, kStoneDropper = 687, kSnowmanHead = 1108, kSnowmanBody = 1109;
 constexpr int kSpear = 2673, kSpearSparks = 2674, kFallingStaff = 3705, kMultishot1 = 9511, kMultishot3 = 9513;
-constexpr int kMonkCloud = 31764, kFlare01 = 32002, kRedFire = 32368;
+constexpr int kMonkCloud = 31764, kRedFire = 32368;
 constexpr int kSpark02 = 32048, kExplosion01 = 32095, kShiny01 = 32113, kFlareRibbon = 32131, kJointEnergy = 32224;
 constexpr int kCharacterScene = 4, kFestiveAction = 244;
 constexpr int kBuffFlame = 8, kBuffLightning = 7, kBuffHidden = 18;
@@ -143,7 +145,7 @@ bool UpdateFlyer(OBJECT* o, int, const EffectTickLights&) {
     o->Angle[0] += s * EffectSecondSpeed(o) / 3.0f;
     const float b = o->BlendMeshLight;
     SetVector(o->Light, b / 10.0f, b / 10.0f, b * 0.25f);
-    SpawnParticle(kFlare01, o->Position, o->Angle, o->Light, 9, o->Scale);
+    SpawnParticle(PARTICLE_FLARE01, o->Position, o->Angle, o->Light, 9, o->Scale);
     return true;
 }
 
@@ -418,8 +420,8 @@ void UpdateBuffSparks(OBJECT* o) {
         static const int kBones[7] = {25, 26, 27, 20, 34, 35, 36};
         const int k = Random() % 7;
         const float light[3] = {1.0f, 0.5f, 0.1f}, none[3] = {0.0f, 0.0f, 0.0f};
-        SpawnParticle(kFlare01, o->Position, none, light, 4, static_cast<float>(kBones[k]), owner);
-        SpawnParticle(kFlare01, o->Position, none, light, 4, static_cast<float>(kBones[6 - k]), owner);
+        SpawnParticle(PARTICLE_FLARE01, o->Position, none, light, 4, static_cast<float>(kBones[k]), owner);
+        SpawnParticle(PARTICLE_FLARE01, o->Position, none, light, 4, static_cast<float>(kBones[6 - k]), owner);
         return;
     }
     EffectSpeed(o) += 1.0f;
@@ -432,7 +434,7 @@ bool UpdateFlare(OBJECT* o, int, const EffectTickLights&) {
         float* velocity = EffectVelocity(o);
         for (int c = 0; c < 3; ++c) o->Position[c] += velocity[c];
         velocity[2] -= 0.01f;
-        SpawnParticle(kFlare01, o->Position, o->Angle, o->Light, 1, o->Scale);
+        SpawnParticle(PARTICLE_FLARE01, o->Position, o->Angle, o->Light, 1, o->Scale);
         if (velocity[2] < -2.0f) EffectLifeTime(o) = 0;
         break;
     }
@@ -475,6 +477,6 @@ void RegisterDecorationEffects() {
     RegisterEffectTypeBody(kFallingStaff, CreateFallingStaff, UpdateFallingStaff);
     for (int type = kMultishot1; type <= kMultishot3; ++type) RegisterEffectTypeBody(type, CreateArrow, UpdateMultishot);
     RegisterEffectTypeBody(kMonkCloud, CreateMonkCloud, UpdateMonkCloud);
-    RegisterEffectTypeBody(kFlare01, CreateFlare, UpdateFlare);
+    RegisterEffectTypeBody(EFFECT_FLARE01, CreateFlare, UpdateFlare);
     RegisterEffectTypeBody(kRedFire, CreateRedFire, UpdateRedFire);
 }

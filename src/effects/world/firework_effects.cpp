@@ -9,6 +9,7 @@
 #include "data/object_records.h"
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_fields.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/particles/particle_type_numbers.h"
@@ -19,9 +20,6 @@
 namespace {
 
 constexpr int kRocket = 32211;
-constexpr int kLauncher = 32212;
-constexpr int kSpray = 32404;
-constexpr int kBurst = 32405;
 constexpr int kCracker = 32406;
 constexpr int kCrackerPictures = 32404;  // firecracker0001 .. firecracker0007
 constexpr int kLaunchSound = 88;
@@ -138,9 +136,9 @@ bool UpdateSpray(OBJECT* o, int, const EffectTickLights&) {
 }  // namespace
 
 void RegisterFireworkEffects() {
-    RegisterEffectTypeBody(kLauncher, CreateLauncher, UpdateLauncher);
+    RegisterEffectTypeBody(EFFECT_FIREWORK_LAUNCHER, CreateLauncher, UpdateLauncher);
     RegisterEffectTypeBody(kRocket, CreateRocket, UpdateRocket);
-    RegisterEffectTypeBody(kBurst, CreateBurst, UpdateBurst);
+    RegisterEffectTypeBody(EFFECT_FIREWORK_BURST, CreateBurst, UpdateBurst);
     RegisterEffectTypeBody(kCracker, CreateCracker, UpdateCracker);
-    RegisterEffectTypeBody(kSpray, CreateSpray, UpdateSpray);
+    RegisterEffectTypeBody(EFFECT_FIREWORK_SPRAY, CreateSpray, UpdateSpray);
 }

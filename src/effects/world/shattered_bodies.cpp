@@ -8,6 +8,7 @@
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/effect_types.h"
 #include "world/terrain_queries.h"
 
@@ -18,7 +19,6 @@ constexpr int kShadowFirst = 452, kShadowRockFirst = 470, kShadowLast = 478, kIc
 // The later kind of shadow rock, thrown as the older one.
 constexpr int kLaterRockFirst = 565, kLaterRockLast = 573;
 constexpr int kGreenHead = 510, kRedHead = 511, kAssassinGreen = 512, kAssassinRed = 513;
-constexpr int kFirehik = 32369;
 constexpr float kTempleFloor = 290.0f, kPieceGravity = 3.5f, kTempleGravity = 2.5f;
 
 void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2] = z; }
@@ -54,7 +54,7 @@ bool UpdatePiece(OBJECT* o, int, const EffectTickLights&) {
     StepThrownPiece(o, rule);
     if (IsHead(o)) {
         const float white[3] = {1.0f, 1.0f, 1.0f};
-        SpawnCompanion(kFirehik, o->Position, o->Angle, white, o->Type == kGreenHead ? 4 : 3, o);
+        SpawnCompanion(EFFECT_FIRE_PIECES, o->Position, o->Angle, white, o->Type == kGreenHead ? 4 : 3, o);
     }
     return true;
 }

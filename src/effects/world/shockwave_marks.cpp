@@ -5,6 +5,7 @@
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/skills/class_skill_models.h"
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_fields.h"
@@ -19,8 +20,7 @@
 
 namespace {
 
-constexpr int kShockWave = 32278, kHitRing = 32279, kCrater = 32240, kEnergy = 32271, kGroundMark = 32376;
-constexpr int kShrinkingPin = 32379, kPulsingPin = 32380, kGradationRing = 32431, kTwilightRing = 32402;
+constexpr int kGroundMark = 32376;
 constexpr int kFireCircle = 32393, kFireBlast = 32264, kFallingBlade = 32215, kNSkill = 32230;
 constexpr int kIce02 = 237;
 
@@ -31,11 +31,6 @@ void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2]
 float Life(OBJECT* o) { return static_cast<float>(EffectLifeTime(o)); }
 
 float Rand(int n, int lo = 0) { return static_cast<float>(Random() % n + lo); }
-
-void Ribbon(int type, const float at[3], const float angle[3], int subType, OBJECT* target, float width,
-            int16_t key = -1, uint16_t skill = 0) {
-    SpawnRibbon(type, at, at, angle, subType, target, width, key, skill, 0, -1, nullptr, -1);
-}
 
 void FollowOwner(OBJECT* o) {
     if (o->Owner) VectorCopy(o->Owner->Position, o->Position);
@@ -94,7 +89,7 @@ bool UpdateShockWave(OBJECT* o, int, const EffectTickLights&) {
     case 4: o->Scale += 0.3f; break;
     case 5: o->Scale -= 0.4f; break;
     case 6:
-        if (life % 8 == 0) SpawnCompanion(kShockWave, o->Position, o->Angle, o->Light, 5);
+        if (life % 8 == 0) SpawnCompanion(EFFECT_SHOCK_WAVE, o->Position, o->Angle, o->Light, 5);
         return true;
     case 7: o->Scale += 2.5f; break;
     case 8: o->Scale += 1.0f; break;
@@ -198,8 +193,8 @@ bool UpdateGroundMark(OBJECT* o, int, const EffectTickLights&) {
 
 void CreatePin(OBJECT* o) {
     if (o->Skin != 0) return;
-    EffectLifeTime(o) = o->Type == kShrinkingPin ? 20 : 30;
-    o->Scale = o->Type == kShrinkingPin ? 1.2f : 1.8f;
+    EffectLifeTime(o) = o->Type == EFFECT_SHRINKING_PIN ? 20 : 30;
+    o->Scale = o->Type == EFFECT_SHRINKING_PIN ? 1.2f : 1.8f;
 }
 
 void DimLastTen(OBJECT* o) {
@@ -210,7 +205,7 @@ void DimLastTen(OBJECT* o) {
 
 bool UpdatePin(OBJECT* o, int, const EffectTickLights&) {
     if (o->Skin != 0) return true;
-    if (o->Type == kShrinkingPin) {
+    if (o->Type == EFFECT_SHRINKING_PIN) {
         o->Scale -= 0.04f;
         if (o->Scale <= 0.2f) o->Live = 0;
     } else {
@@ -302,7 +297,7 @@ void SparkFan(OBJECT* o, const float from[3], float dx) {
     for (int i = 0; i < 20; ++i) {
         a[0] = o->Angle[0] + Rand(20, 5);
         a[1] += static_cast<float>(i * 18);
-        Ribbon(RIBBON_SPARK01, q, a, 1, nullptr, 10.0f);
+        SpawnPointRibbon(RIBBON_SPARK01, q, a, 1, nullptr, 10.0f);
     }
 }
 
@@ -339,7 +334,7 @@ void CreateFallingBlade(OBJECT* o) {
     SetVector(o->Angle, -90.0f, 0.0f, o->Angle[2]);
     SetVector(EffectSecondAngle(o), 0.0f, 0.0f, Rand(360));
     VectorCopy(o->Position, EffectStartPosition(o));
-    if (o->Skin == 0) Ribbon(kFallingBlade, o->Position, o->Angle, 3, nullptr, 80.0f);
+    if (o->Skin == 0) SpawnPointRibbon(kFallingBlade, o->Position, o->Angle, 3, nullptr, 80.0f);
 }
 
 bool UpdateFallingBlade(OBJECT* o, int, const EffectTickLights&) {
@@ -354,10 +349,10 @@ bool UpdateFallingBlade(OBJECT* o, int, const EffectTickLights&) {
         AddTurned(EffectSecondAngle(o), EffectVelocity(o), p);
         if (sub == 1) {
             p[2] += 100.0f;
-            for (int i = 0; i < 2; ++i) Ribbon(RIBBON_THUNDER_BOLT, p, o->Angle, 6, o, 80.0f);
+            for (int i = 0; i < 2; ++i) SpawnPointRibbon(RIBBON_THUNDER_BOLT, p, o->Angle, 6, o, 80.0f);
         } else {
             p[2] += Rand(400, 700);
-            Ribbon(RIBBON_FLASHING, p, o->Angle, 5, o, 110.0f);
+            SpawnPointRibbon(RIBBON_FLASHING, p, o->Angle, 5, o, 110.0f);
         }
     }
     SwordForceStep(o, sub);
@@ -372,7 +367,7 @@ void CreateNSkill(OBJECT* o) {
     const int sub = o->Skin;
     OBJECT* owner = o->Owner;
     auto launch = [&](const Band* bands, int n) {
-        for (int i = 0; i < n; ++i) Ribbon(kNSkill, o->Position, o->Angle, bands[i].subType, owner, bands[i].width);
+        for (int i = 0; i < n; ++i) SpawnPointRibbon(kNSkill, o->Position, o->Angle, bands[i].subType, owner, bands[i].width);
     };
     if (sub == 0) {
         EffectLifeTime(o) = 0;
@@ -380,7 +375,7 @@ void CreateNSkill(OBJECT* o) {
         if (owner) launch(kBands, 5);
     } else if (sub == 1) {
         for (int band = 5; band <= 7; ++band)
-            Ribbon(kNSkill, o->Position, o->Angle, band, owner, 20.0f, EffectTargetKey(o), EffectSkill(o));
+            SpawnPointRibbon(kNSkill, o->Position, o->Angle, band, owner, 20.0f, EffectTargetKey(o), EffectSkill(o));
     } else if (sub >= 2 && sub <= 7) {
         const Band bands[2] = {{sub + 6, 100.0f}, {sub <= 4 ? 0 : 1, sub <= 4 ? 150.0f : 100.0f}};
         launch(bands, 2);
@@ -390,15 +385,15 @@ void CreateNSkill(OBJECT* o) {
 }  // namespace
 
 void RegisterShockwaveMarks() {
-    RegisterEffectTypeBody(kShockWave, CreateShockWave, UpdateShockWave);
-    RegisterEffectTypeBody(kHitRing, CreateHitRing, UpdateHitRing);
-    RegisterEffectTypeBody(kCrater, CreateCrater, UpdateCrater);
-    RegisterEffectTypeBody(kEnergy, CreateEnergy, UpdateEnergy);
+    RegisterEffectTypeBody(EFFECT_SHOCK_WAVE, CreateShockWave, UpdateShockWave);
+    RegisterEffectTypeBody(EFFECT_HIT_RING, CreateHitRing, UpdateHitRing);
+    RegisterEffectTypeBody(EFFECT_CRATER, CreateCrater, UpdateCrater);
+    RegisterEffectTypeBody(EFFECT_ENERGY, CreateEnergy, UpdateEnergy);
     RegisterEffectTypeBody(kGroundMark, CreateGroundMark, UpdateGroundMark);
-    RegisterEffectTypeBody(kShrinkingPin, CreatePin, UpdatePin);
-    RegisterEffectTypeBody(kPulsingPin, CreatePin, UpdatePin);
-    RegisterEffectTypeBody(kGradationRing, CreateGradationRing, UpdateGradationRing);
-    RegisterEffectTypeBody(kTwilightRing, CreateTwilightRing, UpdateTwilightRing);
+    RegisterEffectTypeBody(EFFECT_SHRINKING_PIN, CreatePin, UpdatePin);
+    RegisterEffectTypeBody(EFFECT_PULSING_PIN, CreatePin, UpdatePin);
+    RegisterEffectTypeBody(EFFECT_GRADATION_RING, CreateGradationRing, UpdateGradationRing);
+    RegisterEffectTypeBody(EFFECT_TWILIGHT_RING, CreateTwilightRing, UpdateTwilightRing);
     RegisterEffectTypeBody(kFireCircle, CreateFireCircle, UpdateFireCircle);
     RegisterEffectTypeBody(kFireBlast, CreateFireBlast, UpdateFireBlast);
     RegisterEffectTypeBody(kFallingBlade, CreateFallingBlade, UpdateFallingBlade);

@@ -10,6 +10,7 @@
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/particles/particle_type_numbers.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kCratered = 32240;
 constexpr int kCrystal = 361;
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
@@ -232,7 +232,7 @@ bool UpdateCrystal(OBJECT* o, int, const EffectTickLights&) {
     if (ground + 50.0f >= o->Position[2]) {
         o->Position[2] = ground + 50.0f;
         if (EffectStepCounter(o) == 0) {
-            SpawnCompanion(kCratered, o->Position, o->Angle, o->Light, 1);
+            SpawnCompanion(EFFECT_CRATER, o->Position, o->Angle, o->Light, 1);
             EffectStepCounter(o) = 1;
         }
     } else {

@@ -13,13 +13,14 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
 
 namespace {
 
 constexpr int kWarpFirst = 373, kWarpLast = 378, kRelic = 417, kShield = 418, kRoof = 419, kFallingStone = 420;
-constexpr int kShockWave = 32278, kSmoke01 = 32101;
+constexpr int kSmoke01 = 32101;
 // Long enough to outlast any session.
 constexpr int kForever = 16777215, kCarried = 9999999, kCarriedRenewal = 999999;
 
@@ -91,7 +92,7 @@ bool UpdateCarried(OBJECT* o, int, const EffectTickLights&) {
         o->Alpha = 0.3f;
         o->Scale = 1.0f;
         SetRecordVector(GetModel(o->Type), o->Light[0], o->Light[1], o->Light[2]);
-        SpawnCompanion(kShockWave, owner->Position, o->Angle, o->Light, 10, owner);
+        SpawnCompanion(EFFECT_SHOCK_WAVE, owner->Position, o->Angle, o->Light, 10, owner);
         break;
     }
     default:

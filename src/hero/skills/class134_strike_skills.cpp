@@ -12,6 +12,7 @@
 #include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/skills/explosion_bursts.h"
 #include "effects/ribbons/ribbon_pool.h"
 #include "hero/hero_control.h"
@@ -53,7 +54,7 @@ void SendStrike(CHARACTER* hero, int skill, uint8_t heading, uint8_t extra1, uin
 void SpreadEffectsAround(CHARACTER* hero) {
     OBJECT& o = hero->Object;
     const float grey[3] = {0.5f, 0.5f, 0.5f};
-    for (int i = 0; i < 5; ++i) SpawnEffect(32119, o.Position, o.Angle, grey, 3, &o, -1, 0, 0, 0, 0.5f, -1);
+    for (int i = 0; i < 5; ++i) SpawnEffect(EFFECT_GLITTER, o.Position, o.Angle, grey, 3, &o, -1, 0, 0, 0, 0.5f, -1);
     for (int i = 0; i < 8; ++i) {
         float start[3];
         start[0] = o.Position[0] - 119.0f + static_cast<float>(Random() % 240);

@@ -18,6 +18,7 @@
 #include "data/skill_manager.h"
 #include "data/world_number.h"
 #include "effects/effect_pool.h"
+#include "effects/effect_type_numbers.h"
 #include "effects/magic_serial.h"
 #include "hero/skills/ammunition.h"
 #include "hero/skills/attack_permission.h"
@@ -162,7 +163,7 @@ void UseSecondDispatch(CHARACTER* hero, int skill, float range, int queuedOnEntr
         const float light[3] = {0.7f, 0.6f, 0.0f};
         float p[3];
         OffsetPoint(o, 0.0f, -220.0f, 130.0f, p);
-        SpawnEffect(32291, p, o.Angle, light, 0, &o);
+        SpawnEffect(EFFECT_HALO, p, o.Angle, light, 0, &o);
         SetAction(&o, 246, true);
         SendRequestMagicUnderRules(skill, SelectedIsPlayer() ? Selected()->Key : g_HeroKey, MAKER_WORD_LOWER);
     } else if (skill == 235) {

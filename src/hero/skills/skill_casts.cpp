@@ -3,6 +3,7 @@
 #include "hero/skills/skill_casts.h"
 
 #include "assets/sound_effects.h"
+#include "characters/action_inputs.h"
 #include "characters/animation_speed.h"
 #include "characters/character_actions.h"
 #include "characters/combat_actions.h"
@@ -43,7 +44,7 @@ int TargetSkillAction(const CHARACTER* hero, int skill) {
         return world == 8 || world == 10 || IsZedivezEarly() ? 69 : 68;
     }
     if (IsOneOf(skill, {60, 61, 74, 78, 238, 508, 509, 514, 518, 520})) return -1;
-    return hero->Helper.Type == MODEL_MOUNT_7830 && hero->SafeZone == 0 ? 97 : 41 + skill;
+    return RidesMount(hero, MODEL_MOUNT_7830) ? 97 : 41 + skill;
 }
 
 void RequestTargetTile(CHARACTER* hero, const OBJECT* o, const CHARACTER& target, int skill) {
