@@ -18,6 +18,8 @@
 #include "characters/effects/swing_trail_update.h"
 #include "characters/effects/teleport_ranged_attacks.h"
 #include "characters/upcalls.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "world/upcalls.h"
 #include "core/math_3d.h"
 #include "core/random.h"
@@ -74,7 +76,7 @@ void SpawnShockRibbons(OBJECT* o, BmdModel* model) {
         model->TransformPosition(o->BoneTransform[bone.Parent], zero, to, true);
         RandomOffsetPosition(from, 20, from);
         RandomOffsetPosition(to, 20, to);
-        SpawnRibbon(32134, from, to, o->Angle, 7, nullptr, 20.0f, -1, 0, 0, 0, nullptr, 0);
+        SpawnRibbon(RIBBON_THUNDER_JOINT, from, to, o->Angle, 7, nullptr, 20.0f, -1, 0, 0, 0, nullptr, 0);
     }
     --o->UserByte4;
 }
@@ -110,8 +112,8 @@ void ReleaseOnTarget(CHARACTER* c, OBJECT* o, float light[3]) {
                                                                  to.Position[1])};
     SpawnSkillTargetEffects(c, o, &t, facing, light);
     if (c->PendingReward == 2) {
-        SpawnRibbon(32223, to.Position, o->Position, o->Angle, 0, o, 20.0f, -1, 0, 0, 0, nullptr, 0);
-        SpawnRibbon(32223, to.Position, o->Position, o->Angle, 1, o, 20.0f, -1, 0, 0, 0, nullptr, 0);
+        SpawnRibbon(RIBBON_LASER_JOINT, to.Position, o->Position, o->Angle, 0, o, 20.0f, -1, 0, 0, 0, nullptr, 0);
+        SpawnRibbon(RIBBON_LASER_JOINT, to.Position, o->Position, o->Angle, 1, o, 20.0f, -1, 0, 0, 0, nullptr, 0);
     }
     if (!IsSilentSkill(c->Skill) && (c->MonsterType < 68 || c->MonsterType > 75))
         PlaySoundEffect((HoldsTwoSwords() ? 75 : 70) + Random() % 4, o);
@@ -206,7 +208,7 @@ void UpdateCharacterActions(CHARACTER* c, OBJECT* o) {
         const float zero[3] = {0.0f, 0.0f, 0.0f};
         float p[3];
         model->TransformPosition(o->BoneTransform[42], zero, p, true);
-        SpawnParticle(32002, p, o->Angle, light, 0, 1.0f, nullptr);
+        SpawnParticle(PARTICLE_FLARE01, p, o->Angle, light, 0, 1.0f, nullptr);
     }
 
     if (c->AttackTime != 0) {

@@ -18,7 +18,10 @@
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "data/world_number.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
@@ -97,7 +100,7 @@ void AimAngle(const float from[3], const float to[3], float out[3]) {
 void Beam(const Frame& f, const float at[3], const float from[3], int sub, float scale, const float light[3]) {
     float angle[3];
     AimAngle(from, at, angle);
-    Particle(f, 32077, at, light, sub, scale, angle);
+    Particle(f, PARTICLE_FLAME01, at, light, sub, scale, angle);
 }
 
 bool IsBuffedAny(const OBJECT* o, std::initializer_list<int> buffs) {
@@ -128,7 +131,7 @@ void SparkleBurst(CHARACTER* c, OBJECT* o) {
         Set3(o->Light, 1.0f, 1.0f, 1.0f);
         float p[3];
         Scatter(o, p);
-        if (Chance(10)) SpawnParticle(32102, p, o->Angle, o->Light, 1, 1.0f, nullptr);
+        if (Chance(10)) SpawnParticle(PARTICLE_SMOKE02, p, o->Angle, o->Light, 1, 1.0f, nullptr);
         if (Chance(10)) {
             const int type = RandomStone();
             SpawnEffect(type, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
@@ -182,7 +185,7 @@ void LightningWeb(const Frame& f) {
         if (f.time % 2 == 0) {
             const int spine[2] = {30, 0};
             WebBeam(f, p, spine, 1.3f);
-            Particle(f, 32077, p[1], f.light, 3, 0.5f);
+            Particle(f, PARTICLE_FLAME01, p[1], f.light, 3, 0.5f);
         }
     }
     Light(f.o, dark, 3);
@@ -194,7 +197,7 @@ void RibbonChains(const Frame& f) {
     for (const auto& chain : kChains) {
         float a[3], b[3];
         if (!BoneOrigin(f, chain[0], a) || !BoneOrigin(f, chain[1], b)) continue;
-        SpawnRibbon(32134, a, b, f.o->Angle, 7, nullptr, 14.0f, -1, 0, 0, -1, nullptr, -1);
+        SpawnRibbon(RIBBON_THUNDER_JOINT, a, b, f.o->Angle, 7, nullptr, 14.0f, -1, 0, 0, -1, nullptr, -1);
     }
 }
 
@@ -206,8 +209,8 @@ void FlameStreaks(const Frame& f, int bone, const float local[3], int pitchBase,
     for (int i = 0; i < 4; ++i) {
         const float angle[3] = {static_cast<float>(Random() % 60 + pitchBase), 0.0f,
                                 static_cast<float>(Random() % 30)};
-        SpawnRibbon(32222, p, p, angle, 0, nullptr, 10.0f, -1, 0, 0, -1, nullptr, -1);
-        if (!sparkByChance || Chance(2)) Particle(f, 32048, p, sparkLight, 0, 1.0f, angle);
+        SpawnRibbon(RIBBON_SPARK01, p, p, angle, 0, nullptr, 10.0f, -1, 0, 0, -1, nullptr, -1);
+        if (!sparkByChance || Chance(2)) Particle(f, PARTICLE_SPARK02, p, sparkLight, 0, 1.0f, angle);
     }
 }
 
@@ -314,7 +317,7 @@ bool ModelEffects(Frame& f) {
             if (!c->Dying && c->Level == 1 && Chance(4)) {
                 float p[3];
                 Scatter(o, p);
-                Particle(f, 32102, p, f.light);
+                Particle(f, PARTICLE_SMOKE02, p, f.light);
             }
             return true;
         case 647:
@@ -403,7 +406,7 @@ bool ModelEffects(Frame& f) {
             return true;
         case 1082:
             if (act == 1 && frame > 4.5f && frame <= 4.8f)
-                SpawnEffect(32404, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f,
+                SpawnEffect(EFFECT_FIREWORK_SPRAY, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f,
                                                 -1);
             return true;
         case MODEL_PLAYER: PlayerEffects(f); return true;
@@ -451,7 +454,7 @@ void SpawnActionGroundSparks(OBJECT* o) {
     float p[3] = {o->Position[0], o->Position[1], o->Position[2]};
     p[0] += static_cast<float>(Random() % 200 - 100);
     p[1] += static_cast<float>(Random() % 200 - 100);
-    SpawnParticle(32102, p, o->Angle, o->Light, 0, 1.0f, nullptr);
+    SpawnParticle(PARTICLE_SMOKE02, p, o->Angle, o->Light, 0, 1.0f, nullptr);
 }
 
 void PlayFootstepSound() {

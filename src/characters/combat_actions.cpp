@@ -18,6 +18,7 @@
 #include "data/hero_attributes.h"
 #include "data/model_numbers.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
 #include "data/small_tables.h"
 #include "data/world_number.h"
 
@@ -165,7 +166,7 @@ void ShedSparks(OBJECT& o) {
         float at[3] = {o.Position[0], o.Position[1], o.Position[2]};
         at[0] += static_cast<float>(Random() % 128 - 64);
         at[2] += static_cast<float>(200 + Random() % 50);
-        SpawnParticle(32102, at, o.Angle, o.Light, 0, 1.0f, nullptr);
+        SpawnParticle(PARTICLE_SMOKE02, at, o.Angle, o.Light, 0, 1.0f, nullptr);
     }
     PlaySoundEffect(134);
 }

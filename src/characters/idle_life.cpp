@@ -17,6 +17,7 @@
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
 #include "data/items/set_item_options.h"
+#include "data/particle_type_numbers.h"
 #include "data/text_table.h"
 #include "data/world_number.h"
 #include "world/terrain_grids.h"
@@ -150,7 +151,7 @@ void UpdateCharacterDeath(CHARACTER* c, OBJECT* o, BmdModel* model) {
                 float p[3];
                 model->TransformPosition(o->BoneTransform[bone], zero, p, false);
                 for (int k = 0; k < 3; ++k) p[k] = p[k] * model->Scale + o->Position[k];
-                SpawnParticle(32002, p, o->Angle, light, 5, 0.5f + (Random() % 100) / 50.0f, nullptr);
+                SpawnParticle(PARTICLE_FLARE01, p, o->Angle, light, 5, 0.5f + (Random() % 100) / 50.0f, nullptr);
             }
         }
     }
@@ -159,7 +160,7 @@ void UpdateCharacterDeath(CHARACTER* c, OBJECT* o, BmdModel* model) {
             const float p[3] = {o->Position[0] + static_cast<float>(Random() % 128 - 64),
                                 o->Position[1] + static_cast<float>(Random() % 128 - 64),
                                 o->Position[2] + static_cast<float>(Random() % 256)};
-            SpawnParticle(32214, p, o->Angle, o->Light, 0, 1.0f, nullptr);
+            SpawnParticle(PARTICLE_DROP01, p, o->Angle, o->Light, 0, 1.0f, nullptr);
         }
     }
 }

@@ -15,14 +15,12 @@
 #include "characters/upcalls.h"
 #include "core/random.h"
 #include "data/object_records.h"
+#include "data/ribbon_type_numbers.h"
 #include "data/world_number.h"
 #include "world/terrain_queries.h"
 #include "world/world_objects.h"
 
 namespace {
-
-constexpr int kRibbonBody = 32223;
-constexpr int kRibbonWings = 32131;
 
 void SetPart(CharacterPart& part, int model, int level) {
     part.Type = static_cast<int16_t>(model);
@@ -43,7 +41,7 @@ void SetNpcBodyParts(CHARACTER* c, int helm, int armour, int pants, int gloves, 
 
 void SpawnBodyRibbons(OBJECT& o) {
     for (int sub = 2; sub <= 3; ++sub)
-        SpawnRibbon(kRibbonBody, o.Position, o.Position, o.Angle, sub, &o, 30.0f, -1, 0, 0, -1, nullptr, -1);
+        SpawnRibbon(RIBBON_LASER_JOINT, o.Position, o.Position, o.Angle, sub, &o, 30.0f, -1, 0, 0, -1, nullptr, -1);
 }
 
 void RegisterBones(CHARACTER* c, const char* const* names, const int* bones, int count) {
@@ -169,7 +167,7 @@ void ApplyExtras(CHARACTER* c, int type) {
     case 255: SetNpcBodyParts(c, 1027, 1029, 1031, -1, 1035); break;
     case 257:
         DressWingedNpc(c);
-        SpawnRibbon(kRibbonWings, o.Position, o.Position, o.Angle, 42, &o, 15.0f, -1, 0, 0, -1, nullptr, -1);
+        SpawnRibbon(RIBBON_FLARE, o.Position, o.Position, o.Angle, 42, &o, 15.0f, -1, 0, 0, -1, nullptr, -1);
         break;
     case 259: o.Position[2] += 140.0f; break;
     case 375:

@@ -7,12 +7,11 @@
 #include "characters/monster_creation.h"
 #include "core/random.h"
 #include "data/object_records.h"
+#include "data/ribbon_type_numbers.h"
 #include "data/small_tables.h"
 #include "data/world_number.h"
 
 namespace {
-
-constexpr int kSummonRibbon = 32135;
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
@@ -81,7 +80,7 @@ CHARACTER* CreateSummonedMonster(const char* ownerName, int key, int type, int t
     if (appearing) {
         const float bases[4] = {60.0f, 50.0f, 50.0f, 60.0f};
         for (float base : bases)
-            SpawnRibbon(kSummonRibbon, o.Position, o.Position, o.Angle, 1, nullptr,
+            SpawnRibbon(RIBBON_THUNDER_BOLT, o.Position, o.Position, o.Angle, 1, nullptr,
                         base + static_cast<float>(Random() % 10), -1, 0, 0, -1, nullptr, -1);
     }
     return c;

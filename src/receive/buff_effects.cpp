@@ -4,11 +4,11 @@
 
 #include "assets/sound_effects.h"
 #include "core/debug_console.h"
+#include "data/effect_type_numbers.h"
 #include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "data/upcalls.h"
 #include "effects/effect_pool.h"
-#include "effects/effect_type_numbers.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/ribbons/ribbon_pool.h"
 #include "pets/summon_system.h"

@@ -5,6 +5,7 @@
 
 #include "characters/character_table.h"
 #include "core/packet_reader.h"
+#include "data/effect_type_numbers.h"
 #include "data/hero_attributes.h"
 #include "data/items/mix_recipes.h"
 #include "characters/character_actions.h"
@@ -13,7 +14,6 @@
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "effects/effect_pool.h"
-#include "effects/effect_type_numbers.h"
 #include "items/item_predicates.h"
 #include "net/frame_reader.h"
 

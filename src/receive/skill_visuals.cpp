@@ -5,11 +5,11 @@
 #include "characters/character_actions.h"
 #include "characters/combat_actions.h"
 #include "core/random.h"
+#include "data/effect_type_numbers.h"
 #include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
-#include "effects/effect_type_numbers.h"
 #include "effects/ribbons/ribbon_pool.h"
 
 void PlaySkill234Strike(OBJECT* object) {

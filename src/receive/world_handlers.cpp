@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "data/effect_type_numbers.h"
 #include "data/model_numbers.h"
-#include "effects/effect_type_numbers.h"
 #include "world/upcalls.h"
 #include "world/world_fatal.h"
 #include "assets/sound_effects.h"

@@ -12,6 +12,8 @@
 #include "core/random.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "data/world_number.h"
 #include "platform/gl_api.h"
 #include "world/terrain_grids.h"
@@ -236,7 +238,7 @@ void SpawnGroundCreature(OBJECT* o) {
         o->Type = 180, o->Scale = static_cast<float>(Random() % 4 + 8) * 0.1f, speed = 2.5f / o->Scale;
         CreatureTurnStep(o) = 9.0f, CreatureLifetime(o) = 100;
         VectorCopy(o->Position, CreatureTrailAnchor(o));
-        Ribbon(32223, o, 4, 30.0f);
+        Ribbon(RIBBON_LASER_JOINT, o, 4, 30.0f);
     } else if (w == 34) {
         o->Type = 382, o->Scale = static_cast<float>(Random() % 4 + 8) * 0.1f;
         speed = static_cast<float>(Random() % 8 + 1) * 0.1f / o->Scale;
@@ -247,7 +249,7 @@ void SpawnGroundCreature(OBJECT* o) {
     if (CMapManager::IsWorld25Group(w)) {
         o->Type = -1, o->Scale = static_cast<float>(Random() % 4 + 8) * 0.1f, speed = 2.5f / o->Scale;
         CreatureTurnStep(o) = 9.0f, CreatureLifetime(o) = 70;
-        Ribbon(32132, o, 8, 50.0f);
+        Ribbon(RIBBON_FLARE02, o, 8, 50.0f);
     }
 }
 
@@ -553,7 +555,7 @@ void RenderEventMonsterGlow(OBJECT* o) {
     float at[3];
     m->TransformPosition(g_SharedBoneMatrices[11], point, at, true);
     CreateBillboardSprite(32066, at, 1.0f, red, nullptr, 0.0f, 0);
-    SpawnParticle(32071, at, o->Angle, white, 0, 1.0f, nullptr);
+    SpawnParticle(PARTICLE_FIRE01, at, o->Angle, white, 0, 1.0f, nullptr);
 }
 
 }  // namespace

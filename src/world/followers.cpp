@@ -7,8 +7,11 @@
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/items/item_record.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "data/world_number.h"
 #include "world/terrain_queries.h"
 #include "world/view_frustum.h"
@@ -89,9 +92,9 @@ void MountDust(OBJECT* f, int chance) {
                          f->Position[2] + Random() % 32 - 16};
     const float white[3] = {1, 1, 1}, red[3] = {1, 0, 0};
     if (w == 2 || (is226 && (w == 57 || w == 58 || w == 65)))
-        SpawnParticle(32101, at, f->Angle, white, 0, 1.0f, nullptr);
+        SpawnParticle(PARTICLE_SMOKE01, at, f->Angle, white, 0, 1.0f, nullptr);
     else if (w != 10 && !IsZedivezEarlyState())
-        SpawnParticle(32102, at, f->Angle, is226 ? red : white, 0, 1.0f, nullptr);
+        SpawnParticle(PARTICLE_SMOKE02, at, f->Angle, is226 ? red : white, 0, 1.0f, nullptr);
 }
 
 // The byte counter of the charge and of the target ring.
@@ -130,7 +133,7 @@ void MountBurstRibbons(OBJECT* f) {
         float at[3];
         PointOnRing(f->Position, 50.0f, angle[2], at);
         for (int r = 0; r < 3; ++r)
-            SpawnRibbon(32131, at, at, angle, 0, f, 40.0f, -1, 0, 0, 0, nullptr, 0);
+            SpawnRibbon(RIBBON_FLARE, at, at, angle, 0, f, 40.0f, -1, 0, 0, 0, nullptr, 0);
     }
     owner->BurstFlag = 0;
 }
@@ -155,10 +158,10 @@ void SkyDust(OBJECT* f, BmdModel* m, int bone, const float local[3], float shift
     const float white[3] = {1, 1, 1};
     float spot[3] = {at[0], at[1], at[2]};
     if (jitter) spot[0] += Random() % 16 - 8, spot[1] += Random() % 16 - 8;
-    SpawnEffect(32278, spot, f->Angle, white, 1, nullptr, -1, 0, 0, 0, 0.0f, -1);
+    SpawnEffect(EFFECT_SHOCK_WAVE, spot, f->Angle, white, 1, nullptr, -1, 0, 0, 0, 0.0f, -1);
     for (int i = 0; i < 5 + Random() % 5; ++i) {
         const float p[3] = {at[0] + Random() % 50 - 25, at[1] + Random() % 50 - 25, at[2] + Random() % 16 - 18};
-        SpawnParticle(32101, p, f->Angle, white, 0, 1.0f, nullptr);
+        SpawnParticle(PARTICLE_SMOKE01, p, f->Angle, white, 0, 1.0f, nullptr);
     }
 }
 
@@ -320,7 +323,7 @@ bool MoveFollower(OBJECT* f, bool inWindow) {
             for (int i = 0; i < 4; ++i) {
                 const float at[3] = {f->Position[0] + Random() % 16 - 8, f->Position[1] + Random() % 16 - 8,
                                      f->Position[2] + Random() % 16 - 8};
-                SpawnParticle(32048, at, f->Angle, dim, 1, 1.0f, nullptr);
+                SpawnParticle(PARTICLE_SPARK02, at, f->Angle, dim, 1, 1.0f, nullptr);
             }
         }
     } else if (f->Type == COMPANION_QUIET) {
@@ -373,7 +376,7 @@ void UpdateMountChargeEffects(OBJECT* f, BmdModel*) {
     if (!f) return;
     uint8_t& counter = FollowerCounter(f);
     ++counter;
-    if (g_iLogicTickCount % 10 == 0) Spawn(32278, f->Position, f);
+    if (g_iLogicTickCount % 10 == 0) Spawn(EFFECT_SHOCK_WAVE, f->Position, f);
     if (f->AnimationFrame >= 8.0f && f->AnimationFrame <= 9.5f) {
         SetCameraShake(static_cast<float>(Random() % 3 - 3) * 0.7f);
         if (counter % 2 == 1) BlastRing(f->Position, static_cast<float>(counter / 2) * 150.0f, f, true);

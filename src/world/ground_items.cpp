@@ -18,6 +18,7 @@
 #include "data/items/item_table.h"
 #include "data/items/set_item_options.h"
 #include "data/model_numbers.h"
+#include "data/particle_type_numbers.h"
 #include "data/skill_table.h"
 #include "data/small_tables.h"
 #include "data/items/socket_items.h"
@@ -516,8 +517,8 @@ void EmitObjectAmbientEffect(OBJECT& o) {
     float at[3];
     for (int c = 0; c < 3; ++c) at[c] = o.Position[c] + turned[c];
     const float light[3] = {1.0f, 1.0f, 1.0f};
-    SpawnParticle(32113, at, o.Angle, light, 0, 1.0f, nullptr);
-    SpawnParticle(32113, at, o.Angle, light, 1, 1.0f, nullptr);
+    SpawnParticle(PARTICLE_SHINY01, at, o.Angle, light, 0, 1.0f, nullptr);
+    SpawnParticle(PARTICLE_SHINY01, at, o.Angle, light, 1, 1.0f, nullptr);
 }
 
 void MoveGroundItems() {

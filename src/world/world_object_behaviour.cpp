@@ -12,7 +12,10 @@
 #include "core/random.h"
 #include "core/scene_camera_state.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "data/world_number.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
@@ -119,8 +122,8 @@ void MoveWorld1To3(OBJECT* o, int world) {
         if (type == 20 || type == 65 || type == 86 || type == 88) MoveDoor(o);
         else if (type == 30) {
             const float at[3] = {o->Position[0], o->Position[1], o->Position[2] + 160};
-            Particle(32282, at, o, 0, o->Scale);
-            Particle(32101, at, o, 21, static_cast<float>(Random() % 9) * 0.1f + 0.5f);
+            Particle(PARTICLE_FANTA_F, at, o, 0, o->Scale);
+            Particle(PARTICLE_SMOKE01, at, o, 21, static_cast<float>(Random() % 9) * 0.1f + 0.5f);
         } else if (type == 66) Puffs(o, 0, 0, 0, 50);
         else if (type == 78) o->BlendMeshLight = BlendFlicker(4, 4);
     } else if (world == 3) {
@@ -132,7 +135,7 @@ void MoveWorld1To3(OBJECT* o, int world) {
         else if (type == 373) {
             const float at[3] = {o->Position[0], o->Position[1] - 50, o->Position[2] + 350};
             const float grey[3] = {0.5f, 0.5f, 0.5f};
-            Particle(32049, at, o, 9, 1.4f, grey);
+            Particle(PARTICLE_SPARK03, at, o, 9, 1.4f, grey);
         }
     }
 }
@@ -146,7 +149,7 @@ void MoveWorld4To7(OBJECT* o, int world) {
         else if (type == 19 || type == 20) o->BlendMesh = 4, o->BlendMeshScrollU = Scroll(1000, 0.001f);
         else if (type == 24) {
             Hide(o);
-            if (Chance(64)) Effect(32077, o->Position, o);
+            if (Chance(64)) Effect(EFFECT_BURNING_GROUND, o->Position, o);
         } else if (type == 25) Hide(o);
         else if (type == 38 || type == 39) PushObjectAwayFromHero(o);
     } else if (world == 5) {
@@ -160,7 +163,7 @@ void MoveWorld4To7(OBJECT* o, int world) {
             Hide(o);
             o->Timer += 0.1f;
             if (o->Timer > 10.0f) o->Timer = 0.0f;
-            if (o->Timer > 5.0f) Particle(32214, o->Position, o, 0, 1.0f);
+            if (o->Timer > 5.0f) Particle(PARTICLE_DROP01, o->Position, o, 0, 1.0f);
         } else if (type == 23) o->BlendMesh = 0, o->BlendMeshLight = std::sin(t * 0.002f) * 0.3f + 0.5f;
         else if (type == 32 || type == 34) o->BlendMesh = 1, o->BlendMeshLight = std::sin(t * 0.004f) * 0.5f + 0.5f;
         else if (type == 38) o->BlendMesh = 0;
@@ -267,10 +270,10 @@ void DrawWorld0To4(OBJECT* o, BmdModel* m, int world, float v) {
             float at[3];
             const float a[3] = {float(Random() % 32 - 16), -20, float(Random() % 32 - 16)};
             m->TransformPosition(g_SharedBoneMatrices[1], a, at, false);
-            Particle(32101, at, o, 0, 1.0f, white);
+            Particle(PARTICLE_SMOKE01, at, o, 0, 1.0f, white);
             const float b[3] = {float(Random() % 32 - 16), -80, float(Random() % 32 - 16)};
             m->TransformPosition(g_SharedBoneMatrices[4], b, at, false);
-            Particle(32101, at, o, 0, 1.0f, white);
+            Particle(PARTICLE_SMOKE01, at, o, 0, 1.0f, white);
         }
     } else if (world == 2 && type == 100) {
         const float light[3] = {v, v, v}, up[3] = {0, 0, 150};
@@ -293,7 +296,8 @@ void DrawWorld0To4(OBJECT* o, BmdModel* m, int world, float v) {
                     float at[3];
                     const float zero[3] = {0, 0, 0};
                     m->TransformPosition(g_SharedBoneMatrices[b], zero, at, false);
-                    Particle(32113, at, o, 0, 1.0f, white), Particle(32113, at, o, 1, 1.0f, white);
+                    Particle(PARTICLE_SHINY01, at, o, 0, 1.0f, white), Particle(PARTICLE_SHINY01, at, o, 1, 1.0f,
+                                                                                white);
                 }
             }
             if (m->BoneCount > 58 && Chance(8)) {
@@ -302,8 +306,8 @@ void DrawWorld0To4(OBJECT* o, BmdModel* m, int world, float v) {
                 m->TransformPosition(g_SharedBoneMatrices[58], zero, at, false);
                 for (int i = 0; i < 8; ++i) {
                     const float a[3] = {float(Random() % 60 + 60), 140, float(Random() % 30)};
-                    SpawnRibbon(32222, at, at, a, 0, nullptr, 10.0f, -1, 0, 0, -1, nullptr, -1);
-                    SpawnParticle(32048, at, a, white, 0, 1.0f, nullptr);
+                    SpawnRibbon(RIBBON_SPARK01, at, at, a, 0, nullptr, 10.0f, -1, 0, 0, -1, nullptr, -1);
+                    SpawnParticle(PARTICLE_SPARK02, at, a, white, 0, 1.0f, nullptr);
                 }
             }
         }
@@ -338,19 +342,19 @@ void DrawWorld6To10(OBJECT* o, BmdModel* m, int world, float v) {
             BoneSprite(m, o, 32291, 2, 1.5f * p, type == 63 ? blue : red);
         } else if (type == 70) {
             Hide(o);
-            if (Chance(5)) Particle(32101, o->Position, o, 7, o->Scale);
+            if (Chance(5)) Particle(PARTICLE_SMOKE01, o->Position, o, 7, o->Scale);
         } else if (type == 76) {
             Hide(o);
-            if (T() % 5000 > 4500) Particle(32101, o->Position, o, 4, o->Scale);
+            if (T() % 5000 > 4500) Particle(PARTICLE_SMOKE01, o->Position, o, 4, o->Scale);
         } else if (type == 83) {
             Hide(o);
             const int a = static_cast<int>(o->Angle[2]) * 10, phase = T() % 10000;
             if (a + 3500 < phase && phase < a + 4000) {
-                Particle(32101, o->Position, o, 8, o->Scale);
+                Particle(PARTICLE_SMOKE01, o->Position, o, 8, o->Scale);
                 if (Chance(3)) {
                     const float at[3] = {o->Position[0] + Random() % 128 - 64,
                                          o->Position[1] + Random() % 128 - 64, o->Position[2]};
-                    Particle(32101, at, o, 4, o->Scale * 0.5f);
+                    Particle(PARTICLE_SMOKE01, at, o, 4, o->Scale * 0.5f);
                     Effect(RandomStone(), o->Position, o);
                 }
             }
@@ -373,7 +377,7 @@ void DrawWorld6To10(OBJECT* o, BmdModel* m, int world, float v) {
             const float white[3] = {1, 1, 1}, zero[3] = {0, 0, 0};
             float at[3];
             m->TransformPosition(g_SharedBoneMatrices[3], zero, at, false);
-            Particle(32002, at, o, 0, 1.0f, white);
+            Particle(PARTICLE_FLARE01, at, o, 0, 1.0f, white);
         }
     }
 }
@@ -395,7 +399,8 @@ void DrawBloodCastleAnd55(OBJECT* o, BmdModel* m, int world) {
             if (Chance(2)) {
                 const int before = static_cast<int>(o->Timer + 2);
                 o->Timer += 1.0f;
-                if (before % 4 == 0) Particle(32264, o->Position, o, 0, 1.0f), Particle(32263, o->Position, o, 0, 1.0f);
+                if (before % 4 == 0)
+                    Particle(PARTICLE_FI02, o->Position, o, 0, 1.0f), Particle(32263, o->Position, o, 0, 1.0f);
             }
             if (Chance(2)) {
                 const int before = static_cast<int>(o->Timer);
@@ -403,7 +408,7 @@ void DrawBloodCastleAnd55(OBJECT* o, BmdModel* m, int world) {
                 if (before % 4 == 0) {
                     const float pink[3] = {1.0f, 0.8f, 0.8f};
                     Particle(32146, o->Position, o, 6, 1.0f), Particle(32263, o->Position, o, 1, 1.0f);
-                    Particle(32131, o->Position, o, 4, 0.19f, pink);
+                    Particle(PARTICLE_FLARE, o->Position, o, 4, 0.19f, pink);
                 }
             }
         }
@@ -516,7 +521,7 @@ int UpdateSkyLightning() {
         const float from[3] = {s[0] + w[0], s[1] + w[1], s[2] + w[2] - 300};
         const float to[3] = {s[0] - w[0], s[1] - w[1], s[2] - w[2] - 300};
         for (int i = 0; i < 2; ++i)
-            SpawnRibbon(32135, from, to, zero, 0, nullptr, float(Random() % 10 + 40), -1, 0, 0,
+            SpawnRibbon(RIBBON_THUNDER_BOLT, from, to, zero, 0, nullptr, float(Random() % 10 + 40), -1, 0, 0,
                                             0, nullptr, 0);
     }
     return strike;
@@ -531,14 +536,14 @@ void UpdateWorldAmbience(int& strike) {
             const float at[3] = {HeroPosition(0) + Random() % 5000 - 2500, HeroPosition(1) + Random() % 5000 - 2500,
                                  HeroPosition(2) - 1000};
             const float zero[3] = {0, 0, 0}, white[3] = {1, 1, 1};
-            SpawnEffect(32002, at, zero, white, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+            SpawnEffect(EFFECT_FLARE01, at, zero, white, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
         }
     } else if (CMapManager::IsBloodCastle(world)) {
         const float at[3] = {HeroPosition(0) + Random() % 900 - 300, HeroPosition(1) + Random() % 900 - 300,
                              HeroPosition(2) + Random() % 50 + 250};
         if (Chance(4)) {
             const float zero[3] = {0, 0, 0}, white[3] = {1, 1, 1};
-            SpawnParticle(32131, at, zero, white, 3, 0.19f, nullptr);
+            SpawnParticle(PARTICLE_FLARE, at, zero, white, 3, 0.19f, nullptr);
         }
     }
 }
@@ -558,6 +563,6 @@ void UpdateObjectAmbience(OBJECT* o, int& strike, int& counter) {
     CreateBillboardSprite(32147, o->Position, 0.5f, o->Light, g_pHero ? &g_pHero->Object : nullptr,
                                               0.0f, 0);
     for (int i = 0; i < 2; ++i)
-        SpawnRibbon(32134, o->Position, o->Position, o->Angle, 6, o, float(Random() % 20 + 10), -1,
+        SpawnRibbon(RIBBON_THUNDER_JOINT, o->Position, o->Position, o->Angle, 6, o, float(Random() % 20 + 10), -1,
                                         0, 0, 0, nullptr, 0);
 }

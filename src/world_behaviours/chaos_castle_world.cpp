@@ -5,6 +5,7 @@
 #include "assets/upcalls.h"
 #include "core/random.h"
 #include "data/object_records.h"
+#include "data/ribbon_type_numbers.h"
 #include "data/world_number.h"
 #include "world/upcalls.h"
 #include "world/world_objects.h"
@@ -57,8 +58,8 @@ void StrikeLightningObject(OBJECT* o, BmdModel* m) {
     float p[3] = {o->Position[0], o->Position[1], o->Position[2]};
     SharedBonePosition(m, 1, p);
     if (counter == 10) {
-        SpawnRibbon(32135, p, p, o->Angle, 2, nullptr, static_cast<float>(Random() % 10 + 60), -1, 0, 0, -1, kWhite,
-                    -1);
+        SpawnRibbon(RIBBON_THUNDER_BOLT, p, p, o->Angle, 2, nullptr, static_cast<float>(Random() % 10 + 60), -1, 0, 0,
+                    -1, kWhite, -1);
         PlaySoundEffect(156 + Random() % 2);
     }
     if (counter < 5) state = 0;

@@ -8,7 +8,9 @@
 #include "assets/upcalls.h"
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
 #include "data/world_number.h"
 #include "platform/clock.h"
 #include "world/upcalls.h"
@@ -63,7 +65,7 @@ void FireBowl(OBJECT* o) {
     p[1] += Chance(80) - 40.0f;
     ParticleAt(kind, p, 2, 1.0f, light, o);
     SetColour(light, 0.9f, 0.0f, 0.0f);
-    ParticleAt(32101, o->Position, 0, 1.5f, light, o);
+    ParticleAt(PARTICLE_SMOKE01, o->Position, 0, 1.5f, light, o);
 }
 
 float TealH() { return Chance(10) * 0.007f + 0.03f; }
@@ -133,7 +135,7 @@ void IceSpirit(BmdModel* m, OBJECT* o) {
             if (!Bone(m, o, bone, p)) continue;
             Sprite(32002, p, 3.0f, light, o);
             ParticleAt(32260, p, 4, 0.8f, light, o);
-            ParticleAt(32049, p, 15, 0.7f + 0.01f * Wave(0.002f), light, o);
+            ParticleAt(PARTICLE_SPARK03, p, 15, 0.7f + 0.01f * Wave(0.002f), light, o);
         }
     } else if (o->CurrentAction == 6) {
         DeathSparks(m, o, kSpiritDeathBones, light);
@@ -150,7 +152,7 @@ void EventNpcSparkle(BmdModel* m, OBJECT* o) {
         ParticleAt(32004, p, 2, 0.7f, pale, o);
         float random[3];
         for (float& c : random) c = Chance(100) * 0.01f;
-        ParticleAt(32113, p, 3, 0.8f, random, o);
+        ParticleAt(PARTICLE_SHINY01, p, 3, 0.8f, random, o);
     }
     if (f > 7.3f && f < 7.5f + a) {
         const float light[3] = {0.7f, 0.7f, 1.0f};
@@ -195,7 +197,7 @@ void Statue(BmdModel* m, OBJECT* o) {
             at[0] += Chance(140) - 70.0f;
             at[1] += Chance(140) - 70.0f;
             at[2] += Chance(400) - 100.0f;
-            ParticleAt(32101, at, 48, 1.0f, grey, o);
+            ParticleAt(PARTICLE_SMOKE01, at, 48, 1.0f, grey, o);
         }
         return;
     }
@@ -204,10 +206,10 @@ void Statue(BmdModel* m, OBJECT* o) {
     if (Bone(m, o, 13, p)) {
         ParticleAt(32132, p, 0, 0.15f, light, o);
         p[2] += 30.0f;
-        ParticleAt(32002, p, 1, 8.0f, light, o);
+        ParticleAt(PARTICLE_FLARE01, p, 1, 8.0f, light, o);
     }
     SetColour(light, 0.2f, 0.1f, 0.0f);
-    if (Bone(m, o, 14, p)) ParticleAt(32002, p, 1, 4.0f, light, o);
+    if (Bone(m, o, 14, p)) ParticleAt(PARTICLE_FLARE01, p, 1, 4.0f, light, o);
 }
 
 // A relic box shows its side's score once after a score message raised it.
@@ -216,8 +218,8 @@ void RelicBoxScored(BmdModel* m, OBJECT* o, uint8_t& scored, int bone, const flo
     if (!scored) return;
     float p[3] = {o->Position[0], o->Position[1], o->Position[2]};
     Bone(m, o, bone, p);
-    fortress::Effect(32131, p, subType, glow, o);
-    fortress::Effect(32140, o->Position, 8, ring, o);
+    fortress::Effect(EFFECT_FLARE, p, subType, glow, o);
+    fortress::Effect(EFFECT_MAGIC_GROUND1, o->Position, 8, ring, o);
     scored = 0;
 }
 
@@ -236,8 +238,8 @@ bool CursedTemple::DrawWorldObjectEffects(OBJECT* o, BmdModel*) {
         case 54: {
             SetColour(o->Light, 0.15f, 0.15f, 0.15f);
             const float p[3] = {o->Position[0], o->Position[1], o->Position[2] - 100.0f};
-            ParticleAt(32292, p, 0, 1.0f, o->Light, o);
-            ParticleAt(32292, p, 3, 1.0f, o->Light, o);
+            ParticleAt(PARTICLE_LIGHT_MOTE, p, 0, 1.0f, o->Light, o);
+            ParticleAt(PARTICLE_LIGHT_MOTE, p, 3, 1.0f, o->Light, o);
             break;
         }
         case 70: if (Random() % 3 == 0) Teal(o, TealH()); break;
@@ -415,7 +417,7 @@ bool CursedTemple::TickMonsterEffects(CHARACTER* c, OBJECT* o, BmdModel*) {
     if (o->CurrentAction == 3 && c->TargetIndex != -1) {
         if (const float* target = fortress::TargetPosition(c)) {
             const float light[3] = {0.4f, 0.6f, 1.0f};
-            for (int i = 0; i < 5; ++i) ParticleAt(32101, target, 1, 1.0f, light, o);
+            for (int i = 0; i < 5; ++i) ParticleAt(PARTICLE_SMOKE01, target, 1, 1.0f, light, o);
             PlaySoundEffect(34);
         }
     }

@@ -8,6 +8,7 @@
 #include "assets/upcalls.h"
 #include "core/random.h"
 #include "data/object_records.h"
+#include "data/ribbon_type_numbers.h"
 #include "data/upcalls.h"
 #include "data/world_number.h"
 #include "platform/clock.h"
@@ -201,10 +202,12 @@ void CDirection::SpawnEntranceEffects(CHARACTER* monster, int type) {
     const float beside[3] = {o.Position[0] + 20.0f, o.Position[1] + 20.0f, o.Position[2]};
     const int widths[4] = {Random() % 10 + 60, Random() % 10 + 50, Random() % 10 + 50, Random() % 10 + 60};
     for (int w : widths)
-        SpawnRibbon(32135, beside, beside, o.Angle, 7, nullptr, static_cast<float>(w), -1, 0, 0, -1, white, -1);
+        SpawnRibbon(RIBBON_THUNDER_BOLT, beside, beside, o.Angle, 7, nullptr, static_cast<float>(w), -1, 0, 0, -1,
+                    white, -1);
     for (int i = 0; i < 3; ++i) SpawnParticle(32105, o.Position, o.Angle, o.Light, 1, 5.0f, nullptr);
     const float above[3] = {o.Position[0], o.Position[1], o.Position[2] + 120.0f};
-    for (int i = 0; i < 4; ++i) SpawnRibbon(32134, o.Position, above, o.Angle, 17, nullptr, 10.0f, -1, 0, 0, -1, white, -1);
+    for (int i = 0; i < 4; ++i) SpawnRibbon(RIBBON_THUNDER_JOINT, o.Position, above, o.Angle, 17, nullptr, 10.0f, -1, 0,
+                                            0, -1, white, -1);
 }
 
 // Only the record made for the entry, while it still holds the entry's key: a character of the server

@@ -8,6 +8,8 @@
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "platform/clock.h"
 #include "platform/gl_api.h"
 #include "world/terrain_grids.h"
@@ -33,7 +35,7 @@ void FlickerGround(OBJECT* o, float r, float g, float b) {
 }
 
 void Bolt(OBJECT* o, const float from[3], const float to[3], float width) {
-    SpawnRibbon(32134, from, to, o->Angle, 8, nullptr, width, -1, 0, 0, -1, kWhite, -1);
+    SpawnRibbon(RIBBON_THUNDER_JOINT, from, to, o->Angle, 8, nullptr, width, -1, 0, 0, -1, kWhite, -1);
 }
 
 void SparkAtBone(OBJECT* o, BmdModel* model) {
@@ -41,7 +43,7 @@ void SparkAtBone(OBJECT* o, BmdModel* model) {
     const float light[3] = {s, s, s};
     float p[3];
     if (!SharedBonePosition(model, 4, p)) return;
-    SpawnParticle(32054, p, o->Angle, light, 0, 1.5f, nullptr);
+    SpawnParticle(PARTICLE_THUNDER01, p, o->Angle, light, 0, 1.5f, nullptr);
     CreateBillboardSprite(32049, p, 10.0f, light, o, 0.0f, 0);
     // Drawn in this order: both ends' x, then both ends' y, then the chance.
     const float fromX = p[0] - 50.0f - static_cast<float>(Random() % 100);
@@ -82,7 +84,7 @@ bool CGMDoppelGanger4::TickWorldObject(OBJECT* o) {
             o->HiddenMesh = -2;
             o->Timer += 0.1f;
             if (o->Timer > 10.0f) o->Timer = 0.0f;
-            if (o->Timer > 5.0f) SpawnParticle(32214, o->Position, o->Angle, o->Light, 5, 1.0f, nullptr);
+            if (o->Timer > 5.0f) SpawnParticle(PARTICLE_DROP01, o->Position, o->Angle, o->Light, 5, 1.0f, nullptr);
             return true;
         case 102: o->BlendMeshLight = Wave(0.001f) + 1.0f; return true;
         default: return false;
@@ -100,10 +102,10 @@ bool CGMDoppelGanger4::DrawWorldObjectEffects(OBJECT* o, BmdModel* model) {
             return true;
         case 47: case 48: return DrawSparkleOrFlare(o);
         case 59:
-            if (OneIn(3)) SpawnParticle(32101, o->Position, o->Angle, kWhite, 13, o->Scale, nullptr);
+            if (OneIn(3)) SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, kWhite, 13, o->Scale, nullptr);
             return true;
         case 61:
-            if (OneIn(3)) SpawnParticle(32282, o->Position, o->Angle, kWhite, 0, o->Scale, nullptr);
+            if (OneIn(3)) SpawnParticle(PARTICLE_FANTA_F, o->Position, o->Angle, kWhite, 0, o->Scale, nullptr);
             return true;
         case 62: SpawnMistBeforeTheFirstTick(o, 20, 0, 0.04f); return true;
         case 70:

@@ -4,7 +4,9 @@
 #include "assets/bmd_model.h"
 #include "assets/upcalls.h"
 #include "core/random.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
 #include "world/upcalls.h"
 #include "world/world_predicates.h"
 #include "world_behaviours/doppel_ganger_maps.h"
@@ -20,12 +22,13 @@ void CoinBurst(OBJECT* o) {
     const float green[3] = {0.2f, 1.0f, 0.3f};
     for (int i = 0; i < 6; ++i) {
         const float p[3] = {Around(x, 140), Around(y, 140), z};
-        SpawnEffect(32146, p, o->Angle, green, 0, nullptr, -1, 0, 0, 0, 2.0f, -1);
+        SpawnEffect(EFFECT_CLOUD_PATCH, p, o->Angle, green, 0, nullptr, -1, 0, 0, 0, 2.0f, -1);
     }
     const float pale[3] = {0.4f, 1.0f, 0.6f};
     for (int i = 0; i < 3; ++i) {
         const float p[3] = {Around(x, 100), Around(y, 100), z + 10.0f + static_cast<float>(Random() % 20) * 10.0f};
-        SpawnParticle(32356, p, o->Angle, pale, 0, static_cast<float>(Random() % 8 + 7) * 0.1f, nullptr);
+        SpawnParticle(PARTICLE_EXPLOTION01_MONO, p, o->Angle, pale, 0, static_cast<float>(Random() % 8 + 7) * 0.1f,
+                      nullptr);
     }
     const float coin[3] = {0.0f, 0.5f, 0.0f};
     for (int i = 0; i < 15; ++i) {
@@ -35,10 +38,10 @@ void CoinBurst(OBJECT* o) {
     const float spark[3] = {0.2f, 0.9f, 0.3f};
     for (int i = 0; i < 30; ++i) {
         const float p[3] = {Around(x, 300), Around(y, 300), z + 20.0f + static_cast<float>(Random() % 10) * 10.0f};
-        SpawnParticle(32049, p, o->Angle, spark, 31, 1.0f, nullptr);
+        SpawnParticle(PARTICLE_SPARK03, p, o->Angle, spark, 31, 1.0f, nullptr);
     }
     const float flash[3] = {0.8f, 1.0f, 0.8f};
-    SpawnParticle(32101, o->Position, o->Angle, flash, 54, 2.8f, nullptr);
+    SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, flash, 54, 2.8f, nullptr);
     SetAction(o, 3, true);
 }
 
@@ -51,8 +54,10 @@ void DrawIceWalkerEffects(OBJECT* o, BmdModel* m) {
             SpawnEffect(507, p, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.2f, -1);
     } else if (o->CurrentAction == 6) {
         o->Light[0] = o->Light[1] = o->Light[2] = 1.0f;
-        if (fortress::BonePoint(m, o, 6, nullptr, p)) SpawnParticle(32101, p, o->Angle, o->Light, 3, 3.5f, nullptr);
-        if (fortress::BonePoint(m, o, 79, nullptr, p)) SpawnParticle(32101, p, o->Angle, o->Light, 53, 3.5f, nullptr);
+        if (fortress::BonePoint(m, o, 6, nullptr, p))
+            SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, o->Light, 3, 3.5f, nullptr);
+        if (fortress::BonePoint(m, o, 79, nullptr, p))
+            SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, o->Light, 53, 3.5f, nullptr);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/particle_record.h"
+#include "data/particle_type_numbers.h"
 #include "platform/gl_api.h"
 #include "world/world_objects.h"
 #include "world/world_predicates.h"
@@ -70,14 +71,14 @@ void DrawButcher(CHARACTER* c, OBJECT* o, BmdModel* m) {
     float p[3];
     if (Random() % 4 == 0 && fortress::BonePoint(m, o, 6, nullptr, p)) {
         p[1] += 50.0f;
-        fortress::ParticleAt(32101, p, 61, 1.0f, kWhite, o);
+        fortress::ParticleAt(PARTICLE_SMOKE01, p, 61, 1.0f, kWhite, o);
     }
     if (c && c->Dying == 0 && Random() % 4 == 0) {
         float at[3] = {o->Position[0], o->Position[1], o->Position[2]};
         at[0] += static_cast<float>(Random() % 64 - 32);
         at[1] += static_cast<float>(Random() % 64 - 32);
         at[2] += static_cast<float>(Random() % 32 - 16);
-        fortress::ParticleAt(32102, at, 0, 1.0f, kWhite, o);
+        fortress::ParticleAt(PARTICLE_SMOKE02, at, 0, 1.0f, kWhite, o);
     }
     if (o->Type != 800) return;
     const float glow[3] = {1.0f, 0.2f, 0.1f};
@@ -281,7 +282,7 @@ bool CGMDoppelGanger3::TickWorldObject(OBJECT* o) {
             o->HiddenMesh = -2;
             o->Timer += 0.1f;
             if (o->Timer > 10.0f) o->Timer = 0.0f;
-            if (o->Timer > 5.0f) SpawnParticle(32214, o->Position, o->Angle, o->Light, 0, 1.0f, nullptr);
+            if (o->Timer > 5.0f) SpawnParticle(PARTICLE_DROP01, o->Position, o->Angle, o->Light, 0, 1.0f, nullptr);
             return true;
         case 23: o->BlendMesh = 0, o->BlendMeshLight = Pulse(0.002f) * 0.3f + 0.5f; return true;
         case 32: case 34: o->BlendMesh = 1, o->BlendMeshLight = Pulse(0.004f) * 0.5f + 0.5f; return true;

@@ -4,6 +4,7 @@
 #include "assets/upcalls.h"
 #include "core/random.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
 #include "data/world_number.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
@@ -41,7 +42,7 @@ bool CGMDuelArena::DrawWorldObjectEffects(OBJECT* o, BmdModel*) {
     if (!IsDuelArenaWorld()) return false;
     if (o->Type == 35 && OneIn(3)) {
         const float white[3] = {1.0f, 1.0f, 1.0f};
-        SpawnParticle(32101, o->Position, o->Angle, white, 14, o->Scale, o);
+        SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, white, 14, o->Scale, o);
     } else if (o->Type == 36) {
         SpawnFireEmitter(o);
     }

@@ -12,6 +12,8 @@
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/particle_record.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 
 bool OneIn(int n) { return Random() % n == 0; }
 
@@ -50,9 +52,9 @@ void SpawnSparkRibbon(OBJECT* o) {
     if (!OneIn(3)) return;
     float d[3] = {static_cast<float>(Random() % 40 + 120), 0.0f, static_cast<float>(Random() % 30)};
     for (int c = 0; c < 3; ++c) d[c] += o->Angle[c];
-    SpawnRibbon(32222, o->Position, o->Position, d, 4, o, o->Scale, -1, 0, 0, -1, nullptr, -1);
+    SpawnRibbon(RIBBON_SPARK01, o->Position, o->Position, d, 4, o, o->Scale, -1, 0, 0, -1, nullptr, -1);
     const float light[3] = {1.0f, 0.4f, 0.4f};
-    SpawnParticle(32048, o->Position, d, light, 9, o->Scale, nullptr);
+    SpawnParticle(PARTICLE_SPARK02, o->Position, d, light, 9, o->Scale, nullptr);
 }
 
 }  // namespace
@@ -65,7 +67,7 @@ bool DrawFieldEmitter(OBJECT* o) {
     switch (o->Type) {
         case 0: SpawnWaterfall(o); break;
         case 1:
-            if (OneIn(3)) SpawnParticle(32101, o->Position, o->Angle, white, 60, o->Scale, o);
+            if (OneIn(3)) SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, white, 60, o->Scale, o);
             break;
         case 2:
             if (OneIn(3)) SpawnParticle(32146, o->Position, o->Angle, dark, 16, o->Scale, o);
@@ -80,7 +82,7 @@ bool DrawFieldEmitter(OBJECT* o) {
         case 5:
             if (OneIn(3)) {
                 o->Light[0] = o->Light[1] = o->Light[2] = 0.3f;
-                SpawnParticle(32101, o->Position, o->Angle, o->Light, 21, o->Scale, nullptr);
+                SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, o->Light, 21, o->Scale, nullptr);
             }
             break;
         default: SpawnFireEmitter(o); break;
@@ -144,7 +146,7 @@ void SpawnFlareDrift(OBJECT* o) {
         at[0] += static_cast<float>(Random() % d - d / 2);
         at[1] += static_cast<float>(Random() % d - d / 2);
     }
-    SpawnParticle(32002, at, o->Angle, light, 15, o->Scale, o);
+    SpawnParticle(PARTICLE_FLARE01, at, o->Angle, light, 15, o->Scale, o);
 }
 
 void SpawnMistBeforeTheFirstTick(OBJECT* o, int count, int subType, float grey) {
@@ -183,11 +185,11 @@ void DrawSwingingBlock(OBJECT* o, BmdModel* m, float glow, int swingSmoke) {
         const float offset[3] = {-150.0f, 0.0f, 0.0f};
         const float spark[3] = {0.4f, 0.1f, 0.1f};
         if (SharedBonePosition(m, 4, p, offset) && f >= 35.0f && f < 50.0f)
-            SpawnParticle(32101, p, o->Angle, spark, swingSmoke, o->Scale * 1.5f, nullptr);
+            SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, spark, swingSmoke, o->Scale * 1.5f, nullptr);
         return;
     }
     const float offset[3] = {static_cast<float>(Random() % 20 - 30), static_cast<float>(Random() % 20 - 30), 0.0f};
     const float spark[3] = {0.3f, 0.1f, 0.1f};
     if (SharedBonePosition(m, 4, p, offset) && f >= 7.0f && f < 13.0f)
-        SpawnParticle(32101, p, o->Angle, spark, 18, o->Scale * 1.5f, nullptr);
+        SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, spark, 18, o->Scale * 1.5f, nullptr);
 }

@@ -16,8 +16,11 @@
 #include "core/random.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
 #include "data/particle_record.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "data/world_number.h"
 #include "platform/gl_api.h"
 #include "world/followers.h"
@@ -162,15 +165,15 @@ void StreakStorm(OBJECT* o, BmdModel* m, float speed) {
         vec3_t v;
         RotateVector(reach, turn, v);
         const float from[3] = {o->Position[0] - v[0], o->Position[1] - v[1], o->Position[2] - v[2] + 120.0f};
-        SpawnRibbon(32224, from, o->Position, a, 17, o, 10.0f, -1, 0, 0, -1, nullptr, -1);
+        SpawnRibbon(RIBBON_ENERGY_JOINT, from, o->Position, a, 17, o, 10.0f, -1, 0, 0, -1, nullptr, -1);
     }
     const float red[3] = {1.0f, 0.1f, 0.0f};
     float p[3];
     for (int i = 0; i < 10; ++i) {
         if (MatrixPoint(m, o, Random() % 62, nullptr, p))
-            ParticleAt(32002, p, 5, static_cast<float>(Random() % 100) / 50.0f + 0.5f, red, o);
+            ParticleAt(PARTICLE_FLARE01, p, 5, static_cast<float>(Random() % 100) / 50.0f + 0.5f, red, o);
         if (MatrixPoint(m, o, 50, nullptr, p))
-            ParticleAt(32002, p, 5, static_cast<float>(Random() % 100) / 50.0f + 0.5f, red, o);
+            ParticleAt(PARTICLE_FLARE01, p, 5, static_cast<float>(Random() % 100) / 50.0f + 0.5f, red, o);
     }
     if (InFrame(o, 4.5f, 4.5f + speed) && MatrixPoint(m, o, 11, nullptr, p)) Effect(301, p, 1, red, o, o);
 }
@@ -200,11 +203,12 @@ void HealerVisuals(CHARACTER* c, OBJECT* o, BmdModel* m) {
         float q[3];
         if (!MatrixPoint(m, o, 55, nullptr, q)) return;
         const float tilt[3] = {-60.0f, 0.0f, o->Angle[2]};
-        SpawnRibbon(32134, q, target->Position, tilt, 27, target, 50.0f, -1, 0, 0, -1, red, -1);
-        SpawnRibbon(32134, q, target->Position, tilt, 27, target, 10.0f, -1, 0, 0, -1, red, -1);
-        ParticleAt(32054, q, 0, 1.0f, red, o);
+        SpawnRibbon(RIBBON_THUNDER_JOINT, q, target->Position, tilt, 27, target, 50.0f, -1, 0, 0, -1, red, -1);
+        SpawnRibbon(RIBBON_THUNDER_JOINT, q, target->Position, tilt, 27, target, 10.0f, -1, 0, 0, -1, red, -1);
+        ParticleAt(PARTICLE_THUNDER01, q, 0, 1.0f, red, o);
     } else if (a == 4 && o->AnimationFrame > 4.5f && o->AnimationFrame <= 4.8f) {
-        SpawnEffect(32141, target->Position, target->Angle, target->Light, 1, target, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_MAGIC_GROUND2, target->Position, target->Angle, target->Light, 1, target, -1, 0, 0, 0, 0.0f,
+                    -1);
     }
 }
 
@@ -269,9 +273,9 @@ bool fortress::DrawFortressObjectEffects(OBJECT* o, BmdModel* m, bool withType51
             float a[3] = {0.0f, 0.0f, first ? o->Angle[2] + 180.0f : o->Angle[2]};
             for (int i = 0; i < 4; ++i) {
                 a[0] = static_cast<float>(150 + Random() % 60);
-                SpawnRibbon(32222, o->Position, o->Position, a, 5, o, 10.0f, -1, 0, 0, -1, nullptr, -1);
+                SpawnRibbon(RIBBON_SPARK01, o->Position, o->Position, a, 5, o, 10.0f, -1, 0, 0, -1, nullptr, -1);
             }
-            SpawnParticle(32048, o->Position, a, o->Light, 11, 1.0f, nullptr);
+            SpawnParticle(PARTICLE_SPARK02, o->Position, a, o->Light, 11, 1.0f, nullptr);
             return true;
         }
         case 37: {
@@ -302,11 +306,11 @@ bool fortress::DrawFortressObjectEffects(OBJECT* o, BmdModel* m, bool withType51
         case 131: case 132:
             if (Random() % 3 == 0) {
                 if (o->Type == 131) {
-                    ParticleAt(32101, o->Position, 22, s, kWhite, o);
+                    ParticleAt(PARTICLE_SMOKE01, o->Position, 22, s, kWhite, o);
                 } else {
-                    for (int i = 0; i < 2; ++i) ParticleAt(32101, o->Position, 60, s, kWhite, o, o);
+                    for (int i = 0; i < 2; ++i) ParticleAt(PARTICLE_SMOKE01, o->Position, 60, s, kWhite, o, o);
                 }
-                ParticleAt(32101, o->Position, 21, 2.0f * s, kWhite, o, o);
+                ParticleAt(PARTICLE_SMOKE01, o->Position, 21, 2.0f * s, kWhite, o, o);
             }
             return true;
         case 12: {
@@ -354,8 +358,8 @@ bool fortress::DrawFortressObjectEffects(OBJECT* o, BmdModel* m, bool withType51
                 const int n = 4 + Random() % 4;
                 // The truncated scale rides in the ninth argument, the hit flag.
                 for (int i = 0; i < n; ++i)
-                    SpawnEffect(32077, o->Position, o->Angle, grey, 6, nullptr, -1, 0, static_cast<int>(s), 0, 0.0f,
-                                -1);
+                    SpawnEffect(EFFECT_BURNING_GROUND, o->Position, o->Angle, grey, 6, nullptr, -1, 0,
+                                static_cast<int>(s), 0, 0.0f, -1);
             }
             return true;
         default: return false;
@@ -585,11 +589,11 @@ CHARACTER* GMEmpireGuardian1::SpawnMonster(int type, int tileX, int tileY, int k
             for (int i = 0; i < 6; ++i) RegisterBone(c, kBones[i], kNumbers[i]);
             UpdateObjectBonePoints(o, GetModel(o->Type), 14, 15, 71, 72, 73, 74);
             const float blue[3] = {0.7f, 0.7f, 1.0f};
-            SpawnRibbon(32223, o->Position, o->Position, o->Angle, 24, o, 10.0f, -1, 0, 0, -1, blue, -1);
-            SpawnRibbon(32223, o->Position, o->Position, o->Angle, 25, o, 10.0f, -1, 0, 0, -1, blue, -1);
+            SpawnRibbon(RIBBON_LASER_JOINT, o->Position, o->Position, o->Angle, 24, o, 10.0f, -1, 0, 0, -1, blue, -1);
+            SpawnRibbon(RIBBON_LASER_JOINT, o->Position, o->Position, o->Angle, 25, o, 10.0f, -1, 0, 0, -1, blue, -1);
             for (int v = 0; v < 4; ++v)
-                SpawnRibbon(32223, o->Position, o->Position, o->Angle, 54, o, 100.0f, static_cast<int16_t>(v), 0, 0,
-                            -1, blue, -1);
+                SpawnRibbon(RIBBON_LASER_JOINT, o->Position, o->Position, o->Angle, 54, o, 100.0f,
+                            static_cast<int16_t>(v), 0, 0, -1, blue, -1);
             break;
         }
         case 518:
@@ -750,7 +754,7 @@ bool GMEmpireGuardian1::DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel* m) {
                 if (BonePoint(m, o, bone, nullptr, p)) Sprite(32002, p, 3.1f, colour, o);
             if (o->AnimationFrame > 2.0f && o->AnimationFrame < 3.0f) {
                 o->UserInt3 = 0;
-                if (BonePoint(m, o, 11, nullptr, p)) ParticleAt(32101, p, 4, 1.0f, kWhite, o);
+                if (BonePoint(m, o, 11, nullptr, p)) ParticleAt(PARTICLE_SMOKE01, p, 4, 1.0f, kWhite, o);
             }
             return true;
         }
@@ -782,8 +786,10 @@ bool GMEmpireGuardian1::UpdateMonsterVisuals(CHARACTER* c, OBJECT* o, BmdModel* 
                 m_bBossBurst[0] = 0;
             } else if (a == 2) {
                 const float fire[3] = {0.9f, 0.2f, 0.1f};
-                if (InFrame(o, 7.5f, 8.0f) && BonePoint(m, o, 54, nullptr, p)) ParticleAt(32102, p, 0, 0.1f, fire, o);
-                if (InFrame(o, 0.0f, 1.0f) && BonePoint(m, o, 59, nullptr, p)) ParticleAt(32102, p, 0, 0.1f, fire, o);
+                if (InFrame(o, 7.5f, 8.0f) && BonePoint(m, o, 54, nullptr, p))
+                    ParticleAt(PARTICLE_SMOKE02, p, 0, 0.1f, fire, o);
+                if (InFrame(o, 0.0f, 1.0f) && BonePoint(m, o, 59, nullptr, p))
+                    ParticleAt(PARTICLE_SMOKE02, p, 0, 0.1f, fire, o);
             } else if (a == 4 && InFrame(o, 2.5f, 2.5f + speed)) {
                 const float up[3] = {0.0f, 0.0f, 100.0f};
                 if (MatrixPoint(m, o, 31, up, p)) Effect(301, p, 1, kWhite, o, o);
@@ -856,7 +862,7 @@ bool GMEmpireGuardian1::UpdateMonsterVisuals(CHARACTER* c, OBJECT* o, BmdModel* 
                     if (!InFrame(o, i == 0 ? 7.0f : 1.0f, i == 0 ? 8.0f : 2.0f)) continue;
                     if (!BonePoint(m, o, i == 0 ? 53 : 48, nullptr, p)) continue;
                     for (int k = 0; k < 3; ++k) p[k] += raise[k];
-                    ParticleAt(32102, p, 1, 1.0f, o->Light, o);
+                    ParticleAt(PARTICLE_SMOKE02, p, 1, 1.0f, o->Light, o);
                 }
             } else if (a == 7 && o->AnimationFrame >= 5.0f && o->AnimationFrame <= 5.8f) {
                 for (int i = 0; i < 2; ++i) Effect(MODEL_WAVES, o->Position, 1, o->Light, o);

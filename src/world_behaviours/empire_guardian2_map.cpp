@@ -7,7 +7,10 @@
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
 #include "core/random.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "data/world_number.h"
 #include "world/followers.h"
 #include "world/frame_windows.h"
@@ -48,14 +51,14 @@ void DrawArchmageSkill(OBJECT* o, BmdModel* m) {
         for (int bone : {80, 34}) {
             if (!BonePoint(m, o, bone, nullptr, p)) continue;
             ParticleAt(32289, p, 15, 2.0f, mint, o);
-            for (int i = 0; i < 2; ++i) ParticleAt(32049, p, 13, 1.0f, dark, o, o);
+            for (int i = 0; i < 2; ++i) ParticleAt(PARTICLE_SPARK03, p, 13, 1.0f, dark, o, o);
         }
     } else if (o->CurrentAction == 6) {
         o->BlendMesh = -2;
         o->CastShadow = 0;
         const float lime[3] = {0.1f, 1.0f, 0.2f}, pale[3] = {0.4f, 1.0f, 0.6f};
         if (o->AnimationFrame <= 3.0f) {
-            for (int i = 0; i < 5; ++i) ParticleAt(32101, o->Position, 39, 1.0f, lime, o);
+            for (int i = 0; i < 5; ++i) ParticleAt(PARTICLE_SMOKE01, o->Position, 39, 1.0f, lime, o);
             Effect(MODEL_INFERNO, o->Position, 9, o->Light, o, o);
         }
         if (rings) {
@@ -132,7 +135,8 @@ CHARACTER* GMEmpireGuardian2::SpawnMonster(int type, int tileX, int tileY, int k
     if (type == 515) {
         UpdateObjectBonePoints(o, GetModel(o->Type), 79, 33, -1, -1, -1, -1);
         const float white[3] = {1.0f, 1.0f, 1.0f};
-        for (int sub : {22, 23}) SpawnRibbon(32223, o->Position, o->Position, o->Angle, sub, o, 30.0f, -1, 0, 0, -1, white, -1);
+        for (int sub : {22, 23}) SpawnRibbon(RIBBON_LASER_JOINT, o->Position, o->Position, o->Angle, sub, o, 30.0f, -1,
+                                             0, 0, -1, white, -1);
     }
     return c;
 }
@@ -169,7 +173,8 @@ bool GMEmpireGuardian2::TickMonsterEffects(CHARACTER* c, OBJECT* o, BmdModel*) {
         return true;
     }
     if (c->MonsterSkill == 51 && target) {
-        SpawnEffect(32077, target->Position, target->Angle, target->Light, 0, target, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_BURNING_GROUND, target->Position, target->Angle, target->Light, 0, target, -1, 0, 0, 0, 0.0f,
+                    -1);
         PlaySoundEffect(121);
         c->MonsterSkill = -1;
     } else if (c->MonsterSkill == 52) {
@@ -220,11 +225,11 @@ bool GMEmpireGuardian2::UpdateMonsterVisuals(CHARACTER* c, OBJECT* o, BmdModel* 
             float p[3];
             if (InFrame(o, 6.8f, 7.5f) && BonePoint(m, o, 42, nullptr, p)) {
                 for (int i = 0; i < 3; ++i) p[i] += raise[i];
-                ParticleAt(32101, p, 0, 1.0f, o->Light, o);
+                ParticleAt(PARTICLE_SMOKE01, p, 0, 1.0f, o->Light, o);
             }
             if (InFrame(o, 0.8f, 1.5f) && BonePoint(m, o, 49, nullptr, p)) {
                 for (int i = 0; i < 3; ++i) p[i] += raise[i];
-                ParticleAt(32101, p, 0, 1.0f, o->Light, o);
+                ParticleAt(PARTICLE_SMOKE01, p, 0, 1.0f, o->Light, o);
             }
         }
         if ((a == 3 || a == 8) && InFrame(o, 6.0f, 12.0f)) SampledTrail(c, o, m, 34, 35, 10, 10.0f, white, 0);

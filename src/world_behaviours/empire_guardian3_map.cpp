@@ -6,7 +6,10 @@
 #include "assets/sound_effects.h"
 #include "assets/upcalls.h"
 #include "core/random.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "data/world_number.h"
 #include "world/followers.h"
 #include "world/upcalls.h"
@@ -33,7 +36,7 @@ void BladeSparks(OBJECT* o, BmdModel* m) {
             const float offset[3] = {Jitter(), Jitter(), Jitter()};
             float p[3];
             if (!SharedBonePosition(m, bone, p, offset)) continue;
-            if (pass == 0) ParticleAt(32071, p, 0, 1.0f, o->Light, o);
+            if (pass == 0) ParticleAt(PARTICLE_FIRE01, p, 0, 1.0f, o->Light, o);
             else ParticleAt(32385, p, 3, 1.0f, pale, o);
         }
 }
@@ -54,8 +57,8 @@ void AssassinSlash(CHARACTER* c, OBJECT* o, BmdModel* m) {
     for (int i = 0; i < 4; ++i) {
         if (i > 0) a[2] -= 30.0f, b[2] -= 30.0f;
         // The record's target key and skill words (a character's stay as its creation left them).
-        SpawnRibbon(32215, a, b, o->Angle, 10, o, 150.0f, static_cast<int16_t>(o->UserWord2), o->UserWord1, 1, -1,
-                    colour, -1);
+        SpawnRibbon(RIBBON_MOTION_BLUR, a, b, o->Angle, 10, o, 150.0f, static_cast<int16_t>(o->UserWord2), o->UserWord1,
+                    1, -1, colour, -1);
     }
 }
 
@@ -194,7 +197,7 @@ bool GMEmpireGuardian3::UpdateOwnMonsterVisuals(CHARACTER* c, OBJECT* o, BmdMode
                             [&](int) { ObjectTrailPoint(o, m, 49, 51, green, 3, false, o->Skin + 1, -1); });
             }
             if ((a == 4 || a == 8) && c && (c->AttackTime == 1 || c->AttackTime == 2))
-                Effect(32217, o->Position, 1, o->Light, o, o);
+                Effect(EFFECT_SPARK_BALL, o->Position, 1, o->Light, o, o);
             if ((a == 4 || a == 8) && c && InFrame(o, 4.5f, 4.6f)) AssassinSlash(c, o, m);
             return true;
         case 787: {
@@ -215,7 +218,7 @@ bool GMEmpireGuardian3::UpdateOwnMonsterVisuals(CHARACTER* c, OBJECT* o, BmdMode
                 else o->UserByte3 = 0;  // the ring step's counter
             } else if (a == 6) {
                 for (int bone : {30, 17, 2, 6, 98, 91})
-                    if (BonePoint(m, o, bone, nullptr, p)) ParticleAt(32102, p, 1, 0.3f, o->Light, o);
+                    if (BonePoint(m, o, bone, nullptr, p)) ParticleAt(PARTICLE_SMOKE02, p, 1, 0.3f, o->Light, o);
                 for (int bone : {2, 3})
                     if (BonePoint(m, o, bone, nullptr, p)) ParticleAt(32104, p, 3, 0.3f, o->Light, o);
             }

@@ -13,7 +13,10 @@
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "data/world_number.h"
 #include "world/upcalls.h"
 #include "world_behaviours/emitters.h"
@@ -72,7 +75,7 @@ const SwordAction kSwordActions[] = {
 void BladeCrackle(OBJECT* o, BmdModel* m) {
     float p[3];
     if (!SharedBonePosition(m, 61, p)) return;
-    ParticleAt(32071, p, 0, 1.0f, o->Light, o);
+    ParticleAt(PARTICLE_FIRE01, p, 0, 1.0f, o->Light, o);
     const float r[3] = {static_cast<float>(Random() % 360), 0.0f, static_cast<float>(Random() % 360)};
     mat34_t turn;
     EulerToMatrix(r, turn);
@@ -81,7 +84,7 @@ void BladeCrackle(OBJECT* o, BmdModel* m) {
     RotateVector(reach, turn, d);
     const float from[3] = {p[0] + d[0], p[1] + d[1], p[2] + d[2]};
     const float white[3] = {1.0f, 1.0f, 1.0f};
-    SpawnRibbon(32134, from, p, r, 3, nullptr, 10.0f, 10, 10, 0, -1, white, -1);
+    SpawnRibbon(RIBBON_THUNDER_JOINT, from, p, r, 3, nullptr, 10.0f, 10, 10, 0, -1, white, -1);
 }
 
 }  // namespace
@@ -109,7 +112,7 @@ bool GMEmpireGuardian4::DrawWorldObjectEffects(OBJECT* o, BmdModel* m) {
     if (!InWorld()) return false;
     if (o->Type == 158) {
         const float white[3] = {1.0f, 1.0f, 1.0f};
-        ParticleAt(32101, o->Position, 64, o->Scale, white, o, o);
+        ParticleAt(PARTICLE_SMOKE01, o->Position, 64, o->Scale, white, o, o);
         return true;
     }
     if (o->Type == 157) {
@@ -126,7 +129,7 @@ bool GMEmpireGuardian4::DrawWorldObjectEffects(OBJECT* o, BmdModel* m) {
         }
         for (int bone : {26, 24, 21}) {
             if (!SharedBonePosition(m, bone, p, side)) continue;
-            for (int i = 0; i < 4; ++i) ParticleAt(32101, p, 65, 0.1f * o->Scale, white, o, o);
+            for (int i = 0; i < 4; ++i) ParticleAt(PARTICLE_SMOKE01, p, 65, 0.1f * o->Scale, white, o, o);
         }
         return true;
     }
@@ -248,7 +251,7 @@ bool GMEmpireGuardian4::DrawMonsterSkill(CHARACTER* c, OBJECT* o, BmdModel* m) {
             Sprite(32429, p, 2.0f + k, glow, o);
         }
         const float red[3] = {1.0f, 0.0f, 0.0f};
-        if (BonePoint(m, o, 57, back, p)) ParticleAt(32049, p, 10, 2.0f, red, o);
+        if (BonePoint(m, o, 57, back, p)) ParticleAt(PARTICLE_SPARK03, p, 10, 2.0f, red, o);
         Buff81Sparks(o, m);
         return false;
     }
@@ -332,7 +335,8 @@ bool GMEmpireGuardian4::UpdateMonsterVisuals(CHARACTER* c, OBJECT* o, BmdModel* 
             for (int key : {11, 12}) ObjectTrailPoint(o, m, 52, 60, orange, 0, true, key, 30);
         });
     }
-    if (a == 4 && o->AnimationFrame >= 3.0f && o->AnimationFrame <= 5.0f) Effect(32217, o->Position, 1, o->Light, o, o);
+    if (a == 4 && o->AnimationFrame >= 3.0f && o->AnimationFrame <= 5.0f)
+        Effect(EFFECT_SPARK_BALL, o->Position, 1, o->Light, o, o);
     if (a == 4 && InFrame(o, 8.0f, 10.1f)) SampledPass(o, m, 100, 10.0f, [&](int) { BladeCrackle(o, m); });
     if (a == 4 && InFrame(o, 6.0f, 10.1f)) SampledTrail(c, o, m, 61, 51, 40, 10.0f, white, 2, 0);
     if (a == 7 && m_bBurst505) {

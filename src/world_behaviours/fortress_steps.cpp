@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
 #include "world/upcalls.h"
 #include "world_behaviours/emitters.h"
 #include "world_behaviours/upcalls.h"
@@ -89,7 +90,7 @@ void Buff81Sparks(OBJECT* o, BmdModel* m) {
         if (i % 5 != 0 || Random() % 6 >= 1) continue;
         float p[3];
         if (!BonePoint(m, o, i, nullptr, p)) continue;
-        ParticleAt(32101, p, 50, 1.0f, red, o);
+        ParticleAt(PARTICLE_SMOKE01, p, 50, 1.0f, red, o);
         ParticleAt(32384 + Random() % 3, p, 0, 1.0f, red, o);
     }
 }

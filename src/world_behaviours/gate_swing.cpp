@@ -5,6 +5,7 @@
 #include "assets/upcalls.h"
 #include "core/random.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
 #include "data/world_number.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
@@ -55,7 +56,7 @@ void UpdateGateSwing(OBJECT* o) {
             for (int i = 0; i < 10; ++i) {
                 const float at[3] = {o->Position[0] + static_cast<float>(Random() % 300 - 150),
                                      o->Position[1] - static_cast<float>(Random() % 20 + 600), o->Position[2]};
-                SpawnParticle(32102, at, o->Angle, o->Light, 0, 1.0f, nullptr);
+                SpawnParticle(PARTICLE_SMOKE02, at, o->Angle, o->Light, 0, 1.0f, nullptr);
             }
     }
     if (g_iGateSwingSteps == 0) {

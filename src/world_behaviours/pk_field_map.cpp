@@ -15,6 +15,7 @@
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/particle_record.h"
+#include "data/particle_type_numbers.h"
 #include "data/world_number.h"
 #include "world/upcalls.h"
 #include "world/world_objects.h"
@@ -97,7 +98,7 @@ void Footprint(OBJECT* o, BmdModel* m, int bone, float scale, float smoke) {
     float p[3];
     if (!BonePoint(m, o, bone, nullptr, p)) return;
     SpawnEffect(o->Type == 772 ? 515 : 514, p, o->Angle, kWhite, 0, o, -1, 0, 0, 0, scale, -1);
-    ParticleAt(32101, p, 62, smoke, kWhite, o);
+    ParticleAt(PARTICLE_SMOKE01, p, 62, smoke, kWhite, o);
 }
 
 void AssassinSkill(OBJECT* o, BmdModel* m) {
@@ -114,7 +115,7 @@ void AssassinSkill(OBJECT* o, BmdModel* m) {
     }
     for (int bone : {37, 11, 70, 65}) {
         if (!OneIn(4) || !BonePoint(m, o, bone, nullptr, p)) continue;
-        ParticleAt(32101, p, 50, 1.0f, c, o);
+        ParticleAt(PARTICLE_SMOKE01, p, 50, 1.0f, c, o);
         ParticleAt(32384 + static_cast<int>(Random() % 3), p, 0, 0.01f, c, o);
     }
     if (o->CurrentAction != 3 || !g_pHero || !BonePoint(m, o, 6, nullptr, p)) return;
@@ -126,7 +127,7 @@ void AssassinSkill(OBJECT* o, BmdModel* m) {
     }
     ParticleAt(32004, p, 7, 0.5f, c, o);
     const float c2[3] = {red ? 0.9f : 0.6f, red ? 0.4f : 0.9f, red ? 0.1f : 0.2f};
-    ParticleAt(32049, p, 29, 1.0f, c2, o);
+    ParticleAt(PARTICLE_SPARK03, p, 29, 1.0f, c2, o);
 }
 
 void GiantSkill(OBJECT* o, BmdModel* m) {
@@ -147,7 +148,7 @@ void GiantSkill(OBJECT* o, BmdModel* m) {
     if (!OneIn(4)) return;
     VectorCopy(c, o->Light);
     const float up[3] = {0.0f, 50.0f, 0.0f};
-    if (BonePoint(m, o, 7, up, p)) ParticleAt(32101, p, 61, 1.0f, o->Light, o);
+    if (BonePoint(m, o, 7, up, p)) ParticleAt(PARTICLE_SMOKE01, p, 61, 1.0f, o->Light, o);
 }
 
 }  // namespace
@@ -338,7 +339,7 @@ bool CGM_PK_Field::DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel* m) {
         VectorCopy(kWhite, o->Light);
         const float up[3] = {0.0f, 50.0f, 0.0f};
         float p[3];
-        if (BonePoint(m, o, 6, up, p)) ParticleAt(32101, p, 61, 1.0f, o->Light, o);
+        if (BonePoint(m, o, 6, up, p)) ParticleAt(PARTICLE_SMOKE01, p, 61, 1.0f, o->Light, o);
     } else if (IsAssassin(o)) {
         AssassinSkill(o, m);
     } else if (o->Type == 772 || o->Type == 773) {

@@ -13,8 +13,10 @@
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
 #include "data/particle_record.h"
+#include "data/ribbon_type_numbers.h"
 #include "platform/clock.h"
 #include "world/terrain_queries.h"
 #include "world/upcalls.h"
@@ -417,11 +419,11 @@ void CGM_Rezedaz::DoVavozuvSkillAction(CHARACTER* c, OBJECT* o) {
                 const float p[3] = {o->Position[0] + Rf(400) - 200.0f, o->Position[1] + Rf(400) - 200.0f,
                                     o->Position[2] - 100.0f};
                 const float a[3] = {0.0f, 0.0f, Rf(360)};
-                SpawnRibbon(32131, p, p, a, 2, nullptr, 40.0f, -1, 0, 0, -1, nullptr, -1);
+                SpawnRibbon(RIBBON_FLARE, p, p, a, 2, nullptr, 40.0f, -1, 0, 0, -1, nullptr, -1);
             }
             const float light[3] = {1.0f, 0.5f, 0.1f};
             for (int i = 0; i < 2; ++i)
-                SpawnEffect(32141, o->Position, o->Angle, light, 13, o, -1, 0, 0, 0, 8.0f, -1);
+                SpawnEffect(EFFECT_MAGIC_GROUND2, o->Position, o->Angle, light, 13, o, -1, 0, 0, 0, 8.0f, -1);
             break;
         }
         case 40: SetAction(o, 9, true); PlaySoundEffect(828); break;

@@ -8,7 +8,9 @@
 #include "assets/upcalls.h"
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
 #include "world/upcalls.h"
 #include "world/world_predicates.h"
 #include "world_behaviours/doppel_ganger_monsters.h"
@@ -65,25 +67,25 @@ void SpawnDeathBurst(OBJECT* o, BmdModel* m, const DeathBurst& b) {
     if (Random() % 3 != 0) return;
     const float near[3] = {o->Position[0] + Rf(2 * b.near) - b.near, o->Position[1] + Rf(2 * b.near) - b.near,
                            o->Position[2]};
-    SpawnParticle(32101, near, o->Angle, white, 1, b.flash, nullptr);
-    SpawnParticle(32101, near, o->Angle, white, 24, b.ring, nullptr);
+    SpawnParticle(PARTICLE_SMOKE01, near, o->Angle, white, 1, b.flash, nullptr);
+    SpawnParticle(PARTICLE_SMOKE01, near, o->Angle, white, 24, b.ring, nullptr);
     float far[3] = {o->Position[0] + Rf(2 * b.far) - b.far, o->Position[1] + Rf(2 * b.far) - b.far, o->Position[2]};
-    SpawnEffect(32146, far, o->Angle, leaf, 0, nullptr, -1, 0, 0, 0, b.smoke, -1);
+    SpawnEffect(EFFECT_CLOUD_PATCH, far, o->Angle, leaf, 0, nullptr, -1, 0, 0, 0, b.smoke, -1);
     far[2] += 50.0f;
-    SpawnParticle(32049, far, o->Angle, white, 5, b.spark, nullptr);
+    SpawnParticle(PARTICLE_SPARK03, far, o->Angle, white, 5, b.spark, nullptr);
 }
 
 // The boss's blue burst: a flash, three rings around him, a sinking ring and a wave.
 void VavozuvBurst(OBJECT* o) {
     const float blue[3] = {0.3f, 0.5f, 1.0f}, deep[3] = {0.0f, 0.0f, 1.0f}, wave[3] = {0.1f, 0.2f, 1.0f};
-    SpawnEffect(32279, o->Position, o->Angle, blue, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+    SpawnEffect(EFFECT_HIT_RING, o->Position, o->Angle, blue, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
     for (int i = 0; i < 3; ++i) {
         const float a = static_cast<float>(i) * 120.0f * 3.14159265f / 180.0f;
         const float p[3] = {o->Position[0] - std::sin(a) * 200.0f, o->Position[1] + std::cos(a) * 200.0f,
                             o->Position[2]};
-        SpawnEffect(32393, p, o->Angle, blue, 0, o, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_FIRE_CIRCLE, p, o->Angle, blue, 0, o, -1, 0, 0, 0, 0.0f, -1);
     }
-    SpawnEffect(32393, o->Position, o->Angle, deep, 1, o, -1, 0, 0, 0, 0.0f, -1);
+    SpawnEffect(EFFECT_FIRE_CIRCLE, o->Position, o->Angle, deep, 1, o, -1, 0, 0, 0, 0.0f, -1);
     SpawnEffect(MODEL_GRAND_CRACK, o->Position, o->Angle, wave, 0, o, -1, 0, 0, 0, 2.0f, -1);
 }
 
@@ -110,7 +112,7 @@ void VavozuvActionEffects(OBJECT* o, BmdModel* m) {
             const float green[3] = {0.0f, 0.9f, 0.1f};
             if (BonePoint(m, o, 0, nullptr, p)) {
                 SpawnParticle(32288, p, o->Angle, green, 11, 2.0f, nullptr);
-                SpawnParticle(32101, p, o->Angle, green, 52, 2.0f, nullptr);
+                SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, green, 52, 2.0f, nullptr);
             }
             if (f >= 6.8f && f <= 7.0f) {
                 const float up[3] = {o->Position[0], o->Position[1], o->Position[2] + 100.0f};
@@ -168,7 +170,7 @@ void IronKnightSparks(OBJECT* o, BmdModel* m) {
         if (Random() % 6 >= 1 || !BonePoint(m, o, bone, nullptr, p)) continue;
         static const float kPale[3] = {0.8f, 0.8f, 0.8f}, kBlue[3] = {0.3f, 0.6f, 1.0f};
         const float* light = Random() % 3 == 0 ? kPale : kBlue;
-        SpawnParticle(32101, p, o->Angle, light, 50, 1.0f, nullptr);
+        SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, light, 50, 1.0f, nullptr);
         SpawnParticle(32384 + Random() % 3, p, o->Angle, light, 2, 0.8f, nullptr);
     }
     if (o->CurrentAction != 6 || o->AnimationFrame >= 1.0f) return;
@@ -222,7 +224,7 @@ void MammothStamp(OBJECT* o, BmdModel* m) {
     if (!fortress::MatrixPoint(m, o, 28, nullptr, p)) return;
     const float frost[3] = {0.7f, 0.7f, 1.0f}, pale[3] = {0.9f, 0.9f, 0.9f}, ice[3] = {0.4f, 0.8f, 0.9f};
     for (int i = 0; i < 2; ++i) SpawnParticle(32260, p, o->Angle, frost, 7, 2.0f, nullptr);
-    for (int sub : {8, 13, 13}) SpawnEffect(32278, p, o->Angle, pale, sub, nullptr, -1, 0, 0, 0, 0.0f, -1);
+    for (int sub : {8, 13, 13}) SpawnEffect(EFFECT_SHOCK_WAVE, p, o->Angle, pale, sub, nullptr, -1, 0, 0, 0, 0.0f, -1);
     for (int i = 0; i < 60; ++i) SpawnEffect(490 + Random() % 3, p, o->Angle, ice, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
 }
 
@@ -248,7 +250,7 @@ void VavozuvGlow(OBJECT* o, BmdModel* m) {
         CreateBillboardSprite(32002, p, 2.3f + q, hand, o, 0.0f, 0);
         CreateBillboardSprite(32114, p, 2.3f + q, hand, o, static_cast<float>(t) * 0.08f, 0);
         CreateBillboardSprite(32119, p, 2.3f + q, hand, o, static_cast<float>(t) * 0.15f, 0);
-        SpawnParticle(32049, p, o->Angle, hand, 11, 1.5f, nullptr);
+        SpawnParticle(PARTICLE_SPARK03, p, o->Angle, hand, 11, 1.5f, nullptr);
     }
     if (BonePoint(m, o, 72, nullptr, p)) {
         CreateBillboardSprite(32002, p, 1.8f + q, hand, o, 0.0f, 0);
@@ -281,7 +283,7 @@ void DrawEggCluster(OBJECT* o, BmdModel* m) {
             float p[3];
             if (!BonePoint(m, o, glow[i], nullptr, p)) continue;
             CreateBillboardSprite(32002, p, 3.0f, light, o, 0.0f, 0);
-            if (Random() % 100 == 0) SpawnParticle(32101, p, o->Angle, light, 33, 1.0f, nullptr);
+            if (Random() % 100 == 0) SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, light, 33, 1.0f, nullptr);
         }
     }
     o->Position[0] = home[0];
@@ -361,11 +363,11 @@ bool CGM_Rezedaz::DrawMonsterEffects(OBJECT* o, BmdModel* m) {
                 const float at[3] = {o->Position[0] + 100.0f + static_cast<float>(Random() % 60 - 30),
                                      o->Position[1] + static_cast<float>(Random() % 60 - 30),
                                      o->Position[2] + static_cast<float>(Random() % 20 - 10)};
-                SpawnParticle(32101, at, o->Angle, blue, 11, 1.2f, nullptr);
+                SpawnParticle(PARTICLE_SMOKE01, at, o->Angle, blue, 11, 1.2f, nullptr);
                 if (Random() % 2 == 0) {
                     const float near[3] = {o->Position[0] + static_cast<float>(Random() % 200 - 100),
                                            o->Position[1] + static_cast<float>(Random() % 200 - 100), o->Position[2]};
-                    SpawnEffect(32146, near, o->Angle, blue, 0, nullptr, -1, 0, 0, 0, 1.0f, -1);
+                    SpawnEffect(EFFECT_CLOUD_PATCH, near, o->Angle, blue, 0, nullptr, -1, 0, 0, 0, 1.0f, -1);
                 }
             }
             break;
@@ -378,7 +380,7 @@ bool CGM_Rezedaz::DrawMonsterEffects(OBJECT* o, BmdModel* m) {
                 static const int kNumbers[] = {45, 6, 7, 3, 4, 5};
                 for (int i = 0; i < 6; ++i)
                     if (BonePoint(m, o, kNumbers[i], nullptr, p))
-                        SpawnParticle(32101, p, o->Angle, o->Light, i % 2 ? 3 : 53, 3.5f, nullptr);
+                        SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, o->Light, i % 2 ? 3 : 53, 3.5f, nullptr);
             }
             break;
         case 760:
@@ -389,7 +391,7 @@ bool CGM_Rezedaz::DrawMonsterEffects(OBJECT* o, BmdModel* m) {
                 if (Random() % 2 == 0) {
                     for (int bone : {34, 52}) {
                         if (!BonePoint(m, o, bone, nullptr, p)) continue;
-                        SpawnParticle(32101, p, o->Angle, red, 50, s, nullptr);
+                        SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, red, 50, s, nullptr);
                         SpawnParticle(32384 + Random() % 3, p, o->Angle, red, 0, s, nullptr);
                     }
                 }

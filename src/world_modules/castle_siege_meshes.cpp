@@ -18,6 +18,7 @@
 #include "core/render_state.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
 #include "data/world_number.h"
 #include "platform/gl_api.h"
 #include "world/terrain_queries.h"
@@ -116,13 +117,13 @@ bool DrawWorldObjectEffects(OBJECT* object, BmdModel* /*model*/) {
     const bool siege = IsCastleSiegeInProgress();
     switch (object->Type) {
         case 0:
-            if (!siege && Random() % 3 == 0) Puff(32282, 0, object, object->Scale);
+            if (!siege && Random() % 3 == 0) Puff(PARTICLE_FANTA_F, 0, object, object->Scale);
             break;
         case 53:
-            if (siege && Random() % 3 == 0) Puff(32282, 0, object, object->Scale);
+            if (siege && Random() % 3 == 0) Puff(PARTICLE_FANTA_F, 0, object, object->Scale);
             break;
         case 42:
-            if (siege && Random() % 3 == 0) Puff(32101, 21, object, object->Scale);
+            if (siege && Random() % 3 == 0) Puff(PARTICLE_SMOKE01, 21, object, object->Scale);
             break;
         case 52:
             if (!siege) Puff(32290, 6, object, object->Scale);

@@ -11,6 +11,7 @@
 #include "assets/upcalls.h"
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "world/terrain_grids.h"
@@ -131,7 +132,8 @@ bool TickMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* /*model*
             }
             return true;
         case 288:
-            SpawnEffect(32215, object->Position, object->Angle, object->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+            SpawnEffect(EFFECT_FALLING_BLADE, object->Position, object->Angle, object->Light, 0, nullptr, -1, 0, 0, 0,
+                        0.0f, -1);
             return true;
         default:
             return false;

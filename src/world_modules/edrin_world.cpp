@@ -17,7 +17,10 @@
 #include "characters/combat_actions.h"
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "data/world_number.h"
 #include "platform/clock.h"
 #include "world/terrain_grids.h"
@@ -155,7 +158,7 @@ bool DrawWorldObjectEffects(OBJECT* o, BmdModel* m) {
     case 66: ExtraMeshPass(o, m, 2, Scroll(-1, 100000, 0.00005f), o->BlendMeshScrollV); break;
     case 67:
         o->Light[0] = o->Light[1] = o->Light[2] = 0.3f;
-        SpawnParticle(32077, o->Position, o->Angle, o->Light, 7, o->Scale, nullptr);
+        SpawnParticle(PARTICLE_FLAME01, o->Position, o->Angle, o->Light, 7, o->Scale, nullptr);
         break;
     case 70: {
         const uint32_t t = platform::TimeGetTime() % 1024;
@@ -278,7 +281,7 @@ bool TickMonsterEffects(CHARACTER* c, OBJECT* o, BmdModel*) {
     auto effect = [&](int kind, int subType) {
         SpawnEffect(kind, o->Position, o->Angle, kWhite, subType, nullptr, -1, 0, 0, 0, 0.0f, -1);
     };
-    if ((type == 304 || type == 552) && o->CurrentAction == 4) effect(32215, 1);
+    if ((type == 304 || type == 552) && o->CurrentAction == 4) effect(EFFECT_FALLING_BLADE, 1);
     else if (type == 308 && o->CurrentAction == 4) effect(372, 0);
     else if (type == 309 && o->CurrentAction == 3)
         for (int sub = 3; sub <= 7; ++sub) effect(242, sub);
@@ -384,14 +387,14 @@ bool DrawMonsterSkill(CHARACTER* c, OBJECT* o, BmdModel*) {
         const bool foot = NamedPoint(o, "Monster100_Footstepst", p, 70.0f);
         if (frame >= 4.0f && foot) {
             const float smoke[3] = {0.5f, 0.2f, 0.5f};
-            SpawnParticle(32101, p, kNoAngle, smoke, 27, 2.0f, nullptr);
+            SpawnParticle(PARTICLE_SMOKE01, p, kNoAngle, smoke, 27, 2.0f, nullptr);
             SpawnParticle(32003, p, kNoAngle, kWhite, 2, 1.0f, nullptr);
         }
         if (frame >= 6.0f && action == 3 && foot) SpawnParticle(32003, p, kNoAngle, kWhite, 3, 1.3f, nullptr);
         if (aimed && frame >= 6.0f && action == 3) SpawnParticle(32003, aim, kNoAngle, kWhite, 3, 1.3f, nullptr);
         if (aimed && frame >= 6.0f && action == 4)
-            SpawnRibbon(32134, g_Characters[target].Object.Position, aim, o->Angle, 16, nullptr, 10.0f, -1, 0, 0, -1,
-                        nullptr, -1);
+            SpawnRibbon(RIBBON_THUNDER_JOINT, g_Characters[target].Object.Position, aim, o->Angle, 16, nullptr, 10.0f,
+                        -1, 0, 0, -1, nullptr, -1);
         break;
     }
     case 711:
@@ -402,13 +405,13 @@ bool DrawMonsterSkill(CHARACTER* c, OBJECT* o, BmdModel*) {
         if (action != 3) break;
         if (frame >= 4.0f && NamedPoint(o, "Monster101_L_Arm", p, 30.0f)) {
             const float tilt[3] = {0.0f, 45.0f, 45.0f};
-            SpawnParticle(32101, p, tilt, kWhite, 25, 1.0f, nullptr);
+            SpawnParticle(PARTICLE_SMOKE01, p, tilt, kWhite, 25, 1.0f, nullptr);
             const float bright[3] = {5.0f, 5.0f, 5.0f};
             if (frame >= 5.0f && frame <= 5.5f) SpawnParticle(32278, p, tilt, bright, 3, 0.5f, nullptr);
         }
         if (aimed && frame >= 6.9f)
-            SpawnRibbon(32223, aim, o->Position, g_Characters[target].Object.Angle, 16, o, 20.0f, -1, 0, 0, -1,
-                        nullptr, -1);
+            SpawnRibbon(RIBBON_LASER_JOINT, aim, o->Position, g_Characters[target].Object.Angle, 16, o, 20.0f, -1, 0, 0,
+                        -1, nullptr, -1);
         break;
     case 712:
     case 804: {
@@ -416,7 +419,7 @@ bool DrawMonsterSkill(CHARACTER* c, OBJECT* o, BmdModel*) {
         const float green[3] = {0.0f, a, 0.0f};
         if (NamedPoint(o, "Monster102_Head", p, 60.0f, -30.0f)) {
             CreateBillboardSprite(32003, p, 3.0f, green, o, 0.0f, 0);
-            SpawnParticle(32049, p, kNoAngle, green, 7, 1.0f, nullptr);
+            SpawnParticle(PARTICLE_SPARK03, p, kNoAngle, green, 7, 1.0f, nullptr);
         }
         PlayActionSounds(o, sounds);
         break;
@@ -430,11 +433,11 @@ bool DrawMonsterSkill(CHARACTER* c, OBJECT* o, BmdModel*) {
             const float light[3] = {0.4f, g, 0.5f};
             if (!GetBonePosition(o, bone, p)) continue;
             CreateBillboardSprite(32003, p, 0.4f, light, o, 0.0f, 0);
-            SpawnParticle(32049, p, kNoAngle, light, 6, 1.0f, nullptr);
+            SpawnParticle(PARTICLE_SPARK03, p, kNoAngle, light, 6, 1.0f, nullptr);
         }
         if (action == 4 && NamedPoint(o, "Monster104_Footsteps", p, 0.0f, -100.0f, 20.0f)) {
             const float dust[3] = {0.5f, 0.7f, 0.5f};
-            SpawnParticle(32101, p, o->Angle, dust, 26, 1.0f, nullptr);
+            SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, dust, 26, 1.0f, nullptr);
         }
         break;
     }
@@ -448,15 +451,15 @@ bool DrawMonsterSkill(CHARACTER* c, OBJECT* o, BmdModel*) {
         PlayActionSounds(o, sounds);
         float right[3] = {o->Position[0], o->Position[1], o->Position[2]};
         if (action == 4) {
-            if (GetBonePosition(o, "Monster105_L_Hand", p)) SpawnParticle(32282, p, kNoAngle, red, 6, 5.0f, nullptr);
-            if (GetBonePosition(o, "Monster105_R_Hand", right)) SpawnParticle(32282, right, kNoAngle, red, 6, 5.0f, nullptr);
+            if (GetBonePosition(o, "Monster105_L_Hand", p)) SpawnParticle(PARTICLE_FANTA_F, p, kNoAngle, red, 6, 5.0f, nullptr);
+            if (GetBonePosition(o, "Monster105_R_Hand", right)) SpawnParticle(PARTICLE_FANTA_F, right, kNoAngle, red, 6, 5.0f, nullptr);
         } else {
-            if (GetBonePosition(o, "Monster105_L_Hand", p)) SpawnParticle(32282, p, kNoAngle, red, 6, 2.5f, nullptr);
+            if (GetBonePosition(o, "Monster105_L_Hand", p)) SpawnParticle(PARTICLE_FANTA_F, p, kNoAngle, red, 6, 2.5f, nullptr);
             if (NamedPoint(o, "Monster105_R_Hand", right, 0.0f, 0.0f, -10.0f))
-                SpawnParticle(32282, right, kNoAngle, red, 6, 2.1f, nullptr);
+                SpawnParticle(PARTICLE_FANTA_F, right, kNoAngle, red, 6, 2.1f, nullptr);
         }
         if (action == 4 && frame >= 9.0f && frame <= 10.0f)
-            SpawnEffect(32089, right, o->Angle, red, 1, nullptr, -1, 0, 0, 0, 0.0f, -1);
+            SpawnEffect(EFFECT_FLAME_STREAM, right, o->Angle, red, 1, nullptr, -1, 0, 0, 0, 0.0f, -1);
         break;
     }
     default: PlayActionSounds(o, sounds); break;

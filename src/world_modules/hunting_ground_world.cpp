@@ -16,8 +16,11 @@
 #include "characters/upcalls.h"
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
 #include "data/particle_record.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "data/world_number.h"
 #include "platform/clock.h"
 #include "world/terrain_grids.h"
@@ -116,7 +119,9 @@ bool DrawWorldObjectEffects(OBJECT* o, BmdModel* m) {
     if (!IsHuntingGroundWorld()) return false;
     switch (o->Type) {
         case 3: if (OneIn(3)) SpawnParticle(32288, o->Position, o->Angle, kWhite, 3, o->Scale, nullptr); break;
-        case 53: if (OneIn(3)) SpawnParticle(32101, o->Position, o->Angle, kWhite, 22, o->Scale, nullptr); break;
+        case 53:
+            if (OneIn(3)) SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, kWhite, 22, o->Scale, nullptr);
+            break;
         case 49: {
             float p[3];
             if (!m || !SweptBonePoint(m, 3, 0.0f, -10.0f, 0.0f, p)) break;
@@ -318,13 +323,13 @@ namespace {
 void SlamAround(OBJECT* o, const float at[3]) {
     const float down[3] = {-90.0f, 0.0f, o->Angle[2]};
     const auto flash = [](const float p[3], const float angle[3], const float light[3]) {
-        SpawnEffect(32240, p, angle, light, 2, nullptr, -1, 0, 0, 0, 0.0f, -1);
-        SpawnRibbon(32215, p, p, angle, 6, nullptr, 200.0f, -1, 0, 0, -1, nullptr, -1);
-        SpawnEffect(32077, p, angle, light, 3, nullptr, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_CRATER, p, angle, light, 2, nullptr, -1, 0, 0, 0, 0.0f, -1);
+        SpawnRibbon(RIBBON_MOTION_BLUR, p, p, angle, 6, nullptr, 200.0f, -1, 0, 0, -1, nullptr, -1);
+        SpawnEffect(EFFECT_BURNING_GROUND, p, angle, light, 3, nullptr, -1, 0, 0, 0, 0.0f, -1);
     };
-    SpawnEffect(32240, at, down, o->Light, 2, nullptr, -1, 0, 0, 0, 0.0f, -1);
-    SpawnRibbon(32215, at, at, down, 6, nullptr, 200.0f, -1, 0, 0, -1, nullptr, -1);
-    SpawnEffect(32077, at, o->Angle, o->Light, 3, nullptr, -1, 0, 0, 0, 0.0f, -1);
+    SpawnEffect(EFFECT_CRATER, at, down, o->Light, 2, nullptr, -1, 0, 0, 0, 0.0f, -1);
+    SpawnRibbon(RIBBON_MOTION_BLUR, at, at, down, 6, nullptr, 200.0f, -1, 0, 0, -1, nullptr, -1);
+    SpawnEffect(EFFECT_BURNING_GROUND, at, o->Angle, o->Light, 3, nullptr, -1, 0, 0, 0, 0.0f, -1);
     for (int i = 0; i < MAX_CHARACTERS; ++i) {
         OBJECT& p = g_Characters[i].Object;
         if (!p.Live || !p.Visible || p.Kind != 1 || p.Type != MODEL_PLAYER) continue;
@@ -345,18 +350,18 @@ void DrawFireGiant(OBJECT* o, BmdModel* m) {
         return;
     }
     if (NamedPoint(o, "Monster82_LHand", p, 5.0f, 10.0f, 5.0f)) {
-        SpawnParticle(32282, p, o->Angle, kWhite, 3, 3.4f, o);
-        SpawnParticle(32101, p, o->Angle, kWhite, 21, 2.5f, nullptr);
+        SpawnParticle(PARTICLE_FANTA_F, p, o->Angle, kWhite, 3, 3.4f, o);
+        SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, kWhite, 21, 2.5f, nullptr);
     }
     if (NamedPoint(o, "Monster82_RHand", p)) {
-        SpawnParticle(32282, p, o->Angle, kWhite, 4, 3.4f, o);
-        SpawnParticle(32101, p, o->Angle, kWhite, 21, 2.5f, nullptr);
+        SpawnParticle(PARTICLE_FANTA_F, p, o->Angle, kWhite, 4, 3.4f, o);
+        SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, kWhite, 21, 2.5f, nullptr);
     }
     if (NamedPoint(o, "Monster82_Eye", p, -20.0f, -2.0f, -10.0f)) {
-        SpawnParticle(32282, p, o->Angle, kWhite, 0, 0.8f, nullptr);
-        SpawnParticle(32101, p, o->Angle, kWhite, 21, 0.8f, nullptr);
+        SpawnParticle(PARTICLE_FANTA_F, p, o->Angle, kWhite, 0, 0.8f, nullptr);
+        SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, kWhite, 21, 0.8f, nullptr);
     }
-    if (NamedPoint(o, "Monster82_Back", p)) SpawnParticle(32101, p, o->Angle, kWhite, 21, 0.8f, nullptr);
+    if (NamedPoint(o, "Monster82_Back", p)) SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, kWhite, 21, 0.8f, nullptr);
     if (OneIn(20)) PlaySoundEffect(517 + Random() % 2);
     if (action == 3 && f >= 8.4f && f <= 10.2f && !Latch(o) && NamedPoint(o, "Monster82_RHand", p)) {
         Latch(o) = 1;
@@ -389,7 +394,8 @@ void DrawPoisonGolem(OBJECT* o, BmdModel* m) {
         if (OneIn(2)) {
             side = OneIn(2) ? "Monster84_PoisonLeft" : "Monster84_PoisonRight";
             if (NamedPoint(o, side, p))
-                SpawnParticle(32101, p, o->Angle, l, 11, static_cast<float>(Random() % 32 + 50) * 0.025f, nullptr);
+                SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, l, 11, static_cast<float>(Random() % 32 + 50) * 0.025f,
+                              nullptr);
         }
         if (NamedPoint(o, side, p)) {
             const float angle[3] = {-55.0f, std::sin(T() * 0.03f) * 45.0f, o->Angle[2]};
@@ -400,10 +406,11 @@ void DrawPoisonGolem(OBJECT* o, BmdModel* m) {
         PlayLatched(o, 508 + Random() % 2);
         for (const char* hand : {"Monster84_RightHand", "Monster84_LeftHand"})
             if (NamedPoint(o, hand, p))
-                SpawnParticle(32101, p, o->Angle, l, 11, static_cast<float>(Random() % 32 + 50) * 0.05f, nullptr);
+                SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, l, 11, static_cast<float>(Random() % 32 + 50) * 0.05f,
+                              nullptr);
     }
     for (const char* bone : {"Monster84_PoisonTop", "Monster84_PoisonRight", "Monster84_PoisonLeft"})
-        if (OneIn(10) && NamedPoint(o, bone, p)) SpawnParticle(32101, p, o->Angle, l, 23, 1.0f, nullptr);
+        if (OneIn(10) && NamedPoint(o, bone, p)) SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, l, 23, 1.0f, nullptr);
 }
 
 }  // namespace
@@ -432,7 +439,7 @@ bool DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel* m) {
                     CreateBillboardSprite(32114, p, 2.5f, o->Light, o, 0.0f, 1);
                     CreateBillboardSprite(32141, p, 0.8f, o->Light, o, 0.0f, 0);
                     const float fire[3] = {1.0f, 0.3f, 0.0f};
-                    for (int i = 0; i < 2; ++i) SpawnParticle(32054, p, o->Angle, fire, 0, 1.0f, nullptr);
+                    for (int i = 0; i < 2; ++i) SpawnParticle(PARTICLE_THUNDER01, p, o->Angle, fire, 0, 1.0f, nullptr);
                 }
             }
             break;
@@ -441,7 +448,7 @@ bool DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel* m) {
             NamedSprite(o, "Monster85_LeftEye", 0.7f, ember);
             NamedSprite(o, "Monster85_RightEye", 0.7f, ember);
             if ((action == 2 || action == 10) && OneIn(10)) {
-                SpawnParticle(32102, o->Position, o->Angle, o->Light, 0, 1.0f, nullptr);
+                SpawnParticle(PARTICLE_SMOKE02, o->Position, o->Angle, o->Light, 0, 1.0f, nullptr);
                 PlaySoundEffect(496 + Random() % 2);
             }
             if (action == 3 || action == 4) PlayLatched(o, 498 + Random() % 2);
@@ -460,8 +467,8 @@ bool DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel* m) {
                     PlayLatched(o, 525);
                 }
                 if (NamedPoint(o, "Monster87_LeftHand", p, 0.0f, 0.0f, -10.0f)) {
-                    SpawnParticle(32282, p, o->Angle, kWhite, 3, 3.0f, o);
-                    SpawnParticle(32101, p, o->Angle, kWhite, 21, 2.0f, nullptr);
+                    SpawnParticle(PARTICLE_FANTA_F, p, o->Angle, kWhite, 3, 3.0f, o);
+                    SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, kWhite, 21, 2.0f, nullptr);
                 }
             }
             break;

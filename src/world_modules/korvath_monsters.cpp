@@ -19,6 +19,9 @@
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "data/world_number.h"
 #include "world/upcalls.h"
 #include "world_behaviours/emitters.h"
@@ -197,7 +200,7 @@ void DrawBoss(OBJECT* o, BmdModel* m) {
         const float at[3] = {o->Position[0], o->Position[1], o->Position[2] + 200.0f};
         for (int i = 0; i < 86; ++i) {
             const float angle[3] = {-10.0f, 0.0f, static_cast<float>(i * (Random() % 10 + 10))};
-            SpawnRibbon(32220, at, at, angle, 3, nullptr, 50.0f, -1, 0, 0, -1, nullptr, -1);
+            SpawnRibbon(RIBBON_SPIRIT_JOINT, at, at, angle, 3, nullptr, 50.0f, -1, 0, 0, -1, nullptr, -1);
             SpawnRibbon(32284, at, at, angle, 3, nullptr, 50.0f, -1, 0, 0, -1, nullptr, -1);
         }
         SetCameraShake(static_cast<float>(Random() % 8 - 8) * 0.1f);
@@ -298,7 +301,7 @@ bool DrawSkillFigure(OBJECT* o, BmdModel* m) {
         float at[3];
         m->TransformPosition(g_SharedBoneMatrices[6], offset, at, false);
         const float fire[3] = {1.0f, 0.2f, 0.0f};
-        SpawnParticle(32101, at, o->Angle, fire, 17, 3.0f, nullptr);
+        SpawnParticle(PARTICLE_SMOKE01, at, o->Angle, fire, 17, 3.0f, nullptr);
     }
     return true;
 }
@@ -400,7 +403,7 @@ void DrawBossSkill(CHARACTER* c, OBJECT* o, BmdModel* m) {
         RoarFlare(o) = 0;
         if (chest) Sprite(32229, p, glow, kWhite, o);
     }
-    if (OneIn(2) && chest) SpawnParticle(32101, p, o->Angle, kWhite, 13, f, nullptr);
+    if (OneIn(2) && chest) SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, kWhite, 13, f, nullptr);
     BossSequence(o, m);
 }
 
@@ -414,7 +417,7 @@ void DrawKnightSkill(CHARACTER* c, OBJECT* o, BmdModel* m) {
         if (c->MonsterType == 145) {
             const float red[3] = {1.0f, 0.0f, 0.0f};
             Sprite(32229, at, 2.0f + 0.3f * Wave(0.001f), red, o);
-            if (OneIn(2)) SpawnParticle(32101, at, o->Angle, red, 13, 1.0f, nullptr);
+            if (OneIn(2)) SpawnParticle(PARTICLE_SMOKE01, at, o->Angle, red, 13, 1.0f, nullptr);
         } else {
             Sprite(32229, at, 1.2f + 0.3f * Wave(0.001f), kWhite, o);
         }
@@ -444,8 +447,8 @@ void DrawCandidateSkill(CHARACTER* c, OBJECT* o, BmdModel* m) {
         for (int bone : {41, 51}) {
             float at[3];
             if (!Bone(m, o, bone, at, 0.0f, -40.0f - 24.0f * static_cast<float>(i))) continue;
-            if (k) SpawnParticle(32072, at, o->Angle, flame, 1, scale, nullptr);
-            else SpawnParticle(32074, at, o->Angle, flame, 12, scale * 0.5f, nullptr);
+            if (k) SpawnParticle(PARTICLE_FIRE02, at, o->Angle, flame, 1, scale, nullptr);
+            else SpawnParticle(PARTICLE_FIRE05, at, o->Angle, flame, 12, scale * 0.5f, nullptr);
         }
     }
 }
@@ -463,7 +466,7 @@ void DrawGlowSkill(OBJECT* o, BmdModel* m) {
                     if (!Bone(m, o, bone, at)) continue;
                     Sprite(32002, at, 1.5f - 0.2f * static_cast<float>(i), light, o, t);
                     Sprite(32002, at, 1.5f - 0.2f * static_cast<float>(i), light, o, t);
-                    if (OneIn(2)) SpawnParticle(32214, at, o->Angle, light, 1, 1.0f, nullptr);
+                    if (OneIn(2)) SpawnParticle(PARTICLE_DROP01, at, o->Angle, light, 1, 1.0f, nullptr);
                 }
             }
             const float L = o->BlendMeshLight;
@@ -525,7 +528,7 @@ void DrawGlowSkill(OBJECT* o, BmdModel* m) {
                 for (int i = first; i < first + 6; ++i) {
                     float a[3], b[3];
                     if (Bone(m, o, i, a) && Bone(m, o, i + 1, b))
-                        SpawnRibbon(32134, a, b, o->Angle, 7, nullptr, 30.0f, -1, 0, 0, -1, nullptr, -1);
+                        SpawnRibbon(RIBBON_THUNDER_JOINT, a, b, o->Angle, 7, nullptr, 30.0f, -1, 0, 0, -1, nullptr, -1);
                 }
     } else if (o->Type == 678) {
         for (int bone : {9, 10})
@@ -537,7 +540,7 @@ void DrawGlowSkill(OBJECT* o, BmdModel* m) {
         if (!Bone(m, o, 60, q)) return;
         Sprite(32054, q, 0.5f + 0.2f * P, light, o, t * 0.1f);
         Sprite(32054, q, 0.5f + 0.2f * P, light, o, -t * 0.1f);
-        SpawnParticle(32002, q, o->Angle, light, 0, 1.1f, nullptr);
+        SpawnParticle(PARTICLE_FLARE01, q, o->Angle, light, 0, 1.1f, nullptr);
         const float blue[3] = {0.1f, 0.4f, 1.0f};
         if (Bone(m, o, 10, at)) Sprite(32002, at, 1.0f, blue, o);
         const float deep[3] = {0.1f, 0.3f, 1.0f};
@@ -547,7 +550,7 @@ void DrawGlowSkill(OBJECT* o, BmdModel* m) {
             if ((o->CurrentAction == 0 || o->CurrentAction == 1) && OneIn(50)) {
                 const float first = static_cast<float>(Random() % 360);
                 const float angle[3] = {first, o->Angle[1], static_cast<float>(Random() % 360)};
-                SpawnRibbon(32132, at, q, angle, 5, nullptr, 20.0f, -1, 0, 0, -1, nullptr, -1);
+                SpawnRibbon(RIBBON_FLARE02, at, q, angle, 5, nullptr, 20.0f, -1, 0, 0, -1, nullptr, -1);
             }
         }
     }
@@ -619,7 +622,7 @@ bool TickMonsterEffects(CHARACTER* c, CHARACTER* target, OBJECT* o, OBJECT* targ
         const OBJECT* over = targetObject ? targetObject : (g_pHero ? &g_pHero->Object : nullptr);
         if (counter == 14 && over) {
             const float at[3] = {over->Position[0], over->Position[1], over->Position[2] + 150.0f};
-            SpawnParticle(32117, at, o->Angle, kWhite, 1, 1.0f, nullptr);
+            SpawnParticle(PARTICLE_RING, at, o->Angle, kWhite, 1, 1.0f, nullptr);
         }
     } else if (IsOneOf(type, {145, 175, 183, 191, 261, 269, 277})) {
         BossFamilySkill(c, o);
@@ -647,14 +650,14 @@ bool TickMonsterEffects(CHARACTER* c, CHARACTER* target, OBJECT* o, OBJECT* targ
             if (m && Bone(m, o, 60, from))
                 for (float turn : {0.0f, -30.0f, -15.0f}) {
                     const float angle[3] = {o->Angle[0], o->Angle[1], o->Angle[2] + turn};
-                    SpawnRibbon(32132, from, aim.Object.Position, angle, 6, &aim.Object, 30.0f, 50, 0, 0, -1,
+                    SpawnRibbon(RIBBON_FLARE02, from, aim.Object.Position, angle, 6, &aim.Object, 30.0f, 50, 0, 0, -1,
                                 nullptr, -1);
                 }
         }
     } else if (IsOneOf(type, {160, 180, 188, 196, 266, 274})) {
         if (o->CurrentAction == 3 && counter >= 13) {
             Effect(MODEL_INFERNO, o->Position, o->Angle, o->Light, 5, o);
-            Effect(32077, o->Position, o->Angle, o->Light, 2, o);
+            Effect(EFFECT_BURNING_GROUND, o->Position, o->Angle, o->Light, 2, o);
             c->AttackTime = 15;
         }
     } else if (IsOneOf(type, {161, 181, 189, 197, 267})) {
@@ -663,7 +666,7 @@ bool TickMonsterEffects(CHARACTER* c, CHARACTER* target, OBJECT* o, OBJECT* targ
             if (c->AttackTime == 7) Effect(301, o->Position, o->Angle, o->Light, 0, o);
             if (c->AttackTime >= 13) {
                 Effect(MODEL_INFERNO, o->Position, o->Angle, o->Light, 0, o);
-                Effect(32077, o->Position, o->Angle, o->Light, 1, o);
+                Effect(EFFECT_BURNING_GROUND, o->Position, o->Angle, o->Light, 1, o);
                 c->AttackTime = 15;
             }
         }
@@ -685,13 +688,13 @@ bool DrawMonsterEffects(OBJECT* o, BmdModel* m) {
     case 674:
         if (OneIn(2) && Bone(m, o, 6, at, 2.0f, 30.0f)) {
             const float light[3] = {1.0f, 0.2f, 0.0f};
-            SpawnParticle(32101, at, o->Angle, light, 17, 1.0f, nullptr);
+            SpawnParticle(PARTICLE_SMOKE01, at, o->Angle, light, 17, 1.0f, nullptr);
         }
         break;
     case 679:
         if (o->CurrentAction != 6 && OneIn(2) && Bone(m, o, 31, at, 2.0f, 30.0f)) {
             const float red[3] = {1.0f, 0.0f, 0.0f}, blue[3] = {0.0f, 0.3f, 1.0f};
-            SpawnParticle(32101, at, o->Angle, o->Skin == 9 ? red : blue, 17, 1.0f, nullptr);
+            SpawnParticle(PARTICLE_SMOKE01, at, o->Angle, o->Skin == 9 ? red : blue, 17, 1.0f, nullptr);
         }
         break;
     default: break;

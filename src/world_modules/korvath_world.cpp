@@ -15,6 +15,7 @@
 #include "core/render_state.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
 #include "data/world_number.h"
 #include "world/ambient_creatures.h"
 #include "world/world_objects.h"
@@ -89,7 +90,7 @@ bool DrawWorldObjectEffects(OBJECT* o, BmdModel* model) {
         break;
     case 35: {
         const float light[3] = {0.3f, 0.6f, 1.0f};
-        SpawnParticle(32002, o->Position, o->Angle, light, 6, 1.0f, o);
+        SpawnParticle(PARTICLE_FLARE01, o->Position, o->Angle, light, 6, 1.0f, o);
         o->HiddenMesh = -2;
         break;
     }
@@ -206,7 +207,7 @@ bool UpdateAmbientEffect(int& chosen, int& count) {
     const float y = hero[1] + static_cast<float>(Random() % 800 - 400);
     const float spark[3] = {x, y, hero[2] + 50.0f};
     const float blue[3] = {0.3f, 0.8f, 1.0f};
-    SpawnParticle(32002, spark, g_pHero->Object.Angle, blue, 7, 1.0f, &g_pHero->Object);
+    SpawnParticle(PARTICLE_FLARE01, spark, g_pHero->Object.Angle, blue, 7, 1.0f, &g_pHero->Object);
     if (OneIn(15)) {
         const float stone[3] = {x, y, hero[2] + 800.0f};
         const float none[3] = {0.0f, 0.0f, 0.0f};
@@ -262,7 +263,7 @@ bool DrawPortalEffects(OBJECT* o) {
     if (o->CurrentAction == 0) {
         const float at[3] = {o->Position[0] + static_cast<float>(Random() % 200 - 100),
                              o->Position[1] + static_cast<float>(Random() % 100 - 50), o->Position[2]};
-        for (int i = 0; i < 2; ++i) SpawnParticle(32102, at, o->Angle, o->Light, 0, 1.0f, nullptr);
+        for (int i = 0; i < 2; ++i) SpawnParticle(PARTICLE_SMOKE02, at, o->Angle, o->Light, 0, 1.0f, nullptr);
         SpawnEffect(MODEL_STONE1, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, 0);
         SpawnEffect(MODEL_STONE2, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, 0);
     }

@@ -21,6 +21,7 @@
 #include "core/scene_state.h"
 #include "data/model_numbers.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
 #include "data/world_number.h"
 #include "world/ambient_creatures.h"
 #include "world/followers.h"
@@ -334,7 +335,8 @@ bool DrawWorldObjectEffects(OBJECT* o, BmdModel* m) {
             if (OneIn(2) && m) {
                 const float x = std::cos(T() * 0.03f) * static_cast<float>(30 + Random() % 5);
                 const float y = std::sin(T() * 0.03f) * static_cast<float>(30 + Random() % 5);
-                if (SweptBonePoint(m, 0, x, y, 70.0f, p)) SpawnParticle(32002, p, o->Angle, kWhite, 11, 0.6f, o);
+                if (SweptBonePoint(m, 0, x, y, 70.0f, p))
+                    SpawnParticle(PARTICLE_FLARE01, p, o->Angle, kWhite, 11, 0.6f, o);
             }
             break;
         case 121: {
@@ -493,7 +495,7 @@ bool DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel* m) {
                 const float x = static_cast<float>(Random() % 1000 - 500) * 0.1f + 20.0f;
                 const float offset[3] = {x, static_cast<float>(Random() % 300 - 150) * 0.1f, 0.0f};
                 if (!bonefx::Point(o, m, 35, offset, p)) break;
-                for (int subType : {13, 12}) SpawnParticle(32002, p, o->Angle, light, subType, s, o);
+                for (int subType : {13, 12}) SpawnParticle(PARTICLE_FLARE01, p, o->Angle, light, subType, s, o);
             }
             break;
         case 742:
@@ -507,7 +509,7 @@ bool DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel* m) {
             if (o->CurrentAction == 2) {
                 const float at[3] = {o->Position[0] + static_cast<float>(Random() % 200 - 100),
                                      o->Position[1] + static_cast<float>(Random() % 200 - 100), o->Position[2]};
-                SpawnParticle(32102, at, o->Angle, o->Light, 0, 1.0f, nullptr);
+                SpawnParticle(PARTICLE_SMOKE02, at, o->Angle, o->Light, 0, 1.0f, nullptr);
             } else if (o->CurrentAction == 6 && o->UserInt1 == 100) {
                 // The golem falls apart into its six pieces once.
                 o->UserInt1 = 90;
@@ -526,7 +528,7 @@ bool DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel* m) {
                 for (int i = 0; i < 20; ++i) {
                     std::array<float, 3> at = around(0.0f);
                     at[2] = p[2] + static_cast<float>(Random() % 150 - 50);
-                    SpawnParticle(32101, at.data(), o->Angle, grey, 48, 1.0f, nullptr);
+                    SpawnParticle(PARTICLE_SMOKE01, at.data(), o->Angle, grey, 48, 1.0f, nullptr);
                 }
             }
             break;

@@ -15,7 +15,10 @@
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "data/world_number.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
@@ -124,19 +127,19 @@ bool DrawWorldObjectEffects(OBJECT* o, BmdModel*) {
     switch (o->Type) {
         case 57:
             if (OneIn(3)) {
-                particle(32282, 5, kWhite, o->Scale);
-                particle(32101, 21, kWhite, o->Scale);
+                particle(PARTICLE_FANTA_F, 5, kWhite, o->Scale);
+                particle(PARTICLE_SMOKE01, 21, kWhite, o->Scale);
             }
             break;
-        case 71: if (OneIn(3)) particle(32282, 5, kWhite, o->Scale); break;
+        case 71: if (OneIn(3)) particle(PARTICLE_FANTA_F, 5, kWhite, o->Scale); break;
         case 72:
             if (OneIn(6)) {
                 const float p[3] = {o->Position[0], o->Position[1], o->Position[2] + 50.0f};
                 const float dark[3] = {0.03f, 0.03f, 0.03f};
-                SpawnParticle(32101, p, o->Angle, dark, 49, o->Scale, nullptr);
+                SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, dark, 49, o->Scale, nullptr);
             }
             break;
-        case 74: if (OneIn(3)) particle(32101, 21, kWhite, o->Scale * 2.0f); break;
+        case 74: if (OneIn(3)) particle(PARTICLE_SMOKE01, 21, kWhite, o->Scale * 2.0f); break;
         case 77:
             if (OneIn(6)) {
                 const float light[3] = {0.04f, 0.06f, 0.03f};
@@ -210,11 +213,11 @@ bool DrawMonsterEffects(OBJECT* o, BmdModel* m) {
         case 752:
             if (o->CurrentAction == 4 && FrameCrosses(o, m, 7.2f)) {
                 Turned(o, 0.0f, -250.0f, 0.0f, p);
-                Effect(32240, p, o, 2, kWhite, 1.5f);
+                Effect(EFFECT_CRATER, p, o, 2, kWhite, 1.5f);
                 for (int i = 0; i < 20; ++i) Effect(MODEL_STONE2, p, o, 0, o->Light);
                 const float spark[3] = {0.7f, 0.7f, 1.0f}, wave[3] = {0.3f, 0.2f, 1.0f};
                 for (int i = 0; i < 2; ++i) SpawnParticle(32260, p, o->Angle, spark, 7, 2.0f, nullptr);
-                for (int i = 0; i < 2; ++i) Effect(32278, p, o, 11, wave);
+                for (int i = 0; i < 2; ++i) Effect(EFFECT_SHOCK_WAVE, p, o, 11, wave);
                 const float bolt[3] = {0.0f, 0.2f, 1.0f};
                 const float high[3] = {p[0], p[1], p[2] + 100.0f};
                 Effect(488, high, o, 0, bolt);
@@ -226,7 +229,7 @@ bool DrawMonsterEffects(OBJECT* o, BmdModel* m) {
                 const float green[3] = {0.4f, 1.0f, 0.4f};
                 for (int i = 0; i < 2; ++i) {
                     const float at[3] = {p[0] + Jitter(20), p[1] + Jitter(20), p[2] + Jitter(20)};
-                    SpawnParticle(32101, at, o->Angle, green, 51, 1.0f, nullptr);
+                    SpawnParticle(PARTICLE_SMOKE01, at, o->Angle, green, 51, 1.0f, nullptr);
                 }
                 if (o->AnimationFrame < 7.8f) {
                     const float bright[3] = {4.0f, 10.0f, 4.0f};
@@ -235,7 +238,7 @@ bool DrawMonsterEffects(OBJECT* o, BmdModel* m) {
                 }
                 float from[3];
                 Turned(o, 0.0f, -100.0f, 100.0f, from);
-                SpawnRibbon(32223, from, o->Position, o->Angle, 46, o, 20.0f, -1, 0, 0, -1, nullptr, -1);
+                SpawnRibbon(RIBBON_LASER_JOINT, from, o->Position, o->Angle, 46, o, 20.0f, -1, 0, 0, -1, nullptr, -1);
             }
             break;
         case 754: case 812:
@@ -243,17 +246,17 @@ bool DrawMonsterEffects(OBJECT* o, BmdModel* m) {
                 Turned(o, 0.0f, -150.0f, 0.0f, p);
                 const float ice[3] = {0.25f, 0.6f, 0.7f};
                 const float* l = o->Type == 754 ? kWhite : ice;
-                Effect(32369, p, o, 1, l, 0.0f, o);
-                Effect(32240, p, o, 2, l, 1.5f);
+                Effect(EFFECT_FIRE_PIECES, p, o, 1, l, 0.0f, o);
+                Effect(EFFECT_CRATER, p, o, 2, l, 1.5f);
                 for (int i = 0; i < 20; ++i) Effect(MODEL_STONE2, p, o, 0, o->Light);
                 const float ember[3] = {0.5f, 0.1f, 0.0f};
-                Effect(32278, p, o, 12, ember, 0.1f);
+                Effect(EFFECT_SHOCK_WAVE, p, o, 12, ember, 0.1f);
             }
             break;
         case 802:
             if (o->CurrentAction == 2) {
                 const float at[3] = {o->Position[0] + Jitter(200), o->Position[1] + Jitter(200), o->Position[2]};
-                SpawnParticle(32102, at, o->Angle, o->Light, 0, 1.0f, nullptr);
+                SpawnParticle(PARTICLE_SMOKE02, at, o->Angle, o->Light, 0, 1.0f, nullptr);
             } else if (Attacking(o) && m && m->CurrentFrame >= 3) {
                 const float venom[3] = {0.0f, 1.0f, 0.5f};
                 for (int bone : {19, 31}) {
@@ -312,7 +315,7 @@ void ShadowAura(OBJECT* o, BmdModel* m) {
     float p[3];
     for (int bone : {11, 15, 34, 21, 25, 39}) {
         if (!OneIn(6) || !At(o, m, bone, p)) continue;
-        SpawnParticle(32101, p, o->Angle, l, 50, k1, nullptr);
+        SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, l, 50, k1, nullptr);
         SpawnParticle(32384 + Random() % 3, p, o->Angle, l, 0, k2, nullptr);
     }
     if (o->CurrentAction != 6 || EffectState(o) != 100) return;
@@ -383,7 +386,8 @@ void MedusaGlows(CHARACTER* c, OBJECT* o, BmdModel* m) {
         CreateBillboardSprite(32002, p, 1.4f, green, o, 0.0f, 0);
         UpdateObjectBonePoints(o, m, 34, 35, -1, -1, -1, -1);
         const float red[3] = {1.0f, 0.0f, 0.0f};
-        for (int subType : {55, 56}) SpawnRibbon(32223, p, o->Position, o->Angle, subType, o, 6.0f, -1, 0, 0, -1, red, -1);
+        for (int subType : {55, 56}) SpawnRibbon(RIBBON_LASER_JOINT, p, o->Position, o->Angle, subType, o, 6.0f, -1, 0,
+                                                 0, -1, red, -1);
     }
     const auto eye = [o, m](int bone) {
         float at[3];
@@ -400,13 +404,13 @@ void MedusaGlows(CHARACTER* c, OBJECT* o, BmdModel* m) {
         CreateBillboardSprite(32278, p, 0.22f, yellow, o, 0.0f, 0);
         CreateBillboardSprite(32114, p, 1.2f, pale, o, 0.0f, 0);
         if (OneIn(2)) Effect(32289, p, o, 0, pale, 0.0f, o, 68);
-        SpawnRibbon(32223, p, o->Position, o->Angle, 57, o, 10.0f, 67, 0, 0, -1, vine, 15);
-        SpawnRibbon(32223, p, o->Position, o->Angle, 57, o, 10.0f, 70, 0, 0, -1, vine, 15);
+        SpawnRibbon(RIBBON_LASER_JOINT, p, o->Position, o->Angle, 57, o, 10.0f, 67, 0, 0, -1, vine, 15);
+        SpawnRibbon(RIBBON_LASER_JOINT, p, o->Position, o->Angle, 57, o, 10.0f, 70, 0, 0, -1, vine, 15);
     }
     for (int bone : {66, 67, 69, 70}) eye(bone);
     if (OneIn(6) && At(o, m, 5, p)) {
         const float venom[3] = {0.25f, 1.0f, 0.0f};
-        SpawnParticle(32101, p, o->Angle, venom, 50, 1.0f, nullptr);
+        SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, venom, 50, 1.0f, nullptr);
         SpawnParticle(32384 + Random() % 3, p, o->Angle, venom, 0, 1.0f, nullptr);
     }
     if (o->CurrentAction != 6) return;
@@ -415,7 +419,7 @@ void MedusaGlows(CHARACTER* c, OBJECT* o, BmdModel* m) {
     const float mist[3] = {0.4f, 0.9f, 0.6f};
     for (int bone : {0, 5, 124})
         if (At(o, m, bone, p))
-            for (int i = 0; i < 2; ++i) SpawnParticle(32101, p, o->Angle, mist, 1, 1.0f, nullptr);
+            for (int i = 0; i < 2; ++i) SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, mist, 1, 1.0f, nullptr);
     (void)c;
 }
 

@@ -15,8 +15,11 @@
 #include "core/camera.h"
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
 #include "data/particle_record.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "data/world_number.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
@@ -107,15 +110,15 @@ bool CGM3rdChangeUp::DrawWorldObjectEffects(OBJECT* o, BmdModel*) {
     const float ember[3] = {1.0f, 0.4f, 0.4f};
     switch (o->Type) {
     case 2:
-        if (OneIn(3)) Spark(32101, o, kWhite, 13, o->Scale);
+        if (OneIn(3)) Spark(PARTICLE_SMOKE01, o, kWhite, 13, o->Scale);
         break;
     case 3:
-        if (OneIn(3)) Spark(32282, o, kWhite, 0, o->Scale);
+        if (OneIn(3)) Spark(PARTICLE_FANTA_F, o, kWhite, 0, o->Scale);
         break;
     case 5:
         o->Light[0] = o->Light[1] = o->Light[2] = 1.0f;
         if (CountedPass(o, 2.0f)) {
-            Spark(32264, o, o->Light, 0, 1.0f);
+            Spark(PARTICLE_FI02, o, o->Light, 0, 1.0f);
             Spark(32263, o, o->Light, 0, 1.0f);
         }
         if (CountedPass(o, 0.0f)) {
@@ -139,7 +142,7 @@ bool CGM3rdChangeUp::DrawWorldObjectEffects(OBJECT* o, BmdModel*) {
     case 85:
         if (CountedPass(o, 2.0f)) {
             const float dark[3] = {0.0f, 0.0f, 0.0f};
-            if (OneIn(2)) Spark(32264, o, dark, 1, o->Scale);
+            if (OneIn(2)) Spark(PARTICLE_FI02, o, dark, 1, o->Scale);
             Spark(32263, o, ember, 2, o->Scale);
         }
         o->Light[0] = 1.0f, o->Light[1] = o->Light[2] = 0.4f;
@@ -163,8 +166,8 @@ bool CGM3rdChangeUp::DrawWorldObjectEffects(OBJECT* o, BmdModel*) {
         if (OneIn(3)) {
             float a[3] = {static_cast<float>(Random() % 40 + 120), 0.0f, static_cast<float>(Random() % 30)};
             for (int c = 0; c < 3; ++c) a[c] += o->Angle[c];
-            SpawnRibbon(32222, o->Position, o->Position, a, 4, o, o->Scale, -1, 0, 0, -1, nullptr, -1);
-            SpawnParticle(32048, o->Position, a, ember, 9, o->Scale, nullptr);
+            SpawnRibbon(RIBBON_SPARK01, o->Position, o->Position, a, 4, o, o->Scale, -1, 0, 0, -1, nullptr, -1);
+            SpawnParticle(PARTICLE_SPARK02, o->Position, a, ember, 9, o->Scale, nullptr);
         }
         break;
     case 92:
@@ -172,8 +175,8 @@ bool CGM3rdChangeUp::DrawWorldObjectEffects(OBJECT* o, BmdModel*) {
         if (PillarBurning())
             for (int i = 0; i < 2; ++i)
                 // The truncated scale rides in the ninth argument, the hit flag.
-                SpawnEffect(32368, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, static_cast<int>(o->Scale), 0,
-                            0.0f, -1);
+                SpawnEffect(EFFECT_RED_FIRE, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0,
+                            static_cast<int>(o->Scale), 0, 0.0f, -1);
         break;
     default: break;
     }
@@ -275,14 +278,14 @@ namespace {
 
 // The flash at a point: a crater, two sword glints of light l1 and five shock rings of light l2.
 void Burst(OBJECT* o, const float at[3], const float l1[3], const float l2[3]) {
-    SpawnEffect(32240, at, o->Angle, o->Light, 2, nullptr, -1, 0, 0, 0, 0.0f, -1);
+    SpawnEffect(EFFECT_CRATER, at, o->Angle, o->Light, 2, nullptr, -1, 0, 0, 0, 0.0f, -1);
     for (int i = 0; i < 2; ++i) SpawnParticle(32261, at, o->Angle, l1, 1, 1.0f, nullptr);
-    for (int i = 0; i < 5; ++i) SpawnEffect(32278, at, o->Angle, l2, 8, nullptr, -1, 0, 0, 0, 0.0f, -1);
+    for (int i = 0; i < 5; ++i) SpawnEffect(EFFECT_SHOCK_WAVE, at, o->Angle, l2, 8, nullptr, -1, 0, 0, 0, 0.0f, -1);
 }
 
 void Dust(OBJECT* o, const float light[3]) {
     if ((o->CurrentAction == 2 || o->CurrentAction == 10) && OneIn(10))
-        SpawnParticle(32102, o->Position, o->Angle, light, 0, 1.0f, nullptr);
+        SpawnParticle(PARTICLE_SMOKE02, o->Position, o->Angle, light, 0, 1.0f, nullptr);
 }
 
 }  // namespace
@@ -436,7 +439,7 @@ void CGM3rdChangeUp::DrawWeaponTrail(CHARACTER* c, OBJECT* o, BmdModel* m) {
         const float saved = o->Angle[2];
         SweepLastFrameStep(m, o, [&](int) {
             if (frame > 5.0f && frame < 7.0f && SweptBonePoint(m, 16, 0.0f, 100.0f, -150.0f, a))
-                SpawnParticle(32071, a, o->Angle, kWhite, 0, 1.0f, nullptr);
+                SpawnParticle(PARTICLE_FIRE01, a, o->Angle, kWhite, 0, 1.0f, nullptr);
             o->Angle[2] -= 18.0f;
         });
         o->Angle[2] = saved;
@@ -452,7 +455,7 @@ void CGM3rdChangeUp::DrawWeaponTrail(CHARACTER* c, OBJECT* o, BmdModel* m) {
         float p[3];
         if (!GetBonePosition(o, "Left_Hand", p)) return;
         const float mist[3] = {0.2f, 0.2f, 0.7f}, spark[3] = {0.3f, 0.3f, 0.4f};
-        SpawnParticle(32101, p, o->Angle, mist, 27, 1.0f, nullptr);
+        SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, mist, 27, 1.0f, nullptr);
         SpawnParticle(32003, p, o->Angle, spark, 2, 0.8f, nullptr);
         SpawnParticle(32003, p, o->Angle, spark, 2, 0.6f, nullptr);
     }

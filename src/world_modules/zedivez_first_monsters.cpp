@@ -18,6 +18,8 @@
 #include "core/render_state.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "data/world_number.h"
 #include "platform/clock.h"
 #include "world/terrain_render.h"
@@ -142,7 +144,8 @@ void Jitter(float out[3]) {
 void RiderBowGlow(const OBJECT* o, const char* bone, const float jitter[3]) {
     float p[3];
     const float light[3] = {0.8f, 1.0f, 0.8f};
-    if (NamedPoint(o, bone, p, jitter[0], jitter[1], jitter[2])) SpawnParticle(32049, p, o->Angle, light, 10, 4.0f, nullptr);
+    if (NamedPoint(o, bone, p, jitter[0], jitter[1], jitter[2]))
+        SpawnParticle(PARTICLE_SPARK03, p, o->Angle, light, 10, 4.0f, nullptr);
 }
 
 bool Attacking(const OBJECT* o) { return o->CurrentAction == 3 || o->CurrentAction == 4; }
@@ -182,7 +185,7 @@ CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key) {
         UpdateObjectBonePoints(&o, &g_ModelTable[o.Type], 16, 17, -1, -1, -1, -1);
         const float red[3] = {1.5f, 0.01f, 0.0f};
         for (int subType : {24, 25})
-            SpawnRibbon(32223, o.Position, o.Position, o.Angle, subType, &o, 10.0f, -1, 0, 0, -1, red, -1);
+            SpawnRibbon(RIBBON_LASER_JOINT, o.Position, o.Position, o.Angle, subType, &o, 10.0f, -1, 0, 0, -1, red, -1);
     } else if (type == 354) {
         o.FallSpeed = 0.0f;
         // Neighbouring hunters pulse out of step.
@@ -239,7 +242,7 @@ bool TickMonsterEffects(CHARACTER* c, OBJECT* o, BmdModel*) {
                 const float mist[3] = {0.3f, 0.5f, 0.7f};
                 for (const char* bone : {"KENTAUROS_BIP_23", "KENTAUROS_BIP_24", "KENTAUROS_BIP_25", "KENTAUROS_BIP_26",
                                          "KENTAUROS_BIP_18", "KENTAUROS_BIP_19", "KENTAUROS_BIP_20", "KENTAUROS_BIP_21"})
-                    if (NamedPoint(o, bone, p)) SpawnParticle(32101, p, o->Angle, mist, 31, 2.0f, nullptr);
+                    if (NamedPoint(o, bone, p)) SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, mist, 31, 2.0f, nullptr);
             }
             if (c->AttackTime != 14) return true;
             if (o->CurrentAction == 3) {
@@ -316,7 +319,7 @@ bool DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel* m) {
             PlayFamilySounds(o, sounds);
             // Smoke from the mouth outside its attacks and death.
             if (action != 3 && action != 4 && action != 6 && NamedPoint(o, "BERSERK_MOUTH", p))
-                SpawnParticle(32101, p, o->Angle, o->Light, 42, o->Scale, nullptr);
+                SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, o->Light, 42, o->Scale, nullptr);
             return true;
         case 717:
             UpdateObjectBonePoints(o, m, 16, 17, -1, -1, -1, -1);
@@ -346,7 +349,7 @@ bool DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel* m) {
                 LayGroundRings(o, phase, ring, wave);
             }
             if (action == 2 && g_MapManager.WorldActive != 39 && OneIn(10)) {
-                SpawnParticle(32102, o->Position, o->Angle, o->Light, 0, 1.0f, nullptr);
+                SpawnParticle(PARTICLE_SMOKE02, o->Position, o->Angle, o->Light, 0, 1.0f, nullptr);
                 PlayIdle(sounds);
             }
             PlayFamilySounds(o, sounds, false);
@@ -363,7 +366,7 @@ bool DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel* m) {
                 for (const auto& fall : kFalls)
                     if (NamedPoint(o, fall.bone, p)) SpawnParticle(fall.type, p, o->Angle, o->Light, fall.subType, 0.3f, nullptr);
             } else if ((action == 2 || action == 10) && OneIn(10)) {
-                SpawnParticle(32102, o->Position, o->Angle, o->Light, 0, 1.0f, nullptr);
+                SpawnParticle(PARTICLE_SMOKE02, o->Position, o->Angle, o->Light, 0, 1.0f, nullptr);
             }
             return o->Type == 808;
         }
@@ -381,7 +384,7 @@ bool DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel* m) {
         case 723: case 810:
             PlayFamilySounds(o, sounds);
             if (action == 2 && NamedPoint(o, "GENO_WP", p)) {
-                SpawnParticle(32102, p, o->Angle, o->Light, 1, o->Scale, nullptr);
+                SpawnParticle(PARTICLE_SMOKE02, p, o->Angle, o->Light, 1, o->Scale, nullptr);
                 SpawnEffect(RandomStone(), p, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
             }
             return true;

@@ -9,6 +9,8 @@
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "data/world_number.h"
 #include "platform/clock.h"
 #include "platform/gl_api.h"
@@ -60,7 +62,8 @@ void Arc(const float at[3], const float angle[3], int subType, float width, int 
     b[1] += static_cast<float>(Random() % 50);
     a[2] += 10.0f;
     b[2] += 10.0f;
-    if (OneIn(chance)) SpawnRibbon(32134, a, b, angle, subType, nullptr, width, -1, 0, 0, -1, nullptr, -1);
+    if (OneIn(chance))
+        SpawnRibbon(RIBBON_THUNDER_JOINT, a, b, angle, subType, nullptr, width, -1, 0, 0, -1, nullptr, -1);
 }
 
 }  // namespace
@@ -143,7 +146,8 @@ bool DrawWorldObjectEffects(OBJECT* o, BmdModel* m) {
         case 92: {
             float q[3];
             if (!m || !BonePoint(m, 1, p) || !BonePoint(m, 2, q)) break;
-            if (Random() % 30 == 1) SpawnRibbon(32134, p, q, o->Angle, 18, nullptr, 50.0f, -1, 0, 0, -1, nullptr, -1);
+            if (Random() % 30 == 1)
+                SpawnRibbon(RIBBON_THUNDER_JOINT, p, q, o->Angle, 18, nullptr, 50.0f, -1, 0, 0, -1, nullptr, -1);
             break;
         }
         case 96:
@@ -166,7 +170,7 @@ bool DrawWorldObjectEffects(OBJECT* o, BmdModel* m) {
             if (!m || !BonePoint(m, 4, p)) break;
             const float s = (1.0f + std::sin(0.001f * T())) / 2.0f;
             const float light[3] = {s, s, s};
-            SpawnParticle(32054, p, o->Angle, light, 0, 1.5f, nullptr);
+            SpawnParticle(PARTICLE_THUNDER01, p, o->Angle, light, 0, 1.5f, nullptr);
             CreateBillboardSprite(32049, p, 10.0f, light, o, 0.0f, 0);
             Arc(p, o->Angle, 8, 40.0f, 20);
             break;

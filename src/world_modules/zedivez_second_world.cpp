@@ -21,6 +21,8 @@
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "data/world_number.h"
 #include "platform/clock.h"
 #include "platform/gl_api.h"
@@ -70,7 +72,8 @@ void Burst(OBJECT* o, int count, float r, float g, float b, int subType) {
 }
 
 void Spark(OBJECT* o, int subType, float width) {
-    SpawnRibbon(32135, o->Position, o->Position, o->Angle, subType, nullptr, width, -1, 0, 0, -1, nullptr, -1);
+    SpawnRibbon(RIBBON_THUNDER_BOLT, o->Position, o->Position, o->Angle, subType, nullptr, width, -1, 0, 0, -1, nullptr,
+                -1);
 }
 
 // The body with V scrolled backwards over two seconds.
@@ -138,7 +141,7 @@ bool DrawWorldObjectEffects(OBJECT* o, BmdModel* m) {
             if (!m || !BonePoint(m, 4, 0.0f, 0.0f, 0.0f, p)) break;
             const float c = Pulse(0.001f);
             const float light[3] = {c, c, c};
-            SpawnParticle(32054, p, o->Angle, light, 0, 1.5f, nullptr);
+            SpawnParticle(PARTICLE_THUNDER01, p, o->Angle, light, 0, 1.5f, nullptr);
             CreateBillboardSprite(32049, p, 10.0f, light, o, 0.0f, 0);
             float a[3] = {p[0], p[1], p[2]}, b[3] = {p[0], p[1], p[2]};
             a[0] -= 50.0f + static_cast<float>(Random() % 100);
@@ -147,7 +150,8 @@ bool DrawWorldObjectEffects(OBJECT* o, BmdModel* m) {
             b[1] += static_cast<float>(Random() % 50);
             a[2] += 10.0f;
             b[2] += 10.0f;
-            if (OneIn(20)) SpawnRibbon(32134, a, b, o->Angle, 18, nullptr, 40.0f, -1, 0, 0, -1, nullptr, -1);
+            if (OneIn(20))
+                SpawnRibbon(RIBBON_THUNDER_JOINT, a, b, o->Angle, 18, nullptr, 40.0f, -1, 0, 0, -1, nullptr, -1);
             break;
         }
         case 10:
@@ -391,8 +395,8 @@ bool TickMonsterEffects(CHARACTER* c, OBJECT* o, BmdModel*) {
         case 1078:
             if (CHARACTER* target = BeamNpcAttacking(c) ? TargetOf(c) : nullptr) {
                 const float from[3] = {o->Position[0], o->Position[1], o->Position[2] + 85.0f};
-                SpawnRibbon(32223, from, target->Object.Position, target->Object.Angle, 43, &target->Object, 30.0f, -1,
-                            0, 0, -1, nullptr, -1);
+                SpawnRibbon(RIBBON_LASER_JOINT, from, target->Object.Position, target->Object.Angle, 43,
+                            &target->Object, 30.0f, -1, 0, 0, -1, nullptr, -1);
             }
             return true;
         case 724: case 725: case 726: return true;
@@ -406,7 +410,8 @@ bool DrawMonsterEffects(CHARACTER* c, OBJECT* o, BmdModel*) {
     if (!target) return false;
     const OBJECT& t = target->Object;
     const float smoke[3] = {0.4f, 0.9f, 0.6f}, water[3] = {0.4f, 1.0f, 0.6f};
-    for (int i = 0; i < (InTower() ? 2 : 5); ++i) SpawnParticle(32101, t.Position, t.Angle, smoke, 1, 1.0f, nullptr);
+    for (int i = 0; i < (InTower() ? 2 : 5); ++i) SpawnParticle(PARTICLE_SMOKE01, t.Position, t.Angle, smoke, 1, 1.0f,
+                                                                nullptr);
     for (int i = 0; i < (InTower() ? 1 : 2); ++i) SpawnParticle(32300, t.Position, t.Angle, water, 0, 1.0f, nullptr);
     return false;
 }
@@ -421,8 +426,8 @@ void DrawWeaponTrail(CHARACTER* c, OBJECT* o, BmdModel* m) {
         for (const char* bone : {"Twintail_Hair24", "Twintail_Hair32"}) {
             float p[3];
             if (OneIn(InTower() ? 4 : 2) && GetBonePosition(o, bone, p))
-                SpawnRibbon(32223, p, target->Object.Position, o->Angle, 0, &target->Object, 30.0f, -1, 0, 0, -1,
-                            nullptr, -1);
+                SpawnRibbon(RIBBON_LASER_JOINT, p, target->Object.Position, o->Angle, 0, &target->Object, 30.0f, -1, 0,
+                            0, -1, nullptr, -1);
         }
         return;
     }
@@ -492,8 +497,8 @@ void DrawPersona(OBJECT* o, BmdModel* m) {
         const float top[3] = {o->Position[0], o->Position[1], o->Position[2] + 100.0f};
         for (int i = 0; i < 2; ++i) {
             const float angle[3] = {0.0f, 0.0f, static_cast<float>(Random() % 4) * 90.0f};
-            SpawnRibbon(32220, top, o->Position, angle, 0, o, 80.0f, -1, 0, 0, -1, nullptr, -1);
-            SpawnRibbon(32220, top, o->Position, angle, 0, o, 20.0f, -1, 0, 0, -1, nullptr, -1);
+            SpawnRibbon(RIBBON_SPIRIT_JOINT, top, o->Position, angle, 0, o, 80.0f, -1, 0, 0, -1, nullptr, -1);
+            SpawnRibbon(RIBBON_SPIRIT_JOINT, top, o->Position, angle, 0, o, 20.0f, -1, 0, 0, -1, nullptr, -1);
         }
     }
     if (action != 6) return;
@@ -610,14 +615,15 @@ void RunEntranceDevice(CHARACTER* c, OBJECT* o) {
         const float from[3] = {x + static_cast<float>(Random() % 600 - 300), y - static_cast<float>(Random() % 200 + 350),
                                z + static_cast<float>(Random() % 600 - 100)};
         const float to[3] = {x, y, z + 290.0f};
-        for (int i = 0; i < 2; ++i) SpawnRibbon(32223, from, to, o->Angle, 42, o, 10.0f, -1, 0, 0, -1, nullptr, -1);
+        for (int i = 0; i < 2; ++i) SpawnRibbon(RIBBON_LASER_JOINT, from, to, o->Angle, 42, o, 10.0f, -1, 0, 0, -1,
+                                                nullptr, -1);
     }
     if (f >= 1 && f <= 20) {
         float q[3] = {x + 260.0f, y - 115.0f, z + 50.0f};
         if (f <= 9) q[0] += 4.0f * static_cast<float>(f);
         else if (f <= 18) q[0] += 72.0f - 4.0f * static_cast<float>(f);
         const float angle[3] = {290.0f + static_cast<float>(Random() % 60), 0.0f, 90.0f + static_cast<float>(Random() % 30)};
-        SpawnRibbon(32222, q, q, angle, 0, nullptr, 10.0f, -1, 0, 0, -1, nullptr, -1);
+        SpawnRibbon(RIBBON_SPARK01, q, q, angle, 0, nullptr, 10.0f, -1, 0, 0, -1, nullptr, -1);
     }
     // A dead hero is not taken in.
     if (f >= 42 && g_pHero && g_pHero->Dying == 0) SendZedivezEnterRequestOnce();

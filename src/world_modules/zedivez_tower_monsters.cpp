@@ -17,7 +17,10 @@
 #include "characters/upcalls.h"
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "world/upcalls.h"
 #include "world_behaviours/direction.h"
 #include "world_modules/module_monster_sounds.h"
@@ -51,7 +54,7 @@ const NamedBone kRightHandBones[] = {
 
 void Laser(CHARACTER* c, int subType, float width) {
     OBJECT& o = c->Object;
-    SpawnRibbon(32223, o.Position, o.Position, o.Angle, subType, &o, width, -1, 0, 0, -1, kWhite, -1);
+    SpawnRibbon(RIBBON_LASER_JOINT, o.Position, o.Position, o.Angle, subType, &o, width, -1, 0, 0, -1, kWhite, -1);
 }
 
 // The bones from one entry of the table up to (not with) another.
@@ -148,7 +151,7 @@ void NightmareEffects(OBJECT* o) {
             const float y = target[1] + static_cast<float>(Random() % 440 - 220);
             const float at[3] = {x, y, target[2]};
             const float angle[3] = {0.0f, 0.0f, static_cast<float>(Random() % 360)};
-            SpawnRibbon(32131, at, at, angle, 2, nullptr, 40.0f, -1, 0, 0, -1, kWhite, -1);
+            SpawnRibbon(RIBBON_FLARE, at, at, angle, 2, nullptr, 40.0f, -1, 0, 0, -1, kWhite, -1);
         }
     } else if (o->CurrentAction == 4 && o->AnimationFrame >= 5.2f && o->AnimationFrame <= 5.8f) {
         const float offset[3] = {0.0f, -static_cast<float>(Random() % 20) - 40.0f, 0.0f};
@@ -156,7 +159,7 @@ void NightmareEffects(OBJECT* o) {
         if (!GetBonePositionOffset(o, "LHand_Bone", offset, at)) return;
         const float blue[3] = {0.5f, 0.7f, 1.0f};
         Effect(404, at, o, blue, 0);
-        Effect(32089, at, o, blue, 2);
+        Effect(EFFECT_FLAME_STREAM, at, o, blue, 2);
     } else if (o->CurrentAction == 6 && o->AnimationFrame >= 3.0f) {
         float at[3];
         if (!GetBonePosition(o, "Body_Bone13", at)) return;
@@ -201,11 +204,11 @@ void NightmareGlows(OBJECT* o, BmdModel* m) {
         GlowAt(o, glow, 32229, kWhite);
     }
     float at[3];
-    if (GetBonePosition(o, "Body_Bone13", at)) SpawnParticle(32072, at, o->Angle, kWhite, 3, 1.7f, nullptr);
+    if (GetBonePosition(o, "Body_Bone13", at)) SpawnParticle(PARTICLE_FIRE02, at, o->Angle, kWhite, 3, 1.7f, nullptr);
     GlowAt(o, {"Eye_Bone1", 0, -2, 0, 0.3f}, 32229, kWhite);
     GlowAt(o, {"Eye_Bone2", 4, -4, 0, 0.3f}, 32229, kWhite);
     if (Random() % 2 == 0 && GetBonePosition(o, "Windmill_Bone1", at))
-        SpawnParticle(32049, at, o->Angle, kWhite, 16, 1.0f, nullptr);
+        SpawnParticle(PARTICLE_SPARK03, at, o->Angle, kWhite, 16, 1.0f, nullptr);
 }
 
 }  // namespace
@@ -294,7 +297,7 @@ bool DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel* m) {
             const float y = o->Position[1] + static_cast<float>(Random() % 250 - 125);
             const float z = o->Position[2] - static_cast<float>(Random() % 100) + 50.0f;
             const float at[3] = {x, y, z}, light[3] = {0.5f, 1.0f, 0.8f};
-            SpawnParticle(32049, at, o->Angle, light, 17, 0.6f, nullptr);
+            SpawnParticle(PARTICLE_SPARK03, at, o->Angle, light, 17, 0.6f, nullptr);
             return true;
         }
         default: return false;
@@ -393,7 +396,7 @@ bool TickMonsterEffects(CHARACTER* c, OBJECT* o, BmdModel*) {
         if (action == 3) {
             SpawnRingOfBursts(o->Position, left ? 2 : 3);
             const float light[3] = {left ? 0.0f : 1.0f, 0.5f, left ? 1.0f : 0.0f};
-            Effect(32278, o->Position, o, light, 7);
+            Effect(EFFECT_SHOCK_WAVE, o->Position, o, light, 7);
             PlaySoundEffect(705);
         } else if (action == 4) {
             const float at[3] = {o->Position[0], o->Position[1] - 160.0f, o->Position[2]};

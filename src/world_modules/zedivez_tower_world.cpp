@@ -11,6 +11,7 @@
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
 #include "world/upcalls.h"
@@ -63,7 +64,7 @@ void DrawBossBody(OBJECT* o, BmdModel* m) {
         float at[3] = {o->Position[0], o->Position[1], o->Position[2]};
         SharedBonePosition(m, 34, at, offset);
         const float smoke[3] = {0.08f, 0.08f, 0.08f};
-        SpawnParticle(32101, at, o->Angle, smoke, 43, 1.5f, nullptr);
+        SpawnParticle(PARTICLE_SMOKE01, at, o->Angle, smoke, 43, 1.5f, nullptr);
     }
     if (detail == 18 || scene.m_iState == 1) o->Position[2] = kBodySunk;
     Zedivez3rdWorld::UpdateVesraAttackEffects(o, m);
@@ -207,7 +208,7 @@ bool DrawWorldObjectEffects(OBJECT* o, BmdModel* m) {
         case 53:
             if (Random() % 3 == 0) {
                 o->Light[0] = o->Light[1] = o->Light[2] = 0.3f;
-                SpawnParticle(32101, o->Position, o->Angle, o->Light, 46, o->Scale, nullptr);
+                SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, o->Light, 46, o->Scale, nullptr);
             }
             break;
         case 54:

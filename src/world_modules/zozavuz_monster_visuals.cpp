@@ -16,6 +16,7 @@
 #include "core/render_state.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
 #include "data/world_number.h"
 #include "world/terrain_render.h"
 #include "world/upcalls.h"
@@ -63,7 +64,8 @@ void SpawnAt(int type, const float at[3], const OBJECT* o, const float light[3],
 
 // Walking and running kick up a little dust now and then.
 void Dust(const OBJECT* o, const float light[3]) {
-    if ((o->CurrentAction == 2 || o->CurrentAction == 10) && OneIn(10)) SpawnAt(32102, o->Position, o, light, 0);
+    if ((o->CurrentAction == 2 || o->CurrentAction == 10) && OneIn(10))
+        SpawnAt(PARTICLE_SMOKE02, o->Position, o, light, 0);
 }
 
 // Every mesh drawn plain, then again with the second flags and texture.
@@ -194,7 +196,7 @@ bool DrawMonsterEffects(CHARACTER*, OBJECT* o, BmdModel* m) {
             if (o->CurrentAction == 4 && FrameCrosses(o, m, 7.5f)) {
                 if (!SweptBonePoint(m, 33, 0.0f, 0.0f, 0.0f, p)) break;
                 Effect(32240, p, o, o->Light, 2);
-                SpawnAt(32095, p, o, kWhite, 2);
+                SpawnAt(PARTICLE_EXPLOTION01, p, o, kWhite, 2);
                 for (int i = 0; i < 6; ++i) Effect(276, p, o, o->Light, 10);
             } else {
                 const float stone[3] = {0.6f, 0.55f, 0.5f};
@@ -352,7 +354,7 @@ void DrawWeaponTrail(CHARACTER* c, OBJECT* o, BmdModel* m) {
                 if (!GetBonePosition(o, "Left_Hand", p)) break;
                 const float smoke[3] = {0.2f, 0.2f, 0.7f};
                 const float spark[3] = {0.3f, 0.3f, 0.4f};
-                SpawnAt(32101, p, o, smoke, 27);
+                SpawnAt(PARTICLE_SMOKE01, p, o, smoke, 27);
                 SpawnAt(32003, p, o, spark, 2, 0.8f);
                 SpawnAt(32003, p, o, spark, 2, 0.6f);
                 break;
@@ -394,7 +396,7 @@ void DrawWeaponTrail(CHARACTER* c, OBJECT* o, BmdModel* m) {
             SweepLastFrameStep(m, o, [&](int) {
                 float p[3];
                 if (f > 5.0f && f < 7.0f && SweptBonePoint(m, 16, 0.0f, 100.0f, -150.0f, p))
-                    SpawnParticle(32071, p, o->Angle, kWhite, 0, 1.0f, nullptr);
+                    SpawnParticle(PARTICLE_FIRE01, p, o->Angle, kWhite, 0, 1.0f, nullptr);
                 o->Angle[2] -= 18.0f;
             });
             o->Angle[2] = savedTurn;
@@ -482,7 +484,8 @@ void DrawAltarRings(OBJECT* o) {
         a1 = w * 0.01f;
         a2 = -w * 0.01f;
         o->Light[0] = 0.09f, o->Light[1] = 0.09f, o->Light[2] = 0.04f;
-        for (int subType : {0, 1}) SpawnParticle(32292, o->Position, o->Angle, o->Light, subType, 1.0f, nullptr);
+        for (int subType : {0, 1}) SpawnParticle(PARTICLE_LIGHT_MOTE, o->Position, o->Angle, o->Light, subType, 1.0f,
+                                                 nullptr);
     }
     if (o->Buffs.IsBuffed(25) || o->Buffs.IsBuffed(22)) k[0] = p, k[1] = 0.1f, k[2] = 0.1f;
     if (o->Buffs.IsBuffed(21) || o->Buffs.IsBuffed(24)) {
@@ -536,7 +539,7 @@ bool TickMonsterEffects(CHARACTER* c, OBJECT* o, BmdModel* m) {
                 const float offset[3] = {0.0f, 0.0f, i % 2 == 0 ? 0.0f : -30.0f};
                 float p[3];
                 if (bonefx::Point(o, m, c->Weapon[i / 2].LinkBone, offset, p))
-                    SpawnParticle(32071, p, o->Angle, o->Light, 0, 1.0f, nullptr);
+                    SpawnParticle(PARTICLE_FIRE01, p, o->Angle, o->Light, 0, 1.0f, nullptr);
             }
             return false;
         default: return false;

@@ -5,6 +5,7 @@
 #include "characters/character_table.h"
 #include "characters/combat_actions.h"
 #include "data/object_records.h"
+#include "data/ribbon_type_numbers.h"
 #include "data/world_number.h"
 #include "world_modules/event_world_state.h"
 #include "world_modules/module_monster_making.h"
@@ -90,7 +91,8 @@ CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key) {
             if ((c = MakeMonster({89, 2.0f}, tileX, tileY, key))) {
                 OBJECT& o = c->Object;
                 for (int subType : {2, 3})
-                    SpawnRibbon(32223, o.Position, o.Position, o.Angle, subType, &o, 30.0f, -1, 0, 0, -1, nullptr, -1);
+                    SpawnRibbon(RIBBON_LASER_JOINT, o.Position, o.Position, o.Angle, subType, &o, 30.0f, -1, 0, 0, -1,
+                                nullptr, -1);
             }
             break;
         default: break;

@@ -8,9 +8,11 @@
 #include "characters/path_following.h"
 #include "core/math_3d.h"
 #include "core/random.h"
+#include "data/effect_type_numbers.h"
 #include "data/particle_record.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
 #include "data/world_number.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
@@ -79,7 +81,7 @@ bool DrawWorldObjectEffects(OBJECT* o, BmdModel*) {
                 const int n = static_cast<int>(o->Timer + 2.0f);
                 o->Timer += 1.0f;
                 if (n % 4 == 0) {
-                    SpawnParticle(32264, o->Position, o->Angle, o->Light, 0, 1.0f, nullptr);
+                    SpawnParticle(PARTICLE_FI02, o->Position, o->Angle, o->Light, 0, 1.0f, nullptr);
                     SpawnParticle(32263, o->Position, o->Angle, o->Light, 0, 1.0f, nullptr);
                 }
             }
@@ -186,7 +188,8 @@ bool DrawWorldObjectMesh(OBJECT* o, BmdModel* m, int renderMode) {
             if (g_byZozAvuzOccupation == 0) {
                 const float g = static_cast<float>(Random() % 10000) * 0.0001f;
                 const float light[3] = {g, g, g};
-                if (OneIn(3)) SpawnEffect(32140, o->Position, o->Angle, light, 3, o, 4, 0, 0, 0, 0.0f, -1);
+                if (OneIn(3))
+                    SpawnEffect(EFFECT_MAGIC_GROUND1, o->Position, o->Angle, light, 3, o, 4, 0, 0, 0, 0.0f, -1);
             }
             return true;
         case 57:
@@ -203,7 +206,7 @@ bool DrawWorldObjectMesh(OBJECT* o, BmdModel* m, int renderMode) {
                 const float a = static_cast<float>(Random() % 4 + 3) * 0.1f;
                 const float light[3] = {a, 0.6f * a, 0.2f * a};
                 const float p[3] = {o->Position[0], o->Position[1], o->Position[2] + 50.0f};
-                SpawnParticle(32101, p, o->Angle, light, 33, o->Scale, nullptr);
+                SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, light, 33, o->Scale, nullptr);
             }
             return true;
         case 73:

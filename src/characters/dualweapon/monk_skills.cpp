@@ -13,6 +13,7 @@
 #include "core/one_of.h"
 #include "core/random.h"
 #include "core/text_search.h"
+#include "data/effect_type_numbers.h"
 #include "data/hero_attributes.h"
 #include "data/model_numbers.h"
 #include "data/object_records.h"
@@ -86,7 +87,7 @@ void SpawnCharge(OBJECT* o, const ChargeColours& k) {
         Spawn(31764, o->Position, o->Angle, k.spark, 0, o, 1.0f);
     }
     Spawn(593, o->Position, o->Angle, k.burst, k.burstSub, o, 1.0f);
-    Spawn(32140, o->Position, o->Angle, k.flash, 13, nullptr);
+    Spawn(EFFECT_MAGIC_GROUND1, o->Position, o->Angle, k.flash, 13, nullptr);
 }
 
 constexpr ChargeColours kBlueCharge = {{0.2f, 0.4f, 1.0f}, 0, {0.6f, 0.65f, 1.0f}, {0.65f, 0.8f, 1.0f},
@@ -228,7 +229,7 @@ bool CMonkSystem::PlaySkillEffect(OBJECT* o, int skill) {
     case 559:
         ClearGhosts();
         Spawn(31764, o->Position, o->Angle, 1.0f, 0.6f, 0.6f, 1, o, 1.0f);
-        Spawn(32140, o->Position, o->Angle, 1.0f, 0.4f, 0.0f, 14, nullptr);
+        Spawn(EFFECT_MAGIC_GROUND1, o->Position, o->Angle, 1.0f, 0.4f, 0.0f, 14, nullptr);
         Spawn(593, o->Position, o->Angle, 1.0f, 0.5f, 0.2f, 2, o, 1.0f);
         PlaySoundEffect(938);
         return false;

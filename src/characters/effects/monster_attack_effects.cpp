@@ -14,7 +14,10 @@
 #include "characters/upcalls.h"
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "world/upcalls.h"
 
 namespace {
@@ -59,7 +62,7 @@ void Effect(int type, const float p[3], const float angle[3], const float light[
 void Ribbon(int type, const float from[3], const float to[3], const float angle[3], int sub, OBJECT* target,
             float width) {
     // The wide ring ribbons take their two values after the width as 0, 0.
-    const int16_t first = type == 32220 ? 0 : -1;
+    const int16_t first = type == RIBBON_SPIRIT_JOINT ? 0 : -1;
     SpawnRibbon(type, from, to, angle, sub, target, width, first, 0, 0, -1, nullptr, -1);
 }
 
@@ -100,7 +103,7 @@ void RibbonBall(const Tick& t, int count, int sub, float width) {
     for (int i = 0; i < count; ++i) {
         float a[3];
         for (float& v : a) v = static_cast<float>(Random() % 360);
-        Ribbon(32220, p, p, a, sub, nullptr, width);
+        Ribbon(RIBBON_SPIRIT_JOINT, p, p, a, sub, nullptr, width);
     }
 }
 
@@ -149,7 +152,7 @@ void OwnEffects(Tick& t) {
             for (float& v : t.d) v = static_cast<float>(Random() % 32 - 16);
             float p[3];
             if (!BonePoint(t, 2, p)) continue;
-            Particle(t, 32214, p, t.w);
+            Particle(t, PARTICLE_DROP01, p, t.w);
             Particle(t, 32084, p, t.w);
         }
     }
@@ -162,7 +165,7 @@ void OwnEffects(Tick& t) {
             const float above[3] = {pos[0], pos[1], pos[2] + 50.0f};
             for (int k = 1; k <= 9; ++k) {
                 const float a[3] = {ang[0], ang[1], ang[2] + 20.0f + 40.0f * static_cast<float>(k)};
-                Effect(32089, above, a, t.w, 0, nullptr);
+                Effect(EFFECT_FLAME_STREAM, above, a, t.w, 0, nullptr);
             }
         }
     }
@@ -252,14 +255,14 @@ void SweepingHands(const Tick& t) {
         if (!HandPoint(t, k % 2, p)) continue;
         const float angle[3] = {0.0f, 0.0f, a + 270.0f * static_cast<float>(k)};
         Ribbon(32138, p, t.target->Position, angle, 1, t.target, 50.0f);
-        Particle(t, 32071, p, t.o->Light);
+        Particle(t, PARTICLE_FIRE01, p, t.o->Light);
     }
 }
 
 // A bolt at a point of the body and a ribbon that holds it to the target.
 void BoltAt(const Tick& t, const float p[3], const float angle[3], bool toTarget) {
     Effect(313, p, angle, t.w, 1, nullptr);
-    Ribbon(32134, p, toTarget ? t.target->Position : p, angle, 2, t.target, 50.0f);
+    Ribbon(RIBBON_THUNDER_JOINT, p, toTarget ? t.target->Position : p, angle, 2, t.target, 50.0f);
 }
 
 bool IsArcher(int type) { return AnyOf(type, {163, 165, 167, 169, 171, 173, 427}); }
@@ -288,8 +291,8 @@ void Skill17Effects(Tick& t) {
         float hand[3];
         if (!HandPoint(t, 0, hand)) Set3(hand, o->Position[0], o->Position[1], o->Position[2]);
         for (int i = 0; i < 4; ++i) {
-            Ribbon(32131, o->Position, o->Position, ang, 7, t.target, 50.0f);
-            Ribbon(32131, hand, o->Position, ang, 7, t.target, 50.0f);
+            Ribbon(RIBBON_FLARE, o->Position, o->Position, ang, 7, t.target, 50.0f);
+            Ribbon(RIBBON_FLARE, hand, o->Position, ang, 7, t.target, 50.0f);
         }
     }
     if ((type == 73 || type == 75) && o->CurrentAction == 4 && t.time == 13) {
@@ -320,7 +323,7 @@ void Skill17Effects(Tick& t) {
         } else if (o->CurrentAction == 3 && t.time == 15) {
             float p[3];
             GetObjectOffsetPosition(o, -20.0f, -90.0f, 100.0f, p);
-            Effect(32089, p, ang, t.w, 0, o);
+            Effect(EFFECT_FLAME_STREAM, p, ang, t.w, 0, o);
         } else if (o->CurrentAction == 4 && t.time == 8) {
             const float ember[3] = {0.8f, 0.5f, 0.1f};
             if (Random() % 2 == 0) {
@@ -346,7 +349,7 @@ void Skill3Effects(Tick& t) {
         if (t.time < 8 || !BonePointWith(t, g_TwinBodyBones[0], p)) return;
         for (int i = 0; i < 4; ++i) {
             const float a[3] = {0.0f, 0.0f, static_cast<float>(Random() % 360)};
-            Ribbon(32134, p, t.target->Position, a, 0, t.target, 80.0f);
+            Ribbon(RIBBON_THUNDER_JOINT, p, t.target->Position, a, 0, t.target, 80.0f);
         }
     } else if (AnyOf(type, {89, 95, 112, 118, 124, 130, 143})) {
         SweepingHands(t);
@@ -356,8 +359,8 @@ void Skill3Effects(Tick& t) {
         for (int bone : {17, 41}) {
             float p[3];
             if (!BonePoint(t, bone, p)) continue;
-            Ribbon(32134, p, t.target->Position, a, 21, t.target, 50.0f);
-            Particle(t, 32054, p, t.w);
+            Ribbon(RIBBON_THUNDER_JOINT, p, t.target->Position, a, 21, t.target, 50.0f);
+            Particle(t, PARTICLE_THUNDER01, p, t.w);
         }
     } else {
         if (o->Type == MODEL_PLAYER)
@@ -367,9 +370,9 @@ void Skill3Effects(Tick& t) {
         const float a[3] = {-60.0f, 0.0f, o->Angle[2]};
         float p[3];
         if (!HandPoint(t, 0, p)) return;
-        Ribbon(32134, p, t.target->Position, a, 0, t.target, 50.0f);
-        Ribbon(32134, p, t.target->Position, a, 0, t.target, 10.0f);
-        Particle(t, 32054, p, t.w);
+        Ribbon(RIBBON_THUNDER_JOINT, p, t.target->Position, a, 0, t.target, 50.0f);
+        Ribbon(RIBBON_THUNDER_JOINT, p, t.target->Position, a, 0, t.target, 10.0f);
+        Particle(t, PARTICLE_THUNDER01, p, t.w);
     }
 }
 

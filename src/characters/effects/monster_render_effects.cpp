@@ -17,6 +17,8 @@
 #include "core/render_state.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "world/terrain_render.h"
 #include "world/world_objects.h"
 
@@ -61,7 +63,7 @@ void RenderType73(OBJECT* o, BmdModel* m) {
         float p[3];
         if (!bonefx::Point(o, m, b, p)) continue;
         bonefx::Sprite(32002, p, 0.8f, blue, o);
-        if (AnyOf(b, {14, 15, 16, 23})) bonefx::Ribbon(32134, prior, p, o->Angle, 7, nullptr, 20.0f);
+        if (AnyOf(b, {14, 15, 16, 23})) bonefx::Ribbon(RIBBON_THUNDER_JOINT, prior, p, o->Angle, 7, nullptr, 20.0f);
         std::memcpy(prior, p, sizeof(prior));
     }
     for (int b = 52; b <= 58; ++b) SpriteAt(o, m, 32002, b, 0.8f, blue);
@@ -79,7 +81,7 @@ void RenderType69(OBJECT* o, BmdModel* m) {
         float p[3];
         if (!bonefx::Point(o, m, Random() % m->BoneCount, p)) continue;
         for (float& v : p) v += static_cast<float>(Random() % 20 - 10);
-        bonefx::Particle(32049, p, o->Angle, c, 3, 1.0f);
+        bonefx::Particle(PARTICLE_SPARK03, p, o->Angle, c, 3, 1.0f);
     }
 }
 
@@ -165,9 +167,9 @@ void RenderModel737(OBJECT* o) {
             Colour(c, 0.7f, 1.0f, 0.6f);
             bonefx::Effect(215, raised, o->Angle, c, 0, nullptr, 0.5f);
             Colour(c, 0.4f, 0.4f, 0.8f);
-            bonefx::Particle(32356, p, o->Angle, c, 10, 1.0f);
-            for (int i = 0; i < 200; ++i) bonefx::Particle(32049, p, o->Angle, white, 21, 1.0f);
-            for (int i = 0; i < 150; ++i) bonefx::Particle(32049, p, o->Angle, white, 22, 1.0f);
+            bonefx::Particle(PARTICLE_EXPLOTION01_MONO, p, o->Angle, c, 10, 1.0f);
+            for (int i = 0; i < 200; ++i) bonefx::Particle(PARTICLE_SPARK03, p, o->Angle, white, 21, 1.0f);
+            for (int i = 0; i < 150; ++i) bonefx::Particle(PARTICLE_SPARK03, p, o->Angle, white, 22, 1.0f);
             if (o->Skin == 0) {
                 for (int i = 0; i < 10; ++i) bonefx::Effect(212, p, o->Angle, white, 0);
             } else if (o->Skin == 1) {
@@ -218,8 +220,8 @@ void RenderModel1095(OBJECT* o) {
             const float pink[3] = {1.0f, 0.6f, 0.8f};
             bonefx::Particle(32353, p, o->Angle, Random() % 3 == 0 ? pink : grey, 1, 0.3f);
         }
-        bonefx::Particle(32049, p, o->Angle, Random() % 3 == 0 ? white : grey, 25, d + 0.2f);
-        bonefx::Particle(32049, p, o->Angle, Random() % 2 == 0 ? white : grey, 25, d + 0.3f);
+        bonefx::Particle(PARTICLE_SPARK03, p, o->Angle, Random() % 3 == 0 ? white : grey, 25, d + 0.2f);
+        bonefx::Particle(PARTICLE_SPARK03, p, o->Angle, Random() % 2 == 0 ? white : grey, 25, d + 0.3f);
         const float gold[3] = {0.7f, 0.5f, 0.2f};
         bonefx::Sprite(32002, p, 2.0f, gold, o);
     }
@@ -232,7 +234,7 @@ void RenderModel1095(OBJECT* o) {
         if (Random() % 3 == 0) {
             const float shift = static_cast<float>(Random() % 30 + 5);
             p[0] += Random() % 2 == 1 ? -shift : shift;
-            bonefx::Particle(32049, p, o->Angle, sand, 15, d + 0.4f);
+            bonefx::Particle(PARTICLE_SPARK03, p, o->Angle, sand, 15, d + 0.4f);
         }
     }
 }
@@ -249,7 +251,7 @@ void RenderModel638(CHARACTER* c, OBJECT* o, BmdModel* m) {
         if (!bonefx::Point(o, m, b, p)) continue;
         if (green) bonefx::Sprite(32141, p, 0.8f, colour, o);
         else bonefx::Sprite(32114, p, 2.5f, colour, o, 0.0f, 1);
-        if (sparks && Random() % 4 == 0) bonefx::Particle(32054, p, o->Angle, colour, 0, 1.0f);
+        if (sparks && Random() % 4 == 0) bonefx::Particle(PARTICLE_THUNDER01, p, o->Angle, colour, 0, 1.0f);
     }
 }
 
@@ -264,7 +266,7 @@ void RenderModel1025(OBJECT* o, BmdModel* m) {
     if (Random() % 30 == 0) {
         float from[3];
         for (int k = 0; k < 3; ++k) from[k] = p[k] + static_cast<float>(Random() % 100 - 50);
-        bonefx::Ribbon(32223, from, p, o->Angle, 6, nullptr, 20.0f);
+        bonefx::Ribbon(RIBBON_LASER_JOINT, from, p, o->Angle, 6, nullptr, 20.0f);
     }
 }
 
@@ -280,7 +282,7 @@ void RenderModel1085(OBJECT* o, BmdModel* m) {
         const float at3[3] = {-20, 10, 0}, white[3] = {1, 1, 1};
         const float angle[3] = {o->Angle[0] + 120.0f, o->Angle[1], o->Angle[2] - 60.0f};
         float p[3];
-        if (bonefx::Point(o, m, 3, at3, p)) bonefx::Particle(32077, p, angle, white, 10, o->Scale / 2.0f);
+        if (bonefx::Point(o, m, 3, at3, p)) bonefx::Particle(PARTICLE_FLAME01, p, angle, white, 10, o->Scale / 2.0f);
     }
 }
 
@@ -316,7 +318,7 @@ void RenderMonsterTypeEffects(CHARACTER* c, OBJECT* o, bool highlight) {
     } else if (t == 75) {
         const float white[3] = {1, 1, 1};
         float p[3];
-        if (bonefx::Point(o, m, 18, p)) bonefx::Particle(32071, p, o->Angle, white, 0, 0.3f);
+        if (bonefx::Point(o, m, 18, p)) bonefx::Particle(PARTICLE_FIRE01, p, o->Angle, white, 0, 0.3f);
         Body(m, o, 0x144, 1.0f);
     } else if (t == 77) {
         RenderTwinBody(c, o, m, highlight);

@@ -16,10 +16,13 @@
 #include "core/render_state.h"
 #include "core/scene_state.h"
 #include "data/class_rules.h"
+#include "data/effect_type_numbers.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
 #include "data/party_list.h"
 #include "data/party_manager.h"
+#include "data/ribbon_type_numbers.h"
 #include "data/world_number.h"
 #include "world/terrain_render.h"
 
@@ -76,7 +79,7 @@ bool PartyLink(const Fx& f) {
     OBJECT* o = f.o;
     const float frame = o->AnimationFrame;
     if (InF(frame, 1.2f, 1.6f)) {
-        f.Effect(32217, 2, o->Light);
+        f.Effect(EFFECT_SPARK_BALL, 2, o->Light);
         PlaySoundEffect(460);
     }
     const int count = g_iPartyCount < 0 ? 0 : g_iPartyCount > MAX_PARTY_MEMBERS ? MAX_PARTY_MEMBERS : g_iPartyCount;
@@ -87,8 +90,8 @@ bool PartyLink(const Fx& f) {
             if (index < 0 || index >= MAX_CHARACTERS || &g_Characters[index] == f.c) continue;
             const float* at = g_Characters[index].Object.Position;
             const float p[3] = {at[0], at[1], at[2] + 150.0f};
-            bonefx::Ribbon(32223, p, p, o->Angle, 12, o, 20.0f);
-            bonefx::Ribbon(32223, p, p, o->Angle, 13, o, 20.0f);
+            bonefx::Ribbon(RIBBON_LASER_JOINT, p, p, o->Angle, 12, o, 20.0f);
+            bonefx::Ribbon(RIBBON_LASER_JOINT, p, p, o->Angle, 13, o, 20.0f);
         }
     }
     if (InF(frame, 7.0f, 8.0f)) {
@@ -207,25 +210,26 @@ void BuffEffects(const Fx& f) {
 
     if (f.Has(71)) {
         const float gold[3] = {0.9f, 0.6f, 0.1f};
-        if (!f.HasRibbon(32131, 43)) bonefx::Ribbon(32131, o->Position, o->Position, o->Angle, 43, o, 50.0f, 0, 0, 0, 0, gold);
+        if (!f.HasRibbon(RIBBON_FLARE, 43))
+            bonefx::Ribbon(RIBBON_FLARE, o->Position, o->Position, o->Angle, 43, o, 50.0f, 0, 0, 0, 0, gold);
     } else {
-        f.RemoveRibbons(32131, 43);
+        f.RemoveRibbons(RIBBON_FLARE, 43);
     }
 
     if (f.Has(81)) {
-        if (!f.HasEffect(32377, 0)) {
+        if (!f.HasEffect(EFFECT_GLOW, 0)) {
             const float red[3] = {0.9f, 0.0f, 0.1f}, white[3] = {1, 1, 1};
             for (int sub = 0; sub < 4; ++sub) {
-                f.Effect(32377, sub, red);
-                if (sub >= 2) f.Effect(32050, sub, white);
+                f.Effect(EFFECT_GLOW, sub, red);
+                if (sub >= 2) f.Effect(EFFECT_SPARKLE, sub, white);
             }
-            f.Effect(32378, 0, red);
+            f.Effect(EFFECT_LIGHT_MARKS, 0, red);
         }
     } else {
-        for (int sub = 0; sub < 4; ++sub) f.RemoveEffects(32377, sub);
-        f.RemoveEffects(32050, 2);
-        f.RemoveEffects(32050, 3);
-        f.RemoveEffects(32378, -1);
+        for (int sub = 0; sub < 4; ++sub) f.RemoveEffects(EFFECT_GLOW, sub);
+        f.RemoveEffects(EFFECT_SPARKLE, 2);
+        f.RemoveEffects(EFFECT_SPARKLE, 3);
+        f.RemoveEffects(EFFECT_LIGHT_MARKS, -1);
     }
 
     const struct {
@@ -243,12 +247,12 @@ void BuffEffects(const Fx& f) {
     } marks[] = {{76, 1, {1.4f, 0.2f, 0.2f}}, {77, 2, {0.25f, 1.0f, 0.7f}}};
     for (const auto& k : marks) {
         if (f.Has(k.buff)) {
-            if (f.HasEffect(32119, k.sub)) continue;
-            bonefx::Effect(32119, o->Position, o->Angle, k.colour, k.sub, o, 0.5f);
-            bonefx::Effect(32374, o->Position, o->Angle, k.colour, k.sub, o, 1.0f);
+            if (f.HasEffect(EFFECT_GLITTER, k.sub)) continue;
+            bonefx::Effect(EFFECT_GLITTER, o->Position, o->Angle, k.colour, k.sub, o, 0.5f);
+            bonefx::Effect(EFFECT_PIN_LIGHTS, o->Position, o->Angle, k.colour, k.sub, o, 1.0f);
         } else {
-            f.RemoveEffects(32119, k.sub);
-            f.RemoveEffects(32374, k.sub);
+            f.RemoveEffects(EFFECT_GLITTER, k.sub);
+            f.RemoveEffects(EFFECT_PIN_LIGHTS, k.sub);
         }
     }
 
@@ -271,7 +275,7 @@ void PeriodicMark(const Fx& f) {
     const int action = f.o->CurrentAction;
     if (c->FrameCounter > 99 && (action < 15 || action == 76 || action == 78 || action == 142)) {
         const float teal[3] = {0.2f, 0.7f, 0.9f};
-        f.Effect(32002, 3, teal);
+        f.Effect(EFFECT_FLARE01, 3, teal);
         c->FrameCounter = 0;
     }
     ++c->FrameCounter;
@@ -293,16 +297,16 @@ void SetTrails(const Fx& f, int n) {
     OBJECT* o = f.o;
     const float white[3] = {1, 1, 1};
     const int tick = g_iLogicTickCount;
-    auto particle = [&] { bonefx::Particle(32131, o->Position, o->Angle, white, 0, 0.19f, o); };
+    auto particle = [&] { bonefx::Particle(PARTICLE_FLARE, o->Position, o->Angle, white, 0, 0.19f, o); };
     auto pair = [&] {
-        bonefx::Ribbon(32131, o->Position, o->Position, o->Angle, 18, o, 20.0f, -1, 0, 0);
-        bonefx::Ribbon(32131, o->Position, o->Position, o->Angle, 18, o, 20.0f, -1, 1, 0);
+        bonefx::Ribbon(RIBBON_FLARE, o->Position, o->Position, o->Angle, 18, o, 20.0f, -1, 0, 0);
+        bonefx::Ribbon(RIBBON_FLARE, o->Position, o->Position, o->Angle, 18, o, 20.0f, -1, 1, 0);
     };
     if (n == 10) {
         particle();
     } else if (n == 11) {
         if (Random() % 8 != 0) particle();
-        else bonefx::Ribbon(32131, o->Position, o->Position, o->Angle, 0, o, 10.0f);
+        else bonefx::Ribbon(RIBBON_FLARE, o->Position, o->Position, o->Angle, 0, o, 10.0f);
     } else if (n == 12) {
         if (tick % 6 == 0) pair();
         else if (tick % 3 == 0) particle();
@@ -310,7 +314,7 @@ void SetTrails(const Fx& f, int n) {
         if (tick % 6 == 0) pair();
         if (tick % 4 == 0) {
             particle();
-            bonefx::Ribbon(32132, o->Position, o->Position, o->Angle, 7, o, 20.0f, 40, 1, 0);
+            bonefx::Ribbon(RIBBON_FLARE02, o->Position, o->Position, o->Angle, 7, o, 20.0f, 40, 1, 0);
         }
     }
 }
@@ -353,7 +357,8 @@ void FullSetGlows(const Fx& f) {
     for (int i = 0; i < 2; ++i) {
         if (!f.Point(20, o->BonePoints[i], points[i])) continue;
         const float blue[3] = {0.09f, 0.09f, 0.8f};
-        bonefx::Ribbon(32223, o->BonePoints[i], o->Position, o->Angle, 55 + i, o, 6.0f, -1, 0, 0, -1, blue);
+        bonefx::Ribbon(RIBBON_LASER_JOINT, o->BonePoints[i], o->Position, o->Angle, 55 + i, o, 6.0f, -1, 0, 0, -1,
+                       blue);
         const float glow[3] = {0.2f, 0.4f, 0.8f}, star[3] = {0.1f, 0.15f, 1.0f};
         bonefx::Sprite(32119, o->BonePoints[i], 0.5f * std::sin(T() * 0.002f), glow, o);
         bonefx::Sprite(32374, o->BonePoints[i], 1.3f * std::sin(T() * 0.002f) + 0.5f, star, o, i == 0 ? 100.0f : 80.0f);

@@ -18,8 +18,10 @@
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
+#include "data/ribbon_type_numbers.h"
 #include "data/skill_manager.h"
 #include "data/world_number.h"
 #include "world/terrain_queries.h"
@@ -38,8 +40,9 @@ void RibbonRing(const Release& r, int ribbonSub, int effectSub, bool whiteEffect
     r.Above(100.0f, p);
     for (int k = 0; k < 36; ++k) {
         const float angle[3] = {-10.0f, 0.0f, 10.0f * static_cast<float>(k)};
-        r.Ribbon(32220, p, r.o->Position, angle, ribbonSub, r.o, 60.0f);
-        if (k == 0 || k == 20) r.Effect(32141, nullptr, effectSub, r.o, -1, 0, angle, whiteEffects ? r.light : nullptr);
+        r.Ribbon(RIBBON_SPIRIT_JOINT, p, r.o->Position, angle, ribbonSub, r.o, 60.0f);
+        if (k == 0 || k == 20)
+            r.Effect(EFFECT_MAGIC_GROUND2, nullptr, effectSub, r.o, -1, 0, angle, whiteEffects ? r.light : nullptr);
     }
 }
 
@@ -152,7 +155,7 @@ void LightningChain(const Release& r) {
         float p[3];
         GetObjectOffsetPosition(r.o, 0.0f, static_cast<float>(Random() % 40 - 10), 130.0f, p);
         const float angle[3] = {static_cast<float>(Random() % 360), 0.0f, static_cast<float>(Random() % 360)};
-        r.Ribbon(32230, p, p, angle, v + 11, nullptr, 60.0f);
+        r.Ribbon(RIBBON_NSKILL, p, p, angle, v + 11, nullptr, 60.0f);
     }
 }
 
@@ -168,7 +171,7 @@ void SpawnSkillReleaseEffects(CHARACTER* c, OBJECT* o, float light[3]) {
         case 5:
         case 378:
         case 483:
-            r.KeyedEffect(32077, tile);
+            r.KeyedEffect(EFFECT_BURNING_GROUND, tile);
             r.Count();
             if (SoundsOutsideSelection()) PlaySoundEffect(121);
             break;
@@ -183,9 +186,9 @@ void SpawnSkillReleaseEffects(CHARACTER* c, OBJECT* o, float light[3]) {
             r.Above(100.0f, top);
             for (int k = 0; k < 4; ++k) {
                 const float angle[3] = {0.0f, 0.0f, 90.0f * static_cast<float>(k)};
-                r.Ribbon(32220, top, o->Position, angle, 0, o, 80.0f, static_cast<int16_t>(r.key),
+                r.Ribbon(RIBBON_SPIRIT_JOINT, top, o->Position, angle, 0, o, 80.0f, static_cast<int16_t>(r.key),
                          static_cast<uint16_t>(r.slot), o->UserByte7);
-                r.Ribbon(32220, top, o->Position, angle, 0, o, 20.0f);
+                r.Ribbon(RIBBON_SPIRIT_JOINT, top, o->Position, angle, 0, o, 20.0f);
             }
             r.Count();
             PlaySoundEffect(117);
@@ -202,7 +205,7 @@ void SpawnSkillReleaseEffects(CHARACTER* c, OBJECT* o, float light[3]) {
         case 12: {
             float p[3];
             GetObjectOffsetPosition(o, -20.0f, -90.0f, 100.0f, p);
-            r.LitEffect(32089, p, 0, o, r.key, FindHeroSkillSlot(12));
+            r.LitEffect(EFFECT_FLAME_STREAM, p, 0, o, r.key, FindHeroSkillSlot(12));
             PlaySoundEffect(122);
             break;
         }
@@ -225,7 +228,7 @@ void SpawnSkillReleaseEffects(CHARACTER* c, OBJECT* o, float light[3]) {
         case 33:
         case 34:
         case 35:
-        case 36: r.Effect(32141, nullptr, 3, o); break;
+        case 36: r.Effect(EFFECT_MAGIC_GROUND2, nullptr, 3, o); break;
         case 38:
         case 387:
             SetLight(light, 0.8f, 0.5f, 0.1f);
@@ -298,7 +301,7 @@ void SpawnSkillReleaseEffects(CHARACTER* c, OBJECT* o, float light[3]) {
             } kBolts[] = {{first, 45.0f}, {first, 405.0f}, {second, 225.0f}, {second, 450.0f}};
             for (const auto& k : kBolts) {
                 const float angle[3] = {-45.0f, 0.0f, k.turn};
-                r.Ribbon(32224, k.at, o->Position, angle, 10, o, 15.0f);
+                r.Ribbon(RIBBON_ENERGY_JOINT, k.at, o->Position, angle, 10, o, 15.0f);
             }
             PlaySoundEffect(127);
             break;
@@ -326,12 +329,12 @@ void SpawnSkillReleaseEffects(CHARACTER* c, OBJECT* o, float light[3]) {
             GetObjectOffsetPosition(o, 0.0f, -90.0f, -50.0f, p);
             if (o->CurrentAction == 85) p[2] += 80.0f;
             else if (o->CurrentAction == 95) p[2] += 40.0f;
-            r.Effect(32230, p, 0, o);
+            r.Effect(EFFECT_NSKILL, p, 0, o);
             PlaySoundEffect(461, o);
             break;
         }
         case 67:
-            r.Ribbon(32236, o->Position, o->Position, o->Angle, 7, nullptr, 10.0f);
+            r.Ribbon(RIBBON_FLASHING, o->Position, o->Position, o->Angle, 7, nullptr, 10.0f);
             PlaySoundEffect(677);
             break;
         case 68:
@@ -340,7 +343,7 @@ void SpawnSkillReleaseEffects(CHARACTER* c, OBJECT* o, float light[3]) {
             if (!t || &t->Object == o) break;
             OBJECT* to = &t->Object;
             const float p[3] = {to->Position[0], to->Position[1], to->Position[2] + 1200.0f};
-            r.Ribbon(32236, p, to->Position, to->Angle, skill == 68 ? 0 : 1, to, 120.0f);
+            r.Ribbon(RIBBON_FLASHING, p, to->Position, to->Angle, skill == 68 ? 0 : 1, to, 120.0f);
             PlaySoundEffect(678);
             break;
         }
@@ -354,7 +357,7 @@ void SpawnSkillReleaseEffects(CHARACTER* c, OBJECT* o, float light[3]) {
             OBJECT* to = &t->Object;
             RemoveRibbons(322, to, 4);
             RemoveRibbons(322, to, 9);
-            r.Effect(32141, to->Position, 6, to, -1, 0, to->Angle, to->Light);
+            r.Effect(EFFECT_MAGIC_GROUND2, to->Position, 6, to, -1, 0, to->Angle, to->Light);
             PlaySoundEffect(680);
             break;
         }
@@ -382,7 +385,7 @@ void SpawnSkillReleaseEffects(CHARACTER* c, OBJECT* o, float light[3]) {
         case 469:
         case 470:
             SetLight(light, 1.0f, 0.1f, 0.2f);
-            r.LitEffect(32141, nullptr, 11, o);
+            r.LitEffect(EFFECT_MAGIC_GROUND2, nullptr, 11, o);
             r.LitEffect(218, nullptr, 0, o);
             r.LitEffect(219, nullptr, 0, o);
             PlaySoundEffect(808);
@@ -425,7 +428,7 @@ void SpawnSkillReleaseEffects(CHARACTER* c, OBJECT* o, float light[3]) {
                 float p[3];
                 RotateVector(offset, m, p);
                 for (int i = 0; i < 3; ++i) p[i] += o->Position[i];
-                r.Effect(32134, p);
+                r.Effect(EFFECT_STRIKE, p);
             }
             PlaySoundEffect(832);
             break;

@@ -7,7 +7,10 @@
 #include "characters/effects/skill_release_effects.h"
 #include "characters/effects/skill_visual_timing.h"
 #include "characters/effects/teleport_ranged_attacks.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 
 using namespace skill_release;
 
@@ -29,7 +32,7 @@ void BindingRibbons(const Release& r, OBJECT* to, int sub, int extra) {
 void BindTarget(const Release& r, CHARACTER* t) {
     OBJECT* to = &t->Object;
     if (!r.c->ApplySkillBuff || r.o->Buffs.IsBuffed(BUFF_HIDDEN)) return;
-    r.Effect(32141, to->Position, 2, to, -1, 0, to->Angle, to->Light);
+    r.Effect(EFFECT_MAGIC_GROUND2, to->Position, 2, to, -1, 0, to->Angle, to->Light);
     if (to->Buffs.IsBuffed(2)) {
         if (HasRibbon(322, to, 4) || HasRibbon(322, to, 9)) return;
     } else {
@@ -75,7 +78,7 @@ void ColouredDrain(const Release& r, OBJECT* to, int skill) {
         casterSub = 12;
         targetSub = 1;
     }
-    r.Effect(32141, nullptr, casterSub, r.o, -1, 0, nullptr, casterColour);
+    r.Effect(EFFECT_MAGIC_GROUND2, nullptr, casterSub, r.o, -1, 0, nullptr, casterColour);
     r.Effect(218, to->Position, targetSub, to, -1, 0, to->Angle, targetColour);
     r.Effect(219, to->Position, targetSub, to, -1, 0, to->Angle, targetColour);
 }
@@ -93,7 +96,7 @@ void SpawnSkillTargetEffects(CHARACTER* c, OBJECT* o, CHARACTER* t, const float 
             if (o->Type == MODEL_PLAYER) r.Effect(230, to->Position);
             SetLight(light, 0.4f, 0.6f, 1.0f);
             for (int i = 0; i < 10; ++i)
-                SpawnParticle(32101, to->Position, o->Angle, light, 1, 1.0f, nullptr);
+                SpawnParticle(PARTICLE_SMOKE01, to->Position, o->Angle, light, 1, 1.0f, nullptr);
             if (c->ApplySkillBuff) to->Buffs.RegisterBuff(55);
             PlaySoundEffect(34);
             break;
@@ -110,7 +113,7 @@ void SpawnSkillTargetEffects(CHARACTER* c, OBJECT* o, CHARACTER* t, const float 
         case 483: {
             const float ground[3] = {to->Position[0], to->Position[1],
                                      GetTerrainHeight(to->Position[0], to->Position[1])};
-            r.KeyedEffect(32077, ground, 5);
+            r.KeyedEffect(EFFECT_BURNING_GROUND, ground, 5);
             PlaySoundEffect(121);
             break;
         }
@@ -160,7 +163,7 @@ void SpawnSkillTargetEffects(CHARACTER* c, OBJECT* o, CHARACTER* t, const float 
             }
             break;
         case 26:
-        case 413: r.Effect(32141, to->Position, 1, to, -1, 0, to->Angle, to->Light); break;
+        case 413: r.Effect(EFFECT_MAGIC_GROUND2, to->Position, 1, to, -1, 0, to->Angle, to->Light); break;
         case 27:
         case 417:
         case 423: BindTarget(r, t); break;
@@ -168,7 +171,7 @@ void SpawnSkillTargetEffects(CHARACTER* c, OBJECT* o, CHARACTER* t, const float 
         case 420:
         case 422:
             if (o->Buffs.IsBuffed(BUFF_HIDDEN)) break;
-            r.Effect(32141, to->Position, 3, to);
+            r.Effect(EFFECT_MAGIC_GROUND2, to->Position, 3, to);
             if (c->ApplySkillBuff) to->Buffs.RegisterBuff(1);
             break;
         case 45:
@@ -198,7 +201,7 @@ void SpawnSkillTargetEffects(CHARACTER* c, OBJECT* o, CHARACTER* t, const float 
             float p[3];
             r.Above(130.0f, p);
             const float angle[3] = {0.0f, 0.0f, o->Angle[2]};
-            r.Ribbon(32215, p, p, angle, 4, nullptr, 40.0f);
+            r.Ribbon(RIBBON_MOTION_BLUR, p, p, angle, 4, nullptr, 40.0f);
             PlaySoundEffect(686);
             break;
         }

@@ -19,8 +19,11 @@
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/class_rules.h"
+#include "data/effect_type_numbers.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 
 namespace {
 
@@ -118,8 +121,8 @@ void SwirlSparks(CHARACTER* c, OBJECT* body) {
                         body->Position[1] + static_cast<float>(Random() % 30 - 15), body->Position[2] + 20.0f};
     for (int i = 0; i < 4; ++i) {
         const float angle[3] = {static_cast<float>(Random() % 60 + 150), 0.0f, body->Angle[2]};
-        SpawnRibbon(32222, p, p, angle, 0, nullptr, 10.0f, -1, 0, 0, -1, nullptr, -1);
-        SpawnParticle(32071, p, angle, body->Light, c->Skill == 269 ? 18 : 2, 1.5f, nullptr);
+        SpawnRibbon(RIBBON_SPARK01, p, p, angle, 0, nullptr, 10.0f, -1, 0, 0, -1, nullptr, -1);
+        SpawnParticle(PARTICLE_FIRE01, p, angle, body->Light, c->Skill == 269 ? 18 : 2, 1.5f, nullptr);
     }
 }
 
@@ -157,11 +160,12 @@ void SpinRelease(CHARACTER* c, OBJECT* body) {
     if (!IsPlayerBody(body)) return;
     SetAction(body, 65, true);
     if (c->AttackTime == 1 || c->AttackTime == 2)
-        SpawnEffect(32217, body->Position, body->Angle, body->Light, 1, body, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_SPARK_BALL, body->Position, body->Angle, body->Light, 1, body, -1, 0, 0, 0, 0.0f, -1);
     if (body->AnimationFrame < 3.0f) return;
     const int key = GetAttackableTargetKey(c, GetSelectedCharacter());
     PlaySoundEffect(114);
-    SpawnEffect(32039, body->Position, body->Angle, body->Light, 0, body, key, FindHeroSkillSlot(c->Skill), 0, 0,
+    SpawnEffect(EFFECT_LAUNCHER, body->Position, body->Angle, body->Light, 0, body, key, FindHeroSkillSlot(c->Skill), 0,
+                0,
                    0.0f, -1);
     const float speed = g_HeroAttributes ? static_cast<float>(g_HeroAttributes->attackSpeed) : 0.0f;
     SetPlayerActionSpeed(65, 0.54f + 0.004f * speed);
@@ -183,7 +187,7 @@ void BladeFan(CHARACTER* c, OBJECT* body) {
 void SlashStreaks(CHARACTER* c, OBJECT* body) {
     auto streaks = [&](std::initializer_list<int> values) {
         for (int v : values)
-            SpawnRibbon(32131, body->Position, body->Position, body->Angle, 23, nullptr, 40.0f,
+            SpawnRibbon(RIBBON_FLARE, body->Position, body->Position, body->Angle, 23, nullptr, 40.0f,
                            static_cast<int16_t>(v), 0, 0, -1, nullptr, -1);
         PlaySoundEffect(687);
     };
@@ -204,7 +208,7 @@ void DefaultTiming(CHARACTER* c, OBJECT* body) {
     if (!StrikeLanded(body)) return;
     if (c->AttackTime >= 1 && IsPlayerBody(body) && g_HeroAttributes && g_HeroAttributes->equipment[1].type == 2069) {
         for (int i = 0; i < 20; ++i)
-            SpawnParticle(32049, body->Position, body->Angle, body->Light, 12, 2.0f, nullptr);
+            SpawnParticle(PARTICLE_SPARK03, body->Position, body->Angle, body->Light, 12, 2.0f, nullptr);
     }
     c->AttackTime = RELEASE_NOW;
 }
@@ -262,7 +266,7 @@ void UpdateCharacterSkillEffects(CHARACTER* c, OBJECT* body) {
                 body->PriorAnimationFrame = 4.0f;
             }
             if (c->AttackTime == 3) {
-                SpawnEffect(32217, body->Position, body->Angle, body->Light, 0, body, -1, 0, 0, 0,
+                SpawnEffect(EFFECT_SPARK_BALL, body->Position, body->Angle, body->Light, 0, body, -1, 0, 0, 0,
                                                 0.0f, -1);
                 PlaySoundEffect(129, body);
             }
@@ -334,6 +338,6 @@ void SpawnActionBoneSparks(OBJECT* body) {
         const float p[3] = {body->Position[0] + static_cast<float>(Random() % 64 - 32),
                             body->Position[1] + static_cast<float>(Random() % 64 - 32),
                             body->Position[2] + static_cast<float>(Random() % 32 - 16)};
-        SpawnParticle(32102, p, body->Angle, body->Light, 1, 1.0f, nullptr);
+        SpawnParticle(PARTICLE_SMOKE02, p, body->Angle, body->Light, 1, 1.0f, nullptr);
     }
 }

@@ -8,6 +8,7 @@
 #include "characters/dualweapon/monk_system.h"
 #include "characters/effects/skill_visual_timing.h"
 #include "characters/upcalls.h"
+#include "data/particle_type_numbers.h"
 #include "world/upcalls.h"
 #include "core/math_3d.h"
 #include "data/object_records.h"
@@ -144,7 +145,7 @@ void UpdateAttackSwingTrail(CHARACTER* c, OBJECT* body, BmdModel* model) {
                     model->TransformPosition(g_SharedBoneMatrices[boneA], nearOffset, a, false);
                     model->TransformPosition(g_SharedBoneMatrices[boneB], farOffset, b, false);
                     if (body->Type == 676 && (i & 1))
-                        SpawnParticle(32074, b, body->Angle, colour, 12, 1.0f, nullptr);
+                        SpawnParticle(PARTICLE_FIRE05, b, body->Angle, colour, 12, 1.0f, nullptr);
                     if (armed) AddWeaponSwingPoint(c, a, b, colour, t.style, true, 0);
                 }
             }

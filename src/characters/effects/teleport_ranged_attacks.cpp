@@ -10,9 +10,12 @@
 #include "characters/character_actions.h"
 #include "characters/upcalls.h"
 #include "core/random.h"
+#include "data/effect_type_numbers.h"
 #include "data/hero_attributes.h"
 #include "data/items/item_table.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "platform/clock.h"
 
 uint32_t g_HeroTeleportInTick = 0;
@@ -21,7 +24,6 @@ int g_LastSkill = 0;
 namespace {
 
 constexpr int TELEPORT_ACTION = 151;
-constexpr int TELEPORT_FLASH = 32049;
 constexpr int TELEPORT_SOUND = 118;
 constexpr int PASSIVE_FAN_SKILL = 418;
 
@@ -31,7 +33,7 @@ void StartTeleportHalf(OBJECT* body) {
 }
 
 void TeleportFlash(OBJECT* body) {
-    SpawnEffect(TELEPORT_FLASH, body->Position, body->Angle, body->Light, 0, nullptr, -1, 0, 0, 0,
+    SpawnEffect(EFFECT_SPARK_COLUMN, body->Position, body->Angle, body->Light, 0, nullptr, -1, 0, 0, 0,
                                     0.0f, -1);
     PlaySoundEffect(TELEPORT_SOUND, body);
 }
@@ -124,8 +126,8 @@ void MuzzleSparks(const CHARACTER* c, const OBJECT* body) {
     const float white[3] = {1.0f, 1.0f, 1.0f};
     for (int i = 0; i < 15; ++i) {
         const float angle[3] = {static_cast<float>(Random() % 360), 0.0f, 0.0f};
-        if (Random() % 2 == 0) SpawnRibbon(32222, p, p, angle, 3, nullptr, 10.0f, -1, 0, 0, -1, nullptr, -1);
-        SpawnParticle(32048, p, angle, white, 0, 1.0f, nullptr);
+        if (Random() % 2 == 0) SpawnRibbon(RIBBON_SPARK01, p, p, angle, 3, nullptr, 10.0f, -1, 0, 0, -1, nullptr, -1);
+        SpawnParticle(PARTICLE_SPARK02, p, angle, white, 0, 1.0f, nullptr);
     }
 }
 

@@ -14,7 +14,9 @@
 #include "characters/passes/worn_part_render.h"
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
 
 namespace {
 
@@ -144,7 +146,7 @@ void RenderWeaponModelEffects(const WeaponDraw& w, const float glow[3], float f)
                 const float x = static_cast<float>(Random() % 20 - 10);
                 const float y = static_cast<float>(Random() % 20 - 100);
                 const float z = static_cast<float>(Random() % 20 - 10);
-                w.Particle(32048, x, y, z, 1, 1.0f, c);
+                w.Particle(PARTICLE_SPARK02, x, y, z, 1, 1.0f, c);
             }
             Colour(c, f, 0.2f * f, 0.1f * f);
             for (int i = 0; i < 10; ++i)
@@ -205,8 +207,8 @@ void RenderWeaponModelEffects(const WeaponDraw& w, const float glow[3], float f)
             Colour(c, 1.0f, 0.4f, 0.3f);
             w.BoneSprite(32114, 2, 1.0f, c);
             Colour(c, 1.0f, 0.2f, 0.0f);
-            SpawnParticle(32049, p, w.o->Angle, c, 16, 1.0f, nullptr);
-            SpawnParticle(32049, p, w.o->Angle, c, 23, 1.0f, nullptr);
+            SpawnParticle(PARTICLE_SPARK03, p, w.o->Angle, c, 16, 1.0f, nullptr);
+            SpawnParticle(PARTICLE_SPARK03, p, w.o->Angle, c, 23, 1.0f, nullptr);
             break;
         }
         case 4223:
@@ -265,7 +267,7 @@ void RenderBuffSpark(CHARACTER* c, BmdModel* body) {
         float p[3];
         if (!d.LinkPoint(0, 0, 0, p)) continue;
         const int key = IsBowModel(w.Type) ? 1 : -1;
-        SpawnEffect(32230, p, o->Angle, o->Light, 1, o, key, w.LinkBone, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_NSKILL, p, o->Angle, o->Light, 1, o, key, w.LinkBone, 0, 0, 0.0f, -1);
         if (!often) SpawnEffect(330, p, o->Angle, sparkColour, s, nullptr, -1, 0, 0, 0, 0.0f, -1);
     }
     PlaySoundEffect(463, o);

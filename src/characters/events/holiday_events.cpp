@@ -14,7 +14,9 @@
 #include "characters/effect_bone_points.h"
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
 #include "data/text_table.h"
 #include "platform/clock.h"
 #include "platform/gl_api.h"
@@ -62,7 +64,7 @@ void FigureBursts(OBJECT& f) {
     const float offsets[3][2] = {{50, 50}, {-50, -50}, {50, -50}};
     for (const auto& d : offsets) {
         const float at[3] = {f.Position[0] + d[0], f.Position[1] + d[1], f.Position[2] + 50.0f};
-        Particle(32356, at, f.Angle, grey, 0, 0.6f);
+        Particle(PARTICLE_EXPLOTION01_MONO, at, f.Angle, grey, 0, 0.6f);
         for (int i = 0; i < 2; ++i) {
             Effect(237, at, f.Angle, grey, 0);
             for (int k = 0; k < 2; ++k) Particle(32260, at, f.Angle, grey, 3, 1.0f);
@@ -77,7 +79,7 @@ void FigureBursts(OBJECT& f) {
     const float tilt[3] = {0.0f, 0.0f, 40.0f};
     Effect(200, above, tilt, white, 0, &f);
     Particle(32257, above, f.Angle, white, 0, 3.0f, &f);
-    Particle(32002, above, f.Angle, red, 10, 3.0f, &f);
+    Particle(PARTICLE_FLARE01, above, f.Angle, red, 10, 3.0f, &f);
 }
 
 // Half the time a random colour, else gold.
@@ -176,7 +178,7 @@ bool CNewYearEvent::RenderEffects(CHARACTER* c, OBJECT* o, BmdModel* model) {
             Set3(light, 1.0f, 0.4f, 0.0f);
             Particle(32004, at, o->Angle, light, 0, 0.28f);
             ConfettiColour(light);
-            Particle(32113, at, o->Angle, light, 4, 0.8f);
+            Particle(PARTICLE_SHINY01, at, o->Angle, light, 4, 0.8f);
         }
     } else if (action == 5 || action == 6) {
         if (Random() % 3 == 0) {
@@ -184,7 +186,7 @@ bool CNewYearEvent::RenderEffects(CHARACTER* c, OBJECT* o, BmdModel* model) {
             Particle(32004, at, o->Angle, light, 0, action == 5 ? 0.4f : 0.5f);
             for (int i = 0; i < 5; ++i) {
                 ConfettiColour(light);
-                Particle(32113, at, o->Angle, light, 4, 0.8f);
+                Particle(PARTICLE_SHINY01, at, o->Angle, light, 4, 0.8f);
             }
         }
         if (Random() % 2 == 0) {
@@ -196,7 +198,7 @@ bool CNewYearEvent::RenderEffects(CHARACTER* c, OBJECT* o, BmdModel* model) {
     // The pouch bursts: the first frames pick which sweet flies out with the gold.
     if (frame <= 0.3f) {
         o->UserInt1 = 205 + Random() % 6;
-        Particle(32095, at, o->Angle, light, 0, 0.5f);
+        Particle(PARTICLE_EXPLOTION01, at, o->Angle, light, 0, 0.5f);
         if (Random() % 4 == 0) o->UserInt1 = 209;
         PlaySoundEffect(726);
     }
@@ -243,7 +245,7 @@ bool CUmbrellaEvent::RenderEffects(CHARACTER*, OBJECT* o, BmdModel* model) {
             const float zero[3] = {0.0f, 0.0f, 0.0f};
             const float ground[3] = {o->Position[0], o->Position[1], GetTerrainHeight(o->Position[0], o->Position[1])};
             Effect(489, o->Position, o->Angle, o->Light, 1, o);
-            Effect(32404, ground, zero, white, 0);
+            Effect(EFFECT_FIREWORK_SPRAY, ground, zero, white, 0);
             Effect(548, o->Position, o->Angle, o->Light, 0, o);
             for (int i = 0; i < 40; ++i) Effect(549, o->Position, o->Angle, o->Light, 0, o);
         }

@@ -11,6 +11,7 @@
 #include "characters/passes/part_body_passes.h"
 #include "core/render_state.h"
 #include "core/random.h"
+#include "data/particle_type_numbers.h"
 #include "data/world_number.h"
 #include "world/terrain_queries.h"
 
@@ -53,7 +54,7 @@ void Golem(const ModelPassDraw& d) {
                                  static_cast<float>(Random() % 40 - 20) * 0.5f};
         const float red[3] = {1, 0, 0};
         float p[3];
-        if (d.Bone(14, offset, p)) SpawnParticle(32049, p, o->Angle, red, 15, s * 0.05f + 0.7f, nullptr);
+        if (d.Bone(14, offset, p)) SpawnParticle(PARTICLE_SPARK03, p, o->Angle, red, 15, s * 0.05f + 0.7f, nullptr);
     }
     d.m->ScrollMesh = -1;
     GroundShadow(d, -1, -1);
@@ -172,7 +173,7 @@ bool RenderEffectPassesBeforeHooks(OBJECT* o, BmdModel* m) {
             CreateBillboardSprite(32002, o->Position, 3.0f, red, o, 0.0f, 0);
             const float s = S(0.0002f) * 0.002f;
             CreateBillboardSprite(32265, o->Position, 0.9f + s, pale, o, t / 10.0f, 0);
-            SpawnParticle(32265, o->Position, o->Angle, pale, 2, 0.1f, o);
+            SpawnParticle(PARTICLE_POUNDING_BALL, o->Position, o->Angle, pale, 2, 0.1f, o);
             d.Body(MESH_TEXTURED, o->Alpha, o->BlendMesh, o->BlendMeshLight, 0);
             d.m->RenderMesh(0, MESH_TEXTURED, 0.7f, 0, o->BlendMeshLight * 3.0f, u, -t * 0.004f);
             return true;

@@ -11,6 +11,7 @@
 #include "characters/cloth/physics_cloth.h"
 #include "characters/model_pass_draw.h"
 #include "core/random.h"
+#include "data/ribbon_type_numbers.h"
 
 using namespace modelpass;
 

@@ -8,6 +8,7 @@
 #include "characters/model_pass_draw.h"
 #include "characters/upcalls.h"
 #include "core/random.h"
+#include "data/effect_type_numbers.h"
 
 using namespace modelpass;
 
@@ -22,7 +23,6 @@ constexpr int TEX_GHOST_BODY = 32427;
 constexpr int TEX_GHOST_ROBE = 32426;
 constexpr int TEX_LIGHT_MARKS = 32400;
 constexpr int TEX_SPARK_SMALL = 32005;
-constexpr int FX_SUMMONED_ORB = 32405;
 constexpr int PULSE_ADDITIVE = 64;
 constexpr int FX_FALLING_BODY = 1108;
 constexpr int FX_FALLING_HEAD = 1109;
@@ -206,7 +206,7 @@ void FireLordThrow(const ModelPassDraw& d) {
     if (!d.OwnBone(6, offset, x)) return;
     SpriteAt(d, TEXTURE_FLARE01, x, 0.5f, light);
     SpriteAt(d, TEXTURE_SHOCKWAVE, x, 0.15f, light);
-    SpawnEffect(FX_SUMMONED_ORB, x, o->Angle, light, ObjectSkillValue(o), nullptr, -1, 0, 0, 0,
+    SpawnEffect(EFFECT_FIREWORK_BURST, x, o->Angle, light, ObjectSkillValue(o), nullptr, -1, 0, 0, 0,
                                     0.0f, -1);
 }
 

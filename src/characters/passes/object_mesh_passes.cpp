@@ -16,6 +16,7 @@
 #include "core/random.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
+#include "data/particle_type_numbers.h"
 #include "data/world_number.h"
 #include "world/terrain_queries.h"
 #include "world/upcalls.h"
@@ -106,7 +107,7 @@ bool RenderCursedTempleObject(OBJECT* o, BmdModel* m) {
             CreateBillboardSprite(32114, p, l / 2 + 1.5f, red, nullptr, 0.0f, 0);
             if (Random() % 5 == 0) {
                 m->TransformPosition(g_SharedBoneMatrices[20], none, p, false);
-                SpawnParticle(32101, p, o->Angle, white, 0, 1.0f, nullptr);
+                SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, white, 0, 1.0f, nullptr);
             }
             return true;
         }

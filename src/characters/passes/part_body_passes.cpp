@@ -16,6 +16,7 @@
 #include "core/math_3d.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "platform/gl_api.h"
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr int VARIANT_FLAG = 0x100;
-constexpr int FX_SKULL = 32226;
 
 bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
@@ -152,8 +152,8 @@ void RenderBodyByLevel(BmdModel* model, OBJECT* o, int number, const float light
         SetLight(model, 0.3f, 1, 0.5f);
     } else if (buffs.IsBuffed(61)) {
         SetLight(model, 0, 0, 1);
-        RemoveEffectsOf(FX_SKULL, o, 5);
-        SpawnEffect(FX_SKULL, o->Position, o->Angle, light, 5, o, -1, 0, 0, 0, 0.0f, -1);
+        RemoveEffectsOf(EFFECT_SKULLS, o, 5);
+        SpawnEffect(EFFECT_SKULLS, o->Position, o->Angle, light, 5, o, -1, 0, 0, 0, 0.0f, -1);
     } else if (b56 || buffs.IsBuffed(57)) {
         SetLight(model, 0.3f, 0.5f, 1);
     } else if (level < 3 || o->Type == 8320) {

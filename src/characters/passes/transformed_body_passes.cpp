@@ -12,6 +12,7 @@
 #include "characters/cloth/physics_cloth.h"
 #include "characters/upcalls.h"
 #include "core/random.h"
+#include "data/particle_type_numbers.h"
 
 using namespace modelpass;
 
@@ -167,21 +168,21 @@ void Skin198(const ModelPassDraw& d, float alpha, int flags) {
             const int e = 201 + Random() % 4;
             for (int i = 0; i < 2; ++i) {
                 SpawnEffect(e, p, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
-                SpawnParticle(32049, p, o->Angle, o->Light, 20, 1.0f, nullptr);
+                SpawnParticle(PARTICLE_SPARK03, p, o->Angle, o->Light, 20, 1.0f, nullptr);
             }
-            for (int i = 0; i < 5; ++i) SpawnParticle(32049, p, o->Angle, white, 20, 1.0f, nullptr);
+            for (int i = 0; i < 5; ++i) SpawnParticle(PARTICLE_SPARK03, p, o->Angle, white, 20, 1.0f, nullptr);
         }
         if (f >= 19 && f != g_LastBodyFrame) ++o->StepCounter;
     } else if (o->CurrentAction == 244) {
-        SpawnParticle(32049, p, o->Angle, white, 20, 1.0f, nullptr);
-        SpawnParticle(32101, p, o->Angle, white, 4, 2.0f, nullptr);
+        SpawnParticle(PARTICLE_SPARK03, p, o->Angle, white, 20, 1.0f, nullptr);
+        SpawnParticle(PARTICLE_SMOKE01, p, o->Angle, white, 4, 2.0f, nullptr);
         if (Random() % 6 == 0) SpawnParticle(32308, p, o->Angle, white, 0, 0.3f, nullptr);
         if (Random() % 3 == 0) SpawnParticle(32309, p, o->Angle, white, 0, 0.5f, nullptr);
         if (f >= 14 && f != g_LastBodyFrame) {
             ++o->StepCounter;
             RemoveEffectsOf(200, nullptr, -1);
             RemoveParticleOfType(32257);
-            RemoveParticleOfType(32002);
+            RemoveParticleOfType(PARTICLE_FLARE01);
         }
     }
     g_LastBodyFrame = f;

@@ -7,12 +7,12 @@
 
 #include "core/math_3d.h"
 #include "core/random.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
 #include "effects/bosses/boss_sword_keys.h"
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
-#include "effects/effect_type_numbers.h"
 #include "effects/particles/particle_pool.h"
 
 namespace {

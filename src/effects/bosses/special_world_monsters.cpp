@@ -11,7 +11,7 @@
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
-#include "effects/effect_type_numbers.h"
+#include "data/effect_type_numbers.h"
 #include "platform/clock.h"
 #include "data/object_records.h"
 #include "effects/effect_family_helpers.h"

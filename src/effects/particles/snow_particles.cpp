@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "assets/effect_textures.h"
+#include "data/particle_type_numbers.h"
 #include "effects/particles/particle_steps.h"
-#include "effects/particles/particle_type_numbers.h"
 #include "effects/particles/particle_types.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"
+#include "data/ribbon_type_numbers.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/ribbons/ribbon_family_helpers.h"
-#include "effects/ribbons/ribbon_type_numbers.h"
 #include "effects/skills/swing_trails.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "assets/sound_effects.h"
 #include "core/random.h"
+#include "data/effect_type_numbers.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
-#include "effects/effect_type_numbers.h"
 #include "effects/skills/area_attack.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"

@@ -9,6 +9,8 @@
 #include "core/random.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "effects/skills/area_attack.h"
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_fields.h"
@@ -16,9 +18,7 @@
 #include "effects/effect_update.h"
 #include "effects/skills/explosion_bursts.h"
 #include "effects/particles/particle_pool.h"
-#include "effects/particles/particle_type_numbers.h"
 #include "effects/ribbons/ribbon_pool.h"
-#include "effects/ribbons/ribbon_type_numbers.h"
 #include "effects/sprite_pool.h"
 #include "world/terrain_queries.h"
 

@@ -8,14 +8,15 @@
 #include "assets/sound_effects.h"
 #include "core/math_3d.h"
 #include "core/random.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
 #include "effects/skills/area_attack.h"
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
-#include "effects/particles/particle_type_numbers.h"
 #include "effects/sprite_pool.h"
 #include "world/terrain_queries.h"
 
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int kLastingFire = 32071;
 constexpr int kShortFire = 32072;
-constexpr int kBurningGround = 32077;
 constexpr int kFallSound = 66;
 constexpr float kAttackRange = 150.0f;
 
@@ -145,7 +145,7 @@ bool UpdateBurningGround(OBJECT* o, int, const EffectTickLights& l) {
 void CreateFlameStream(OBJECT* o) {
     float step = -50.0f;
     EffectLifeTime(o) = 20;
-    if (o->Type == 32089) {
+    if (o->Type == EFFECT_FLAME_STREAM) {
         SetLight(o, 0.5f, 0.7f, 1.0f);
         o->Scale = 16.0f;
         if (o->Skin == 1) o->Scale = 3.0f, SetLight(o, 1.0f, 1.0f, 1.0f);
@@ -227,7 +227,7 @@ bool UpdateFallingFire(OBJECT* o, int, const EffectTickLights&) {
 void RegisterFireEffects() {
     RegisterEffectTypeBody(kLastingFire, CreateLastingFire, UpdateLastingFire);
     RegisterEffectTypeBody(kShortFire, CreateShortFire, UpdateShortFire);
-    RegisterEffectTypeBody(kBurningGround, CreateBurningGround, UpdateBurningGround);
-    for (int type : {32089, 32090, 32091}) RegisterEffectTypeBody(type, CreateFlameStream, nullptr);
+    RegisterEffectTypeBody(EFFECT_BURNING_GROUND, CreateBurningGround, UpdateBurningGround);
+    for (int type : {EFFECT_FLAME_STREAM, 32090, 32091}) RegisterEffectTypeBody(type, CreateFlameStream, nullptr);
     RegisterEffectTypeBody(32149, CreateFallingFire, UpdateFallingFire);
 }

@@ -10,22 +10,22 @@
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
-#include "effects/effect_type_numbers.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
-#include "effects/particles/particle_type_numbers.h"
 #include "effects/ribbons/ribbon_pool.h"
-#include "effects/ribbons/ribbon_type_numbers.h"
 #include "effects/sprite_pool.h"
 
 namespace {
 
-constexpr int kSkulls = 32226, kSparkBall = 32217, kWaterRings = 32289, kHalo = 32291, kFirePieces = 32369;
+constexpr int kSkulls = 32226, kWaterRings = 32289, kHalo = 32291, kFirePieces = 32369;
 constexpr int kPinLights = 32374, kGlow = 32377, kRangeRing = 607, kRangeRing2 = 608;
 constexpr int kFireHik01 = 32390, kFireHik03 = 32391;
 constexpr int kFireMono01 = 32392, kFireMono02 = 32393, kFireMono03 = 32394;
@@ -58,7 +58,7 @@ void CreateAura(OBJECT* o) {
         if (sub == 2) o->Position[2] += 150.0f;
         if (sub == 4) EffectSpeed(o) = 2.0f, SetVector(EffectVelocity(o), 0.0f, -10.0f, 0.0f);
         return;
-    case kSparkBall: {
+    case EFFECT_SPARK_BALL: {
         EffectLifeTime(o) = 10;
         const float ahead[3] = {0.0f, -100.0f, 0.0f}, side[3] = {-10.0f, 10.0f, 0.0f};
         if (sub == 0) AddTurned(o->Angle, ahead, o->Position), o->Position[2] += 150.0f;
@@ -350,7 +350,7 @@ bool RangeRing(OBJECT* o) {
 bool UpdateAura(OBJECT* o, int, const EffectTickLights&) {
     switch (o->Type) {
     case EFFECT_SKULLS: return Skulls(o);
-    case kSparkBall: return SparkBall(o);
+    case EFFECT_SPARK_BALL: return SparkBall(o);
     case kWaterRings: return WaterRings(o);
     case EFFECT_HALO: return Halo(o);
     case EFFECT_FIRE_PIECES: return FirePieces(o);
@@ -364,7 +364,7 @@ bool UpdateAura(OBJECT* o, int, const EffectTickLights&) {
 }  // namespace
 
 void RegisterFollowAuras() {
-    for (int type : {EFFECT_SKULLS, kSparkBall, kWaterRings, EFFECT_HALO, EFFECT_FIRE_PIECES, EFFECT_PIN_LIGHTS,
+    for (int type : {EFFECT_SKULLS, EFFECT_SPARK_BALL, kWaterRings, EFFECT_HALO, EFFECT_FIRE_PIECES, EFFECT_PIN_LIGHTS,
                      EFFECT_GLOW, EFFECT_LIGHT_MARKS, kRangeRing, kRangeRing2})
         RegisterEffectTypeBody(type, CreateAura, UpdateAura);
 }

@@ -6,9 +6,9 @@
 #include "characters/upcalls.h"
 #include "core/random.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
 #include "effects/effect_pool.h"
 #include "effects/particles/particle_pool.h"
-#include "effects/particles/particle_type_numbers.h"
 #include "effects/particles/small_particles.h"
 
 namespace {

@@ -7,23 +7,22 @@
 #include "assets/skill_models.h"
 #include "core/math_3d.h"
 #include "core/random.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_queries.h"
-#include "effects/effect_type_numbers.h"
 #include "effects/effect_types.h"
 #include "effects/skills/explosion_bursts.h"
 #include "effects/particles/particle_pool.h"
-#include "effects/particles/particle_type_numbers.h"
 #include "effects/ribbons/ribbon_pool.h"
-#include "effects/ribbons/ribbon_type_numbers.h"
 #include "effects/sprite_pool.h"
 
 namespace {
 
-constexpr int kLauncher = 32039;
 constexpr int kSparkle = 32050;
 constexpr int kThunderBolt = 32054;
 constexpr int kFlash = 32066;
@@ -48,7 +47,7 @@ bool EndWithoutLiveOwner(OBJECT* o) {
 void CreateSpark(OBJECT* o) {
     const int sub = o->Skin;
     switch (o->Type) {
-    case kLauncher:
+    case EFFECT_LAUNCHER:
         EffectLifeTime(o) = 30;
         VectorCopy(o->Position, EffectStartPosition(o));
         SetVector(EffectSecondAngle(o), 0.0f, 0.0f, o->Angle[2] + 45.0f);
@@ -257,7 +256,7 @@ void MonsterSparks(OBJECT* o) {
 
 bool UpdateSpark(OBJECT* o, int, const EffectTickLights&) {
     switch (o->Type) {
-    case kLauncher: LaunchRibbon(o); return true;
+    case EFFECT_LAUNCHER: LaunchRibbon(o); return true;
     case EFFECT_SPARK_COLUMN: SparkColumn(o); return true;
     case EFFECT_SPARKLE: return Sparkle(o);
     case kThunderBolt: ThunderBolt(o); return true;
@@ -274,7 +273,8 @@ bool UpdateSpark(OBJECT* o, int, const EffectTickLights&) {
 }  // namespace
 
 void RegisterSparkEffects() {
-    for (int type : {kLauncher, EFFECT_SPARK_COLUMN, EFFECT_SPARKLE, kThunderBolt, kFlash, EFFECT_RING, EFFECT_GLITTER,
+    for (int type : {EFFECT_LAUNCHER, EFFECT_SPARK_COLUMN, EFFECT_SPARKLE, kThunderBolt, kFlash, EFFECT_RING,
+         EFFECT_GLITTER,
                      EFFECT_FLARE, EFFECT_STRIKE, kMonsterSparks})
         RegisterEffectTypeBody(type, CreateSpark, UpdateSpark);
 }

@@ -13,8 +13,9 @@
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
-#include "effects/effect_type_numbers.h"
+#include "data/particle_type_numbers.h"
 #include "effects/skills/arrow_effects.h"
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_fields.h"
@@ -22,7 +23,6 @@
 #include "effects/effect_queries.h"
 #include "effects/effect_types.h"
 #include "effects/particles/particle_pool.h"
-#include "effects/particles/particle_type_numbers.h"
 #include "effects/ribbons/ribbon_pool.h"
 #include "effects/sprite_pool.h"
 
@@ -31,7 +31,7 @@ namespace {
 constexpr int kOrnament = 9, kButterfly = 176, kFlyer = 181, kDragon = 182, kCloud = 189, kFlareRain = 191;
 constexpr int kFestiveFigure = 200, kStoneDropper = 687, kSnowmanHead = 1108, kSnowmanBody = 1109;
 constexpr int kSpear = 2673, kSpearSparks = 2674, kFallingStaff = 3705, kMultishot1 = 9511, kMultishot3 = 9513;
-constexpr int kMonkCloud = 31764, kRedFire = 32368;
+constexpr int kMonkCloud = 31764;
 constexpr int kSpark02 = 32048, kExplosion01 = 32095, kShiny01 = 32113, kFlareRibbon = 32131, kJointEnergy = 32224;
 constexpr int kCharacterScene = 4, kFestiveAction = 244;
 constexpr int kBuffFlame = 8, kBuffLightning = 7, kBuffHidden = 18;
@@ -454,7 +454,7 @@ void CreateRedFire(OBJECT* o) { EffectLifeTime(o) = 40; }
 bool UpdateRedFire(OBJECT* o, int, const EffectTickLights&) {
     const float p[3] = {o->Position[0] + Rand(32, -16), o->Position[1] + Rand(32, -16), o->Position[2]};
     const float light[3] = {1.0f, 0.4f, 0.4f};
-    SpawnParticle(kRedFire, p, o->Angle, light, 0, o->Scale);
+    SpawnParticle(PARTICLE_FIRE_RED, p, o->Angle, light, 0, o->Scale);
     return true;
 }
 
@@ -478,5 +478,5 @@ void RegisterDecorationEffects() {
     for (int type = kMultishot1; type <= kMultishot3; ++type) RegisterEffectTypeBody(type, CreateArrow, UpdateMultishot);
     RegisterEffectTypeBody(kMonkCloud, CreateMonkCloud, UpdateMonkCloud);
     RegisterEffectTypeBody(EFFECT_FLARE01, CreateFlare, UpdateFlare);
-    RegisterEffectTypeBody(kRedFire, CreateRedFire, UpdateRedFire);
+    RegisterEffectTypeBody(EFFECT_RED_FIRE, CreateRedFire, UpdateRedFire);
 }

@@ -4,11 +4,11 @@
 
 #include "core/math_3d.h"
 #include "core/random.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
-#include "effects/effect_type_numbers.h"
 #include "effects/effect_types.h"
 #include "world/terrain_queries.h"
 

@@ -4,8 +4,10 @@
 
 #include "core/math_3d.h"
 #include "core/random.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
-#include "effects/effect_type_numbers.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "effects/skills/class_skill_models.h"
 #include "effects/effect_family_helpers.h"
 #include "effects/effect_fields.h"
@@ -14,14 +16,12 @@
 #include "effects/effect_types.h"
 #include "effects/skills/explosion_bursts.h"
 #include "effects/particles/particle_pool.h"
-#include "effects/particles/particle_type_numbers.h"
 #include "effects/ribbons/ribbon_pool.h"
-#include "effects/ribbons/ribbon_type_numbers.h"
 
 namespace {
 
 constexpr int kGroundMark = 32376;
-constexpr int kFireCircle = 32393, kFireBlast = 32264, kFallingBlade = 32215, kNSkill = 32230;
+constexpr int kFireBlast = 32264;
 constexpr int kIce02 = 237;
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
@@ -334,7 +334,7 @@ void CreateFallingBlade(OBJECT* o) {
     SetVector(o->Angle, -90.0f, 0.0f, o->Angle[2]);
     SetVector(EffectSecondAngle(o), 0.0f, 0.0f, Rand(360));
     VectorCopy(o->Position, EffectStartPosition(o));
-    if (o->Skin == 0) SpawnPointRibbon(kFallingBlade, o->Position, o->Angle, 3, nullptr, 80.0f);
+    if (o->Skin == 0) SpawnPointRibbon(RIBBON_MOTION_BLUR, o->Position, o->Angle, 3, nullptr, 80.0f);
 }
 
 bool UpdateFallingBlade(OBJECT* o, int, const EffectTickLights&) {
@@ -367,7 +367,8 @@ void CreateNSkill(OBJECT* o) {
     const int sub = o->Skin;
     OBJECT* owner = o->Owner;
     auto launch = [&](const Band* bands, int n) {
-        for (int i = 0; i < n; ++i) SpawnPointRibbon(kNSkill, o->Position, o->Angle, bands[i].subType, owner, bands[i].width);
+        for (int i = 0; i < n; ++i) SpawnPointRibbon(RIBBON_NSKILL, o->Position, o->Angle, bands[i].subType, owner,
+                                                     bands[i].width);
     };
     if (sub == 0) {
         EffectLifeTime(o) = 0;
@@ -375,7 +376,8 @@ void CreateNSkill(OBJECT* o) {
         if (owner) launch(kBands, 5);
     } else if (sub == 1) {
         for (int band = 5; band <= 7; ++band)
-            SpawnPointRibbon(kNSkill, o->Position, o->Angle, band, owner, 20.0f, EffectTargetKey(o), EffectSkill(o));
+            SpawnPointRibbon(RIBBON_NSKILL, o->Position, o->Angle, band, owner, 20.0f, EffectTargetKey(o),
+                             EffectSkill(o));
     } else if (sub >= 2 && sub <= 7) {
         const Band bands[2] = {{sub + 6, 100.0f}, {sub <= 4 ? 0 : 1, sub <= 4 ? 150.0f : 100.0f}};
         launch(bands, 2);
@@ -394,8 +396,8 @@ void RegisterShockwaveMarks() {
     RegisterEffectTypeBody(EFFECT_PULSING_PIN, CreatePin, UpdatePin);
     RegisterEffectTypeBody(EFFECT_GRADATION_RING, CreateGradationRing, UpdateGradationRing);
     RegisterEffectTypeBody(EFFECT_TWILIGHT_RING, CreateTwilightRing, UpdateTwilightRing);
-    RegisterEffectTypeBody(kFireCircle, CreateFireCircle, UpdateFireCircle);
+    RegisterEffectTypeBody(EFFECT_FIRE_CIRCLE, CreateFireCircle, UpdateFireCircle);
     RegisterEffectTypeBody(kFireBlast, CreateFireBlast, UpdateFireBlast);
-    RegisterEffectTypeBody(kFallingBlade, CreateFallingBlade, UpdateFallingBlade);
-    RegisterEffectTypeBody(kNSkill, CreateNSkill, nullptr);
+    RegisterEffectTypeBody(EFFECT_FALLING_BLADE, CreateFallingBlade, UpdateFallingBlade);
+    RegisterEffectTypeBody(EFFECT_NSKILL, CreateNSkill, nullptr);
 }

@@ -9,6 +9,8 @@
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"
+#include "data/particle_type_numbers.h"
+#include "data/ribbon_type_numbers.h"
 #include "ui/windows/events/cursed_temple_system.h"
 
 namespace {
@@ -55,7 +57,7 @@ void Binding(OBJECT* o) {
         GetBoneWorldPosition(o, Random() % 50, zero, end);
         if (Random() % 2 != 0) continue;
         const float heading[3] = {0, 0, i * 22.5f};
-        SpawnRibbon(32223, start, end, heading, 44, o, 15.0f, -1, 0, 0, -1, ribbonLight, -1);
+        SpawnRibbon(RIBBON_LASER_JOINT, start, end, heading, 44, o, 15.0f, -1, 0, 0, -1, ribbonLight, -1);
     }
 }
 
@@ -78,7 +80,7 @@ void StrikeTarget(OBJECT* o) {
         const float at[3] = {o->Position[0] + std::cos(a) * r, o->Position[1] + std::sin(a) * r2, o->Position[2] - 120};
         if (Random() % 3 != 0) continue;
         const float blue[3] = {0.3f, 0.3f, 0.8f}, pink[3] = {1.0f, 0.5f, 0.5f};
-        SpawnParticle(32292, at, zero, Random() % 2 == 0 ? blue : pink, 2, 1.0f, nullptr);
+        SpawnParticle(PARTICLE_LIGHT_MOTE, at, zero, Random() % 2 == 0 ? blue : pink, 2, 1.0f, nullptr);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
+#include "data/ribbon_type_numbers.h"
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "data/text_wrap.h"
@@ -34,7 +35,6 @@
 namespace {
 constexpr int kEntryWindow = 29, kInfoWindow = 40;
 constexpr int kFullPlayers = 15;
-constexpr int kRibbonType = 32223;
 constexpr uint32_t kRefreshMs = 2000, kRefreshLockMs = 1000;
 const uint32_t kGreyed = MakeColorRGBA(100, 100, 100, 255), kTitle = MakeColorRGBA(255, 176, 73, 255),
                kFirstLine = MakeColorRGBA(145, 241, 97, 255), kLine = MakeColorRGBA(255, 238, 193, 255);
@@ -184,7 +184,7 @@ void CNewUIZedivez2ndEnterNpc::ReceiveEnterResult(uint8_t result) {
         SetAction(m_pNpcObject, 0, true);
     }
     m_byGesturePending = 0;
-    RemoveRibbons(kRibbonType, nullptr, -1);
+    RemoveRibbons(RIBBON_LASER_JOINT, nullptr, -1);
     CNewUISystem* ui = CNewUISystem::GetInstance();
     if (ui && ui->IsVisible(kEntryWindow)) ui->Hide(kEntryWindow);
 }

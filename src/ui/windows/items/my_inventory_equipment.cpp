@@ -14,6 +14,7 @@
 #include "core/mouse_state.h"
 #include "core/render_state.h"
 #include "data/class_rules.h"
+#include "data/effect_type_numbers.h"
 #include "data/hero_attributes.h"
 #include "data/items/item_record.h"
 #include "data/items/item_durability.h"
@@ -47,7 +48,6 @@ constexpr int kSlotHelper = 8, kSlotWings = 7;
 constexpr int kHorseItem = 6660, kSpiritItem = 6661;
 constexpr int kNpcShop = 12;
 constexpr int kBattleBuff = 26;
-constexpr int kMountEffect = 32141;
 
 // Slot: x, y, width, height relative to the window, and its background picture.
 constexpr int kSlotLayout[12][5] = {
@@ -210,8 +210,8 @@ void CNewUIMyInventory::OnEquipItem(ITEM* item) {
         }
         // Mounting shows its flash, though not inside a safe zone.
         if (mounted && hero->SafeZone == 0)
-            SpawnEffect(kMountEffect, at, hero->Object.Angle, hero->Object.Light, 1, &hero->Object, -1, 0, 0, 0, 0.0f,
-                        -1);
+            SpawnEffect(EFFECT_MAGIC_GROUND2, at, hero->Object.Angle, hero->Object.Light, 1, &hero->Object, -1, 0, 0, 0,
+                        0.0f, -1);
         // A pet item worn in the helper slot brings its pet (the registry knows which items are pets).
         if (g_HeroAttributes && item == &g_HeroAttributes->equipment[kSlotHelper]) {
             DeletePets(hero);

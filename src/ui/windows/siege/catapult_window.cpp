@@ -9,6 +9,7 @@
 #include "characters/character_table.h"
 #include "core/render_state.h"
 #include "core/screen_size.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
 #include "net/packet_builder.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int kShockWave = 32278, kShotSound = 490;
+constexpr int kShotSound = 490;
 constexpr float kTile = 100.0f, kTargetHeight = 100.0f, kLaunchHeight = 500.0f;
 
 int StoneOfKind(int kind) { return kind == 1 ? MODEL_BIG_STONE1 : kind == 2 ? MODEL_BIG_STONE2 : 0; }
@@ -214,7 +215,7 @@ void CNewUICatapultWindow::DoCatapultHit(int kind, int targetX, int targetY) {
     const float* light = hero ? hero->Light : kGlow;
     if (const int stone = StoneOfKind(kind))
         SpawnEffect(stone, kind == 1 ? kFrom1 : kFrom2, target, light, 0, hero, 1, 0, 0, 0, 0.0f, -1);
-    SpawnEffect(kShockWave, target, hero ? hero->Angle : kZero, kGlow, 6, nullptr, -1, 0, 0, 0, 0.0f, -1);
+    SpawnEffect(EFFECT_SHOCK_WAVE, target, hero ? hero->Angle : kZero, kGlow, 6, nullptr, -1, 0, 0, 0, 0.0f, -1);
     PlaySoundEffect(kShotSound);
 }
 

@@ -1,4 +1,4 @@
-// Particle type numbers that several effect files spawn or handle, named after the picture each draws.
+// Particle type numbers that code from the data floor up spawns or handles, named after the picture each draws.
 #pragma once
 
 constexpr int PARTICLE_FLARE01 = 32002;  // flare01.jpg
@@ -25,3 +25,4 @@ constexpr int PARTICLE_POUNDING_BALL = 32265;  // PoundingBall.jpg
 constexpr int PARTICLE_FANTA_F = 32282;  // fantaF.jpg: streaks
 constexpr int PARTICLE_LIGHT_MOTE = 32292;  // chasellight.jpg: rising light motes
 constexpr int PARTICLE_EXPLOTION01_MONO = 32356;  // explotion01mono.jpg
+constexpr int PARTICLE_FIRE_RED = 32368;  // firered.jpg: the red fire column

@@ -1,4 +1,4 @@
-// Ribbon type numbers that several effect files spawn or handle, named after their family.
+// Ribbon type numbers that code from the data floor up spawns or handles, named after their family.
 #pragma once
 
 constexpr int RIBBON_FLARE = 32131;  // flare spirals, columns, sparks and curves
@@ -11,5 +11,6 @@ constexpr int RIBBON_SPARK01 = 32222;  // spark streaks
 constexpr int RIBBON_LASER_JOINT = 32223;  // skeleton trails, homing bolts and missiles
 constexpr int RIBBON_ENERGY_JOINT = 32224;  // homing bolts, shrinking orbits and glows
 constexpr int RIBBON_FLARE_BLUE = 32229;  // the blue flare ribbons
+constexpr int RIBBON_NSKILL = 32230;  // straight and curling bands, and rings around a bone
 constexpr int RIBBON_FLASHING = 32236;  // falling strokes, a band on a target, bouncing sparks
 constexpr int RIBBON_GHOST_MARK = 32375;  // the ghost trail
