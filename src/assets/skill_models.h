@@ -9,14 +9,11 @@ class AssetLoadVisitor;
 // Effect models that several effect owners spawn.
 constexpr int MODEL_STONE1 = 235;  // the two flying stones, often picked between at random
 constexpr int MODEL_STONE2 = 236;
-constexpr int MODEL_GRAND_CRACK = 221;
 constexpr int MODEL_INFERNO = 293;
 constexpr int MODEL_WAVES = 327;
 constexpr int MODEL_BIG_STONE1 = 350;  // the catapult's two flying stones
 constexpr int MODEL_BIG_STONE2 = 351;
 constexpr int MODEL_LIGHTNING = 388;
-constexpr int MODEL_SHOCKWAVE = 590;
-constexpr int MODEL_GROUND_WAVE = 596;
 
 // One of the two flying stones, on one draw.
 inline int RandomStone() { return MODEL_STONE1 + Random() % 2; }

@@ -78,7 +78,7 @@ bool IsEffectOf(const OBJECT& o, int type, const OBJECT* owner, int subType) {
 
 OBJECT* RemoveEffect(OBJECT* effect) {
     if (!effect) return effect;
-    if (effect->Type == 445)
+    if (effect->Type == EFFECT_SUMMON_STORM)
         for (int sub = 48; sub <= 53; ++sub) RemoveRibbons(32223, effect, sub);
     if (effect->Type == 506) RemoveObjectSwingTrailsOf(effect);
     effect->Live = 0;
@@ -127,7 +127,7 @@ bool HasEffectOf(int type, const OBJECT* owner) {
 void DetachEffectsFromOwnerType(int ownerType) {
     if (ownerType < 0) return;
     for (OBJECT& o : g_EffectPool)
-        if (o.Type == 326 && o.Owner && o.Owner->Type == ownerType) o.Owner = nullptr;
+        if (o.Type == EFFECT_AIR_FORCE && o.Owner && o.Owner->Type == ownerType) o.Owner = nullptr;
 }
 
 bool IsValueInList(const int32_t* list, int count, int value) {

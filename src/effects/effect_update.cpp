@@ -1,4 +1,5 @@
 // The per-tick effect frame and the loop over the effect pools.
+#include "data/effect_type_numbers.h"
 #include "effects/effect_update.h"
 
 #include "assets/bmd_model.h"
@@ -105,7 +106,7 @@ void UpdateEffect(OBJECT* o, int slot) {
         RemoveEffect(o);
         return;
     }
-    const bool runsTwice = (o->Type == 229 && o->Skin == 3) || (o->Type == 32002 && o->Skin == 0);
+    const bool runsTwice = (o->Type == EFFECT_FIRE_BALL && o->Skin == 3) || (o->Type == 32002 && o->Skin == 0);
     if (runsTwice && o->Live && (EffectLifeTime(o) & 1)) UpdateEffect(o, slot);
 }
 

@@ -1,4 +1,5 @@
 // The auto-play helper engine: its owner, start and stop, and the helper tick.
+#include "data/effect_type_numbers.h"
 #include "helper/new_ui_helper.h"
 
 #include <cstdio>
@@ -38,7 +39,6 @@ namespace {
 constexpr int kSettingsWindow = 80;
 constexpr int kHuntingLogWindow = 82;
 constexpr int kEventTimePanel = 44;
-constexpr int kRangeRing = 607, kRangeRing2 = 608;
 constexpr int kTradeWindow = 7;
 constexpr int kMonsterDeathAction = 6;
 
@@ -121,12 +121,12 @@ void CNewUIHelper::Start() {
 void ShowHuntingRangeMarker(int range) {
     if (!g_pHero || !g_pHero->Object.Live) return;
     OBJECT* hero = &g_pHero->Object;
-    RemoveEffectsOf(kRangeRing, hero, -1);
-    RemoveEffectsOf(kRangeRing2, hero, -1);
+    RemoveEffectsOf(EFFECT_RANGE_RING, hero, -1);
+    RemoveEffectsOf(EFFECT_RANGE_RING2, hero, -1);
     const float position[3] = {hero->Position[0], hero->Position[1], hero->Position[2] + 50.0f};
     const float light[3] = {1.0f, 1.0f, 1.0f};
     const float scale = range < 2 ? 0.5f : static_cast<float>(range) / 2.5f;
-    for (int type : {kRangeRing, kRangeRing2})
+    for (int type : {EFFECT_RANGE_RING, EFFECT_RANGE_RING2})
         SpawnEffect(type, position, hero->Angle, light, 0, hero, -1, 0, 0, 0, scale);
 }
 

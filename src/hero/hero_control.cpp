@@ -1,5 +1,6 @@
 // Hero control per tick: warp wait, head and body turn, walking along the path, the click trigger
 // and what a click does (attack, sit, talk, pick up, walk), following, then the skill dispatcher.
+#include "data/effect_type_numbers.h"
 #include "hero/hero_control.h"
 
 #include <cstdlib>
@@ -90,7 +91,6 @@ constexpr uint8_t kBodyTurnAction = 0x7A;
 constexpr int kVirtualKeyShift = 0x10;
 constexpr float kTriggerLimitSeconds = 3600.0f;
 constexpr int kShopWindow = 12, kStorageWindow = 8;
-constexpr int kWalkTargetMarker = 224;
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 int TileOf(float v) { return static_cast<int>(v / 100.0f); }
@@ -361,10 +361,10 @@ void WalkToGround(CHARACTER& hero) {
     hero.PendingAction = 0;
     BeginHeroWalk(&hero, &hero.Object);
     // The marker of where the walk goes, unless that tile hides it.
-    RemoveEffectsOfType(kWalkTargetMarker);
+    RemoveEffectsOfType(EFFECT_WALK_MARKER);
     if (!(attribute & 0x04)) {
         const float yellow[3] = {1.0f, 1.0f, 0.0f};
-        SpawnEffect(kWalkTargetMarker, g_vCollisionPoint, hero.Object.Angle, yellow, 0, &hero.Object, -1, 0, 0, 0, 0.6f,
+        SpawnEffect(EFFECT_WALK_MARKER, g_vCollisionPoint, hero.Object.Angle, yellow, 0, &hero.Object, -1, 0, 0, 0, 0.6f,
                     -1);
     }
 }

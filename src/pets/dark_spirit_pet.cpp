@@ -1,5 +1,6 @@
 // The dark spirit pet of a character: making, moving, drawing and deleting it, and the server's
 // commands and attacks.
+#include "data/effect_type_numbers.h"
 #include "pets/dark_spirit_pet.h"
 
 #include <cmath>
@@ -316,7 +317,7 @@ void CSPetDarkSpirit::RenderEffects() {
             if (counter == 1) {
                 const float angle[3] = {45.0f, static_cast<float>(Random() % 180 - 90), 0.0f};
                 const float colour[3] = {1.0f, 0.8f, 0.6f};
-                SpawnEffect(330, o.Position, angle, colour);
+                SpawnEffect(EFFECT_BLADES, o.Position, angle, colour);
             }
         }
         if (counter > 3 && (counter & 1) && o.Position[2] > owner.Position[2] + 100.0f) {
@@ -324,7 +325,7 @@ void CSPetDarkSpirit::RenderEffects() {
             const float offset[3] = {50.0f, 0.0f, 0.0f};
             float at[3];
             BonePoint(o, kPetStreakBone, offset, at);
-            SpawnEffect(326, at, o.Angle, colour, 0, &o);
+            SpawnEffect(EFFECT_AIR_FORCE, at, o.Angle, colour, 0, &o);
         }
     } else if (GetState() == kAttack) {
         if (counter <= 14) {

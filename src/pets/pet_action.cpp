@@ -1,5 +1,6 @@
 // The pet actions that keep near the owner without state: hovering over the head, circling, the demon,
 // and the steering and bone helpers every action uses.
+#include "data/effect_type_numbers.h"
 #include "pets/pet_action.h"
 
 #include <cmath>
@@ -111,7 +112,7 @@ bool PetActionStand::Effect(OBJECT* o, CHARACTER*, int, uint32_t elapsed, bool) 
     const float wing[3] = {0.3f, 0.3f, 0.6f};
     PetBonePoint(o, 5, p);
     p[2] -= 25.0f;
-    SpawnEffect(300, p, o->Angle, wing, 4, o, -1, 0, 0, 0, 0.3f);
+    SpawnEffect(EFFECT_FEATHER, p, o->Angle, wing, 4, o, -1, 0, 0, 0, 0.3f);
     static const int kBones[11] = {45, 42, 48, 54, 51, 57, 25, 26, 27, 38, 32};
     const float pale[3] = {0.5f, 0.5f, 0.8f}, purple[3] = {0.6f, 0.2f, 0.8f};
     for (int i = 0; i < 11; ++i) {
@@ -156,7 +157,7 @@ bool PetActionDemon::Effect(OBJECT* o, CHARACTER*, int, uint32_t elapsed, bool) 
 
 // The pet's own effects go with it, while its object still stands; other pets' effects stay.
 bool PetActionStand::Release(OBJECT* o, CHARACTER*) {
-    if (o) RemoveEffectsOf(300, o, -1);
+    if (o) RemoveEffectsOf(EFFECT_FEATHER, o, -1);
     return true;
 }
 

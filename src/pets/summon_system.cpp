@@ -55,7 +55,7 @@ void RemoveFigureEquipmentEffects(CHARACTER* character) { g_SummonSystem.RemoveE
 void CSummonSystem::RemoveBookEffect(CHARACTER* character) {
     if (!character) return;
     RemoveRibbons(322, &character->Object, 14);
-    RemoveEffectsOf(432, &character->Object, -1);
+    RemoveEffectsOf(EFFECT_BOOK_RING, &character->Object, -1);
 }
 
 void CSummonSystem::RemoveSummonEffects(CHARACTER* character) {
@@ -94,7 +94,7 @@ void CreateBookEffect(CHARACTER* c, int level) {
     BookLight(level, light);
     if (!HasRibbon(322, o, 14)) {
         for (int i = 0; i < 4; ++i) SpawnRibbon(322, p, p, o->Angle, 14, o, 18.0f, -1, 0, 0, o->SkillTarget, light);
-        if (level >= 12) SpawnEffect(432, p, o->Angle, light, 0, o);
+        if (level >= 12) SpawnEffect(EFFECT_BOOK_RING, p, o->Angle, light, 0, o);
     }
     if (level >= 5) CreateBillboardSprite(32131, p, 0.7f, light, o, 0.0f, 0);
     if (level >= 7) CreateBillboardSprite(32114, p, 0.8f, light, o, 0.0f, 0);
@@ -168,7 +168,7 @@ void CreateSummonedCreature(int skill, CHARACTER* caster, OBJECT* object, float 
     case 223:
         start[0] += BeastOffset();
         start[1] += BeastOffset();
-        SpawnEffect(443, start, object->Angle, target, grade);
+        SpawnEffect(EFFECT_BEAST, start, object->Angle, target, grade);
         PlaySoundEffect(795);
         break;
     case 224: {
@@ -178,13 +178,13 @@ void CreateSummonedCreature(int skill, CHARACTER* caster, OBJECT* object, float 
         vec3_t step;
         RotateVector(ahead, m, step);
         VectorAdd(start, step, start);
-        SpawnEffect(444, start, object->Angle, target, grade);
+        SpawnEffect(EFFECT_THROWER, start, object->Angle, target, grade);
         PlaySoundEffect(797);
         break;
     }
     default: {
         const float ones[3] = {1.0f, 1.0f, 1.0f};
-        SpawnEffect(445, target, ones, ones, 0, nullptr, grade);
+        SpawnEffect(EFFECT_SUMMON_STORM, target, ones, ones, 0, nullptr, grade);
         const int pairs = grade == 0 ? 1 : grade == 1 ? 2 : 4;
         for (int i = 0; i < pairs; ++i) {
             const float angle[3] = {0.0f, 0.0f, 90.0f * i};

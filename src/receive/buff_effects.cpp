@@ -52,8 +52,8 @@ void CreateBuffEffect(int32_t buff, OBJECT* o) {
     case 34: {
         if (!IsPlayerModel(o)) break;
         static const float kLight[3] = {0.3f, 0.3f, 0.8f};
-        RemoveEffectsOf(418, o, -1);
-        RemoveEffectsOf(393, o, -1);
+        RemoveEffectsOf(EFFECT_CARRIED_SHIELD, o, -1);
+        RemoveEffectsOf(EFFECT_SHIELD, o, -1);
         RemoveEffectsOf(EFFECT_SHOCK_WAVE, o, -1);
         Spawn(o, 418, 0, kLight);
         Spawn(o, 393, 1, kLight);
@@ -128,7 +128,7 @@ void CreateBuffEffect(int32_t buff, OBJECT* o) {
             for (int s = 0; s <= 2; ++s) SpawnParticle(32434, o->Position, o->Angle, o->Light, s, 1.0f, o);
         break;
     case 114:
-        RemoveEffectsOf(554, o, -1);
+        RemoveEffectsOf(EFFECT_CHIP_SHIELD, o, -1);
         Spawn(o, 554, 0);
         break;
     case 129: SpawnEffectSwap(o, EFFECT_RED_FLARE, 1, nullptr, 1.5f); break;
@@ -136,7 +136,7 @@ void CreateBuffEffect(int32_t buff, OBJECT* o) {
     case 131:
         CvaskConsoleDebug::GetInstance()->Write(3, "CreateEffect eBuff_Def_up_Ourforces");
         RemoveEffectsOf(EFFECT_RED_FLARE, o, 2);
-        RemoveEffectsOf(594, o, 0);
+        RemoveEffectsOf(EFFECT_WIND_AURA, o, 0);
         Spawn(o, EFFECT_RED_FLARE, 2, nullptr, 1.5f);
         break;
     default: break;
@@ -165,16 +165,16 @@ void DeleteBuffEffect(int32_t buff, OBJECT* o) {
         RemoveRibbons(322, o, 0);
         break;
     case 34:
-        if (o->Buffs.IsBuffed(34)) RemoveEffectsOf(418, o, -1);
+        if (o->Buffs.IsBuffed(34)) RemoveEffectsOf(EFFECT_CARRIED_SHIELD, o, -1);
         break;
     case 58: RemoveEffectsOf(EFFECT_SKULLS, o, 0); break;
     case 61: RemoveEffectsOf(EFFECT_SKULLS, o, 5); break;
     case 65:
-        if (o->Buffs.IsBuffed(65)) RemoveEffectsOf(419, o, -1);
+        if (o->Buffs.IsBuffed(65)) RemoveEffectsOf(EFFECT_ROOF, o, -1);
         break;
     case 71: RemoveRibbons(32131, o, 43); break;
-    case 72: RemoveEffectsOf(218, o, 4); break;
-    case 73: RemoveEffectsOf(218, o, 3); break;
+    case 72: RemoveEffectsOf(EFFECT_SHIELD_RING, o, 4); break;
+    case 73: RemoveEffectsOf(EFFECT_SHIELD_RING, o, 3); break;
     case 74: g_SummonSystem.RemoveTargetEffect(224, o); break;
     case 75: g_SummonSystem.RemoveTargetEffect(223, o); break;
     case 76:
@@ -192,9 +192,9 @@ void DeleteBuffEffect(int32_t buff, OBJECT* o) {
         break;
     case 82:
     case 138:
-    case 139: RemoveEffectsOf(505, o, 0); break;
+    case 139: RemoveEffectsOf(EFFECT_BUFF_GLOW, o, 0); break;
     case 113: RemoveParticleOfType(32434); break;
-    case 114: RemoveEffectsOf(554, o, -1); break;
+    case 114: RemoveEffectsOf(EFFECT_CHIP_SHIELD, o, -1); break;
     case 129:
         CvaskConsoleDebug::GetInstance()->Write(3, "DeleteEffect eBuff_Att_up_Ourforces");
         RemoveEffectsOf(EFFECT_RED_FLARE, o, 1);

@@ -1,4 +1,5 @@
 // The damage message (11) as the Zivad Ivodov worlds show it.
+#include "data/effect_type_numbers.h"
 #include "receive/chaos_castle_damage.h"
 
 #include <cstdint>
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kUnflinchingMonster = 275;
 constexpr int kReflectBuff = 4;
-constexpr int kReflectEffect = 316;
 
 // Wide enough that a wire value cannot wrap it.
 int32_t LessButNotBelowZero(int32_t value, int32_t by) {
@@ -40,7 +40,7 @@ void ShowReflection(CHARACTER& hero) {
     const float toHero = CalcAngle(a.Position[0], a.Position[1], o.Position[0], o.Position[1]);
     if (AngleDifference(toHero, a.Angle[2]) >= 10.0f) return;
     const float angle[3] = {0.0f, 0.0f, toHero + 180.0f};
-    SpawnEffect(kReflectEffect, o.Position, angle, o.Light, 0, &o);
+    SpawnEffect(EFFECT_SHELL, o.Position, angle, o.Light, 0, &o);
 }
 
 }  // namespace

@@ -176,7 +176,7 @@ void ReceiveAttackDamage(const uint8_t* packet) {
             if (off > 180.0f) off = 360.0f - off;
             if (off < 10.0f) {
                 const float turned[3] = {o->Angle[0], o->Angle[1], angle + 180.0f};
-                SpawnEffect(316, o->Position, turned, o->Light, 0, o);
+                SpawnEffect(EFFECT_SHELL, o->Position, turned, o->Light, 0, o);
             }
         }
     } else if (c->MonsterType != 275 && Random() % 2 == 0) {
@@ -502,13 +502,13 @@ void PlaySkill235Cast(CHARACTER* caster, int casterIndex) {
     };
     float p[3];
     at(0.0f, 20.0f, 0.0f, p);
-    for (int i = 0; i < 2; ++i) SpawnEffect(9513, p, o->Angle, light);
+    for (int i = 0; i < 2; ++i) SpawnEffect(EFFECT_MULTISHOT3, p, o->Angle, light);
     at(0.0f, 0.0f, 0.0f, p);
-    for (int i = 0; i < 3; ++i) SpawnEffect(9511, p, o->Angle, light);
+    for (int i = 0; i < 3; ++i) SpawnEffect(EFFECT_MULTISHOT1, p, o->Angle, light);
     at(0.0f, 20.0f, 0.0f, p);
-    for (int i = 0; i < 2; ++i) SpawnEffect(9512, p, o->Angle, light);
+    for (int i = 0; i < 2; ++i) SpawnEffect(EFFECT_MULTISHOT2, p, o->Angle, light);
     at(0.0f, -120.0f, 145.0f, p);
-    SpawnEffect(402, p, o->Angle, light, 1, o, casterIndex < MAX_CHARACTERS ? casterIndex : -1);
+    SpawnEffect(EFFECT_BLADE_TORNADO, p, o->Angle, light, 1, o, casterIndex < MAX_CHARACTERS ? casterIndex : -1);
 }
 
 // The caster's part of an area skill cast by another player.
@@ -638,7 +638,7 @@ void ReceiveDisplayEffect(const uint8_t* packet) {
         }
         PlaySoundEffect(152);
     } else if (kind == 17 && !CMapManager::IsChaosCastle(g_MapManager.WorldActive)) {
-        SpawnEffect(393, o->Position, o->Angle, o->Light, 0, o);
+        SpawnEffect(EFFECT_SHIELD, o->Position, o->Angle, o->Light, 0, o);
         PlaySoundEffect(728);
     }
 }

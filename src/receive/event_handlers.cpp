@@ -524,7 +524,7 @@ void ReceiveCursedTempleSkill(const uint8_t* packet) {
         CHARACTER* target = GetCharacterByIndex(FindCharacterByKey(targetKey));
         if (!target || &target->Object == previous || !target->Object.Live) continue;
         const float angle[3] = {-60.0f, 0.0f, caster->Object.Angle[2]};
-        SpawnEffect(217, caster->Object.Position, angle, caster->Object.Light, n, previous, targetKey);
+        SpawnEffect(EFFECT_LIGHTNING_LINK, caster->Object.Position, angle, caster->Object.Light, n, previous, targetKey);
         previous = &target->Object;
     }
 }

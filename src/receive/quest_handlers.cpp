@@ -119,7 +119,7 @@ void ReceiveQuestReward2(const uint8_t* packet) {
             RewardBurst(o, true);
         } else {
             for (int type : {423, 424, 425}) SpawnEffect(type, o.Position, o.Angle, o.Light, 0, &o);
-            SpawnEffect(398, o.Position, o.Angle, o.Light, 1, &o);
+            SpawnEffect(EFFECT_ARROW_TAIL, o.Position, o.Angle, o.Light, 1, &o);
         }
         RefreshDefaultBodyParts(&c);
         SetAction(&o, kind == 201 ? 218 : 245, true);

@@ -219,10 +219,10 @@ void ApplyRow(const Cast& k) {
     case 51: case 424:
         SetBowAttackAction(c);
         if (hit) {
-            RemoveEffectsOf(228, t, 1);
-            SpawnEffect(228, t->Position, t->Angle, t->Light, 1, t);
+            RemoveEffectsOf(EFFECT_ICE, t, 1);
+            SpawnEffect(EFFECT_ICE, t->Position, t->Angle, t->Light, 1, t);
             const float back[3] = {t->Angle[0], t->Angle[1], t->Angle[2] + 180.0f};
-            SpawnEffect(228, t->Position, back, t->Light, 2, t);
+            SpawnEffect(EFFECT_ICE, t->Position, back, t->Light, 2, t);
             k.target->Moving = 0;
             SetCharacterStandAction(k.target);
             AddBuff(t, 57);

@@ -16,7 +16,7 @@ void PlaySkill234Strike(OBJECT* object) {
     for (int i = 0; i < 19; ++i)
         SpawnRibbon(32131, object->Position, object->Position, object->Angle, 47, object, 40.0f, 2, 0);
     const float dim[3] = {0.3f, 0.2f, 0.1f};
-    SpawnEffect(405, object->Position, object->Angle, dim);
+    SpawnEffect(EFFECT_SUMMON_GLOW, object->Position, object->Angle, dim);
     for (int sub = 0; sub < 3; ++sub) SpawnEffect(EFFECT_TWILIGHT_RING, object->Position, object->Angle, dim, sub);
     const BmdModel& model = g_ModelTable[object->Type];
     for (int i = 0; i < 2; ++i) {

@@ -388,7 +388,7 @@ void ReceiveCreateSummonViewport(const uint8_t* packet) {
         }
         if (appear) {
             PlayMonsterAppearance(c);
-            SpawnEffect(283, o.Position, o.Angle, o.Light, 0, &o);
+            SpawnEffect(EFFECT_SPELL_CIRCLE, o.Position, o.Angle, o.Light, 0, &o);
             SpawnParticle(32066, o.Position, o.Angle, o.Light, 2, 1.0f);
             if (IsSummonType(type)) {
                 o.AnimationFrame = o.PriorAnimationFrame = 0.0f;

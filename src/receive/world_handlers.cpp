@@ -607,7 +607,7 @@ void ReceiveServerCommand(const uint8_t* packet) {
         const int index = FindCharacterByKey((a * 256 + b) & 0x7FFF);
         if (index < MAX_CHARACTERS) {
             OBJECT& o = g_Characters[index].Object;
-            SpawnEffect(489, o.Position, o.Angle, o.Light, 0, &o);
+            SpawnEffect(EFFECT_BLOSSOM, o.Position, o.Angle, o.Light, 0, &o);
             PlaySoundEffect(809, &o);
         }
         break;

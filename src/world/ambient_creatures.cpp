@@ -1,4 +1,5 @@
 // The flying and ground ambient creatures around the hero: spawning, moving and drawing.
+#include "data/effect_type_numbers.h"
 #include "world/ambient_creatures.h"
 
 #include <cmath>
@@ -515,7 +516,7 @@ void SpawnFlyingCreatures() {
             const float at[3] = {Hero()[0] + Random() % 600 - 200, Hero()[1] + Random() % 400 + 200,
                                  Hero()[2] + 300};
             const float zero[3] = {0, 0, 0}, white[3] = {1, 1, 1};
-            SpawnEffect(229, at, zero, white, 3, nullptr, -1, 0, 0, 0, 0.0f, -1);
+            SpawnEffect(EFFECT_FIRE_BALL, at, zero, white, 3, nullptr, -1, 0, 0, 0, 0.0f, -1);
             PlaySoundEffect(66);
         }
         const float dark[3] = {-0.3f, -0.3f, -0.2f};

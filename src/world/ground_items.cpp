@@ -1,5 +1,6 @@
 // The items lying on the ground: creation from the wire item, the fall to rest, the sparkle, the
 // drawing on the terrain and the label composed once at creation.
+#include "data/effect_type_numbers.h"
 #include "world/ground_items.h"
 
 #include <cmath>
@@ -460,7 +461,7 @@ void CreateItemDrop(GROUND_ITEM& record, const uint8_t item[12], const float pos
         const float at[3] = {o.Position[0], o.Position[1], ground + 3.0f};
         const float angle[3] = {0.0f, 0.0f, 0.0f}, light[3] = {1.0f, 1.0f, 1.0f};
         SpawnEffect(307, at, angle, light, 0, &o, 55, 0, 0, 0, 0.0f, 0);
-        SpawnEffect(305, at, angle, light, 0, &o, 55, 0, 0, 0, 0.0f, 0);
+        SpawnEffect(EFFECT_CRACK_PIECE, at, angle, light, 0, &o, 55, 0, 0, 0, 0.0f, 0);
         o.Position[2] = ground + 3.0f;
         o.FallSpeed = 50.0f;
     } else {

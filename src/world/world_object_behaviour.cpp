@@ -495,7 +495,7 @@ int UpdateSkyLightning() {
     const float rgb[3] = {0.3f * l, 0.3f * l, 0.081f * l};
     AddTerrainLight(HeroPosition(0) + Random() % 300 - 150, HeroPosition(1), rgb, 2, g_TerrainFrameLight);
     const float hero[3] = {HeroPosition(0), HeroPosition(1), HeroPosition(2)}, zero[3] = {0, 0, 0};
-    SpawnEffect(189, hero, zero, rgb, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+    SpawnEffect(EFFECT_CLOUD, hero, zero, rgb, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
     const int strike = g_WorldAmbienceCounter != 0 ? Random() % g_WorldAmbienceCounter : 0;
     if (Chance(5)) {
         struct Layout {

@@ -1,4 +1,5 @@
 // The static scenery of a world: objects kept in 16 x 16 blocks, their file, passes and operate list.
+#include "data/effect_type_numbers.h"
 #include "world/world_objects.h"
 
 #include <cmath>
@@ -81,7 +82,7 @@ static void SetupSceneryObject(OBJECT* o) {
         case 182:
             o->HiddenMesh = -2;
             SetVector(o->Light, 1, 1, 1);
-            SpawnEffect(182, o->Position, o->Angle, o->Light, 0, o, -1, 0, 0, 0, 1.6f, -1);
+            SpawnEffect(EFFECT_DRAGON, o->Position, o->Angle, o->Light, 0, o, -1, 0, 0, 0, 1.6f, -1);
             break;
         default:
             break;

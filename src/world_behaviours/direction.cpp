@@ -1,4 +1,5 @@
 // The cut-scene director: the directed camera, the scene timer and steps, scene monsters and the hero's fall.
+#include "data/effect_type_numbers.h"
 #include "world_behaviours/direction.h"
 
 #include <cmath>
@@ -194,7 +195,7 @@ void CDirection::SpawnEntranceEffects(CHARACTER* monster, int type) {
     const float white[3] = {1.0f, 1.0f, 1.0f};
     if (type == 361) {
         const float light[3] = {0.5f, 0.8f, 1.0f};
-        for (float scale : {1.6f, 1.3f, 0.7f}) SpawnEffect(404, o.Position, zero, light, 1, nullptr, -1, 0, 0, 0, scale, -1);
+        for (float scale : {1.6f, 1.3f, 0.7f}) SpawnEffect(EFFECT_BOSS_STORM, o.Position, zero, light, 1, nullptr, -1, 0, 0, 0, scale, -1);
         PlaySoundEffect(702);
         return;
     }
@@ -268,7 +269,7 @@ bool CDirection::PlaySceneMonsterAction(int index, int action, int count, bool e
         o.AnimationFrame = 0.0f;
         ++m->actionCount;
         if (effect)
-            SpawnEffect(284, o.Position, o.Angle, o.Light, 1, &o, m->character->TargetIndex, 0, 0, 0, 0.0f, -1);
+            SpawnEffect(EFFECT_TUSK_ARROW, o.Position, o.Angle, o.Light, 1, &o, m->character->TargetIndex, 0, 0, 0, 0.0f, -1);
     }
     return false;
 }

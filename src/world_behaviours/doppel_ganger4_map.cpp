@@ -1,4 +1,5 @@
 // World 68, the fourth Doppelganger arena: what its scenery does each tick and makes each drawn frame.
+#include "data/effect_type_numbers.h"
 #include "world_behaviours/doppel_ganger_maps.h"
 
 #include <cmath>
@@ -97,7 +98,7 @@ bool CGMDoppelGanger4::DrawWorldObjectEffects(OBJECT* o, BmdModel* model) {
     switch (o->Type) {
         case 37:
             if (platform::GetTickCount() % 1024 < 10)
-                SpawnEffect(176, o->Position, o->Angle, kWhite, 3, o, -1, 0, 0, 0, 0.0f, -1);
+                SpawnEffect(EFFECT_BUTTERFLY, o->Position, o->Angle, kWhite, 3, o, -1, 0, 0, 0, 0.0f, -1);
             o->HiddenMesh = -2;
             return true;
         case 47: case 48: return DrawSparkleOrFlare(o);

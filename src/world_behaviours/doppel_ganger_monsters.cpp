@@ -33,7 +33,7 @@ void CoinBurst(OBJECT* o) {
     const float coin[3] = {0.0f, 0.5f, 0.0f};
     for (int i = 0; i < 15; ++i) {
         const float p[3] = {Around(x, 200), Around(y, 200), z + static_cast<float>(Random() % 10) * 10.0f};
-        SpawnEffect(550, p, o->Angle, coin, 0, o, 0, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_SLIME_CHIP, p, o->Angle, coin, 0, o, 0, 0, 0, 0, 0.0f, -1);
     }
     const float spark[3] = {0.2f, 0.9f, 0.3f};
     for (int i = 0; i < 30; ++i) {
@@ -51,7 +51,7 @@ void DrawIceWalkerEffects(OBJECT* o, BmdModel* m) {
     float p[3];
     if (o->CurrentAction == 4 && o->AnimationFrame > 4.4f && o->AnimationFrame < 4.7f) {
         if (fortress::BonePoint(m, o, 8, nullptr, p))
-            SpawnEffect(507, p, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.2f, -1);
+            SpawnEffect(EFFECT_MIST, p, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.2f, -1);
     } else if (o->CurrentAction == 6) {
         o->Light[0] = o->Light[1] = o->Light[2] = 1.0f;
         if (fortress::BonePoint(m, o, 6, nullptr, p))

@@ -148,8 +148,8 @@ void SlashFan(OBJECT* o, int key) {
             for (int c = 0; c < 3; ++c) at[c] += d[c];
             o->Angle[2] = yaw + (side == 1 ? 10.0f : -10.0f);
         }
-        SpawnEffect(415, at, o->Angle, o->Light, 1, o, key, 9, 0, 0, 0.0f, -1);
-        SpawnEffect(416, at, o->Angle, o->Light, 1, o, key, 9, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_FIRE_DART1, at, o->Angle, o->Light, 1, o, key, 9, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_FIRE_DART2, at, o->Angle, o->Light, 1, o, key, 9, 0, 0, 0.0f, -1);
         o->Angle[2] = yaw;
     }
 }

@@ -166,7 +166,7 @@ bool GMEmpireGuardian2::TickMonsterEffects(CHARACTER* c, OBJECT* o, BmdModel*) {
     OBJECT* target = TargetObject(c);
     if (o->CurrentAction == 3) {
         if (c->TargetIndex == -1) return true;
-        if (target) SpawnEffect(229, target->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+        if (target) SpawnEffect(EFFECT_FIRE_BALL, target->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
         PlaySoundEffect(66);
         c->TargetIndex = -1;
         c->MonsterSkill = -1;
@@ -180,7 +180,7 @@ bool GMEmpireGuardian2::TickMonsterEffects(CHARACTER* c, OBJECT* o, BmdModel*) {
     } else if (c->MonsterSkill == 52) {
         const float around[3] = {o->Position[0] + static_cast<float>(Random() % 1024 - 512),
                                  o->Position[1] + static_cast<float>(Random() % 1024 - 512), o->Position[2]};
-        SpawnEffect(229, around, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_FIRE_BALL, around, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
         PlaySoundEffect(66);
     }
     return true;

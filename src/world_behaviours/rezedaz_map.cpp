@@ -431,8 +431,8 @@ void CGM_Rezedaz::DoVavozuvSkillAction(CHARACTER* c, OBJECT* o) {
         case 42: {
             SetAction(o, 9, true);
             const float light[3] = {0.3f, 0.2f, 0.1f};
-            SpawnEffect(404, o->Position, o->Angle, light, 1, nullptr, -1, 0, 0, 0, 1.6f, -1);
-            SpawnEffect(405, o->Position, o->Angle, light, 3, nullptr, -1, 0, 0, 0, 0.0f, -1);
+            SpawnEffect(EFFECT_BOSS_STORM, o->Position, o->Angle, light, 1, nullptr, -1, 0, 0, 0, 1.6f, -1);
+            SpawnEffect(EFFECT_SUMMON_GLOW, o->Position, o->Angle, light, 3, nullptr, -1, 0, 0, 0, 0.0f, -1);
             break;
         }
         default: SetAction(o, 9, true); break;

@@ -86,7 +86,7 @@ void VavozuvBurst(OBJECT* o) {
         SpawnEffect(EFFECT_FIRE_CIRCLE, p, o->Angle, blue, 0, o, -1, 0, 0, 0, 0.0f, -1);
     }
     SpawnEffect(EFFECT_FIRE_CIRCLE, o->Position, o->Angle, deep, 1, o, -1, 0, 0, 0, 0.0f, -1);
-    SpawnEffect(MODEL_GRAND_CRACK, o->Position, o->Angle, wave, 0, o, -1, 0, 0, 0, 2.0f, -1);
+    SpawnEffect(EFFECT_GRAND_CRACK, o->Position, o->Angle, wave, 0, o, -1, 0, 0, 0, 2.0f, -1);
 }
 
 // Vavozuv's attacks: the hail of his first, the green breath of his second, the bursts of 7 and 8, his fall.
@@ -98,7 +98,7 @@ void VavozuvActionEffects(OBJECT* o, BmdModel* m) {
             if (f >= 3.7f && f <= 4.0f && g_pHero) {
                 const float blue[3] = {0.2f, 0.4f, 1.0f};
                 const float front[3] = {o->Position[0], o->Position[1] + 30.0f, o->Position[2]};
-                SpawnEffect(222, front, o->Angle, blue, 0, o, -1, 0, 0, 0, 1.5f, -1);
+                SpawnEffect(EFFECT_MAGIC_MARK, front, o->Angle, blue, 0, o, -1, 0, 0, 0, 1.5f, -1);
                 const float* hero = g_pHero->Object.Position;
                 for (int i = 0; i < 20; ++i) {
                     const int kind = Random() % 2 == 0 ? 493 : 491;
@@ -119,7 +119,7 @@ void VavozuvActionEffects(OBJECT* o, BmdModel* m) {
                 for (int i = 0; i < 5; ++i) {
                     const float a = (o->Angle[2] + 150.0f + 20.0f * static_cast<float>(i)) * 3.14159265f / 180.0f;
                     const float heading[3] = {-std::sin(a) * 20.0f, std::cos(a) * 20.0f, 0.0f};
-                    SpawnEffect(215, up, heading, green, 1, nullptr, -1, 0, 0, 0, 0.4f, -1);
+                    SpawnEffect(EFFECT_MOON, up, heading, green, 1, nullptr, -1, 0, 0, 0, 0.4f, -1);
                 }
             }
             break;
@@ -141,7 +141,7 @@ void VavozuvActionEffects(OBJECT* o, BmdModel* m) {
                 place();
                 SpawnEffect(493, at, o->Angle, blue, 2, nullptr, -1, 0, 0, 0, Rf(10) / 5.0f + 0.5f, -1);
                 place();
-                SpawnEffect(420, at, o->Angle, pink, 2, nullptr, -1, 0, 0, 0, Rf(10) / 20.0f + 0.05f, -1);
+                SpawnEffect(EFFECT_FALLING_STONE, at, o->Angle, pink, 2, nullptr, -1, 0, 0, 0, Rf(10) / 20.0f + 0.05f, -1);
                 at[0] += Rf(80) - 40.0f;
                 at[1] += Rf(80) - 40.0f;
                 SpawnParticle(32288 + Random() % 2, at, o->Angle, dust, 2, 1.0f, nullptr);
@@ -208,13 +208,13 @@ void IronKnightBolt(CHARACTER* c, OBJECT* o, BmdModel* m) {
         const float reach = static_cast<float>(t - 8) * 10.0f + 100.0f;
         const float p[3] = {hand[0] + reach * s, hand[1] - reach * k, hand[2]};
         const float white[3] = {1.0f, 1.0f, 1.0f};
-        SpawnEffect(2673, p, o->Angle, white, 1, o, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_SPEAR, p, o->Angle, white, 1, o, -1, 0, 0, 0, 0.0f, -1);
         OBJECT* target = fortress::TargetObject(c);
         if (target && t > 9) target->UserByte4 = 35;  // the target's shock counter
     }
     if (t > 11) {
         ReleaseCharacterAttack(c);
-        SpawnEffect(325, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_COMBO, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
     }
 }
 
@@ -354,7 +354,7 @@ bool CGM_Rezedaz::DrawMonsterEffects(OBJECT* o, BmdModel* m) {
             if ((o->CurrentAction == 3 || o->CurrentAction == 4) && o->AnimationFrame >= 1.7f &&
                 o->AnimationFrame <= 2.0f && BonePoint(m, o, 19, nullptr, p)) {
                 static const float kBlue[3] = {0.4f, 0.6f, 1.0f}, kGreen[3] = {0.0f, 0.9f, 0.1f};
-                SpawnEffect(508, p, o->Angle, o->CurrentAction == 3 ? kBlue : kGreen, 0, nullptr, -1, 0, 0, 0, 1.0f, -1);
+                SpawnEffect(EFFECT_SPRAY, p, o->Angle, o->CurrentAction == 3 ? kBlue : kGreen, 0, nullptr, -1, 0, 0, 0, 1.0f, -1);
             }
             break;
         case 761: case 762: case 763:

@@ -128,7 +128,7 @@ bool TickMonsterEffects(CHARACTER* character, OBJECT* object, BmdModel* /*model*
         case 104:
             if (character->AttackTime == 5) {
                 const float at[3] = {object->Position[0], object->Position[1], object->Position[2] + 500.0f};
-                SpawnEffect(687, at, object->Angle, object->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+                SpawnEffect(EFFECT_STONE_DROPPER, at, object->Angle, object->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
             }
             return true;
         case 288:

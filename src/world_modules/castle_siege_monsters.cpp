@@ -1,5 +1,6 @@
 // The castle-siege world's creatures: the castle gate's open and closed states and bounds, the sparks of
 // blows on the gate and the guard stones, the catapults' rest after a shot, and the guards' alert.
+#include "data/effect_type_numbers.h"
 #include "world_modules/castle_siege_monsters.h"
 
 #include <cmath>
@@ -183,7 +184,7 @@ CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key) {
         CrownStandBaseHeight(o) = o.Position[2];
         if (!IsCastleSiegeInProgress()) o.Position[2] -= kStandLowered;
     }
-    if (kind->effect359) SpawnEffect(359, o.Position, o.Angle, o.Light, 0, &o, 120, 0, 0, 0, 0.0f, -1);
+    if (kind->effect359) SpawnEffect(EFFECT_AURORA, o.Position, o.Angle, o.Light, 0, &o, 120, 0, 0, 0, 0.0f, -1);
     return c;
 }
 

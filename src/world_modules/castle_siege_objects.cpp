@@ -1,6 +1,7 @@
 // The castle-siege world's objects and ambience: which objects the battle shows or hides, the breakable
 // walls and their broken form, the fire lights, the music that follows the siege flag, the embers and the
 // battle's stones and arrows around the hero.
+#include "data/effect_type_numbers.h"
 #include "world_modules/castle_siege_objects.h"
 
 #include "assets/skill_models.h"
@@ -134,7 +135,7 @@ bool SetupWorldObject(OBJECT* object) {
     } else if (type == 77 || type == 84) {
         RegisterObjectLight(object);
     } else if (type == 79) {
-        SpawnEffect(360, object->Position, object->Angle, object->Light, 0, object, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_GATE_PLANE, object->Position, object->Angle, object->Light, 0, object, -1, 0, 0, 0, 0.0f, -1);
     } else if (type == kGatekeeperStatue) {
         object->Scale = 1.0f;
         object->HiddenMesh = IsCastleSiegeInProgress() ? kHidden : kShown;

@@ -93,7 +93,7 @@ bool TickWorldObject(OBJECT* o) {
         case 1: case 44: case 45:
             if (now % 1024 < 10) {
                 const int subType = o->Type == 1 ? 0 : o->Type == 44 ? 1 : 2;
-                SpawnEffect(176, o->Position, o->Angle, kWhite, subType, o, -1, 0, 0, 0, 0.0f, -1);
+                SpawnEffect(EFFECT_BUTTERFLY, o->Position, o->Angle, kWhite, subType, o, -1, 0, 0, 0, 0.0f, -1);
             }
             o->HiddenMesh = -2;
             break;
@@ -399,7 +399,7 @@ void DrawPoisonGolem(OBJECT* o, BmdModel* m) {
         }
         if (NamedPoint(o, side, p)) {
             const float angle[3] = {-55.0f, std::sin(T() * 0.03f) * 45.0f, o->Angle[2]};
-            SpawnEffect(353, p, angle, l, 3, nullptr, -1, 0, 0, 0, 0.0f, -1);
+            SpawnEffect(EFFECT_SIEGE_PIECE, p, angle, l, 3, nullptr, -1, 0, 0, 0, 0.0f, -1);
         }
     }
     if (action == 4 && f >= 3.5f && f <= 4.2f) {
@@ -463,7 +463,7 @@ bool DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel* m) {
             if (action == 6) PlayLatched(o, 526);
             if (action == 4) {
                 if (!Latch(o)) {
-                    SpawnEffect(370, o->Position, o->Angle, o->Light, 0, o, -1, 0, 0, 0, 0.0f, -1);
+                    SpawnEffect(EFFECT_LIGHTNING_CALL, o->Position, o->Angle, o->Light, 0, o, -1, 0, 0, 0, 0.0f, -1);
                     PlayLatched(o, 525);
                 }
                 if (NamedPoint(o, "Monster87_LeftHand", p, 0.0f, 0.0f, -10.0f)) {

@@ -1,4 +1,5 @@
 // The Korvath worlds' own objects, ambience, underwater shadows and entrance portals.
+#include "data/effect_type_numbers.h"
 #include "world_modules/korvath_world.h"
 
 #include <cmath>
@@ -211,7 +212,7 @@ bool UpdateAmbientEffect(int& chosen, int& count) {
     if (OneIn(15)) {
         const float stone[3] = {x, y, hero[2] + 800.0f};
         const float none[3] = {0.0f, 0.0f, 0.0f};
-        SpawnEffect(9, stone, none, blue, 0, nullptr, -1, 0, 0, 0, 0.0f, 0);
+        SpawnEffect(EFFECT_ORNAMENT, stone, none, blue, 0, nullptr, -1, 0, 0, 0, 0.0f, 0);
         PlaySoundEffect(471);
     }
     return true;
@@ -264,8 +265,8 @@ bool DrawPortalEffects(OBJECT* o) {
         const float at[3] = {o->Position[0] + static_cast<float>(Random() % 200 - 100),
                              o->Position[1] + static_cast<float>(Random() % 100 - 50), o->Position[2]};
         for (int i = 0; i < 2; ++i) SpawnParticle(PARTICLE_SMOKE02, at, o->Angle, o->Light, 0, 1.0f, nullptr);
-        SpawnEffect(MODEL_STONE1, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, 0);
-        SpawnEffect(MODEL_STONE2, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, 0);
+        SpawnEffect(EFFECT_STONE1, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, 0);
+        SpawnEffect(EFFECT_STONE2, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, 0);
     }
     o->BlendMesh = 1;
     o->BlendMeshLight = 0.5f + 0.5f * std::sin(g_fWorldTime * 0.001f);

@@ -307,8 +307,8 @@ bool CGM3rdChangeUp::DrawMonsterEffects(CHARACTER*, OBJECT* o, BmdModel* m) {
             const float l2[3] = {1.0f, 0.6f, 0.4f};
             Burst(o, at, kWhite, l2);
             for (int i = 0; i < 4; ++i) {
-                SpawnEffect(276, at, o->Angle, o->Light, 10, nullptr, -1, 0, 0, 0, 0.0f, -1);
-                SpawnEffect(MODEL_STONE2, at, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+                SpawnEffect(EFFECT_BOULDER, at, o->Angle, o->Light, 10, nullptr, -1, 0, 0, 0, 0.0f, -1);
+                SpawnEffect(EFFECT_STONE2, at, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
             }
         }
         Dust(o, kWhite);
@@ -361,7 +361,7 @@ bool CGM3rdChangeUp::DrawMonsterSkill(CHARACTER*, OBJECT* o, BmdModel* m) {
         const float light[3] = {0.6f, 0.6f, 0.9f};
         for (int bone : {6, 15, 27, 17, 29, 3, 34, 44, 45, 40}) {
             if (!m->TransformByObjectBone(at, o, bone)) continue;
-            if (OneIn(2)) SpawnEffect(MODEL_LIGHTNING, at, o->Angle, light, 1, o, -1, 0, 0, 0, 0.0f, -1);
+            if (OneIn(2)) SpawnEffect(EFFECT_LIGHTNING, at, o->Angle, light, 1, o, -1, 0, 0, 0, 0.0f, -1);
         }
     }
     ClearMonsterSoundWhenStanding(o);
@@ -406,7 +406,7 @@ bool CGM3rdChangeUp::PickMonsterAction(CHARACTER* c, OBJECT* o) {
 bool CGM3rdChangeUp::TickMonsterEffects(CHARACTER* c, OBJECT* o, BmdModel*) {
     if (!InQuestWorld(this) || o->Type != 701 || c->AttackTime != 14) return false;
     // The target key the attack carries in the object.
-    SpawnEffect(295, o->Position, o->Angle, o->Light, 1, o, static_cast<int16_t>(o->UserWord2), 0, 0, 0, 0.0f, -1);
+    SpawnEffect(EFFECT_FLARE_ARROW, o->Position, o->Angle, o->Light, 1, o, static_cast<int16_t>(o->UserWord2), 0, 0, 0, 0.0f, -1);
     return true;
 }
 
@@ -431,7 +431,7 @@ void CGM3rdChangeUp::DrawWeaponTrail(CHARACTER* c, OBJECT* o, BmdModel* m) {
             const float top[3] = {0.0f, 0.0f, aim->BoundingBoxMax[2]};
             for (float turn : {90.0f, -90.0f}) {
                 const float angle[3] = {0.0f, 0.0f, o->Angle[2] + turn};
-                for (int sub = 0; sub < 2; ++sub) SpawnEffect(381, p, angle, top, sub, aim, -1, 0, 0, 0, 0.0f, -1);
+                for (int sub = 0; sub < 2; ++sub) SpawnEffect(EFFECT_SPIRIT, p, angle, top, sub, aim, -1, 0, 0, 0, 0.0f, -1);
             }
         }
     } else if (o->Type == 704 && action == 4) {
@@ -445,7 +445,7 @@ void CGM3rdChangeUp::DrawWeaponTrail(CHARACTER* c, OBJECT* o, BmdModel* m) {
         o->Angle[2] = saved;
     } else if (o->Type == 736 && (action == 3 || action == 4)) {
         if (action == 4 && frame > 4.5f && frame < 5.0f)
-            SpawnEffect(379, o->Position, o->Angle, o->Light, 2, o, -1, 0, 0, 0, 0.0f, -1);
+            SpawnEffect(EFFECT_BLADE_WAVE, o->Position, o->Angle, o->Light, 2, o, -1, 0, 0, 0, 0.0f, -1);
         const int bone = c->Weapon[0].LinkBone;
         SweepLastFrameStep(m, o, [&](int) {
             if (SweptBonePoint(m, bone, 0.0f, 0.0f, -60.0f, a) && SweptBonePoint(m, bone, 0.0f, 0.0f, -150.0f, b))

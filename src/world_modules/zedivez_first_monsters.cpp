@@ -17,6 +17,7 @@
 #include "core/random.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
 #include "data/particle_type_numbers.h"
 #include "data/ribbon_type_numbers.h"
@@ -227,12 +228,12 @@ bool TickMonsterEffects(CHARACTER* c, OBJECT* o, BmdModel*) {
                 RiderBowGlow(o, "IRON_RIDER_BOW_6", jitter);
             }
             if (c->AttackTime == 10 && NamedPoint(o, "IRON_RIDER_BOW_6", p))
-                SpawnEffect(400, p, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+                SpawnEffect(EFFECT_IRON_BOLT, p, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
             return true;
         case 720:
             if (Attacking(o) && c->AttackTime == 14 && NamedPoint(o, "BLADE_L_HAND", p, 140.0f, 0.0f, -30.0f)) {
                 const float blue[3] = {0.2f, 0.2f, 1.0f};
-                SpawnEffect(402, p, o->Angle, blue, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+                SpawnEffect(EFFECT_BLADE_TORNADO, p, o->Angle, blue, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
                 for (float scale : {1.3f, 2.3f, 1.8f, 1.3f, 2.3f, 1.8f})
                     SpawnParticle(32096, p, o->Angle, o->Light, 0, scale, nullptr);
             }
@@ -247,13 +248,13 @@ bool TickMonsterEffects(CHARACTER* c, OBJECT* o, BmdModel*) {
             if (c->AttackTime != 14) return true;
             if (o->CurrentAction == 3) {
                 if (NamedPoint(o, "KENTAUROS_BIP_25", p, 30.0f, -30.0f, 0.0f))
-                    SpawnEffect(401, p, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+                    SpawnEffect(EFFECT_FLYING_ARROW, p, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
             } else if (NamedPoint(o, "KENTAUROS_BIP_23", p, 60.0f, -30.0f, 50.0f)) {
                 // Three arrows fanned out from the bow.
                 const float z = o->Angle[2];
                 for (float turn : {0.0f, 15.0f, -15.0f}) {
                     o->Angle[2] = z + turn;
-                    SpawnEffect(401, p, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+                    SpawnEffect(EFFECT_FLYING_ARROW, p, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
                 }
                 o->Angle[2] = z;
             }

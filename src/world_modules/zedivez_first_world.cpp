@@ -8,6 +8,7 @@
 #include "assets/upcalls.h"
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
 #include "data/particle_type_numbers.h"
 #include "data/ribbon_type_numbers.h"
@@ -119,7 +120,7 @@ bool DrawWorldObjectEffects(OBJECT* o, BmdModel* m) {
         case 37:
             // Butterflies now and then; the emitter itself stays undrawn.
             if (platform::GetTickCount() % 1024 < 10)
-                SpawnEffect(176, o->Position, o->Angle, kWhite, 3, o, -1, 0, 0, 0, 0.0f, -1);
+                SpawnEffect(EFFECT_BUTTERFLY, o->Position, o->Angle, kWhite, 3, o, -1, 0, 0, 0, 0.0f, -1);
             o->HiddenMesh = -2;
             break;
         case 59: if (OneIn(3)) ObjectParticle(o, 32101, 21, kWhite, o->Scale); break;

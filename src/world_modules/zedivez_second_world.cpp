@@ -20,6 +20,7 @@
 #include "characters/effect_bone_points.h"
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
 #include "data/particle_type_numbers.h"
 #include "data/ribbon_type_numbers.h"
@@ -193,7 +194,7 @@ bool DrawWorldObjectEffects(OBJECT* o, BmdModel* m) {
         case 55:
             if (OneIn(5)) {
                 const float light[3] = {0.8f, 0.8f, 1.0f};
-                SpawnEffect(MODEL_LIGHTNING, o->Position, o->Angle, light, 1, o, -1, 0, 0, 0, 0.0f, -1);
+                SpawnEffect(EFFECT_LIGHTNING, o->Position, o->Angle, light, 1, o, -1, 0, 0, 0, 0.0f, -1);
             }
             break;
         case 56: if (OneIn(10)) Spark(o, 9, 30.0f + static_cast<float>(Random() % 10)); break;
@@ -491,7 +492,7 @@ void DrawPersona(OBJECT* o, BmdModel* m) {
     }
     if (action == 3 && f >= 3.0f && f <= 4.0f) {
         const float storm[3] = {0.6f, 0.6f, 1.0f};
-        SpawnEffect(242, o->Position, o->Angle, storm, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_CIRCLE_STORM, o->Position, o->Angle, storm, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
     }
     if (action == 4 && f >= 3.0f && f <= 4.0f) {
         const float top[3] = {o->Position[0], o->Position[1], o->Position[2] + 100.0f};
@@ -527,7 +528,7 @@ void DrawTwinTail(OBJECT* o) {
         const float light[3] = {0.6f, 1.0f, 0.4f};
         float p[3];
         if (GetBonePosition(o, o->UserInt1 % 2 ? "Twintail_Hair32" : "Twintail_Hair24", p))
-            SpawnEffect(403, p, o->Angle, light, 0, o, -1, 0, 0, 0, 0.0f, -1);
+            SpawnEffect(EFFECT_GLOW_RING, p, o->Angle, light, 0, o, -1, 0, 0, 0, 0.0f, -1);
         o->UserInt1 = o->UserInt1 ? 0 : 1;
         o->UserInt2 = static_cast<int32_t>(now);
         PlaySoundEffect(667 + Random() % 2);
@@ -541,10 +542,10 @@ void DrawTwinTail(OBJECT* o) {
         const float smoke[3] = {0.1f, 1.0f, 0.2f};
         for (int i = 0; i < 5; ++i) ObjectParticle(o, 32101, 39, smoke, 1.0f);
         ObjectParticle(o, 32300, 0, green, 1.0f);
-        SpawnEffect(MODEL_INFERNO, o->Position, o->Angle, o->Light, 9, o, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_INFERNO, o->Position, o->Angle, o->Light, 9, o, -1, 0, 0, 0, 0.0f, -1);
     }
     if (f <= 0.2f)
-        for (int subType : {1, 2}) SpawnEffect(403, o->Position, o->Angle, green, subType, o, -1, 0, 0, 0, 0.0f, -1);
+        for (int subType : {1, 2}) SpawnEffect(EFFECT_GLOW_RING, o->Position, o->Angle, green, subType, o, -1, 0, 0, 0, 0.0f, -1);
 }
 
 void DrawDreadFear(OBJECT* o) {

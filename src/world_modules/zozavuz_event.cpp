@@ -1,4 +1,5 @@
 // The ZozAvuz event as the server reports it: state, occupation, altars, boss, result, ranking and arrows.
+#include "data/effect_type_numbers.h"
 #include "world_modules/zozavuz_event.h"
 
 #include <cstdio>
@@ -190,7 +191,7 @@ void SpawnArrowStrike(uint8_t direction, uint8_t /*ignored*/, uint8_t tileX, uin
     }
     OBJECT* hero = g_pHero ? &g_pHero->Object : nullptr;
     const float white[3] = {1.0f, 1.0f, 1.0f};
-    SpawnEffect(285, start, target, hero ? hero->Light : white, subType, hero, -1, 0, 0, 0, 0.0f, -1);
+    SpawnEffect(EFFECT_TUSK_BOLT, start, target, hero ? hero->Light : white, subType, hero, -1, 0, 0, 0, 0.0f, -1);
 }
 
 bool IsBattleState() { return g_byZozAvuzState == 4; }

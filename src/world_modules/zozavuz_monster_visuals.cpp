@@ -15,6 +15,7 @@
 #include "core/random.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
 #include "data/particle_type_numbers.h"
 #include "data/world_number.h"
@@ -385,7 +386,7 @@ void DrawWeaponTrail(CHARACTER* c, OBJECT* o, BmdModel* m) {
             for (float turn : {90.0f, -90.0f}) {
                 const float angle[3] = {0.0f, 0.0f, o->Angle[2] + turn};
                 for (int subType : {0, 1})
-                    SpawnEffect(381, p, angle, light, subType, &target->Object, -1, 0, 0, 0, 0.0f, -1);
+                    SpawnEffect(EFFECT_SPIRIT, p, angle, light, subType, &target->Object, -1, 0, 0, 0, 0.0f, -1);
             }
             break;
         }
@@ -529,7 +530,7 @@ bool TickMonsterEffects(CHARACTER* c, OBJECT* o, BmdModel* m) {
             if (c->AttackTime == 14 && c->MonsterType == 59 && c->Skill == 50)
                 for (int i = 0; i < 18; ++i) {
                     const float angle[3] = {o->Angle[0], o->Angle[1], o->Angle[2] + 20.0f * static_cast<float>(i)};
-                    SpawnEffect(3705, o->Position, angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+                    SpawnEffect(EFFECT_FALLING_STAFF, o->Position, angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
                 }
             return false;
         case 654:

@@ -10,6 +10,7 @@
 #include "characters/character_table.h"
 #include "characters/passes/part_render.h"
 #include "core/math_3d.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 
@@ -30,7 +31,7 @@ bool IsFastGhostSkin(int skin) {
 void DashTrail(OBJECT* o, float light, int subType) {
     const float angle[3] = {90.0f, 0.0f, o->Angle[2] - 180.0f};
     const float colour[3] = {light, light, light};
-    SpawnEffect(MODEL_SHOCKWAVE, o->Position, angle, colour, subType, o, -1, 0, 0, 0, 0.8f, -1);
+    SpawnEffect(EFFECT_SHOCKWAVE, o->Position, angle, colour, subType, o, -1, 0, 0, 0, 0.8f, -1);
 }
 
 void ArrivalSpark(const OBJECT* o, const float at[3]) {

@@ -12,6 +12,7 @@
 #include "core/math_3d.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
 #include "platform/gl_api.h"
 #include "world/world_objects.h"
@@ -22,7 +23,6 @@ constexpr int kGuildMarkTexture = 31766;
 constexpr int kGuildMarkBone = 26;
 constexpr int kLongArmour = 5253;
 constexpr int kPairGlowTexture = 32116;
-constexpr int kAuraEffect = 371;
 constexpr float kAuraPeriod = 5000.0f;
 
 // The frames of the object's current action; 0 for an action the model does not have.
@@ -148,6 +148,6 @@ void RenewAuraEffect(CHARACTER* c) {
     if (!c || c->AuraEffect != 1) return;
     if (c->LastAuraTime != 0.0f && g_fWorldTime - c->LastAuraTime <= kAuraPeriod) return;
     OBJECT* o = &c->Object;
-    SpawnEffect(kAuraEffect, o->Position, o->Angle, o->Light, 0, o, -1, 0, 0, 0, 0.0f, -1);
+    SpawnEffect(EFFECT_GUILD_EMBLEM, o->Position, o->Angle, o->Light, 0, o, -1, 0, 0, 0, 0.0f, -1);
     c->LastAuraTime = g_fWorldTime;
 }

@@ -263,7 +263,7 @@ void BuffEffects(const Fx& f) {
 
     if (f.Has(82) || f.Has(138) || f.Has(139)) {
         const float violet[3] = {0.7f, 0.2f, 0.9f};
-        if (!unseen && !f.HasEffect(505, 0)) f.Effect(505, 0, violet);
+        if (!unseen && !f.HasEffect(EFFECT_BUFF_GLOW, 0)) f.Effect(505, 0, violet);
     } else {
         f.RemoveEffects(505, 0);
     }

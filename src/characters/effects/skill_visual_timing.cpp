@@ -105,7 +105,7 @@ void LightningWindUp(CHARACTER* c, OBJECT* body) {
     if (t >= 6 && t <= 12) {
         const float ahead = static_cast<float>(t - 8) * 10.0f + 100.0f;
         const float p[3] = {hand[0] + f[0] * ahead, hand[1] + f[1] * ahead, hand[2]};
-        for (int i = 0; i < 2; ++i) SpawnEffect(2673, p, body->Angle, kWhite, 1, body, -1, 0, 0, 0, 0.0f, -1);
+        for (int i = 0; i < 2; ++i) SpawnEffect(EFFECT_SPEAR, p, body->Angle, kWhite, 1, body, -1, 0, 0, 0, 0.0f, -1);
         if (c->TargetIndex >= 0 && c->TargetIndex < MAX_CHARACTERS && t >= 10 &&
             g_Characters[c->TargetIndex].Object.Live) {
             PlaySoundEffect(80);
@@ -136,12 +136,12 @@ void ChargeWindUp(CHARACTER* c, OBJECT* body) {
         const float light[3] = {1.0f, 1.0f, 0.5f};
         float p[3];
         if (GetBoneWorldPosition(body, weapon.LinkBone, zero, p))
-            SpawnEffect(2674, p, body->Angle, light, weapon.Type, body, -1, 0, 0, 0, 0.0f, -1);
+            SpawnEffect(EFFECT_SPEAR_SPARKS, p, body->Angle, light, weapon.Type, body, -1, 0, 0, 0, 0.0f, -1);
     }
     if (t == 8) {
         float p[3];
         AheadOf(body, 50.0f, 110.0f, p);
-        for (int i = 0; i < 2; ++i) SpawnEffect(2673, p, body->Angle, kWhite, 0, body, -1, 0, 0, 0, 0.0f, -1);
+        for (int i = 0; i < 2; ++i) SpawnEffect(EFFECT_SPEAR, p, body->Angle, kWhite, 0, body, -1, 0, 0, 0, 0.0f, -1);
     }
     if (t == 13 || t == 14) {
         const float light[3] = {0.3f, 0.3f, 0.3f};
@@ -150,7 +150,7 @@ void ChargeWindUp(CHARACTER* c, OBJECT* body) {
         for (int i = 0; i < 3; ++i) {
             float p[3];
             for (int k = 0; k < 3; ++k) p[k] = centre[k] + static_cast<float>(Random() % 60 - 30);
-            SpawnEffect(322, p, body->Angle, light, weapon.Type, body, -1, 0, 0, 0, 0.0f, -1);
+            SpawnEffect(EFFECT_RIDING_SPEAR, p, body->Angle, light, weapon.Type, body, -1, 0, 0, 0, 0.0f, -1);
         }
     }
 }
@@ -177,7 +177,7 @@ void BladeFan(CHARACTER* c, OBJECT* body) {
     if (!PlayerInAction(body, {145})) return;
     for (int turn = -40; turn <= 40; turn += 20) {
         const float angle[3] = {body->Angle[0], body->Angle[1], body->Angle[2] + static_cast<float>(turn)};
-        SpawnEffect(241, body->Position, angle, body->Light, 2, body, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_SHORT_DISC, body->Position, angle, body->Light, 2, body, -1, 0, 0, 0, 0.0f, -1);
     }
     PlaySoundEffect(114);
     c->AttackTime = RELEASE_NOW;

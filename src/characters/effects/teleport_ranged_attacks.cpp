@@ -177,7 +177,7 @@ void FireArrow(CHARACTER* c, OBJECT* body, OBJECT* target, int skillSlot, int fl
 
     const int key = body->UserWord2;
     if (skill == 46) {
-        SpawnEffect(365, body->Position, body->Angle, body->Light, 0, target, key, skillSlot, flag, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_ARROW_IMPACT, body->Position, body->Angle, body->Light, 0, target, key, skillSlot, flag, 0, 0.0f, -1);
         return;
     }
     for (int shot : {CrossbowShot(right), BowShot(left)}) {

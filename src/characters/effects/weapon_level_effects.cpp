@@ -268,7 +268,7 @@ void RenderBuffSpark(CHARACTER* c, BmdModel* body) {
         if (!d.LinkPoint(0, 0, 0, p)) continue;
         const int key = IsBowModel(w.Type) ? 1 : -1;
         SpawnEffect(EFFECT_NSKILL, p, o->Angle, o->Light, 1, o, key, w.LinkBone, 0, 0, 0.0f, -1);
-        if (!often) SpawnEffect(330, p, o->Angle, sparkColour, s, nullptr, -1, 0, 0, 0, 0.0f, -1);
+        if (!often) SpawnEffect(EFFECT_BLADES, p, o->Angle, sparkColour, s, nullptr, -1, 0, 0, 0, 0.0f, -1);
     }
     PlaySoundEffect(463, o);
 }

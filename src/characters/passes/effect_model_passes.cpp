@@ -11,6 +11,7 @@
 #include "characters/passes/part_body_passes.h"
 #include "core/render_state.h"
 #include "core/random.h"
+#include "data/effect_type_numbers.h"
 #include "data/particle_type_numbers.h"
 #include "data/world_number.h"
 #include "world/terrain_queries.h"
@@ -70,13 +71,13 @@ void Golem(const ModelPassDraw& d) {
     static const int kIndex[4] = {3, 1, 2, 4};
     const int k = o->Type - 384;
     for (int i = 0; i < 2; ++i)
-        SpawnEffect(MODEL_LIGHTNING, o->Position, o->Angle, kColours[k], 0, o, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_LIGHTNING, o->Position, o->Angle, kColours[k], 0, o, -1, 0, 0, 0, 0.0f, -1);
     static const float white[3] = {1, 1, 1}, zero[3] = {0, 0, 0};
     d.Light(1, 1, 1);
     auto burst = [&](std::initializer_list<int> bones) {
         for (int b : bones) {
             float p[3];
-            if (d.Bone(b, zero, p)) SpawnEffect(389, p, o->Angle, white, kIndex[k], o, -1, 0, 0, 0, 0.0f, -1);
+            if (d.Bone(b, zero, p)) SpawnEffect(EFFECT_GLINT, p, o->Angle, white, kIndex[k], o, -1, 0, 0, 0, 0.0f, -1);
         }
     };
     const float f = o->AnimationFrame;

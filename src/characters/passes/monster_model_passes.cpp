@@ -11,6 +11,7 @@
 #include "characters/cloth/physics_cloth.h"
 #include "characters/model_pass_draw.h"
 #include "core/random.h"
+#include "data/effect_type_numbers.h"
 #include "data/ribbon_type_numbers.h"
 
 using namespace modelpass;
@@ -28,7 +29,6 @@ constexpr int TEX_SHINY01 = 32113;
 constexpr int TEX_STONE_FACE = 32411;
 constexpr int TEX_STONE_BODY = 32412;
 constexpr int RIBBON_FLARE = 32131;
-constexpr int FX_ROCK_BURST = 255;
 constexpr int FX_FIRST_STONE = 201;
 constexpr int ARMED_FOR_RIBBONS = 4;
 
@@ -117,7 +117,7 @@ void StatueBurst(const ModelPassDraw& d) {
     }
     b[2] += 50.0f;
     for (int i = 0; i < 3; ++i) {
-        SpawnEffect(FX_ROCK_BURST, b, o->Angle, light, 1, nullptr, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_ROCK_BURST, b, o->Angle, light, 1, nullptr, -1, 0, 0, 0, 0.0f, -1);
         for (int k = 0; k < 2; ++k)
             SpawnEffect(FX_FIRST_STONE + Random() % 4, b, o->Angle, light, 0, o, -1, 0, 0, 0, 0.0f, -1);
     }

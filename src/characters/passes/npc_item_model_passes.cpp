@@ -24,8 +24,6 @@ constexpr int TEX_GHOST_ROBE = 32426;
 constexpr int TEX_LIGHT_MARKS = 32400;
 constexpr int TEX_SPARK_SMALL = 32005;
 constexpr int PULSE_ADDITIVE = 64;
-constexpr int FX_FALLING_BODY = 1108;
-constexpr int FX_FALLING_HEAD = 1109;
 constexpr int ACTION_DIE = 6;
 constexpr int BURST_LIFE = 100;
 constexpr int AFTER_BURST_LIFE = 90;
@@ -69,8 +67,8 @@ void FallenKnight(const ModelPassDraw& d) {
         o->CastShadow = 0;
         float p[3];
         if (!d.OwnBone(7, kZero, p)) p[0] = o->Position[0], p[1] = o->Position[1], p[2] = o->Position[2];
-        SpawnEffect(FX_FALLING_BODY, p, o->Angle, kWhite, 0, o, 0, 0, 0, 0, 0.0f, -1);
-        SpawnEffect(FX_FALLING_HEAD, o->Position, o->Angle, kWhite, 0, o, 0, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_SNOWMAN_HEAD, p, o->Angle, kWhite, 0, o, 0, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_SNOWMAN_BODY, o->Position, o->Angle, kWhite, 0, o, 0, 0, 0, 0, 0.0f, -1);
         return;
     }
     KnightSparks(d);

@@ -14,6 +14,7 @@
 #include "characters/model_pass_draw.h"
 #include "core/random.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "platform/gl_api.h"
@@ -174,7 +175,7 @@ void DecorateCloudWing(const ModelPassDraw& d) {
         for (int b : {11, 21, 29, 63, 81, 89}) {
             float p[3];
             if (Random() % 20 == 0 && d.Bone(b, zero, p))
-                SpawnEffect(MODEL_LIGHTNING, p, d.o->Angle, light, 1, d.o, -1, 0, 0, 0, 0.0f, -1);
+                SpawnEffect(EFFECT_LIGHTNING, p, d.o->Angle, light, 1, d.o, -1, 0, 0, 0, 0.0f, -1);
         }
     }
     const float a = 0.2f * std::fabs(S(0.003f));

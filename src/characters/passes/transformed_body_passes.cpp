@@ -12,6 +12,7 @@
 #include "characters/cloth/physics_cloth.h"
 #include "characters/upcalls.h"
 #include "core/random.h"
+#include "data/effect_type_numbers.h"
 #include "data/particle_type_numbers.h"
 
 using namespace modelpass;
@@ -23,7 +24,6 @@ constexpr int TEX_BLOOD = 32084;
 constexpr int TEX_FANTA = 32282;
 constexpr int TEX_SHINY01 = 32113;
 constexpr int TEX_SPARK = 32050;
-constexpr int FX_BURST = 249;
 constexpr int BURST_ACTION = 230;
 constexpr int BURST_STEPS = 40;
 
@@ -118,7 +118,7 @@ void Skin248(const ModelPassDraw& d, float alpha, int flags) {
         }
         if (o->StepCounter >= BURST_STEPS && f == b) {
             const float white[3] = {1, 1, 1};
-            SpawnEffect(FX_BURST, p, o->Angle, white, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+            SpawnEffect(EFFECT_CANDY_SCATTER, p, o->Angle, white, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
             p[2] -= 40.0f;
             SpawnParticle(TEX_SPARK, p, o->Angle, white, 1, 1.0f, nullptr);
             SetAction(o, BURST_ACTION, true);
@@ -147,7 +147,7 @@ void Skin537(const ModelPassDraw& d) {
     if (Random() % 100 == 0) {
         // The sparks start at the body; the effect keeps that start as its own position.
         for (int second = 0; second < 2; ++second)
-            SpawnEffect(504, o->Position, o->Angle, light, 2, o, second, 0, 0, 0, 1.0f, -1);
+            SpawnEffect(EFFECT_BONE_GLOW, o->Position, o->Angle, light, 2, o, second, 0, 0, 0, 1.0f, -1);
     }
     const float l = (S(0.002f) + 1.0f) * 0.5f;
     d.Mesh(0, MESH_TEXTURED);
@@ -180,7 +180,7 @@ void Skin198(const ModelPassDraw& d, float alpha, int flags) {
         if (Random() % 3 == 0) SpawnParticle(32309, p, o->Angle, white, 0, 0.5f, nullptr);
         if (f >= 14 && f != g_LastBodyFrame) {
             ++o->StepCounter;
-            RemoveEffectsOf(200, nullptr, -1);
+            RemoveEffectsOf(EFFECT_FESTIVE_FIGURE, nullptr, -1);
             RemoveParticleOfType(32257);
             RemoveParticleOfType(PARTICLE_FLARE01);
         }

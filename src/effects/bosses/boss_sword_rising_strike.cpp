@@ -40,7 +40,7 @@ void StrikeBurst(OBJECT* o) {
         SpawnEffect(EFFECT_STRIKE, p, o->Angle, kWhite, 1);
     }
     SpawnEffect(EFFECT_CRATER, t, o->Angle, kWhite, 2, nullptr, -1, 0, 0, 0, 1.5f, -1);
-    for (int i = 0; i < 20; ++i) SpawnEffect(MODEL_STONE2, t, o->Angle, kWhite, 0);
+    for (int i = 0; i < 20; ++i) SpawnEffect(EFFECT_STONE2, t, o->Angle, kWhite, 0);
     const float smoke[3] = {0.7f, 0.7f, 1.0f};
     for (int i = 0; i < 6; ++i) {
         const float x = static_cast<float>(R(200) - 100);
@@ -53,7 +53,7 @@ void StrikeBurst(OBJECT* o) {
     for (int i = 0; i < 2; ++i) SpawnEffect(EFFECT_SHOCK_WAVE, t, o->Angle, shock, 11);
     const float flash[3] = {0.0f, 0.2f, 1.0f};
     const float above[3] = {t[0], t[1], t[2] + 100.0f};
-    SpawnEffect(488, above, o->Angle, flash, 1, nullptr, -1, 0, 0, 0, 1.0f, -1);
+    SpawnEffect(EFFECT_BLUE_FIRE, above, o->Angle, flash, 1, nullptr, -1, 0, 0, 0, 1.0f, -1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The Korvath worlds' boss and water effects: the water spout, the homing skull, the pieces of the broken
 // boss that fall into the water, the dragon heads and phoenixes of its skills and the vanishing figure.
+#include "data/effect_type_numbers.h"
 #include "effects/bosses/korvath_boss_effects.h"
 
 #include <cmath>
@@ -19,7 +20,7 @@
 namespace {
 
 constexpr int kSpout = 333, kSkull = 334, kPieceFirst = 336, kPieceLast = 343, kBossBody = 674;
-constexpr int kDragonHead = 344, kPhoenix = 345, kVanishing = 346, kDriver = 347, kFire = 229;
+constexpr int kDragonHead = 344, kPhoenix = 345, kVanishing = 346, kDriver = 347;
 constexpr int kWaterfall5 = 32290, kFire01 = 32071, kBubble = 32104, kDrop01 = 32214, kSmoke01 = 32101;
 constexpr int kJointLaser = 32223, kJointSpirit2 = 32284, kJointSpirit1 = 32220;
 // The height of the Korvath water surface.
@@ -298,7 +299,7 @@ bool UpdateVanishing(OBJECT* o, int, const EffectTickLights&) {
     }
     const float at[3] = {o->Position[0] + Rand(1200, -600), o->Position[1] + Rand(1200, -600), o->Position[2]};
     const float angle[3] = {0.0f, 0.0f, 20.0f * static_cast<float>(Random() % 10)};
-    SpawnCompanion(kFire, at, angle, kWhite, 0, nullptr, 0);
+    SpawnCompanion(EFFECT_FIRE_BALL, at, angle, kWhite, 0, nullptr, 0);
     o->Scale += 0.02f;
     SetCameraShake(Rand(8, -8) * 0.1f);
     return true;

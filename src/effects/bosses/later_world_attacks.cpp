@@ -1,5 +1,6 @@
 // Monster attacks and event effects of the later worlds: the hopping spirit and its homing orbs, blue
 // fire, the blossom glow of an event item, mist, a magic spray and the PK world's fading marks.
+#include "data/effect_type_numbers.h"
 #include "effects/bosses/later_world_attacks.h"
 
 #include "assets/bmd_model.h"
@@ -22,10 +23,10 @@
 
 namespace {
 
-constexpr int kSpirit = 485, kOrb = 486, kOrbShard = 487, kBlueFire = 488, kBlossom = 489, kMist = 507;
-constexpr int kSpray = 508, kRedMark = 514, kVioletMark = 515;
+constexpr int kSpirit = 485, kOrb = 486;
+constexpr int kRedMark = 514, kVioletMark = 515;
 constexpr int kShiny02 = 32114, kSakura01 = 32353, kSakura02 = 32354, kShockWave = 32278;
-constexpr int kClouds3 = 32397, kWaterfall3 = 32288, kSmoke01 = 32101, kMoon = 215;
+constexpr int kClouds3 = 32397, kWaterfall3 = 32288, kSmoke01 = 32101;
 constexpr int kBlossomSound = 810;
 constexpr float kOrbSpeed = 40.0f;
 
@@ -38,7 +39,7 @@ const float kOrbBlue[3] = {0.1f, 0.3f, 1.0f};
 void CreateSpirit(OBJECT* o) {
     if (o->Skin != 0) return;
     EffectLifeTime(o) = 20;
-    for (int i = 0; i < 10; ++i) SpawnCompanion(kOrbShard, o->Position, o->Angle, o->Light, 14);
+    for (int i = 0; i < 10; ++i) SpawnCompanion(EFFECT_ORB_SHARD, o->Position, o->Angle, o->Light, 14);
 }
 
 bool UpdateSpirit(OBJECT* o, int, const EffectTickLights&) {
@@ -72,7 +73,7 @@ bool UpdateOrb(OBJECT* o, int, const EffectTickLights&) {
     CreateBillboardSprite(TEXTURE_FLARE01, o->Position, 3.0f, kOrbBlue, o, 0.0f, 0);
     ExplodeEffectNearOwner(o);
     if (EffectLifeTime(o) == 1)
-        for (int i = 0; i < 3; ++i) SpawnCompanion(kOrbShard, o->Position, o->Angle, kOrbBlue, 0);
+        for (int i = 0; i < 3; ++i) SpawnCompanion(EFFECT_ORB_SHARD, o->Position, o->Angle, kOrbBlue, 0);
     return true;
 }
 
@@ -207,7 +208,7 @@ bool UpdateSpray(OBJECT* o, int, const EffectTickLights&) {
         float aim[3] = {0.0f, 0.0f, 0.0f};
         const float back[3] = {0.0f, -20.0f, 0.0f};
         AddTurned(o->Angle, back, aim);
-        SpawnCompanion(kMoon, o->Position, aim, o->Light, 1, nullptr, -1, 0.3f);
+        SpawnCompanion(EFFECT_MOON, o->Position, aim, o->Light, 1, nullptr, -1, 0.3f);
     }
     return true;
 }
@@ -232,9 +233,9 @@ bool UpdateMark(OBJECT* o, int, const EffectTickLights&) {
 void RegisterLaterWorldAttacks() {
     RegisterEffectTypeBody(kSpirit, CreateSpirit, UpdateSpirit);
     RegisterEffectTypeBody(kOrb, CreateOrb, UpdateOrb);
-    RegisterEffectTypeBody(kBlueFire, CreateBlueFire, UpdateBlueFire);
-    RegisterEffectTypeBody(kBlossom, CreateBlossom, UpdateBlossom);
-    RegisterEffectTypeBody(kMist, CreateMist, UpdateMist);
-    RegisterEffectTypeBody(kSpray, CreateSpray, UpdateSpray);
+    RegisterEffectTypeBody(EFFECT_BLUE_FIRE, CreateBlueFire, UpdateBlueFire);
+    RegisterEffectTypeBody(EFFECT_BLOSSOM, CreateBlossom, UpdateBlossom);
+    RegisterEffectTypeBody(EFFECT_MIST, CreateMist, UpdateMist);
+    RegisterEffectTypeBody(EFFECT_SPRAY, CreateSpray, UpdateSpray);
     for (int type : {kRedMark, kVioletMark}) RegisterEffectTypeBody(type, CreateMark, UpdateMark);
 }

@@ -28,9 +28,7 @@
 
 namespace {
 
-constexpr int kBossRock = 368, kBossRockLight = 369, kLightningCall = 370, kTree = 372, kBladeWave = 379;
-constexpr int kSpirit = 381, kFlyingArrow = 401, kGlowRing = 403;
-constexpr int kGroundPiece = 311;
+constexpr int kBossRock = 368, kBossRockLight = 369, kTree = 372;
 constexpr int kFlareRibbon = 32131, kFlare02Ribbon = 32132, kFantaF = 32282, kSmoke01 = 32101, kFire03 = 32073;
 constexpr int kSpiritSound = 458;
 
@@ -178,7 +176,7 @@ void SpiritStep(OBJECT* o, const float target[3]) {
         SpawnCompanion(EFFECT_MAGIC_GROUND2, o->Position, o->Angle, o->Light, 1, o);
     }
     MoveObjectAlongAngle(o, o->Angle);
-    SpawnCompanion(kGroundPiece, o->Position, o->Angle, o->Light, 0, o);
+    SpawnCompanion(EFFECT_TAIL, o->Position, o->Angle, o->Light, 0, o);
 }
 
 bool UpdateSpirit(OBJECT* o, int, const EffectTickLights&) {
@@ -261,12 +259,12 @@ bool UpdateGlowRing(OBJECT* o, int, const EffectTickLights&) {
 }  // namespace
 
 void RegisterSpecialWorldMonsters() {
-    RegisterEffectTypeBody(kLightningCall, CreateLightningCall, UpdateLightningCall);
+    RegisterEffectTypeBody(EFFECT_LIGHTNING_CALL, CreateLightningCall, UpdateLightningCall);
     RegisterEffectTypeBody(kBossRock, CreateBossRock, UpdateBossRock);
     RegisterEffectTypeBody(kBossRockLight, CreateBossRockLight, nullptr);
     RegisterEffectTypeBody(kTree, CreateTree, UpdateTree);
-    RegisterEffectTypeBody(kBladeWave, CreateBladeWave, UpdateBladeWave);
-    RegisterEffectTypeBody(kSpirit, CreateSpirit, UpdateSpirit);
-    RegisterEffectTypeBody(kFlyingArrow, CreateFlyingArrow, UpdateFlyingArrow);
-    RegisterEffectTypeBody(kGlowRing, CreateGlowRing, UpdateGlowRing);
+    RegisterEffectTypeBody(EFFECT_BLADE_WAVE, CreateBladeWave, UpdateBladeWave);
+    RegisterEffectTypeBody(EFFECT_SPIRIT, CreateSpirit, UpdateSpirit);
+    RegisterEffectTypeBody(EFFECT_FLYING_ARROW, CreateFlyingArrow, UpdateFlyingArrow);
+    RegisterEffectTypeBody(EFFECT_GLOW_RING, CreateGlowRing, UpdateGlowRing);
 }

@@ -1,5 +1,6 @@
 // The Zedivez bosses' arena effects: the spinning storm, the summoning glow, the whirlwind around the hero,
 // the swelling aura, the slanting blue-burning stones with their pieces, and the trail of glowing hands.
+#include "data/effect_type_numbers.h"
 #include "effects/bosses/zedivez_boss_effects.h"
 
 #include <cmath>
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kStorm = 404, kSummonGlow = 405, kWhirlwind = 406, kSwellingAura = 407;
+constexpr int kWhirlwind = 406, kSwellingAura = 407;
 constexpr int kStoneFirst = 408, kStoneLast = 410, kPieceA = 411, kPieceB = 412, kBlueFire = 413, kHands = 414;
 constexpr int kClud64 = 32260, kJointThunder = 32134, kSmoke01 = 32101, kExplosion01 = 32095, kFire01 = 32071;
 
@@ -169,7 +170,7 @@ void StoneLands(OBJECT* o, float ground) {
     o->Position[2] = ground;
     SetVector(EffectVelocity(o), 0.0f, 0.0f, 0.0f);
     const float zero[3] = {0.0f, 0.0f, 0.0f}, flame[3] = {0.0f, 0.6f, 1.0f};
-    SpawnCompanion(MODEL_INFERNO, o->Position, zero, flame, 2, o, 30);
+    SpawnCompanion(EFFECT_INFERNO, o->Position, zero, flame, 2, o, 30);
     for (int i = 0; i < 15; ++i) {
         const float p[3] = {o->Position[0] + Rand(160, -80), o->Position[1] + Rand(160, -100), o->Position[2] + 50.0f};
         SpawnParticle(kSmoke01, p, o->Angle, kStoneBlue, 11, Rand(32, 80) * 0.025f);
@@ -259,8 +260,8 @@ bool UpdateHands(OBJECT* o, int, const EffectTickLights&) {
 }  // namespace
 
 void RegisterZedivezBossEffects() {
-    RegisterEffectTypeBody(kStorm, CreateStorm, UpdateStorm);
-    RegisterEffectTypeBody(kSummonGlow, CreateSummonGlow, UpdateSummonGlow);
+    RegisterEffectTypeBody(EFFECT_BOSS_STORM, CreateStorm, UpdateStorm);
+    RegisterEffectTypeBody(EFFECT_SUMMON_GLOW, CreateSummonGlow, UpdateSummonGlow);
     RegisterEffectTypeBody(kWhirlwind, CreateWhirlwind, UpdateWhirlwind);
     RegisterEffectTypeBody(kSwellingAura, CreateSwellingAura, UpdateSwellingAura);
     for (int type = kStoneFirst; type <= kStoneLast; ++type)

@@ -1,4 +1,5 @@
 // The ribbons bound to effect models: pin lights, ghost trails, spirit trails and the bone riders.
+#include "data/effect_type_numbers.h"
 #include "effects/ribbons/ribbon_effect_bound.h"
 
 #include <cmath>
@@ -48,7 +49,7 @@ void StartWeave(RibbonTrail& r, const RibbonSpawnArgs& args) {
     if (Draw(3) < 2) {
         SetRibbonLight(r, 0.5f, 0.5f, 0.5f);
         const int slot = static_cast<int>(&r - g_RibbonPool);
-        SpawnEffect(495, r.Position, r.Angle, r.Light, 0, nullptr, -1, 0, 0, 0, 1.0f, slot);
+        SpawnEffect(EFFECT_FEATHER_RIDER, r.Position, r.Angle, r.Light, 0, nullptr, -1, 0, 0, 0, 1.0f, slot);
     }
 }
 

@@ -1,4 +1,5 @@
 // The flare ribbons that follow a computed curve: helices, homing swirls, orbit, band, burst, arc and ring.
+#include "data/effect_type_numbers.h"
 #include "effects/ribbons/ribbon_flare_curves.h"
 
 #include <algorithm>
@@ -145,8 +146,8 @@ bool Swirl(RibbonTrail& r, int slotIndex) {
     }
     if (sub == 45 && r.LifeTime <= 1 && r.Target) {
         OBJECT* t0 = r.Target;
-        SpawnEffect(423, t0->Position, t0->Angle, t0->Light, 1, t0, -1, 0, 0, 0, 0.0f, -1);
-        SpawnEffect(425, t0->Position, t0->Angle, t0->Light, 1, t0, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_PILLAR, t0->Position, t0->Angle, t0->Light, 1, t0, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_CYLINDER, t0->Position, t0->Angle, t0->Light, 1, t0, -1, 0, 0, 0, 0.0f, -1);
     }
     if (sub != 47) {
         float rotation = static_cast<float>(Random() % 360);

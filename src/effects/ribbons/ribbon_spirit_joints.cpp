@@ -50,7 +50,7 @@ void StartRing(RibbonTrail& r) {
     const float scale = r.Width / 70.0f;
     if (scale < 0.9f) return;
     const float light[3] = {0.0f, 0.0f, 0.1f};
-    if (OBJECT* ring = SpawnHeldEffect(445, r.Position, r.Angle, light, 1, nullptr, -1, 0, 0, 0, scale, -1)) {
+    if (OBJECT* ring = SpawnHeldEffect(EFFECT_SUMMON_STORM, r.Position, r.Angle, light, 1, nullptr, -1, 0, 0, 0, scale, -1)) {
         r.Target = ring;
         NoteRibbonTarget(&r);
     }
@@ -69,7 +69,7 @@ bool HeroIsTarget(const RibbonTrail& r) { return g_pHero && r.Target == &g_pHero
 
 void HomingSpirit(RibbonTrail& r, const RibbonRunStart& start) {
     if (r.Width == SPIRIT_STRIKE_WIDTH) {
-        SpawnEffect(243, r.Position, r.Angle, r.Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_BEAM, r.Position, r.Angle, r.Light, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
         if (IsCastleSiegeInProgress() && (GetTerrainAttributeAt(r.Position[0], r.Position[1]) & kSiegeProtectedTile)) {
             r.Velocity = 0.0f;
             r.LifeTime /= 5;

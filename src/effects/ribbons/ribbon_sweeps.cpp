@@ -1,4 +1,5 @@
 // The sweep and surge ribbons (type 32215): weapon sweeps that hit along their arc, surges and a riding band.
+#include "data/effect_type_numbers.h"
 #include "effects/ribbons/ribbon_sweeps.h"
 
 #include "assets/skill_models.h"
@@ -144,7 +145,7 @@ void Surge(RibbonTrail& r, int boostWhileAbove) {
 
 void SurgeWake(RibbonTrail& r) {
     if (r.SubType == 2 && r.LifeTime % 5 == 0)
-        SpawnEffect(MODEL_INFERNO, r.StartPosition, r.TurningForce, r.Light, 6, nullptr, 20, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_INFERNO, r.StartPosition, r.TurningForce, r.Light, 6, nullptr, 20, 0, 0, 0, 0.0f, -1);
     if (r.SubType != 4) return;
     SpawnRibbon(32229, r.Position, r.Position, r.Angle, 6, nullptr, 30.0f, -1, 0, 0, -1, nullptr, -1);
     const float blue[3] = {0.1f, 0.6f, 1.0f};

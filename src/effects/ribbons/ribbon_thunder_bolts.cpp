@@ -1,4 +1,5 @@
 // The thunder-bolt ribbons (type 32135): a whole jagged bolt rebuilt every tick between two points.
+#include "data/effect_type_numbers.h"
 #include "effects/ribbons/ribbon_thunder_bolts.h"
 
 #include "assets/effect_textures.h"
@@ -159,7 +160,7 @@ void StrikeEnd(RibbonTrail& r) {
             RibbonSprite(TEXTURE_SHINY02, r.TargetPosition, 1.5f, end, nullptr, static_cast<float>(Random() % 360));
         SpawnParticle(kEndSpark, r.TargetPosition, r.Angle, end, 0, 1.0f);
     } else if (r.SubType == 3) {
-        SpawnEffect(228, r.TargetPosition, r.Angle, end, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_ICE, r.TargetPosition, r.Angle, end, 0, nullptr, -1, 0, 0, 0, 0.0f, -1);
     } else if (r.SubType == 6) {
         r.TargetPosition[2] = GetTerrainHeight(r.TargetPosition[0], r.TargetPosition[1]) + 30.0f;
         SpawnParticle(kEndSpark, r.TargetPosition, r.Angle, end, 0, 2.0f);

@@ -1,4 +1,5 @@
 // The hits of flying effects on characters and the area-attack request they send for the hero.
+#include "data/effect_type_numbers.h"
 #include "effects/skills/area_attack.h"
 
 #include <cmath>
@@ -58,7 +59,7 @@ void EndEffect(OBJECT* effect) { effect->Live = 0; }
 
 void ExplodeOn(OBJECT* effect) { SpawnExplosion(effect->Position, true, 0); }
 
-bool IsBurstingProjectile(const OBJECT* effect) { return effect->Type == 273 || effect->Type == 295; }
+bool IsBurstingProjectile(const OBJECT* effect) { return effect->Type == 273 || effect->Type == EFFECT_FLARE_ARROW; }
 
 void SpawnRibbonBurst(OBJECT* effect) {
     SpawnRibbon(32131, effect->Position, effect->Position, effect->Angle, 6, effect, 30.0f);
@@ -83,7 +84,7 @@ void ProcessHeroProjectileHit(OBJECT* effect) {
         EndEffect(effect);
         if (IsBurstingProjectile(effect)) ExplodeOn(effect);
     } else if (skill == 52 && effect->Skin == 2) {
-        const bool longPause = effect->Type == 273 || (effect->Type == 295 && EffectLifeTime(effect) > 14);
+        const bool longPause = effect->Type == 273 || (effect->Type == EFFECT_FLARE_ARROW && EffectLifeTime(effect) > 14);
         EffectHitPause(effect) = longPause ? 5 : 2;
         SpawnRibbonBurst(effect);
     } else if (skill == 52) {
@@ -192,7 +193,7 @@ void ProcessEffectHit(OBJECT* effect) {
         return;
     }
     // Monsters throw this dart too: only the hero's asks the server.
-    if (effect->Type == 415 && effect->Owner && effect->Owner == HeroBody()) {
+    if (effect->Type == EFFECT_FIRE_DART1 && effect->Owner && effect->Owner == HeroBody()) {
         uint8_t serial = 0;
         RequestAreaAttack(EffectSkill(effect), effect->Position, 100.0f, &serial, EffectTargetKey(effect),
                           static_cast<uint8_t>(EffectHitPause(effect)));

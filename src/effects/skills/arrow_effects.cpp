@@ -1,4 +1,5 @@
 // Arrows, bolts and thrown darts: the shots of bows and crossbows and the projectiles built like them.
+#include "data/effect_type_numbers.h"
 #include "effects/skills/arrow_effects.h"
 
 #include "assets/bmd_model.h"
@@ -27,8 +28,6 @@ namespace {
 constexpr int kLightning2 = 32066;
 constexpr int kFlower1 = 32126;
 constexpr int kSwordEff = 32261;
-constexpr int kPiercing = 312;
-constexpr int kDarkwingFeather = 299;
 
 void SetVelocity(OBJECT* o, float x, float y, float z) {
     float* v = EffectVelocity(o);
@@ -58,7 +57,7 @@ int ArrowBlendMesh(int type) {
 
 void CreateDart(OBJECT* o) {
     EffectLifeTime(o) = 19;
-    if (o->Type != 415) return;
+    if (o->Type != EFFECT_FIRE_DART1) return;
     o->Position[2] = GetTerrainHeight(o->Position[0], o->Position[1]) + 3.0f;
     if (o->Skin == 0) SpawnRidingRibbon(RIBBON_MOTION_BLUR, o, 7, 150.0f);
     if (o->Skin == 1) SpawnRidingRibbon(RIBBON_MOTION_BLUR, o, 20, 400.0f);
@@ -106,7 +105,7 @@ void CreateArrow(OBJECT* o) {
         break;
     case 415:
     case 416:
-        o->Scale = o->Type == 415 ? 0.9f : 2.3f;
+        o->Scale = o->Type == EFFECT_FIRE_DART1 ? 0.9f : 2.3f;
         SetVelocity(o, 0.0f, -35.0f, 0.0f);
         CreateDart(o);
         break;
@@ -121,7 +120,7 @@ void CreateArrow(OBJECT* o) {
         break;
     }
     if (o->Skin == 2) {
-        SpawnCompanion(kPiercing, o->Position, o->Angle, o->Light, 0, o);
+        SpawnCompanion(EFFECT_WHIRL, o->Position, o->Angle, o->Light, 0, o);
         EffectHitPause(o) = 0;
         EffectHitFlag(o) = 1;
     }
@@ -265,7 +264,7 @@ bool UpdateWaveBow(OBJECT* o, int, const EffectTickLights& l) {
     const float F = l.Flicker;
     VectorCopy(o->Position, EffectSecondSpare(o));
     o->Light[0] = 0.0f, o->Light[1] = 1.0f, o->Light[2] = 0.1f;
-    SpawnCompanion(MODEL_WAVES, o->Position, o->Angle, o->Light, 4, nullptr, 0);
+    SpawnCompanion(EFFECT_WAVES, o->Position, o->Angle, o->Light, 4, nullptr, 0);
     LightTerrainAt(o, 0.6f * F, 0.2f * F, 0.8f * F, 2);
     ProcessEffectHit(o);
     return true;
@@ -290,8 +289,8 @@ bool UpdateWingedArrow(OBJECT* o, int, const EffectTickLights&) {
     if (!model->TransformByObjectBone(q, o, 1)) return true;
     const int n = Random() % 3;
     for (int i = 0; i < n; ++i) {
-        SpawnCompanion(kDarkwingFeather, q, o->Angle, blue, 0, nullptr, -1, 0.6f);
-        SpawnCompanion(kDarkwingFeather, q, o->Angle, blue, 1, nullptr, -1, 0.6f);
+        SpawnCompanion(EFFECT_DARKWING_FEATHER, q, o->Angle, blue, 0, nullptr, -1, 0.6f);
+        SpawnCompanion(EFFECT_DARKWING_FEATHER, q, o->Angle, blue, 1, nullptr, -1, 0.6f);
     }
     if (life == 30) {
         const float ribbon[3] = {0.4f, 0.4f, 0.9f};
@@ -308,18 +307,18 @@ bool UpdateLaceArrow(OBJECT* o, int, const EffectTickLights& l) {
         JitteredParticles(o, 3, PARTICLE_FLARE, 16, 32, 16, violet, 5, 0.2f);
     }
     VectorCopy(o->Position, EffectSecondSpare(o));
-    SpawnCompanion(MODEL_WAVES, o->Position, o->Angle, o->Light, 3, nullptr, 0);
+    SpawnCompanion(EFFECT_WAVES, o->Position, o->Angle, o->Light, 3, nullptr, 0);
     LightTerrainAt(o, 0.6f * F, 0.2f * F, 0.8f * F, 2);
     ProcessEffectHit(o);
     return true;
 }
 
 bool UpdateFireDart(OBJECT* o, int, const EffectTickLights&) {
-    o->Scale -= o->Type == 415 ? 0.04f : 0.14f;
+    o->Scale -= o->Type == EFFECT_FIRE_DART1 ? 0.04f : 0.14f;
     if (o->Scale < 0.1f) o->Scale = 0.0f;
     o->Position[2] = GetTerrainHeight(o->Position[0], o->Position[1]) + 3.0f;
     SpawnParticle(PARTICLE_FLAME01, o->Position, o->Angle, o->Light, 8, (o->Scale - 0.4f) * 3.5f);
-    if (o->Type == 415) ProcessEffectHit(o);
+    if (o->Type == EFFECT_FIRE_DART1) ProcessEffectHit(o);
     return true;
 }
 
@@ -343,12 +342,12 @@ void RegisterArrowEffects() {
     RegisterEffectTypeBody(272, CreateArrow, UpdateNatureArrow);
     RegisterEffectTypeBody(273, CreateBombBolt, UpdateBombBolt);
     RegisterEffectTypeBody(274, CreateArrow, UpdateWingBolt);
-    RegisterEffectTypeBody(284, CreateArrow, UpdateTuskArrow);
+    RegisterEffectTypeBody(EFFECT_TUSK_ARROW, CreateArrow, UpdateTuskArrow);
     RegisterEffectTypeBody(296, CreateArrow, UpdateSparkArrow);
     RegisterEffectTypeBody(297, CreateArrow, UpdateWaveBow);
     RegisterEffectTypeBody(298, CreateArrow, UpdateWingedArrow);
     RegisterEffectTypeBody(335, CreateArrow, UpdateLaceArrow);
-    RegisterEffectTypeBody(415, CreateArrow, UpdateFireDart);
-    RegisterEffectTypeBody(416, CreateArrow, UpdateFireDart);
+    RegisterEffectTypeBody(EFFECT_FIRE_DART1, CreateArrow, UpdateFireDart);
+    RegisterEffectTypeBody(EFFECT_FIRE_DART2, CreateArrow, UpdateFireDart);
     RegisterEffectTypeBody(509, CreateArrow, UpdateGambleArrow);
 }

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kWhirl = 312;
 constexpr int kAquaFlashSound = 122;
 // The tusk bolt's marker, in its hidden mesh, once it is down.
 constexpr int kLanded = 99;
@@ -46,7 +45,7 @@ void LightAt(const float at[3], float r, float g, float b, int radius) {
 
 // A whirl riding on the carrier, at its position.
 void SpawnWhirl(OBJECT* carrier, int subType) {
-    SpawnCompanion(kWhirl, carrier->Position, carrier->Angle, carrier->Light, subType, carrier);
+    SpawnCompanion(EFFECT_WHIRL, carrier->Position, carrier->Angle, carrier->Light, subType, carrier);
 }
 
 // Marks the carrier as a hitting projectile.
@@ -270,8 +269,8 @@ void RegisterBoltEffects() {
     RegisterEffectTypeBody(294, CreateBolt, UpdateSpinningBolt);
     RegisterEffectTypeBody(321, CreateBolt, UpdateCrossBolt);
     RegisterEffectTypeBody(324, CreateBolt, UpdateBurstBolt);
-    RegisterEffectTypeBody(295, CreateFlareArrow, UpdateFlareArrow);
-    RegisterEffectTypeBody(kWhirl, CreateWhirl, UpdateWhirl);
+    RegisterEffectTypeBody(EFFECT_FLARE_ARROW, CreateFlareArrow, UpdateFlareArrow);
+    RegisterEffectTypeBody(EFFECT_WHIRL, CreateWhirl, UpdateWhirl);
     RegisterEffectTypeBody(313, CreateMonsterMissile, UpdateMonsterMissile);
-    RegisterEffectTypeBody(285, CreateTuskBolt, UpdateTuskBolt);
+    RegisterEffectTypeBody(EFFECT_TUSK_BOLT, CreateTuskBolt, UpdateTuskBolt);
 }

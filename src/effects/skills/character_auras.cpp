@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int kPillar = 423, kRings = 424, kCylinder = 425, kSparkle = 497, kPowerUp = 502, kBoneGlow = 504;
-constexpr int kBuffGlow = 505, kSparkSource = 516;
+constexpr int kRings = 424, kSparkle = 497, kPowerUp = 502;
+constexpr int kSparkSource = 516;
 constexpr int kFlareRibbon = 32131, kGhostLines = 32403;
 constexpr int kFirehikMono = 32394;
 constexpr int kGlowPause = 5999;
@@ -44,7 +44,7 @@ void CreatePillarRingsCylinder(OBJECT* o) {
     o->BlendMesh = -2;
     SetVector(EffectVelocity(o), 0.0f, 0.0f, 0.0f);
     switch (o->Type) {
-    case kPillar:
+    case EFFECT_PILLAR:
         EffectLifeTime(o) = flash ? 10 : 100;
         o->Scale = flash ? 0.4f : 0.7f;
         if (flash) o->BlendMeshLight = 0.7f;
@@ -133,7 +133,7 @@ bool UpdateSparkle(OBJECT* o, int, const EffectTickLights&) {
 void CreateByLife(OBJECT* o) {
     switch (o->Type) {
     case kPowerUp: EffectLifeTime(o) = 45; break;
-    case kBoneGlow: EffectLifeTime(o) = o->Skin == 1 ? 40 : 30; break;
+    case EFFECT_BONE_GLOW: EffectLifeTime(o) = o->Skin == 1 ? 40 : 30; break;
     default:
         EffectLifeTime(o) = 999;
         EffectSpin(o) = g_fWorldTime;
@@ -147,7 +147,7 @@ void BoneGlowPair(OBJECT* o, OBJECT* owner) {
     for (int bone : {28, 37}) {
         float p[3];
         BoneOrPosition(owner, bone, p);
-        SpawnCompanion(kBoneGlow, o->Type == kPowerUp ? p : o->Position, o->Angle, blue, 1, owner, bone);
+        SpawnCompanion(EFFECT_BONE_GLOW, o->Type == kPowerUp ? p : o->Position, o->Angle, blue, 1, owner, bone);
     }
 }
 
@@ -237,12 +237,12 @@ bool NoStep(OBJECT*, int, const EffectTickLights&) { return true; }
 }  // namespace
 
 void RegisterCharacterAuras() {
-    RegisterEffectTypeBody(kPillar, CreatePillarRingsCylinder, UpdatePillar);
+    RegisterEffectTypeBody(EFFECT_PILLAR, CreatePillarRingsCylinder, UpdatePillar);
     RegisterEffectTypeBody(kRings, CreatePillarRingsCylinder, UpdateRings);
-    RegisterEffectTypeBody(kCylinder, CreatePillarRingsCylinder, UpdateCylinder);
+    RegisterEffectTypeBody(EFFECT_CYLINDER, CreatePillarRingsCylinder, UpdateCylinder);
     RegisterEffectTypeBody(kSparkle, CreateSparkle, UpdateSparkle);
     RegisterEffectTypeBody(kPowerUp, CreateByLife, UpdatePowerUp);
-    RegisterEffectTypeBody(kBoneGlow, CreateByLife, UpdateBoneGlow);
-    RegisterEffectTypeBody(kBuffGlow, CreateByLife, UpdateBuffGlow);
+    RegisterEffectTypeBody(EFFECT_BONE_GLOW, CreateByLife, UpdateBoneGlow);
+    RegisterEffectTypeBody(EFFECT_BUFF_GLOW, CreateByLife, UpdateBuffGlow);
     RegisterEffectTypeBody(kSparkSource, CreateSparkSource, NoStep);
 }

@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr int kGlint = 389, kBoneSparks = 391, kQuiverGlow = 392, kShield = 393, kShield2 = 394;
-constexpr int kArrowRing = 395, kArrowRingLast = 399, kArrowTail = 398;
+constexpr int kBoneSparks = 391, kQuiverGlow = 392, kShield2 = 394;
+constexpr int kArrowRing = 395, kArrowRingLast = 399;
 constexpr uint32_t kGlintStepMs = 200;
 
 void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2] = z; }
@@ -171,7 +171,7 @@ void CreateShield(OBJECT* o) {
     o->Scale = 1.1f;
     EffectGravity(o) = EffectSpeed(o);
     SetLightAndBase(o, 0.5f, 0.5f, 1.0f);
-    if (o->Type != kShield) return;
+    if (o->Type != EFFECT_SHIELD) return;
     if (o->Skin == 0 && o->Owner) SpawnCompanion(kShield2, o->Owner->Position, o->Owner->Angle, o->Light, 0, o->Owner);
     if (o->Skin == 2) o->Scale = 0.7f, o->HiddenMesh = 0;
 }
@@ -186,7 +186,7 @@ void ShieldFlames(OBJECT* o, const float at[3]) {
                                      {{0.8f, 0.3f, 0.3f}, 10, false}};
     if (o->Skin < 0 || o->Skin > 2) return;
     const Flame& f = kFlames[o->Skin];
-    SpawnCompanion(MODEL_INFERNO, at, o->Angle, f.light, f.subType, o, 30);
+    SpawnCompanion(EFFECT_INFERNO, at, o->Angle, f.light, f.subType, o, 30);
     if (!f.smoke) return;
     const float above[3] = {at[0], at[1], at[2] + 120.0f};
     SpawnParticle(PARTICLE_SMOKE01, above, o->Angle, o->Light, 11, 2.0f);
@@ -198,7 +198,7 @@ bool UpdateShield(OBJECT* o, int, const EffectTickLights&) {
     for (int c = 0; c < 3; ++c) o->Light[c] = BaseColour(o)[c] * f;
     OBJECT* owner = o->Owner;
     if (owner) VectorCopy(owner->Position, o->Position);
-    if (o->Type != kShield) return true;
+    if (o->Type != EFFECT_SHIELD) return true;
     if (life == 23 && owner) {
         const float blue[3] = {0.3f, 0.3f, 0.8f}, red[3] = {0.8f, 0.3f, 0.3f}, white[3] = {1.0f, 1.0f, 1.0f};
         SpawnCompanion(EFFECT_SHOCK_WAVE, owner->Position, owner->Angle,
@@ -243,7 +243,7 @@ bool UpdateArrowRing(OBJECT* o, int, const EffectTickLights&) {
         const int life = EffectLifeTime(o);
         // The children follow this arrow, not the character.
         if (sub == 1 && (life == 40 || life == 20))
-            SpawnCompanion(kArrowTail, o->Position, o->Angle, o->Light, life == 40 ? 2 : 3, o);
+            SpawnCompanion(EFFECT_ARROW_TAIL, o->Position, o->Angle, o->Light, life == 40 ? 2 : 3, o);
     }
     for (float& c : o->Light) c *= fade;
     return true;
@@ -252,11 +252,11 @@ bool UpdateArrowRing(OBJECT* o, int, const EffectTickLights&) {
 }  // namespace
 
 void RegisterCharacterFlashes() {
-    RegisterEffectTypeBody(MODEL_LIGHTNING, CreateFlash, UpdateFlash);
-    RegisterEffectTypeBody(kGlint, CreateGlint, UpdateGlint);
+    RegisterEffectTypeBody(EFFECT_LIGHTNING, CreateFlash, UpdateFlash);
+    RegisterEffectTypeBody(EFFECT_GLINT, CreateGlint, UpdateGlint);
     RegisterEffectTypeBody(kBoneSparks, CreateBoneSparks, nullptr);
     RegisterEffectTypeBody(kQuiverGlow, CreateQuiverGlow, UpdateQuiverGlow);
-    RegisterEffectTypeBody(kShield, CreateShield, UpdateShield);
+    RegisterEffectTypeBody(EFFECT_SHIELD, CreateShield, UpdateShield);
     RegisterEffectTypeBody(kShield2, CreateShield, UpdateShield);
     for (int type = kArrowRing; type <= kArrowRingLast; ++type) RegisterEffectTypeBody(type, CreateArrowRing, UpdateArrowRing);
 }

@@ -1,5 +1,6 @@
 // The model effects of the character classes' skills: the mana rune, javelins, the arrow impact, the
 // sword force, the guild emblem, the wave of force, the iron bolt and the blade tornado's arrow fan.
+#include "data/effect_type_numbers.h"
 #include "effects/skills/class_skill_models.h"
 
 #include <algorithm>
@@ -27,8 +28,8 @@
 
 namespace {
 
-constexpr int kRune = 363, kJavelin = 364, kArrowImpact = 365, kSwordForce = 366, kGuildEmblem = 371;
-constexpr int kWaveForce = 380, kIronBolt = 400, kBladeTornado = 402;
+constexpr int kRune = 363, kJavelin = 364, kSwordForce = 366;
+constexpr int kWaveForce = 380;
 constexpr int kImpack01 = 32005;
 constexpr int kSparkRibbon = 32049;
 constexpr int kBowE = 32257;
@@ -301,7 +302,7 @@ bool UpdateIronBolt(OBJECT* o, int, const EffectTickLights&) {
     CreateBillboardSprite(kBowE, o->Position, 2.5f, o->Light, o, 0.0f, 0);
     SpawnParticle(PARTICLE_SPARK03, o->Position, o->Angle, o->Light, 10, 3.0f);
     VectorCopy(o->Position, EffectSecondSpare(o));
-    SpawnCompanion(MODEL_WAVES, o->Position, o->Angle, o->Light, 3, nullptr, 0);
+    SpawnCompanion(EFFECT_WAVES, o->Position, o->Angle, o->Light, 3, nullptr, 0);
     return true;
 }
 
@@ -356,10 +357,10 @@ bool UpdateBladeTornado(OBJECT* o, int, const EffectTickLights&) {
 void RegisterClassSkillModels() {
     RegisterEffectTypeBody(kRune, CreateRune, UpdateRune);
     RegisterEffectTypeBody(kJavelin, CreateJavelin, UpdateJavelin);
-    RegisterEffectTypeBody(kArrowImpact, CreateArrowImpact, UpdateArrowImpact);
+    RegisterEffectTypeBody(EFFECT_ARROW_IMPACT, CreateArrowImpact, UpdateArrowImpact);
     RegisterEffectTypeBody(kSwordForce, CreateSwordForce, UpdateSwordForce);
-    RegisterEffectTypeBody(kGuildEmblem, CreateGuildEmblem, UpdateGuildEmblem);
+    RegisterEffectTypeBody(EFFECT_GUILD_EMBLEM, CreateGuildEmblem, UpdateGuildEmblem);
     RegisterEffectTypeBody(kWaveForce, CreateWaveForce, UpdateWaveForce);
-    RegisterEffectTypeBody(kIronBolt, CreateIronBolt, UpdateIronBolt);
-    RegisterEffectTypeBody(kBladeTornado, CreateBladeTornado, UpdateBladeTornado);
+    RegisterEffectTypeBody(EFFECT_IRON_BOLT, CreateIronBolt, UpdateIronBolt);
+    RegisterEffectTypeBody(EFFECT_BLADE_TORNADO, CreateBladeTornado, UpdateBladeTornado);
 }

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kRingFlash = 548, kCoin = 549, kSlimeChip = 550, kShield = 554, kWolfHead = 582;
+constexpr int kRingFlash = 548, kCoin = 549, kWolfHead = 582;
 constexpr int kPinLights = 32374;
 constexpr int kShieldBone = 18, kHeadBone = 27, kHowlAction = 247;
 
@@ -188,7 +188,7 @@ bool UpdateWolfHead(OBJECT* o, int, const EffectTickLights&) {
 void RegisterCoinRainAndChips() {
     RegisterEffectTypeBody(kRingFlash, CreateRingFlash, UpdateRingFlash);
     RegisterEffectTypeBody(kCoin, CreateCoin, UpdateCoin);
-    RegisterEffectTypeBody(kSlimeChip, CreateSlimeChip, UpdateSlimeChip);
-    RegisterEffectTypeBody(kShield, CreateShield, UpdateShield);
+    RegisterEffectTypeBody(EFFECT_SLIME_CHIP, CreateSlimeChip, UpdateSlimeChip);
+    RegisterEffectTypeBody(EFFECT_CHIP_SHIELD, CreateShield, UpdateShield);
     RegisterEffectTypeBody(kWolfHead, CreateWolfHead, UpdateWolfHead);
 }

@@ -1,4 +1,5 @@
 // The dark lord's skill effects: riding spears, force waves, homing spears, bursting ground stones.
+#include "data/effect_type_numbers.h"
 #include "effects/skills/dark_lord_effects.h"
 
 #include <cmath>
@@ -186,7 +187,7 @@ bool UpdateThrust(OBJECT* o, int, const EffectTickLights&) {
     const bool brief = o->Skin == 1 || o->Skin == 2;
     if (life >= (brief ? 2 : 6)) {
         o->BlendMeshLight /= 1.6f;
-        SpawnEffect(MODEL_WAVES, o->Position, o->Angle, o->Light, 2, nullptr, life, 0, 0, 0, 0.0f, -1);
+        SpawnEffect(EFFECT_WAVES, o->Position, o->Angle, o->Light, 2, nullptr, life, 0, 0, 0, 0.0f, -1);
     }
     return true;
 }
@@ -316,13 +317,13 @@ bool UpdateGroundStone(OBJECT* o, int, const EffectTickLights&) {
 }  // namespace
 
 void RegisterDarkLordEffects() {
-    RegisterEffectTypeBody(322, CreateRidingSpear, nullptr);
-    RegisterEffectTypeBody(325, CreateCombo, UpdateCombo);
-    RegisterEffectTypeBody(326, CreateAirForce, UpdateAirForce);
-    RegisterEffectTypeBody(MODEL_WAVES, CreateWaves, UpdateWaves);
+    RegisterEffectTypeBody(EFFECT_RIDING_SPEAR, CreateRidingSpear, nullptr);
+    RegisterEffectTypeBody(EFFECT_COMBO, CreateCombo, UpdateCombo);
+    RegisterEffectTypeBody(EFFECT_AIR_FORCE, CreateAirForce, UpdateAirForce);
+    RegisterEffectTypeBody(EFFECT_WAVES, CreateWaves, UpdateWaves);
     RegisterEffectTypeBody(328, CreateThrust, UpdateThrust);
     RegisterEffectTypeBody(kPierPart, CreatePierPart, UpdatePierPart);
-    RegisterEffectTypeBody(330, CreateBlades, UpdateBlades);
+    RegisterEffectTypeBody(EFFECT_BLADES, CreateBlades, UpdateBlades);
     RegisterEffectTypeBody(331, CreateGroundStone, UpdateGroundStone);
     RegisterEffectTypeBody(332, CreateGroundStone, UpdateGroundStone);
 }

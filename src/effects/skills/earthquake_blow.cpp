@@ -1,4 +1,5 @@
 // The earthquake blow: its swing, impact, cracks and chains, and the ground pieces it leaves.
+#include "data/effect_type_numbers.h"
 #include "effects/skills/earthquake_blow.h"
 
 #include <cmath>
@@ -26,8 +27,8 @@ namespace {
 constexpr int kBlowSound = 150;
 constexpr int kBreakSound = 151;
 constexpr int kBlueCaster = 705;
-constexpr int kCrackPiece = 305, kStoneCrack = 306, kChainA = 308, kChainB = 309;
-constexpr int kFlash = 310, kTail = 311;
+constexpr int kStoneCrack = 306, kChainA = 308, kChainB = 309;
+constexpr int kFlash = 310;
 constexpr uint16_t kNoCrackTiles = 0x04 | 0x08 | 0x10;
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
@@ -62,13 +63,13 @@ void DropTails(OBJECT* o) {
     InFrontOfOwner(o, o->Position, -25.0f, -40.0f, p);
     for (int i = 0; i < 4; ++i) {
         const float at[3] = {p[0], p[1], p[2] - static_cast<float>(i * 50)};
-        SpawnCompanion(kTail, at, kNoAngle, o->Light, 0);
+        SpawnCompanion(EFFECT_TAIL, at, kNoAngle, o->Light, 0);
     }
     p[0] += static_cast<float>(Random() % 30 + 20);
     p[2] += static_cast<float>(Random() % 500 - 250);
     for (int i = 0; i < 4; ++i) {
         const float at[3] = {p[0], p[1], p[2] - static_cast<float>(i * 30)};
-        SpawnCompanion(kTail, at, kNoAngle, o->Light, 0);
+        SpawnCompanion(EFFECT_TAIL, at, kNoAngle, o->Light, 0);
     }
     PlaySoundEffect(kBlowSound, nullptr, 0);
 }
@@ -112,7 +113,7 @@ void Cracks(OBJECT* o, const float impact[3]) {
         const float angle[3] = {0.0f, 0.0f, static_cast<float>(Random() % 30 + 30)};
         if (GetTerrainAttributeAt(at[0], at[1]) & kNoCrackTiles) continue;
         at[2] = GetTerrainHeight(at[0], at[1]) + 3.0f + lift;
-        SpawnCompanion(kCrackPiece, at, angle, o->Light, 0, o->Owner, size);
+        SpawnCompanion(EFFECT_CRACK_PIECE, at, angle, o->Light, 0, o->Owner, size);
         SpawnCompanion(kStoneCrack, at, angle, o->Light, 0, o->Owner, size);
     }
 }
@@ -305,5 +306,5 @@ void RegisterEarthquakeBlow() {
     RegisterEffectTypeBody(301, CreateBlow, UpdateBlow);
     for (int type = 302; type <= 309; ++type) RegisterEffectTypeBody(type, CreateGroundPiece, UpdateGroundPiece);
     RegisterEffectTypeBody(kFlash, CreateFlash, UpdateFlash);
-    RegisterEffectTypeBody(kTail, CreateTail, UpdateTail);
+    RegisterEffectTypeBody(EFFECT_TAIL, CreateTail, UpdateTail);
 }

@@ -26,7 +26,6 @@ constexpr int kEnergyBall = 216, kFlameBall = 223;
 constexpr int kFlare01 = 32002, kSpark03 = 32049, kSmoke01 = 32101;
 constexpr int kMagicGround = 32140, kShockWave = 32278;
 constexpr int kMegaLightning = 32387;
-constexpr int kWideCrack = 500;
 // The spin of the balls' sprites: a full turn every 1667 ms.
 constexpr float kSpinPerMs = 0.0006f * 360.0f;
 // The caster's frame that lets the flame ball drop.
@@ -83,7 +82,7 @@ void StepEnergyBurst(OBJECT* o) {
         for (int i = 0; i < 2; ++i) SpawnParticle(kShockWave, o->Position, o->Angle, wave, 0, 0.3f);
     }
     const float link[3] = {0.2f, 0.2f, 1.0f};
-    for (int i = 0; i < 2; ++i) SpawnCompanion(MODEL_LIGHTNING, o->Position, o->Angle, link, 3, o);
+    for (int i = 0; i < 2; ++i) SpawnCompanion(EFFECT_LIGHTNING, o->Position, o->Angle, link, 3, o);
     if (life < 6)
         for (int i = 0; i < 2; ++i) SpawnParticle(kSmoke01, o->Position, o->Angle, o->Light, 40, 1.0f);
     DimLight(o, 1.08f);
@@ -98,7 +97,7 @@ bool UpdateEnergyBall(OBJECT* o, int, const EffectTickLights&) {
 // Three wide cracks of the given base size at the point, laid under the flames.
 void FlameCracks(OBJECT* o, const float at[3], float base) {
     const float light[3] = {1.0f, 0.4f, 0.2f};
-    for (int i = 0; i < 3; ++i) SpawnCompanion(kWideCrack, at, o->Angle, light, 1, o, 0, base + 0.1f * Rand(4));
+    for (int i = 0; i < 3; ++i) SpawnCompanion(EFFECT_WIDE_CRACK, at, o->Angle, light, 1, o, 0, base + 0.1f * Rand(4));
 }
 
 void CreateCrater(OBJECT* o) {

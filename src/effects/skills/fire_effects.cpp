@@ -217,7 +217,7 @@ bool UpdateFallingFire(OBJECT* o, int, const EffectTickLights&) {
         VectorCopy(o->Position, at);
         at[2] += 50.0f;
         SpawnParticle(PARTICLE_SMOKE01, at, o->Angle, smoke, 11, static_cast<float>(80 + Random() % 32) * 0.025f);
-        if (Random() % 5 == 0) SpawnCompanion(237, at, o->Angle, o->Light, 0);
+        if (Random() % 5 == 0) SpawnCompanion(EFFECT_ICE02, at, o->Angle, o->Light, 0);
     }
     return true;
 }

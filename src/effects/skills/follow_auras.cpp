@@ -26,7 +26,7 @@
 namespace {
 
 constexpr int kSkulls = 32226, kWaterRings = 32289, kHalo = 32291, kFirePieces = 32369;
-constexpr int kPinLights = 32374, kGlow = 32377, kRangeRing = 607, kRangeRing2 = 608;
+constexpr int kPinLights = 32374, kGlow = 32377;
 constexpr int kFireHik01 = 32390, kFireHik03 = 32391;
 constexpr int kFireMono01 = 32392, kFireMono02 = 32393, kFireMono03 = 32394;
 constexpr int kSkullBuff = 58, kHiddenBuff = 18;
@@ -99,8 +99,8 @@ void CreateAura(OBJECT* o) {
         SpawnParticle(kGlow, o->Position, o->Angle, o->Light, sub, 1.0f, o->Owner);
         return;
     case EFFECT_LIGHT_MARKS: EffectLifeTime(o) = 65; return;
-    case kRangeRing:
-    case kRangeRing2: EffectLifeTime(o) = 60, o->Alpha = 0.1f; return;
+    case EFFECT_RANGE_RING:
+    case EFFECT_RANGE_RING2: EffectLifeTime(o) = 60, o->Alpha = 0.1f; return;
     default: return;
     }
 }
@@ -343,7 +343,7 @@ bool LightMarks(OBJECT* o) {
 bool RangeRing(OBJECT* o) {
     if (EffectLifeTime(o) < 30) o->BlendMeshLight -= 0.04f;
     if (o->Owner) o->Position[0] = o->Owner->Position[0], o->Position[1] = o->Owner->Position[1];
-    if (o->Type == kRangeRing) o->Angle[2] -= 0.5f;
+    if (o->Type == EFFECT_RANGE_RING) o->Angle[2] -= 0.5f;
     return true;
 }
 
@@ -365,6 +365,6 @@ bool UpdateAura(OBJECT* o, int, const EffectTickLights&) {
 
 void RegisterFollowAuras() {
     for (int type : {EFFECT_SKULLS, EFFECT_SPARK_BALL, kWaterRings, EFFECT_HALO, EFFECT_FIRE_PIECES, EFFECT_PIN_LIGHTS,
-                     EFFECT_GLOW, EFFECT_LIGHT_MARKS, kRangeRing, kRangeRing2})
+                     EFFECT_GLOW, EFFECT_LIGHT_MARKS, EFFECT_RANGE_RING, EFFECT_RANGE_RING2})
         RegisterEffectTypeBody(type, CreateAura, UpdateAura);
 }

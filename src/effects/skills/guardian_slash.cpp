@@ -1,4 +1,5 @@
 // The guardian worlds' ground slash toward a target and the shock ring in front of a monster.
+#include "data/effect_type_numbers.h"
 #include "effects/skills/guardian_slash.h"
 
 #include <cmath>
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int kSlash = 547, kShockRing = 553;
-constexpr int kWaterStain = 499, kCrackA = 500, kCrackB = 501;
 constexpr int kWaterfall5 = 32290, kWaterfall3 = 32288, kSmoke01 = 32101, kFire03 = 32073;
 constexpr float kCrackSpacing = 55.0f;
 
@@ -60,7 +60,7 @@ void CrackLine(OBJECT* o) {
                             o->Position[2] + d[2] * kCrackSpacing * i};
         const float turn = static_cast<float>(10 + R(20));
         const float a[3] = {base[0], base[1], base[2] + (i % 2 == 0 ? turn : -turn)};
-        SpawnEffect(kCrackB, p, a, kWaterBlue, 0, o, 0, 0, 0, 0, o->Scale, -1);
+        SpawnEffect(EFFECT_LINE_CRACK, p, a, kWaterBlue, 0, o, 0, 0, 0, 0, o->Scale, -1);
     }
 }
 
@@ -68,9 +68,9 @@ void SlashAtMonster(OBJECT* o, int life) {
     SetCameraShake(life < 15 ? 0.0f : (R(8) - 4) * 0.1f);
     if (life == 23) {
         for (int i = 0; i < 2; ++i)
-            SpawnEffect(kWaterStain, o->Position, o->Angle, kWaterBlue, 0, o, EffectTargetKey(o), 0, 0,
+            SpawnEffect(EFFECT_WATER_STAIN, o->Position, o->Angle, kWaterBlue, 0, o, EffectTargetKey(o), 0, 0,
                         EffectExtraByte(o), o->Scale, -1);
-        SpawnEffect(kCrackA, o->Position, o->Angle, kWaterBlue, 0, o, 0, 0, 0, 0, o->Scale * 0.2f, -1);
+        SpawnEffect(EFFECT_WIDE_CRACK, o->Position, o->Angle, kWaterBlue, 0, o, 0, 0, 0, 0, o->Scale * 0.2f, -1);
         CrackLine(o);
     }
 }
@@ -88,9 +88,9 @@ void SlashAtTarget(OBJECT* o, int life) {
             if (R(2) == 0) SpawnParticle(kSmoke01, p, o->Angle, white, 55, o->Scale * 0.9f);
         }
     if (life != 23) return;
-    SpawnEffect(kWaterStain, o->Position, o->Angle, kWaterBlue, 0, o, -1, 0, 0, 0, o->Scale * 1.1f, -1);
-    SpawnEffect(kWaterStain, o->Position, o->Angle, kWaterBlue, 0, o, -1, 0, 0, 0, o->Scale * 1.2f, -1);
-    SpawnEffect(MODEL_GRAND_CRACK, o->Position, o->Angle, kWaterBlue, 0, o, -1, 0, 0, 0, o->Scale * 0.4f, -1);
+    SpawnEffect(EFFECT_WATER_STAIN, o->Position, o->Angle, kWaterBlue, 0, o, -1, 0, 0, 0, o->Scale * 1.1f, -1);
+    SpawnEffect(EFFECT_WATER_STAIN, o->Position, o->Angle, kWaterBlue, 0, o, -1, 0, 0, 0, o->Scale * 1.2f, -1);
+    SpawnEffect(EFFECT_GRAND_CRACK, o->Position, o->Angle, kWaterBlue, 0, o, -1, 0, 0, 0, o->Scale * 0.4f, -1);
     for (int count = 0; count < 5 + R(3); ++count) {
         const float r = static_cast<float>(R(150));
         const float turn[3] = {0.0f, 0.0f, static_cast<float>(R(360))};

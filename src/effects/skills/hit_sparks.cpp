@@ -1,4 +1,5 @@
 // The hit-spark burst and the blood drops of struck monsters.
+#include "data/effect_type_numbers.h"
 #include "effects/skills/hit_sparks.h"
 
 #include "assets/bmd_model.h"
@@ -34,7 +35,7 @@ void SpawnBloodAtBone(OBJECT* o) {
     switch (o->Type) {
     case 625:
         o->Live = 0;
-        for (int i = 0; i < 10; ++i) SpawnEffect(237, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0, -1);
+        for (int i = 0; i < 10; ++i) SpawnEffect(EFFECT_ICE02, o->Position, o->Angle, o->Light, 0, nullptr, -1, 0, 0, 0, 0, -1);
         return;
     case 617:
     case 624:

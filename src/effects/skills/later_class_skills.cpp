@@ -20,9 +20,8 @@
 
 namespace {
 
-constexpr int kCrackStrike = 498, kWaterStain = 499, kWideCrack = 500, kLineCrack = 501, kFlameBlade = 506;
-constexpr int kFeatherRider = 495, kJointLaserStarter = 496;
-constexpr int kDarkWing = 299, kCrackDragon = 598;
+constexpr int kCrackStrike = 498, kFlameBlade = 506;
+constexpr int kJointLaserStarter = 496;
 constexpr int kSmoke01 = 32101, kWaterfall3 = 32288, kWaterfall5 = 32290, kJointLaser = 32223;
 constexpr int kSwingAction = 184, kWeaponHandBone = 33, kFollowLastFrame = 13;
 // The strike dims and acts only in its last 25 ticks.
@@ -81,9 +80,9 @@ void CreateCrackStrike(OBJECT* o) {
 }
 
 void LayCrackLine(OBJECT* o) {
-    SpawnCompanion(kWaterStain, o->Position, o->Angle, kStrikeBlue, 0, o);
-    SpawnCompanion(kWaterStain, o->Position, o->Angle, kStrikeBlue, 0, o);
-    SpawnCompanion(kWideCrack, o->Position, o->Angle, kStrikeBlue, 0, o, 0, 1.2f);
+    SpawnCompanion(EFFECT_WATER_STAIN, o->Position, o->Angle, kStrikeBlue, 0, o);
+    SpawnCompanion(EFFECT_WATER_STAIN, o->Position, o->Angle, kStrikeBlue, 0, o);
+    SpawnCompanion(EFFECT_WIDE_CRACK, o->Position, o->Angle, kStrikeBlue, 0, o, 0, 1.2f);
     float u[3];
     const float distance = UnitTowards(o->Position, EffectStartPosition(o), u);
     const int n = static_cast<int>(distance / 100.0f) + 1;
@@ -93,7 +92,7 @@ void LayCrackLine(OBJECT* o) {
         VectorCopy(OwnerAngle(o), angle);
         const float turn = Rand(20, 10);
         angle[2] += i % 2 == 0 ? turn : -turn;
-        SpawnCompanion(kLineCrack, p, angle, kStrikeBlue, 0, o, 0, 1.0f);
+        SpawnCompanion(EFFECT_LINE_CRACK, p, angle, kStrikeBlue, 0, o, 0, 1.0f);
     }
 }
 
@@ -109,9 +108,9 @@ void BurstSpray(OBJECT* o) {
 }
 
 void BurstGround(OBJECT* o) {
-    SpawnCompanion(kWaterStain, o->Position, o->Angle, kStrikeBlue, 0, o, -1, 2.0f);
-    SpawnCompanion(kWaterStain, o->Position, o->Angle, kStrikeBlue, 0, o, -1, 1.0f);
-    SpawnCompanion(MODEL_GRAND_CRACK, o->Position, o->Angle, kStrikeBlue, 0, o, -1, 0.2f);
+    SpawnCompanion(EFFECT_WATER_STAIN, o->Position, o->Angle, kStrikeBlue, 0, o, -1, 2.0f);
+    SpawnCompanion(EFFECT_WATER_STAIN, o->Position, o->Angle, kStrikeBlue, 0, o, -1, 1.0f);
+    SpawnCompanion(EFFECT_GRAND_CRACK, o->Position, o->Angle, kStrikeBlue, 0, o, -1, 0.2f);
     for (int i = 0; i < Random() % 3 + 5; ++i) {
         const int type = RandomStone();
         float p[3];
@@ -126,7 +125,7 @@ void RaiseCrackDragon(OBJECT* o) {
     for (int c = 0; c < 3; ++c) p[c] = o->Position[c] + kCrackSpacing * u[c];
     VectorCopy(OwnerAngle(o), angle);
     angle[2] += Rand(40, 140);
-    SpawnCompanion(kCrackDragon, p, angle, kWhite, 0, o, 0, 0.8f);
+    SpawnCompanion(EFFECT_RISING_DRAGON, p, angle, kWhite, 0, o, 0, 0.8f);
     SpawnCompanion(EFFECT_RED_FLARE, p, angle, kWhite, 4, o, -1, 3.0f);
 }
 
@@ -149,22 +148,22 @@ bool UpdateCrackStrike(OBJECT* o, int, const EffectTickLights&) {
 
 void CreateGroundPiece(OBJECT* o) {
     o->Alpha = 1.0f;
-    if (o->Type == kLineCrack) {
+    if (o->Type == EFFECT_LINE_CRACK) {
         EffectLifeTime(o) = 25;
         o->Position[2] += 15.0f;
         o->Angle[2] += 90.0f;
         return;
     }
-    EffectLifeTime(o) = o->Type == kWideCrack && o->Skin == 1 ? 20 : 25;
+    EffectLifeTime(o) = o->Type == EFFECT_WIDE_CRACK && o->Skin == 1 ? 20 : 25;
     o->Angle[2] = RandomHeading();
-    if (o->Type == kWideCrack) {
+    if (o->Type == EFFECT_WIDE_CRACK) {
         o->Scale = Rand(10) * 0.05f + SpawnScaleArgument();
         o->Position[2] += 10.0f;
     }
 }
 
 bool UpdateGroundPiece(OBJECT* o, int, const EffectTickLights&) {
-    if (o->Type == kWideCrack && o->Skin == 1)
+    if (o->Type == EFFECT_WIDE_CRACK && o->Skin == 1)
         o->Alpha *= 0.9f;
     else
         o->Alpha -= 0.04f;
@@ -249,8 +248,8 @@ bool UpdateFeatherRider(OBJECT* o, int, const EffectTickLights&) {
     VectorCopy(ribbon.Position, o->Position);
     VectorCopy(ribbon.Angle, o->Angle);
     if (EffectLifeTime(o) % 10 == 0) {
-        SpawnCompanion(kDarkWing, o->Position, o->Angle, o->Light, 2, nullptr, -1, 1.4f);
-        SpawnCompanion(kDarkWing, o->Position, o->Angle, o->Light, 3, nullptr, -1, 1.4f);
+        SpawnCompanion(EFFECT_DARKWING_FEATHER, o->Position, o->Angle, o->Light, 2, nullptr, -1, 1.4f);
+        SpawnCompanion(EFFECT_DARKWING_FEATHER, o->Position, o->Angle, o->Light, 3, nullptr, -1, 1.4f);
     }
     return true;
 }
@@ -266,10 +265,10 @@ void CreateJointLaserStarter(OBJECT* o) {
 
 void RegisterLaterClassSkills() {
     RegisterEffectTypeBody(kCrackStrike, CreateCrackStrike, UpdateCrackStrike);
-    RegisterEffectTypeBody(kWaterStain, CreateGroundPiece, UpdateGroundPiece);
-    RegisterEffectTypeBody(kWideCrack, CreateGroundPiece, UpdateGroundPiece);
-    RegisterEffectTypeBody(kLineCrack, CreateGroundPiece, UpdateGroundPiece);
+    RegisterEffectTypeBody(EFFECT_WATER_STAIN, CreateGroundPiece, UpdateGroundPiece);
+    RegisterEffectTypeBody(EFFECT_WIDE_CRACK, CreateGroundPiece, UpdateGroundPiece);
+    RegisterEffectTypeBody(EFFECT_LINE_CRACK, CreateGroundPiece, UpdateGroundPiece);
     RegisterEffectTypeBody(kFlameBlade, CreateFlameBlade, UpdateFlameBlade);
-    RegisterEffectTypeBody(kFeatherRider, CreateFeatherRider, UpdateFeatherRider);
+    RegisterEffectTypeBody(EFFECT_FEATHER_RIDER, CreateFeatherRider, UpdateFeatherRider);
     RegisterEffectTypeBody(kJointLaserStarter, CreateJointLaserStarter, nullptr);
 }

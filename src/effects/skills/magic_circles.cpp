@@ -1,4 +1,5 @@
 // Magic circles on the ground, spinning discs, whirlwinds, the beam and the protection shell.
+#include "data/effect_type_numbers.h"
 #include "effects/skills/magic_circles.h"
 
 #include <algorithm>
@@ -144,7 +145,7 @@ bool UpdateCircle2(OBJECT* o, int, const EffectTickLights& l) {
 void CreateShortDisc(OBJECT* o) {
     EffectLifeTime(o) = 20;
     o->BlendMesh = 0;
-    if (o->Type != 241) return;
+    if (o->Type != EFFECT_SHORT_DISC) return;
     SetVector(EffectVelocity(o), 0.0f, -60.0f, 0.0f);
     if (o->Skin == 2) EffectMagicSerial(o) = TakeHeroAttackSerial();
 }
@@ -315,8 +316,8 @@ void RegisterMagicCircles() {
     RegisterEffectTypeBody(238, CreateCircle1, UpdateCircle1);
     RegisterEffectTypeBody(239, CreateCircle2, UpdateCircle2);
     RegisterEffectTypeBody(240, CreateShortDisc, UpdateHeldDisc);
-    RegisterEffectTypeBody(241, CreateShortDisc, UpdateFlyingDisc);
-    RegisterEffectTypeBody(242, CreateStorm, UpdateStorm);
-    RegisterEffectTypeBody(243, CreateBeam, UpdateBeam);
+    RegisterEffectTypeBody(EFFECT_SHORT_DISC, CreateShortDisc, UpdateFlyingDisc);
+    RegisterEffectTypeBody(EFFECT_CIRCLE_STORM, CreateStorm, UpdateStorm);
+    RegisterEffectTypeBody(EFFECT_BEAM, CreateBeam, UpdateBeam);
     RegisterEffectTypeBody(275, CreateShell, UpdateShell);
 }

@@ -1,4 +1,5 @@
 // Meteors, fire balls, ice crystals and shells, poison clouds and the gate model.
+#include "data/effect_type_numbers.h"
 #include "effects/skills/meteor_effects.h"
 
 #include <cmath>
@@ -235,7 +236,7 @@ bool RockStrikes(OBJECT* o, float* height) {
 void PoisonSplash(OBJECT* o) {
     const float none[3] = {0.0f, 0.0f, 0.0f};
     const float green[3] = {0.0f, 0.5f, 0.0f};
-    SpawnEffect(MODEL_INFERNO, o->Position, none, green, 2, o, 30, 0, 0, 0, 0.0f, -1);
+    SpawnEffect(EFFECT_INFERNO, o->Position, none, green, 2, o, 30, 0, 0, 0, 0.0f, -1);
     const int n = o->Skin == 6 ? 15 : o->Skin == 7 ? 7 : 5;
     for (int i = 0; i < n; ++i) {
         const float at[3] = {o->Position[0] + static_cast<float>(Random() % 160 - 80),
@@ -377,8 +378,8 @@ void CreateQuietEffect(OBJECT* o) {
 }  // namespace
 
 void RegisterMeteorEffects() {
-    RegisterEffectTypeBody(228, CreateIce, UpdateIce);
-    RegisterEffectTypeBody(229, CreateFireBall, UpdateFireBall);
+    RegisterEffectTypeBody(EFFECT_ICE, CreateIce, UpdateIce);
+    RegisterEffectTypeBody(EFFECT_FIRE_BALL, CreateFireBall, UpdateFireBall);
     RegisterEffectTypeBody(230, CreatePoisonCloud, UpdatePoisonCloud);
     RegisterEffectTypeBody(232, CreateGate, UpdateGate);
     RegisterEffectTypeBody(234, CreateQuietEffect, nullptr);

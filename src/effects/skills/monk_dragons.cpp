@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kDragonKick = 597, kLava = 32238, kRisingDragon = 598;
+constexpr int kDragonKick = 597, kLava = 32238;
 constexpr int kGroundWind = 32470, kThunder = 32054, kMegaLightning = 32387, kSpark03 = 32049, kSpark02 = 32048;
 constexpr int kFireHik01 = 32390;
 constexpr int kKickAction = 252, kLavaAction = 253;
@@ -169,12 +169,12 @@ bool UpdateLava(OBJECT* o, int, const EffectTickLights&) {
     if (frame <= 5.0f) return true;
     if (EffectLifeTime(o) >= 101) {
         const float red[3] = {1.0f, 0.12f, 0.0f};
-        SpawnCompanion(MODEL_SHOCKWAVE, owner->Position, owner->Angle, red, 1, owner, -1, 1.0f);
+        SpawnCompanion(EFFECT_SHOCKWAVE, owner->Position, owner->Angle, red, 1, owner, -1, 1.0f);
         EffectLifeTime(o) = 95;
     }
     if (EffectLifeTime(o) >= 81) {
         const float red[3] = {1.0f, 0.1f, 0.0f};
-        SpawnCompanion(MODEL_GROUND_WAVE, o->Position, o->Angle, red, 1, o, -1, 1.0f);
+        SpawnCompanion(EFFECT_GROUND_WAVE, o->Position, o->Angle, red, 1, o, -1, 1.0f);
         EffectLifeTime(o) = 80;
     }
     LavaFountain(o);
@@ -187,7 +187,7 @@ void CreateRisingDragon(OBJECT* o) {
     o->Alpha = 1.0f;
     o->Position[2] = GroundUnder(o) + 10.0f;
     o->Angle[2] = Rand(180, 45);
-    SetActionPlaySpeed(kRisingDragon, o->CurrentAction, 0.03f);
+    SetActionPlaySpeed(EFFECT_RISING_DRAGON, o->CurrentAction, 0.03f);
     EffectStateCounter(o) = 0;
 }
 
@@ -214,5 +214,5 @@ bool UpdateRisingDragon(OBJECT* o, int, const EffectTickLights&) {
 void RegisterMonkDragons() {
     RegisterEffectTypeBody(kDragonKick, CreateDragonKick, UpdateDragonKick);
     RegisterEffectTypeBody(kLava, CreateLava, UpdateLava);
-    RegisterEffectTypeBody(kRisingDragon, CreateRisingDragon, UpdateRisingDragon);
+    RegisterEffectTypeBody(EFFECT_RISING_DRAGON, CreateRisingDragon, UpdateRisingDragon);
 }

@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int kRightPunch = 588, kLeftPunch = 589, kSlidingWave = 591, kSpinDisc = 592;
-constexpr int kWolfHead = 595;
 constexpr int kComboFlash = 32280, kImpactRain = 32466, kGiantSwing = 32468, kSwingSparks = 32469;
 constexpr int kForcePillar = 32467;
 constexpr int kPunchAction = 248, kSwingAction = 249, kDashAction = 250, kSpinAction = 253;
@@ -207,7 +206,7 @@ bool UpdateComboFlash(OBJECT* o, int, const EffectTickLights&) {
         float light[3] = {0.4f, 0.4f, 1.0f};
         if (o->Skin == 1) SetVector(light, 0.7f, 0.5f, 1.0f);
         if (o->Skin == 2) SetVector(light, 1.0f, 0.12f, 0.0f);
-        SpawnCompanion(MODEL_SHOCKWAVE, o->Position, o->Angle, light, 2, o->Owner, -1, 1.0f);
+        SpawnCompanion(EFFECT_SHOCKWAVE, o->Position, o->Angle, light, 2, o->Owner, -1, 1.0f);
     }
     return true;
 }
@@ -252,8 +251,8 @@ bool GiantSwingFirstStrike(OBJECT* o, OBJECT* owner) {
     const float offset[3] = {-180.0f, 100.0f, 0.0f};
     float p[3];
     BoneOrPosition(owner, 0, p, offset);
-    SpawnCompanion(MODEL_SHOCKWAVE, p, angle, light, 0, owner, -1, 1.0f);
-    SpawnCompanion(kWolfHead, o->Position, o->Angle, o->Light, 3, owner);
+    SpawnCompanion(EFFECT_SHOCKWAVE, p, angle, light, 0, owner, -1, 1.0f);
+    SpawnCompanion(EFFECT_WOLF_HEADS, o->Position, o->Angle, o->Light, 3, owner);
     OBJECT* target = AttackTargetOf(owner);
     if (!target) return false;
     SpawnCompanion(kSwingSparks, target->Position, angle, light, 0, owner, -1, 1.4f);
@@ -270,7 +269,7 @@ bool GiantSwingSecondStrike(OBJECT* o, OBJECT* owner) {
     float p[3];
     BoneOrPosition(owner, 0, p, offset);
     SpawnCompanion(kSlidingWave, p, angle, light, 0, owner, -1, 0.5f);
-    SpawnCompanion(kWolfHead, o->Position, o->Angle, o->Light, 5, owner);
+    SpawnCompanion(EFFECT_WOLF_HEADS, o->Position, o->Angle, o->Light, 5, owner);
     BoneOrPosition(owner, 4, p, handOffset);
     SpawnCompanion(kSpinDisc, p, angle, kWhite, 0, owner, -1, 0.5f);
     SpawnCompanion(kSpinDisc, p, angle, kWhite, 1, owner, -1, 0.9f);
@@ -304,10 +303,10 @@ bool UpdateGiantSwing(OBJECT* o, int, const EffectTickLights&) {
 void RegisterMonkStrikes() {
     RegisterEffectTypeBody(kRightPunch, CreatePunch, UpdatePunch);
     RegisterEffectTypeBody(kLeftPunch, CreatePunch, UpdatePunch);
-    RegisterEffectTypeBody(MODEL_SHOCKWAVE, CreateShockRing, UpdateShockRing);
+    RegisterEffectTypeBody(EFFECT_SHOCKWAVE, CreateShockRing, UpdateShockRing);
     RegisterEffectTypeBody(kSlidingWave, CreateSlidingWave, UpdateSlidingWave);
     RegisterEffectTypeBody(kSpinDisc, CreateSpinDisc, UpdateSpinDisc);
-    RegisterEffectTypeBody(MODEL_GROUND_WAVE, CreateGroundWave, UpdateGroundWave);
+    RegisterEffectTypeBody(EFFECT_GROUND_WAVE, CreateGroundWave, UpdateGroundWave);
     RegisterEffectTypeBody(kComboFlash, CreateComboFlash, UpdateComboFlash);
     RegisterEffectTypeBody(kImpactRain, CreateImpactRain, UpdateImpactRain);
     RegisterEffectTypeBody(kSwingSparks, CreateImpactRain, UpdateSwingSparks);

@@ -79,7 +79,7 @@ bool UpdateVolcanoFountain(OBJECT* o) {
     if (life == 10) {
         for (int i = 0; i < 4; ++i) SpawnCompanion(kVolcanoStone, o->Position, o->Angle, kWhite, 0, o, -1, 1.0f);
         const float red[3] = {1.0f, 0.1f, 0.0f};
-        SpawnCompanion(MODEL_GROUND_WAVE, o->Position, o->Angle, red, 2, o, -1, 1.0f);
+        SpawnCompanion(EFFECT_GROUND_WAVE, o->Position, o->Angle, red, 2, o, -1, 1.0f);
     }
     if (life < 20) o->Alpha = static_cast<float>(life) * 0.1f;
     if (life < 30) o->BlendMeshLight = static_cast<float>(life) * 0.03f;

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kWindWhirl = 593, kWindAura = 594, kWolfHeads = 595, kSmokeLines = 32384;
+constexpr int kWindWhirl = 593, kSmokeLines = 32384;
 constexpr int kBuffHidden = 18, kBuffSpeed = 129, kBuffStrength = 130, kBuffDefence = 131;
 constexpr int kSwingAction = 249;
 constexpr int kChestBone = 27, kHandBone = 4, kElbowBone = 5;
@@ -134,8 +134,8 @@ void ShedHeads(OBJECT* o, OBJECT* owner) {
     if (k == 1) owner->Angle[0] = savedX + jolt;
     if (k == 2) owner->Angle[0] = savedX - jolt;
     BoneOf(owner, kHandBone, o->Position);
-    SpawnCompanion(kWolfHeads, owner->Position, owner->Angle, owner->Light, 4, owner);
-    SpawnCompanion(kWolfHeads, owner->Position, owner->Angle, owner->Light, 6, owner);
+    SpawnCompanion(EFFECT_WOLF_HEADS, owner->Position, owner->Angle, owner->Light, 4, owner);
+    SpawnCompanion(EFFECT_WOLF_HEADS, owner->Position, owner->Angle, owner->Light, 6, owner);
     owner->Angle[2] = savedZ, owner->Angle[0] = savedX;
 }
 
@@ -191,9 +191,9 @@ bool UpdateRedFlare(OBJECT* o, int, const EffectTickLights&) {
     const int sub = o->Skin;
     if (owner && owner->Live && CarriesClassBuff(owner)) {
         EffectLifeTime(o) = 10;
-        if (owner->Buffs.IsBuffed(kBuffDefence) && Random() % 70 == 7 && !HasEffect(kWindAura, owner, -1)) {
+        if (owner->Buffs.IsBuffed(kBuffDefence) && Random() % 70 == 7 && !HasEffect(EFFECT_WIND_AURA, owner, -1)) {
             const float blue[3] = {0.6f, 0.6f, 1.0f};
-            SpawnCompanion(kWindAura, owner->Position, o->Angle, blue, 0, owner, -1, 1.0f);
+            SpawnCompanion(EFFECT_WIND_AURA, owner->Position, o->Angle, blue, 0, owner, -1, 1.0f);
         }
     } else if (sub == 3 || sub == 4) {
         RedFlareLight(o, 0.4f, 0.0f, 0.1f, sub == 4 ? 3 : 2);
@@ -222,7 +222,7 @@ void HurryCasterAnimation(OBJECT* caster, float step) {
 
 void RegisterMonkWinds() {
     RegisterEffectTypeBody(kWindWhirl, CreateWindWhirl, UpdateWindWhirl);
-    RegisterEffectTypeBody(kWindAura, CreateWindAura, UpdateWindAura);
-    RegisterEffectTypeBody(kWolfHeads, CreateWolfHeads, UpdateWolfHeads);
+    RegisterEffectTypeBody(EFFECT_WIND_AURA, CreateWindAura, UpdateWindAura);
+    RegisterEffectTypeBody(EFFECT_WOLF_HEADS, CreateWolfHeads, UpdateWolfHeads);
     RegisterEffectTypeBody(EFFECT_RED_FLARE, CreateRedFlare, UpdateRedFlare);
 }

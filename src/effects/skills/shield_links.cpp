@@ -26,8 +26,7 @@
 
 namespace {
 
-constexpr int kLightningLink = 217, kRing = 218, kTwinRing = 219, kBloodLink = 220;
-constexpr int kMagicMark = 222, kWalkMarker = 224;
+constexpr int kTwinRing = 219, kBloodLink = 220;
 constexpr int kCra04 = 32004;
 constexpr int kWater = 32300;
 constexpr int kMarkerRibbon = 322;
@@ -70,10 +69,10 @@ void CreateWalkMarker(OBJECT* o) {
 void CreateBound(OBJECT* o) {
     const int sub = o->Skin;
     switch (o->Type) {
-    case kLightningLink:
+    case EFFECT_LIGHTNING_LINK:
         if (sub >= 0 && sub <= 2) EffectLifeTime(o) = 20;
         return;
-    case kRing:
+    case EFFECT_SHIELD_RING:
         if (sub >= 0 && sub <= 2) CreateRingShape(o, 34, 0.1f);
         if (sub == 3 || sub == 4) EffectLifeTime(o) = 100, o->Scale = sub == 3 ? 1.5f : 1.0f;
         return;
@@ -81,17 +80,17 @@ void CreateBound(OBJECT* o) {
     case kBloodLink:
         if (sub == 0) EffectLifeTime(o) = 70;
         return;
-    case MODEL_GRAND_CRACK:
+    case EFFECT_GRAND_CRACK:
         if (sub != 0) return;
         EffectLifeTime(o) = 40;
         o->Scale = SpawnScaleArgument() + 1.0f;
         o->Position[2] += 30.0f;
         o->Angle[2] = RandomHeading();
         return;
-    case kMagicMark:
+    case EFFECT_MAGIC_MARK:
         if (sub == 0) EffectLifeTime(o) = 35, o->Scale = SpawnScaleArgument();
         return;
-    case kWalkMarker:
+    case EFFECT_WALK_MARKER:
         if (sub == 0) CreateWalkMarker(o);
         return;
     default: return;
@@ -180,7 +179,7 @@ bool GrowingRing(OBJECT* o) {
         o->Alpha += 0.05f;
         o->BlendMeshLight += 0.05f;
     }
-    o->Angle[2] += o->Type == kRing ? 8.0f : -8.0f;
+    o->Angle[2] += o->Type == EFFECT_SHIELD_RING ? 8.0f : -8.0f;
     o->Scale += 0.035f;
     const int sub = o->Skin;
     const int blend = sub == 1 ? 1 : 0;
@@ -292,17 +291,17 @@ void WalkMarker(OBJECT* o) {
 bool UpdateBound(OBJECT* o, int, const EffectTickLights&) {
     const int sub = o->Skin;
     switch (o->Type) {
-    case kLightningLink: return LightningLink(o);
-    case kRing:
+    case EFFECT_LIGHTNING_LINK: return LightningLink(o);
+    case EFFECT_SHIELD_RING:
         if (sub == 3 || sub == 4) return BoneSparks(o);
         return sub >= 0 && sub <= 2 ? GrowingRing(o) : true;
     case kTwinRing: return sub >= 0 && sub <= 2 ? GrowingRing(o) : true;
     case kBloodLink: return BloodLink(o);
-    case MODEL_GRAND_CRACK:
-    case kMagicMark:
+    case EFFECT_GRAND_CRACK:
+    case EFFECT_MAGIC_MARK:
         if (sub == 0) o->Alpha -= 0.03f;
         return true;
-    case kWalkMarker:
+    case EFFECT_WALK_MARKER:
         if (sub == 0) WalkMarker(o);
         return true;
     default: return true;
@@ -312,6 +311,6 @@ bool UpdateBound(OBJECT* o, int, const EffectTickLights&) {
 }  // namespace
 
 void RegisterShieldLinks() {
-    for (int type : {kLightningLink, kRing, kTwinRing, kBloodLink, MODEL_GRAND_CRACK, kMagicMark, kWalkMarker})
+    for (int type : {EFFECT_LIGHTNING_LINK, EFFECT_SHIELD_RING, kTwinRing, kBloodLink, EFFECT_GRAND_CRACK, EFFECT_MAGIC_MARK, EFFECT_WALK_MARKER})
         RegisterEffectTypeBody(type, CreateBound, UpdateBound);
 }

@@ -1,5 +1,6 @@
 // Area spells and their circles: the summoning circle, the weapon whirl, meteors, the inferno, the wave
 // of force, the blizzard and the protective shell.
+#include "data/effect_type_numbers.h"
 #include "effects/skills/spell_effects.h"
 
 #include <cmath>
@@ -30,7 +31,6 @@ namespace {
 constexpr int kWaterfall5 = 32290;
 constexpr int kWhirlArm = 291;
 constexpr int kBlizzard = 315;
-constexpr int kIce02 = 237;
 constexpr int kSuddenIceSound = 145;
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
@@ -358,7 +358,7 @@ void ShardImpact(OBJECT* o) {
     const float at[3] = {o->Position[0], o->Position[1], o->Position[2] + 50.0f};
     const float cold[3] = {0.24f, 0.28f, 0.8f};
     SpawnParticle(PARTICLE_SMOKE01, at, o->Angle, cold, 11, static_cast<float>(Random() % 32 + 80) * 0.025f);
-    if (Random() % 5 == 0) SpawnCompanion(kIce02, at, o->Angle, o->Light, 0);
+    if (Random() % 5 == 0) SpawnCompanion(EFFECT_ICE02, at, o->Angle, o->Light, 0);
     SpawnCompanion(kBlizzard, at, o->Angle, o->Light, 1, nullptr, EffectTargetKey(o));
     RemoveEffect(o);
 }
@@ -404,12 +404,12 @@ bool UpdateShell(OBJECT* o, int, const EffectTickLights&) {
 }  // namespace
 
 void RegisterSpellEffects() {
-    RegisterEffectTypeBody(283, CreateCircle, UpdateCircle);
+    RegisterEffectTypeBody(EFFECT_SPELL_CIRCLE, CreateCircle, UpdateCircle);
     RegisterEffectTypeBody(290, CreateWhirlDriver, UpdateWhirlDriver);
     RegisterEffectTypeBody(kWhirlArm, CreateWhirlArm, UpdateWhirlArm);
     RegisterEffectTypeBody(292, CreateMeteor, UpdateMeteor);
-    RegisterEffectTypeBody(MODEL_INFERNO, CreateInferno, UpdateInferno);
+    RegisterEffectTypeBody(EFFECT_INFERNO, CreateInferno, UpdateInferno);
     RegisterEffectTypeBody(314, CreateWaveForce, UpdateWaveForce);
     RegisterEffectTypeBody(kBlizzard, CreateBlizzard, UpdateBlizzard);
-    RegisterEffectTypeBody(316, CreateShell, UpdateShell);
+    RegisterEffectTypeBody(EFFECT_SHELL, CreateShell, UpdateShell);
 }

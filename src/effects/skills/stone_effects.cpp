@@ -1,4 +1,5 @@
 // Stones, shards, bones and thrown debris: pieces that fly out, tumble, bounce and fade.
+#include "data/effect_type_numbers.h"
 #include "effects/skills/stone_effects.h"
 
 #include "core/math_3d.h"
@@ -56,22 +57,22 @@ void CreateFragment(OBJECT* o, float scaleStep) {
 }
 
 void CreateDebris(OBJECT* o) {
-    if (o->Type == 276 || o->Type == 277) {
+    if (o->Type == EFFECT_BOULDER || o->Type == 277) {
         o->Position[0] += static_cast<float>(Random() % 128 - 64);
         o->Position[1] += static_cast<float>(Random() % 128 - 64);
         o->Position[2] += static_cast<float>(Random() % 180);
     }
     float v[3] = {0.0f, 0.0f, 0.0f};
-    if (o->Type == 237 || o->Type == 487) {
+    if (o->Type == EFFECT_ICE02 || o->Type == EFFECT_ORB_SHARD) {
         o->BlendMesh = 0;
-        o->BlendMeshLight = o->Type == 237 ? 0.3f : 1.0f;
+        o->BlendMeshLight = o->Type == EFFECT_ICE02 ? 0.3f : 1.0f;
         v[1] = static_cast<float>(Random() % 256 + 64) * 0.1f;
         o->Position[2] += 50.0f;
-        if (o->Type == 237 && o->Skin == 13) v[1] = static_cast<float>(Random() % 256 + 64) * 0.2f;
+        if (o->Type == EFFECT_ICE02 && o->Skin == 13) v[1] = static_cast<float>(Random() % 256 + 64) * 0.2f;
     } else if (o->Skin != 1) {
         v[1] = static_cast<float>(Random() % 256 + 64) * 0.1f;
     }
-    if (o->Type == 487 && o->Skin == 14) {
+    if (o->Type == EFFECT_ORB_SHARD && o->Skin == 14) {
         EffectLifeTime(o) = 15 + Random() % 5;
         o->Angle[0] = static_cast<float>(Random() % 60 - 30);
         o->Angle[1] = static_cast<float>(Random() % 60 - 30);
@@ -199,7 +200,7 @@ void FragmentStep(OBJECT* o) {
 void TumblingStep(OBJECT* o) {
     const int sub = o->Skin;
     float* velocity = EffectVelocity(o);
-    if (o->Type == 487 && sub == 14) {
+    if (o->Type == EFFECT_ORB_SHARD && sub == 14) {
         const float back = static_cast<float>(25 + Random() % 5);
         for (int c = 0; c < 3; ++c) o->Position[c] -= velocity[c] * back;
         if (EffectLifeTime(o) < 11) o->BlendMeshLight -= 0.1f;
@@ -214,7 +215,7 @@ void TumblingStep(OBJECT* o) {
     if (!IsFallingSub(sub) && sub != 13) {
         if (sub == 1) {
             EffectGravity(o) += 0.5f;
-        } else if (o->Type != 487) {
+        } else if (o->Type != EFFECT_ORB_SHARD) {
             o->Angle[2] += 20.0f;
             EffectGravity(o) += 0.5f;
         }
@@ -231,9 +232,9 @@ void TumblingStep(OBJECT* o) {
         o->Angle[0] -= o->Scale * 32.0f;
     }
     if (sub == 10 || Random() % 10 != 0) return;
-    if (o->Type == 237 || o->Type == 281 || o->Type == 282)
+    if (o->Type == EFFECT_ICE02 || o->Type == 281 || o->Type == 282)
         SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, o->Light, 0, 1.0f);
-    else if (o->Type == 235 || o->Type == 236)
+    else if (o->Type == EFFECT_STONE1 || o->Type == EFFECT_STONE2)
         SpawnParticle(PARTICLE_FIRE01, o->Position, o->Angle, o->Light, 1 + Random() % 3, 1.0f);
 }
 
@@ -326,9 +327,9 @@ bool UpdateFallingRock(OBJECT* o, int, const EffectTickLights&) {
 }  // namespace
 
 void RegisterStoneEffects() {
-    for (int type : {235, 236, 263, 264}) RegisterEffectTypeBody(type, CreateStone, UpdateStone);
-    for (int type : {260, 261, 276, 277}) RegisterEffectTypeBody(type, CreateStone, UpdateBoneOrBoulder);
-    for (int type : {237, 281, 282, 487}) RegisterEffectTypeBody(type, CreateDebris, UpdateTumbling);
+    for (int type : {EFFECT_STONE1, EFFECT_STONE2, 263, 264}) RegisterEffectTypeBody(type, CreateStone, UpdateStone);
+    for (int type : {260, 261, EFFECT_BOULDER, 277}) RegisterEffectTypeBody(type, CreateStone, UpdateBoneOrBoulder);
+    for (int type : {EFFECT_ICE02, 281, 282, EFFECT_ORB_SHARD}) RegisterEffectTypeBody(type, CreateDebris, UpdateTumbling);
     RegisterEffectTypeBody(258, CreateThrownStone, UpdateThrownStone);
     RegisterEffectTypeBody(262, CreateThrownStone, UpdateThrownStone);
     RegisterEffectTypeBody(259, CreateSawBlade, UpdateSawBlade);

@@ -25,9 +25,8 @@
 
 namespace {
 
-constexpr int kBookRing = 432, kFirstSpirit = 433, kSecondSpirit = 434, kThirdSpirit = 435;
+constexpr int kFirstSpirit = 433, kSecondSpirit = 434, kThirdSpirit = 435;
 constexpr int kCircleFirst = 436, kCircleGrowing = 442;
-constexpr int kBeast = 443, kThrower = 444, kStorm = 445;
 constexpr int kKnifeFirst = 446, kKnifeLast = 448, kMarkFirst = 449, kMarkLast = 451;
 constexpr int kSpiritRibbon = 322, kJointLaser = 32223;
 constexpr int kFirehik = 32369, kCra = 32004, kClud = 32260, kSmoke01 = 32101, kWater = 32300;
@@ -356,12 +355,12 @@ int StormBurstChance(int grade) {
 }
 
 void RegisterSummonEffects() {
-    RegisterEffectTypeBody(kBookRing, CreateBookRing, UpdateBookRing);
+    RegisterEffectTypeBody(EFFECT_BOOK_RING, CreateBookRing, UpdateBookRing);
     for (int type = kFirstSpirit; type <= kThirdSpirit; ++type)
         RegisterEffectTypeBody(type, CreateSpirit, UpdateSpiritOrMark);
     for (int type = kCircleFirst; type <= kCircleGrowing; ++type) RegisterEffectTypeBody(type, CreateCircle, UpdateCircle);
-    RegisterEffectTypeBody(kBeast, CreateBeast, UpdateBeast);
-    RegisterEffectTypeBody(kThrower, CreateThrower, UpdateThrower);
-    RegisterEffectTypeBody(kStorm, CreateStorm, UpdateStorm);
+    RegisterEffectTypeBody(EFFECT_BEAST, CreateBeast, UpdateBeast);
+    RegisterEffectTypeBody(EFFECT_THROWER, CreateThrower, UpdateThrower);
+    RegisterEffectTypeBody(EFFECT_SUMMON_STORM, CreateStorm, UpdateStorm);
     for (int type = kKnifeFirst; type <= kMarkLast; ++type) RegisterEffectTypeBody(type, CreateKnife, UpdateKnife);
 }

@@ -1,4 +1,5 @@
 // Fragments of breaking coffins and gates, and feathers that drift while they spin.
+#include "data/effect_type_numbers.h"
 #include "effects/world/breaking_debris.h"
 
 #include "core/math_3d.h"
@@ -19,7 +20,7 @@ void RandomAngles(float angle[3]) {
     for (int c = 0; c < 3; ++c) angle[c] = RandomHeading();
 }
 
-bool IsFeather(const OBJECT* o) { return o->Type == 299 ? o->Skin >= 0 && o->Skin <= 3 : o->Skin == 4; }
+bool IsFeather(const OBJECT* o) { return o->Type == EFFECT_DARKWING_FEATHER ? o->Skin >= 0 && o->Skin <= 3 : o->Skin == 4; }
 
 void CreateFeather(OBJECT* o) {
     if (!IsFeather(o)) return;
@@ -30,7 +31,7 @@ void CreateFeather(OBJECT* o) {
     VectorSubtract(origin, o->Position, velocity);
     VectorNormalize(velocity);
     o->Scale += RandomIn(-10, 9) * o->Scale * 0.03f;
-    if (o->Type == 299) {
+    if (o->Type == EFFECT_DARKWING_FEATHER) {
         EffectLifeTime(o) = o->Skin >= 2 ? 100 : static_cast<int>(RandomIn(20, 39));
         o->Alpha = RandomIn(0, 9) * 0.02f + 0.6f;
     } else {
@@ -45,8 +46,8 @@ bool UpdateFeather(OBJECT* o, int, const EffectTickLights&) {
     if (!IsFeather(o)) return true;
     for (float& c : o->Light) c *= 0.97f;
     o->Alpha *= 0.97f;
-    if (o->Type == 299 && o->Skin == 1) o->Scale *= 0.99f;
-    if (o->Type == 299 && o->Skin >= 2) o->Scale *= 0.97f;
+    if (o->Type == EFFECT_DARKWING_FEATHER && o->Skin == 1) o->Scale *= 0.99f;
+    if (o->Type == EFFECT_DARKWING_FEATHER && o->Skin >= 2) o->Scale *= 0.97f;
     for (int c = 0; c < 3; ++c) o->Angle[c] += EffectThirdSpare(o)[c];
     return true;
 }
@@ -105,7 +106,7 @@ bool UpdateFragment(OBJECT* o, int, const EffectTickLights&) {
 }  // namespace
 
 void RegisterBreakingDebris() {
-    RegisterEffectTypeBody(299, CreateFeather, UpdateFeather);
-    RegisterEffectTypeBody(300, CreateFeather, UpdateFeather);
+    RegisterEffectTypeBody(EFFECT_DARKWING_FEATHER, CreateFeather, UpdateFeather);
+    RegisterEffectTypeBody(EFFECT_FEATHER, CreateFeather, UpdateFeather);
     for (int type = 317; type <= 320; ++type) RegisterEffectTypeBody(type, CreateFragment, UpdateFragment);
 }

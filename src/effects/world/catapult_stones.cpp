@@ -53,7 +53,7 @@ void CreateFlyingStone(OBJECT* o) {
     } else {
         const float heroX = g_pHero ? g_pHero->Object.Position[0] : 0.0f;
         target[0] = heroX + Rand(16, -8) * 100.0f;
-        if (o->Type == MODEL_BIG_STONE1)
+        if (o->Type == EFFECT_BIG_STONE1)
             target[1] = Random() % 5 == 0 ? 11400.0f : Rand(33, 98) * 100.0f;
         else
             target[1] = Rand(30, 80) * 100.0f;
@@ -83,7 +83,7 @@ void CreateFragment(OBJECT* o) {
 
 void CreateStone(OBJECT* o) {
     if (o->Skin == kFlying || o->Skin == kReported) CreateFlyingStone(o);
-    else if (o->Type == MODEL_BIG_STONE1 && o->Skin == kFragment) CreateFragment(o);
+    else if (o->Type == EFFECT_BIG_STONE1 && o->Skin == kFragment) CreateFragment(o);
 }
 
 void CastShadow(const OBJECT* o, const float light[3]) {
@@ -129,7 +129,7 @@ void Impact(OBJECT* o, float ground) {
     if (o->HiddenMesh != kImpactDone && o->Visible) {
         SpawnCompanion(EFFECT_CRATER, o->Position, o->Angle, o->Light, 0);
         PlaySoundEffect(kStoneHitSound, o);
-        if (o->Type == MODEL_BIG_STONE1) CastleSiegeWorld::HitObjectsInBlock(o, 350.0f, 250.0f, true);
+        if (o->Type == EFFECT_BIG_STONE1) CastleSiegeWorld::HitObjectsInBlock(o, 350.0f, 250.0f, true);
         if (o->Skin == kLanded && !o->Owner) {
             CastleSiegeWorld::ApplySkillToHero(o->Position, 350.0f, kKnockBackAction);
         } else {
@@ -155,7 +155,7 @@ void UpdateFlyingStone(OBJECT* o, const EffectTickLights& lights) {
     } else {
         o->HiddenMesh = kDrawnAll;
         const float b = lights.Flicker;
-        if (o->Type == MODEL_BIG_STONE1) {
+        if (o->Type == EFFECT_BIG_STONE1) {
             const float fire[3] = {b, b * 0.5f, b * 0.1f};
             SpawnParticle(kFire01, o->Position, o->Angle, fire, 5, 2.0f);
         } else if (Random() % 2 == 0) {
@@ -175,13 +175,13 @@ void UpdateFlyingStone(OBJECT* o, const EffectTickLights& lights) {
     }
     const float ground = GroundUnder(o);
     if (o->Skin == kReported && EffectHitFlag(o) != 0 && EffectSkill(o) != 0 && ground + 300.0f > o->Position[2] &&
-        (o->Type != MODEL_BIG_STONE1 || EffectLifeTime(o) < 250))
+        (o->Type != EFFECT_BIG_STONE1 || EffectLifeTime(o) < 250))
         SendLandingReport(o);
     if (ground > o->Position[2]) {
         Impact(o, ground);
         return;
     }
-    if (o->Type == MODEL_BIG_STONE1 && CastleSiegeWorld::HitObjectsInBlock(o, 200.0f, 250.0f, false) && o->Visible)
+    if (o->Type == EFFECT_BIG_STONE1 && CastleSiegeWorld::HitObjectsInBlock(o, 200.0f, 250.0f, false) && o->Visible)
         PlaySoundEffect(kStoneHitSound, o);
     static const float kShadow[3] = {-0.5f, -0.5f, -0.5f};
     CastShadow(o, kShadow);
@@ -191,7 +191,7 @@ void UpdateLandedStone(OBJECT* o) {
     if (o->Skin == kLandedReported && OwnedByHeroBody(o)) ReportStonePosition(o);
     const int life = EffectLifeTime(o);
     if (life > EffectFadeCounter(o)) {
-        if (o->Type == MODEL_BIG_STONE1) {
+        if (o->Type == EFFECT_BIG_STONE1) {
             SpawnParticle(kFi02, o->Position, o->Angle, kEmber, 0, 1.0f);
             SpawnParticle(kFire01, o->Position, o->Angle, kEmber, 2, 2.0f);
         } else {
@@ -236,7 +236,7 @@ bool UpdateStone(OBJECT* o, int, const EffectTickLights& lights) {
     case kLanded:
     case kLandedReported: UpdateLandedStone(o); break;
     case kFragment:
-        if (o->Type == MODEL_BIG_STONE1) UpdateFragment(o);
+        if (o->Type == EFFECT_BIG_STONE1) UpdateFragment(o);
         break;
     default: break;
     }
@@ -246,6 +246,6 @@ bool UpdateStone(OBJECT* o, int, const EffectTickLights& lights) {
 }  // namespace
 
 void RegisterCatapultStones() {
-    RegisterEffectTypeBody(MODEL_BIG_STONE1, CreateStone, UpdateStone);
+    RegisterEffectTypeBody(EFFECT_BIG_STONE1, CreateStone, UpdateStone);
     RegisterEffectTypeBody(MODEL_BIG_STONE2, CreateStone, UpdateStone);
 }

@@ -28,9 +28,7 @@
 
 namespace {
 
-constexpr int kOrnament = 9, kButterfly = 176, kFlyer = 181, kDragon = 182, kCloud = 189, kFlareRain = 191;
-constexpr int kFestiveFigure = 200, kStoneDropper = 687, kSnowmanHead = 1108, kSnowmanBody = 1109;
-constexpr int kSpear = 2673, kSpearSparks = 2674, kFallingStaff = 3705, kMultishot1 = 9511, kMultishot3 = 9513;
+constexpr int kFlyer = 181, kFlareRain = 191;
 constexpr int kMonkCloud = 31764;
 constexpr int kSpark02 = 32048, kExplosion01 = 32095, kShiny01 = 32113, kFlareRibbon = 32131, kJointEnergy = 32224;
 constexpr int kCharacterScene = 4, kFestiveAction = 244;
@@ -251,7 +249,7 @@ bool UpdateStoneDropper(OBJECT* o, int, const EffectTickLights&) {
     if (o->Skin != 0) return true;
     if (EffectLifeTime(o) % 5 == 0) {
         const float p[3] = {o->Position[0] + Rand(100, -50), o->Position[1] - Rand(30, 15), o->Position[2]};
-        SpawnCompanion(MODEL_BIG_STONE1, p, o->Angle, o->Light, 2);
+        SpawnCompanion(EFFECT_BIG_STONE1, p, o->Angle, o->Light, 2);
     }
     if (EffectLifeTime(o) < 5) o->Alpha /= 1.3f;
     return true;
@@ -303,7 +301,7 @@ void CreateSnowmanBody(OBJECT* o) {
 }
 
 bool UpdateSnowmanBody(OBJECT* o, int, const EffectTickLights&) {
-    if (BmdModel* model = GetModel(kSnowmanBody))
+    if (BmdModel* model = GetModel(EFFECT_SNOWMAN_BODY))
         model->PlayAnimation(&o->AnimationFrame, &o->PriorAnimationFrame, &o->PriorAction, EffectSpeed(o) / 5.0f);
     return true;
 }
@@ -358,7 +356,7 @@ bool UpdateFallingStaff(OBJECT* o, int, const EffectTickLights& lights) {
 
 bool UpdateMultishot(OBJECT* o, int, const EffectTickLights&) {
     static const float kGrowth[3] = {0.2f, 0.3f, 0.25f};
-    o->Scale += kGrowth[o->Type - kMultishot1];
+    o->Scale += kGrowth[o->Type - EFFECT_MULTISHOT1];
     o->BlendMeshLight = static_cast<float>(EffectLifeTime(o)) / 18.0f;
     o->Alpha = o->BlendMeshLight;
     return true;
@@ -461,21 +459,21 @@ bool UpdateRedFire(OBJECT* o, int, const EffectTickLights&) {
 }  // namespace
 
 void RegisterDecorationEffects() {
-    RegisterEffectTypeBody(kOrnament, CreateOrnament, UpdateOrnament);
+    RegisterEffectTypeBody(EFFECT_ORNAMENT, CreateOrnament, UpdateOrnament);
     for (int type = 61; type <= 64; ++type) RegisterEffectTypeBody(type, CreateShortLived, nullptr);
-    RegisterEffectTypeBody(kButterfly, CreateButterfly, UpdateButterfly);
+    RegisterEffectTypeBody(EFFECT_BUTTERFLY, CreateButterfly, UpdateButterfly);
     RegisterEffectTypeBody(kFlyer, CreateFlyer, UpdateFlyer);
-    RegisterEffectTypeBody(kDragon, CreateDragon, UpdateDragon);
-    RegisterEffectTypeBody(kCloud, CreateCloud, nullptr);
+    RegisterEffectTypeBody(EFFECT_DRAGON, CreateDragon, UpdateDragon);
+    RegisterEffectTypeBody(EFFECT_CLOUD, CreateCloud, nullptr);
     RegisterEffectTypeBody(kFlareRain, CreateFlareRain, UpdateFlareRain);
-    RegisterEffectTypeBody(kFestiveFigure, CreateFestiveFigure, UpdateFestiveFigure);
-    RegisterEffectTypeBody(kStoneDropper, CreateStoneDropper, UpdateStoneDropper);
-    RegisterEffectTypeBody(kSnowmanHead, CreateSnowmanHead, UpdateSnowmanHead);
-    RegisterEffectTypeBody(kSnowmanBody, CreateSnowmanBody, UpdateSnowmanBody);
-    RegisterEffectTypeBody(kSpear, CreateSpear, UpdateSpear);
-    RegisterEffectTypeBody(kSpearSparks, CreateSpearSparks, UpdateSpearSparks);
-    RegisterEffectTypeBody(kFallingStaff, CreateFallingStaff, UpdateFallingStaff);
-    for (int type = kMultishot1; type <= kMultishot3; ++type) RegisterEffectTypeBody(type, CreateArrow, UpdateMultishot);
+    RegisterEffectTypeBody(EFFECT_FESTIVE_FIGURE, CreateFestiveFigure, UpdateFestiveFigure);
+    RegisterEffectTypeBody(EFFECT_STONE_DROPPER, CreateStoneDropper, UpdateStoneDropper);
+    RegisterEffectTypeBody(EFFECT_SNOWMAN_HEAD, CreateSnowmanHead, UpdateSnowmanHead);
+    RegisterEffectTypeBody(EFFECT_SNOWMAN_BODY, CreateSnowmanBody, UpdateSnowmanBody);
+    RegisterEffectTypeBody(EFFECT_SPEAR, CreateSpear, UpdateSpear);
+    RegisterEffectTypeBody(EFFECT_SPEAR_SPARKS, CreateSpearSparks, UpdateSpearSparks);
+    RegisterEffectTypeBody(EFFECT_FALLING_STAFF, CreateFallingStaff, UpdateFallingStaff);
+    for (int type = EFFECT_MULTISHOT1; type <= EFFECT_MULTISHOT3; ++type) RegisterEffectTypeBody(type, CreateArrow, UpdateMultishot);
     RegisterEffectTypeBody(kMonkCloud, CreateMonkCloud, UpdateMonkCloud);
     RegisterEffectTypeBody(EFFECT_FLARE01, CreateFlare, UpdateFlare);
     RegisterEffectTypeBody(EFFECT_RED_FIRE, CreateRedFire, UpdateRedFire);

@@ -1,4 +1,5 @@
 // Holiday figures that burst out, tumble and bounce, the harvest moon and the Halloween candy scatter.
+#include "data/effect_type_numbers.h"
 #include "effects/world/festival_effects.h"
 
 #include "core/random.h"
@@ -154,6 +155,6 @@ void CreateCandyScatter(OBJECT* o) {
 void RegisterFestivalEffects() {
     for (int type = 201; type <= 214; ++type) RegisterEffectTypeBody(type, CreateFigure, UpdateFigure);
     for (int type = 250; type <= 255; ++type) RegisterEffectTypeBody(type, CreateFigure, UpdateFigure);
-    RegisterEffectTypeBody(215, CreateMoon, UpdateMoon);
-    RegisterEffectTypeBody(249, CreateCandyScatter, nullptr);
+    RegisterEffectTypeBody(EFFECT_MOON, CreateMoon, UpdateMoon);
+    RegisterEffectTypeBody(EFFECT_CANDY_SCATTER, CreateCandyScatter, nullptr);
 }

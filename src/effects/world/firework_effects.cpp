@@ -83,7 +83,7 @@ void CreateBurst(OBJECT* o) {
         SpawnParticle(PARTICLE_SHINY01, o->Position, o->Angle, light, 6, 1.0f);
     }
     if (o->Skin == 1) {
-        SpawnCompanion(255, o->Position, o->Angle, light, 1);
+        SpawnCompanion(EFFECT_ROCK_BURST, o->Position, o->Angle, light, 1);
         for (int i = 0; i < 2; ++i) SpawnCompanion(201 + R(4), o->Position, o->Angle, light, 0, o);
     }
     PlaySoundEffect(kCrackleSound, o);

@@ -1,5 +1,6 @@
 // Falling ice and its shards, the pieces of broken gates and of the gargoyle statue, the statue's ruin
 // and the arm a world object flings.
+#include "data/effect_type_numbers.h"
 #include "effects/world/ice_stones_statues.h"
 
 #include "assets/bmd_model.h"
@@ -80,7 +81,7 @@ bool BurstBlock(OBJECT* o) {
     SetVector(EffectVelocity(o), 0.0f, 0.0f, 0.0f);
     const float none[3] = {0.0f, 0.0f, 0.0f};
     const float frost[3] = {0.0f, 0.6f, 1.0f};
-    SpawnCompanion(MODEL_INFERNO, o->Position, none, frost, 2, o);
+    SpawnCompanion(EFFECT_INFERNO, o->Position, none, frost, 2, o);
     const float blue[3] = {0.2f, 0.4f, 0.8f};
     float p[3];
     for (int i = 0; i < 8; ++i) {

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kGroundMark = 32376;
 constexpr int kFireBlast = 32264;
-constexpr int kIce02 = 237;
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
@@ -282,7 +281,7 @@ bool UpdateFireCircle(OBJECT* o, int, const EffectTickLights&) {
         for (int i = 0; i < 2; ++i) {
             const float at[3] = {o->Position[0] + Rand(30, -15), o->Position[1] + Rand(30, -15), o->Position[2]};
             if (Random() % 3 != 0) SpawnParticle(PARTICLE_FLAME01, at, o->Angle, o->Light, 11, 1.4f);
-            if (Random() % 8 == 0) SpawnCompanion(kIce02, at, o->Angle, o->Light, 0);
+            if (Random() % 8 == 0) SpawnCompanion(EFFECT_ICE02, at, o->Angle, o->Light, 0);
         }
     }
     return true;

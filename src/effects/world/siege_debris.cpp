@@ -30,7 +30,7 @@ float Ground(const OBJECT* o) { return GetTerrainHeight(o->Position[0], o->Posit
 
 bool IsGatePart(int type) { return type >= 356 && type <= 358; }
 
-bool IsFallingRock(const OBJECT* o) { return o->Type == 353 && o->Skin == 3; }
+bool IsFallingRock(const OBJECT* o) { return o->Type == EFFECT_SIEGE_PIECE && o->Skin == 3; }
 
 void CreateFallingRock(OBJECT* o) {
     EffectLifeTime(o) = R(16) + 32;
@@ -252,8 +252,8 @@ bool UpdateCrystal(OBJECT* o, int, const EffectTickLights&) {
 }  // namespace
 
 void RegisterSiegeDebris() {
-    for (int type : {352, 353, 354, 355, 356, 357, 358, 362, 367}) RegisterEffectTypeBody(type, CreatePiece, UpdatePiece);
-    RegisterEffectTypeBody(359, CreateAurora, UpdateAurora);
-    RegisterEffectTypeBody(360, CreateGatePlane, UpdateGatePlane);
+    for (int type : {352, EFFECT_SIEGE_PIECE, 354, 355, 356, 357, 358, 362, 367}) RegisterEffectTypeBody(type, CreatePiece, UpdatePiece);
+    RegisterEffectTypeBody(EFFECT_AURORA, CreateAurora, UpdateAurora);
+    RegisterEffectTypeBody(EFFECT_GATE_PLANE, CreateGatePlane, UpdateGatePlane);
     RegisterEffectTypeBody(kCrystal, CreateCrystal, UpdateCrystal);
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kWarpFirst = 373, kWarpLast = 378, kRelic = 417, kShield = 418, kRoof = 419, kFallingStone = 420;
+constexpr int kWarpFirst = 373, kWarpLast = 378;
 constexpr int kSmoke01 = 32101;
 // Long enough to outlast any session.
 constexpr int kForever = 16777215, kCarried = 9999999, kCarriedRenewal = 999999;
@@ -80,12 +80,12 @@ bool UpdateCarried(OBJECT* o, int, const EffectTickLights&) {
     if (EffectLifeTime(o) < 10) EffectLifeTime(o) = kCarriedRenewal;
     VectorCopy(kWhite, o->Light);
     switch (o->Type) {
-    case kRelic: {
+    case EFFECT_RELIC: {
         const float held[3] = {70.0f, 0.0f, 0.0f};
         BoneOrPosition(owner, 20, o->Position, held);
         break;
     }
-    case kShield: {
+    case EFFECT_CARRIED_SHIELD: {
         const float worn[3] = {-23.0f, 0.0f, 0.0f};
         BoneOrPosition(owner, 1, o->Position, worn);
         VectorCopy(owner->Angle, o->Angle);
@@ -144,7 +144,7 @@ void Shatter(OBJECT* o) {
     SpawnParticle(kSmoke01, o->Position, o->Angle, grey, 11, Rand(20, 30) * 0.02f);
     const int pieces = Random() % 2 + 2;
     for (int i = 0; i < pieces; ++i)
-        SpawnCompanion(kFallingStone, o->Position, o->Angle, o->Light, 3, nullptr, -1,
+        SpawnCompanion(EFFECT_FALLING_STONE, o->Position, o->Angle, o->Light, 3, nullptr, -1,
                        Rand(10) / 40.0f + 0.03f + o->Scale * 0.3f);
 }
 
@@ -189,6 +189,6 @@ bool UpdateFallingStone(OBJECT* o, int, const EffectTickLights&) {
 
 void RegisterWarpRelics() {
     for (int type = kWarpFirst; type <= kWarpLast; ++type) RegisterEffectTypeBody(type, CreateWarp, UpdateWarp);
-    for (int type : {kRelic, kShield, kRoof}) RegisterEffectTypeBody(type, CreateCarried, UpdateCarried);
-    RegisterEffectTypeBody(kFallingStone, CreateFallingStone, UpdateFallingStone);
+    for (int type : {EFFECT_RELIC, EFFECT_CARRIED_SHIELD, EFFECT_ROOF}) RegisterEffectTypeBody(type, CreateCarried, UpdateCarried);
+    RegisterEffectTypeBody(EFFECT_FALLING_STONE, CreateFallingStone, UpdateFallingStone);
 }

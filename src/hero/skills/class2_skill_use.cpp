@@ -74,13 +74,13 @@ void PlayArrowStorm(OBJECT& o) {
     const float light[3] = {0.8f, 0.9f, 1.6f};
     float p[3];
     OffsetPoint(o, 0.0f, 20.0f, 0.0f, p);
-    for (int i = 0; i < 2; ++i) SpawnEffect(9513, p, o.Angle, light);
+    for (int i = 0; i < 2; ++i) SpawnEffect(EFFECT_MULTISHOT3, p, o.Angle, light);
     OffsetPoint(o, 0.0f, 0.0f, 0.0f, p);
-    for (int i = 0; i < 3; ++i) SpawnEffect(9511, p, o.Angle, light);
+    for (int i = 0; i < 3; ++i) SpawnEffect(EFFECT_MULTISHOT1, p, o.Angle, light);
     OffsetPoint(o, 0.0f, 20.0f, 0.0f, p);
-    for (int i = 0; i < 2; ++i) SpawnEffect(9512, p, o.Angle, light);
+    for (int i = 0; i < 2; ++i) SpawnEffect(EFFECT_MULTISHOT2, p, o.Angle, light);
     OffsetPoint(o, 0.0f, -120.0f, 145.0f, p);
-    SpawnEffect(402, p, o.Angle, light, 1, &o, HeroIndex());
+    SpawnEffect(EFFECT_BLADE_TORNADO, p, o.Angle, light, 1, &o, HeroIndex());
     PlaySoundEffect(835);
 }
 

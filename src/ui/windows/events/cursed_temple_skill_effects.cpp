@@ -8,6 +8,7 @@
 #include "characters/upcalls.h"
 #include "core/math_3d.h"
 #include "core/random.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
 #include "data/particle_type_numbers.h"
 #include "data/ribbon_type_numbers.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int kShield = 418, kBinding = 419, kRing = 393, kGlow = 32278;
+constexpr int kRing = 393, kGlow = 32278;
 constexpr float kPi = 3.14159265f;
 
 // A whole number in [low, low + span).
@@ -31,18 +32,18 @@ void AtBone(OBJECT* o, int bone, float out[3]) {
 }
 
 void Shield(OBJECT* o) {
-    RemoveEffectsOf(kShield, o, -1);
-    if (!o->Live || HasEffect(kShield, o, -1)) return;
+    RemoveEffectsOf(EFFECT_CARRIED_SHIELD, o, -1);
+    if (!o->Live || HasEffect(EFFECT_CARRIED_SHIELD, o, -1)) return;
     const float light[3] = {0.3f, 0.3f, 0.8f};
     for (int i = 0; i < 3; ++i) o->Light[i] = light[i];
-    Effect(kShield, o, o->Light, 0, true);
+    Effect(EFFECT_CARRIED_SHIELD, o, o->Light, 0, true);
     Effect(kRing, o, o->Light, 1, true);
     Effect(kGlow, o, o->Light, 10, true);
 }
 
 void Binding(OBJECT* o) {
-    RemoveEffectsOf(kBinding, o, -1);
-    if (!o->Live || HasEffect(kBinding, o, -1)) return;
+    RemoveEffectsOf(EFFECT_ROOF, o, -1);
+    if (!o->Live || HasEffect(EFFECT_ROOF, o, -1)) return;
     const float light[3] = {0.4f, 1.0f, 0.8f};
     Effect(kGlow, o, light, 5, false);
     Effect(kRing, o, light, 1, true);
@@ -93,7 +94,7 @@ void StrikeCaster(OBJECT* o) {
     for (const auto& h : hands) {
         float p[3];
         AtBone(o, h.bone, p);
-        for (int k = 0; k < h.sparks; ++k) SpawnEffect(MODEL_LIGHTNING, p, o->Angle, dark, 2, o, -1, 0, 0, 0, 0.0f, -1);
+        for (int k = 0; k < h.sparks; ++k) SpawnEffect(EFFECT_LIGHTNING, p, o->Angle, dark, 2, o, -1, 0, 0, 0, 0.0f, -1);
         SpawnParticle(32260, p, o->Angle, dark, 4, 1.0f, nullptr);
     }
 }
