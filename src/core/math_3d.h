@@ -10,6 +10,11 @@ constexpr float Q_PI = 3.1415927f;
 constexpr float DEG_TO_RAD = 0.017453292f;
 
 // Small shared helpers, so every subsystem uses the same ones.
+inline void SetVector(vec3_t v, float x, float y, float z) {
+    v[0] = x;
+    v[1] = y;
+    v[2] = z;
+}
 inline void VectorCopy(const vec3_t a, vec3_t out) {
     out[0] = a[0];
     out[1] = a[1];

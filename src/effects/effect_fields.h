@@ -16,6 +16,8 @@ inline void SetEffectTargetKey(OBJECT* o, int key) { o->UserWord2 = static_cast<
 inline int16_t& EffectMagicSerial(OBJECT* o) { return o->UserWord3; }
 inline int32_t& EffectStateCounter(OBJECT* o) { return o->UserInt1; }
 inline int32_t& EffectLifeTime(OBJECT* o) { return o->UserInt2; }
+// The same as a float, for the formulas that scale with it.
+inline float EffectLife(OBJECT* o) { return static_cast<float>(EffectLifeTime(o)); }
 inline int32_t& EffectHitPause(OBJECT* o) { return o->UserInt3; }
 inline int32_t& EffectRenderFlags(OBJECT* o) { return o->ExtraRenderFlags; }
 inline int32_t& EffectTimeStamp(OBJECT* o) { return o->CreationTime; }

@@ -29,12 +29,6 @@ int g_iGateSwingSteps = -1;
 
 static int World() { return g_MapManager.WorldActive; }
 
-static void SetVector(float* v, float x, float y, float z) {
-    v[0] = x;
-    v[1] = y;
-    v[2] = z;
-}
-
 void RegisterOperateObject(OBJECT* object) {
     for (OPERATE& o : g_OperateObjects)
         if (!o.Live) {

@@ -30,8 +30,6 @@ constexpr int kClouds3 = 32397, kWaterfall3 = 32288, kSmoke01 = 32101;
 constexpr int kBlossomSound = 810;
 constexpr float kOrbSpeed = 40.0f;
 
-void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2] = z; }
-
 int R(int n) { return Random() % n; }
 
 const float kOrbBlue[3] = {0.1f, 0.3f, 1.0f};

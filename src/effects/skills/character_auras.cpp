@@ -27,8 +27,6 @@ constexpr int kFlareRibbon = 32131, kGhostLines = 32403;
 constexpr int kFirehikMono = 32394;
 constexpr int kGlowPause = 5999;
 
-void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2] = z; }
-
 int R(int n) { return Random() % n; }
 
 bool OnPlayerBody(const OBJECT* o) { return o->Owner && o->Owner->Type == MODEL_PLAYER; }

@@ -26,12 +26,6 @@ constexpr int kBoneSparks = 391, kQuiverGlow = 392, kShield2 = 394;
 constexpr int kArrowRing = 395, kArrowRingLast = 399;
 constexpr uint32_t kGlintStepMs = 200;
 
-void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2] = z; }
-
-float Life(OBJECT* o) { return static_cast<float>(EffectLifeTime(o)); }
-
-float Rand(int n, int lo = 0) { return static_cast<float>(Random() % n + lo); }
-
 // The base colour the light is scaled from, kept in the velocity.
 float* BaseColour(OBJECT* o) { return EffectVelocity(o); }
 
@@ -50,7 +44,7 @@ void SharedBonePoint(OBJECT* owner, int bone, float out[3]) {
 
 void CreateFlash(OBJECT* o) {
     const int sub = o->Skin;
-    const float grain = Rand(100) * 0.002f;
+    const float grain = RandomWhole(100) * 0.002f;
     EffectLifeTime(o) = sub == 0 || sub == 1 ? 100 : 4;
     o->Scale = grain + (sub == 2 ? 0.1f : sub == 3 ? 0.5f : 0.3f);
     o->Alpha = sub == 0 ? 0.7f : 1.0f;
@@ -64,16 +58,16 @@ void CreateFlash(OBJECT* o) {
         else if (k == 9 || k == 10) o->Live = 0, o->Alpha = 0.0f;
         else {
             o->Scale += 0.1f;
-            o->Position[0] += Rand(240, -120), o->Position[1] += Rand(10, -5), o->Position[2] += 110.0f;
+            o->Position[0] += RandomWhole(240, -120), o->Position[1] += RandomWhole(10, -5), o->Position[2] += 110.0f;
         }
     } else {
         const int spread = sub == 3 ? 160 : 40;
-        for (float& c : o->Position) c += Rand(spread, -spread / 2);
+        for (float& c : o->Position) c += RandomWhole(spread, -spread / 2);
     }
     EffectStateCounter(o) = 0;
-    const float x = Rand(360);
-    const float y = Rand(360);
-    const float z = Rand(360);
+    const float x = RandomWhole(360);
+    const float y = RandomWhole(360);
+    const float z = RandomWhole(360);
     SetVector(o->Angle, x, y, z);
     const float dim[3] = {o->Light[0] - 0.3f, o->Light[1] - 0.3f, o->Light[2] - 0.3f};
     CreateBillboardSprite(TEXTURE_FLARE01, o->Position, 2.0f, dim, o, 0.0f, 0);
@@ -159,7 +153,7 @@ bool UpdateQuiverGlow(OBJECT* o, int, const EffectTickLights&) {
         return true;
     }
     if (EffectLifeTime(o) < 20)
-        for (int c = 0; c < 3; ++c) o->Light[c] = BaseColour(o)[c] * (Life(o) - 20.0f) / 20.0f;
+        for (int c = 0; c < 3; ++c) o->Light[c] = BaseColour(o)[c] * (EffectLife(o) - 20.0f) / 20.0f;
     const float back[3] = {-10.0f, 5.0f, 10.0f};
     if (!OnOwnerBone(o, 47, back, o->Position)) return true;
     SetVector(o->Angle, owner->Angle[0] + 85.0f, owner->Angle[1] - 17.0f, owner->Angle[2] + 20.0f);
@@ -194,7 +188,7 @@ void ShieldFlames(OBJECT* o, const float at[3]) {
 
 bool UpdateShield(OBJECT* o, int, const EffectTickLights&) {
     const int life = EffectLifeTime(o);
-    const float f = life <= 7 ? Life(o) / 8.0f : (40.0f - Life(o)) / 16.0f;
+    const float f = life <= 7 ? EffectLife(o) / 8.0f : (40.0f - EffectLife(o)) / 16.0f;
     for (int c = 0; c < 3; ++c) o->Light[c] = BaseColour(o)[c] * f;
     OBJECT* owner = o->Owner;
     if (owner) VectorCopy(owner->Position, o->Position);

@@ -37,13 +37,6 @@ constexpr int kEmblemBone = 20;
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
-void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2] = z; }
-
-float Life(OBJECT* o) { return static_cast<float>(EffectLifeTime(o)); }
-
-// r(n) + lo as a float.
-float Rand(int n, int lo = 0) { return static_cast<float>(Random() % n + lo); }
-
 void CreateRune(OBJECT* o) {
     if (o->Skin == 1) {
         EffectLifeTime(o) = 10, o->Scale = 1.1f;
@@ -63,7 +56,7 @@ bool UpdateRune(OBJECT* o, int, const EffectTickLights&) {
     float& rate = EffectGravity(o);
     if (o->Skin == 1) {
         o->Scale = std::max(1.0f, o->Scale - 0.02f);
-        o->Alpha = Life(o) / 20.0f;
+        o->Alpha = EffectLife(o) / 20.0f;
         return true;
     }
     if (life > 43) {
@@ -80,7 +73,7 @@ bool UpdateRune(OBJECT* o, int, const EffectTickLights&) {
     } else if (life < 15) {
         o->Scale = std::max(0.0f, o->Scale - rate);
         rate += 0.2f;
-        o->Alpha = Life(o) / 20.0f;
+        o->Alpha = EffectLife(o) / 20.0f;
         o->Position[2] -= 10.0f;
     }
     return true;
@@ -122,12 +115,12 @@ bool UpdateJavelin(OBJECT* o, int, const EffectTickLights&) {
         }
         EffectSpeed(o) += 1.5f;
         MoveAlongSecondAngle(o);
-        EffectGravity(o) = Rand(30, 30);
+        EffectGravity(o) = RandomWhole(30, 30);
         if (EffectVelocity(o)[1] > -50.0f) EffectVelocity(o)[1] -= 8.0f;
     }
     o->Angle[2] += EffectGravity(o);
-    o->BlendMeshLight = o->Alpha = Life(o) / 10.0f;
-    const float w = std::sin(Life(o) * 0.1f) * 30.0f;
+    o->BlendMeshLight = o->Alpha = EffectLife(o) / 10.0f;
+    const float w = std::sin(EffectLife(o) * 0.1f) * 30.0f;
     if (o->Skin == 1) o->Position[2] = home[2] + w;
     if (o->Skin == 2) o->Position[2] = home[2] - w;
     LightTerrainAt(o, 1.0f, 0.6f, 0.3f, 2);
@@ -154,7 +147,7 @@ bool UpdateArrowImpact(OBJECT* o, int, const EffectTickLights&) {
     if (EffectLifeTime(o) < 2 && o->Skin == 0 && o->Owner) {
         o->Angle[0] = 90.0f;
         o->Skin = 1;
-        const float sky[3] = {o->Owner->Position[0] + Rand(100, -50), o->Owner->Position[1] + Rand(100, -50),
+        const float sky[3] = {o->Owner->Position[0] + RandomWhole(100, -50), o->Owner->Position[1] + RandomWhole(100, -50),
                               o->Owner->Position[2] + 1200.0f};
         SpawnPointRibbon(RIBBON_FLASHING, sky, o->Angle, 2, o, 50.0f);
         SpawnPointRibbon(RIBBON_FLASHING, sky, o->Angle, 3, o, 50.0f);
@@ -187,7 +180,7 @@ void FadeTo(OBJECT* o, float f) {
 
 void SwordForceStep(OBJECT* o, int sub) {
     if (sub == 1 || sub == 3) {
-        FadeTo(o, Life(o) / 10.0f);
+        FadeTo(o, EffectLife(o) / 10.0f);
         return;
     }
     if (sub != 0 && sub != 2) return;
@@ -197,11 +190,11 @@ void SwordForceStep(OBJECT* o, int sub) {
         SpawnCompanion(kSwordForce, o->Position, o->Angle, o->Light, sub == 2 ? 3 : 1, o);
     } else {
         o->Scale -= 0.05f;
-        FadeTo(o, Life(o) / 18.0f);
+        FadeTo(o, EffectLife(o) / 18.0f);
         EffectVelocity(o)[1] -= 2.0f;
-        const float at[3] = {o->Position[0] + Rand(30, -15), o->Position[1] + Rand(30, -15), o->Position[2] - 100.0f};
+        const float at[3] = {o->Position[0] + RandomWhole(30, -15), o->Position[1] + RandomWhole(30, -15), o->Position[2] - 100.0f};
         for (int i = 0; i < 4; ++i) {
-            const float a[3] = {Rand(60, 150), 0.0f, o->Angle[2]};
+            const float a[3] = {RandomWhole(60, 150), 0.0f, o->Angle[2]};
             SpawnPointRibbon(RIBBON_SPARK01, at, a, 0, nullptr, 10.0f);
             SpawnParticle(PARTICLE_FIRE01, at, a, o->Light, sub == 2 ? 18 : 2, 1.5f);
         }
@@ -229,8 +222,8 @@ void CreateGuildEmblem(OBJECT* o) {
     VectorCopy(kWhite, o->Light);
     VectorCopy(o->Position, EffectStartPosition(o));
     for (int i = 0; i < 10; ++i) {
-        const float a = Rand(360);
-        const float r = Rand(20, 15);
+        const float a = RandomWhole(360);
+        const float r = RandomWhole(20, 15);
         const float at[3] = {o->Position[0] + std::sin(a) * r, o->Position[1] + std::cos(a) * r, o->Position[2]};
         SpawnParticle(PARTICLE_SPARK03, at, o->Angle, o->Light, 4, 0.6f, o);
     }
@@ -257,10 +250,10 @@ bool UpdateGuildEmblem(OBJECT* o, int, const EffectTickLights&) {
         o->Position[2] += (t - o->Position[2]) * (o->Position[2] > t ? 0.1f : 0.5f);
     }
     if (life < 40 || life > 59) return true;
-    const float a = Rand(360);
-    const float r = Rand(26, -13);
+    const float a = RandomWhole(360);
+    const float r = RandomWhole(26, -13);
     const float at[3] = {o->Position[0] + std::sin(a) * r, o->Position[1] + std::cos(a) * r,
-                         o->Position[2] + 48.0f - Life(o) + Rand(5)};
+                         o->Position[2] + 48.0f - EffectLife(o) + RandomWhole(5)};
     SpawnParticle(PARTICLE_SPARK02, at, o->Angle, o->Light, 5, 2.0f, o);
     return true;
 }
@@ -272,7 +265,7 @@ void CreateWaveForce(OBJECT* o) {
 }
 
 bool UpdateWaveForce(OBJECT* o, int, const EffectTickLights& l) {
-    o->BlendMeshLight = Life(o) * 0.1f;
+    o->BlendMeshLight = EffectLife(o) * 0.1f;
     if (BmdModel* model = GetModel(o->Type)) {
         model->CurrentAction = o->CurrentAction;
         model->PlayAnimation(&o->AnimationFrame, &o->PriorAnimationFrame, &o->PriorAction, EffectSpeed(o) * 2.0f);
@@ -325,14 +318,14 @@ void ArrowVolley(OBJECT* o) {
     owner->Angle[2] = kept + kTurns[k];
     const float blue[3] = {0.2f, 0.3f, 1.0f};
     for (int i = 0; i < 3; ++i) {
-        const float at[3] = {o->Position[0], o->Position[1] + Rand(200, -100), o->Position[2] + Rand(200, -100)};
-        const float blueScale = Rand(8, 8) * 0.2f;
-        const float blueTurn = Rand(360);
+        const float at[3] = {o->Position[0], o->Position[1] + RandomWhole(200, -100), o->Position[2] + RandomWhole(200, -100)};
+        const float blueScale = RandomWhole(8, 8) * 0.2f;
+        const float blueTurn = RandomWhole(360);
         CreateBillboardSprite(TEXTURE_SHINY02, at, blueScale, blue, owner, blueTurn, 0);
-        const float whiteScale = Rand(8, 8) * 0.07f;
-        const float whiteTurn = Rand(360);
+        const float whiteScale = RandomWhole(8, 8) * 0.07f;
+        const float whiteTurn = RandomWhole(360);
         CreateBillboardSprite(TEXTURE_SHINY02, at, whiteScale, kWhite, owner, whiteTurn, 0);
-        const float above[3] = {owner->Position[0], owner->Position[1], owner->Position[2] + Rand(80, 160)};
+        const float above[3] = {owner->Position[0], owner->Position[1], owner->Position[2] + RandomWhole(80, 160)};
         SpawnPointRibbon(kSparkRibbon, above, owner->Angle, 1, owner, 18.7f);
     }
     FireArrow(caster, owner, nullptr, FindHeroSkillSlot(EffectSkill(o)), 1, EffectSkill(o));
@@ -346,7 +339,7 @@ bool UpdateBladeTornado(OBJECT* o, int, const EffectTickLights&) {
     }
     if (o->Skin != 1) return true;
     o->BlendMesh = -2;
-    o->BlendMeshLight = o->Alpha = Life(o) / 14.0f;
+    o->BlendMeshLight = o->Alpha = EffectLife(o) / 14.0f;
     const int life = EffectLifeTime(o);
     if (life >= 3 && life % 2 == 0) ArrowVolley(o);
     return true;

@@ -24,8 +24,6 @@ constexpr int kRingFlash = 548, kCoin = 549, kWolfHead = 582;
 constexpr int kPinLights = 32374;
 constexpr int kShieldBone = 18, kHeadBone = 27, kHowlAction = 247;
 
-void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2] = z; }
-
 int R(int n) { return Random() % n; }
 
 void CreateRingFlash(OBJECT* o) {

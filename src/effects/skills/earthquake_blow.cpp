@@ -36,8 +36,6 @@ const float kNoAngle[3] = {0.0f, 0.0f, 0.0f};
 
 bool InKorvathWorld() { return CMapManager::IsWorld25Group(g_MapManager.WorldActive); }
 
-float Life(OBJECT* o) { return static_cast<float>(EffectLifeTime(o)); }
-
 // point = base + offset turned by the owner's heading; an ownerless blow faces (0, 0, 0).
 void InFrontOfOwner(const OBJECT* o, const float base[3], float dx, float dy, float out[3]) {
     const float offset[3] = {dx, dy, 0.0f};
@@ -76,7 +74,7 @@ void DropTails(OBJECT* o) {
 
 void Swing(OBJECT* o) {
     const int life = EffectLifeTime(o);
-    float t = Life(o), k = 15.0f;
+    float t = EffectLife(o), k = 15.0f;
     if (life <= 15) t = 12.5f, k = 18.0f;
     if (life == 15) EffectGravity(o) = -EffectGravity(o);
     if (EffectHitFlag(o) == 0 && life == 13) DropTails(o);
@@ -202,7 +200,7 @@ void CreateGroundPiece(OBJECT* o) {
 
 // The glow of the stone-throwing pieces: blue under a caster of type 705, red under any other owner.
 void PieceGlow(OBJECT* o, float b) {
-    o->BlendMeshScrollU = Life(o) * -0.01f;
+    o->BlendMeshScrollU = EffectLife(o) * -0.01f;
     float c[3] = {1.0f, 1.0f, 1.0f};
     if (o->Owner) {
         const bool blue = o->Owner->Type == kBlueCaster;
@@ -225,7 +223,7 @@ void RisingPiece(OBJECT* o, int top, int peak, int sinkBelow, int stoneChance) {
         return;
     }
     if (life < sinkBelow) o->Position[2] -= 0.5f;
-    o->BlendMeshLight = Life(o) * 0.1f;
+    o->BlendMeshLight = EffectLife(o) * 0.1f;
     if (stoneChance > 0 && life >= 5 && Random() % stoneChance == 0) ThrowPieceStone(o);
 }
 
@@ -254,7 +252,7 @@ bool UpdateGroundPiece(OBJECT* o, int, const EffectTickLights& l) {
     case 307: divisor = 10.0f, sinkBelow = 13; break;
     default: break;
     }
-    o->BlendMeshLight = Life(o) * 0.1f / divisor;
+    o->BlendMeshLight = EffectLife(o) * 0.1f / divisor;
     if (life < sinkBelow) o->Position[2] -= 0.5f;
     return true;
 }
@@ -273,7 +271,7 @@ bool UpdateFlash(OBJECT* o, int, const EffectTickLights& l) {
         o->Scale += 0.1f;
         o->Position[0] -= 1.0f;
         o->Position[2] -= 1.5f;
-        o->BlendMeshLight = Life(o) / 30.0f;
+        o->BlendMeshLight = EffectLife(o) / 30.0f;
     } else {
         o->Scale += 1.2f;
         o->Position[0] -= 1.2f;
@@ -296,7 +294,7 @@ void CreateTail(OBJECT* o) {
 bool UpdateTail(OBJECT* o, int, const EffectTickLights&) {
     o->Position[2] -= EffectGravity(o);
     EffectGravity(o) += 60.0f;
-    o->BlendMeshLight = Life(o) / 20.0f;
+    o->BlendMeshLight = EffectLife(o) / 20.0f;
     return true;
 }
 

@@ -34,12 +34,6 @@ constexpr float kTwoPi = 6.2831853f;
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
-void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2] = z; }
-
-float Life(OBJECT* o) { return static_cast<float>(EffectLifeTime(o)); }
-
-float Rand(int n, int lo = 0) { return static_cast<float>(Random() % n + lo); }
-
 bool OwnerLive(const OBJECT* o) { return o->Owner && o->Owner->Live; }
 
 // One of the three fire particles, the sub-types given for each.
@@ -47,7 +41,7 @@ void FireTriple(const float at[3], const float angle[3], const float light[3], c
                 int scaleLow, float scaleFactor) {
     static const int kTypes[3] = {kFireHik01, kFirePieces, kFireHik03};
     const int pick = Random() % 3;
-    SpawnParticle(kTypes[pick], at, angle, light, subTypes[pick], Rand(5, scaleLow) * scaleBase * scaleFactor);
+    SpawnParticle(kTypes[pick], at, angle, light, subTypes[pick], RandomWhole(5, scaleLow) * scaleBase * scaleFactor);
 }
 
 void CreateAura(OBJECT* o) {
@@ -68,10 +62,10 @@ void CreateAura(OBJECT* o) {
     }
     case kWaterRings:
         EffectLifeTime(o) = 80;
-        o->Scale = Rand(20) * 0.01f + 0.1f;
-        o->Angle[0] = Rand(360);
-        EffectSecondSpeed(o) = Rand(10, 5);
-        EffectSpin(o) = Rand(360);
+        o->Scale = RandomWhole(20) * 0.01f + 0.1f;
+        o->Angle[0] = RandomWhole(360);
+        EffectSecondSpeed(o) = RandomWhole(10, 5);
+        EffectSpin(o) = RandomWhole(360);
         return;
     case EFFECT_HALO:
         EffectLifeTime(o) = 80, o->Scale = 0.0f, o->BlendMesh = -2;
@@ -90,8 +84,8 @@ void CreateAura(OBJECT* o) {
         if (sub == 1 || sub == 2) EffectLifeTime(o) = 100;
         if (sub == 4) {
             o->Alpha = 1.0f, EffectLifeTime(o) = 30;
-            o->Scale += Rand(5) / 10.0f;
-            o->Angle[1] = Rand(360);
+            o->Scale += RandomWhole(5) / 10.0f;
+            o->Angle[1] = RandomWhole(360);
         }
         return;
     case EFFECT_GLOW:
@@ -125,7 +119,7 @@ bool Skulls(OBJECT* o) {
     }
     if (sub == 0 || sub == 1 || sub == 3) {
         for (int i = 0; i < 3; ++i) {
-            float a = static_cast<float>(i) * kTwoPi / 3.0f + Life(o) * 0.17f;
+            float a = static_cast<float>(i) * kTwoPi / 3.0f + EffectLife(o) * 0.17f;
             if (sub == 3) a = -a;
             const float r = std::sin(static_cast<float>(i) * 15.37f + g_fWorldTime * 0.0031f) * 20.0f + 50.0f;
             const float h = sub == 3 ? 250.0f : 200.0f;
@@ -134,13 +128,13 @@ bool Skulls(OBJECT* o) {
             CreateBillboardSprite(kSkulls, at, 1.0f, kWhite, owner, 0.0f, 0);
         }
     } else if (sub == 2) {
-        const float c = Life(o) * 0.1f;
+        const float c = EffectLife(o) * 0.1f;
         const float grey[3] = {c, c, c};
         CreateBillboardSprite(kSkulls, o->Position, 1.5f, grey, owner, 0.0f, 0);
     } else if (sub == 5) {
         const float light[3] = {0.6f, 0.6f, 1.0f};
         for (int i = 0; i < 3; ++i) {
-            const float a = static_cast<float>(i) * kTwoPi / 3.0f + Life(o) * 0.17f;
+            const float a = static_cast<float>(i) * kTwoPi / 3.0f + EffectLife(o) * 0.17f;
             const float t = g_fWorldTime * 0.003f + a;
             const float at[3] = {owner->Position[0] + std::sin(t) * 50.0f, owner->Position[1] + std::cos(t) * 50.0f,
                                  owner->Position[2] + static_cast<float>(i + 1) * 50.0f * owner->Scale};
@@ -162,28 +156,28 @@ bool SparkBall(OBJECT* o) {
     }
     const bool even = EffectLifeTime(o) % 2 == 0;
     for (int i = 0; i < 3; ++i) {
-        const float a[3] = {Rand(360), 0.0f, Rand(360)};
+        const float a[3] = {RandomWhole(360), 0.0f, RandomWhole(360)};
         const float arm[3] = {0.0f, sub == 3 ? 25.0f : 120.0f, 0.0f};
         float p[3];
         VectorCopy(o->Position, p);
         AddTurned(a, arm, p);
         if (sub == 3) {
-            SpawnParticle(PARTICLE_SPARK03, p, a, o->Light, 26, Rand(10, 5) / 25.0f, o);
+            SpawnParticle(PARTICLE_SPARK03, p, a, o->Light, 26, RandomWhole(10, 5) / 25.0f, o);
             continue;
         }
         if (sub == 1 || sub == 2) {
             if (even)
                 SpawnRibbon(RIBBON_THUNDER_JOINT, p, o->Position, a, 3, nullptr, 10.0f, 10, 10, 0, -1, nullptr, -1);
-            else if (sub == 1) SpawnParticle(PARTICLE_SPARK03, p, a, kWhite, 2, Rand(50, 10) / 100.0f, o);
-            const float scale = Rand(8, 8) * 0.2f;
-            const float turn = Rand(360);
+            else if (sub == 1) SpawnParticle(PARTICLE_SPARK03, p, a, kWhite, 2, RandomWhole(50, 10) / 100.0f, o);
+            const float scale = RandomWhole(8, 8) * 0.2f;
+            const float turn = RandomWhole(360);
             CreateBillboardSprite(TEXTURE_SHINY02, o->Position, scale, o->Light, o, turn, 0);
             continue;
         }
-        const float scale = Rand(8, 8) * 0.3f;
-        const float turn = Rand(360);
+        const float scale = RandomWhole(8, 8) * 0.3f;
+        const float turn = RandomWhole(360);
         CreateBillboardSprite(TEXTURE_SHINY02, o->Position, scale, o->Light, o, turn, 0);
-        SpawnParticle(PARTICLE_SPARK03, p, a, kWhite, 2, Rand(50, 10) / 100.0f, o);
+        SpawnParticle(PARTICLE_SPARK03, p, a, kWhite, 2, RandomWhole(50, 10) / 100.0f, o);
     }
     return true;
 }
@@ -249,8 +243,8 @@ bool FirePieces(OBJECT* o) {
     case 1:
     case 12: {
         const int half = sub == 1 ? 50 : 25;
-        const float at[3] = {o->Position[0] + Rand(2 * half, -half), o->Position[1] + Rand(2 * half, -half),
-                             o->Position[2] + Rand(10, 5)};
+        const float at[3] = {o->Position[0] + RandomWhole(2 * half, -half), o->Position[1] + RandomWhole(2 * half, -half),
+                             o->Position[2] + RandomWhole(10, 5)};
         FireTriple(at, o->Angle, o->Light, kLit, sub == 1 ? 0.1f : 0.05f, 13, sub == 1 ? 1.0f : o->Scale);
         return true;
     }
@@ -274,7 +268,7 @@ bool FirePieces(OBJECT* o) {
         for (int i = 0; i < 2; ++i) {
             SetVector(o->Light, 0.6f, 0.9f, 0.1f);
             const int pick = Random() % 3;
-            SpawnParticle(kMono[pick], o->Position, o->Angle, o->Light, kMonoSub[pick], Rand(5, 18) * 0.03f);
+            SpawnParticle(kMono[pick], o->Position, o->Angle, o->Light, kMonoSub[pick], RandomWhole(5, 18) * 0.03f);
         }
         return true;
     }
@@ -285,8 +279,8 @@ bool FirePieces(OBJECT* o) {
 bool PinLights(OBJECT* o) {
     const int sub = o->Skin;
     if (sub == 0 || sub == 3) {
-        const float at[3] = {o->Position[0] + Rand(500, -250), o->Position[1] + Rand(500, -250),
-                             o->Position[2] + Rand(100, 51)};
+        const float at[3] = {o->Position[0] + RandomWhole(500, -250), o->Position[1] + RandomWhole(500, -250),
+                             o->Position[2] + RandomWhole(100, 51)};
         if (Random() % 2 == 0) SpawnParticle(kPinLights, at, o->Angle, o->Light, sub == 3 ? 1 : 0, o->Scale);
         return true;
     }

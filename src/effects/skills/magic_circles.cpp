@@ -28,10 +28,6 @@ constexpr uint16_t kSiegeGuardTile = 0x100;
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
-void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2] = z; }
-
-float Life(OBJECT* o) { return static_cast<float>(EffectLifeTime(o)); }
-
 void ThrowStone(OBJECT* o, const float at[3], int subType) {
     const int type = RandomStone();
     SpawnCompanion(type, at, o->Angle, o->Light, subType);
@@ -74,7 +70,7 @@ void SpiritRings(OBJECT* o) {
 }
 
 bool UpdateCircle1(OBJECT* o, int, const EffectTickLights&) {
-    const float life = Life(o);
+    const float life = EffectLife(o);
     o->BlendMeshLight = life * 0.1f;
     switch (o->Skin) {
     case 1:
@@ -111,7 +107,7 @@ void BlueFlare(OBJECT* o, int radius, bool withRibbon) {
 
 bool UpdateCircle2(OBJECT* o, int, const EffectTickLights& l) {
     const int life = EffectLifeTime(o);
-    const float f = Life(o);
+    const float f = EffectLife(o);
     o->BlendMeshScrollU = f * -0.01f;
     float g = 0.0f;
     switch (o->Skin) {
@@ -154,13 +150,13 @@ void CreateShortDisc(OBJECT* o) {
 bool UpdateHeldDisc(OBJECT* o, int, const EffectTickLights&) {
     if (o->Owner) SetVector(o->Position, o->Owner->Position[0], o->Owner->Position[1], o->Owner->Position[2] + 100.0f);
     o->Angle[1] += 20.0f;
-    o->BlendMeshLight = Life(o) * 0.1f;
+    o->BlendMeshLight = EffectLife(o) * 0.1f;
     return true;
 }
 
 bool UpdateFlyingDisc(OBJECT* o, int, const EffectTickLights& l) {
-    o->BlendMeshLight = Life(o) * 0.1f;
-    o->BlendMeshScrollU = Life(o) * -0.2f;
+    o->BlendMeshLight = EffectLife(o) * 0.1f;
+    o->BlendMeshScrollU = EffectLife(o) * -0.2f;
     for (int i = 0; i < 4; ++i) SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, o->Light, 3, 1.0f);
     const float f = l.Flicker;
     const float glow[3] = {0.3f * f, 0.6f * f, f};
@@ -221,8 +217,8 @@ void Lightning(OBJECT* o, float dx) {
 }
 
 void Whirlwind(OBJECT* o, const EffectTickLights& l) {
-    o->BlendMeshLight = Life(o) * 0.1f;
-    o->BlendMeshScrollU = Life(o) * -0.1f;
+    o->BlendMeshLight = EffectLife(o) * 0.1f;
+    o->BlendMeshScrollU = EffectLife(o) * -0.1f;
     SpawnParticle(PARTICLE_SMOKE01, o->Position, o->Angle, o->Light, 3, 1.0f);
     if (Random() % 2 == 0) {
         Lightning(o, -200.0f);
@@ -256,8 +252,8 @@ bool UpdateStorm(OBJECT* o, int, const EffectTickLights& l) {
         return true;
     }
     if (sub != 1 && sub != 2 && sub != 8) return true;
-    o->BlendMeshLight = Life(o) * (sub == 1 ? 0.01f : 0.1f);
-    o->BlendMeshScrollU = Life(o) * -0.1f;
+    o->BlendMeshLight = EffectLife(o) * (sub == 1 ? 0.01f : 0.1f);
+    o->BlendMeshScrollU = EffectLife(o) * -0.1f;
     if (sub == 1) o->Angle[2] += static_cast<float>(30 + Random() % 30);
     if (sub == 2) EffectGravity(o) = static_cast<float>(Random() % 360);
     if (sub != 8) PieceTrail(o);

@@ -40,8 +40,6 @@ const float kPoison[3] = {0.1f, 0.5f, 0.1f};
 
 float Ground(const OBJECT* o) { return GetTerrainHeight(o->Position[0], o->Position[1]); }
 
-void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2] = z; }
-
 float Tenths(int n, int base) { return static_cast<float>(Random() % n + base) * 0.1f; }
 
 void ThrowStones(OBJECT* o, const float light[3]) {

@@ -25,8 +25,6 @@ constexpr int kChestBone = 27, kHandBone = 4, kElbowBone = 5;
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
-void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2] = z; }
-
 void ScaleLight(OBJECT* o, float k) {
     for (float& c : o->Light) c *= k;
 }

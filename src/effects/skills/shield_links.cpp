@@ -35,8 +35,6 @@ const float kLinkBlue[3] = {0.4f, 0.4f, 1.0f};
 const float kMarkerGold[3] = {1.0f, 0.7f, 0.3f};
 const float kNoAngle[3] = {0.0f, 0.0f, 0.0f};
 
-void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2] = z; }
-
 // Unlike SpawnRibbon, the light comes before the key and the last word is the link.
 void Ribbon(int type, const float from[3], const float to[3], const float angle[3], int subType, OBJECT* target,
             float width, const float* light, int value = -1, int extra = -1) {

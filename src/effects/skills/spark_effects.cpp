@@ -31,13 +31,6 @@ constexpr int kMonsterSparks = 32135;
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
-void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2] = z; }
-
-float Life(OBJECT* o) { return static_cast<float>(EffectLifeTime(o)); }
-
-// A random integer from lo to lo + n - 1, as a float.
-float Offset(int n, int lo) { return static_cast<float>(Random() % n + lo); }
-
 bool EndWithoutLiveOwner(OBJECT* o) {
     if (o->Owner && o->Owner->Live) return false;
     RemoveEffect(o);
@@ -100,7 +93,7 @@ void LaunchRibbon(OBJECT* o) {
 }
 
 void SparkColumn(OBJECT* o) {
-    const float c = Life(o) * 0.1f;
+    const float c = EffectLife(o) * 0.1f;
     const float grey[3] = {c, c, c};
     float p[3] = {o->Position[0], o->Position[1], o->Position[2]};
     for (int k = 0; k < 18; ++k) {
@@ -118,7 +111,7 @@ bool Sparkle(OBJECT* o) {
 
 void ThunderBolt(OBJECT* o) {
     if (o->Skin != 0) return;
-    const float c = Life(o) * 0.2f;
+    const float c = EffectLife(o) * 0.2f;
     const float grey[3] = {c, c, c};
     SpawnParticle(PARTICLE_THUNDER01, o->Position, o->Angle, grey, 0, 1.0f);
     SpawnParticle(PARTICLE_SPARK03, o->Position, o->Angle, grey, 0, 4.0f);
@@ -128,7 +121,7 @@ void ThunderBolt(OBJECT* o) {
 
 void Flash(OBJECT* o) {
     if (o->Skin == 0) {
-        const float g = Life(o) * 0.2f;
+        const float g = EffectLife(o) * 0.2f;
         LightTerrainAt(o, 0.2f * g, 0.5f * g, g, 2);
     } else if (o->Skin == 1 && o->Alpha < 1.0f) {
         o->Alpha += 0.01f;
@@ -137,8 +130,8 @@ void Flash(OBJECT* o) {
 }
 
 void RisingRing(OBJECT* o) {
-    const float at[3] = {o->Position[0] + Offset(100, -40), o->Position[1] + Offset(100, -40),
-                         o->Position[2] + Offset(100, 50)};
+    const float at[3] = {o->Position[0] + RandomWhole(100, -40), o->Position[1] + RandomWhole(100, -40),
+                         o->Position[2] + RandomWhole(100, 50)};
     SpawnParticle(PARTICLE_RING, at, o->Angle, o->Light, 2, o->Scale);
 }
 
@@ -154,7 +147,7 @@ bool Glitter(OBJECT* o) {
     OBJECT* owner = o->Owner;
     int bone = 0;
     if (o->Skin == 0) {
-        const float at[3] = {o->Position[0] + Offset(500, -250), o->Position[1] + Offset(500, -250),
+        const float at[3] = {o->Position[0] + RandomWhole(500, -250), o->Position[1] + RandomWhole(500, -250),
                              o->Position[2] + 150.0f - static_cast<float>(Random() % 100)};
         SpawnParticle(PARTICLE_SHINY05, at, o->Angle, o->Light, 0, o->Scale);
         return true;
@@ -234,8 +227,8 @@ void Strike(OBJECT* o) {
     const float w = static_cast<float>(100 + Random() % 400) / 10.0f;
     const float* start = EffectStartPosition(o);
     float a[3] = {start[0], start[1], start[2]}, b[3] = {o->Position[0], o->Position[1], o->Position[2]};
-    a[0] += Offset(100, -50), a[1] += Offset(100, -50);
-    b[0] += Offset(100, -50), b[1] += Offset(100, -50);
+    a[0] += RandomWhole(100, -50), a[1] += RandomWhole(100, -50);
+    b[0] += RandomWhole(100, -50), b[1] += RandomWhole(100, -50);
     if (Random() % 10 >= 5) SpawnRibbon(RIBBON_THUNDER_JOINT, a, b, o->Angle, o->Skin == 1 ? 33 : 16, nullptr, w);
     const float colour[3] = {0.45f, 0.45f, 0.7f};
     const int life = EffectLifeTime(o);
@@ -250,7 +243,7 @@ void Strike(OBJECT* o) {
 void MonsterSparks(OBJECT* o) {
     const int life = EffectLifeTime(o);
     if (o->Skin != 0 || life % 2 != 0 || life >= 5) return;
-    const float p[3] = {o->Position[0] + Offset(64, -32), o->Position[1] + Offset(64, -32), o->Position[2]};
+    const float p[3] = {o->Position[0] + RandomWhole(64, -32), o->Position[1] + RandomWhole(64, -32), o->Position[2]};
     SpawnPointRibbon(RIBBON_THUNDER_BOLT, p, o->Angle, 5, nullptr, 50.0f + static_cast<float>(Random() % 10));
 }
 

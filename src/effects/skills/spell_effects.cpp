@@ -35,10 +35,6 @@ constexpr int kSuddenIceSound = 145;
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
-void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2] = z; }
-
-float Life(OBJECT* o) { return static_cast<float>(EffectLifeTime(o)); }
-
 bool InKorvathWorld() { return CMapManager::IsWorld25Group(g_MapManager.WorldActive); }
 
 void FollowOwner(OBJECT* o) {
@@ -261,12 +257,12 @@ void InfernoShape(OBJECT* o, const EffectTickLights& l) {
     case 5:
         o->Position[2] += 2.0f;
         o->Angle[2] += 20.0f;
-        o->BlendMeshLight = Life(o) / 20.0f;
+        o->BlendMeshLight = EffectLife(o) / 20.0f;
         LightTerrainAt(o, 0.1f * f, 0.3f * f, 0.8f * f, 5);
         return;
     case 6:
         o->Scale += 0.01f;
-        o->BlendMeshLight = Life(o) / 5.0f * 0.1f;
+        o->BlendMeshLight = EffectLife(o) / 5.0f * 0.1f;
         LightTerrainAt(o, 0.8f * f, 0.3f * f, 0.1f * f, 2);
         return;
     default: return;
@@ -277,13 +273,13 @@ bool UpdateInferno(OBJECT* o, int, const EffectTickLights& l) {
     InfernoShape(o, l);
     const int sub = o->Skin;
     if (sub >= 0 && sub <= 3) {
-        o->BlendMeshLight = Life(o) / 20.0f;
+        o->BlendMeshLight = EffectLife(o) / 20.0f;
         const float dark = -0.5f * l.Flicker;
         if (sub != 2) LightTerrainAt(o, dark, dark, dark, 5);
     } else if (sub == 8) {
-        o->BlendMeshLight = Life(o) / 20.0f;
+        o->BlendMeshLight = EffectLife(o) / 20.0f;
     } else if (sub == 9) {
-        o->BlendMeshLight = Life(o) / 80.0f;
+        o->BlendMeshLight = EffectLife(o) / 80.0f;
         o->Position[2] += EffectGravity(o);
         o->Light[0] /= 1.04f, o->Light[2] /= 1.04f;
         o->Alpha -= 0.01f;
@@ -302,7 +298,7 @@ void CreateWaveForce(OBJECT* o) {
 }
 
 bool UpdateWaveForce(OBJECT* o, int, const EffectTickLights& l) {
-    o->BlendMeshLight = Life(o) / 20.0f;
+    o->BlendMeshLight = EffectLife(o) / 20.0f;
     const float dark = -0.5f * l.Flicker;
     LightTerrainAt(o, dark, dark, dark, 5);
     return true;
@@ -397,7 +393,7 @@ void CreateShell(OBJECT* o) {
 
 bool UpdateShell(OBJECT* o, int, const EffectTickLights&) {
     FollowOwner(o);
-    if (EffectLifeTime(o) < 10) o->BlendMeshLight = Life(o) * 0.1f;
+    if (EffectLifeTime(o) < 10) o->BlendMeshLight = EffectLife(o) * 0.1f;
     return true;
 }
 

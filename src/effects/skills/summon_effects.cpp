@@ -33,10 +33,6 @@ constexpr int kFirehik = 32369, kCra = 32004, kClud = 32260, kSmoke01 = 32101, k
 constexpr int kTrampleSound = 796, kKnivesSound = 798;
 constexpr int kBookBone = 37, kMarkLife = 100000;
 
-void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2] = z; }
-
-float Rand(int n, int lo = 0) { return static_cast<float>(Random() % n + lo); }
-
 // Where a spirit of phase p circles its owner at radius r.
 void OrbitPoint(const OBJECT* owner, float p, float r, float out[3]) {
     const float t = g_fWorldTime;
@@ -338,9 +334,9 @@ bool UpdateStorm(OBJECT* o, int, const EffectTickLights&) {
     if (o->Skin != 0 || Random() % StormBurstChance(EffectTargetKey(o)) != 0) return true;
     const float* centre = EffectFirstSpare(o);
     const float white[3] = {1.0f, 1.0f, 1.0f};
-    const float smoke[3] = {centre[0] + Rand(500, -250), centre[1] + Rand(500, -250), centre[2]};
+    const float smoke[3] = {centre[0] + RandomWhole(500, -250), centre[1] + RandomWhole(500, -250), centre[2]};
     SpawnParticle(kSmoke01, smoke, o->Angle, white, 57, 3.5f);
-    const float p[3] = {centre[0] + Rand(400, -200), centre[1] + Rand(400, -200), centre[2]};
+    const float p[3] = {centre[0] + RandomWhole(400, -200), centre[1] + RandomWhole(400, -200), centre[2]};
     const float violet[3] = {0.6f, 0.1f, 1.0f};
     SpawnCompanion(EFFECT_CLOUD_PATCH, p, o->Angle, violet, 0, nullptr, -1, 2.0f);
     SpawnParticle(kWater, p, o->Angle, violet, 1, 1.0f);

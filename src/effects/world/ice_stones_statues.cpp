@@ -25,8 +25,6 @@ constexpr int kCrackFirst = 533, kCrackLast = 535, kRuin = 536;
 constexpr int kSmoke01 = 32101, kSmoke02 = 32102, kExplosionMono = 32356;
 constexpr int kArmBone = 9;
 
-void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2] = z; }
-
 int R(int n) { return Random() % n; }
 
 float Ground(const OBJECT* o) { return GetTerrainHeight(o->Position[0], o->Position[1]); }

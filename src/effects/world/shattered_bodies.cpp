@@ -21,8 +21,6 @@ constexpr int kLaterRockFirst = 565, kLaterRockLast = 573;
 constexpr int kGreenHead = 510, kRedHead = 511, kAssassinGreen = 512, kAssassinRed = 513;
 constexpr float kTempleFloor = 290.0f, kPieceGravity = 3.5f, kTempleGravity = 2.5f;
 
-void SetVector(float v[3], float x, float y, float z) { v[0] = x, v[1] = y, v[2] = z; }
-
 int R(int n) { return Random() % n; }
 
 bool IsHead(const OBJECT* o) { return o->Type == kGreenHead || o->Type == kRedHead; }
