@@ -47,20 +47,18 @@ constexpr int KIND_NO_SHADOW = 8;
 constexpr int WORLD_NO_SHADOW = 10;
 constexpr int MODEL_UNIFORM = 1055;
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 bool IsClothBoundMonster(int type) {
     return type == 89 || type == 95 || type == 112 || type == 118 || type == 124 || type == 130 || type == 143;
 }
 
-bool IsLightMonster(int type) { return In(type, 529, 539); }
+bool IsLightMonster(int type) { return InRange(type, 529, 539); }
 
 // The world-object passes draw these monster types in a look of their own when told the type.
 bool HasVariantLook(int type) {
-    return type == 67 || type == 74 || type == 75 || In(type, 135, 137) || In(type, 300, 303) || In(type, 314, 319);
+    return type == 67 || type == 74 || type == 75 || InRange(type, 135, 137) || InRange(type, 300, 303) || InRange(type, 314, 319);
 }
 
-bool IsPlayerCopy(const OBJECT* o) { return o->Type == MODEL_PLAYER && In(o->Skin, 195, 197); }
+bool IsPlayerCopy(const OBJECT* o) { return o->Type == MODEL_PLAYER && InRange(o->Skin, 195, 197); }
 
 // A copy mirrors its owner each frame and lasts a minute.
 void MirrorOwner(CHARACTER* c, OBJECT* o) {
@@ -126,7 +124,7 @@ void RenderWornParts(CHARACTER* c, OBJECT* o, bool highlight) {
         if (part.Type == -1) continue;
         int modelNumber = part.Type;
         const int item = modelNumber - MODEL_ITEM;
-        if (base == 5 && item >= 0 && In(item / 512, 7, 11) && (item % 512 == 10 || item % 512 == 11))
+        if (base == 5 && item >= 0 && InRange(item / 512, 7, 11) && (item % 512 == 10 || item % 512 == 11))
             modelNumber = 9305 + 2 * (item / 512) + item % 512;
         if (base == 6) modelNumber = g_MonkSystem.ConvertArmorModel(modelNumber);
         BmdModel* model = GetModel(modelNumber);
@@ -166,7 +164,7 @@ void RenderGuildMarkOnArmour(CHARACTER* c, OBJECT* o) {
     if (g != 1999 && !g_GuildCache.IsGuildMarkCached(g_GuildMarks[g].key)) return;
     CreateGuildMarkTexture(g, true);
     const int armour = c->BodyPart[2].Type;
-    const bool longArmour = CCharacterManager::GetBaseClass(c->Class) == 6 && In(armour, 5292, 5294);
+    const bool longArmour = CCharacterManager::GetBaseClass(c->Class) == 6 && InRange(armour, 5292, 5294);
     const float offset[3] = {5.0f, 0.0f, longArmour ? -35.0f : -21.0f};
     RenderGuildMarkQuad(o, armour, offset);
 }
@@ -200,7 +198,7 @@ void RenderBody(CHARACTER* c, OBJECT* o, bool highlight) {
     const bool chaos = CMapManager::IsChaosCastle(g_MapManager.WorldActive);
     const bool dualWeaponClass = CCharacterManager::GetBaseClass(c->Class) == 6;
     const bool dashReady = o->SkillTarget >= 0 && c->PushCounter == 0;
-    if (o->Kind == 4 && g_MapManager.WorldActive == 0 && o->Type == MODEL_PLAYER && In(o->Skin, 244, 246)) {
+    if (o->Kind == 4 && g_MapManager.WorldActive == 0 && o->Type == MODEL_PLAYER && InRange(o->Skin, 244, 246)) {
         RenderPartObject(o, o->Skin, nullptr, c->LightColour, o->Alpha, c->Level * 8, 0, 0, false, false, true,
                          highlight ? 1 : 0, 0x2);
     } else if (o->Kind == KIND_PLAYER && o->Type == MODEL_PLAYER && dualWeaponClass && IsDualWeaponRingSkin(o->Skin)) {
@@ -216,7 +214,7 @@ void RenderBody(CHARACTER* c, OBJECT* o, bool highlight) {
         if (o->Skin == 198) RenderSkinDecoration(c);
     } else if (IsPlayerCopy(o)) {
         RenderCopies(c, o);
-    } else if (o->Type == MODEL_PLAYER && In(o->Skin, 244, 246)) {
+    } else if (o->Type == MODEL_PLAYER && InRange(o->Skin, 244, 246)) {
         // A figure skin on any kind of character.
         RenderSkinBody(c, o, highlight);
     } else if (!c->Transformed) {
@@ -295,10 +293,10 @@ void SetWeaponLight(CHARACTER* c, const OBJECT* o, const float base[3]) {
     VectorAdd(base, o->Light, c->LightColour);
     const int world = g_MapManager.WorldActive;
     const int t = c->MonsterType;
-    const bool glowing = In(t, 86, 89) || In(t, 92, 95) || In(t, 115, 118) || In(t, 121, 124) || In(t, 127, 130) ||
-                         In(t, 138, 143);
+    const bool glowing = InRange(t, 86, 89) || InRange(t, 92, 95) || InRange(t, 115, 118) || InRange(t, 121, 124) || InRange(t, 127, 130) ||
+                         InRange(t, 138, 143);
     const int k = (world - 9) / 3;
-    if (In(world, 10, 17) && glowing && k != 0) {
+    if (InRange(world, 10, 17) && glowing && k != 0) {
         c->LightColour[0] = 0.5f * static_cast<float>(k);
         c->LightColour[1] = 0.1f;
         c->LightColour[2] = 0.1f;
@@ -423,7 +421,7 @@ void RenderCharacter(CHARACTER* c, OBJECT* o, bool highlight) {
     if (CastsBodyShadow(c, o, world)) {
         KeepOnGround(c, o);
         if (o->Type == 232 || o->Type == 233) o->HiddenMesh = 2;
-        if (o->Type != 670 && o->Type != 671 && !In(o->Type, 168, 174)) DrawShadow(c, o, o->Type);
+        if (o->Type != 670 && o->Type != 671 && !InRange(o->Type, 168, 174)) DrawShadow(c, o, o->Type);
         if (o->Type == 232 || o->Type == 233) {
             RenderMonsterGroundRing(o);
             o->HiddenMesh = -1;

@@ -15,6 +15,7 @@
 #include "characters/idle_life.h"
 #include "characters/effects/skill_visual_timing.h"
 #include "characters/upcalls.h"
+#include "core/one_of.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-using modelpass::AnyOf;
 
 bool Chance(int n) { return Random() % n == 0; }
 
@@ -145,7 +145,7 @@ void WeaponLights(const CHARACTER* c, const OBJECT* o) {
     const float dim[3] = {0.64f, 0.4f, 0.24f};
     for (const CharacterPart& hand : c->Weapon) {
         if (hand.Type == 1149) Light(o, bright, 3);
-        else if (AnyOf(hand.Type, {1156, 3203, 3707, 2174, 3733})) Light(o, dim, 2);
+        else if (IsOneOf(hand.Type, {1156, 3203, 3707, 2174, 3733})) Light(o, dim, 2);
     }
 }
 
@@ -414,7 +414,7 @@ bool ModelEffects(Frame& f) {
     }
 }
 
-bool IsWalkAction(int a) { return (a >= 15 && a <= 37) || AnyOf(a, {79, 143, 144, 259, 260}); }
+bool IsWalkAction(int a) { return (a >= 15 && a <= 37) || IsOneOf(a, {79, 143, 144, 259, 260}); }
 
 void Footsteps(CHARACTER* c, const OBJECT* o) {
     if (c != g_pHero || o->Type != MODEL_PLAYER || !IsWalkAction(o->CurrentAction)) return;
@@ -430,7 +430,7 @@ bool IsWaterWorld(int world) { return (world >= 24 && world <= 29) || world == 3
 
 void Splash(const OBJECT* o) {
     if (o->Type != MODEL_PLAYER || !IsWaterWorld(g_MapManager.WorldActive)) return;
-    if (!AnyOf(o->CurrentAction, {24, 33, 34, 35, 36, 37, 79, 259, 260})) return;
+    if (!IsOneOf(o->CurrentAction, {24, 33, 34, 35, 36, 37, 79, 259, 260})) return;
     float p[3];
     GetObjectOffsetPosition(o, 0.0f, -40.0f, 0.0f, p);
     p[0] += static_cast<float>(Random() % 64 - 32);
@@ -467,7 +467,7 @@ void PlayFootstepSound() {
     if (world == 2 && tile != 3 && tile < 10) sound = 10;
     else if ((world == 0 || world == 3) && tile == 0) sound = 9;
     else if ((world == 7 || IsWaterWorld(world) || world == 67) && !g_pHero->SafeZone) sound = 11;
-    else if (AnyOf(world, {57, 58, 65, 62})) sound = 10;
+    else if (IsOneOf(world, {57, 58, 65, 62})) sound = 10;
     PlaySoundEffect(sound, o);
 }
 

@@ -8,19 +8,12 @@
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
 #include "assets/upcalls.h"
+#include "core/one_of.h"
 #include "platform/gl_api.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
 
 namespace modelpass {
-
-inline bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
-inline bool AnyOf(int v, std::initializer_list<int> list) {
-    for (int x : list)
-        if (v == x) return true;
-    return false;
-}
 
 // The field the effect pool keeps an object's life time in.
 inline int32_t& ObjectLifeTime(OBJECT* o) { return o->UserInt2; }

@@ -5,6 +5,7 @@
 
 #include "assets/upcalls.h"
 #include "characters/monster_creation.h"
+#include "core/one_of.h"
 #include "core/random.h"
 #include "data/object_records.h"
 #include "data/ribbon_type_numbers.h"
@@ -12,8 +13,6 @@
 #include "data/world_number.h"
 
 namespace {
-
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// Whether a number is one of a short list written out at the call.
+// Whether a number is one of a short list written out at the call, or within a range.
 #pragma once
 #include <initializer_list>
 
@@ -7,3 +7,6 @@ inline bool IsOneOf(int v, std::initializer_list<int> list) {
         if (x == v) return true;
     return false;
 }
+
+// lo <= v <= hi.
+inline bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }

@@ -1,6 +1,7 @@
 // The warp-gate walk-in of hero control: the entry rules of the gate under the hero and its request.
 #include "hero/gate_walk_in.h"
 
+#include "core/one_of.h"
 #include "core/scene_state.h"
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
@@ -28,8 +29,6 @@ constexpr int kAnswerWaitTicks = 9999999;  // until the server's answer sets it
 constexpr uint32_t kRequestSpacingMs = 3000;
 constexpr int kWingSlot = 7, kPetSlot = 8;
 constexpr int kPetRefusedText = 261, kNeedsFlightText = 263, kLevelText = 350, kMountRefusedText = 569;
-
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 int EquippedType(int slot) { return g_HeroAttributes ? g_HeroAttributes->equipment[slot].type : -1; }
 

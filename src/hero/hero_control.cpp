@@ -1,5 +1,6 @@
 // Hero control per tick: warp wait, head and body turn, walking along the path, the click trigger
 // and what a click does (attack, sit, talk, pick up, walk), following, then the skill dispatcher.
+#include "core/one_of.h"
 #include "data/effect_type_numbers.h"
 #include "hero/hero_control.h"
 
@@ -92,7 +93,6 @@ constexpr int kVirtualKeyShift = 0x10;
 constexpr float kTriggerLimitSeconds = 3600.0f;
 constexpr int kShopWindow = 12, kStorageWindow = 8;
 
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 int TileOf(float v) { return static_cast<int>(v / 100.0f); }
 
 bool AutoAttackOn() {

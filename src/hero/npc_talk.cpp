@@ -3,6 +3,7 @@
 
 #include "characters/character_actions.h"
 #include "core/mouse_state.h"
+#include "core/one_of.h"
 #include "data/class_change_quests.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
@@ -31,8 +32,6 @@ constexpr int kQuestInfoWindow = 4, kNpcShopWindow = 12, kZedivezEntryWindow = 2
 constexpr int kWerwolfEntryModel = 1084;
 constexpr int kPetTrainer = 226;
 constexpr int kDarkHorseItem = 6660, kDarkSpiritItem = 6661;
-
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 void LogLine(int text, int number) {
     if (CNewUISystemLogWindow* log = GetNewUISystemLogWindow())

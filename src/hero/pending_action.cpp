@@ -11,6 +11,7 @@
 #include "characters/path_finder.h"
 #include "core/math_3d.h"
 #include "core/mouse_state.h"
+#include "core/one_of.h"
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
 #include "data/model_numbers.h"
@@ -49,7 +50,6 @@ constexpr float kHopHeight = 3.0f, kHopSpeed = 50.0f;
 constexpr int kPoseSound = 30;
 constexpr uint8_t kAttackMarker = 0x78;
 
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 bool IsArcherOrSummoner(const CHARACTER& hero) {
     const int c = hero.Class & 7;
     return c == 2 || c == 5;

@@ -5,6 +5,7 @@
 #include "assets/bone_animation.h"
 #include "characters/passes/part_render.h"
 #include "core/camera.h"
+#include "core/one_of.h"
 #include "core/scene_state.h"
 #include "data/items/item_record.h"
 #include "data/items/item_table.h"
@@ -17,8 +18,6 @@ constexpr float kRayShare = 0.1f, kFreeStandingRayShare = 0.07f;
 constexpr float kSpinRate = 0.45f;    // degrees per millisecond of the world clock
 constexpr float kSlowSpinRate = 0.2f;  // the few models that turn on their own
 constexpr int kPlainRenderFlags = 2;
-
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 void SetAngles(ItemSlotPlacement& p, float x, float y, float z) {
     p.angle[0] = x;
@@ -97,7 +96,7 @@ void OwnRow(ItemSlotPlacement& p, int m, int level) {
     else if (m == 1161) SetOffset(p, -0.02f, 0.03f, 0), SetAngles(p, 180, 90, 15), p.scale = 0.0028f;
     else if (m == 1163) SetOffset(p, -0.02f, 0.04f, 0), SetAngles(p, 180, 270, 10);
     else if (m == 1169) SetOffset(p, 0.002f, 0.015f, 0), SetAngles(p, -90, 0, 0), p.scale = 0.0035f;
-    else if (In(m, 1170, 1171)) SetOffset(p, 0.002f, 0.02f, 0), SetAngles(p, 0, 0, 0), p.scale = 0.0035f;
+    else if (InRange(m, 1170, 1171)) SetOffset(p, 0.002f, 0.02f, 0), SetAngles(p, 0, 0, 0), p.scale = 0.0035f;
     else if (m == 2175) SetOffset(p, -0.01f, 0.1f, 0), SetAngles(p, 180, 90, 13);
     else if (m == 2179) SetOffset(p, -0.03f, 0.06f, 0), SetAngles(p, 180, 90, 2), p.scale = 0.0024f;
     else if (m == 2673) SetOffset(p, 0, 0.05f, 0), SetAngles(p, 0, 90, 20);
@@ -105,35 +104,35 @@ void OwnRow(ItemSlotPlacement& p, int m, int level) {
     else if (m == 3206) SetOffset(p, -0.07f, 0.08f, 0), SetAngles(p, 180, -90, 15), p.scale = 0.0022f;
     else if (m == 3704) SetAngles(p, 0, 0, 205);
     else if (m == 3709) SetOffset(p, 0.025f, -0.1f, 0), SetAngles(p, 180, 0, 8);
-    else if (In(m, 3711, 3717)) {
+    else if (InRange(m, 3711, 3717)) {
         static const float kDy[7][2] = {{0, 0.04f}, {0, 0}, {0, 0}, {0.02f, 0.03f}, {0.02f, 0}, {-0.02f, -0.02f}, {0.01f, -0.01f}};
         SetOffset(p, kDy[m - 3711][0], kDy[m - 3711][1], 0);
         SetWeaponAngles(p, m);
         p.scale = 0.0028f;
-    } else if (In(m, 3718, 3726)) SetAngles(p, 0, 0, 0), p.scale = 0.004f;
-    else if (In(m, 3727, 3729)) SetAngles(p, 180, 90, 10);
+    } else if (InRange(m, 3718, 3726)) SetAngles(p, 0, 0, 0), p.scale = 0.004f;
+    else if (InRange(m, 3727, 3729)) SetAngles(p, 180, 90, 10);
     else if (m == 4752) SetOffset(p, 0.03f, -0.06f, 0), SetAngles(p, -90, 0, 0), p.scale = 0.007f;
-    else if (In(m, 4760, 4765)) SetOffset(p, 0, -0.05f, 0), SetAngles(p, -90, 25, 0), p.scale = 0.007f;
-    else if (In(m, 5243, 5244)) SetOffset(p, 0, -0.1f, 0), SetAngles(p, 270, 0, 0);
-    else if (In(m, 5271, 5277)) SetOffset(p, 0, -0.08f, 0), SetAngles(p, -90, 0, 0);
-    else if (In(m, 7341, 7346)) SetAngles(p, 10, -10, 10), p.scale = 0.0022f;
-    else if (In(m, 7351, 7355) || In(m, 7381, 7410)) SetAngles(p, 0, 0, 0), p.scale = 0.0017f;
-    else if (m == 7311 || m == 7312 || In(m, 7417, 7424)) CombinedJewel(p, m);
-    else if (In(m, 7793, 7795)) SetAngles(p, 270, -10, 0);
-    else if (In(m, 7814, 7817)) SetAngles(p, 270, 160, 20);
-    else if (In(m, 7864, 7868)) SetOffset(p, 0, 0.07f, 0), SetAngles(p, 270, g_fWorldTime * kSlowSpinRate, 0), p.scale = 0.0019f;
-    else if (In(m, 7902, 7905)) SetOffset(p, 0.025f, -0.035f, 0), SetAngles(p, 270, 25, 25), p.scale = 0.0045f;
+    else if (InRange(m, 4760, 4765)) SetOffset(p, 0, -0.05f, 0), SetAngles(p, -90, 25, 0), p.scale = 0.007f;
+    else if (InRange(m, 5243, 5244)) SetOffset(p, 0, -0.1f, 0), SetAngles(p, 270, 0, 0);
+    else if (InRange(m, 5271, 5277)) SetOffset(p, 0, -0.08f, 0), SetAngles(p, -90, 0, 0);
+    else if (InRange(m, 7341, 7346)) SetAngles(p, 10, -10, 10), p.scale = 0.0022f;
+    else if (InRange(m, 7351, 7355) || InRange(m, 7381, 7410)) SetAngles(p, 0, 0, 0), p.scale = 0.0017f;
+    else if (m == 7311 || m == 7312 || InRange(m, 7417, 7424)) CombinedJewel(p, m);
+    else if (InRange(m, 7793, 7795)) SetAngles(p, 270, -10, 0);
+    else if (InRange(m, 7814, 7817)) SetAngles(p, 270, 160, 20);
+    else if (InRange(m, 7864, 7868)) SetOffset(p, 0, 0.07f, 0), SetAngles(p, 270, g_fWorldTime * kSlowSpinRate, 0), p.scale = 0.0019f;
+    else if (InRange(m, 7902, 7905)) SetOffset(p, 0.025f, -0.035f, 0), SetAngles(p, 270, 25, 25), p.scale = 0.0045f;
     else if (m == 8317) {
         // Level 0 and 2 draw their own looks; the other levels keep the level-1 pose.
         if (level == 0) p.drawnModel = 9475, SetAngles(p, 180, 0, 0), p.scale = 0.0025f;
         else if (level == 2) p.drawnModel = 9476, SetAngles(p, 90, 0, 0), p.scale = 0.0025f;
         else SetAngles(p, 270, 90, 0), p.scale = 0.0035f;
-    } else if (In(m, 8337, 8339)) SetOffset(p, 0, 0.05f, 0), SetAngles(p, 0, -10, 0), p.scale = 0.002f;
+    } else if (InRange(m, 8337, 8339)) SetOffset(p, 0, 0.05f, 0), SetAngles(p, 0, -10, 0), p.scale = 0.002f;
     else if (m == 8348) SetOffset(p, -0.04f, 0.015f, 0.02f), SetAngles(p, 270, -10, -45), p.scale = 0.0035f;
     else if (m == 8368) SetOffset(p, 0, 0.08f, 0), SetAngles(p, -50, -60, 0), p.scale = 0.007f;
     else if (m == 8405) SetOffset(p, 0.01f, -0.05f, 0), SetAngles(p, 0, 0, 0), p.scale = 0.004f;
-    else if (In(m, 8836, 8844) || In(m, 8847, 8853)) SetOffset(p, 0.03f, 0.03f, 0), SetAngles(p, 270, 0, 0), p.scale = 0.0023f;
-    else if (In(m, 583, 586)) {
+    else if (InRange(m, 8836, 8844) || InRange(m, 8847, 8853)) SetOffset(p, 0.03f, 0.03f, 0), SetAngles(p, 270, 0, 0), p.scale = 0.0023f;
+    else if (InRange(m, 583, 586)) {
         if (m == 586) SetOffset(p, 0.01f, 0.05f, 0), SetAngles(p, 90, 0, 0);
         else SetOffset(p, 0.01f, 0.08f, 0), SetAngles(p, 0, 0, 0);
         p.scale = 0.0039f;

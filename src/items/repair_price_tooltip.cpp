@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/one_of.h"
 #include "core/screen_size.h"
 #include "data/items/item_durability.h"
 #include "data/items/item_names.h"
@@ -21,12 +22,10 @@ int g_RepairCursorState = 0;
 
 namespace {
 
-bool In(int t, int first, int last) { return t >= first && t <= last; }
-
 // Kinds that are repaired elsewhere or never: they show no price even where the general rule allows one.
 bool ShowsNoRepairPrice(int t) {
-    return In(t, 6274, 6279) || In(t, 6759, 6761) || t == 6763 || t == 6777 || In(t, 7282, 7292) ||
-           In(t, 7294, 7307) || In(t, 7876, 7886) || In(t, 7902, 7908);
+    return InRange(t, 6274, 6279) || InRange(t, 6759, 6761) || t == 6763 || t == 6777 || InRange(t, 7282, 7292) ||
+           InRange(t, 7294, 7307) || InRange(t, 7876, 7886) || InRange(t, 7902, 7908);
 }
 
 bool IsMagentaKind(int t) { return t == 19 || t == 1037 || t == 2066 || t == 2570 || t == 2596; }

@@ -29,8 +29,6 @@ namespace {
 
 constexpr int kWarning = 5;
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 std::string Numbers(int text, std::initializer_list<int64_t> values) {
     return FormatTextNumbers(Text(text), values.begin(), static_cast<int>(values.size()));
 }
@@ -88,7 +86,7 @@ int Skill76Minimum(int baseClass, const StatTotals& st, int value) {
 bool WithoutBaseLine(int s) {
     return IsOneOf(s, {6,   15,  16,  18,  48,  53,  63,  64,  75,  76,  234, 356, 360, 363, 403, 404, 406, 413,
                      417, 420, 422, 423, 511, 515, 517, 569, 572, 573}) ||
-           In(s, 26, 28) || In(s, 30, 37) || In(s, 67, 72) || In(s, 266, 268);
+           InRange(s, 26, 28) || InRange(s, 30, 37) || InRange(s, 67, 72) || InRange(s, 266, 268);
 }
 
 }  // namespace
@@ -133,8 +131,8 @@ int BuildSkillTooltipLines(int skillSlot) {
             PutTooltipLine(&line, Numbers(578, {HealValue(skill, st)}), 0);
             PutTooltipLine(&line, Numbers(880, {static_cast<int64_t>(h.maxMana) * 2 / 100}), 0);
             PutTooltipLine(&line, Numbers(881, {st.energy / 40 + 60}), 0);
-        } else if (!IsOneOf(skill, {6, 15, 233, 454}) && !In(skill, 67, 69) && !In(skill, 217, 222)) {
-            if (In(skill, 223, 225)) {
+        } else if (!IsOneOf(skill, {6, 15, 233, 454}) && !InRange(skill, 67, 69) && !InRange(skill, 217, 222)) {
+            if (InRange(skill, 223, 225)) {
                 int c5Min = 0, c5Max = 0;
                 CCharacterManager::GetClass5SkillDamageRange(skill, &c5Min, &c5Max);
                 PutTooltipLine(&line, Numbers(1692, {c5Min, c5Max}), 0);
@@ -177,8 +175,8 @@ int BuildSkillTooltipLines(int skillSlot) {
     if (baseClass == 1) {
         if (skill == 47) PutTooltipLine(&line, Text(96), kWarning);
         if (g_csQuest.GetQuestState(3) == 2 && h.level > 219) {
-            if (In(skill, 19, 23) || In(skill, 41, 43) || In(skill, 330, 333) || IsOneOf(skill, {336, 342}) ||
-                In(skill, 5455, 5459))
+            if (InRange(skill, 19, 23) || InRange(skill, 41, 43) || InRange(skill, 330, 333) || IsOneOf(skill, {336, 342}) ||
+                InRange(skill, 5455, 5459))
                 PutTooltipLine(&line, Text(99), kWarning);
             if (skill == 232) PutTooltipLine(&line, Text(2115), kWarning);
         }
@@ -200,12 +198,12 @@ int BuildSkillTooltipLines(int skillSlot) {
         }
     }
     PutTooltipSpacer(&line);
-    if (IsOneOf(skill, {57, 73, 74, 269}) || In(skill, 44, 46)) PutTooltipLine(&line, Text(2047), kWarning);
-    if (IsOneOf(skill, {67, 68}) || In(skill, 70, 72)) PutTooltipLine(&line, Text(2048), kWarning);
+    if (IsOneOf(skill, {57, 73, 74, 269}) || InRange(skill, 44, 46)) PutTooltipLine(&line, Text(2047), kWarning);
+    if (IsOneOf(skill, {67, 68}) || InRange(skill, 70, 72)) PutTooltipLine(&line, Text(2048), kWarning);
     if (skill == 47) PutTooltipLine(&line, Text(2049), kWarning);
     if (skill == 233) PutTooltipLine(&line, Text(2054), 1);
     const int ride = g_pHero ? g_pHero->Helper.Type : -1;
-    if (IsMountModel(ride) && In(skill, 19, 23))
+    if (IsMountModel(ride) && InRange(skill, 19, 23))
         PutTooltipLine(&line, "Not used on ride pet", kWarning);
     return line;
 }

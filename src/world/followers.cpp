@@ -5,6 +5,7 @@
 #include "assets/bone_animation.h"
 #include "assets/upcalls.h"
 #include "core/math_3d.h"
+#include "core/one_of.h"
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/effect_type_numbers.h"
@@ -33,7 +34,6 @@ inline float* FollowerHeading(OBJECT* o) { return o->Motion; }
 
 bool IsMount(int t) { return t == 226 || t == 233 || t == 323 || (t >= 384 && t <= 387); }
 bool IsFlyer(int t) { return t == COMPANION || t == COMPANION_QUIET; }
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 bool AirWorld() {
     const int w = g_MapManager.WorldActive;
     return w == 8 || w == 10 || IsZedivezEarlyState();

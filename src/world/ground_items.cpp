@@ -1,5 +1,6 @@
 // The items lying on the ground: creation from the wire item, the fall to rest, the sparkle, the
 // drawing on the terrain and the label composed once at creation.
+#include "core/one_of.h"
 #include "data/effect_type_numbers.h"
 #include "world/ground_items.h"
 
@@ -48,8 +49,6 @@ bool InRanges(int m, const Range (&ranges)[N]) {
         if (m >= r.first && m <= r.last) return true;
     return false;
 }
-
-bool In(int m, int first, int last) { return m >= first && m <= last; }
 
 
 float Pulse(float a, float b) { return std::sin(g_fWorldTime * 0.004f) * a + b; }
@@ -114,7 +113,7 @@ int ColourKind(const GROUND_ITEM& record) {
     const int L = ItemLevelOfBits(w);
     if (InRanges(m, kGold) || (m == 8326 && L == 3) || IsPackedJewel(m)) return 1;
     if (InRanges(m, kOrange)) return 2;
-    if (m == 7293 || In(m, 7302, 7304)) return 3;
+    if (m == 7293 || InRange(m, 7302, 7304)) return 3;
     if (m == 7313 || m == 9531 || (m == 8338 && L <= 1)) return 4;
     if (m == 7314) return 5;
     if (m == 7315 || m == 9532 || (m == 8339 && L <= 1)) return 6;
@@ -232,26 +231,26 @@ bool FixedLabel(int m, int L, uint32_t w, LabelText& label) {
 void PoseByModel(OBJECT& o) {
     const int m = o.Type;
     float* a = o.Angle;
-    if (In(m, 1137, 2160)) {
+    if (InRange(m, 1137, 2160)) {
         a[0] = 60.0f;
         if (m == 1156) o.Scale = 0.7f;
-    } else if (In(m, 3205, 3207)) {
+    } else if (InRange(m, 3205, 3207)) {
         // Upright as the default pose.
-    } else if (In(m, 3193, 3201) || In(m, 3203, 3204)) {
+    } else if (InRange(m, 3193, 3201) || InRange(m, 3203, 3204)) {
         a[0] = 90.0f;
         a[1] = 0.0f;
-    } else if (In(m, 2161, 4208)) {
+    } else if (InRange(m, 2161, 4208)) {
         a[0] = 0.0f;
         a[1] = 270.0f;
-    } else if (In(m, 4209, 4720)) {
+    } else if (InRange(m, 4209, 4720)) {
         a[1] = 270.0f;
         a[2] = 225.0f;
-    } else if (In(m, 4760, 4765)) {
+    } else if (InRange(m, 4760, 4765)) {
         o.Scale = 1.5f;
         a[2] = 45.0f;
-    } else if (In(m, 5233, 6768)) {
+    } else if (InRange(m, 5233, 6768)) {
         a[0] = 270.0f;
-    } else if (In(m, 7313, 7315)) {
+    } else if (InRange(m, 7313, 7315)) {
         o.Scale = 0.3f;
         a[0] = 0.0f;
         a[2] = 90.0f;
@@ -259,10 +258,10 @@ void PoseByModel(OBJECT& o) {
         o.Scale = 0.6f;
         a[0] = 0.0f;
         a[2] = -45.0f;
-    } else if (In(m, 7281, 7792)) {
+    } else if (InRange(m, 7281, 7792)) {
         a[0] = 270.0f;
         a[2] = 45.0f;
-    } else if (In(m, 8836, 8844) || In(m, 8847, 8853)) {
+    } else if (InRange(m, 8836, 8844) || InRange(m, 8847, 8853)) {
         a[0] = 270.0f;
         o.Scale = 0.8f;
     } else if (m == 9483 || m == 9484) {
@@ -324,8 +323,8 @@ int SubstituteModel(int type, ITEM& item) {
     }
 }
 
-bool IsWeaponModel(int m) { return In(m, 1137, 4208); }
-bool IsShieldModel(int m) { return In(m, 4209, 4720); }
+bool IsWeaponModel(int m) { return InRange(m, 1137, 4208); }
+bool IsShieldModel(int m) { return InRange(m, 4209, 4720); }
 
 void DrawAt(OBJECT& o, const float light[3], const GROUND_ITEM& record) {
     RenderPartObject(&o, o.Type, nullptr, light, o.Alpha, static_cast<int>(record.Item.levelOption),
@@ -353,7 +352,7 @@ void InitItemDropObject(OBJECT& o) {
     o.BlendMeshLight = 1.0f;
     o.BlendMeshScrollU = o.BlendMeshScrollV = 0.0f;
     const int m = o.Type;
-    o.Scale = In(m, 2673, 3710) ? 0.7f : 0.8f;
+    o.Scale = InRange(m, 2673, 3710) ? 0.7f : 0.8f;
     o.Buffs.ClearBuffs();
     switch (m) {
     case 1142: case 1150: case 3706: case 7793: o.BlendMesh = 1; break;
@@ -501,10 +500,10 @@ void BuildItemDropLabel(GROUND_ITEM& record) {
 }
 
 void SetArmorPartLift(int type, BmdModel& model) {
-    if (In(type, 4721, 5232)) model.RootHeight = -160.0f;
-    else if (In(type, 5233, 5744)) model.RootHeight = -100.0f;
-    else if (In(type, 6257, 6768)) model.RootHeight = -70.0f;
-    else if (In(type, 5745, 6256)) model.RootHeight = -50.0f;
+    if (InRange(type, 4721, 5232)) model.RootHeight = -160.0f;
+    else if (InRange(type, 5233, 5744)) model.RootHeight = -100.0f;
+    else if (InRange(type, 6257, 6768)) model.RootHeight = -70.0f;
+    else if (InRange(type, 5745, 6256)) model.RootHeight = -50.0f;
     else model.RootHeight = 0.0f;
 }
 
@@ -554,7 +553,7 @@ void RenderGroundItems() {
         if (!o.Visible) continue;
         const int L = ItemLevelOf(&record.Item);
         int skeleton = o.Type;
-        if (In(o.Type, 4721, 7280)) skeleton = MODEL_PLAYER;  // armour is posed on the player's bones
+        if (InRange(o.Type, 4721, 7280)) skeleton = MODEL_PLAYER;  // armour is posed on the player's bones
         if (o.Type == 8317 && L == 0) skeleton = 9475;
         if (o.Type == 8317 && L == 2) skeleton = 9476;
         BmdModel* b = GetModel(skeleton);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/one_of.h"
 #include "core/camera.h"
 #include "core/error_report.h"
 #include "core/math_3d.h"
@@ -375,12 +376,6 @@ static bool InsideGround(const OBJECT* o, float margin) {
 static bool IsRezedaz(int world) { return world == 57 || world == 58 || world == 65; }
 static bool IsPKOr66() { return g_MapManager.IsPKFieldWorld() || World() == 66; }
 
-static bool InList(int t, std::initializer_list<int> list) {
-    for (int v : list)
-        if (v == t) return true;
-    return false;
-}
-
 static bool ZedivezEarly() { return IsZedivezEarlyState(); }
 
 static void AdvanceRenderCounter() {
@@ -403,7 +398,7 @@ static void DrawAlwaysDrawn(OBJECT_BLOCK& block) {
         } else if (world == 73) {
             const float dx = g_vCameraPosition[0] - o->Position[0], dy = g_vCameraPosition[1] - o->Position[1];
             const float d = std::sqrt(dx * dx + dy * dy);
-            if (InList(t, {122, 123, 124, 126, 127, 129, 159}) && InsideGround(o, -500) && d < 4000.0f) {
+            if (IsOneOf(t, {122, 123, 124, 126, 127, 129, 159}) && InsideGround(o, -500) && d < 4000.0f) {
                 RaiseTo1(o->BlendMeshLight);
                 RaiseTo1(o->AlphaTarget);
                 DrawObject(o);

@@ -12,6 +12,7 @@
 #include "characters/effects/monster_render_effects.h"
 #include "characters/effects/teleport_ranged_attacks.h"
 #include "characters/upcalls.h"
+#include "core/one_of.h"
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/effect_type_numbers.h"
@@ -33,7 +34,6 @@ struct Tick {
     OBJECT* target;
 };
 
-using modelpass::AnyOf;
 
 void Set3(float out[3], float x, float y, float z) {
     out[0] = x;
@@ -169,9 +169,9 @@ void OwnEffects(Tick& t) {
             }
         }
     }
-    if (AnyOf(type, {53, 58, 59}) && t.time == 1) Ring(t);
+    if (IsOneOf(type, {53, 58, 59}) && t.time == 1) Ring(t);
     if (type == 59 && skill50 && t.time == 14) Circle(3705, t, ang, 0, nullptr);
-    if (AnyOf(type, {54, 57, 151}) && t.time == 1) {
+    if (IsOneOf(type, {54, 57, 151}) && t.time == 1) {
         Effect(273, pos, ang, light, 0, o);
         if (type == 57) {
             for (float turn : {20.0f, -20.0f}) {
@@ -191,7 +191,7 @@ void OwnEffects(Tick& t) {
     if (type == 70 && t.time == 5 && t.target) {
         for (int i = 0; i < 20; ++i) Effect(32149, t.target->Position, t.target->Angle, t.w, 0, nullptr);
     }
-    if (AnyOf(type, {71, 74, 301}) && (o->CurrentAction == 3 || o->CurrentAction == 4) && t.time == 5) RingAndFlash(t);
+    if (IsOneOf(type, {71, 74, 301}) && (o->CurrentAction == 3 || o->CurrentAction == 4) && t.time == 5) RingAndFlash(t);
     if (type == 72 && skill50 && t.time == 14) RibbonBall(t, 36, 1, 60.0f);
     if (type == 73 || type == 75) {
         const float tilted[3] = {ang[0] + 45.0f, ang[1], ang[2]};
@@ -218,7 +218,7 @@ void OwnEffects(Tick& t) {
         }
     }
     if (type == 77 && skill50 && (t.time == 2 || t.time == 6)) RibbonBall(t, 40, 3, 50.0f);
-    if (AnyOf(type, {89, 95, 112, 118, 124, 130, 143}) && skill50) {
+    if (IsOneOf(type, {89, 95, 112, 118, 124, 130, 143}) && skill50) {
         if (Random() % 2 == 1)
             ScatteredBurst(t);
         else if (t.time == 1)
@@ -265,7 +265,7 @@ void BoltAt(const Tick& t, const float p[3], const float angle[3], bool toTarget
     Ribbon(RIBBON_THUNDER_JOINT, p, toTarget ? t.target->Position : p, angle, 2, t.target, 50.0f);
 }
 
-bool IsArcher(int type) { return AnyOf(type, {163, 165, 167, 169, 171, 173, 427}); }
+bool IsArcher(int type) { return IsOneOf(type, {163, 165, 167, 169, 171, 173, 427}); }
 
 void Skill17Effects(Tick& t) {
     const int type = t.c->MonsterType;
@@ -306,13 +306,13 @@ void Skill17Effects(Tick& t) {
         float p[3];
         if (BonePointWith(t, g_TwinBodyBones[2], p)) BoltAt(t, p, ang, false);
     }
-    if (AnyOf(type, {87, 93, 99, 116, 122, 128, 141}) && t.time == 13) {
+    if (IsOneOf(type, {87, 93, 99, 116, 122, 128, 141}) && t.time == 13) {
         Set3(t.w, 1.0f, 1.0f, 1.0f);
         Set3(t.d, 60.0f, 30.0f, 0.0f);
         float p[3];
         if (BonePoint(t, 6, p)) Effect(229, p, ang, o->Light, 5, nullptr);
     }
-    if (AnyOf(type, {89, 95, 112, 118, 124, 130, 143}) && t.time == 14) {
+    if (IsOneOf(type, {89, 95, 112, 118, 124, 130, 143}) && t.time == 14) {
         Set3(t.d, 0.0f, 0.0f, 0.0f);
         float p[3];
         if (BonePoint(t, 33, p)) BoltAt(t, p, ang, false);
@@ -351,9 +351,9 @@ void Skill3Effects(Tick& t) {
             const float a[3] = {0.0f, 0.0f, static_cast<float>(Random() % 360)};
             Ribbon(RIBBON_THUNDER_JOINT, p, t.target->Position, a, 0, t.target, 80.0f);
         }
-    } else if (AnyOf(type, {89, 95, 112, 118, 124, 130, 143})) {
+    } else if (IsOneOf(type, {89, 95, 112, 118, 124, 130, 143})) {
         SweepingHands(t);
-    } else if (AnyOf(type, {386, 389, 392, 395, 398, 401})) {
+    } else if (IsOneOf(type, {386, 389, 392, 395, 398, 401})) {
         Set3(t.w, 8.0f, 0.0f, 0.0f);
         const float a[3] = {-60.0f, 0.0f, o->Angle[2]};
         for (int bone : {17, 41}) {

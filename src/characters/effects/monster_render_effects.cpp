@@ -13,6 +13,7 @@
 #include "characters/effect_bone_points.h"
 #include "characters/passes/part_glow.h"
 #include "characters/passes/worn_part_render.h"
+#include "core/one_of.h"
 #include "core/random.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
@@ -25,14 +26,6 @@
 float g_TwinBodyBones[3][3][4] = {};
 
 namespace {
-
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
-bool AnyOf(int v, std::initializer_list<int> list) {
-    for (int x : list)
-        if (x == v) return true;
-    return false;
-}
 
 float T() { return g_fWorldTime; }
 float Chance() { return static_cast<float>(Random() % 30 + 70) * 0.01f; }
@@ -63,7 +56,7 @@ void RenderType73(OBJECT* o, BmdModel* m) {
         float p[3];
         if (!bonefx::Point(o, m, b, p)) continue;
         bonefx::Sprite(32002, p, 0.8f, blue, o);
-        if (AnyOf(b, {14, 15, 16, 23})) bonefx::Ribbon(RIBBON_THUNDER_JOINT, prior, p, o->Angle, 7, nullptr, 20.0f);
+        if (IsOneOf(b, {14, 15, 16, 23})) bonefx::Ribbon(RIBBON_THUNDER_JOINT, prior, p, o->Angle, 7, nullptr, 20.0f);
         std::memcpy(prior, p, sizeof(prior));
     }
     for (int b = 52; b <= 58; ++b) SpriteAt(o, m, 32002, b, 0.8f, blue);
@@ -246,7 +239,7 @@ void RenderModel638(CHARACTER* c, OBJECT* o, BmdModel* m) {
     else Colour(colour, 1.0f, 1.0f, 1.0f);
     const bool sparks = o->CurrentAction == 3 || o->CurrentAction == 4;
     for (int b = 0; b < m->BoneCount && b < MAX_BONES; ++b) {
-        if (m->Bones[b].Dummy || In(b, 15, 20) || In(b, 27, 32)) continue;
+        if (m->Bones[b].Dummy || InRange(b, 15, 20) || InRange(b, 27, 32)) continue;
         float p[3];
         if (!bonefx::Point(o, m, b, p)) continue;
         if (green) bonefx::Sprite(32141, p, 0.8f, colour, o);
@@ -298,9 +291,9 @@ void RenderMonsterTypeEffects(CHARACTER* c, OBJECT* o, bool highlight) {
     BmdModel* m = GetModel(o->Type);
     if (!c || !m) return;
     const int t = c->MonsterType;
-    if (AnyOf(t, {38, 52, 59, 67})) {
+    if (IsOneOf(t, {38, 52, 59, 67})) {
         Body(m, o, t == 67 ? 0x144 : 0x44, t == 59 ? 0.5f : 1.0f);
-    } else if (t == 43 || In(t, 78, 83) || In(t, 493, 502)) {
+    } else if (t == 43 || InRange(t, 78, 83) || InRange(t, 493, 502)) {
         if (t == 501) RenderType501Sparks(o, m);
         Body(m, o, 0x48, 1.0f);
         Body(m, o, 0x44, 1.0f);
@@ -311,7 +304,7 @@ void RenderMonsterTypeEffects(CHARACTER* c, OBJECT* o, bool highlight) {
     } else if (t == 70) {
         const float white[3] = {1, 1, 1};
         SpriteAt(o, m, 32002, 20, 0.8f, white);
-    } else if (AnyOf(t, {71, 74, 301})) {
+    } else if (IsOneOf(t, {71, 74, 301})) {
         RenderMonsterCape(c, o);
     } else if (t == 73) {
         RenderType73(o, m);
@@ -324,7 +317,7 @@ void RenderMonsterTypeEffects(CHARACTER* c, OBJECT* o, bool highlight) {
         RenderTwinBody(c, o, m, highlight);
     } else if (t == 42) {
         RenderType42(c);
-    } else if (In(t, 132, 134)) {
+    } else if (InRange(t, 132, 134)) {
         const int carried = t == 132 ? 3707 : t == 133 ? 1156 : 3203;
         const float none[3] = {0, 0, 0};
         RenderCarried(c, carried, 1, none, true, t == 134 ? 0.9f : 0.7f);

@@ -12,6 +12,7 @@
 #include "characters/effect_bone_points.h"
 #include "characters/passes/part_glow.h"
 #include "characters/upcalls.h"
+#include "core/one_of.h"
 #include "core/random.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr int BUFF_UNSEEN = 18;
 constexpr int RIBBON_SPIRIT = 322;
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 bool InF(float v, float lo, float hi) { return v >= lo && v < hi; }
 float T() { return g_fWorldTime; }
 
@@ -152,10 +152,10 @@ bool ActionEffects(const Fx& f) {
         f.Sprite(32066, f.Link(0), 0.3f * s, blue, o);
         f.Sprite(32066, f.Link(0), s, o->Light, o, -spin);
         f.Sprite(32066, f.Link(0), 2.5f * s, o->Light, o, spin);
-    } else if (In(action, 164, 167)) {
+    } else if (InRange(action, 164, 167)) {
         const float blue[3] = {0.2f, 0.2f, 1.0f};
         for (int i = 0; i < 2; ++i) f.EffectAt(MODEL_LIGHTNING, 27, 2, blue, o);
-    } else if (In(action, 156, 159)) {
+    } else if (InRange(action, 156, 159)) {
         SkillColours(f);
     } else if (action == 160) {
         const float lilac[3] = {0.4f, 0.4f, 0.8f};
@@ -291,7 +291,7 @@ void BootsColour(int boots, float light[3]) {
         if (row.model == boots) std::memcpy(light, row.colour, sizeof(row.colour));
 }
 
-bool HasBootsColour(int boots) { return In(boots, 6798, 6802) || boots == 6812; }
+bool HasBootsColour(int boots) { return InRange(boots, 6798, 6802) || boots == 6812; }
 
 void SetTrails(const Fx& f, int n) {
     OBJECT* o = f.o;

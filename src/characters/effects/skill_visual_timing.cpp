@@ -16,6 +16,7 @@
 #include "characters/effects/skill_release_effects.h"
 #include "characters/upcalls.h"
 #include "core/math_3d.h"
+#include "core/one_of.h"
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/class_rules.h"
@@ -30,24 +31,17 @@ namespace {
 constexpr int RELEASE_NOW = 15;
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 bool IsPlayerBody(const OBJECT* body) { return body->Type == MODEL_PLAYER; }
-bool IsMonsterBody(const OBJECT* body) { return In(body->Type, MODEL_MONSTER_FIRST, MODEL_MONSTER_LAST); }
-bool IsAnyOf(int v, std::initializer_list<int> list) {
-    for (int x : list)
-        if (x == v) return true;
-    return false;
-}
-
+bool IsMonsterBody(const OBJECT* body) { return InRange(body->Type, MODEL_MONSTER_FIRST, MODEL_MONSTER_LAST); }
 // A player body in an attack action or a monster body in its two strikes, past frame 5.
 bool StrikeLanded(const OBJECT* body) {
     const int a = body->CurrentAction;
     if (body->AnimationFrame < 5.0f) return false;
-    return (IsPlayerBody(body) && In(a, 38, 155)) || (IsMonsterBody(body) && (a == 3 || a == 4));
+    return (IsPlayerBody(body) && InRange(a, 38, 155)) || (IsMonsterBody(body) && (a == 3 || a == 4));
 }
 
 bool PlayerInAction(const OBJECT* body, std::initializer_list<int> actions) {
-    return IsPlayerBody(body) && IsAnyOf(body->CurrentAction, actions);
+    return IsPlayerBody(body) && IsOneOf(body->CurrentAction, actions);
 }
 
 void Forward(const OBJECT* body, float out[2]) {
@@ -261,7 +255,7 @@ void UpdateCharacterSkillEffects(CHARACTER* c, OBJECT* body) {
         case 49: releaseWhen(frame >= 5.0f && PlayerInAction(body, {68, 69})); break;
         case 52:
             // The bow stays drawn at frame 5 until the release.
-            if (IsPlayerBody(body) && In(body->CurrentAction, 38, 155) && frame >= 5.0f) {
+            if (IsPlayerBody(body) && InRange(body->CurrentAction, 38, 155) && frame >= 5.0f) {
                 body->AnimationFrame = 5.0f;
                 body->PriorAnimationFrame = 4.0f;
             }

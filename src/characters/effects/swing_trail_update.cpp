@@ -8,6 +8,7 @@
 #include "characters/dualweapon/monk_system.h"
 #include "characters/effects/skill_visual_timing.h"
 #include "characters/upcalls.h"
+#include "core/one_of.h"
 #include "data/particle_type_numbers.h"
 #include "world/upcalls.h"
 #include "core/math_3d.h"
@@ -16,8 +17,6 @@
 namespace {
 
 constexpr int SUB_STEPS = 10;
-
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 struct TrailChoice {
     int kind = 0;  // 0: no trail
@@ -44,18 +43,18 @@ TrailChoice ChooseTrail(const CHARACTER* c, const OBJECT* body) {
     if (player) {
         // The action rows first; the weapon rows only when no action row matched.
         if (action == 136 || action == 137) set(1, 2);
-        else if (In(action, 61, 63)) set(1, w == 1151 || w == 1158 || w == 1168 ? 1 : 2);
+        else if (InRange(action, 61, 63)) set(1, w == 1151 || w == 1158 || w == 1168 ? 1 : 2);
         else if (action == 80) set(1, 2);
-        else if (In(action, 164, 167)) set(1, 1);
+        else if (InRange(action, 164, 167)) set(1, 1);
         else if (action == 176 && frame >= 2.0f && frame <= 8.0f) set(1, 2);
         else if (action == 64) set(1, w == 2166 ? 1 : 2);
-        else if (In(w, 1137, 1648) && (In(action, 39, 45) || action == 145)) {
+        else if (InRange(w, 1137, 1648) && (InRange(action, 39, 45) || action == 145)) {
             int style = 0;
             if (w == 1154) style = 6;
             else if (action == 45 || action == 145) style = w == 1162 ? 2 : 1;
             set(1, style);
-        } else if ((w == 1652 || In(w, 1654, 2672)) && In(action, 60, 64)) set(1, 2);
-        else if (In(w, 2673, 3184) && In(action, 46, 49)) set(w == 2683 ? 1 : 3, action == 49 && w != 2683 ? 1 : 0);
+        } else if ((w == 1652 || InRange(w, 1654, 2672)) && InRange(action, 60, 64)) set(1, 2);
+        else if (InRange(w, 2673, 3184) && InRange(action, 46, 49)) set(w == 2683 ? 1 : 3, action == 49 && w != 2683 ? 1 : 0);
         return t;
     }
     const bool striking = action == 3 || action == 4;
@@ -77,7 +76,7 @@ TrailChoice ChooseTrail(const CHARACTER* c, const OBJECT* body) {
             t.level = 99;
             t.weapon = 0;
         }
-    } else if (In(w, 1137, 1648) && striking) {
+    } else if (InRange(w, 1137, 1648) && striking) {
         set(1, 0);
     }
     return t;

@@ -12,6 +12,7 @@
 #include "characters/dualweapon/monk_system.h"
 #include "characters/model_pass_draw.h"
 #include "characters/passes/worn_part_render.h"
+#include "core/one_of.h"
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/effect_type_numbers.h"
@@ -20,14 +21,12 @@
 
 namespace {
 
-using modelpass::AnyOf;
-using modelpass::In;
 
 constexpr int kDualModel = 1172;
 constexpr int kDualHandModel = 587;
 constexpr int kDualSound = 946;
 
-bool IsBowModel(int model) { return In(model, 3185, 3696); }
+bool IsBowModel(int model) { return InRange(model, 3185, 3696); }
 
 // The play speed of an action of the player model, whose actions the weapons follow.
 float PlayerSpeed(int action) {
@@ -225,7 +224,7 @@ void AnimateWeapon(const OBJECT* o, CharacterPart& w) {
     const int type = w.Type;
     int a = 0;
     float v = 0.0f;
-    if (In(action, 50, 53)) {
+    if (InRange(action, 50, 53)) {
         a = type == 3208 ? 1 : 0;
         v = PlayerSpeed(50);
     } else if (type == 2163) {
@@ -243,7 +242,7 @@ void AnimateWeapon(const OBJECT* o, CharacterPart& w) {
         }
         v = 1.5f * PlayerSpeed(283);
         PlaySoundEffect(kDualSound);
-    } else if (In(type, 1137, 1648) || AnyOf(type, {3208, 2177, 2178, 3731})) {
+    } else if (InRange(type, 1137, 1648) || IsOneOf(type, {3208, 2177, 2178, 3731})) {
         v = PlayerSpeed(1);
     } else {
         w.AnimationFrame = w.PriorAnimationFrame = 0.0f;
@@ -262,7 +261,7 @@ void RenderBuffSpark(CHARACTER* c, BmdModel* body) {
     for (int s = 0; s < 2; ++s) {
         const CharacterPart& w = c->Weapon[s];
         // An empty hand sparks at its bone too.
-        if (s == 0 ? w.Type == 3200 : (w.Type == 3192 || In(w.Type, 4209, 4720))) continue;
+        if (s == 0 ? w.Type == 3200 : (w.Type == 3192 || InRange(w.Type, 4209, 4720))) continue;
         const WeaponDraw d{c, o, body, &w};
         float p[3];
         if (!d.LinkPoint(0, 0, 0, p)) continue;
@@ -375,7 +374,7 @@ void RenderWeaponPasses(CHARACTER* c, float flicker, bool weaponsOnBack, bool hi
                 c->Skill = 0;  // the right weapon is in flight
                 continue;
             }
-            if (AnyOf(w.Type, {-1, 3192, 3200, 7798})) continue;
+            if (IsOneOf(w.Type, {-1, 3192, 3200, 7798})) continue;
             AnimateWeapon(o, w);
             // The class's paired weapons are one model in the bag and their two halves in the hands.
             if (g_MonkSystem.IsDualWeaponModel(w.Type))

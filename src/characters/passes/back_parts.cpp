@@ -7,6 +7,7 @@
 #include "characters/effect_bone_points.h"
 #include "characters/upcalls.h"
 #include "characters/passes/worn_part_render.h"
+#include "core/one_of.h"
 #include "core/random.h"
 #include "data/class_rules.h"
 #include "data/object_records.h"
@@ -19,13 +20,11 @@ constexpr int CAPE_BONE = 19;
 constexpr int MOUNT_BONE = 34;
 constexpr int MOUNT_MODEL = 7794;
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 bool Flapping(const OBJECT* o) { return o->CurrentAction == 34 || o->CurrentAction == 35; }
 
 // A character may not fight here: the safe zone, the rest actions, and standing in the calm worlds.
 bool MustStow(const CHARACTER* c, const OBJECT* o, int world) {
-    if (c->SafeZone || In(o->CurrentAction, 187, 218)) return true;
+    if (c->SafeZone || InRange(o->CurrentAction, 187, 218)) return true;
     const bool calmWorld = world == 7 || world == 67 || CMapManager::IsWorld25Group(world);
     return calmWorld && (o->CurrentAction == 24 || o->CurrentAction == 33);
 }
@@ -36,7 +35,7 @@ void RenderStowedWeapon(CHARACTER* c, OBJECT* o, int hand, int model, int level,
     wing.LinkBone = BACK_BONE;
     wing.PlaySpeed = Flapping(o) ? 1.0f : 0.25f;
     CharacterPart carried{};
-    if (In(model, 1137, 4720)) {
+    if (InRange(model, 1137, 4720)) {
         carried = wing;
         carried.CurrentAction = 0;
         carried.PriorAction = 0;
@@ -70,7 +69,7 @@ void RenderStowedWeapons(CHARACTER* c, OBJECT* o, bool stowed, bool scaleVertice
         int model = w.Type;
         int level = w.Level;
         if (model < 0) continue;
-        if (hand == 0 && o->Kind == 4 && world == 0 && o->Type == MODEL_PLAYER && In(o->Skin, 244, 246)) {
+        if (hand == 0 && o->Kind == 4 && world == 0 && o->Type == MODEL_PLAYER && InRange(o->Skin, 244, 246)) {
             show = true;
             model = 3194;
             level = 8;
@@ -108,7 +107,7 @@ void RenderMount(CHARACTER* c, OBJECT* o, bool scaleVertices) {
     if (mount.Type != MOUNT_MODEL) return;
     mount.LinkBone = MOUNT_BONE;
     mount.PlaySpeed = 0.5f;
-    const bool longArmour = CCharacterManager::GetBaseClass(c->Class) == 6 && In(c->BodyPart[2].Type, 5292, 5294);
+    const bool longArmour = CCharacterManager::GetBaseClass(c->Class) == 6 && InRange(c->BodyPart[2].Type, 5292, 5294);
     const float seat[3] = {20.0f, longArmour ? -5.0f : 0.0f, longArmour ? 20.0f : 0.0f};
     RenderCharacterPart(seat[0], seat[1], seat[2], c, &mount, MOUNT_MODEL, mount.Level, mount.Option1, false,
                         scaleVertices, 0, true);
@@ -124,7 +123,7 @@ void RenderMount(CHARACTER* c, OBJECT* o, bool scaleVertices) {
 
 bool CanStowOnBack(const CHARACTER* c, int model) {
     if (CCharacterManager::GetBowHand(c) != 0) return true;
-    return In(model, 1137, 4720) && !In(model, 3718, 3726);
+    return InRange(model, 1137, 4720) && !InRange(model, 3718, 3726);
 }
 
 bool RenderCharacterBackParts(CHARACTER* c, OBJECT* o, bool scaleVertices) {

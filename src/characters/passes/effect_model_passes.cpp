@@ -9,6 +9,7 @@
 #include "characters/model_pass_draw.h"
 #include "characters/passes/object_mesh_passes.h"
 #include "characters/passes/part_body_passes.h"
+#include "core/one_of.h"
 #include "core/render_state.h"
 #include "core/random.h"
 #include "data/effect_type_numbers.h"
@@ -426,7 +427,7 @@ bool MoreAfterHooks(const ModelPassDraw& d) {
             // The flame's strength and look by sub-type: light factor, texture, passes.
             const int sub = o->Skin;
             const float k = sub == 1 ? 5.0f : sub == 2 ? 15.0f : 1.0f;
-            const int texture = sub == 1 || In(sub, 3, 5) ? TEX_BLUE_FLAME : -1;
+            const int texture = sub == 1 || InRange(sub, 3, 5) ? TEX_BLUE_FLAME : -1;
             const int passes = sub == 1 || sub == 4 || sub == 5 ? 1 : 2;
             ObjectLight(d, k);
             for (int i = 0; i < passes; ++i) d.Mesh(0, 0x42, o->Alpha, 0, o->BlendMeshLight, texture);

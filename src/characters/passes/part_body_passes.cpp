@@ -14,6 +14,7 @@
 #include "characters/passes/part_model_passes.h"
 #include "characters/upcalls.h"
 #include "core/math_3d.h"
+#include "core/one_of.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
 #include "data/effect_type_numbers.h"
@@ -25,29 +26,21 @@ namespace {
 
 constexpr int VARIANT_FLAG = 0x100;
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
-bool AnyOf(int v, std::initializer_list<int> list) {
-    for (int x : list)
-        if (v == x) return true;
-    return false;
-}
-
 int LevelOfModel(int m, int l) {
     // Every model the rules below name lies in 3192..3200 or 7281..9491.
     if (m < 3192 || (m > 3200 && m < 7281) || m > 9491) return l;
     if (m == 3192 || m == 3200) return l == 0 ? 0 : 2 * l + 1;
-    if (m == 7281 || In(m, 7282, 7287) || m == 7292 || In(m, 7317, 7324) || m == 7330 || m == 7331 ||
-        AnyOf(m, {7420, 7421, 7423, 7424}) || In(m, 7493, 7499) || AnyOf(m, {7823, 7843, 7845, 7846}) ||
-        In(m, 8346, 8349) || AnyOf(m, {8369, 9479, 9480, 9482, 9483, 9487, 9488, 9491}))
+    if (m == 7281 || InRange(m, 7282, 7287) || m == 7292 || InRange(m, 7317, 7324) || m == 7330 || m == 7331 ||
+        IsOneOf(m, {7420, 7421, 7423, 7424}) || InRange(m, 7493, 7499) || IsOneOf(m, {7823, 7843, 7845, 7846}) ||
+        InRange(m, 8346, 8349) || IsOneOf(m, {8369, 9479, 9480, 9482, 9483, 9487, 9488, 9491}))
         return 0;
-    if (m == 7288 || In(m, 7293, 7295) || In(m, 7297, 7300) || In(m, 7325, 7328) || m == 8325) return 9;
-    if (AnyOf(m, {7296, 7311, 7312, 7417, 7418, 7419, 7422, 7796, 7803, 8317, 8318, 8319, 8321, 8327, 8330, 8331,
+    if (m == 7288 || InRange(m, 7293, 7295) || InRange(m, 7297, 7300) || InRange(m, 7325, 7328) || m == 8325) return 9;
+    if (IsOneOf(m, {7296, 7311, 7312, 7417, 7418, 7419, 7422, 7796, 7803, 8317, 8318, 8319, 8321, 8327, 8330, 8331,
                   8336, 8515, 8517, 9475, 9476, 9484, 9490}) ||
-        In(m, 8506, 8511))
+        InRange(m, 8506, 8511))
         return 8;
-    if (In(m, 7832, 7835) || m == 8356) return 13;
-    if (In(m, 8322, 8324)) return l < 7 ? 2 * l : 13;
+    if (InRange(m, 7832, 7835) || m == 8356) return 13;
+    if (InRange(m, 8322, 8324)) return l < 7 ? 2 * l : 13;
     if (m == 9481) return l == 13 ? 13 : 9;
     if (m == 9485) return 2 * l - 15;
     if (m == 9486) return l - 1;
@@ -83,8 +76,8 @@ void ScaleLight(BmdModel* m, const float light[3], float k) { SetLight(m, light[
 void RenderLowLevelPasses(BmdModel* model, OBJECT* o, int number, const float light[3], float alpha, int v,
                           int flags) {
     const int t = o->Type;
-    const bool strong = AnyOf(t, {7843, 7831, 8347});
-    const bool dimmed = AnyOf(t, {7836, 7886, 7837, 7887, 7909, 7838});
+    const bool strong = IsOneOf(t, {7843, 7831, 8347});
+    const bool dimmed = IsOneOf(t, {7836, 7886, 7837, 7887, 7909, 7838});
     if (t == 8369) {
         RenderItemModelEffects(model, o, number, alpha, flags);
         RenderArmorBody(model, o, number, 0.5f, v | 0x42, 0.5f, -1);
@@ -178,8 +171,8 @@ void RenderBodyByLevel(BmdModel* model, OBJECT* o, int number, const float light
 }
 
 bool HasNoExcellentShine(int t) {
-    return In(t, 7281, 7287) || In(t, 7317, 7324) || t == 7330 || t == 7331 || In(t, 7411, 7416) ||
-           In(t, 7493, 7499) || t == 7823;
+    return InRange(t, 7281, 7287) || InRange(t, 7317, 7324) || t == 7330 || t == 7331 || InRange(t, 7411, 7416) ||
+           InRange(t, 7493, 7499) || t == 7823;
 }
 
 void RenderShine(BmdModel* model, OBJECT* o, int number, int excellent, int ancient, int renderLevel) {
@@ -192,10 +185,10 @@ void RenderShine(BmdModel* model, OBJECT* o, int number, int excellent, int anci
             model->RenderMesh(n, kFlags, 1.0f, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU,
                               o->BlendMeshScrollV, -1);
         };
-        if (model->HideSkin && In(o->Type, 4760, 4765)) {
+        if (model->HideSkin && InRange(o->Type, 4760, 4765)) {
             static const int kMesh[6] = {2, 1, 0, 2, 1, 2};
             mesh(kMesh[o->Type - 4760]);
-        } else if (AnyOf(number, {4780, 4781, 5292, 5293})) {
+        } else if (IsOneOf(number, {4780, 4781, 5292, 5293})) {
             mesh(1);
         } else if (number == 4782 || number == 5294) {
             mesh(0);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/one_of.h"
 #include "world/upcalls.h"
 
 #include "assets/bmd_model.h"
@@ -120,8 +121,6 @@ const float* GlowFactors(int model, bool variant) {
     return kDefaultGlow;
 }
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 void Body(BmdModel* m, OBJECT* o, int flags, float alpha, int hidden, int texture) {
     m->RenderBody(flags, alpha, o->BlendMesh, o->BlendMeshLight, o->BlendMeshScrollU, o->BlendMeshScrollV, hidden,
                   texture);
@@ -138,7 +137,7 @@ void ColourFromLight(const BmdModel* m) { gl.Color3f(m->Light[0], m->Light[1], m
 
 int ArmourIndexOfModel(int model) {
     const int item = model - MODEL_ITEM;
-    if (item < 0 || !In(item / 512, 7, 11)) return -1;
+    if (item < 0 || !InRange(item / 512, 7, 11)) return -1;
     return item % 512;
 }
 
@@ -154,7 +153,7 @@ void GetArmorGlowColor(int model, float alpha, float strength, float colour[3]) 
     const int index = ArmourIndexOfModel(model);
     if (model == 3190 || model == 3198 || model == 1151 || model == 3702) {
         kind = 2;
-    } else if (model == 1155 || model == 3202 || model == 3706 || In(model, 583, 586)) {
+    } else if (model == 1155 || model == 3202 || model == 3706 || InRange(model, 583, 586)) {
         kind = 0;
     } else if (index >= 0) {
         static const int kOrange[] = {4, 14, 15, 17, 39, 40, 41, 42};
@@ -182,7 +181,7 @@ void SetSpecialArmorGlow(int model, float colour[3]) {
 
 void RenderPartBody(BmdModel* m, OBJECT* o, int n, float alpha, int flags, float strength, int texture) {
     if (!m || !o) return;
-    if (In(n, 9339, 9355)) {
+    if (InRange(n, 9339, 9355)) {
         n = g_MonkSystem.ConvertDefaultArmorModel(n);
         if (BmdModel* armour = GetModel(n)) m = armour;
     }
@@ -231,7 +230,7 @@ void RenderPartBody(BmdModel* m, OBJECT* o, int n, float alpha, int flags, float
 
 void RenderArmorBody(BmdModel* m, OBJECT* o, int n, float alpha, int flags, float strength, int texture) {
     if (!m || !o) return;
-    if (In(n, 9339, 9355)) {
+    if (InRange(n, 9339, 9355)) {
         n = g_MonkSystem.ConvertDefaultArmorModel(n);
         if (BmdModel* armour = GetModel(n)) m = armour;
     }

@@ -12,6 +12,7 @@
 #include "assets/mesh_render.h"
 #include "assets/skill_models.h"
 #include "characters/model_pass_draw.h"
+#include "core/one_of.h"
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/effect_type_numbers.h"
@@ -116,7 +117,7 @@ bool RenderEndingCase(const ModelPassDraw& d, int level, float alpha) {
         const float a[3] = {0.3f, 0.8f, 1}, b[3] = {1, 0.8f, 0.3f};
         return DrawTwoColours(d, a, b, false), true;
     }
-    if (In(t, 7302, 7305) || t == 7316 || t == 7329) return DrawCrossFade(d, alpha), true;
+    if (InRange(t, 7302, 7305) || t == 7316 || t == 7329) return DrawCrossFade(d, alpha), true;
     if (t == 7824) return DrawBlueAtLevelOne(d, level, alpha), true;
     return false;
 }
@@ -273,7 +274,7 @@ bool RenderDecoratingCase(const ModelPassDraw& d, int number, int& level) {
     if (t == 7285) return o->BlendMeshLight = S(0.001f) + 1.1f, true;
     if (number == 5769 || number == 4745) return o->BlendMeshLight = 0.6f + 0.4f * S(0.001f), true;
     if (t == 3708) return o->BlendMeshLight = 0.7f + 0.3f * S(0.004f), true;
-    if (AnyOf(number, {4740, 6276, 6788})) return o->BlendMeshLight = 1.0f, true;
+    if (IsOneOf(number, {4740, 6276, 6788})) return o->BlendMeshLight = 1.0f, true;
     if (number == 8312 || number == 7800) {
         if (level == 0 || level == 1) o->HiddenMesh = level;
         return true;
@@ -303,11 +304,11 @@ bool RenderModelSpecificPasses(OBJECT* o, BmdModel* model, int number, int& leve
         return false;
     }
     if (RenderEndingCase(d, level, alpha)) return true;
-    if (In(t, 8305, 8311) && level > 0) {
+    if (InRange(t, 8305, 8311) && level > 0) {
         level = 7;
         return false;
     }
-    if (In(t, 7341, 7346) || In(t, 7351, 7355) || In(t, 7381, 7410)) {
+    if (InRange(t, 7341, 7346) || InRange(t, 7351, 7355) || InRange(t, 7381, 7410)) {
         level = 0;
         return false;
     }

@@ -10,6 +10,7 @@
 #include "characters/passes/part_body_passes.h"
 #include "characters/passes/part_item_effects.h"
 #include "core/math_3d.h"
+#include "core/one_of.h"
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
@@ -23,19 +24,17 @@ std::unique_ptr<OBJECT[]>& PartObjects() {
     return objects;
 }
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 // Parts that the skins 256 and 257 hide.
 bool HiddenBySkin(int model) {
-    return In(model, 7281, 7287) || In(model, 7317, 7324) || In(model, 6274, 6278) || In(model, 7330, 7331) ||
-           model == 7416 || In(model, 7493, 7499);
+    return InRange(model, 7281, 7287) || InRange(model, 7317, 7324) || InRange(model, 6274, 6278) || InRange(model, 7330, 7331) ||
+           model == 7416 || InRange(model, 7493, 7499);
 }
 
 bool NeverDrawnHere(int model) {
-    return In(model, 3718, 3726) || model == 6274 || model == 7330 || model == 7416 || model == 7823;
+    return InRange(model, 3718, 3726) || model == 6274 || model == 7330 || model == 7416 || model == 7823;
 }
 
-bool IsBowGroup(int model) { return In(model, 3185, 3696); }
+bool IsBowGroup(int model) { return InRange(model, 3185, 3696); }
 
 void Set(float v[3], float x, float y, float z) {
     v[0] = x;
@@ -52,12 +51,12 @@ OBJECT* GetPartObject(int model) {
 }
 
 void GetMountedPlacement(int m, int monsterType, float a[3], float t[3]) {
-    const bool guard = In(monsterType, 132, 134);
+    const bool guard = InRange(monsterType, 132, 134);
     if (guard && (m == 3707 || m == 1156)) Set(a, 90, 0, 90), Set(t, 0, 80, 120);
     else if (guard && m == 3203) Set(a, 10, 0, 0), Set(t, 0, 110, 80);
     else if (m == 7331) Set(a, 0, 90, 0), Set(t, 10, -15, 0);
     else if (m >= 7321) Set(a, 0, 90, 0), Set(t, -47, -7, 0);
-    else if (In(m, 3193, 3199) || m == 3201 || m == 3203 || m == 3204) Set(a, 0, 20, 180), Set(t, -10, 8, 40);
+    else if (InRange(m, 3193, 3199) || m == 3201 || m == 3203 || m == 3204) Set(a, 0, 20, 180), Set(t, -10, 8, 40);
     else if (m == 556) Set(a, 0, -90, 0), Set(t, 30, 0, 20);
     else if (m == 557) Set(a, 0, -90, 0), Set(t, 30, 0, -20);
     else if (m == 558 || m == 559) Set(a, 0, -90, 0), Set(t, 5, -20, 0);
@@ -74,7 +73,7 @@ void GetMountedPlacement(int m, int monsterType, float a[3], float t[3]) {
     else if (m == 4215) Set(a, 30, 0, 90), Set(t, -15, 0, -25);
     else if (m == 4223 || m == 4224) Set(a, 50, 0, 90), Set(t, -28, 0, -25);
     else if (m == 4225) Set(a, 30, 0, 90), Set(t, -20, 0, -20);
-    else if (In(m, 4209, 4720)) Set(a, 70, 0, 90), Set(t, -10, 0, 0);
+    else if (InRange(m, 4209, 4720)) Set(a, 70, 0, 90), Set(t, -10, 0, 0);
     else Set(a, 70, 0, 90), Set(t, -20, 5, 40);
 }
 
@@ -98,7 +97,7 @@ void RenderCharacterPart(float ox, float oy, float oz, CHARACTER* c, CharacterPa
     po->Buffs = co.Buffs;
 
     if (modelNumber == 7320) part->PlaySpeed = 0.15f;
-    if (In(c->MonsterType, 529, 539)) extraFlags = g_MapManager.WorldActive == 65 ? 0x40002 : 0x40042;
+    if (InRange(c->MonsterType, 529, 539)) extraFlags = g_MapManager.WorldActive == 65 ? 0x40002 : 0x40042;
 
     const float(*bone)[4] = co.BoneTransform[part->LinkBone];
     const bool dual = g_MonkSystem.IsDualWeaponForClass(c->Class, modelNumber);
@@ -114,7 +113,7 @@ void RenderCharacterPart(float ox, float oy, float oz, CHARACTER* c, CharacterPa
         float local[3][4];
         EulerToMatrix(angles, local);
         for (int r = 0; r < 3; ++r) local[r][3] = move[r];
-        if (!rightHand && !In(modelNumber, 4209, 4720) && modelNumber != 3205) {
+        if (!rightHand && !InRange(modelNumber, 4209, 4720) && modelNumber != 3205) {
             // The left weapon of a pair is turned over on the back.
             if (dual) local[1][3] += 7.0f;
             const float turnAngles[3] = {145.0f, 0.0f, dual ? 265.0f : 275.0f};
@@ -142,7 +141,7 @@ void RenderCharacterPart(float ox, float oy, float oz, CHARACTER* c, CharacterPa
         model->HeadBone = 0;
         po->Angle[2] = g_fWorldTime;
     }
-    if (c->Skill == 52 && co.Type == MODEL_PLAYER && In(co.CurrentAction, 38, 155) && co.AnimationFrame >= 5.0f &&
+    if (c->Skill == 52 && co.Type == MODEL_PLAYER && InRange(co.CurrentAction, 38, 155) && co.AnimationFrame >= 5.0f &&
         co.AnimationFrame <= 10.0f) {
         part->AnimationFrame = 3.2f;
         part->PriorAnimationFrame = 2.0f;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/one_of.h"
 #include "data/items/item_record.h"
 #include "data/items/item_table.h"
 #include "data/skill_table.h"
@@ -53,8 +54,6 @@ const char* NpcName(int npcType) {
     return found;
 }
 
-bool In(int t, int first, int last) { return t >= first && t <= last; }
-
 // The names that are not the table name with its level; false for the kinds that use that rule.
 bool WriteOwnName(const Writer& w, int type, int level, const char* name) {
     const int t = type;
@@ -99,15 +98,15 @@ bool WriteOwnName(const Writer& w, int type, int level, const char* name) {
         std::memcpy(skillName, SkillInfoOf(skill).name, sizeof skillName - 1);
         return w.Pair(skillName, g_TextTable.GetText(102)), true;
     }
-    if (In(t, T(12, 32), T(12, 35))) return w.Text(name), true;
+    if (InRange(t, T(12, 32), T(12, 35))) return w.Text(name), true;
     if (t == T(14, 21)) return ByLevel(w, name, level, {0, 810, 1098, 1290});
     if (t == T(14, 32)) return ByLevel(w, name, level, {0, 2012});
     if (t == T(14, 33)) return ByLevel(w, name, level, {0, 2013});
     if (t == T(14, 34)) return ByLevel(w, name, level, {0, 2014});
-    if (In(t, T(14, 45), T(14, 50))) return w.Text(name), true;
+    if (InRange(t, T(14, 45), T(14, 50))) return w.Text(name), true;
     // Jewel packs count their jewels' tens from 1.
     if (GetJewelIndex(t, JEWEL_INDEX_NO_SINGLE, 0) != -1) return w.Plus(name, level + 1), true;
-    if (In(t, T(12, 60), T(12, 65)) || In(t, T(12, 70), T(12, 74)) || In(t, T(12, 100), T(12, 129)))
+    if (InRange(t, T(12, 60), T(12, 65)) || InRange(t, T(12, 70), T(12, 74)) || InRange(t, T(12, 100), T(12, 129)))
         return w.Text(name), true;
     if (t == T(14, 7)) return w.TextNumber(level == 0 ? 1413 : 1414), true;
     return false;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/one_of.h"
 #include "data/class_rules.h"
 #include "data/items/harmony_options.h"
 #include "data/hero_attributes.h"
@@ -15,20 +16,18 @@
 #include "data/pet_info.h"
 #include "data/items/socket_items.h"
 
-static bool In(int t, int lo, int hi) { return t >= lo && t <= hi; }
-
 // Type sets of the rules.
-static bool IsW2(int t) { return In(t, 6147, 6150) || t == 6186; }
+static bool IsW2(int t) { return InRange(t, 6147, 6150) || t == 6186; }
 static bool IsK(int t) { return t == 6193 || t == 6686; }
-static bool IsW3(int t) { return In(t, 6180, 6184) || t == 6187 || t == 6194; }
-static bool IsW4(int t) { return In(t, 6356, 6362); }
+static bool IsW3(int t) { return InRange(t, 6180, 6184) || t == 6187 || t == 6194; }
+static bool IsW4(int t) { return InRange(t, 6356, 6362); }
 static bool IsNoExcellentBonus(int t) {
-    return In(t, 6147, 6150) || In(t, 6180, 6184) || In(t, 6186, 6187) || t == 19 || t == 2066 || t == 2570 ||
-           t == 1037 || t == 6686 || In(t, 6274, 6278) || In(t, 6193, 6194) || In(t, 6356, 6362) || t == 6279 ||
+    return InRange(t, 6147, 6150) || InRange(t, 6180, 6184) || InRange(t, 6186, 6187) || t == 19 || t == 2066 || t == 2570 ||
+           t == 1037 || t == 6686 || InRange(t, 6274, 6278) || InRange(t, 6193, 6194) || InRange(t, 6356, 6362) || t == 6279 ||
            t == 2596;
 }
 static bool IsNoExcellentRequirement(int t) {
-    return In(t, 3613, 3617) || In(t, 4125, 4129) || In(t, 4637, 4641) || In(t, 5149, 5153) || In(t, 5661, 5665) ||
+    return InRange(t, 3613, 3617) || InRange(t, 4125, 4129) || InRange(t, 4637, 4641) || InRange(t, 5149, 5153) || InRange(t, 5661, 5665) ||
            t == 22 || t == 23 || t == 2572 || t == 2069 || t == 1038 || t == 2579 || t == 3627 || t == 4139 ||
            t == 4651 || t == 5163 || t == 5675;
 }
@@ -145,7 +144,7 @@ void DeriveItemAttributes(ITEM* item, int levelOptionArg, int excellent, int set
         item->defense = 15;
     }
     if (info.defense) {
-        if (!In(t, 3072, 3583)) {
+        if (!InRange(t, 3072, 3583)) {
             if (E && lv) item->defense = static_cast<uint16_t>(item->defense + info.defense * 12 / lv + lv / 5 + 4);
             if (S) item->defense = static_cast<uint16_t>(item->defense + item->defense * 3 / (lv + 30) + (lv + 30) / 30 + 2);
             int steps = std::min(L, 9);
@@ -172,7 +171,7 @@ void DeriveItemAttributes(ITEM* item, int levelOptionArg, int excellent, int set
 
     if (info.requiredLevel == 0)
         item->requiredLevel = 0;
-    else if ((In(t, 0, 6143) || In(t, 6151, 6184) || In(t, 6187, 6655) || t == 6693) && t != 6193)
+    else if ((InRange(t, 0, 6143) || InRange(t, 6151, 6184) || InRange(t, 6187, 6655) || t == 6693) && t != 6193)
         item->requiredLevel = info.requiredLevel;
     else
         item->requiredLevel = static_cast<uint16_t>(info.requiredLevel + D * L);
@@ -182,9 +181,9 @@ void DeriveItemAttributes(ITEM* item, int levelOptionArg, int excellent, int set
     item->requiredStrength = stat(info.requiredStrength, Q * 3);
     item->requiredAgility = stat(info.requiredAgility, Q * 3);
     item->requiredVitality = stat(info.requiredVitality, Q * 3);
-    if (In(t, 2581, 2589))
+    if (InRange(t, 2581, 2589))
         item->requiredEnergy = stat(info.requiredEnergy, (L + RB) * 3);
-    else if (In(t, 7680, 8191) && info.requiredLevel)
+    else if (InRange(t, 7680, 8191) && info.requiredLevel)
         item->requiredEnergy = stat(info.requiredEnergy, info.requiredLevel * 4);
     else
         item->requiredEnergy = stat(info.requiredEnergy, Q * 4);
@@ -229,7 +228,7 @@ void DeriveItemAttributes(ITEM* item, int levelOptionArg, int excellent, int set
     if ((lo & 0x80) && info.skillNumber) AddSpecial(item, info.skillNumber);
 
     if (lo & 4) {
-        if ((In(t, 0, 6143) && t != 2055 && t != 2063) || In(t, 6144, 6150) || In(t, 6185, 6186) || IsK(t) || IsW3(t) ||
+        if ((InRange(t, 0, 6143) && t != 2055 && t != 2063) || InRange(t, 6144, 6150) || InRange(t, 6185, 6186) || IsK(t) || IsW3(t) ||
             IsW4(t))
             AddSpecial(item, 85);
     }
@@ -242,18 +241,18 @@ void DeriveItemAttributes(ITEM* item, int levelOptionArg, int excellent, int set
             if (A >= 4) AddSpecial(item, 98, 5);
         } else {
             bool weaponOrArmour = true;
-            if (In(t, 0, 2559) && t != 2055 && t != 2063)
+            if (InRange(t, 0, 2559) && t != 2055 && t != 2063)
                 AddSpecial(item, 80, 4 * A);
-            else if (In(t, 2560, 3071))
-                AddSpecial(item, In(t, 2581, 2589) ? 82 : 81, 4 * A);
-            else if (In(t, 3072, 3583))
+            else if (InRange(t, 2560, 3071))
+                AddSpecial(item, InRange(t, 2581, 2589) ? 82 : 81, 4 * A);
+            else if (InRange(t, 3072, 3583))
                 AddSpecial(item, 83, 5 * A);
-            else if (In(t, 3584, 6143))
+            else if (InRange(t, 3584, 6143))
                 AddSpecial(item, 84, 4 * A);
             else
                 weaponOrArmour = false;
             if (weaponOrArmour) item->requiredStrength = static_cast<uint16_t>(item->requiredStrength + 5 * A);
-            if (In(t, 6664, 7167) && t != 6686) AddSpecial(item, t == 6680 ? 202 : t == 6684 ? 203 : 86, A);
+            if (InRange(t, 6664, 7167) && t != 6686) AddSpecial(item, t == 6680 ? 202 : t == 6684 ? 203 : 86, A);
             if (t == 6144) AddSpecial(item, 86, A);
             if (t == 6145 || t == 6185) AddSpecial(item, 81, 4 * A);
             if (t == 6146) AddSpecial(item, 80, 4 * A);
@@ -263,7 +262,7 @@ void DeriveItemAttributes(ITEM* item, int levelOptionArg, int excellent, int set
 
     if (t == 6660) UpdatePetItemInfo(item, GetPetInfoOfItem(item));
 
-    if (In(t, 3072, 6143) || In(t, 6664, 6665) || In(t, 6677, 6680)) {
+    if (InRange(t, 3072, 6143) || InRange(t, 6664, 6665) || InRange(t, 6677, 6680)) {
         if (b(5)) AddSpecial(item, 87);
         if (b(4)) AddSpecial(item, 88);
         if (b(3)) AddSpecial(item, 89);
@@ -271,9 +270,9 @@ void DeriveItemAttributes(ITEM* item, int levelOptionArg, int excellent, int set
         if (b(1)) AddSpecial(item, 91);
         if (b(0)) AddSpecial(item, 92);
     }
-    if (In(t, 0, 3071) || In(t, 6668, 6669) || In(t, 6681, 6684)) {
+    if (InRange(t, 0, 3071) || InRange(t, 6668, 6669) || InRange(t, 6681, 6684)) {
         if (b(5)) AddSpecial(item, 93);
-        const bool magic = In(t, 2560, 3071) || t == 6668 || t == 6681 || t == 6683;
+        const bool magic = InRange(t, 2560, 3071) || t == 6668 || t == 6681 || t == 6683;
         if (b(4)) AddSpecial(item, magic ? 96 : 94, HeroLevel() / 20);
         if (b(3)) AddSpecial(item, magic ? 97 : 95, 2);
         if (b(2)) AddSpecial(item, 98, 7);
@@ -292,20 +291,20 @@ void DeriveItemAttributes(ITEM* item, int levelOptionArg, int excellent, int set
     }
 
     uint8_t kind;
-    if (In(t, 2581, 2589)) kind = 1;
-    else if (In(t, 0, 3071)) kind = 0;
-    else if (In(t, 3072, 3583)) kind = 1;
-    else if (In(t, 3584, 4095)) kind = 2;
-    else if (In(t, 4096, 4607)) kind = 3;
-    else if (In(t, 4608, 5119)) kind = 4;
-    else if (In(t, 5120, 5631)) kind = 5;
-    else if (In(t, 5632, 6143)) kind = 6;
-    else if (In(t, 6144, 6150) || In(t, 6180, 6187)) kind = 7;
+    if (InRange(t, 2581, 2589)) kind = 1;
+    else if (InRange(t, 0, 3071)) kind = 0;
+    else if (InRange(t, 3072, 3583)) kind = 1;
+    else if (InRange(t, 3584, 4095)) kind = 2;
+    else if (InRange(t, 4096, 4607)) kind = 3;
+    else if (InRange(t, 4608, 5119)) kind = 4;
+    else if (InRange(t, 5120, 5631)) kind = 5;
+    else if (InRange(t, 5632, 6143)) kind = 6;
+    else if (InRange(t, 6144, 6150) || InRange(t, 6180, 6187)) kind = 7;
     else if (t == 6661) kind = 1;
-    else if (In(t, 6656, 6663)) kind = 8;
-    else if (In(t, 6664, 6667) || (t == 6676 && (L == 0 || L == 3)) || In(t, 6677, 6680)) kind = 10;
-    else if (In(t, 6681, 6684) || In(t, 6668, 7167)) kind = 9;
-    else if (In(t, 6193, 6194) || In(t, 6356, 6362)) kind = 7;
+    else if (InRange(t, 6656, 6663)) kind = 8;
+    else if (InRange(t, 6664, 6667) || (t == 6676 && (L == 0 || L == 3)) || InRange(t, 6677, 6680)) kind = 10;
+    else if (InRange(t, 6681, 6684) || InRange(t, 6668, 7167)) kind = 9;
+    else if (InRange(t, 6193, 6194) || InRange(t, 6356, 6362)) kind = 7;
     else kind = 255;
     item->equipKind = kind;
 }
@@ -338,7 +337,7 @@ static int64_t StepPrice(int64_t p) {
 
 static bool HasSpecialIn(const ITEM* item, int lo, int hi) {
     for (int i = 0; i < item->specialCount && i < 8; ++i)
-        if (In(item->specialId[i], lo, hi)) return true;
+        if (InRange(item->specialId[i], lo, hi)) return true;
     return false;
 }
 
@@ -418,15 +417,15 @@ static bool FixedKindPrice(const ITEM* item, int L, int d, int64_t* p) {
 }
 
 static bool IsPriceSkill(int id) {
-    return In(id, 18, 24) || id == 56 || id == 234 || id == 235 || id == 238 || id == 260 || id == 261 || id == 270 ||
+    return InRange(id, 18, 24) || id == 56 || id == 234 || id == 235 || id == 238 || id == 260 || id == 261 || id == 270 ||
            id == 414 || id == 418 || id == 482;
 }
 
 static bool IsWithoutWear(int t) {
-    return t == 6666 || t == 6676 || t == 6685 || t == 2055 || t == 2063 || In(t, 6151, 6163) || t == 6663 ||
-           t == 6667 || In(t, 6670, 6675) || In(t, 6705, 6707) || In(t, 6688, 6693) || t >= 7168 ||
-           In(t, 6274, 6279) || t == 6720 || t == 6721 || t == 6732 || t == 6736 || In(t, 6765, 6771) || t == 6778 ||
-           t == 6779 || In(t, 6784, 6790);
+    return t == 6666 || t == 6676 || t == 6685 || t == 2055 || t == 2063 || InRange(t, 6151, 6163) || t == 6663 ||
+           t == 6667 || InRange(t, 6670, 6675) || InRange(t, 6705, 6707) || InRange(t, 6688, 6693) || t >= 7168 ||
+           InRange(t, 6274, 6279) || t == 6720 || t == 6721 || t == 6732 || t == 6736 || InRange(t, 6765, 6771) || t == 6778 ||
+           t == 6779 || InRange(t, 6784, 6790);
 }
 
 uint32_t ComputeItemPrice(const ITEM* item, int mode) {
@@ -461,7 +460,7 @@ uint32_t ComputeItemPrice(const ITEM* item, int mode) {
         const int64_t v = info.value;
         p = v * v * 10 / 12;
         if (t == 7171 || t == 7174) p = 1500;
-        if (In(t, 7168, 7176)) {
+        if (InRange(t, 7168, 7176)) {
             if (L > 0) p = static_cast<int64_t>(static_cast<double>(p) * std::pow(2.0, L));
             p = p / 10 * 10;
             p *= d;
@@ -474,7 +473,7 @@ uint32_t ComputeItemPrice(const ITEM* item, int mode) {
         p = 3000000;
     } else if (t == 6687) {
         p = L == 0 ? 30000000 : L == 1 ? 15000000 : 0;
-    } else if ((G == 12 && t > 6150 && !In(t, 6180, 6187) && t != 6194) || G == 13 || G == 15) {
+    } else if ((G == 12 && t > 6150 && !InRange(t, 6180, 6187) && t != 6194) || G == 13 || G == 15) {
         p = B * B * B + 100;
         for (int i = 0; i < item->specialCount && i < 8; ++i)
             if (item->specialId[i] == 86) p = CapPrice(p + p * item->specialValue[i]);
@@ -483,7 +482,7 @@ uint32_t ComputeItemPrice(const ITEM* item, int mode) {
     } else {
         static const int kLevelAdd[11] = {4, 10, 25, 45, 65, 95, 135, 185, 245, 305, 365};
         if (L >= 5) B += kLevelAdd[L - 5];
-        const bool wing = (G == 12 && t < 6151) || t == 6686 || In(t, 6180, 6187) || t == 6194;
+        const bool wing = (G == 12 && t < 6151) || t == 6686 || InRange(t, 6180, 6187) || t == 6194;
         if (wing) {
             p = (B + 40) * B * B * 11 + 40000000;
         } else {
@@ -491,7 +490,7 @@ uint32_t ComputeItemPrice(const ITEM* item, int mode) {
             p = static_cast<int32_t>(cube) / 8 + 100;
         }
         if (G >= 0 && G <= 6 && info.twoHanded == 0) p = p * 80 / 100;
-        const bool wingValue = (G == 12 && t < 6151) || In(t, 6180, 6187) || In(t, 6193, 6194);
+        const bool wingValue = (G == 12 && t < 6151) || InRange(t, 6180, 6187) || InRange(t, 6193, 6194);
         for (int i = 0; i < item->specialCount && i < 8; ++i) {
             const int id = item->specialId[i];
             const double pd = static_cast<double>(p);
@@ -509,9 +508,9 @@ uint32_t ComputeItemPrice(const ITEM* item, int mode) {
                 stepIncrease(v, 4);
             } else if (id == 83) {
                 stepIncrease(v, 5);
-            } else if (id == 85 || In(id, 101, 108)) {
+            } else if (id == 85 || InRange(id, 101, 108)) {
                 p += static_cast<int64_t>(pd * 25 / 100);
-            } else if (In(id, 87, 100) || id == 110) {
+            } else if (InRange(id, 87, 100) || id == 110) {
                 p *= 2;
             }
             p = CapPrice(p);
@@ -532,16 +531,16 @@ uint32_t ComputeItemPrice(const ITEM* item, int mode) {
         case 6693: p = 50000; break;
         default: break;
     }
-    if (In(t, 7213, 7218)) p = static_cast<int64_t>(d) * 50;
-    if (In(t, 6727, 6731)) p = 2000000;
+    if (InRange(t, 7213, 7218)) p = static_cast<int64_t>(d) * 50;
+    if (InRange(t, 6727, 6731)) p = 2000000;
     if (t == 6660 || t == 6661) {
         const PetInfoRecord* pet = GetPetInfoOfItem(item);
         if (!pet || pet->type == -1) return static_cast<uint32_t>(-1);
         p = GetPetItemValue(pet);
     }
-    if (In(t, 6274, 6279)) p = 80;
-    if (t == 6720 || t == 6721 || t == 6732 || t == 6736 || In(t, 6765, 6771) || t == 7280 || t == 7281 ||
-        In(t, 7289, 7292))
+    if (InRange(t, 6274, 6279)) p = 80;
+    if (t == 6720 || t == 6721 || t == 6732 || t == 6736 || InRange(t, 6765, 6771) || t == 7280 || t == 7281 ||
+        InRange(t, 7289, 7292))
         p = 1000;
     if (t == 6778 || t == 6779) p = 2000;
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/one_of.h"
 #include "core/packet_reader.h"
 #include "data/class_rules.h"
 #include "data/hero_attributes.h"
@@ -37,8 +38,6 @@ void Add(int32_t& total, int value) {
 }
 
 constexpr int kElementBase[SOCKET_ELEMENTS] = {0, 10, 16, 21, 29, 34};
-
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 
 int SocketCount(const ITEM* item) { return item->socketCount < MAX_SOCKETS ? item->socketCount : MAX_SOCKETS; }
@@ -80,24 +79,24 @@ void WriteSocketRecord(const SocketOptionRecord& in, uint8_t* bytes) {
 }
 
 bool IsSocketItemType(int type) {
-    if (In(type, 26, 28) || type == 1040 || type == 1041 || type == 2071 || type == 2580 || In(type, 2590, 2592) ||
-        In(type, 3089, 3093))
+    if (InRange(type, 26, 28) || type == 1040 || type == 1041 || type == 2071 || type == 2580 || InRange(type, 2590, 2592) ||
+        InRange(type, 3089, 3093))
         return true;
     for (int group = 7; group <= 11; ++group)
-        if (In(type, group * 512 + 44, group * 512 + 53)) return true;
+        if (InRange(type, group * 512 + 44, group * 512 + 53)) return true;
     return false;
 }
 
-bool IsSeedType(int type) { return In(type, 6204, 6209); }
-bool IsSphereType(int type) { return In(type, 6214, 6218); }
-bool IsSeedSphereType(int type) { return In(type, 6244, 6273); }
+bool IsSeedType(int type) { return InRange(type, 6204, 6209); }
+bool IsSphereType(int type) { return InRange(type, 6214, 6218); }
+bool IsSeedSphereType(int type) { return InRange(type, 6244, 6273); }
 
 int GetSocketElementClass(int option) {
-    if (In(option, 10, 15)) return 1;
-    if (In(option, 16, 20)) return 2;
-    if (In(option, 21, 28)) return 3;
-    if (In(option, 29, 33)) return 4;
-    if (In(option, 34, 40)) return 5;
+    if (InRange(option, 10, 15)) return 1;
+    if (InRange(option, 16, 20)) return 2;
+    if (InRange(option, 21, 28)) return 3;
+    if (InRange(option, 29, 33)) return 4;
+    if (InRange(option, 34, 40)) return 5;
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "assets/texture_registry.h"
+#include "core/one_of.h"
 #include "core/draw_2d.h"
 #include "core/render_state.h"
 #include "core/scene_state.h"
@@ -35,7 +36,6 @@ struct Quad {
     }
 };
 
-bool Among(int v, std::initializer_list<int> list) { return std::find(list.begin(), list.end(), v) != list.end(); }
 
 void RenderFireTrail(const Particle& p, int slot, float w, float h, const TextureBinding& binding) {
     const int n = slot % 8 + 22;
@@ -83,7 +83,7 @@ void RenderOne(Particle& p, int slot, float w, float h, const TextureBinding& bi
         return;
     }
     case 32004:
-        if (Among(st, {3, 4, 6})) EnableSubtractBlend();
+        if (IsOneOf(st, {3, 4, 6})) EnableSubtractBlend();
         q.Plain();
         return;
     case 32048:
@@ -91,11 +91,11 @@ void RenderOne(Particle& p, int slot, float w, float h, const TextureBinding& bi
         q.Plain();
         return;
     case 32050:
-        if (Among(st, {0, 2, 3})) q.Sheet2();
+        if (IsOneOf(st, {0, 2, 3})) q.Sheet2();
         return;
     case 32065: case 32096: q.Strip4(p.Angle[0]); return;
     case 32071: case 32073: case 32074:
-        if (Among(st, {5, 7, 8, 11, 12, 13, 17})) q.Strip4(p.Rotation);
+        if (IsOneOf(st, {5, 7, 8, 11, 12, 13, 17})) q.Strip4(p.Rotation);
         else if (st == 18) { EnableAlphaBlendNoDepth(); q.Plain(); }
         else if (st == 14 || st == 15) q.Plain();
         else q.Strip4(p.Angle[0]);
@@ -103,7 +103,7 @@ void RenderOne(Particle& p, int slot, float w, float h, const TextureBinding& bi
     case 32084: q.Sheet2(); return;
     case 32095: case 32356: case 32372: q.Sheet4(); return;
     case 32101:
-        if (Among(st, {2, 5, 12, 14, 15, 20, 21, 29, 37, 38, 59})) { EnableSubtractBlend(); q.Plain(); }
+        if (IsOneOf(st, {2, 5, 12, 14, 15, 20, 21, 29, 37, 38, 59})) { EnableSubtractBlend(); q.Plain(); }
         else if (st == 6) q.Plain(nullptr, 0.0f);
         else q.Plain();
         return;
@@ -128,10 +128,10 @@ void RenderOne(Particle& p, int slot, float w, float h, const TextureBinding& bi
     }
     case 32132: if (st == 0) q.Plain(); return;
     case 32146: {
-        if (Among(st, {7, 10, 12, 14, 16})) { EnableSubtractBlend(); q.Plain(); return; }
-        if (Among(st, {0, 3, 8, 18}))
+        if (IsOneOf(st, {7, 10, 12, 14, 16})) { EnableSubtractBlend(); q.Plain(); return; }
+        if (IsOneOf(st, {0, 3, 8, 18}))
             p.Rotation = p.StartPosition[1] + g_fWorldTime * (slot % 2 == 0 ? 0.02f : -0.02f) * p.TurningForce[0];
-        if (Among(st, {8, 9, 20, 21})) {
+        if (IsOneOf(st, {8, 9, 20, 21})) {
             const float colour[3] = {p.Light[0] * p.Alpha, p.Light[1] * p.Alpha, p.Light[2] * p.Alpha};
             q.Plain(colour);
         } else {
@@ -160,7 +160,7 @@ void RenderOne(Particle& p, int slot, float w, float h, const TextureBinding& bi
         return;
     }
     case 32260:
-        if (Among(st, {0, 5, 11})) EnableSubtractBlend();
+        if (IsOneOf(st, {0, 5, 11})) EnableSubtractBlend();
         q.Plain();
         return;
     case 32264:

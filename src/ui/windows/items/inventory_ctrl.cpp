@@ -10,6 +10,7 @@
 #include "characters/upcalls.h"
 #include "core/draw_2d.h"
 #include "core/mouse_state.h"
+#include "core/one_of.h"
 #include "core/render_state.h"
 #include "data/items/harmony_options.h"
 #include "data/hero_attributes.h"
@@ -362,13 +363,12 @@ void CNewUIInventoryCtrl::UpdateColorState(ITEM* item) {
 }
 
 namespace {
-bool In(int t, int low, int high) { return t >= low && t <= high; }
-bool IsWeaponOrArmour(int t) { return In(t, 0, 6143) && t != 2055 && t != 2063; }
+bool IsWeaponOrArmour(int t) { return InRange(t, 0, 6143) && t != 2055 && t != 2063; }
 // The jewels' wing list: IsWingItem's without 6274-6279, with 6360.
 bool IsWingType(int t) {
-    return In(t, 6144, 6150) || In(t, 6180, 6187) || In(t, 6193, 6194) || In(t, 6356, 6362) || t == 6686;
+    return InRange(t, 6144, 6150) || InRange(t, 6180, 6187) || InRange(t, 6193, 6194) || InRange(t, 6356, 6362) || t == 6686;
 }
-bool IsPendantOrRingKind(int t) { return t == 6664 || t == 6665 || t == 6668 || t == 6669 || In(t, 6677, 6684); }
+bool IsPendantOrRingKind(int t) { return t == 6664 || t == 6665 || t == 6668 || t == 6669 || InRange(t, 6677, 6684); }
 int ExcellentCount(const ITEM* item) {
     int n = 0;
     for (int bit = 0; bit < 6; ++bit) n += (item->excellent >> bit) & 1;
@@ -402,12 +402,12 @@ bool CNewUIInventoryCtrl::HeldItemApplies(const ITEM* held, const ITEM* target, 
     switch (held->type) {
         case 7181: applies = (gear && level <= 5) || (t == 6693 && target->durability != 255); break;
         case 7182: applies = gear && level <= 8; break;
-        case 7184: applies = gear && AddOptionValue(target) <= (In(t, 3072, 3583) ? 30 : 24); break;
+        case 7184: applies = gear && AddOptionValue(target) <= (InRange(t, 3072, 3583) ? 30 : 24); break;
         case 7369: applies = gear && !HasSpecial(target, 85); break;
         case 7370:
-            applies = (IsWeaponOrArmour(t) || IsPendantOrRingKind(t)) && In(ExcellentCount(target), 2, 3);
+            applies = (IsWeaponOrArmour(t) || IsPendantOrRingKind(t)) && InRange(ExcellentCount(target), 2, 3);
             break;
-        case 7371: applies = In(t, 0, 7167) && t != 2055 && t != 2063 && In(ExcellentCount(target), 1, 2); break;
+        case 7371: applies = InRange(t, 0, 7167) && t != 2055 && t != 2063 && InRange(ExcellentCount(target), 1, 2); break;
         case 7372:
         case 7373: applies = IsPendantOrRingKind(t) && ExcellentCount(target) >= 1 && level <= 3; break;
         case 7374: applies = g_SocketItemMgr.IsSocketItem(target) && target->socketCount <= 4; break;
@@ -426,8 +426,8 @@ bool CNewUIInventoryCtrl::HeldItemApplies(const ITEM* held, const ITEM* target, 
 int CNewUIInventoryCtrl::StackNumberOf(const ITEM* item) {
     if (!item) return 0;
     const int t = item->type;
-    const bool counted = In(t, 7168, 7176) || In(t, 7203, 7208) || In(t, 7214, 7218) || t == 7238 || t == 7239 ||
-                         In(t, 7246, 7250) || In(t, 7253, 7258) || t == 7262 || t == 7301;
+    const bool counted = InRange(t, 7168, 7176) || InRange(t, 7203, 7208) || InRange(t, 7214, 7218) || t == 7238 || t == 7239 ||
+                         InRange(t, 7246, 7250) || InRange(t, 7253, 7258) || t == 7262 || t == 7301;
     if (counted) return item->durability >= 2 ? item->durability : 0;
     return GetJewelBundleCount(item);
 }

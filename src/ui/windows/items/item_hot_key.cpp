@@ -1,6 +1,7 @@
 // The item quick slots: which bag item each uses, the use request, and what they draw.
 #include "ui/windows/items/item_hot_key.h"
 
+#include "core/one_of.h"
 #include "ui/windows/items/item_use.h"
 
 #include "assets/sound_effects.h"
@@ -27,13 +28,12 @@ constexpr int kManaFamily = 7172;
 constexpr int kManaFamilyLast = 7174;
 constexpr int kNoItem = -1;
 
-bool In(int t, int lo, int hi) { return t >= lo && t <= hi; }
-bool IsHealingFamily(int t) { return In(t, kApple, kHealingFamilyLast); }
+bool IsHealingFamily(int t) { return InRange(t, kApple, kHealingFamilyLast); }
 
 // Types of one member: the slot uses exactly that type.
 bool IsSingleFamily(int t) {
-    return In(t, 7175, 7178) || t == 7188 || In(t, 7214, 7218) || t == 7238 || t == 7239 || In(t, 7246, 7250) ||
-           In(t, 7253, 7255) || t == 7262 || t == 7301;
+    return InRange(t, 7175, 7178) || t == 7188 || InRange(t, 7214, 7218) || t == 7238 || t == 7239 || InRange(t, 7246, 7250) ||
+           InRange(t, 7253, 7255) || t == 7262 || t == 7301;
 }
 
 
@@ -43,8 +43,8 @@ int SlotX(int slot) { return 10 + 38 * slot; }
 }  // namespace
 
 bool IsHotKeyItem(int t) {
-    return In(t, 7168, 7178) || t == 7188 || In(t, 7203, 7208) || In(t, 7214, 7218) || t == 7238 || t == 7239 ||
-           In(t, 7246, 7250) || In(t, 7253, 7255) || t == 7262 || t == 7301;
+    return InRange(t, 7168, 7178) || t == 7188 || InRange(t, 7203, 7208) || InRange(t, 7214, 7218) || t == 7238 || t == 7239 ||
+           InRange(t, 7246, 7250) || InRange(t, 7253, 7255) || t == 7262 || t == 7301;
 }
 
 CNewUIItemHotKey::CNewUIItemHotKey() {
@@ -76,14 +76,14 @@ void CNewUIItemHotKey::GetHotKeyCommonItem(int slot, int* lo, int* hi) const {
         *lo = *hi = t;
         return;
     }
-    if (In(t, 7203, 7205) || In(t, 7206, 7208)) {
+    if (InRange(t, 7203, 7205) || InRange(t, 7206, 7208)) {
         *lo = t <= 7205 ? 7203 : 7206;
         *hi = *lo + 2;
         return;
     }
     // An empty slot, or one of the two potion families: the slot's default.
-    if (IsHealingFamily(t) || In(t, kManaFamily, kManaFamilyLast) || slot <= 1) {
-        const bool mana = In(t, kManaFamily, kManaFamilyLast) || (!IsHealingFamily(t) && slot == 1);
+    if (IsHealingFamily(t) || InRange(t, kManaFamily, kManaFamilyLast) || slot <= 1) {
+        const bool mana = InRange(t, kManaFamily, kManaFamilyLast) || (!IsHealingFamily(t) && slot == 1);
         *lo = mana ? kManaFamily : kApple;
         *hi = mana ? kManaFamilyLast : kHealingFamilyLast;
         return;
@@ -109,7 +109,7 @@ int CNewUIItemHotKey::GetHotKeyItemIndex(int slot, bool countMode) const {
     const int items = bag->GetTotalItemCount();
     for (int n = 0; n < items; ++n) {
         const ITEM* item = bag->GetItemByIndex(n);
-        if (!item || !In(item->type, lo, hi)) continue;
+        if (!item || !InRange(item->type, lo, hi)) continue;
         if (!IsHealingFamily(item->type) && ItemLevelOf(item) != level) continue;
         count += item->type == 7177 || item->type == 7178 || item->type == 7188 ? 1 : item->durability;
     }
@@ -127,7 +127,7 @@ bool CNewUIItemHotKey::UpdateKeyEvent() {
     const int bagSlot = GetHotKeyItemIndex(slot, false);
     if (bagSlot == kNoItem) return true;
     const ITEM* item = Inventory()->FindItemBySlot(bagSlot, 0);
-    if (item && In(item->type, 7246, 7250) && g_pHero && g_pHero->Object.Buffs.FindFirstBuffed({50, 51, 52, 53, 54}) != 0) {
+    if (item && InRange(item->type, 7246, 7250) && g_pHero && g_pHero->Object.Buffs.FindFirstBuffed({50, 51, 52, 53, 54}) != 0) {
         VORN3B::CreateOkMessageBox(g_TextTable.GetText(2530), MakeColorRGBA(255, 30, 0, 255));
         return false;
     }

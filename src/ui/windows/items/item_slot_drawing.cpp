@@ -2,6 +2,7 @@
 #include "ui/windows/items/item_slot_drawing.h"
 
 #include "core/camera.h"
+#include "core/one_of.h"
 #include "data/items/item_record.h"
 #include "data/model_numbers.h"
 #include "items/item_slot_model.h"
@@ -18,8 +19,6 @@ constexpr int INTERFACE_REGISTRATION_LUCKY_COIN = 61;
 
 constexpr int T(int group, int index) { return group * 512 + index; }
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 void Set(float* fx, float* fy, float x, float y) {
     *fx = x;
     *fy = y;
@@ -28,7 +27,7 @@ void Set(float* fx, float* fy, float x, float y) {
 // Weapons, armour and the first item groups: by group with a few single types.
 void AnchorEquipment(int group, int index, float* fx, float* fy) {
     switch (group) {
-    case 0: In(index, 32, 35) ? Set(fx, fy, 0.55f, 0.6f) : Set(fx, fy, 0.8f, 0.85f); return;
+    case 0: InRange(index, 32, 35) ? Set(fx, fy, 0.55f, 0.6f) : Set(fx, fy, 0.8f, 0.85f); return;
     case 1: Set(fx, fy, 0.8f, 0.7f); return;
     case 2: index == 13 ? Set(fx, fy, 0.6f, 0.5f) : Set(fx, fy, 0.8f, 0.7f); return;
     case 3: Set(fx, fy, 0.6f, 0.65f); return;
@@ -62,10 +61,10 @@ void AnchorGroup12(int type, int index, float* fx, float* fy) {
     else if (index == 4) Set(fx, fy, 0.5f, 0.4f);
     else if (index == 5) Set(fx, fy, 0.5f, 0.75f);
     else if (index == 6) Set(fx, fy, 0.5f, 0.55f);
-    else if (In(index, 12, 14) || In(index, 16, 19)) Set(fx, fy, 0.5f, 0.75f);
+    else if (InRange(index, 12, 14) || InRange(index, 16, 19)) Set(fx, fy, 0.5f, 0.75f);
     else if (index == 30 || index == 31) Set(fx, fy, 0.55f, 0.8f);
     else if (index == 49 || index == 50) Set(fx, fy, 0.5f, 0.5f);
-    else if (In(index, 136, 143) && GetJewelIndex(type, JEWEL_INDEX_NO_SINGLE, 0) >= 0) Set(fx, fy, 0.55f, 0.82f);
+    else if (InRange(index, 136, 143) && GetJewelIndex(type, JEWEL_INDEX_NO_SINGLE, 0) >= 0) Set(fx, fy, 0.55f, 0.82f);
     else Set(fx, fy, 0.5f, 0.6f);
 }
 
@@ -124,7 +123,7 @@ void GetItemSlotAnchor(int type, int levelWord, float* fx, float* fy) {
     else if (group == 12) AnchorGroup12(type, index, fx, fy);
     else if (group == 13) AnchorGroup13(index, level, levelWord, fx, fy);
     else if (group == 14) AnchorGroup14(index, level, levelWord, fx, fy);
-    else In(index, 146, 150) ? Set(fx, fy, 0.5f, 0.5f) : Set(fx, fy, 0.5f, 0.6f);
+    else InRange(index, 146, 150) ? Set(fx, fy, 0.5f, 0.5f) : Set(fx, fy, 0.5f, 0.6f);
 }
 
 void GetItemSlotAnchorPoint(float x, float y, float width, float height, int type, int levelWord, int* ax, int* ay) {

@@ -7,6 +7,7 @@
 #include "assets/sound_effects.h"
 #include "core/debug_console.h"
 #include "core/mouse_state.h"
+#include "core/one_of.h"
 #include "data/class_change_quests.h"
 #include "data/class_rules.h"
 #include "data/items/harmony_options.h"
@@ -52,7 +53,6 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
 bool Visible(int id) { return CNewUISystem::GetInstance()->IsVisible(id); }
 CNewUIMyInventory* Inventory() { return CNewUISystem::GetInstance()->GetNewUIMyInventory(); }
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 int BaseClass() { return g_pHero ? CCharacterManager::GetBaseClass(g_pHero->Class) : 0; }
 int HeroLevel() { return g_HeroAttributes ? g_HeroAttributes->level : 0; }
 bool HeroInSafeZone() { return g_pHero && g_pHero->SafeZone != 0; }
@@ -88,15 +88,15 @@ int ClassBaseStatistic(int baseClass, int k) {
 }
 
 bool IsLearningItem(int type) {
-    return In(type, 7680, 8191) || In(type, 6151, 6158) || In(type, 6160, 6168) || type == 6179 ||
-           In(type, 6188, 6192);
+    return InRange(type, 7680, 8191) || InRange(type, 6151, 6158) || InRange(type, 6160, 6168) || type == 6179 ||
+           InRange(type, 6188, 6192);
 }
 
 bool IsPlainUseItem(const ITEM* item) {
     const int t = item->type;
-    return In(t, 7168, 7177) || (t == 7188 && ItemLevelOf(item) == 0) || In(t, 7203, 7208) || In(t, 7214, 7218) ||
-           (t == 7179 && ItemLevelOf(item) == 14) || In(t, 7238, 7245) || t == 6716 || t == 7262 || In(t, 7253, 7255) ||
-           In(t, 7265, 7266) || t == 6737 || t == 6738 || t == 7301;
+    return InRange(t, 7168, 7177) || (t == 7188 && ItemLevelOf(item) == 0) || InRange(t, 7203, 7208) || InRange(t, 7214, 7218) ||
+           (t == 7179 && ItemLevelOf(item) == 14) || InRange(t, 7238, 7245) || t == 6716 || t == 7262 || InRange(t, 7253, 7255) ||
+           InRange(t, 7265, 7266) || t == 6737 || t == 6738 || t == 7301;
 }
 
 enum class Then { Done, Fallback };
@@ -147,7 +147,7 @@ Then UseByType(const ITEM* item, int bagSlot) {
         UseBagItem(bagSlot);
         return Then::Done;
     }
-    if (In(t, 7246, 7250)) {
+    if (InRange(t, 7246, 7250)) {
         if (g_pHero && g_pHero->Object.Buffs.FindFirstBuffed(std::list<int32_t>{50, 51, 52, 53, 54}) == 0) {
             UseBagItem(bagSlot);
             return Then::Done;
@@ -155,7 +155,7 @@ Then UseByType(const ITEM* item, int bagSlot) {
         OkBox(2530, 0xFF001EFFu);
         return Then::Fallback;
     }
-    if (In(t, 6710, 6713) || (t == 6714 && BaseClass() == 4)) return UsePartChargeFruit(item, bagSlot);
+    if (InRange(t, 6710, 6713) || (t == 6714 && BaseClass() == 4)) return UsePartChargeFruit(item, bagSlot);
     if (t == 6714) {
         OkBox(1905);
         return Then::Done;
@@ -282,7 +282,7 @@ bool RepairClick(CNewUIMyInventory* bag) {
 }
 
 bool IsJewel(int type) {
-    return type == 7181 || type == 7182 || type == 7184 || In(type, 7210, 7212) || In(type, 7369, 7374);
+    return type == 7181 || type == 7182 || type == 7184 || InRange(type, 7210, 7212) || InRange(type, 7369, 7374);
 }
 
 // Whether the jewel may go onto the item; 2 when the horn's repair box took the drop.
@@ -389,7 +389,7 @@ bool DropOnBag(CNewUIMyInventory* bag) {
 void PlayUseSound(const ITEM* item) {
     if (!item) return;
     if (item->type == 7168) PlaySoundEffect(33);
-    else if (In(item->type, 7169, 7177)) PlaySoundEffect(32);
+    else if (InRange(item->type, 7169, 7177)) PlaySoundEffect(32);
 }
 }  // namespace
 
