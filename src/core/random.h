@@ -12,7 +12,7 @@ int Random();
 // Tests: the next values Random() returns, before the generator resumes.
 void SetRandomScript(const std::vector<int>& values);
 // Random() % n + lo as a float: the spreads and jitters of the effect code.
-inline float RandomWhole(int n, int lo = 0) { return static_cast<float>(Random() % n + lo); }
+inline float RandomFloat(int n, int lo = 0) { return static_cast<float>(Random() % n + lo); }
 
 // 100 angles, each Random() % 360, filled once at start-up right after the seed; the world objects
 // and the ground items read them.

@@ -299,10 +299,10 @@ void CGM_Rezedaz::SpawnEarthquakeEffects() {
     const auto effect = [hero](int type, float spread, int heightRange, int heightBase, const float light[3],
                                int scaleRange, float scaleDivisor, float scaleBase) {
         const float half = spread / 2.0f;
-        const float p[3] = {hero->Position[0] + RandomWhole(static_cast<int>(spread)) - half,
-                            hero->Position[1] + RandomWhole(static_cast<int>(spread)) - half,
-                            RandomWhole(heightRange) + static_cast<float>(heightBase)};
-        const float scale = RandomWhole(scaleRange) / scaleDivisor + scaleBase;
+        const float p[3] = {hero->Position[0] + RandomFloat(static_cast<int>(spread)) - half,
+                            hero->Position[1] + RandomFloat(static_cast<int>(spread)) - half,
+                            RandomFloat(heightRange) + static_cast<float>(heightBase)};
+        const float scale = RandomFloat(scaleRange) / scaleDivisor + scaleBase;
         SpawnEffect(type, p, hero->Angle, light, 2, nullptr, -1, 0, 0, 0, scale, -1);
     };
     const float white[3] = {1.0f, 1.0f, 1.0f}, pink[3] = {1.0f, 0.8f, 0.8f};
@@ -313,10 +313,10 @@ void CGM_Rezedaz::SpawnEarthquakeEffects() {
             effect(492, 1600.0f, 100, 600, white, 10, 5.0f, 0.5f);
             effect(420, 1600.0f, 100, 600, pink, 10, 200.0f, 0.005f);
             for (int k = 0; k < 3; ++k) {
-                const float p[3] = {hero->Position[0] + RandomWhole(1000) - 500.0f, hero->Position[1] + RandomWhole(1000) - 500.0f,
-                                    RandomWhole(150) + 760.0f};
+                const float p[3] = {hero->Position[0] + RandomFloat(1000) - 500.0f, hero->Position[1] + RandomFloat(1000) - 500.0f,
+                                    RandomFloat(150) + 760.0f};
                 const int texture = 32288 + Random() % 2;
-                const float scale = RandomWhole(20) / 40.0f + 0.2f;
+                const float scale = RandomFloat(20) / 40.0f + 0.2f;
                 SpawnParticle(texture, p, hero->Angle, dust, 13, scale, nullptr);
             }
         }
@@ -332,17 +332,17 @@ void CGM_Rezedaz::SpawnEarthquakeEffects() {
 bool CGM_Rezedaz::CreateAmbientParticle(Particle* p) {
     if (!IsRezedazWorld() || !g_pHero) return false;
     p->Type = 30357;
-    p->Scale = RandomWhole(10) + 3.0f;
-    if (Random() % 10 == 0) p->Scale = RandomWhole(3) + 10.0f;
+    p->Scale = RandomFloat(10) + 3.0f;
+    if (Random() % 10 == 0) p->Scale = RandomFloat(3) + 10.0f;
     const float* hero = g_pHero->Object.Position;
-    p->Position[0] = hero[0] + RandomWhole(1600) - 800.0f;
-    p->Position[1] = hero[1] + RandomWhole(1400) - 500.0f;
-    p->Position[2] = hero[2] + RandomWhole(200) + 200.0f;
-    p->Angle[0] = -(RandomWhole(30) + 50.0f);
+    p->Position[0] = hero[0] + RandomFloat(1600) - 800.0f;
+    p->Position[1] = hero[1] + RandomFloat(1400) - 500.0f;
+    p->Position[2] = hero[2] + RandomFloat(200) + 200.0f;
+    p->Angle[0] = -(RandomFloat(30) + 50.0f);
     p->Angle[1] = p->Angle[2] = 0.0f;
     mat34_t turn;
     EulerToMatrix(p->Angle, turn);
-    const vec3_t fall = {0.0f, 0.0f, -(RandomWhole(20) + 30.0f)};
+    const vec3_t fall = {0.0f, 0.0f, -(RandomFloat(20) + 30.0f)};
     RotateVector(fall, turn, p->Velocity);
     return true;
 }
@@ -414,9 +414,9 @@ void CGM_Rezedaz::DoVavozuvSkillAction(CHARACTER* c, OBJECT* o) {
             SetAction(o, 9, true);
             PlaySoundEffect(824);
             for (int i = 0; i < 20; ++i) {
-                const float p[3] = {o->Position[0] + RandomWhole(400) - 200.0f, o->Position[1] + RandomWhole(400) - 200.0f,
+                const float p[3] = {o->Position[0] + RandomFloat(400) - 200.0f, o->Position[1] + RandomFloat(400) - 200.0f,
                                     o->Position[2] - 100.0f};
-                const float a[3] = {0.0f, 0.0f, RandomWhole(360)};
+                const float a[3] = {0.0f, 0.0f, RandomFloat(360)};
                 SpawnRibbon(RIBBON_FLARE, p, p, a, 2, nullptr, 40.0f, -1, 0, 0, -1, nullptr, -1);
             }
             const float light[3] = {1.0f, 0.5f, 0.1f};

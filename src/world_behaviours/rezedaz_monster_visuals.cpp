@@ -63,11 +63,11 @@ void SpawnDeathBurst(OBJECT* o, BmdModel* m, const DeathBurst& b) {
         }
     }
     if (Random() % 3 != 0) return;
-    const float near[3] = {o->Position[0] + RandomWhole(2 * b.near) - b.near, o->Position[1] + RandomWhole(2 * b.near) - b.near,
+    const float near[3] = {o->Position[0] + RandomFloat(2 * b.near) - b.near, o->Position[1] + RandomFloat(2 * b.near) - b.near,
                            o->Position[2]};
     SpawnParticle(PARTICLE_SMOKE01, near, o->Angle, white, 1, b.flash, nullptr);
     SpawnParticle(PARTICLE_SMOKE01, near, o->Angle, white, 24, b.ring, nullptr);
-    float far[3] = {o->Position[0] + RandomWhole(2 * b.far) - b.far, o->Position[1] + RandomWhole(2 * b.far) - b.far, o->Position[2]};
+    float far[3] = {o->Position[0] + RandomFloat(2 * b.far) - b.far, o->Position[1] + RandomFloat(2 * b.far) - b.far, o->Position[2]};
     SpawnEffect(EFFECT_CLOUD_PATCH, far, o->Angle, leaf, 0, nullptr, -1, 0, 0, 0, b.smoke, -1);
     far[2] += 50.0f;
     SpawnParticle(PARTICLE_SPARK03, far, o->Angle, white, 5, b.spark, nullptr);
@@ -100,9 +100,9 @@ void VavozuvActionEffects(OBJECT* o, BmdModel* m) {
                 const float* hero = g_pHero->Object.Position;
                 for (int i = 0; i < 20; ++i) {
                     const int kind = Random() % 2 == 0 ? 493 : 491;
-                    const float at[3] = {(RandomWhole(20) - 10.0f) * 80.0f + hero[0] + 500.0f,
-                                         (RandomWhole(20) - 10.0f) * 80.0f + hero[1] + 200.0f, hero[2] + 300.0f + RandomWhole(10) * 100.0f};
-                    SpawnEffect(kind, at, o->Angle, blue, 1, nullptr, -1, 0, 0, 0, RandomWhole(10) / 5.0f + 1.0f, -1);
+                    const float at[3] = {(RandomFloat(20) - 10.0f) * 80.0f + hero[0] + 500.0f,
+                                         (RandomFloat(20) - 10.0f) * 80.0f + hero[1] + 200.0f, hero[2] + 300.0f + RandomFloat(10) * 100.0f};
+                    SpawnEffect(kind, at, o->Angle, blue, 1, nullptr, -1, 0, 0, 0, RandomFloat(10) / 5.0f + 1.0f, -1);
                 }
             }
             break;
@@ -130,18 +130,18 @@ void VavozuvActionEffects(OBJECT* o, BmdModel* m) {
                 const float blue[3] = {0.3f, 0.5f, 1.0f}, pink[3] = {1.0f, 0.8f, 0.8f}, dust[3] = {0.7f, 0.7f, 0.8f};
                 float at[3];
                 const auto place = [o, &at] {
-                    at[0] = o->Position[0] + RandomWhole(2000) - 1000.0f;
-                    at[1] = o->Position[1] + RandomWhole(2000) - 1000.0f;
-                    at[2] = RandomWhole(100) + 500.0f;
+                    at[0] = o->Position[0] + RandomFloat(2000) - 1000.0f;
+                    at[1] = o->Position[1] + RandomFloat(2000) - 1000.0f;
+                    at[2] = RandomFloat(100) + 500.0f;
                 };
                 place();
-                SpawnEffect(491, at, o->Angle, blue, 2, nullptr, -1, 0, 0, 0, RandomWhole(20) / 5.0f + 2.0f, -1);
+                SpawnEffect(491, at, o->Angle, blue, 2, nullptr, -1, 0, 0, 0, RandomFloat(20) / 5.0f + 2.0f, -1);
                 place();
-                SpawnEffect(493, at, o->Angle, blue, 2, nullptr, -1, 0, 0, 0, RandomWhole(10) / 5.0f + 0.5f, -1);
+                SpawnEffect(493, at, o->Angle, blue, 2, nullptr, -1, 0, 0, 0, RandomFloat(10) / 5.0f + 0.5f, -1);
                 place();
-                SpawnEffect(EFFECT_FALLING_STONE, at, o->Angle, pink, 2, nullptr, -1, 0, 0, 0, RandomWhole(10) / 20.0f + 0.05f, -1);
-                at[0] += RandomWhole(80) - 40.0f;
-                at[1] += RandomWhole(80) - 40.0f;
+                SpawnEffect(EFFECT_FALLING_STONE, at, o->Angle, pink, 2, nullptr, -1, 0, 0, 0, RandomFloat(10) / 20.0f + 0.05f, -1);
+                at[0] += RandomFloat(80) - 40.0f;
+                at[1] += RandomFloat(80) - 40.0f;
                 SpawnParticle(32288 + Random() % 2, at, o->Angle, dust, 2, 1.0f, nullptr);
             }
             if (f >= 5.0f && f <= 7.0f) {

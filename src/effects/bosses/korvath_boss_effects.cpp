@@ -38,7 +38,7 @@ void LooseRibbon(int type, const float at[3], const float angle[3], int subType,
 // A point at a random distance in a direction given by a random integer read as radians.
 void ScatteredPoint(const float centre[3], int dLow, int dSpan, float z, float out[3]) {
     const float r = static_cast<float>(Random() % 360);
-    const float d = RandomWhole(dSpan, dLow);
+    const float d = RandomFloat(dSpan, dLow);
     SetVector(out, centre[0] + std::sin(r) * d, centre[1] + std::cos(r) * d, z);
 }
 
@@ -89,8 +89,8 @@ bool UpdateSkull(OBJECT* o, int, const EffectTickLights& lights) {
     SetVector(home, o->Owner->Position[0], o->Owner->Position[1], o->Owner->Position[2] + 200.0f);
     FaceTarget(o->Position, o->Angle, home, 10.0f);
     float* wobble = EffectSecondAngle(o);
-    wobble[0] += RandomWhole(32, -16) * 0.2f;
-    wobble[2] += RandomWhole(32, -16) * 0.8f;
+    wobble[0] += RandomFloat(32, -16) * 0.2f;
+    wobble[2] += RandomFloat(32, -16) * 0.8f;
     o->Angle[0] += wobble[0];
     o->Angle[2] += wobble[2];
     wobble[0] *= 0.6f, wobble[2] *= 0.8f;
@@ -145,7 +145,7 @@ void PieceWaits(OBJECT* o) {
         const float angle[3] = {0.0f, 0.0f, RandomHeading()};
         if (Random() % 2 == 0) LooseRibbon(kJointSpirit2, o->Position, angle, 8, nullptr, 50.0f);
     }
-    if (Random() % 3 == 0) SpawnParticle(kBubble, o->Position, o->Angle, kHalf, 2, RandomWhole(32, 48) * 0.02f);
+    if (Random() % 3 == 0) SpawnParticle(kBubble, o->Position, o->Angle, kHalf, 2, RandomFloat(32, 48) * 0.02f);
 }
 
 void PieceSplashes(OBJECT* o) {
@@ -154,7 +154,7 @@ void PieceSplashes(OBJECT* o) {
     for (int i = 0; i < 100; ++i) {
         float p[3];
         ScatteredPoint(o->Position, 30, 30, o->Position[2] - 30.0f, p);
-        const float angle[3] = {o->Angle[0], o->Angle[1], o->Angle[2] + RandomWhole(180)};
+        const float angle[3] = {o->Angle[0], o->Angle[1], o->Angle[2] + RandomFloat(180)};
         SpawnParticle(kWaterfall5, p, angle, grey, 2, 1.0f);
     }
 }
@@ -170,15 +170,15 @@ void PieceFalls(OBJECT* o) {
         return;
     }
     if (velocity[2] != -3.0f) PieceSplashes(o);
-    const float drop[3] = {o->Position[0] + RandomWhole(40, -20), o->Position[1] + RandomWhole(40, -20), o->Position[2] - 50.0f};
+    const float drop[3] = {o->Position[0] + RandomFloat(40, -20), o->Position[1] + RandomFloat(40, -20), o->Position[2] - 50.0f};
     SpawnParticle(kDrop01, drop, o->Angle, o->Light, 4, 1.0f);
     SetVector(velocity, 0.0f, 0.0f, -3.0f);
     float& rocking = EffectSecondAngle(o)[0];
     if (rocking == 0.0f) {
-        o->Angle[0] -= RandomWhole(3, 1);
+        o->Angle[0] -= RandomFloat(3, 1);
         if (o->Angle[0] <= -30.0f) rocking = 1.0f;
     } else {
-        o->Angle[0] += RandomWhole(3, 1);
+        o->Angle[0] += RandomFloat(3, 1);
         if (o->Angle[0] >= 30.0f) rocking = 0.0f;
     }
     if (EffectLifeTime(o) < 100) o->Alpha -= 0.1f;
@@ -231,7 +231,7 @@ void CreateDragonHead(OBJECT* o) {
 }
 
 bool UpdateDragonHead(OBJECT* o, int, const EffectTickLights&) {
-    o->Angle[2] += RandomWhole(10, 10);
+    o->Angle[2] += RandomFloat(10, 10);
     if (o->Position[2] > 300.0f && o->Position[2] < 600.0f && Random() % 2 == 0) {
         const float at[3] = {o->Position[0], o->Position[1], 350.0f};
         const float angle[3] = {0.0f, 0.0f, 30.0f * static_cast<float>(Random() % 24)};
@@ -282,7 +282,7 @@ bool UpdateVanishing(OBJECT* o, int, const EffectTickLights&) {
     if (o->AnimationFrame > 6.0f) {
         SetEffectTargetKey(o, EffectTargetKey(o) + 1);
         o->Position[2] += static_cast<float>(EffectTargetKey(o)) * 0.8f;
-        const float p[3] = {o->Position[0] + RandomWhole(120, -60), o->Position[1] + RandomWhole(120, -60), o->Position[2] + RandomWhole(60)};
+        const float p[3] = {o->Position[0] + RandomFloat(120, -60), o->Position[1] + RandomFloat(120, -60), o->Position[2] + RandomFloat(60)};
         for (int i = 0; i < 3; ++i) SpawnParticle(kSmoke01, p, o->Angle, kWhite, 20, 10.0f);
         return true;
     }
@@ -293,11 +293,11 @@ bool UpdateVanishing(OBJECT* o, int, const EffectTickLights&) {
         StepToward(o->Position[0], g_pHero->Object.Position[0] + 300.0f, c * 0.2f);
         StepToward(o->Position[1], g_pHero->Object.Position[1] - 300.0f, c * 0.2f);
     }
-    const float at[3] = {o->Position[0] + RandomWhole(1200, -600), o->Position[1] + RandomWhole(1200, -600), o->Position[2]};
+    const float at[3] = {o->Position[0] + RandomFloat(1200, -600), o->Position[1] + RandomFloat(1200, -600), o->Position[2]};
     const float angle[3] = {0.0f, 0.0f, 20.0f * static_cast<float>(Random() % 10)};
     SpawnCompanion(EFFECT_FIRE_BALL, at, angle, kWhite, 0, nullptr, 0);
     o->Scale += 0.02f;
-    SetCameraShake(RandomWhole(8, -8) * 0.1f);
+    SetCameraShake(RandomFloat(8, -8) * 0.1f);
     return true;
 }
 

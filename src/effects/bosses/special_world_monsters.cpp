@@ -44,7 +44,7 @@ bool UpdateLightningCall(OBJECT* o, int, const EffectTickLights&) {
     const int life = EffectLifeTime(o);
     if (life == 8)
         for (int i = 0; i < 16; ++i) {
-            const float p[3] = {o->Position[0] + RandomWhole(600, -200), o->Position[1] + RandomWhole(600, -400),
+            const float p[3] = {o->Position[0] + RandomFloat(600, -200), o->Position[1] + RandomFloat(600, -400),
                                 o->Position[2] + 100.0f};
             const float angle[3] = {-10.0f, 0.0f, static_cast<float>(i * 10)};
             SpawnRibbon(kFlareRibbon, p, p, angle, 24, nullptr, 90.0f, -1, 0, 0, -1, nullptr, -1);
@@ -82,10 +82,10 @@ void RockBoneFlames(OBJECT* o) {
 bool UpdateBossRock(OBJECT* o, int, const EffectTickLights&) {
     const float s = std::sin(static_cast<float>(EffectLifeTime(o)) * 3.14159265f / 120.0f) * -0.5f;
     LightTerrainAt(o, s, s, s + 0.1f, 10);
-    SetCameraShake(RandomWhole(4, -2) * 0.1f);
+    SetCameraShake(RandomFloat(4, -2) * 0.1f);
     if (Random() % 2 == 0) {
         const float turn[3] = {0.0f, 0.0f, RandomHeading()};
-        const float out[3] = {0.0f, RandomWhole(150, 300), 0.0f};
+        const float out[3] = {0.0f, RandomFloat(150, 300), 0.0f};
         float p[3];
         VectorCopy(o->Position, p);
         AddTurned(turn, out, p);

@@ -46,11 +46,11 @@ void CreateStorm(OBJECT* o) {
     case 0:
         o->Angle[0] = 90.0f;
         EffectLifeTime(o) = 35;
-        o->Scale = RandomWhole(10) / 100.0f + 0.5f;
+        o->Scale = RandomFloat(10) / 100.0f + 0.5f;
         break;
     case 1:
         EffectLifeTime(o) = 60;
-        EffectGravity(o) = RandomWhole(10, 30);
+        EffectGravity(o) = RandomFloat(10, 30);
         break;
     case 2:
         EffectLifeTime(o) = 100;
@@ -70,11 +70,11 @@ void UpdateStormSpin(OBJECT* o) {
         AddTurned(turn, out, p);
         SpawnParticle(kClud64, p, o->Angle, kStormBlue, 1, 1.0f);
     }
-    const float q[3] = {o->Position[0] + RandomWhole(600, -300), o->Position[1] + RandomWhole(600, -300), o->Position[2]};
-    const float r[3] = {q[0] + RandomWhole(100, -50), q[1] + RandomWhole(100, -50), q[2]};
+    const float q[3] = {o->Position[0] + RandomFloat(600, -300), o->Position[1] + RandomFloat(600, -300), o->Position[2]};
+    const float r[3] = {q[0] + RandomFloat(100, -50), q[1] + RandomFloat(100, -50), q[2]};
     const float down[3] = {90.0f, 0.0f, 0.0f};
     Lightning(o, q, r, down);
-    const float rock[3] = {q[0] + RandomWhole(100, -50), q[1] + RandomWhole(100, -50), q[2]};
+    const float rock[3] = {q[0] + RandomFloat(100, -50), q[1] + RandomFloat(100, -50), q[2]};
     SpawnCompanion(RandomStone(), rock, o->Angle, kStormBlue, 2);
     o->Angle[2] += EffectGravity(o);
     DivideLight(o, 1.02f);
@@ -130,8 +130,8 @@ bool UpdateWhirlwind(OBJECT* o, int, const EffectTickLights&) {
     const float* centre = EffectStartPosition(o);
     for (int i = 0; i < 5; ++i) {
         if (Random() % 2 != 0) continue;
-        const float q[3] = {centre[0] + RandomWhole(2000, -1000), centre[1] + RandomWhole(2000, -1000), centre[2]};
-        const float r[3] = {q[0] + RandomWhole(200, -100), q[1] + RandomWhole(200, -100), q[2]};
+        const float q[3] = {centre[0] + RandomFloat(2000, -1000), centre[1] + RandomFloat(2000, -1000), centre[2]};
+        const float r[3] = {q[0] + RandomFloat(200, -100), q[1] + RandomFloat(200, -100), q[2]};
         const float angle[3] = {90.0f, 0.0f, o->Angle[2]};
         Lightning(o, q, r, angle);
     }
@@ -147,7 +147,7 @@ bool UpdateSwellingAura(OBJECT* o, int, const EffectTickLights&) {
     if (EffectLifeTime(o) <= 20) DivideLight(o, 1.2f);
     o->Scale += std::sin(g_fWorldTime * 0.005f) * 2.0f;
     o->Angle[1] += 10.0f;
-    SetCameraShake(RandomWhole(6, -6) * 0.5f);
+    SetCameraShake(RandomFloat(6, -6) * 0.5f);
     return true;
 }
 
@@ -156,7 +156,7 @@ void Slant(OBJECT* o) { SetVector(EffectSecondAngle(o), 0.0f, 30.0f, 0.0f); }
 
 void CreateFallingStone(OBJECT* o) {
     EffectLifeTime(o) = 40;
-    o->Scale = RandomWhole(8, 15) * 0.1f + 6.0f;
+    o->Scale = RandomFloat(8, 15) * 0.1f + 6.0f;
     SetVector(EffectVelocity(o), 0.0f, 0.0f, -60.0f);
     Slant(o);
     SpawnRibbon(kSmoke01, o->Position, o->Position, EffectSecondAngle(o), 2, o, 100.0f, -1, 0, 0, -1, nullptr, -1);
@@ -168,8 +168,8 @@ void StoneLands(OBJECT* o, float ground) {
     const float zero[3] = {0.0f, 0.0f, 0.0f}, flame[3] = {0.0f, 0.6f, 1.0f};
     SpawnCompanion(EFFECT_INFERNO, o->Position, zero, flame, 2, o, 30);
     for (int i = 0; i < 15; ++i) {
-        const float p[3] = {o->Position[0] + RandomWhole(160, -80), o->Position[1] + RandomWhole(160, -100), o->Position[2] + 50.0f};
-        SpawnParticle(kSmoke01, p, o->Angle, kStoneBlue, 11, RandomWhole(32, 80) * 0.025f);
+        const float p[3] = {o->Position[0] + RandomFloat(160, -80), o->Position[1] + RandomFloat(160, -100), o->Position[2] + 50.0f};
+        SpawnParticle(kSmoke01, p, o->Angle, kStoneBlue, 11, RandomFloat(32, 80) * 0.025f);
     }
     for (int i = 0; i < 6; ++i)
         SpawnCompanion(Random() % 2 == 0 ? kPieceA : kPieceB, o->Position, o->Angle, kStoneBlue, 0);
@@ -187,14 +187,14 @@ bool UpdateFallingStone(OBJECT* o, int, const EffectTickLights&) {
 }
 
 void CreatePiece(OBJECT* o) {
-    const float out[3] = {0.0f, RandomWhole(256, 64) * 0.1f, 0.0f};
+    const float out[3] = {0.0f, RandomFloat(256, 64) * 0.1f, 0.0f};
     EffectLifeTime(o) = Random() % 16 + 32;
-    o->Scale = RandomWhole(10) / 3.0f + 1.0f;
+    o->Scale = RandomFloat(10) / 3.0f + 1.0f;
     o->Angle[2] = RandomHeading();
     float* velocity = EffectVelocity(o);
     SetVector(velocity, 0.0f, 0.0f, 0.0f);
     AddTurned(o->Angle, out, velocity);
-    EffectGravity(o) = RandomWhole(16, 8);
+    EffectGravity(o) = RandomFloat(16, 8);
 }
 
 bool UpdatePiece(OBJECT* o, int, const EffectTickLights&) {
@@ -243,7 +243,7 @@ bool UpdateHands(OBJECT* o, int, const EffectTickLights&) {
     const float above[3] = {o->Position[0], o->Position[1], o->Position[2] + 100.0f};
     SpawnParticle(kSmoke01, above, o->Angle, base, 17, 10.0f);
     if (o->Skin == 1) return true;
-    const float step[3] = {0.0f, (-80.0f - RandomWhole(30)) * o->Scale, 0.0f};
+    const float step[3] = {0.0f, (-80.0f - RandomFloat(30)) * o->Scale, 0.0f};
     AddTurned(o->Angle, step, o->Position);
     SpawnCompanion(kHands, o->Position, o->Angle, base, 1, nullptr, -1, o->Scale + 0.2f);
     if (o->Light[0] <= 0.05f) {

@@ -47,32 +47,32 @@ void CreateFlare(Particle& p, float scale, const float light[3]) {
     switch (p.SubType) {
     case 0: case 2: case 6: case 8:
         p.LifeTime = Random() % 10 + 10;
-        p.Scale = (RandomWhole(50) + 50.0f) / 100.0f * scale;
+        p.Scale = (RandomFloat(50) + 50.0f) / 100.0f * scale;
         break;
     case 1: case 5: p.LifeTime = 50; p.Scale = scale; break;
     case 3: p.LifeTime = 10; p.Scale = scale; break;
     case 4: p.LifeTime = 10; p.Scale = 2.0f; p.Rotation = scale; break;
     case 7:
         p.LifeTime = Random() % 10 + 30;
-        p.Scale = (RandomWhole(15) + 30.0f) / 100.0f * scale;
+        p.Scale = (RandomFloat(15) + 30.0f) / 100.0f * scale;
         break;
     case 9: p.LifeTime = static_cast<int>(40.0f * scale); p.Scale = scale; break;
-    case 10: p.LifeTime = 100; p.Scale = RandomWhole(10) * 0.02f + scale; break;
+    case 10: p.LifeTime = 100; p.Scale = RandomFloat(10) * 0.02f + scale; break;
     case 11:
         p.LifeTime = Random() % 10 + 130;
-        p.Scale = (RandomWhole(20) + 20.0f) / 100.0f * scale;
-        p.Gravity = RandomWhole(2) + 2.0f;
+        p.Scale = (RandomFloat(20) + 20.0f) / 100.0f * scale;
+        p.Gravity = RandomFloat(2) + 2.0f;
         break;
     case 12: case 13:
         p.LifeTime = Random() % 10 + 100;
-        p.Scale = (RandomWhole(20) + 20.0f) / 100.0f * scale;
-        p.Gravity = RandomWhole(2) + 2.0f;
+        p.Scale = (RandomFloat(20) + 20.0f) / 100.0f * scale;
+        p.Gravity = RandomFloat(2) + 2.0f;
         break;
-    case 14: p.LifeTime = 50; p.Scale = RandomWhole(10) * 0.02f + scale; break;
+    case 14: p.LifeTime = 50; p.Scale = RandomFloat(10) * 0.02f + scale; break;
     case 15:
         p.LifeTime = Random() % 10 + 100;
-        p.Scale = (RandomWhole(20) + 20.0f) / 100.0f * scale;
-        p.Gravity = RandomWhole(3) + 2.0f;
+        p.Scale = (RandomFloat(20) + 20.0f) / 100.0f * scale;
+        p.Gravity = RandomFloat(3) + 2.0f;
         p.StartPosition[2] = 0.0f;
         for (int c = 0; c < 3; ++c) p.TurningForce[c] = light[c];
         p.Alpha = 0.0f;
@@ -135,8 +135,8 @@ void UpdateFlare(Particle& p) {
         } else {
             p.Live = 0;
         }
-        p.Gravity += (RandomWhole(40) + 60.0f) / 100.0f * 9.5f;
-        p.Scale -= (RandomWhole(400) + 400.0f) / 10000.0f;
+        p.Gravity += (RandomFloat(40) + 60.0f) / 100.0f * 9.5f;
+        p.Scale -= (RandomFloat(400) + 400.0f) / 10000.0f;
         p.Position[2] += p.Gravity;
         DivideLight(p, 1.35f);
         break;
@@ -156,7 +156,7 @@ void UpdateFlare(Particle& p) {
     case 13: p.Position[1] -= p.Gravity; p.Position[2] += p.Gravity; p.Scale -= 0.001f; break;
     case 14: ScaleLight(p, 0.98f); p.Scale *= 0.95f; break;
     case 15: {
-        p.StartPosition[2] += (RandomWhole(10) + 5.0f) * 0.01f;
+        p.StartPosition[2] += (RandomFloat(10) + 5.0f) * 0.01f;
         const float phase = p.StartPosition[2];
         p.Position[0] = p.StartPosition[0] + std::sin(phase) * p.Gravity * 2.0f;
         p.Position[1] = p.StartPosition[1] + std::cos(phase) * p.Gravity * 2.0f;
@@ -178,10 +178,10 @@ void UpdateFlare(Particle& p) {
 void CreateGhostLight(Particle& p, const float light[3]) {
     if (p.SubType != 0) return;
     p.LifeTime = 500;
-    for (float& c : p.Position) c += RandomWhole(400) - 200.0f;
+    for (float& c : p.Position) c += RandomFloat(400) - 200.0f;
     for (int c = 0; c < 3; ++c) p.StartPosition[c] = p.Position[c];
-    p.Scale += (RandomWhole(15) + 15.0f) / 30.0f;
-    const float v = (RandomWhole(10) + 5.0f) * 0.08f;
+    p.Scale += (RandomFloat(15) + 15.0f) / 30.0f;
+    const float v = (RandomFloat(10) + 5.0f) * 0.08f;
     p.Velocity[0] = p.Velocity[1] = v;
     p.Velocity[2] = 0.0f;
     for (int c = 0; c < 3; ++c) {
@@ -196,7 +196,7 @@ void UpdateGhostLight(Particle& p) {
     float d2 = 0.0f;
     for (int c = 0; c < 3; ++c) d2 += (p.Position[c] - p.StartPosition[c]) * (p.Position[c] - p.StartPosition[c]);
     const float d = std::sqrt(d2);
-    const float turn = RandomWhole(4) * 0.1f + 0.2f;
+    const float turn = RandomFloat(4) * 0.1f + 0.2f;
     p.Rotation += std::sin(g_fWorldTime * 0.001f) > 0.0f ? turn : -turn;
     if (d <= 20.0f) {
         for (int c = 0; c < 3; ++c)
@@ -209,11 +209,11 @@ void UpdateGhostLight(Particle& p) {
 
 void CreateTorchFlame(Particle& p, float scale) {
     p.LifeTime = Random() % 5 + 60;
-    p.Scale = (RandomWhole(30) + 30.0f) * 0.02f + scale / 3.0f;
+    p.Scale = (RandomFloat(30) + 30.0f) * 0.02f + scale / 3.0f;
     p.Position[0] += static_cast<float>(Random() % 4 - 2) * 0.25f;
     p.Position[1] += static_cast<float>(Random() % 4 - 2) * 0.25f;
     p.Position[2] += static_cast<float>(Random() % 10 - 5);
-    p.Gravity = (RandomWhole(2) + 10.0f) * 0.5f;
+    p.Gravity = (RandomFloat(2) + 10.0f) * 0.5f;
 }
 
 void UpdateTorchFlame(Particle& p) {
@@ -228,12 +228,12 @@ void UpdateTorchFlame(Particle& p) {
 
 void CreateSplash(Particle& p, float scale) {
     p.LifeTime = 20;
-    p.Scale = (RandomWhole(6) + 8.0f) * 0.1f;
+    p.Scale = (RandomFloat(6) + 8.0f) * 0.1f;
     if (p.Type == 30355 || p.SubType == 1)
         for (float& c : p.Position) c += static_cast<float>(Random() % 10 - 5);
     if (p.SubType == 1) {
         p.Scale = scale;
-        p.Gravity = RandomWhole(100) / 1000.0f;
+        p.Gravity = RandomFloat(100) / 1000.0f;
         p.Velocity[1] = 1.0f;
     }
 }

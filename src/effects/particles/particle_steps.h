@@ -1,4 +1,4 @@
-// Small steps the particle families share: float draws, light fades and velocities turned by an angle.
+// Small steps the particle families share: light fades and velocities turned by an angle.
 #pragma once
 
 #include "core/math_3d.h"
@@ -6,9 +6,6 @@
 #include "data/object_records.h"
 #include "effects/particles/particle_pool.h"
 #include "world/terrain_queries.h"
-
-// One draw of rand() % n as a float.
-inline float RandomFloat(int n) { return static_cast<float>(Random() % n); }
 
 inline void SetParticleLight(Particle& p, float r, float g, float b) {
     p.Light[0] = r, p.Light[1] = g, p.Light[2] = b;

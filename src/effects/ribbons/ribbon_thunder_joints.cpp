@@ -11,8 +11,6 @@
 
 namespace {
 
-float RandomFloat(int modulo, int offset) { return static_cast<float>(Random() % modulo + offset); }
-
 // Sub-types that aim at their target's chest and turn 50 a step.
 bool AimsAtTargetChest(int rule) {
     return rule == 0 || rule == 2 || rule == 16 || rule == 21 || rule == 27 || rule == 28 || rule == 33;

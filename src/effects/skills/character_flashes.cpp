@@ -44,7 +44,7 @@ void SharedBonePoint(OBJECT* owner, int bone, float out[3]) {
 
 void CreateFlash(OBJECT* o) {
     const int sub = o->Skin;
-    const float grain = RandomWhole(100) * 0.002f;
+    const float grain = RandomFloat(100) * 0.002f;
     EffectLifeTime(o) = sub == 0 || sub == 1 ? 100 : 4;
     o->Scale = grain + (sub == 2 ? 0.1f : sub == 3 ? 0.5f : 0.3f);
     o->Alpha = sub == 0 ? 0.7f : 1.0f;
@@ -58,16 +58,16 @@ void CreateFlash(OBJECT* o) {
         else if (k == 9 || k == 10) o->Live = 0, o->Alpha = 0.0f;
         else {
             o->Scale += 0.1f;
-            o->Position[0] += RandomWhole(240, -120), o->Position[1] += RandomWhole(10, -5), o->Position[2] += 110.0f;
+            o->Position[0] += RandomFloat(240, -120), o->Position[1] += RandomFloat(10, -5), o->Position[2] += 110.0f;
         }
     } else {
         const int spread = sub == 3 ? 160 : 40;
-        for (float& c : o->Position) c += RandomWhole(spread, -spread / 2);
+        for (float& c : o->Position) c += RandomFloat(spread, -spread / 2);
     }
     EffectStateCounter(o) = 0;
-    const float x = RandomWhole(360);
-    const float y = RandomWhole(360);
-    const float z = RandomWhole(360);
+    const float x = RandomFloat(360);
+    const float y = RandomFloat(360);
+    const float z = RandomFloat(360);
     SetVector(o->Angle, x, y, z);
     const float dim[3] = {o->Light[0] - 0.3f, o->Light[1] - 0.3f, o->Light[2] - 0.3f};
     CreateBillboardSprite(TEXTURE_FLARE01, o->Position, 2.0f, dim, o, 0.0f, 0);

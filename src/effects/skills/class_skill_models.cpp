@@ -115,7 +115,7 @@ bool UpdateJavelin(OBJECT* o, int, const EffectTickLights&) {
         }
         EffectSpeed(o) += 1.5f;
         MoveAlongSecondAngle(o);
-        EffectGravity(o) = RandomWhole(30, 30);
+        EffectGravity(o) = RandomFloat(30, 30);
         if (EffectVelocity(o)[1] > -50.0f) EffectVelocity(o)[1] -= 8.0f;
     }
     o->Angle[2] += EffectGravity(o);
@@ -147,7 +147,7 @@ bool UpdateArrowImpact(OBJECT* o, int, const EffectTickLights&) {
     if (EffectLifeTime(o) < 2 && o->Skin == 0 && o->Owner) {
         o->Angle[0] = 90.0f;
         o->Skin = 1;
-        const float sky[3] = {o->Owner->Position[0] + RandomWhole(100, -50), o->Owner->Position[1] + RandomWhole(100, -50),
+        const float sky[3] = {o->Owner->Position[0] + RandomFloat(100, -50), o->Owner->Position[1] + RandomFloat(100, -50),
                               o->Owner->Position[2] + 1200.0f};
         SpawnPointRibbon(RIBBON_FLASHING, sky, o->Angle, 2, o, 50.0f);
         SpawnPointRibbon(RIBBON_FLASHING, sky, o->Angle, 3, o, 50.0f);
@@ -192,9 +192,9 @@ void SwordForceStep(OBJECT* o, int sub) {
         o->Scale -= 0.05f;
         FadeTo(o, EffectLife(o) / 18.0f);
         EffectVelocity(o)[1] -= 2.0f;
-        const float at[3] = {o->Position[0] + RandomWhole(30, -15), o->Position[1] + RandomWhole(30, -15), o->Position[2] - 100.0f};
+        const float at[3] = {o->Position[0] + RandomFloat(30, -15), o->Position[1] + RandomFloat(30, -15), o->Position[2] - 100.0f};
         for (int i = 0; i < 4; ++i) {
-            const float a[3] = {RandomWhole(60, 150), 0.0f, o->Angle[2]};
+            const float a[3] = {RandomFloat(60, 150), 0.0f, o->Angle[2]};
             SpawnPointRibbon(RIBBON_SPARK01, at, a, 0, nullptr, 10.0f);
             SpawnParticle(PARTICLE_FIRE01, at, a, o->Light, sub == 2 ? 18 : 2, 1.5f);
         }
@@ -222,8 +222,8 @@ void CreateGuildEmblem(OBJECT* o) {
     VectorCopy(kWhite, o->Light);
     VectorCopy(o->Position, EffectStartPosition(o));
     for (int i = 0; i < 10; ++i) {
-        const float a = RandomWhole(360);
-        const float r = RandomWhole(20, 15);
+        const float a = RandomFloat(360);
+        const float r = RandomFloat(20, 15);
         const float at[3] = {o->Position[0] + std::sin(a) * r, o->Position[1] + std::cos(a) * r, o->Position[2]};
         SpawnParticle(PARTICLE_SPARK03, at, o->Angle, o->Light, 4, 0.6f, o);
     }
@@ -250,10 +250,10 @@ bool UpdateGuildEmblem(OBJECT* o, int, const EffectTickLights&) {
         o->Position[2] += (t - o->Position[2]) * (o->Position[2] > t ? 0.1f : 0.5f);
     }
     if (life < 40 || life > 59) return true;
-    const float a = RandomWhole(360);
-    const float r = RandomWhole(26, -13);
+    const float a = RandomFloat(360);
+    const float r = RandomFloat(26, -13);
     const float at[3] = {o->Position[0] + std::sin(a) * r, o->Position[1] + std::cos(a) * r,
-                         o->Position[2] + 48.0f - EffectLife(o) + RandomWhole(5)};
+                         o->Position[2] + 48.0f - EffectLife(o) + RandomFloat(5)};
     SpawnParticle(PARTICLE_SPARK02, at, o->Angle, o->Light, 5, 2.0f, o);
     return true;
 }
@@ -318,14 +318,14 @@ void ArrowVolley(OBJECT* o) {
     owner->Angle[2] = kept + kTurns[k];
     const float blue[3] = {0.2f, 0.3f, 1.0f};
     for (int i = 0; i < 3; ++i) {
-        const float at[3] = {o->Position[0], o->Position[1] + RandomWhole(200, -100), o->Position[2] + RandomWhole(200, -100)};
-        const float blueScale = RandomWhole(8, 8) * 0.2f;
-        const float blueTurn = RandomWhole(360);
+        const float at[3] = {o->Position[0], o->Position[1] + RandomFloat(200, -100), o->Position[2] + RandomFloat(200, -100)};
+        const float blueScale = RandomFloat(8, 8) * 0.2f;
+        const float blueTurn = RandomFloat(360);
         CreateBillboardSprite(TEXTURE_SHINY02, at, blueScale, blue, owner, blueTurn, 0);
-        const float whiteScale = RandomWhole(8, 8) * 0.07f;
-        const float whiteTurn = RandomWhole(360);
+        const float whiteScale = RandomFloat(8, 8) * 0.07f;
+        const float whiteTurn = RandomFloat(360);
         CreateBillboardSprite(TEXTURE_SHINY02, at, whiteScale, kWhite, owner, whiteTurn, 0);
-        const float above[3] = {owner->Position[0], owner->Position[1], owner->Position[2] + RandomWhole(80, 160)};
+        const float above[3] = {owner->Position[0], owner->Position[1], owner->Position[2] + RandomFloat(80, 160)};
         SpawnPointRibbon(kSparkRibbon, above, owner->Angle, 1, owner, 18.7f);
     }
     FireArrow(caster, owner, nullptr, FindHeroSkillSlot(EffectSkill(o)), 1, EffectSkill(o));

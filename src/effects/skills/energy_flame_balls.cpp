@@ -36,7 +36,7 @@ void DimLight(OBJECT* o, float by) {
 }
 
 void PinLights(OBJECT* o, float scale, const float light[3]) {
-    for (int i = 0; i < 2; ++i) CreateBillboardSprite(TEXTURE_PIN_LIGHTS, o->Position, scale, light, o, RandomWhole(360), 0);
+    for (int i = 0; i < 2; ++i) CreateBillboardSprite(TEXTURE_PIN_LIGHTS, o->Position, scale, light, o, RandomFloat(360), 0);
 }
 
 float Spin() { return static_cast<float>(WorldTimeInt()) * kSpinPerMs; }
@@ -95,7 +95,7 @@ bool UpdateEnergyBall(OBJECT* o, int, const EffectTickLights&) {
 // Three wide cracks of the given base size at the point, laid under the flames.
 void FlameCracks(OBJECT* o, const float at[3], float base) {
     const float light[3] = {1.0f, 0.4f, 0.2f};
-    for (int i = 0; i < 3; ++i) SpawnCompanion(EFFECT_WIDE_CRACK, at, o->Angle, light, 1, o, 0, base + 0.1f * RandomWhole(4));
+    for (int i = 0; i < 3; ++i) SpawnCompanion(EFFECT_WIDE_CRACK, at, o->Angle, light, 1, o, 0, base + 0.1f * RandomFloat(4));
 }
 
 void CreateCrater(OBJECT* o) {
@@ -151,15 +151,15 @@ bool StepFallingFlame(OBJECT* o) {
     PinLights(o, k * 2.0f, rose);
     SpawnParticle(kMagicGround, o->Position, o->Angle, core, 0, k);
     for (int i = 0; i < 11; ++i) {
-        const float size = RandomWhole(80, 32) * 0.01f;
+        const float size = RandomFloat(80, 32) * 0.01f;
         float p[3];
         JitteredPoint(o, 35, 35, 35, p);
         CreateBillboardSprite(TEXTURE_FLARE01, p, 2.2f, flare, o, 0.0f, 0);
         if (Random() % 3 == 0) SpawnParticle(MegaLightning(), p, o->Angle, bolt, 0, size);
     }
     for (int i = 0; i < 2 && o->Owner; ++i) {
-        const float size = RandomWhole(60, 22) * 0.01f;
-        const float offset[3] = {RandomWhole(30, -15), RandomWhole(30, -15), RandomWhole(30, -15)};
+        const float size = RandomFloat(60, 22) * 0.01f;
+        const float offset[3] = {RandomFloat(30, -15), RandomFloat(30, -15), RandomFloat(30, -15)};
         float p[3];
         if (BoneOf(o->Owner, Random() % 41, p, offset)) SpawnParticle(MegaLightning(), p, o->Angle, hand, 0, size);
     }
@@ -172,15 +172,15 @@ bool StepFallingFlame(OBJECT* o) {
 void StepCrater(OBJECT* o) {
     const float bolt[3] = {1.0f, 0.7f, 0.4f}, red[3] = {1.0f, 0.0f, 0.0f};
     for (int i = 0; i < 11; ++i) {
-        const float size = RandomWhole(80, 32) * 0.01f;
+        const float size = RandomFloat(80, 32) * 0.01f;
         float p[3];
         JitteredPoint(o, 35, 35, 35, p);
         SpawnParticle(MegaLightning(), p, o->Angle, bolt, 0, size);
     }
     for (int i = 0; i < 6; ++i) {
-        const float size = RandomWhole(60, 22) * 0.01f;
-        const float arm[3] = {0.0f, RandomWhole(400), 0.0f};
-        const float turn[3] = {0.0f, 0.0f, RandomWhole(360) + o->Angle[2]};
+        const float size = RandomFloat(60, 22) * 0.01f;
+        const float arm[3] = {0.0f, RandomFloat(400), 0.0f};
+        const float turn[3] = {0.0f, 0.0f, RandomFloat(360) + o->Angle[2]};
         float p[3] = {o->Position[0], o->Position[1], o->Position[2]};
         AddTurned(turn, arm, p);
         p[2] = GetTerrainHeight(p[0], p[1]) + 20.0f;
@@ -200,10 +200,10 @@ void StepBurningBody(OBJECT* o) {
     for (int bone = 0; bone < model->BoneCount && bone < MAX_BONES; ++bone) {
         float p[3];
         if (!BoneOf(body, bone, p)) continue;
-        if (Random() % 60 == 0) SpawnParticle(kFlare01, p, o->Angle, glow, 5, RandomWhole(20, -10) * 0.1f + 5.0f);
+        if (Random() % 60 == 0) SpawnParticle(kFlare01, p, o->Angle, glow, 5, RandomFloat(20, -10) * 0.1f + 5.0f);
         if (Random() % 5 == 0) {
             const int texture = MegaLightning();
-            SpawnParticle(texture, p, o->Angle, bolt, 0, RandomWhole(70, 22) * 0.01f);
+            SpawnParticle(texture, p, o->Angle, bolt, 0, RandomFloat(70, 22) * 0.01f);
         }
     }
     SpawnParticle(kSmoke01, o->Position, o->Angle, red, 58, 1.0f);

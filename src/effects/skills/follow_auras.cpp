@@ -41,7 +41,7 @@ void FireTriple(const float at[3], const float angle[3], const float light[3], c
                 int scaleLow, float scaleFactor) {
     static const int kTypes[3] = {kFireHik01, kFirePieces, kFireHik03};
     const int pick = Random() % 3;
-    SpawnParticle(kTypes[pick], at, angle, light, subTypes[pick], RandomWhole(5, scaleLow) * scaleBase * scaleFactor);
+    SpawnParticle(kTypes[pick], at, angle, light, subTypes[pick], RandomFloat(5, scaleLow) * scaleBase * scaleFactor);
 }
 
 void CreateAura(OBJECT* o) {
@@ -62,10 +62,10 @@ void CreateAura(OBJECT* o) {
     }
     case kWaterRings:
         EffectLifeTime(o) = 80;
-        o->Scale = RandomWhole(20) * 0.01f + 0.1f;
-        o->Angle[0] = RandomWhole(360);
-        EffectSecondSpeed(o) = RandomWhole(10, 5);
-        EffectSpin(o) = RandomWhole(360);
+        o->Scale = RandomFloat(20) * 0.01f + 0.1f;
+        o->Angle[0] = RandomFloat(360);
+        EffectSecondSpeed(o) = RandomFloat(10, 5);
+        EffectSpin(o) = RandomFloat(360);
         return;
     case EFFECT_HALO:
         EffectLifeTime(o) = 80, o->Scale = 0.0f, o->BlendMesh = -2;
@@ -84,8 +84,8 @@ void CreateAura(OBJECT* o) {
         if (sub == 1 || sub == 2) EffectLifeTime(o) = 100;
         if (sub == 4) {
             o->Alpha = 1.0f, EffectLifeTime(o) = 30;
-            o->Scale += RandomWhole(5) / 10.0f;
-            o->Angle[1] = RandomWhole(360);
+            o->Scale += RandomFloat(5) / 10.0f;
+            o->Angle[1] = RandomFloat(360);
         }
         return;
     case EFFECT_GLOW:
@@ -156,28 +156,28 @@ bool SparkBall(OBJECT* o) {
     }
     const bool even = EffectLifeTime(o) % 2 == 0;
     for (int i = 0; i < 3; ++i) {
-        const float a[3] = {RandomWhole(360), 0.0f, RandomWhole(360)};
+        const float a[3] = {RandomFloat(360), 0.0f, RandomFloat(360)};
         const float arm[3] = {0.0f, sub == 3 ? 25.0f : 120.0f, 0.0f};
         float p[3];
         VectorCopy(o->Position, p);
         AddTurned(a, arm, p);
         if (sub == 3) {
-            SpawnParticle(PARTICLE_SPARK03, p, a, o->Light, 26, RandomWhole(10, 5) / 25.0f, o);
+            SpawnParticle(PARTICLE_SPARK03, p, a, o->Light, 26, RandomFloat(10, 5) / 25.0f, o);
             continue;
         }
         if (sub == 1 || sub == 2) {
             if (even)
                 SpawnRibbon(RIBBON_THUNDER_JOINT, p, o->Position, a, 3, nullptr, 10.0f, 10, 10, 0, -1, nullptr, -1);
-            else if (sub == 1) SpawnParticle(PARTICLE_SPARK03, p, a, kWhite, 2, RandomWhole(50, 10) / 100.0f, o);
-            const float scale = RandomWhole(8, 8) * 0.2f;
-            const float turn = RandomWhole(360);
+            else if (sub == 1) SpawnParticle(PARTICLE_SPARK03, p, a, kWhite, 2, RandomFloat(50, 10) / 100.0f, o);
+            const float scale = RandomFloat(8, 8) * 0.2f;
+            const float turn = RandomFloat(360);
             CreateBillboardSprite(TEXTURE_SHINY02, o->Position, scale, o->Light, o, turn, 0);
             continue;
         }
-        const float scale = RandomWhole(8, 8) * 0.3f;
-        const float turn = RandomWhole(360);
+        const float scale = RandomFloat(8, 8) * 0.3f;
+        const float turn = RandomFloat(360);
         CreateBillboardSprite(TEXTURE_SHINY02, o->Position, scale, o->Light, o, turn, 0);
-        SpawnParticle(PARTICLE_SPARK03, p, a, kWhite, 2, RandomWhole(50, 10) / 100.0f, o);
+        SpawnParticle(PARTICLE_SPARK03, p, a, kWhite, 2, RandomFloat(50, 10) / 100.0f, o);
     }
     return true;
 }
@@ -243,8 +243,8 @@ bool FirePieces(OBJECT* o) {
     case 1:
     case 12: {
         const int half = sub == 1 ? 50 : 25;
-        const float at[3] = {o->Position[0] + RandomWhole(2 * half, -half), o->Position[1] + RandomWhole(2 * half, -half),
-                             o->Position[2] + RandomWhole(10, 5)};
+        const float at[3] = {o->Position[0] + RandomFloat(2 * half, -half), o->Position[1] + RandomFloat(2 * half, -half),
+                             o->Position[2] + RandomFloat(10, 5)};
         FireTriple(at, o->Angle, o->Light, kLit, sub == 1 ? 0.1f : 0.05f, 13, sub == 1 ? 1.0f : o->Scale);
         return true;
     }
@@ -268,7 +268,7 @@ bool FirePieces(OBJECT* o) {
         for (int i = 0; i < 2; ++i) {
             SetVector(o->Light, 0.6f, 0.9f, 0.1f);
             const int pick = Random() % 3;
-            SpawnParticle(kMono[pick], o->Position, o->Angle, o->Light, kMonoSub[pick], RandomWhole(5, 18) * 0.03f);
+            SpawnParticle(kMono[pick], o->Position, o->Angle, o->Light, kMonoSub[pick], RandomFloat(5, 18) * 0.03f);
         }
         return true;
     }
@@ -279,8 +279,8 @@ bool FirePieces(OBJECT* o) {
 bool PinLights(OBJECT* o) {
     const int sub = o->Skin;
     if (sub == 0 || sub == 3) {
-        const float at[3] = {o->Position[0] + RandomWhole(500, -250), o->Position[1] + RandomWhole(500, -250),
-                             o->Position[2] + RandomWhole(100, 51)};
+        const float at[3] = {o->Position[0] + RandomFloat(500, -250), o->Position[1] + RandomFloat(500, -250),
+                             o->Position[2] + RandomFloat(100, 51)};
         if (Random() % 2 == 0) SpawnParticle(kPinLights, at, o->Angle, o->Light, sub == 3 ? 1 : 0, o->Scale);
         return true;
     }

@@ -86,7 +86,7 @@ void LayCrackLine(OBJECT* o) {
         float p[3], angle[3];
         for (int c = 0; c < 3; ++c) p[c] = o->Position[c] + static_cast<float>(i) * kCrackSpacing * u[c];
         VectorCopy(OwnerAngle(o), angle);
-        const float turn = RandomWhole(20, 10);
+        const float turn = RandomFloat(20, 10);
         angle[2] += i % 2 == 0 ? turn : -turn;
         SpawnCompanion(EFFECT_LINE_CRACK, p, angle, kStrikeBlue, 0, o, 0, 1.0f);
     }
@@ -98,7 +98,7 @@ void BurstSpray(OBJECT* o) {
         float p[3];
         JitteredPoint(o, 150, 150, 150, p);
         const int texture = Random() % 2 == 0 ? kWaterfall5 : kWaterfall3;
-        SpawnParticle(texture, p, o->Angle, blue, 8, RandomWhole(10) * 0.1f + 1.6f);
+        SpawnParticle(texture, p, o->Angle, blue, 8, RandomFloat(10) * 0.1f + 1.6f);
         if (Random() % 2 == 0) SpawnParticle(kSmoke01, p, o->Angle, kWhite, 55, 1.0f);
     }
 }
@@ -120,7 +120,7 @@ void RaiseCrackDragon(OBJECT* o) {
     UnitTowards(o->Position, EffectStartPosition(o), u);
     for (int c = 0; c < 3; ++c) p[c] = o->Position[c] + kCrackSpacing * u[c];
     VectorCopy(OwnerAngle(o), angle);
-    angle[2] += RandomWhole(40, 140);
+    angle[2] += RandomFloat(40, 140);
     SpawnCompanion(EFFECT_RISING_DRAGON, p, angle, kWhite, 0, o, 0, 0.8f);
     SpawnCompanion(EFFECT_RED_FLARE, p, angle, kWhite, 4, o, -1, 3.0f);
 }
@@ -153,7 +153,7 @@ void CreateGroundPiece(OBJECT* o) {
     EffectLifeTime(o) = o->Type == EFFECT_WIDE_CRACK && o->Skin == 1 ? 20 : 25;
     o->Angle[2] = RandomHeading();
     if (o->Type == EFFECT_WIDE_CRACK) {
-        o->Scale = RandomWhole(10) * 0.05f + SpawnScaleArgument();
+        o->Scale = RandomFloat(10) * 0.05f + SpawnScaleArgument();
         o->Position[2] += 10.0f;
     }
 }

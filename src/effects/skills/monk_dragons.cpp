@@ -83,7 +83,7 @@ void KickLightning(OBJECT* o, const float target[3]) {
     for (int burst = 0; burst < 2; ++burst) {
         const float q = std::sin(g_fWorldTime * 0.002f) * 0.2f;
         float p[3] = {target[0], target[1], target[2] + 30.0f};
-        const float size = RandomWhole(40, 50) * 0.01f * 1.5f * o->Scale * 1.8f;
+        const float size = RandomFloat(40, 50) * 0.01f * 1.5f * o->Scale * 1.8f;
         for (int j = 0; j < 4; ++j) {
             SpawnParticle(kThunder, p, o->Angle, o->Light, 7, size);
             SpawnParticle(kMegaLightning, p, o->Angle, o->Light, 0, size * 0.9f);
@@ -91,9 +91,9 @@ void KickLightning(OBJECT* o, const float target[3]) {
             SpawnParticle(kSpark03, p, o->Angle, o->Light, 8, q * 0.05f + 1.0f);
             if (j % 2 == 1) {
                 SpawnParticle(kSpark02, p, o->Angle, o->Light, 13, 1.0f);
-                p[0] += RandomWhole(40, 20), p[1] += RandomWhole(30, 10), p[2] += RandomWhole(30, 25);
+                p[0] += RandomFloat(40, 20), p[1] += RandomFloat(30, 10), p[2] += RandomFloat(30, 25);
             } else {
-                p[0] += RandomWhole(20, -29), p[1] += RandomWhole(30, -10), p[2] += RandomWhole(30, 30);
+                p[0] += RandomFloat(20, -29), p[1] += RandomFloat(30, -10), p[2] += RandomFloat(30, 30);
             }
         }
     }
@@ -136,7 +136,7 @@ void LavaRibbons(OBJECT* o, BmdModel* pose, int i) {
 
 // The fountain of fire over the lava and the ring of sparks around it.
 void LavaFountain(OBJECT* o) {
-    const float size = RandomWhole(5, 18) * o->Scale * 0.1f;
+    const float size = RandomFloat(5, 18) * o->Scale * 0.1f;
     float p[3] = {o->Position[0], o->Position[1],
                   o->Position[2] + 7.0f * static_cast<float>(80 - EffectLifeTime(o))};
     static const int kFountain[3] = {0, 4, 0};
@@ -144,8 +144,8 @@ void LavaFountain(OBJECT* o) {
     const float grey[3] = {0.5f, 0.5f, 0.5f};
     const float height = p[2];
     for (int j = 1; j < 8; j += 2) {
-        const float offset[3] = {RandomWhole(100, -50), RandomWhole(100, -50), 0.0f};
-        const float turn[3] = {RandomWhole(90), 0.0f, static_cast<float>(j * 45)};
+        const float offset[3] = {RandomFloat(100, -50), RandomFloat(100, -50), 0.0f};
+        const float turn[3] = {RandomFloat(90), 0.0f, static_cast<float>(j * 45)};
         AddTurned(turn, offset, p);
         p[2] = height;
         SpawnParticle(kFireHik01, p, o->Angle, grey, 5, size);
@@ -184,7 +184,7 @@ void CreateRisingDragon(OBJECT* o) {
     EffectLifeTime(o) = 300;
     o->Alpha = 1.0f;
     o->Position[2] = GroundUnder(o) + 10.0f;
-    o->Angle[2] = RandomWhole(180, 45);
+    o->Angle[2] = RandomFloat(180, 45);
     SetActionPlaySpeed(EFFECT_RISING_DRAGON, o->CurrentAction, 0.03f);
     EffectStateCounter(o) = 0;
 }

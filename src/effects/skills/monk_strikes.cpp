@@ -219,9 +219,9 @@ bool UpdateImpactRain(OBJECT* o, int, const EffectTickLights&) {
     if (life < 17) {
         OBJECT* target = AttackTargetOf(o->Owner);
         if (!target) return true;
-        const float p[3] = {target->Position[0] + RandomWhole(80, -40), target->Position[1] + RandomWhole(80, -40),
-                            target->Position[2] + RandomWhole(120, 30)};
-        SpawnParticle(kImpactRain, p, o->Angle, kWhite, 0, (RandomWhole(10) * 0.02f + 1.5f) * o->Scale, o->Owner);
+        const float p[3] = {target->Position[0] + RandomFloat(80, -40), target->Position[1] + RandomFloat(80, -40),
+                            target->Position[2] + RandomFloat(120, 30)};
+        SpawnParticle(kImpactRain, p, o->Angle, kWhite, 0, (RandomFloat(10) * 0.02f + 1.5f) * o->Scale, o->Owner);
     }
     if (life == 15 || life == 9 || life == 6) RestartSound(933);
     return true;
@@ -231,10 +231,10 @@ bool UpdateSwingSparks(OBJECT* o, int, const EffectTickLights&) {
     const int life = EffectLifeTime(o);
     OBJECT* target = life < 17 && life % 4 == 0 ? AttackTargetOf(o->Owner) : nullptr;
     if (!target) return true;
-    const float p[3] = {target->Position[0] + RandomWhole(90, -40), target->Position[1] + RandomWhole(90, -40),
-                        target->Position[2] + RandomWhole(100, 50)};
+    const float p[3] = {target->Position[0] + RandomFloat(90, -40), target->Position[1] + RandomFloat(90, -40),
+                        target->Position[2] + RandomFloat(100, 50)};
     const float light[3] = {0.6f, 0.94f, 1.0f};
-    SpawnParticle(kSwingSparks, p, o->Angle, light, 0, (RandomWhole(5) * 0.01f + 1.5f) * o->Scale, o->Owner);
+    SpawnParticle(kSwingSparks, p, o->Angle, light, 0, (RandomFloat(5) * 0.01f + 1.5f) * o->Scale, o->Owner);
     return true;
 }
 

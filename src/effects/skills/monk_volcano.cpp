@@ -46,7 +46,7 @@ bool UpdateStruckSparks(OBJECT* o, int, const EffectTickLights&) {
     const BmdModel* model = GetModel(owner->Type);
     const int bone = model && model->BoneCount >= 2 ? Random() % (model->BoneCount - 1) : 0;
     BoneOrPosition(owner, bone, o->Position);
-    const float size = RandomWhole(5, 5) * o->Scale * 0.1f;
+    const float size = RandomFloat(5, 5) * o->Scale * 0.1f;
     for (int i = 0; i < 3; ++i) SpawnFireTriple(o->Position, o->Angle, kWhite, kEmbers, size);
     return true;
 }
@@ -70,10 +70,10 @@ void CreateVolcano(OBJECT* o) {
 bool UpdateVolcanoFountain(OBJECT* o) {
     const int life = EffectLifeTime(o);
     float p[3] = {o->Position[0], o->Position[1], o->Position[2]};
-    p[2] += static_cast<float>(80 - life) * (RandomWhole(5) * 0.1f + 0.9f) + static_cast<float>(o->Skin * 20);
+    p[2] += static_cast<float>(80 - life) * (RandomFloat(5) * 0.1f + 0.9f) + static_cast<float>(o->Skin * 20);
     if (p[2] > kFountainTop) return true;
     static const int kFountain[3] = {6, 9, 6};
-    SpawnFireTriple(p, o->Angle, kWhite, kFountain, RandomWhole(5, 8) * o->Scale * 0.19f);
+    SpawnFireTriple(p, o->Angle, kWhite, kFountain, RandomFloat(5, 8) * o->Scale * 0.19f);
     if (life == 10) {
         for (int i = 0; i < 4; ++i) SpawnCompanion(kVolcanoStone, o->Position, o->Angle, kWhite, 0, o, -1, 1.0f);
         const float red[3] = {1.0f, 0.1f, 0.0f};
@@ -81,7 +81,7 @@ bool UpdateVolcanoFountain(OBJECT* o) {
     }
     if (life < 20) o->Alpha = static_cast<float>(life) * 0.1f;
     if (life < 30) o->BlendMeshLight = static_cast<float>(life) * 0.03f;
-    const float c = RandomWhole(5) * 0.01f;
+    const float c = RandomFloat(5) * 0.01f;
     LightTerrainAt(o, c + 1.0f, c + 0.4f, c + 0.4f, 1);
     return true;
 }
@@ -103,14 +103,14 @@ bool UpdateVolcano(OBJECT* o, int, const EffectTickLights&) {
 }
 
 void CreateVolcanoStone(OBJECT* o) {
-    o->Scale += RandomWhole(20, 5) * 0.06f;
+    o->Scale += RandomFloat(20, 5) * 0.06f;
     float* velocity = EffectVelocity(o);
     velocity[0] = velocity[1] = velocity[2] = 0.0f;
     EffectLifeTime(o) = Random() % 10 + 30;
     EffectGravity(o) = static_cast<float>(2 + Random() % 2);
     o->Angle[2] = RandomHeading();
     float* flight = EffectSecondAngle(o);
-    const float out[3] = {0.0f, RandomWhole(128, 64) * 0.1f, 0.0f};
+    const float out[3] = {0.0f, RandomFloat(128, 64) * 0.1f, 0.0f};
     flight[0] = flight[1] = flight[2] = 0.0f;
     AddTurned(o->Angle, out, flight);
     flight[2] += 25.0f;
@@ -132,7 +132,7 @@ bool UpdateVolcanoStone(OBJECT* o, int, const EffectTickLights&) {
         o->Alpha -= 0.05f;
     }
     o->Scale -= 0.03f;
-    SpawnFireTriple(o->Position, o->Angle, kWhite, kEmbers, RandomWhole(5, 5) * o->Scale * 0.1f);
+    SpawnFireTriple(o->Position, o->Angle, kWhite, kEmbers, RandomFloat(5, 5) * o->Scale * 0.1f);
     return true;
 }
 
@@ -222,8 +222,8 @@ bool UpdateFlyingSpin(OBJECT* o, int, const EffectTickLights&) {
         const OBJECT* target = AttackTargetOf(owner);
         if (!target) return true;
         if (o->Skin != 0) EffectLifeTime(o) = 30;
-        const float p[3] = {target->Position[0] + RandomWhole(150, -75), target->Position[1] + RandomWhole(150, -75),
-                            owner->Position[2] + 100.0f + RandomWhole(130, 30)};
+        const float p[3] = {target->Position[0] + RandomFloat(150, -75), target->Position[1] + RandomFloat(150, -75),
+                            owner->Position[2] + 100.0f + RandomFloat(130, 30)};
         for (int i = 0; i < 7; ++i) SpawnParticle(kSpark02, p, o->Angle, kWhite, 14, 10.0f);
         return true;
     }

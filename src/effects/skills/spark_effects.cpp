@@ -130,8 +130,8 @@ void Flash(OBJECT* o) {
 }
 
 void RisingRing(OBJECT* o) {
-    const float at[3] = {o->Position[0] + RandomWhole(100, -40), o->Position[1] + RandomWhole(100, -40),
-                         o->Position[2] + RandomWhole(100, 50)};
+    const float at[3] = {o->Position[0] + RandomFloat(100, -40), o->Position[1] + RandomFloat(100, -40),
+                         o->Position[2] + RandomFloat(100, 50)};
     SpawnParticle(PARTICLE_RING, at, o->Angle, o->Light, 2, o->Scale);
 }
 
@@ -147,7 +147,7 @@ bool Glitter(OBJECT* o) {
     OBJECT* owner = o->Owner;
     int bone = 0;
     if (o->Skin == 0) {
-        const float at[3] = {o->Position[0] + RandomWhole(500, -250), o->Position[1] + RandomWhole(500, -250),
+        const float at[3] = {o->Position[0] + RandomFloat(500, -250), o->Position[1] + RandomFloat(500, -250),
                              o->Position[2] + 150.0f - static_cast<float>(Random() % 100)};
         SpawnParticle(PARTICLE_SHINY05, at, o->Angle, o->Light, 0, o->Scale);
         return true;
@@ -227,8 +227,8 @@ void Strike(OBJECT* o) {
     const float w = static_cast<float>(100 + Random() % 400) / 10.0f;
     const float* start = EffectStartPosition(o);
     float a[3] = {start[0], start[1], start[2]}, b[3] = {o->Position[0], o->Position[1], o->Position[2]};
-    a[0] += RandomWhole(100, -50), a[1] += RandomWhole(100, -50);
-    b[0] += RandomWhole(100, -50), b[1] += RandomWhole(100, -50);
+    a[0] += RandomFloat(100, -50), a[1] += RandomFloat(100, -50);
+    b[0] += RandomFloat(100, -50), b[1] += RandomFloat(100, -50);
     if (Random() % 10 >= 5) SpawnRibbon(RIBBON_THUNDER_JOINT, a, b, o->Angle, o->Skin == 1 ? 33 : 16, nullptr, w);
     const float colour[3] = {0.45f, 0.45f, 0.7f};
     const int life = EffectLifeTime(o);
@@ -243,7 +243,7 @@ void Strike(OBJECT* o) {
 void MonsterSparks(OBJECT* o) {
     const int life = EffectLifeTime(o);
     if (o->Skin != 0 || life % 2 != 0 || life >= 5) return;
-    const float p[3] = {o->Position[0] + RandomWhole(64, -32), o->Position[1] + RandomWhole(64, -32), o->Position[2]};
+    const float p[3] = {o->Position[0] + RandomFloat(64, -32), o->Position[1] + RandomFloat(64, -32), o->Position[2]};
     SpawnPointRibbon(RIBBON_THUNDER_BOLT, p, o->Angle, 5, nullptr, 50.0f + static_cast<float>(Random() % 10));
 }
 

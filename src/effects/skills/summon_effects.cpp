@@ -334,9 +334,9 @@ bool UpdateStorm(OBJECT* o, int, const EffectTickLights&) {
     if (o->Skin != 0 || Random() % StormBurstChance(EffectTargetKey(o)) != 0) return true;
     const float* centre = EffectFirstSpare(o);
     const float white[3] = {1.0f, 1.0f, 1.0f};
-    const float smoke[3] = {centre[0] + RandomWhole(500, -250), centre[1] + RandomWhole(500, -250), centre[2]};
+    const float smoke[3] = {centre[0] + RandomFloat(500, -250), centre[1] + RandomFloat(500, -250), centre[2]};
     SpawnParticle(kSmoke01, smoke, o->Angle, white, 57, 3.5f);
-    const float p[3] = {centre[0] + RandomWhole(400, -200), centre[1] + RandomWhole(400, -200), centre[2]};
+    const float p[3] = {centre[0] + RandomFloat(400, -200), centre[1] + RandomFloat(400, -200), centre[2]};
     const float violet[3] = {0.6f, 0.1f, 1.0f};
     SpawnCompanion(EFFECT_CLOUD_PATCH, p, o->Angle, violet, 0, nullptr, -1, 2.0f);
     SpawnParticle(kWater, p, o->Angle, violet, 1, 1.0f);

@@ -41,7 +41,7 @@ void ReportStonePosition(const OBJECT* o) { SetCatapultCameraTarget(o->Position[
 
 void CreateFlyingStone(OBJECT* o) {
     EffectLifeTime(o) = 300;
-    EffectSpeed(o) = RandomWhole(200) / 100.0f + 28.0f;
+    EffectSpeed(o) = RandomFloat(200) / 100.0f + 28.0f;
     EffectGravity(o) = 2.0f;
     o->Scale = 2.0f;
     float* target = TargetPoint(o);
@@ -50,11 +50,11 @@ void CreateFlyingStone(OBJECT* o) {
         VectorCopy(o->Angle, target);
     } else {
         const float heroX = g_pHero ? g_pHero->Object.Position[0] : 0.0f;
-        target[0] = heroX + RandomWhole(16, -8) * 100.0f;
+        target[0] = heroX + RandomFloat(16, -8) * 100.0f;
         if (o->Type == EFFECT_BIG_STONE1)
-            target[1] = Random() % 5 == 0 ? 11400.0f : RandomWhole(33, 98) * 100.0f;
+            target[1] = Random() % 5 == 0 ? 11400.0f : RandomFloat(33, 98) * 100.0f;
         else
-            target[1] = RandomWhole(30, 80) * 100.0f;
+            target[1] = RandomFloat(30, 80) * 100.0f;
         target[2] = 100.0f;
     }
     o->Angle[0] = o->Angle[1] = o->Angle[2] = 0.0f;
@@ -69,7 +69,7 @@ void CreateFlyingStone(OBJECT* o) {
 
 void CreateFragment(OBJECT* o) {
     EffectLifeTime(o) = 50;
-    o->Scale = RandomWhole(8) / 20.0f + 0.7f;
+    o->Scale = RandomFloat(8) / 20.0f + 0.7f;
     EffectGravity(o) = 10.0f;
     o->Angle[0] = RandomHeading();
     float* velocity = EffectVelocity(o);
@@ -101,7 +101,7 @@ void SendLandingReport(OBJECT* o) {
 // The dent, its relit tiles and the shake of an impact on high ground.
 void ShakeAndDent(const OBJECT* o, float ground) {
     if (!(ground > 150.0f)) return;
-    float shake = RandomWhole(8, -8) * 0.1f;
+    float shake = RandomFloat(8, -8) * 0.1f;
     const int tileX = static_cast<int>(o->Position[0] / 100.0f), tileY = static_cast<int>(o->Position[1] / 100.0f);
     if (tileY < kDentRowLimit && o->Visible) {
         AddTerrainHeight(o->Position[0], o->Position[1], -30.0f, 2, g_TerrainHeight);
@@ -209,8 +209,8 @@ void UpdateLandedStone(OBJECT* o) {
 void UpdateFragment(OBJECT* o) {
     o->Position[2] -= EffectGravity(o);
     EffectGravity(o) += 1.9f;
-    o->Angle[0] += RandomWhole(20, 20);
-    o->Angle[1] += RandomWhole(5);
+    o->Angle[0] += RandomFloat(20, 20);
+    o->Angle[1] += RandomFloat(5);
     const float ground = GroundUnder(o);
     float* velocity = EffectVelocity(o);
     if (ground > o->Position[2]) {

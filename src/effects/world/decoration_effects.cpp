@@ -44,7 +44,7 @@ float Distance(const float a[3], const float b[3]) {
 
 void CreateOrnament(OBJECT* o) {
     EffectLifeTime(o) = 30;
-    o->Scale = 0.6f + RandomWhole(3) / 10.0f;
+    o->Scale = 0.6f + RandomFloat(3) / 10.0f;
     EffectSpeed(o) = 10.0f;
     SetEffectTargetKey(o, 0);
     SetVector(EffectVelocity(o), -0.1f, -0.1f, -0.5f);
@@ -81,15 +81,15 @@ void CreateButterfly(OBJECT* o) {
 }
 
 bool UpdateButterfly(OBJECT* o, int, const EffectTickLights&) {
-    o->Angle[2] += EffectHitFlag(o) ? RandomWhole(10) : -RandomWhole(10);
+    o->Angle[2] += EffectHitFlag(o) ? RandomFloat(10) : -RandomFloat(10);
     float* velocity = EffectVelocity(o);
-    if (Random() % 32 == 0) velocity[2] = RandomWhole(15, -7);
-    velocity[2] += RandomWhole(15, -7) * 0.2f;
+    if (Random() % 32 == 0) velocity[2] = RandomFloat(15, -7);
+    velocity[2] += RandomFloat(15, -7) * 0.2f;
     const float ground = GroundUnder(o);
     if (ground + 50.0f > o->Position[2]) velocity[2] = velocity[2] * 0.8f + 1.0f;
     if (ground + 150.0f < o->Position[2]) velocity[2] = velocity[2] * 0.8f - 1.0f;
-    o->Position[2] += RandomWhole(15, -7) * 0.3f;
-    const float l = RandomWhole(32, 64) * 0.01f;
+    o->Position[2] += RandomFloat(15, -7) * 0.3f;
+    const float l = RandomFloat(32, 64) * 0.01f;
     float glow[3];
     switch (o->Skin) {
     case 0: SetVector(glow, 0.4f * l, 0.8f * l, 0.6f * l); break;
@@ -118,18 +118,18 @@ void CreateFlyer(OBJECT* o) {
     EffectLifeTime(o) = 1000;
     EffectGravity(o) = 1.0f;
     EffectSecondSpeed(o) = 1.0f;
-    for (float& c : o->Position) c += RandomWhole(200, -100);
+    for (float& c : o->Position) c += RandomFloat(200, -100);
     o->Angle[2] += RandomHeading();
-    SetVector(EffectVelocity(o), 0.0f, RandomWhole(8) * 0.1f - 5.0f, 0.0f);
-    o->Scale += RandomWhole(5) / 40.0f;
+    SetVector(EffectVelocity(o), 0.0f, RandomFloat(8) * 0.1f - 5.0f, 0.0f);
+    o->Scale += RandomFloat(5) / 40.0f;
     VectorCopy(o->Position, EffectStartPosition(o));
     SetVector(o->Light, 0.01f, 0.01f, 0.03f);
 }
 
 bool UpdateFlyer(OBJECT* o, int, const EffectTickLights&) {
     float& speed = EffectSpeed(o);
-    if (Random() % 40 == 1) speed = -speed, EffectGravity(o) = RandomWhole(3, 5) * speed;
-    if (Random() % 40 == 1) speed = -speed, EffectSecondSpeed(o) = RandomWhole(3, 1) * speed;
+    if (Random() % 40 == 1) speed = -speed, EffectGravity(o) = RandomFloat(3, 5) * speed;
+    if (Random() % 40 == 1) speed = -speed, EffectSecondSpeed(o) = RandomFloat(3, 1) * speed;
     if (Distance(o->Position, EffectStartPosition(o)) >= 500.0f && EffectHitFlag(o) == 0) {
         EffectLifeTime(o) = 50;
         EffectHitFlag(o) = 1;
@@ -212,17 +212,17 @@ void CreateFlareRain(OBJECT* o) {
 
 bool UpdateFlareRain(OBJECT* o, int, const EffectTickLights&) {
     if (o->Skin != 0 || !o->Owner || EffectLifeTime(o) < 11) return true;
-    const float r = RandomWhole(128, -114);
+    const float r = RandomFloat(128, -114);
     const float* at = o->Owner->Position;
     const float p[3] = {at[0] + r, at[1] + r + 100.0f, at[2] + 360.0f};
-    SpawnParticle(kShiny01, p, o->Angle, o->Light, 2, RandomWhole(30, 50) / 100.0f);
+    SpawnParticle(kShiny01, p, o->Angle, o->Light, 2, RandomFloat(30, 50) / 100.0f);
     return true;
 }
 
 // --- the festive figure, the stone dropper and the snowman pieces
 
 void CreateFestiveFigure(OBJECT* o) {
-    o->Scale = 4.0f + RandomWhole(10, -5) * 0.02f;
+    o->Scale = 4.0f + RandomFloat(10, -5) * 0.02f;
     EffectLifeTime(o) = 100;
 }
 
@@ -244,7 +244,7 @@ void CreateStoneDropper(OBJECT* o) {
 bool UpdateStoneDropper(OBJECT* o, int, const EffectTickLights&) {
     if (o->Skin != 0) return true;
     if (EffectLifeTime(o) % 5 == 0) {
-        const float p[3] = {o->Position[0] + RandomWhole(100, -50), o->Position[1] - RandomWhole(30, 15), o->Position[2]};
+        const float p[3] = {o->Position[0] + RandomFloat(100, -50), o->Position[1] - RandomFloat(30, 15), o->Position[2]};
         SpawnCompanion(EFFECT_BIG_STONE1, p, o->Angle, o->Light, 2);
     }
     if (EffectLifeTime(o) < 5) o->Alpha /= 1.3f;
@@ -260,7 +260,7 @@ void CreateSnowmanHead(OBJECT* o) {
     o->Scale = 1.3f;
     o->Angle[2] = o->Owner->Angle[2];
     EffectGravity(o) = 5.0f;
-    const float push[3] = {1.3f * RandomWhole(10, -5) * 0.1f, 1.3f * RandomWhole(60, -40) * 0.1f, 0.0f};
+    const float push[3] = {1.3f * RandomFloat(10, -5) * 0.1f, 1.3f * RandomFloat(60, -40) * 0.1f, 0.0f};
     float* velocity = EffectVelocity(o);
     SetVector(velocity, 0.0f, 0.0f, 0.0f);
     AddTurned(o->Angle, push, velocity);
@@ -319,7 +319,7 @@ void CreateSpearSparks(OBJECT* o) {
 
 bool UpdateSpearSparks(OBJECT* o, int, const EffectTickLights&) {
     for (int i = 0; i < 3; ++i) {
-        const float turn[3] = {RandomWhole(90), 0.0f, RandomHeading()};
+        const float turn[3] = {RandomFloat(90), 0.0f, RandomHeading()};
         const float back[3] = {0.0f, 100.0f, 0.0f};
         float from[3];
         VectorCopy(o->Position, from);
@@ -377,7 +377,7 @@ void CreateFlare(OBJECT* o) {
     switch (o->Skin) {
     case 0: {
         SetVector(o->Light, 0.3f, 0.3f, 0.3f);
-        const float r = RandomWhole(5, 9) * 0.5f, a = 1.2217305f, b = 30.0f * 3.14159265f / 180.0f;
+        const float r = RandomFloat(5, 9) * 0.5f, a = 1.2217305f, b = 30.0f * 3.14159265f / 180.0f;
         SetVector(EffectVelocity(o), std::cos(a) * r * std::sin(b), std::cos(a) * r * std::cos(b), std::sin(a) * r);
         o->Scale = 3.0f;
         EffectLifeTime(o) = 400;
@@ -446,7 +446,7 @@ bool UpdateFlare(OBJECT* o, int, const EffectTickLights&) {
 void CreateRedFire(OBJECT* o) { EffectLifeTime(o) = 40; }
 
 bool UpdateRedFire(OBJECT* o, int, const EffectTickLights&) {
-    const float p[3] = {o->Position[0] + RandomWhole(32, -16), o->Position[1] + RandomWhole(32, -16), o->Position[2]};
+    const float p[3] = {o->Position[0] + RandomFloat(32, -16), o->Position[1] + RandomFloat(32, -16), o->Position[2]};
     const float light[3] = {1.0f, 0.4f, 0.4f};
     SpawnParticle(PARTICLE_FIRE_RED, p, o->Angle, light, 0, o->Scale);
     return true;

@@ -58,10 +58,10 @@ void CreateShockWave(OBJECT* o) {
     if (sub < 0 || sub > 14) return;
     EffectLifeTime(o) = kShapes[sub].life;
     if (kShapes[sub].scale > 0.0f) o->Scale = kShapes[sub].scale;
-    if (sub == 1 || sub == 2 || sub == 11) o->Scale = RandomWhole(10, 10) / 10.0f;
-    if (sub == 4) o->Scale = RandomWhole(6, 6) / 10.0f;
-    if (sub == 8) o->Scale = RandomWhole(10, 10) / 5.0f;
-    if (sub == 13) o->Scale = RandomWhole(10, 20) / 7.0f;
+    if (sub == 1 || sub == 2 || sub == 11) o->Scale = RandomFloat(10, 10) / 10.0f;
+    if (sub == 4) o->Scale = RandomFloat(6, 6) / 10.0f;
+    if (sub == 8) o->Scale = RandomFloat(10, 10) / 5.0f;
+    if (sub == 13) o->Scale = RandomFloat(10, 20) / 7.0f;
     if (sub == 10)
         for (float& c : o->Light) c *= 2.3f;
     if (sub == 14) StartCounterFade(o);
@@ -75,8 +75,8 @@ bool UpdateShockWave(OBJECT* o, int, const EffectTickLights&) {
     case 1:
     case 11:
     case 2:
-        o->Scale += RandomWhole(5) / (sub == 2 ? 40.0f : 10.0f);
-        o->Position[0] += RandomWhole(8, -4), o->Position[1] += RandomWhole(8, -4);
+        o->Scale += RandomFloat(5) / (sub == 2 ? 40.0f : 10.0f);
+        o->Position[0] += RandomFloat(8, -4), o->Position[1] += RandomFloat(8, -4);
         break;
     case 3: o->Scale += 2.0f; break;
     case 4: o->Scale += 0.3f; break;
@@ -268,12 +268,12 @@ bool UpdateFireCircle(OBJECT* o, int, const EffectTickLights&) {
             float at[3];
             VectorCopy(o->Position, at);
             AddTurned(turn, arm, at);
-            at[0] += RandomWhole(64, -32), at[1] += RandomWhole(64, -32);
+            at[0] += RandomFloat(64, -32), at[1] += RandomFloat(64, -32);
             SpawnParticle(PARTICLE_FIRE05, at, o->Angle, kWhite, 13, 2.5f);
         }
     } else if (o->Skin == 0) {
         for (int i = 0; i < 2; ++i) {
-            const float at[3] = {o->Position[0] + RandomWhole(30, -15), o->Position[1] + RandomWhole(30, -15), o->Position[2]};
+            const float at[3] = {o->Position[0] + RandomFloat(30, -15), o->Position[1] + RandomFloat(30, -15), o->Position[2]};
             if (Random() % 3 != 0) SpawnParticle(PARTICLE_FLAME01, at, o->Angle, o->Light, 11, 1.4f);
             if (Random() % 8 == 0) SpawnCompanion(EFFECT_ICE02, at, o->Angle, o->Light, 0);
         }
@@ -288,7 +288,7 @@ void SparkFan(OBJECT* o, const float from[3], float dx) {
     AddTurned(o->Angle, offset, q);
     float a[3] = {o->Angle[0], o->Angle[1], o->Angle[2]};
     for (int i = 0; i < 20; ++i) {
-        a[0] = o->Angle[0] + RandomWhole(20, 5);
+        a[0] = o->Angle[0] + RandomFloat(20, 5);
         a[1] += static_cast<float>(i * 18);
         SpawnPointRibbon(RIBBON_SPARK01, q, a, 1, nullptr, 10.0f);
     }
@@ -307,7 +307,7 @@ void CreateFireBlast(OBJECT* o) {
 
 bool UpdateFireBlast(OBJECT* o, int, const EffectTickLights& l) {
     LightTerrainAt(o, l.Flicker * 0.5f, l.Flicker * 0.5f, l.Flicker * 0.8f, 2);
-    o->Scale = (15.0f - EffectLife(o)) / 20.0f * RandomWhole(3, 2);
+    o->Scale = (15.0f - EffectLife(o)) / 20.0f * RandomFloat(3, 2);
     const float a[3] = {o->Angle[0], o->Angle[1], o->Angle[2] + 90.0f};
     float* start = EffectStartPosition(o);
     for (float side : {20.0f, -20.0f}) {
@@ -325,7 +325,7 @@ void CreateFallingBlade(OBJECT* o) {
     EffectLifeTime(o) = 20;
     SetVector(EffectVelocity(o), 0.0f, o->Skin == 0 ? -550.0f : -250.0f, 0.0f);
     SetVector(o->Angle, -90.0f, 0.0f, o->Angle[2]);
-    SetVector(EffectSecondAngle(o), 0.0f, 0.0f, RandomWhole(360));
+    SetVector(EffectSecondAngle(o), 0.0f, 0.0f, RandomFloat(360));
     VectorCopy(o->Position, EffectStartPosition(o));
     if (o->Skin == 0) SpawnPointRibbon(RIBBON_MOTION_BLUR, o->Position, o->Angle, 3, nullptr, 80.0f);
 }
@@ -344,7 +344,7 @@ bool UpdateFallingBlade(OBJECT* o, int, const EffectTickLights&) {
             p[2] += 100.0f;
             for (int i = 0; i < 2; ++i) SpawnPointRibbon(RIBBON_THUNDER_BOLT, p, o->Angle, 6, o, 80.0f);
         } else {
-            p[2] += RandomWhole(400, 700);
+            p[2] += RandomFloat(400, 700);
             SpawnPointRibbon(RIBBON_FLASHING, p, o->Angle, 5, o, 110.0f);
         }
     }

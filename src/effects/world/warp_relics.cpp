@@ -40,9 +40,9 @@ void CreateWarp(OBJECT* o) {
         o->Scale = 0.6f;
         return;
     }
-    o->Scale = RandomWhole(50) / 100.0f + 1.3f;
-    EffectGravity(o) = RandomWhole(80) / 10.0f;
-    EffectSpeed(o) = RandomWhole(100) / 1000.0f + 0.01f;
+    o->Scale = RandomFloat(50) / 100.0f + 1.3f;
+    EffectGravity(o) = RandomFloat(80) / 10.0f;
+    EffectSpeed(o) = RandomFloat(100) / 1000.0f + 0.01f;
 }
 
 bool UpdateWarp(OBJECT* o, int, const EffectTickLights&) {
@@ -107,24 +107,24 @@ void CreateFallingStone(OBJECT* o) {
     case 0:
     case 1:
         EffectLifeTime(o) = Random() % 5 + 100;
-        o->Scale = (o->Skin == 0 ? RandomWhole(20, 5) * 0.005f : RandomWhole(10, 5) * 0.02f) + o->Scale * 0.05f;
+        o->Scale = (o->Skin == 0 ? RandomFloat(20, 5) * 0.005f : RandomFloat(10, 5) * 0.02f) + o->Scale * 0.05f;
         RandomAngles(o);
-        o->Position[0] += RandomWhole(100, -50);
-        o->Position[1] += RandomWhole(100, -50);
-        EffectGravity(o) = RandomWhole(10, 10) * 0.5f;
+        o->Position[0] += RandomFloat(100, -50);
+        o->Position[1] += RandomFloat(100, -50);
+        EffectGravity(o) = RandomFloat(10, 10) * 0.5f;
         break;
     case 2:
         EffectLifeTime(o) = 100;
-        o->Scale += RandomWhole(20, 5) * 0.05f;
+        o->Scale += RandomFloat(20, 5) * 0.05f;
         RandomAngles(o);
-        EffectGravity(o) = RandomWhole(20, 40) * 0.5f + o->Scale * 2.0f;
+        EffectGravity(o) = RandomFloat(20, 40) * 0.5f + o->Scale * 2.0f;
         break;
     case 3: {
         EffectLifeTime(o) = Random() % 5 + 15;
-        EffectGravity(o) = RandomWhole(3, 3);
+        EffectGravity(o) = RandomFloat(3, 3);
         o->Angle[2] = RandomHeading();
         float* drift = EffectSecondAngle(o);
-        const float out[3] = {0.0f, RandomWhole(60, 30) * 0.1f, 0.0f};
+        const float out[3] = {0.0f, RandomFloat(60, 30) * 0.1f, 0.0f};
         SetVector(drift, 0.0f, 0.0f, 0.0f);
         AddTurned(o->Angle, out, drift);
         drift[2] += 25.0f;
@@ -137,11 +137,11 @@ void CreateFallingStone(OBJECT* o) {
 
 void Shatter(OBJECT* o) {
     const float grey[3] = {0.5f, 0.5f, 0.5f};
-    SpawnParticle(kSmoke01, o->Position, o->Angle, grey, 11, RandomWhole(20, 30) * 0.02f);
+    SpawnParticle(kSmoke01, o->Position, o->Angle, grey, 11, RandomFloat(20, 30) * 0.02f);
     const int pieces = Random() % 2 + 2;
     for (int i = 0; i < pieces; ++i)
         SpawnCompanion(EFFECT_FALLING_STONE, o->Position, o->Angle, o->Light, 3, nullptr, -1,
-                       RandomWhole(10) / 40.0f + 0.03f + o->Scale * 0.3f);
+                       RandomFloat(10) / 40.0f + 0.03f + o->Scale * 0.3f);
 }
 
 bool UpdateFallingStone(OBJECT* o, int, const EffectTickLights&) {

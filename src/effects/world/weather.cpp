@@ -39,9 +39,9 @@ bool IsRainWorld(int w) { return w == 9 || (w == 34 && g_ZozAvuzWeather == 1); }
 // The hero's position plus (rand()%1600-800, rand()%1400-500, dz), drawn x, y, z.
 void PlaceAroundHero(Particle& p, int zRange, int zBase) {
     const float* hero = g_pHero ? g_pHero->Object.Position : nullptr;
-    const float x = RandomWhole(1600) - 800.0f;
-    const float y = RandomWhole(1400) - 500.0f;
-    const float z = RandomWhole(zRange) + static_cast<float>(zBase);
+    const float x = RandomFloat(1600) - 800.0f;
+    const float y = RandomFloat(1400) - 500.0f;
+    const float z = RandomFloat(zRange) + static_cast<float>(zBase);
     p.Position[0] = (hero ? hero[0] : 0.0f) + x;
     p.Position[1] = (hero ? hero[1] : 0.0f) + y;
     p.Position[2] = (hero ? hero[2] : 0.0f) + z;
@@ -55,8 +55,8 @@ void SetFall(Particle& p, float speed) {
 }
 
 void TiltRain(Particle& p) {
-    if (Random() % 2 == 0) p.Angle[0] = -(RandomWhole(20) + 20.0f);
-    else p.Angle[0] = -(RandomWhole(20) + static_cast<float>(g_AmbientRainTilt) + 30.0f);
+    if (Random() % 2 == 0) p.Angle[0] = -(RandomFloat(20) + 20.0f);
+    else p.Angle[0] = -(RandomFloat(20) + static_cast<float>(g_AmbientRainTilt) + 30.0f);
     p.Angle[1] = p.Angle[2] = 0.0f;
 }
 
@@ -107,7 +107,7 @@ bool CreateAmbientRain(Particle& p) {
     p.Type = TYPE_RAIN;
     PlaceAroundHero(p, 200, 300);
     TiltRain(p);
-    SetFall(p, RandomWhole(40) + static_cast<float>(g_AmbientRainSpeed));
+    SetFall(p, RandomFloat(40) + static_cast<float>(g_AmbientRainSpeed));
     return true;
 }
 
@@ -115,10 +115,10 @@ bool CreateAmbientCastleRain(Particle& p) {
     if (!IsCastleRainWorld(World())) return false;
     p.Type = TYPE_RAIN;
     p.TurningForce[0] = 1.0f;
-    p.TurningForce[1] = RandomWhole(10) + 30.0f;
+    p.TurningForce[1] = RandomFloat(10) + 30.0f;
     PlaceAroundHero(p, 200, 300);
     TiltRain(p);
-    SetFall(p, RandomWhole(40) + static_cast<float>(g_AmbientRainSpeed) + 20.0f);
+    SetFall(p, RandomFloat(40) + static_cast<float>(g_AmbientRainSpeed) + 20.0f);
     return true;
 }
 
@@ -128,7 +128,7 @@ bool CreateAmbientFoliage(Particle& p) {
     p.Type = TYPE_LEAF;
     PlaceAroundHero(p, 300, 50);
     for (int c = 0; c < 3; ++c) p.StartPosition[c] = p.Position[c];
-    p.Velocity[0] = -(RandomWhole(64) + 64.0f) * 0.1f;
+    p.Velocity[0] = -(RandomFloat(64) + 64.0f) * 0.1f;
     if (g_vCameraPosition[1] + 400.0f > p.Position[1]) p.Velocity[0] = 3.2f - p.Velocity[0];
     p.Velocity[1] = static_cast<float>(Random() % 32 - 16) * 0.1f;
     p.Velocity[2] = static_cast<float>(Random() % 32 - 16) * 0.1f;
@@ -148,7 +148,7 @@ bool CreateAmbientWeatherRain(Particle& p, int index) {
     PlaceAroundHero(p, 200, 200);
     p.Angle[0] = -30.0f;
     p.Angle[1] = p.Angle[2] = 0.0f;
-    SetFall(p, RandomWhole(24) + 20.0f);
+    SetFall(p, RandomFloat(24) + 20.0f);
     return true;
 }
 
@@ -164,7 +164,7 @@ bool CreateAmbientSnow(Particle& p) {
     PlaceAroundHero(p, 200, 200);
     p.Angle[0] = -30.0f;
     p.Angle[1] = p.Angle[2] = 0.0f;
-    SetFall(p, RandomWhole(16) + 8.0f);
+    SetFall(p, RandomFloat(16) + 8.0f);
     return true;
 }
 
