@@ -183,8 +183,10 @@ void ReceiveAddPoint(const uint8_t* packet) {
     r.Seek(12);
     int32_t v[5];  // level-up points, max life, max mana, max ability, max shield
     for (int32_t& x : v) x = r.Int();
-    int32_t added[5];
-    for (int32_t& x : added) x = r.Int();
+    // The five statistics after the point, not the ones added by items: the recalculation that follows
+    // derives those, and the spent point must show (and count for wearing) at once.
+    int32_t statistics[5];
+    for (int32_t& x : statistics) x = r.Int();
     if (r.Overrun()) {
         g_ErrorReport.Write("[ReceiveAddPoint] short frame dropped\r\n");
         return;
@@ -196,7 +198,11 @@ void ReceiveAddPoint(const uint8_t* packet) {
         h.maxMana = v[2];
         h.maxAbility = v[3];
         h.maxShield = v[4];
-        StoreAddedStatistics(h, added);
+        h.strength = statistics[0];
+        h.agility = statistics[1];
+        h.vitality = statistics[2];
+        h.energy = statistics[3];
+        h.command = statistics[4];
     }
     RecalculateHeroAttributes();
 }

@@ -67,7 +67,12 @@ TEST_F(HeroValueMessages, AddPointStoresItsTenValuesOnlyForResults16To20) {
     EXPECT_EQ(h.maxMana, 102);
     EXPECT_EQ(h.maxAbility, 103);
     EXPECT_EQ(h.maxShield, 104);
-    // The added statistics are derived again by the recalculation that follows.
+    // Bytes 32 to 48 are the statistics themselves, so a spent point shows at once.
+    EXPECT_EQ(h.strength, 105);
+    EXPECT_EQ(h.agility, 106);
+    EXPECT_EQ(h.vitality, 107);
+    EXPECT_EQ(h.energy, 108);
+    EXPECT_EQ(h.command, 109);
 }
 
 TEST_F(HeroValueMessages, AttributeUpdateTakesLifeAndShield) {

@@ -6,6 +6,9 @@
 #include "devserver/store/store_sql.h"
 #include "devserver/world/hero_options.h"
 #include "devserver/world/master_levels.h"
+#include "data/hero_attributes.h"
+#include "data/object_records.h"
+#include "receive/hero_handlers.h"
 #include "ui/windows/hud/master_skill_tree.h"
 
 namespace {
@@ -107,6 +110,34 @@ TEST_F(DevServerProgressPoints, TheWorldEntryTellsTheLevelExperienceAndPointsKep
     EXPECT_EQ(f[52] | f[53] << 8, 4) << "points";
     EXPECT_EQ(Dword(f, 64), static_cast<uint32_t>(DevMaxLife(2)));
     EXPECT_EQ(Dword(f, 72), static_cast<uint32_t>(DevMaxMana(2)));
+}
+
+// The client takes the server's own answer: the statistic a point went to shows its new value at once,
+// for the window and the wear checks, without leaving the world.
+TEST_F(DevServerProgressPoints, TheClientShowsASpentPointFromTheAnswerAtOnce) {
+    ReachLevelTwo();
+    s_Sent.clear();
+    AddPoint(1);
+    const auto answers = SentOf(0xF3, 0x06);
+    ASSERT_EQ(answers.size(), 1u);
+    const DevProgress stored = StoredAtFirst(0xF3, 0x06);
+    HeroAttributes hero{};
+    InitHeroAttributes(&hero);
+    HeroAttributes* const savedAttributes = g_HeroAttributes;
+    CHARACTER* const savedHero = g_pHero;
+    g_HeroAttributes = &hero;
+    g_pHero = &g_Characters[0];  // the recalculation reads the hero's buffs
+    std::vector<uint8_t> frame = answers[0];
+    ReceiveAddPoint(frame.data());
+    g_HeroAttributes = savedAttributes;
+    g_pHero = savedHero;
+    EXPECT_EQ(hero.levelUpPoints, static_cast<int32_t>(stored.points));
+    const std::vector<int32_t> shown = {hero.strength, hero.agility, hero.vitality, hero.energy, hero.command};
+    const std::vector<int32_t> kept = {static_cast<int32_t>(stored.strength), static_cast<int32_t>(stored.agility),
+                                       static_cast<int32_t>(stored.vitality), static_cast<int32_t>(stored.energy),
+                                       static_cast<int32_t>(stored.command)};
+    EXPECT_EQ(shown, kept);
+    EXPECT_EQ(hero.addedAgility, 0) << "nothing worn adds agility";
 }
 
 // The class with command spends points on it too, and every entry tells the five statistics stored.

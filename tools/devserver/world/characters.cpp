@@ -238,7 +238,8 @@ void SendPointAnswer(int slot, uint8_t result, const DevProgress& p) {
     e.AddDword(p.points, false);
     e.AddDword(static_cast<uint32_t>(DevMaxLife(p.level)), false).AddDword(static_cast<uint32_t>(DevMaxMana(p.level)), false);
     e.AddDword(0, false).AddDword(0, false);
-    e.AddZeros(20, false);
+    // The statistics as they stand after the point: the client shows a spent point at once.
+    for (uint32_t statistic : {p.strength, p.agility, p.vitality, p.energy, p.command}) e.AddDword(statistic, false);
     SendToDevPlayer(slot, e);
 }
 
