@@ -74,6 +74,8 @@ bool UpdatePunch(OBJECT* o, int, const EffectTickLights&) {
     SpawnRibbon(kForcePillar, fist, fist, o->Angle, left ? 1 : 0, o, 50.0f, -1, 0, 0, -1, nullptr, -1);
     VectorCopy(owner->Angle, o->Angle);
     VectorCopy(owner->Position, o->Position);
+    // The flare shines where the fist is now that it has followed the caster.
+    BoneOrPosition(o, 0, fist);
     const float glow[3] = {0.47f, 0.36f, 0.24f};
     CreateBillboardSprite(TEXTURE_FLARE, fist, 5.0f, glow, o, 0.0f, 0);
     return true;
@@ -101,7 +103,8 @@ void CreateShockRing(OBJECT* o) {
     case 4:
         EffectSpeed(o) = o->Skin == 3 ? 2.0f * OwnerActionSpeed(o, kDashAction) : 0.6f;
         EffectLifeTime(o) = o->Skin == 3 ? TicksForFrames(5.0f, EffectSpeed(o)) : 12;
-        GroundDirection(EffectStartPosition(owner), o, d);
+        // The dash keeps where this flight or ghost dash began in the body's action start.
+        GroundDirection(owner->UserVector3, o, d);
         for (int c = 0; c < 3; ++c) step[c] = d[c] * 30.0f, o->Position[c] += d[c] * 150.0f;
         break;
     default:

@@ -1,8 +1,18 @@
-// Tests of the monk class's strikes: the punches' single hit and hand-over, the shockwave ring's switch
-// and its need of an owner, the combo flash's ring, the impact rains without a target and the giant swing.
+// Tests of the monk class's strikes: the punches' single hit and hand-over and their flare, the shockwave
+// ring's switch and its need of an owner, the dash's rings, the combo flash's ring, the impact rains
+// without a target and the giant swing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "assets/effect_textures.h"
+#include "characters/character_passes.h"
+#include "characters/dualweapon/multi_target_dash.h"
+#include "core/math_3d.h"
+#include "data/world_number.h"
+#include "effects/effect_family_helpers.h"
 #include "effects/monk_fixture.h"
+#include "effects/sprite_pool.h"
 
 namespace fx {
 namespace {
@@ -46,9 +56,36 @@ TEST_F(MonkStrikeTest, PunchOfAGoneOwnerEndsWithoutAHitOrAHandOver) {
     EXPECT_EQ(Count(588), 0);
 }
 
+TEST_F(MonkStrikeTest, PunchFlareShinesAtTheFistAfterTheFistFollowedTheWalkingCaster) {
+    CHARACTER& caster = g_Characters[7];
+    const uint16_t savedSpeed = caster.MoveSpeed;
+    caster.MoveSpeed = 12;
+    for (OBJECT& s : g_SpritePool) s.Live = 0;
+    OBJECT* punch = Make(588, 0, other);
+    ASSERT_NE(punch, nullptr);
+    // The caster's own step between two ticks; the punch is at frame 0, short of its hit.
+    MoveCharacterForward(&caster);
+    const float* now = other->Position;
+    ASSERT_GT(std::fabs(now[0] - origin[0]) + std::fabs(now[1] - origin[1]), 10.0f);
+    Tick(punch);
+    EXPECT_FLOAT_EQ(punch->Position[1], now[1]);
+    float fist[3];
+    BoneOrPosition(punch, 0, fist);
+    int flares = 0;
+    for (const OBJECT& s : g_SpritePool) {
+        if (!s.Live || s.Type != TEXTURE_FLARE || s.Owner != punch) continue;
+        ++flares;
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(s.Position[k], fist[k], 1e-3f) << k;
+    }
+    EXPECT_EQ(flares, 1);
+    for (OBJECT& s : g_SpritePool) s.Live = 0;
+    caster.MoveSpeed = savedSpeed;
+}
+
 TEST_F(MonkStrikeTest, ShockRingNeedsAnOwnerAndABrightDashRingTurnsIntoTheFadingKind) {
     EXPECT_EQ(Make(590, 0), nullptr);
-    float* start = EffectStartPosition(other);
+    // The dash keeps the start of its flight in the body's action start.
+    float* start = other->UserVector3;
     start[0] = origin[0], start[1] = origin[1] - 100.0f, start[2] = origin[2];
     OBJECT* ring = Make(590, 3, other, 0.8f);
     ASSERT_NE(ring, nullptr);
@@ -62,6 +99,88 @@ TEST_F(MonkStrikeTest, ShockRingNeedsAnOwnerAndABrightDashRingTurnsIntoTheFading
     Tick(ring);
     EXPECT_NEAR(ring->Position[2], 0.8f * 1.15f * 1.15f * 10.0f + 160.0f, 1e-3f);
     EXPECT_NEAR(ring->Light[0], 0.7f * 0.5f, 1e-5f);
+}
+
+// The caster in the multi-target dash at the one target 500 ahead of it, drawn with one part.
+class MonkDashRingTest : public MonkTest {
+protected:
+    void SetUp() override {
+        MonkTest::SetUp();
+        savedWorld = g_MapManager.WorldActive;
+        g_MapManager.WorldActive = 0;
+        savedKey = g_Characters[kTarget].Key;
+        GiveTarget();
+        g_Characters[kTarget].Key = kTargetKey;
+        // Neither field holds this dash's start: the body never flew off dead, and its last action
+        // started elsewhere.
+        SetVector(other->FlightStart, 0.0f, 0.0f, 0.0f);
+        SetVector(other->UserVector3, 5000.0f, 300.0f, 0.0f);
+        part.Type = -1;
+        const uint16_t keys[5] = {kTargetKey, DASH_NO_TARGET_KEY, DASH_NO_TARGET_KEY, DASH_NO_TARGET_KEY,
+                                  DASH_NO_TARGET_KEY};
+        dash.SetSkillTargets(keys);
+    }
+    void TearDown() override {
+        g_Characters[kTarget].Key = savedKey;
+        g_MapManager.WorldActive = savedWorld;
+        MonkTest::TearDown();
+    }
+    // Draws the dash until a ring of the sub-type appears (at most `limit` draws); the draws it took.
+    int DrawUntilRing(int subType, int limit) {
+        int draws = 0;
+        while (!First(590, subType) && draws < limit) dash.RenderDashBody(&g_Characters[7], &part, 1, 0), ++draws;
+        return draws;
+    }
+    static constexpr uint16_t kTargetKey = 4321;
+    CMonkMultiTargetDash dash;
+    CharacterPart part{};
+    int savedWorld = 0;
+    int16_t savedKey = 0;
+};
+
+TEST_F(MonkDashRingTest, TheFlightsRingRunsOnFromItsStartAndSlidesBack) {
+    // 25² × 0.05 = 31.25 is the first step more than 30 from the body.
+    EXPECT_EQ(DrawUntilRing(3, 100), 25);
+    OBJECT* ring = First(590, 3);
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->Owner, other);
+    // Made at the flying copy, 31.25 along the line to the target, and pushed 150 further on it.
+    EXPECT_NEAR(ring->Position[0], origin[0], 1e-3f);
+    EXPECT_NEAR(ring->Position[1], origin[1] + 31.25f + 150.0f, 1e-2f);
+    EXPECT_NEAR(EffectStartPosition(ring)[0], 0.0f, 1e-4f);
+    EXPECT_NEAR(EffectStartPosition(ring)[1], 30.0f, 1e-4f);
+    // The body stands where it stood.
+    EXPECT_FLOAT_EQ(other->Position[1], origin[1]);
+    Tick(ring);
+    EXPECT_NEAR(ring->Position[0], origin[0], 1e-3f);
+    EXPECT_NEAR(ring->Position[1], origin[1] + 181.25f - 30.0f * 0.99f, 1e-2f);
+    EXPECT_NEAR(ring->Position[2], 0.8f * 1.15f * 80.0f + 180.0f, 1e-3f);
+}
+
+TEST_F(MonkDashRingTest, AGhostsRingRunsOnAlongTheGhostsDash) {
+    other->AnimationFrame = 0.5f;  // one ghost
+    DrawUntilRing(3, 100);
+    ASSERT_TRUE(dash.RequestNextTarget(other));
+    // The ghost appears 150, 150 beside the target and dashes at it, 0.49 × k further at its k-th step;
+    // its ring comes at frame 1.5, the 30th or 31st step.
+    const int steps = DrawUntilRing(4, 60);
+    OBJECT* ring = First(590, 4);
+    ASSERT_NE(ring, nullptr);
+    ASSERT_GE(steps, 30);
+    ASSERT_LE(steps, 31);
+    const float* t = g_Characters[kTarget].Object.Position;
+    const float start[2] = {t[0] + 150.0f, t[1] + 150.0f};
+    const float inward = -1.0f / std::sqrt(2.0f);
+    const float along = 0.49f * static_cast<float>(steps * (steps + 1) / 2) + 150.0f;
+    EXPECT_NEAR(ring->Position[0], start[0] + inward * along, 0.05f);
+    EXPECT_NEAR(ring->Position[1], start[1] + inward * along, 0.05f);
+    EXPECT_NEAR(EffectStartPosition(ring)[0], inward * 30.0f, 1e-3f);
+    EXPECT_NEAR(EffectStartPosition(ring)[1], inward * 30.0f, 1e-3f);
+    Tick(ring);
+    EXPECT_EQ(ring->Skin, 4);  // 0.2 x 1.5 is not above 0.6
+    EXPECT_NEAR(ring->Position[0], start[0] + inward * (along - 30.0f * 1.04f), 0.05f);
+    EXPECT_NEAR(ring->Position[1], start[1] + inward * (along - 30.0f * 1.04f), 0.05f);
+    EXPECT_NEAR(ring->Position[2], 0.8f * 1.15f * 10.0f + 160.0f, 1e-3f);
 }
 
 TEST_F(MonkStrikeTest, ComboFlashDropsItsRingOnceInTheColourOfItsKind) {
