@@ -14,15 +14,24 @@
 #include "net/request_frames.h"
 #include "support/display.h"
 #include "support/player_keyboard.h"
+#include "helper/new_ui_macro.h"
+#include "platform/edit_field.h"
+#include "platform/window.h"
+#include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_mng.h"
+#include "ui/framework/new_ui_manager.h"
 #include "ui/framework/text_input_msgbox.h"
 #include "ui/windows/events/castle_msgbox_layouts.h"
+#include "ui/windows/events/gold_bowman_window.h"
 #include "ui/windows/hud/hero_position_info.h"
 #include "ui/windows/items/storage_msgbox_layouts.h"
 #include "ui/windows/shops/my_shop_inventory.h"
 #include "ui/windows/shops/trade.h"
+#include "ui/windows/social/chat_input_window.h"
 #include "ui/windows/social/guild_info_window.h"
+#include "ui/windows/social/guild_make_window.h"
 #include "ui/windows/social/guild_msgbox_layouts.h"
+#include "ui/windows/social/party_info_window.h"
 #include "ui/windows/social/party_msgbox_layouts.h"
 #include "world/world_loading.h"
 
@@ -142,6 +151,107 @@ TEST_F(TextFieldKeys, TheTextInputBoxesConfirmOnEnterAndCancelOnEscWhileTheirFie
             Boxes()->DeleteAllMsgBoxes();
         }
     }
+}
+
+CNewUISystem* Ui() { return CNewUISystem::GetInstance(); }
+
+// Shows the window; the field it gives the keys to (as its opening or the player's click does).
+CUITextInputBox* ChatLine() {
+    Ui()->Show(33);
+    return &Ui()->GetNewUIChatInputBox()->GetMessageBox();
+}
+CUITextInputBox* GuildName() {
+    Ui()->Show(21);
+    CUITextInputBox* field = &Ui()->GetNewUIGuildMakeWindow()->GetNameBox();
+    field->SetState(0);
+    field->GiveFocus(0);
+    return field;
+}
+CUITextInputBox* ShopTitle() {
+    Ui()->Show(14);
+    GetNewUIMyShopInventory()->SetTitleBoxState(0);
+    return &GetNewUIMyShopInventory()->GetTitleBox();
+}
+CUITextInputBox* PartyPassword() {
+    Ui()->Show(3);
+    CUITextInputBox* field = &Ui()->GetNewUIPartyInfoWindow()->GetPasswordBox();
+    field->GiveFocus(0);
+    return field;
+}
+CUITextInputBox* Coupon() {
+    Ui()->Show(59);
+    auto* w = dynamic_cast<CNewUIGoldBowmanWindow*>(Ui()->GetNewUIManager()->FindUIObj(59));
+    return w ? w->GetCouponBox() : nullptr;
+}
+CUITextInputBox* HelperPickName() {
+    Ui()->Show(80);
+    CUITextInputBox* field = &Ui()->GetNewUIMacro()->GetNameBox();
+    field->SetState(0);
+    field->GiveFocus(0);
+    return field;
+}
+
+TEST_F(TextFieldKeys, EachWindowAnswersEnterAndEscAsItsRulesSayWhileItsFieldTypes) {
+    const struct {
+        const char* window;
+        int id;
+        CUITextInputBox* (*open)();
+        const char* typed;
+        int32_t key;
+        bool stays;      // the window is still open after the key
+        uint8_t opcode;  // what the key sends; 0 nothing
+    } rows[] = {
+        // The chat line sends on Enter and closes on Esc.
+        {"chat line", 33, ChatLine, "hi", KEY_ENTER, false, 0x00},
+        {"chat line", 33, ChatLine, "hi", KEY_ESCAPE, false, 0},
+        // Windows that leave their keys with the game window hear nothing while their field types.
+        {"guild name", 21, GuildName, "Ours", KEY_ENTER, true, 0},
+        {"guild name", 21, GuildName, "Ours", KEY_ESCAPE, true, 0},
+        {"shop title", 14, ShopTitle, "Wares", KEY_ENTER, true, 0},
+        {"shop title", 14, ShopTitle, "Wares", KEY_ESCAPE, true, 0},
+        // Those that follow their field close on Esc.
+        {"party password", 3, PartyPassword, "1234", KEY_ESCAPE, false, 0},
+        {"coupon", 59, Coupon, "AB12", KEY_ESCAPE, false, 0x97},
+        {"helper pick name", 80, HelperPickName, "Apple", KEY_ESCAPE, false, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.window) + (r.key == KEY_ENTER ? " Enter" : " Esc"));
+        CUITextInputBox* field = r.open();
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(Ui()->IsVisible(r.id));
+        EXPECT_EQ(field->GetParentHWnd(), platform::NativeMainWindow()) << "a child of the client's window";
+        keys.Frame();  // the window's update hands it its field's keys
+        keys.Type(r.typed);
+        keys.Frame();
+        EXPECT_TRUE(field->HaveFocus());
+        Requests();
+        keys.Tap(r.key);
+        keys.Frame();
+        // The field passes Enter on to the client's window, so the key table holds the press.
+        if (r.key == KEY_ENTER) EXPECT_TRUE(IsKeyPressed(platform::VK_RETURN));
+        for (int i = 0; i < 2; ++i) keys.Frame();
+        EXPECT_EQ(Ui()->IsVisible(r.id), r.stays);
+        const Frames sent = Requests();
+        if (r.opcode != 0) EXPECT_TRUE(Sent(sent, r.opcode, -1));
+        Ui()->Hide(r.id);
+        platform::SetFocusEditField(nullptr);
+        keys.Frame();
+        Requests();
+    }
+}
+
+TEST_F(TextFieldKeys, EnterInTheHelpersPickNameFieldAddsTheName) {
+    CUITextInputBox* field = HelperPickName();
+    ASSERT_TRUE(Ui()->IsVisible(80));
+    keys.Frame();
+    keys.Type("Apple");
+    keys.Frame();
+    keys.Tap(KEY_ENTER);
+    keys.Frame();
+    char left[32] = {};
+    field->GetText(left, sizeof left);
+    EXPECT_STREQ(left, "") << "the name went to the list";
+    EXPECT_TRUE(Ui()->IsVisible(80));
 }
 
 }  // namespace
