@@ -16,6 +16,10 @@
 #include "support/player_keyboard.h"
 #include "helper/new_ui_macro.h"
 #include "platform/edit_field.h"
+#include "shop/shop_purchase_boxes.h"
+#include "ui/classic/new_ui_friend_window.h"
+#include "ui/classic/question_windows.h"
+#include "ui/classic/ui_window_mgr.h"
 #include "platform/window.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_mng.h"
@@ -183,6 +187,10 @@ CUITextInputBox* Coupon() {
     auto* w = dynamic_cast<CNewUIGoldBowmanWindow*>(Ui()->GetNewUIManager()->FindUIObj(59));
     return w ? w->GetCouponBox() : nullptr;
 }
+CUITextInputBox* GiftRecipient() {
+    CMsgBoxIGSSendGift* box = OpenShopBox<CMsgBoxIGSSendGift>();
+    return box ? &box->GetRecipientBox() : nullptr;
+}
 CUITextInputBox* HelperPickName() {
     Ui()->Show(80);
     CUITextInputBox* field = &Ui()->GetNewUIMacro()->GetNameBox();
@@ -194,7 +202,7 @@ CUITextInputBox* HelperPickName() {
 TEST_F(TextFieldKeys, EachWindowAnswersEnterAndEscAsItsRulesSayWhileItsFieldTypes) {
     const struct {
         const char* window;
-        int id;
+        int id;  // 49, the message-box manager: its box is open
         CUITextInputBox* (*open)();
         const char* typed;
         int32_t key;
@@ -209,6 +217,8 @@ TEST_F(TextFieldKeys, EachWindowAnswersEnterAndEscAsItsRulesSayWhileItsFieldType
         {"guild name", 21, GuildName, "Ours", KEY_ESCAPE, true, 0},
         {"shop title", 14, ShopTitle, "Wares", KEY_ENTER, true, 0},
         {"shop title", 14, ShopTitle, "Wares", KEY_ESCAPE, true, 0},
+        {"gift recipient", 49, GiftRecipient, "Anna", KEY_ENTER, true, 0},
+        {"gift recipient", 49, GiftRecipient, "Anna", KEY_ESCAPE, true, 0},
         // Those that follow their field close on Esc.
         {"party password", 3, PartyPassword, "1234", KEY_ESCAPE, false, 0},
         {"coupon", 59, Coupon, "AB12", KEY_ESCAPE, false, 0x97},
@@ -218,7 +228,8 @@ TEST_F(TextFieldKeys, EachWindowAnswersEnterAndEscAsItsRulesSayWhileItsFieldType
         SCOPED_TRACE(std::string(r.window) + (r.key == KEY_ENTER ? " Enter" : " Esc"));
         CUITextInputBox* field = r.open();
         ASSERT_NE(field, nullptr);
-        ASSERT_TRUE(Ui()->IsVisible(r.id));
+        const auto open = [&] { return r.id == 49 ? !Boxes()->IsEmpty() : Ui()->IsVisible(r.id); };
+        ASSERT_TRUE(open());
         EXPECT_EQ(field->GetParentHWnd(), platform::NativeMainWindow()) << "a child of the client's window";
         keys.Frame();  // the window's update hands it its field's keys
         keys.Type(r.typed);
@@ -230,10 +241,11 @@ TEST_F(TextFieldKeys, EachWindowAnswersEnterAndEscAsItsRulesSayWhileItsFieldType
         // The field passes Enter on to the client's window, so the key table holds the press.
         if (r.key == KEY_ENTER) EXPECT_TRUE(IsKeyPressed(platform::VK_RETURN));
         for (int i = 0; i < 2; ++i) keys.Frame();
-        EXPECT_EQ(Ui()->IsVisible(r.id), r.stays);
+        EXPECT_EQ(open(), r.stays);
         const Frames sent = Requests();
         if (r.opcode != 0) EXPECT_TRUE(Sent(sent, r.opcode, -1));
-        Ui()->Hide(r.id);
+        if (r.id == 49) Boxes()->DeleteAllMsgBoxes();
+        else Ui()->Hide(r.id);
         platform::SetFocusEditField(nullptr);
         keys.Frame();
         Requests();
@@ -252,6 +264,24 @@ TEST_F(TextFieldKeys, EnterInTheHelpersPickNameFieldAddsTheName) {
     field->GetText(left, sizeof left);
     EXPECT_STREQ(left, "") << "the name went to the list";
     EXPECT_TRUE(Ui()->IsVisible(80));
+}
+
+TEST_F(TextFieldKeys, EnterInTheFriendSystemsNameWindowSubmitsItsText) {
+    VORN3B::CNewUIFriendWindow* host = GetNewUIFriendWindow();
+    ASSERT_NE(host, nullptr);
+    const int id = host->AddWindow(WINDOW_TYPE_TEXT_INPUT, 200, 150, "Name");
+    auto* window = dynamic_cast<CUITextInputWindow*>(host->GetUIWindow(id));
+    ASSERT_NE(window, nullptr);
+    CUITextInputBox& field = window->GetInputBox();
+    field.GiveFocus(0);
+    EXPECT_EQ(field.GetParentHWnd(), platform::NativeMainWindow());
+    keys.Frame();
+    keys.Type("Anna");
+    keys.Frame();
+    ASSERT_NE(host->GetUIWindow(id), nullptr);
+    keys.Tap(KEY_ENTER);
+    for (int i = 0; i < 3; ++i) keys.Frame();
+    EXPECT_EQ(host->GetUIWindow(id), nullptr) << "Enter hands the name on and closes the window";
 }
 
 }  // namespace
