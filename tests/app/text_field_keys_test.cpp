@@ -17,6 +17,7 @@
 #include "helper/new_ui_macro.h"
 #include "platform/edit_field.h"
 #include "shop/shop_purchase_boxes.h"
+#include "ui/classic/chat_window.h"
 #include "ui/classic/new_ui_friend_window.h"
 #include "ui/classic/question_windows.h"
 #include "ui/classic/ui_window_mgr.h"
@@ -266,22 +267,51 @@ TEST_F(TextFieldKeys, EnterInTheHelpersPickNameFieldAddsTheName) {
     EXPECT_TRUE(Ui()->IsVisible(80));
 }
 
-TEST_F(TextFieldKeys, EnterInTheFriendSystemsNameWindowSubmitsItsText) {
+CUITextInputBox* NameWindowField(CUIBaseWindow* w) {
+    auto* window = dynamic_cast<CUITextInputWindow*>(w);
+    return window ? &window->GetInputBox() : nullptr;
+}
+CUITextInputBox* ChatRoomField(CUIBaseWindow* w) {
+    auto* window = dynamic_cast<CUIChatWindow*>(w);
+    return window ? &window->GetInputBox() : nullptr;
+}
+
+// The friend system's windows hear Enter from their field itself, as a message to the window.
+TEST_F(TextFieldKeys, TheFriendSystemsWindowsAnswerEnterFromTheirField) {
     VORN3B::CNewUIFriendWindow* host = GetNewUIFriendWindow();
     ASSERT_NE(host, nullptr);
-    const int id = host->AddWindow(WINDOW_TYPE_TEXT_INPUT, 200, 150, "Name");
-    auto* window = dynamic_cast<CUITextInputWindow*>(host->GetUIWindow(id));
-    ASSERT_NE(window, nullptr);
-    CUITextInputBox& field = window->GetInputBox();
-    field.GiveFocus(0);
-    EXPECT_EQ(field.GetParentHWnd(), platform::NativeMainWindow());
-    keys.Frame();
-    keys.Type("Anna");
-    keys.Frame();
-    ASSERT_NE(host->GetUIWindow(id), nullptr);
-    keys.Tap(KEY_ENTER);
-    for (int i = 0; i < 3; ++i) keys.Frame();
-    EXPECT_EQ(host->GetUIWindow(id), nullptr) << "Enter hands the name on and closes the window";
+    const struct {
+        const char* window;
+        int type;
+        CUITextInputBox* (*field)(CUIBaseWindow*);
+        bool closes;  // else it stays with its field emptied
+    } rows[] = {
+        {"name question", WINDOW_TYPE_TEXT_INPUT, NameWindowField, true},
+        {"chat room", WINDOW_TYPE_CHAT, ChatRoomField, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.window);
+        const int id = host->AddWindow(r.type, 200, 150, "Title");
+        CUITextInputBox* field = r.field(host->GetUIWindow(id));
+        ASSERT_NE(field, nullptr);
+        field->GiveFocus(0);
+        EXPECT_EQ(field->GetParentHWnd(), platform::NativeMainWindow());
+        keys.Frame();
+        keys.Type("Anna");
+        keys.Frame();
+        char typed[16] = {};
+        field->GetText(typed, sizeof typed);
+        ASSERT_STREQ(typed, "Anna");
+        keys.Tap(KEY_ENTER);
+        for (int i = 0; i < 3; ++i) keys.Frame();
+        EXPECT_EQ(host->GetUIWindow(id) == nullptr, r.closes);
+        if (!r.closes) {
+            field->GetText(typed, sizeof typed);
+            EXPECT_STREQ(typed, "") << "the line went to the room";
+            host->GetWindowMgr()->RemoveWindow(id);
+        }
+        platform::SetFocusEditField(nullptr);
+    }
 }
 
 }  // namespace

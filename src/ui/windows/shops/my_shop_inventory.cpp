@@ -110,8 +110,6 @@ void UpdateShopButtonLock() {
     else shop->UnlockOpenButton();
 }
 
-CNewUIMyShopInventory::CNewUIMyShopInventory() = default;
-
 CNewUIMyShopInventory::~CNewUIMyShopInventory() { Release(); }
 
 bool CNewUIMyShopInventory::Create(VORN3B::CNewUIManager* manager, int x, int y) {
