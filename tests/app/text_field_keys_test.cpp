@@ -5,10 +5,12 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/frame_loop.h"
+#include "core/language_helper.h"
 #include "data/class_change_quests.h"
 #include "hero/requests/hero_walk.h"
 #include "net/request_frames.h"
@@ -75,6 +77,8 @@ protected:
         std::memcpy(&m_SavedMember, &g_GuildMembers[0], sizeof m_SavedMember);
         g_HeroAttributes->money = 5000;
         g_HeroAttributes->storageMoney = 5000;
+        // The boxes read and write their text through the language helper that start-up makes.
+        if (!GetLanguageHelper()) m_pLanguage.reset(new CLanguageHelper("Eng"));
         g_iMouseX = 10;  // over no window
         g_iMouseY = 10;
         keys.Frame();
@@ -91,6 +95,7 @@ protected:
             g_iSceneState = 1;
             g_bMainSceneInit = g_bSceneReady = false;
             HeroArrivalTest::TearDown();
+            m_pLanguage.reset();
         }
         keys.Stop();
     }
@@ -98,7 +103,7 @@ protected:
     Frames Requests() { return nettest::ReadRequestFrames(wire, 200); }
     static bool Sent(const Frames& frames, uint8_t opcode, int sub) {
         for (const std::vector<uint8_t>& f : frames)
-            if (f.size() > 3 && f[2] == opcode && (sub < 0 || f[3] == sub)) return true;
+            if (f.size() > 2 && f[2] == opcode && (sub < 0 || (f.size() > 3 && f[3] == sub))) return true;
         return false;
     }
 
@@ -108,6 +113,7 @@ protected:
     int32_t m_iSavedGuildCount = 0;
     int32_t m_iSavedGuildTarget = 0;
     GuildMemberInfo m_SavedMember{};
+    std::unique_ptr<CLanguageHelper> m_pLanguage;
 };
 
 // Opens a text-input box of the layout; the field then holds the keys.
@@ -254,16 +260,17 @@ TEST_F(TextFieldKeys, EachWindowAnswersEnterAndEscAsItsRulesSayWhileItsFieldType
 }
 
 TEST_F(TextFieldKeys, EnterInTheHelpersPickNameFieldAddsTheName) {
-    CUITextInputBox* field = HelperPickName();
+    HelperPickName();
     ASSERT_TRUE(Ui()->IsVisible(80));
+    const CMacroPickList& list = Ui()->GetNewUIMacro()->GetPickList();
+    const int before = list.GetCount();
     keys.Frame();
     keys.Type("Apple");
     keys.Frame();
     keys.Tap(KEY_ENTER);
     keys.Frame();
-    char left[32] = {};
-    field->GetText(left, sizeof left);
-    EXPECT_STREQ(left, "") << "the name went to the list";
+    ASSERT_EQ(list.GetCount(), before + 1);
+    EXPECT_EQ(list.GetName(before), "Apple");
     EXPECT_TRUE(Ui()->IsVisible(80));
 }
 
