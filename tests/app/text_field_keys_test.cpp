@@ -4,7 +4,6 @@
 #include "hero_arrival_fixture.h"
 
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,18 +11,18 @@
 #include "app/frame_loop.h"
 #include "core/language_helper.h"
 #include "data/class_change_quests.h"
+#include "helper/new_ui_macro.h"
 #include "hero/requests/hero_walk.h"
 #include "net/request_frames.h"
+#include "platform/edit_field.h"
+#include "platform/window.h"
+#include "shop/shop_purchase_boxes.h"
 #include "support/display.h"
 #include "support/player_keyboard.h"
-#include "helper/new_ui_macro.h"
-#include "platform/edit_field.h"
-#include "shop/shop_purchase_boxes.h"
 #include "ui/classic/chat_window.h"
 #include "ui/classic/new_ui_friend_window.h"
 #include "ui/classic/question_windows.h"
 #include "ui/classic/ui_window_mgr.h"
-#include "platform/window.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/msgbox_mng.h"
 #include "ui/framework/new_ui_manager.h"
