@@ -161,6 +161,28 @@ TEST_F(TextFieldKeys, TheTextInputBoxesConfirmOnEnterAndCancelOnEscWhileTheirFie
             Boxes()->DeleteAllMsgBoxes();
         }
     }
+    // Enter on an empty field: an amount or a lock password keeps the box open and silent, the guild
+    // password goes as it is (the server decides).
+    const struct {
+        const char* box;
+        bool (*open)();
+        uint8_t opcode;
+        bool answers;
+    } empty[] = {
+        {"trade zen", Open<CTradeZenMsgBoxLayout>, 0x3A, false},
+        {"storage lock", Open<CStorageLockMsgBoxLayout>, 0x83, false},
+        {"guild password", Open<VORN3B::CGuildBreakPasswordMsgBoxLayout>, 0x53, true},
+    };
+    for (const auto& e : empty) {
+        SCOPED_TRACE(std::string(e.box) + " empty");
+        ASSERT_TRUE(e.open());
+        keys.Frame();
+        keys.Tap(KEY_ENTER);
+        for (int i = 0; i < 3; ++i) keys.Frame();
+        EXPECT_EQ(Boxes()->IsEmpty(), e.answers);
+        EXPECT_EQ(Sent(Requests(), e.opcode, -1), e.answers);
+        Boxes()->DeleteAllMsgBoxes();
+    }
 }
 
 CNewUISystem* Ui() { return CNewUISystem::GetInstance(); }
