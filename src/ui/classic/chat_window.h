@@ -52,6 +52,7 @@ public:
     // The selected friend of the invite list, null when none.
     const char* GetSelectedInviteName();
     void FocusInput() { m_InputBox.GiveFocus(0); }
+    CUITextInputBox& GetInputBox() { return m_InputBox; }
 
     CUISimpleChatListBox& GetMessageList() { return m_MessageList; }
     CUIChatPalListBox& GetMemberList() { return m_MemberList; }

@@ -7,6 +7,7 @@
 #include "core/render_state.h"
 #include "core/screen_size.h"
 #include "platform/edit_field.h"
+#include "platform/window.h"
 #include "ui/framework/msgbox_mng.h"
 
 namespace VORN3B {
@@ -21,7 +22,8 @@ bool CNewUITextInputMsgBox::Create(int kind, int width, int height, int maxLengt
                         [](CNewUIMessageBoxBase* box, const korrim::xstreambuf&) { return CloseMsgBoxWithSound(box); });
     if (!CNewUIMessageBoxBase::Create(MSGBOX_X, MSGBOX_Y, MSGBOX_WIDTH, MSGBOX_TEXT_INPUT_HEIGHT, 3.0f)) return false;
     m_pField.reset(new CUITextInputBox());
-    m_pField->Init(nullptr, width, height, maxLength, password ? 1 : 0);
+    // A child of the client's window: the field passes Enter on to it, so the key table keeps the press.
+    m_pField->Init(platform::NativeMainWindow(), width, height, maxLength, password ? 1 : 0);
     m_pField->SetPosition(GetX() + MSGBOX_WIDTH / 2 - width / 2, GetY() + kFieldTop);
     m_pField->SetTextColor(255, 255, 230, 210);
     m_pField->SetBackColor(0, 0, 0, 0);

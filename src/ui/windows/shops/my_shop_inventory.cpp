@@ -128,6 +128,8 @@ bool CNewUIMyShopInventory::Create(VORN3B::CNewUIManager* manager, int x, int y)
         m_Buttons[i].SetButtonRect(x + buttons[i].x, y + 391, 36, 29, 36, 29, 0);
         m_Buttons[i].SetToolTipText(g_TextTable.GetText(buttons[i].text), true);
     }
+    // Made here, once the client's window exists: the entry is its child, as every text field is.
+    m_TitleBox.Init(platform::NativeMainWindow(), 200, 14, 25, 0);
     m_TitleBox.SetPosition(x + 50, y + 55);
     m_TitleBox.SetTextColor(255, 255, 255, 230);
     m_TitleBox.SetBackColor(25, 0, 0, 0);

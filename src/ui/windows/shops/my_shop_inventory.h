@@ -36,7 +36,7 @@ public:
     // A typed price at or above this is applied without the confirmation box.
     static constexpr int CONFIRMED_PRICE_LIMIT = 999999999;
 
-    CNewUIMyShopInventory() { m_TitleBox.Init(nullptr, 200, 14, 25, 0); }
+    CNewUIMyShopInventory() = default;
     ~CNewUIMyShopInventory() override;
     int GetInterfaceId() const override { return 14; }
     float GetLayerDepth() override { return 3.2f; }

@@ -16,6 +16,7 @@
 #include "net/packet_builder.h"
 #include "platform/edit_field.h"
 #include "platform/gl_api.h"
+#include "platform/window.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/classic/ui_text_helpers.h"
@@ -59,12 +60,14 @@ void PackGuildMark(const uint8_t cells[64], uint8_t packed[32]) {
     for (int k = 0; k < 32; ++k) packed[k] = static_cast<uint8_t>((cells[2 * k] & 15) << 4 | (cells[2 * k + 1] & 15));
 }
 
-CNewUIGuildMakeWindow::CNewUIGuildMakeWindow() { m_NameBox.Init(nullptr, 200, 14, 8, 0); }
+CNewUIGuildMakeWindow::CNewUIGuildMakeWindow() = default;
 
 bool CNewUIGuildMakeWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
     m_Images.Load(kImages);
     SetPos(x, y);
+    // A child of the client's window, as every text field is.
+    m_NameBox.Init(platform::NativeMainWindow(), 200, 14, 8, 0);
     m_NameBox.SetPosition(x + 50, y + 66);
     m_NameBox.SetTextColor(255, 255, 230, 210);
     m_NameBox.SetBackColor(0, 0, 0, 0);

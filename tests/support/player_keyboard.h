@@ -1,0 +1,39 @@
+// Test helper: the player's keyboard on the client's window. Keys and typed text go into the window
+// system's event queue as the keyboard puts them there; the message loop's pass turns them into window
+// messages and dispatches them (to the edit field that holds the focus, else to the window procedure);
+// then one game frame runs its logic tick, whose key-state table and window passes read them.
+#pragma once
+
+#include <cstdint>
+
+namespace test_support {
+
+// Key codes of the window system for the keys the tests press; letters and digits are their characters.
+constexpr int32_t KEY_BACKSPACE = 8, KEY_TAB = 9, KEY_ENTER = 13, KEY_ESCAPE = 27;
+
+class PlayerKeyboard {
+public:
+    PlayerKeyboard() = default;
+    PlayerKeyboard(const PlayerKeyboard&) = delete;
+    PlayerKeyboard& operator=(const PlayerKeyboard&) = delete;
+    ~PlayerKeyboard() { Stop(); }
+
+    // Opens the client's window with its window procedure (before the windows that take it as the
+    // parent of their text fields are made), with a null GL table and a manual clock for the frames,
+    // and activates it as the window system does when it gets the focus. False without a display.
+    bool Start();
+    void Stop();
+
+    // A key pressed and let go before the next frame, by its key code of the window system.
+    void Tap(int32_t keyCode);
+    // Text typed, as the window system reports it (UTF-8).
+    void Type(const char* text);
+    // The message loop's pass over every message that waits, then one game frame of one logic tick.
+    void Frame();
+
+private:
+    bool m_bStarted = false;
+    bool m_bSavedActive = false;
+};
+
+}  // namespace test_support
