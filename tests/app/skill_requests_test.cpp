@@ -12,6 +12,8 @@
 #include "data/object_records.h"
 #include "data/skill_table.h"
 #include "data/text_table.h"
+#include "core/scene_state.h"
+#include "net/game_dispatcher.h"
 #include "characters/effects/skill_release_effects.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
@@ -235,6 +237,36 @@ TEST_F(SkillRequestRules, ShortManaDrinksTheLargestPotionOnceUntilTheServerAnswe
     UseManaPotionForSkill();
     EXPECT_EQ(Next(6)[3], 9 + 12);
     EXPECT_EQ(ChatLines("close the windows first"), 0);
+}
+
+// An item use waits for the server's answer: each answer that ends it, as the dispatcher hands it on,
+// lets the next use go; the others keep it waiting.
+TEST_F(SkillRequestRules, TheServersAnswersToAnItemUseLetTheNextOneGo) {
+    const int savedScene = g_iSceneState;
+    g_iSceneState = 5;
+    const struct {
+        const char* name;
+        std::vector<uint8_t> frame;
+        bool ends;
+    } cases[] = {
+        {"life 0xFD", {0xC1, 0x05, 0x26, 0xFD, 0x00}, true},
+        {"deleted, flag set", {0xC1, 0x05, 0x28, 0xFF, 0x01}, true},
+        {"deleted, no flag", {0xC1, 0x05, 0x28, 0xFF, 0x00}, false},
+        {"durability, flag set", {0xC1, 0x06, 0x2A, 0xFF, 0x00, 0x01}, true},
+        {"use result", {0xC1, 0x07, 0x2C, 0x30, 0x00, 0x00, 0x00}, true},
+        {"system notice", {0xC1, 0x10, 0x0D, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'n', 'o', 0}, true},
+        {"plain notice", {0xC1, 0x10, 0x0D, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'n', 'o', 0}, false},
+    };
+    for (const auto& c : cases) {
+        g_PotionUseDelay = 0;
+        ASSERT_TRUE(SendRequestUseItem(5)) << c.name;
+        Next(6);
+        ASSERT_TRUE(DispatchGamePacket(c.frame[2], c.frame.data(), static_cast<int>(c.frame.size()), false));
+        EXPECT_EQ(SendRequestUseItem(5), c.ends) << c.name;
+        if (c.ends) Next(6);
+        EXPECT_TRUE(wire.Quiet()) << c.name;
+    }
+    g_iSceneState = savedScene;
 }
 
 TEST_F(SkillRequestRules, AnOpenTradeOrStorageWindowIsToldEveryTryAndNoPotionGoes) {
