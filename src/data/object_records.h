@@ -95,8 +95,7 @@ struct OBJECT {
     int32_t ExtraRenderFlags;  // effects and placed objects: extra render bits, apart from the creation tick
     int32_t CreationTime;
     int32_t DressedFlag;  // 1 on the player-shaped NPC dressed in the index-9 set
-    int32_t StepCounter;  // bursts counted by some transformed bodies
-    int32_t GestureCounter;  // restarted by the gestures that the action message starts
+    int32_t StepCounter;  // bursts counted by some transformed bodies; their gestures start it over
     float Scale;
     float BlendMeshLight;
     float BlendMeshScrollU;

@@ -161,7 +161,9 @@ void ReceiveNotice(const uint8_t* packet) {
         if (g_iSceneState == 4) {
             GetUIMng().AddServerMsg(text);
         } else {
+            // The server tells a refused item use this way, so the use is answered.
             AddSystemLogLine(text, 3);
+            ResetPotionUseDelay();
         }
     } else if (kind == 2) {
         char line[512];

@@ -382,16 +382,16 @@ void ReceiveAction(const uint8_t* packet, int length) {
         SetAction(o, kSingleActions[code - 146], true);
     } else if (code == 156 || code == 157) {
         SetAction(o, code == 156 ? 241 : 242, true);
-        o->GestureCounter = 0;
+        o->StepCounter = 0;
     } else if (code >= 158 && code <= 160) {
         SetAction(o, 243, true);
-        o->GestureCounter = 0;
+        o->StepCounter = 0;
         // The owner's action is set first, so the figure copies it.
         if (index != MAX_CHARACTERS) CXmasEvent::GetInstance()->CreateFigure(c, o, code - 158);
         PlaySoundEffect(722 + code - 158);
     } else if (code >= 161 && code <= 163) {
         SetAction(o, 244, true);
-        o->GestureCounter = 0;
+        o->StepCounter = 0;
         if (index != MAX_CHARACTERS) CXmasEvent::GetInstance()->CreateFigure(c, o, code - 161);
         PlaySoundEffect(725);
     } else if (code == 164) {

@@ -242,7 +242,6 @@ void ReceiveGuildBeginWar(const uint8_t* packet) {
     g_bGuildWarActive = 1;
     std::memcpy(g_GuildWarEnemyName, name, sizeof(g_GuildWarEnemyName));
     if (soccer) g_bGuildWarSoccer = 1;
-    SetGuildWarAttackRules(true, g_bGuildWarSoccer != 0);
     const std::string notice = FormatTextName(g_TextTable.GetText(soccer ? 533 : 526), name);
     AddNoticeLine(notice.c_str(), 1);
     g_byGuildWarSide = side;
@@ -269,7 +268,6 @@ void ReceiveGuildEndWar(const uint8_t* packet) {
     const bool won = result == 1 || result == 2 || result == 4;
     g_iEventTimerSeconds = 0;
     AddNoticeLine(result >= 0 && result < 7 ? g_TextTable.GetText(kTexts[result]) : "", 1);
-    SetGuildWarAttackRules(false, false);
     ClearGuildWarState();
     if (result != 6) HeroWarGesture(won ? 207 : 201, won ? 141 : 137);
     if (CNewUISystem* ui = CNewUISystem::GetInstance()) ui->Hide(kScoreWindow);

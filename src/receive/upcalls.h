@@ -36,7 +36,6 @@ void SendHeroAction(CHARACTER* character, OBJECT* object, int action, int action
 uint8_t GetDirectionCode(float headingDegrees);
 void SendRequestAction(uint8_t direction, uint8_t actionCode);
 // The attack rules follow a guild war and a battle-soccer match starting and ending.
-void SetGuildWarAttackRules(bool guildWar, bool battleSoccer);
 // The hero stops following the character it follows, if any.
 void StopFollowing();
 // The guild name typed into the first chat input line is gone once the guild stands.

@@ -82,7 +82,7 @@ TEST_F(Class6CastTest, AreaBytesCarryTheBackHeadingAndTheClampedOffset) {
         CastClass6Skill(&Hero(), &Hero().Object);
         EXPECT_EQ(Requests(), std::vector<Frame>{c.frame});
         EXPECT_EQ(g_MagicSerial, 9) << "these draw no serial";
-        EXPECT_EQ(g_AreaSkill, c.skill);
+        EXPECT_EQ(g_LastAreaSkill, c.skill);
     }
 }
 

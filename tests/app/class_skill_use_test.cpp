@@ -106,7 +106,7 @@ TEST_F(Class2SkillUseTest, BowShotsCarryTheirHeadingBytes) {
         Learn(5, c.skill);
         UseClass2Skill(&Hero(), c.skill, 3.0f);
         EXPECT_EQ(Requests(), std::vector<Frame>{c.frame});
-        EXPECT_EQ(g_AreaSkill, c.skill);
+        EXPECT_EQ(g_LastAreaSkill, c.skill);
         m_Attributes->coolDowns[5] = 0;
     }
 }

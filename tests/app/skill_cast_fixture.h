@@ -35,7 +35,7 @@ protected:
         g_HeroKey = 0x0777;
         g_SelectedCharacter = -1;
         g_SkillRequestTick = 0;
-        g_AreaSkill = 0;
+        g_LastAreaSkill = 0;
         g_MagicSerial = 0;
         g_HeroAreaSerial = 0;
         g_PotionUseDelay = 0;
@@ -53,7 +53,7 @@ protected:
         g_MonkSystem.ResetSkillFlag();
         platform::ResetClockHooks();
         g_SkillRequestTick = 0;
-        g_AreaSkill = 0;
+        g_LastAreaSkill = 0;
         g_MagicSerial = 0;
         g_HeroAreaSerial = 0;
         g_PotionUseDelay = 0;

@@ -179,7 +179,7 @@ TEST_F(MagicCastTest, AreaCastsGoToTheTargetsTileWhateverTheGap) {
     Queue(13);
     CastMagicSkill(&Hero(), &Hero().Object);
     EXPECT_EQ(Requests(), (std::vector<Frame>{{0xC1, 13, 0x1E, 0, 13, 123, 45, 64, 0, 0, 0xFF, 0xFF, 0}}));
-    EXPECT_EQ(g_AreaSkill, 13);
+    EXPECT_EQ(g_LastAreaSkill, 13);
     EXPECT_EQ(g_MagicSerial, 0) << "no serial drawn";
 }
 

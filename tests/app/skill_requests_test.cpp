@@ -12,6 +12,11 @@
 #include "data/object_records.h"
 #include "data/skill_table.h"
 #include "data/text_table.h"
+#include "core/scene_state.h"
+#include "net/game_dispatcher.h"
+#include "characters/effects/skill_release_effects.h"
+#include "effects/effect_fields.h"
+#include "effects/effect_pool.h"
 #include "effects/magic_serial.h"
 #include "hero/hero_control.h"
 #include "hero/requests/hero_requests.h"
@@ -56,7 +61,7 @@ protected:
         g_pHero = &g_Characters[0];
         std::strcpy(g_pHero->Name, "Brannoc");
         g_SkillRequestTick = 0;
-        g_AreaSkill = 0;
+        g_LastAreaSkill = 0;
         g_MagicSerial = 0;
         g_PotionUseDelay = 0;
         g_byUseItemOption = 0;
@@ -71,7 +76,7 @@ protected:
         g_TextTable.RemoveText(474);
         platform::ResetClockHooks();
         g_SkillRequestTick = 0;
-        g_AreaSkill = 0;
+        g_LastAreaSkill = 0;
         g_MagicSerial = 0;
         g_PotionUseDelay = 0;
         g_byUseItemOption = 0;
@@ -114,7 +119,7 @@ TEST_F(SkillRequestRules, TheThreeRequestsCarryTheirFieldsHighByteFirst) {
     uint8_t slot = 0;
     EXPECT_TRUE(SendRequestAreaSkill(0x0143, 17, 200, 0x40, 0x97, 0x2C, -1, &slot));
     EXPECT_EQ(Next(13), (std::vector<uint8_t>{0xC1, 13, 0x1E, 0x01, 0x43, 17, 200, 0x40, 0x97, 0x2C, 0xFF, 0xFF, 33}));
-    EXPECT_EQ(g_AreaSkill, 0x0143);
+    EXPECT_EQ(g_LastAreaSkill, 0x0143);
     g_byUseItemOption = 1;
     EXPECT_TRUE(SendRequestUseItem(63));
     EXPECT_EQ(Next(6), (std::vector<uint8_t>{0xC1, 6, 0x26, 75, 0, 1}));
@@ -187,12 +192,33 @@ TEST_F(SkillRequestRules, TheMakersWordInSmallLettersKeepsTheAreaSkillHome) {
     for (const auto& c : cases) {
         std::memset(g_pHero->Name, 0, sizeof g_pHero->Name);
         std::strcpy(g_pHero->Name, c.name);
-        g_AreaSkill = 77;
+        g_LastAreaSkill = 77;
         EXPECT_EQ(SendRequestAreaSkill(12, 1, 2, 3, 0, 0, -1, nullptr), c.sent) << c.name;
-        EXPECT_EQ(g_AreaSkill, c.sent ? 12 : 77) << c.name;
+        EXPECT_EQ(g_LastAreaSkill, c.sent ? 12 : 77) << c.name;
         if (c.sent) Next(13);
     }
     EXPECT_TRUE(wire.Quiet());
+}
+
+// The skill of the hero's last area request is what the release of skill 49 hands its shot.
+TEST_F(SkillRequestRules, TheAreaRequestsSkillRidesOnTheReleaseOfSkill49) {
+    ASSERT_TRUE(SendRequestAreaSkill(414, 10, 20, 0, 0, 0, -1, nullptr));
+    Next(13);
+    for (OBJECT& o : g_EffectPool) o.Live = 0;
+    CHARACTER& caster = g_Characters[5];
+    caster.Reset();
+    caster.Skill = 49;
+    float light[3] = {1.0f, 1.0f, 1.0f};
+    SpawnSkillReleaseEffects(&caster, &caster.Object, light);
+    int shots = 0;
+    for (OBJECT& o : g_EffectPool) {
+        if (!o.Live || o.Type != 32264) continue;
+        ++shots;
+        EXPECT_EQ(EffectSkill(&o), 414);
+    }
+    EXPECT_EQ(shots, 1);
+    for (OBJECT& o : g_EffectPool) o.Live = 0;
+    caster.Reset();
 }
 
 TEST_F(SkillRequestRules, ShortManaDrinksTheLargestPotionOnceUntilTheServerAnswers) {
@@ -211,6 +237,36 @@ TEST_F(SkillRequestRules, ShortManaDrinksTheLargestPotionOnceUntilTheServerAnswe
     UseManaPotionForSkill();
     EXPECT_EQ(Next(6)[3], 9 + 12);
     EXPECT_EQ(ChatLines("close the windows first"), 0);
+}
+
+// An item use waits for the server's answer: each answer that ends it, as the dispatcher hands it on,
+// lets the next use go; the others keep it waiting.
+TEST_F(SkillRequestRules, TheServersAnswersToAnItemUseLetTheNextOneGo) {
+    const int savedScene = g_iSceneState;
+    g_iSceneState = 5;
+    const struct {
+        const char* name;
+        std::vector<uint8_t> frame;
+        bool ends;
+    } cases[] = {
+        {"life 0xFD", {0xC1, 0x05, 0x26, 0xFD, 0x00}, true},
+        {"deleted, flag set", {0xC1, 0x05, 0x28, 0xFF, 0x01}, true},
+        {"deleted, no flag", {0xC1, 0x05, 0x28, 0xFF, 0x00}, false},
+        {"durability, flag set", {0xC1, 0x06, 0x2A, 0xFF, 0x00, 0x01}, true},
+        {"use result", {0xC1, 0x07, 0x2C, 0x30, 0x00, 0x00, 0x00}, true},
+        {"system notice", {0xC1, 0x10, 0x0D, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'n', 'o', 0}, true},
+        {"plain notice", {0xC1, 0x10, 0x0D, 0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'n', 'o', 0}, false},
+    };
+    for (const auto& c : cases) {
+        g_PotionUseDelay = 0;
+        ASSERT_TRUE(SendRequestUseItem(5)) << c.name;
+        Next(6);
+        ASSERT_TRUE(DispatchGamePacket(c.frame[2], c.frame.data(), static_cast<int>(c.frame.size()), false));
+        EXPECT_EQ(SendRequestUseItem(5), c.ends) << c.name;
+        if (c.ends) Next(6);
+        EXPECT_TRUE(wire.Quiet()) << c.name;
+    }
+    g_iSceneState = savedScene;
 }
 
 TEST_F(SkillRequestRules, AnOpenTradeOrStorageWindowIsToldEveryTryAndNoPotionGoes) {

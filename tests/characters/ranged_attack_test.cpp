@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         SpawnTest::SetUp();
         g_pHero = &g_Characters[0];
-        g_LastSkill = 0;
+        g_LastAreaSkill = 0;
     }
     void TearDown() override {
         platform::ResetClockHooks();
@@ -131,7 +131,7 @@ TEST_F(RangedAttackTest, SkillsAndFlagsChooseTheSubTypeAndSoundAndSkill46Ignores
             EXPECT_EQ(s.sub, k.sub) << k.skill;
             EXPECT_EQ(s.who, k.owner ? k.owner : &c.Object) << k.skill;
         }
-        EXPECT_EQ(g_LastSkill, k.skill);
+        EXPECT_EQ(g_LastAreaSkill, k.skill);
         EXPECT_EQ(Played(), k.sounds) << k.skill;
     }
 }

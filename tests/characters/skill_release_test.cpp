@@ -410,7 +410,7 @@ TEST_F(SkillRelease, BowSkillsOnATargetLooseTheirShotAndTheLastSkillRidesOn) {
     const std::vector<Spawn> shot = Of('E', 365);
     ASSERT_EQ(shot.size(), 1u);
     EXPECT_EQ(shot[0].who, &t.Object);
-    EXPECT_EQ(g_LastSkill, 46);
+    EXPECT_EQ(g_LastAreaSkill, 46);
 
     Spawns().clear();
     Release(c, 49, -1);

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "data/guild_mark_cache.h"
+#include "data/guild_war_state.h"
+#include "receive/guild_war_marks.h"
 #include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "hero/skills/attack_permission.h"
@@ -33,12 +35,13 @@ protected:
         g_SelectedCharacter = kTarget;
         g_GuildCache.Reset();
         g_DuelMgr.Reset();
-        g_bGuildWar = g_bBattleSoccer = g_bAutoCtrl = false;
+        g_bGuildWarActive = g_bGuildWarSoccer = 0;
+        g_bAutoCtrl = false;
     }
     void TearDown() override {
         g_GuildCache.Reset();
         g_DuelMgr.Reset();
-        g_bGuildWar = false;
+        g_bGuildWarActive = 0;
         for (int i : {kHero, kTarget}) g_Characters[i].Reset();
         g_pHero = nullptr;
         g_SelectedCharacter = -1;
@@ -68,7 +71,7 @@ TEST_F(AttackFactsTest, ARivalGuildPlayerIsAttackableAndAnAlliedOneIsNot) {
 }
 
 TEST_F(AttackFactsTest, InAWarAPlayerKillerOfTheHerosGuildIsSparedWhicheverSlotHoldsTheGuild) {
-    g_bGuildWar = true;
+    g_bGuildWarActive = 1;
     CHARACTER& target = g_Characters[kTarget];
     target.PKLevel = 6;
     target.GuildWarState = 2;

@@ -134,14 +134,13 @@ TEST_F(GuildMarkHandlers, WarStartMarksTheEnemyAndItsEndForgetsIt) {
     EXPECT_EQ(g_byGuildWarSide, 2);
     EXPECT_EQ(g_iGuildWarEnemyIndex, enemy);
     EXPECT_EQ(b->GuildWarState, 2);
-    EXPECT_EQ(fakes::Calls(), (std::vector<std::string>{"SetGuildWarAttackRules 1 0", "AddNoticeLine War with Rivals colour 1",
+    EXPECT_EQ(fakes::Calls(), (std::vector<std::string>{"AddNoticeLine War with Rivals colour 1",
                                                          "RequestGuildWarRings 1", "SendHeroAction 228 148"}));
     const uint8_t calledOff[] = {0xC1, 4, 0x63, 6};
     ReceiveGuildEndWar(calledOff);
     EXPECT_EQ(g_bGuildWarActive, 0);
     EXPECT_EQ(b->GuildWarState, 0);
     EXPECT_EQ(fakes::Count("SendHeroAction"), 1);  // result 6: no gesture
-    EXPECT_EQ(fakes::Calls().back(), "SetGuildWarAttackRules 0 0");
     const uint8_t won[] = {0xC1, 4, 0x63, 1};
     ReceiveGuildEndWar(won);
     EXPECT_EQ(fakes::Calls().back(), "SendHeroAction 207 141");

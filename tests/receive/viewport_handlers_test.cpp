@@ -349,11 +349,11 @@ TEST_F(ViewportHandlers, ActionCodesByClassCode) {
         SCOPED_TRACE(int(k.code));
         c->Class = k.cls;
         c->Object.CurrentAction = 0;
-        c->Object.GestureCounter = 77;
+        c->Object.StepCounter = 77;
         ReceiveAction(ActionFrame(0x160, 3, k.code).data(), 9);
         EXPECT_EQ(c->Object.CurrentAction, k.action);
         EXPECT_FLOAT_EQ(c->Object.Angle[2], 90.0f);
-        EXPECT_EQ(c->Object.GestureCounter, k.restart ? 0 : 77);
+        EXPECT_EQ(c->Object.StepCounter, k.restart ? 0 : 77);
     }
 }
 

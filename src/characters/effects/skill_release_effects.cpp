@@ -286,7 +286,7 @@ void SpawnSkillReleaseEffects(CHARACTER* c, OBJECT* o, float light[3]) {
             PlaySoundEffect(127);
             break;
         case 49:
-            r.Effect(32264, nullptr, 0, o, r.key, g_LastSkill);
+            r.Effect(32264, nullptr, 0, o, r.key, g_LastAreaSkill);
             PlaySoundEffect(114);
             break;
         case 53: {

@@ -19,7 +19,7 @@
 #include "platform/clock.h"
 
 uint32_t g_HeroTeleportInTick = 0;
-int g_LastSkill = 0;
+int g_LastAreaSkill = 0;
 
 namespace {
 
@@ -171,7 +171,7 @@ void FireArrow(CHARACTER* c, OBJECT* body, OBJECT* target, int skillSlot, int fl
         sub = 2;
         PlaySoundEffect(85, body);
     }
-    g_LastSkill = skill;
+    g_LastAreaSkill = skill;
     if (skill == 51 || skill == 424) PlaySoundEffect(130, body);
     if (flag == 2) sub = 99;
 

@@ -7,8 +7,8 @@ struct OBJECT;
 
 // Tick count (ms) at which the hero's own teleport arrival started; skill use waits after it.
 extern uint32_t g_HeroTeleportInTick;
-// The skill of the last shot fired.
-extern int g_LastSkill;
+// The skill of the last area-skill request or shot fired; the release of skill 49 hands it on.
+extern int g_LastAreaSkill;
 
 // Action 151, fading out, with the flash and its sound.
 void StartTeleportOut(OBJECT* body);

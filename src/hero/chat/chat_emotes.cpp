@@ -64,14 +64,14 @@ void PlaySnowmanRing() {
     const int r = Random() % 2;
     SetAction(o, r == 0 ? 241 : 242, true);
     SendRequestAction(HeroDirection(), static_cast<uint8_t>(r == 0 ? 0x9C : 0x9D));
-    o->GestureCounter = 0;
+    o->StepCounter = 0;
 }
 
 void PlayFigureRing() {
     if (!WearsRing(RING_FIGURE)) return;
     OBJECT* o = &g_pHero->Object;
     if (o->CurrentAction == 243 || o->CurrentAction == 244) {
-        o->GestureCounter = 0;
+        o->StepCounter = 0;
         return;
     }
     const int kind = Random() % 3;
@@ -81,7 +81,7 @@ void PlayFigureRing() {
     PlaySoundEffect(r == 1 ? 722 + kind : 725);
     // After the action: the figure takes over the hero's current action and its frames.
     CXmasEvent::GetInstance()->CreateFigure(g_pHero, o, kind);
-    o->GestureCounter = 0;
+    o->StepCounter = 0;
 }
 
 }  // namespace

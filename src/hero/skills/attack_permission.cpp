@@ -7,25 +7,19 @@
 #include "data/model_numbers.h"
 #include "world/upcalls.h"
 #include "data/guild_mark_cache.h"
+#include "data/guild_war_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
 #include "data/upcalls.h"
 #include "hero/hero_control.h"
 #include "platform/window.h"
+#include "receive/guild_war_marks.h"
 #include "receive/upcalls.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/windows/items/inventory_ctrl.h"
 #include "world_behaviours/duel_manager.h"
 #include "world_behaviours/world_hooks.h"
 #include "world_modules/world_modules.h"
-
-bool g_bGuildWar = false;
-bool g_bBattleSoccer = false;
-
-void SetGuildWarAttackRules(bool guildWar, bool battleSoccer) {
-    g_bGuildWar = guildWar;
-    g_bBattleSoccer = battleSoccer;
-}
 
 namespace {
 
@@ -54,8 +48,8 @@ AttackFacts GatherAttackFacts(int index, AttackForm form) {
     f.heroStaff = IsHeroStaffCharacter();
     f.heroAuthority = HasHeroAuthorityFlag();
     f.zivadIvodov = CMapManager::IsChaosCastle(g_MapManager.WorldActive);
-    f.guildWar = g_bGuildWar;
-    f.battleSoccer = g_bBattleSoccer;
+    f.guildWar = g_bGuildWarActive != 0;
+    f.battleSoccer = g_bGuildWarSoccer != 0;
     f.autoCtrl = g_bAutoCtrl;
     f.ctrlHeld = form == AttackForm::Cursor ? IsKeyHeld(kVirtualKeyControl) : platform::IsVirtualKeyHeld(kVirtualKeyControl);
     f.siege = IsCastleSiegeInProgress();

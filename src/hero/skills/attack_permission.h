@@ -7,10 +7,6 @@
 
 struct CHARACTER;
 
-// A guild war (or battle-soccer match) of the hero's guild runs; the war is a match.
-extern bool g_bGuildWar;
-extern bool g_bBattleSoccer;
-
 // What the rule looks at, gathered once so that the rule itself reads no global.
 struct AttackFacts {
     bool itemHeld = false;         // an item is held on the cursor

@@ -34,10 +34,6 @@ void StopHeldAttackOn(int index) { fakes::Record("StopHeldAttackOn", std::to_str
 
 void ClearGuildNameInputLine() { fakes::Record("ClearGuildNameInputLine"); }
 
-void SetGuildWarAttackRules(bool guildWar, bool battleSoccer) {
-    fakes::Record("SetGuildWarAttackRules", std::to_string(guildWar) + " " + std::to_string(battleSoccer));
-}
-
 void SetSpeechBalloonByName(const char* name, const char* text, int mode) {
     fakes::Record("SetSpeechBalloonByName", std::string(name) + " " + text + " mode " + std::to_string(mode));
 }

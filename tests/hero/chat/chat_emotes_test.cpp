@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "assets/bmd_model.h"
+#include "assets/model_writer.h"
+#include "characters/character_cloth.h"
+#include "characters/passes/transformed_body_passes.h"
 #include "characters/character_table.h"
 #include "core/random.h"
 #include "data/hero_attributes.h"
@@ -16,6 +19,7 @@
 #include "hero/chat/chat_emotes.h"
 #include "hero/chat/chat_send.h"
 #include "net/request_wire.h"
+#include "support/gl_recorder.h"
 #include "support/range_insert.h"
 #include "ui/windows/social/chat_input_window.h"
 
@@ -163,12 +167,12 @@ TEST_F(ChatEmotes, TheRingEmotesNeedTheirRingAndPickAVariant) {
         for (ITEM& item : attributes_.equipment) item.type = -1;
         attributes_.equipment[c.slot].type = static_cast<int16_t>(c.ring);
         g_pHero->Object.CurrentAction = 1;
-        g_pHero->Object.GestureCounter = 9;
+        g_pHero->Object.StepCounter = 9;
         SetRandomScript(c.script);
         PlayChatEmote(c.line);
         EXPECT_EQ(Gestures(), std::vector<int>{c.code});
         EXPECT_EQ(g_pHero->Object.CurrentAction, c.action);
-        EXPECT_EQ(g_pHero->Object.GestureCounter, 0);
+        EXPECT_EQ(g_pHero->Object.StepCounter, 0);
         // The figure emotes make the hero's figure, which copies the emote's pose.
         const int figure = g_pHero->FigureKey ? FindCharacterByKey(g_pHero->FigureKey) : MAX_CHARACTERS;
         if (c.figureSkin == 0) {
@@ -182,11 +186,49 @@ TEST_F(ChatEmotes, TheRingEmotesNeedTheirRingAndPickAVariant) {
         EXPECT_EQ(f.Owner, &g_pHero->Object);
     }
     // While the figure emote still plays: no new variant and no request.
-    g_pHero->Object.GestureCounter = 9;
+    g_pHero->Object.StepCounter = 9;
     PlayChatEmote("figure");
     EXPECT_TRUE(Gestures().empty());
     EXPECT_EQ(g_pHero->Object.CurrentAction, 244);
-    EXPECT_EQ(g_pHero->Object.GestureCounter, 0);
+    EXPECT_EQ(g_pHero->Object.StepCounter, 0);
+}
+
+// The snow ring's gesture starts the body's burst count over: the bursts its frames counted before
+// the emote do not bring the next burst closer.
+TEST_F(ChatEmotes, TheSnowRingGestureStartsTheBodysBurstCountOver) {
+    constexpr int kBodyModel = 9399;
+    const float centre[3] = {0, 0, 40}, half[3] = {20, 10, 40};
+    const std::vector<uint8_t> file = WriteModelFile(MakeStillBoxModel("Body", centre, half, "body.jpg"), 10);
+    BmdModel& body = g_ModelTable[kBodyModel];
+    body.Release();
+    ASSERT_TRUE(body.LoadFromMemory("body.bmd", file.data(), file.size()));
+    glrec::Install();
+    attributes_.equipment[10].type = 6696;
+    SetText(2228, "snowy");
+    OBJECT& o = g_pHero->Object;
+    o.Kind = 1;
+    o.Skin = 248;
+    o.Alpha = 1.0f;
+    o.Scale = 1.0f;
+    o.BlendMesh = -1;
+    o.HiddenMesh = -1;
+    o.CurrentAction = 241;
+    o.AnimationFrame = 2.0f;  // each draw on this frame counts a burst
+    const auto draw = [&] { RenderItemModelEffects(&body, &o, kBodyModel, o.Alpha, 0x2); };
+    for (int i = 0; i < 39; ++i) draw();
+    o.CurrentAction = 1;
+    SetRandomScript({0});
+    PlayChatEmote("snowy");
+    EXPECT_EQ(Gestures(), std::vector<int>{0x9C});
+    ASSERT_EQ(o.CurrentAction, 241);
+    o.AnimationFrame = 9.0f;  // the burst frame: a body that had counted 40 would burst here
+    draw();
+    EXPECT_EQ(o.CurrentAction, 241) << "the burst fired on the counts from before the gesture";
+    SendPendingBodyBurstRequest();
+    EXPECT_TRUE(Gestures().empty());
+    DeleteCharacterCloth(nullptr, &o, nullptr);
+    body.Release();
+    platform::LoadNullGlApi();
 }
 
 TEST_F(ChatEmotes, AMacroLineGesturesPassesTheGuardsAndBlocksTheKeys) {

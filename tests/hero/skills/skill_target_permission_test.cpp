@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "data/items/item_record.h"
 #include "data/object_records.h"
@@ -10,6 +11,8 @@
 #include "data/world_number.h"
 #include "hero/hero_control.h"
 #include "hero/skills/skill_target_permission.h"
+#include "receive/guild_handlers.h"
+#include "receive/guild_war_marks.h"
 #include "support/test_files.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/items/inventory_ctrl.h"
@@ -106,7 +109,8 @@ protected:
         g_MapManager.WorldActive = 0;
         g_iPartyCount = 0;
         g_DuelMgr.Reset();
-        g_bGuildWar = g_bAutoCtrl = false;
+        g_bAutoCtrl = false;
+        ClearGuildWarState();
     }
     void TearDown() override {
         CNewUIInventoryCtrl::DeletePickedItem();
@@ -117,6 +121,7 @@ protected:
         g_iPartyCount = m_SavedParty;
         std::memcpy(g_PartyList, m_SavedList, sizeof m_SavedList);
         g_bAutoCtrl = false;
+        ClearGuildWarState();
     }
     static void Party(const char* name) {
         g_PartyList[0] = PARTY_MEMBER{};
@@ -146,6 +151,25 @@ TEST_F(SkillTargetKey, OnlyTheHeroAimsAndOnlyAtTheTable) {
     ASSERT_TRUE(CNewUIInventoryCtrl::CreatePickedItem(nullptr, &held));
     EXPECT_EQ(GetAttackableTargetKey(g_pHero, kOther), -1);
     EXPECT_EQ(GetAttackableTargetKey(g_pHero, kHero), -1);
+}
+
+// The war the messages report is the war the aim rules keep: a score says one runs, leaving the guild
+// ends it for the hero.
+TEST_F(SkillTargetKey, TheGuildWarMessagesSetTheWarTheAimKeeps) {
+    g_Characters[kOther].PKLevel = 6;  // a target outside a war, none inside one
+    const auto dispatch = [](void (*handler)(const uint8_t*), std::vector<uint8_t> frame) {
+        frame[1] = static_cast<uint8_t>(frame.size());
+        handler(frame.data());
+    };
+    EXPECT_EQ(GetAttackableTargetKey(g_pHero, kOther), 0x0A0B);
+    dispatch(ReceiveGuildWarScore, {0xC1, 0, 0x64, 3, 1});  // the score of a running war
+    EXPECT_EQ(GetAttackableTargetKey(g_pHero, kOther), -1);
+    ClearGuildWarState();
+    EXPECT_EQ(GetAttackableTargetKey(g_pHero, kOther), 0x0A0B);
+    dispatch(ReceiveGuildBeginWar, {0xC1, 0, 0x62, 'F', 'o', 'e', 's', 0, 0, 0, 0, 0, 1});
+    EXPECT_EQ(GetAttackableTargetKey(g_pHero, kOther), -1);
+    dispatch(ReceiveGuildMasterResult, {0xC1, 0, 0x53, 1});  // the hero left the guild
+    EXPECT_EQ(GetAttackableTargetKey(g_pHero, kOther), 0x0A0B);
 }
 
 TEST_F(SkillTargetKey, AutoCtrlAimsAtAnyoneButTheHero) {
