@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/language_helper.h"
+#include "core/mouse_state.h"
 #include "data/object_records.h"
 #include "helper/new_ui_helper.h"
 #include "helper/new_ui_macro.h"
@@ -57,13 +58,23 @@ protected:
         g_pHero = nullptr;  // class page 0
         // The boxes convert their texts in the client's language, as after start-up.
         if (!GetLanguageHelper()) m_pLanguage = new CLanguageHelper("Eng");
+        ClearMouse();
     }
     void TearDown() override {
         platform::SetFocusEditField(nullptr);
+        ClearMouse();
         g_pHelper = m_pSavedHelper;
         g_pHero = m_pSavedHero;
         delete m_pLanguage;
         GameWindowGlTest::TearDown();
+    }
+    // No button down, the pointer in the game view: a press left by an earlier test would click the
+    // windows and take the keyboard from the box.
+    static void ClearMouse() {
+        g_bMouseLeftHeld = g_bMouseLeftPressed = g_bMouseLeftReleased = g_bMouseLeftDoubleClick = false;
+        g_bMouseRightHeld = g_bMouseRightPressed = g_bMouseRightReleased = false;
+        g_iMouseX = 100;
+        g_iMouseY = 300;
     }
     // The game scene's windows in the client's window; null when they could not be made.
     CNewUISystem* Start() {
@@ -71,6 +82,10 @@ protected:
         if (HasFatalFailure()) return nullptr;
         CNewUISystem* ui = CreateGameWindows();
         EXPECT_NE(ui, nullptr);
+        // A press an earlier test dispatched stays remembered by the window system until a key-table
+        // step asks for it; spent here, as the client's first tick spends it, it clicks no window.
+        CKeyStateTable::GetInstance().Update();
+        CKeyStateTable::GetInstance().Clear();
         return ui;
     }
     // One logic tick of the game scene's windows: the messages since the last tick as the message loop
