@@ -29,6 +29,7 @@
 #include "ui/framework/new_ui_3d_render.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/hud/skill_list_window.h"
+#include "ui/windows/text_box_focus.h"
 #include "ui/windows/window_images.h"
 
 namespace {
@@ -224,8 +225,8 @@ void CellPlace(int k, int* x, int* y) {
 
 CNewUIMacro::CNewUIMacro() {
     for (int& slot : m_iSlots) slot = -1;
-    for (CUITextInputBox& box : m_NumberBoxes) box.Init(nullptr, 30, 14, 2, 0);
-    m_NameBox.Init(nullptr, 100, 14, HELPER_PICK_NAME_SIZE, 0);
+    for (CUITextInputBox& box : m_NumberBoxes) box.Init(platform::NativeMainWindow(), 30, 14, 2, 0);
+    m_NameBox.Init(platform::NativeMainWindow(), 100, 14, HELPER_PICK_NAME_SIZE, 0);
 }
 
 CNewUIMacro::~CNewUIMacro() { Release(); }
@@ -583,6 +584,7 @@ bool CNewUIMacro::Update() {
     for (int i = 0; i < MACRO_NUMBER_INPUTS; ++i)
         ShowHelperInput(m_NumberBoxes[i], visible && m_iPage == 0 && (i != 2 || m_iClassPage != 4));
     ShowHelperInput(m_NameBox, visible && m_iPage == 1);
+    FollowTextBoxFocus(*this, {&m_NumberBoxes[0], &m_NumberBoxes[1], &m_NumberBoxes[2], &m_NameBox});
     return true;
 }
 

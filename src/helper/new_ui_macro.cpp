@@ -17,11 +17,13 @@
 #include "core/screen_size.h"
 #include "platform/edit_field.h"
 #include "platform/gl_api.h"
+#include "platform/window.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/common_msgbox.h"
 #include "ui/framework/key_state_table.h"
 #include "ui/framework/new_ui_system.h"
+#include "ui/windows/text_box_focus.h"
 
 namespace {
 constexpr int VK_ESCAPE = 27;
@@ -58,7 +60,7 @@ int FormatText16(char* buffer, const char* format, ...) {
 
 CNewUIMacroSub::CNewUIMacroSub() {
     for (CUITextInputBox& box : m_NumberBoxes) {
-        box.Init(nullptr, 30, 14, 2, 0);
+        box.Init(platform::NativeMainWindow(), 30, 14, 2, 0);
         box.SetTextLimit(2);
         box.SetTextColor(255, 0, 0, 0);
         box.SetBackColor(0, 0, 0, 0);
@@ -111,6 +113,7 @@ void ShowHelperInput(CUITextInputBox& box, bool shown) {
 bool CNewUIMacroSub::Update() {
     ShowHelperInput(m_NumberBoxes[0], IsVisible() && m_iPage == 6);
     ShowHelperInput(m_NumberBoxes[1], IsVisible() && m_iPage == 7);
+    FollowTextBoxFocus(*this, {&m_NumberBoxes[0], &m_NumberBoxes[1]});
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "data/text_table.h"
 #include "net/packet_builder.h"
 #include "platform/edit_field.h"
+#include "platform/window.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/classic/ui_text_helpers.h"
 #include "ui/framework/common_msgbox.h"
@@ -22,6 +23,7 @@
 #include "ui/windows/events/event_box_look.h"
 #include "ui/windows/items/my_inventory.h"
 #include "ui/windows/npcs/npc_window_frame.h"
+#include "ui/windows/text_box_focus.h"
 #include "ui/windows/window_escape.h"
 
 namespace {
@@ -103,7 +105,7 @@ CNewUIGoldBowmanWindow::CNewUIGoldBowmanWindow() { g_szGoldBowmanText[0] = 0; }
 bool CNewUIGoldBowmanWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!CGoldBowmanFrameWindow::Create(manager, x, y)) return false;
     m_pCouponBox = new CUITextInputBox();
-    m_pCouponBox->Init(nullptr, 200, 14, kCouponBytes, 0);
+    m_pCouponBox->Init(platform::NativeMainWindow(), 200, 14, kCouponBytes, 0);
     m_pCouponBox->SetPosition(x + 50, y + 260);
     m_pCouponBox->SetTextColor(255, 255, 230, 230);
     m_pCouponBox->SetBackColor(0, 0, 0, 25);
@@ -137,6 +139,11 @@ bool CNewUIGoldBowmanWindow::ClosingProcess() {
     g_szGoldBowmanText[0] = 0;
     SetInputBoxState(3);
     SendByteRequest(0x97, {});
+    return true;
+}
+
+bool CNewUIGoldBowmanWindow::Update() {
+    FollowTextBoxFocus(*this, {m_pCouponBox});
     return true;
 }
 

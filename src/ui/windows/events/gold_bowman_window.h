@@ -60,6 +60,8 @@ public:
     void SetInputBoxState(int state);
     void OpeningProcess() override;
     bool ClosingProcess() override;
+    // Keeps the window's focus window on the box while it holds the keyboard.
+    bool Update() override;
     bool UpdateMouseEvent() override;
     bool Render() override;
 

@@ -21,6 +21,7 @@
 #include "platform/clock.h"
 #include "platform/edit_field.h"
 #include "platform/gl_api.h"
+#include "platform/window.h"
 #include "ui/classic/interface_drawing.h"
 #include "ui/classic/ui_render_text.h"
 #include "ui/framework/common_msgbox.h"
@@ -29,6 +30,7 @@
 #include "ui/windows/social/party_list_window.h"
 #include "ui/windows/social/party_msgbox_layouts.h"
 #include "ui/windows/table_frame.h"
+#include "ui/windows/text_box_focus.h"
 #include "ui/windows/window_escape.h"
 #include "ui/windows/window_images.h"
 #include "ui/windows/window_frame.h"
@@ -100,7 +102,7 @@ int WritePartySearchTooltip(const PartySearchEntry& entry) {
     return line;
 }
 
-CNewUIPartyInfoWindow::CNewUIPartyInfoWindow() { m_PasswordBox.Init(nullptr, 60, 14, 10, 0); }
+CNewUIPartyInfoWindow::CNewUIPartyInfoWindow() { m_PasswordBox.Init(platform::NativeMainWindow(), 60, 14, 10, 0); }
 
 bool CNewUIPartyInfoWindow::Create(VORN3B::CNewUIManager* manager, int x, int y) {
     if (!manager || !CNewUIEmptyWindow::Create(manager, x, y)) return false;
@@ -256,6 +258,7 @@ void CNewUIPartyInfoWindow::RequestJoinParty(const char* leaderName, const char*
 }
 
 bool CNewUIPartyInfoWindow::Update() {
+    FollowTextBoxFocus(*this, {&m_PasswordBox});
     if (!IsVisible()) return true;
     m_bPartyExist = PartyMemberCount() > 0;
     if (m_iCurrentTab == 2)
