@@ -2,6 +2,7 @@
 // bytes, the serial of skill 76, and the per-tick combo step.
 #include "skill_cast_fixture.h"
 
+#include "characters/effects/teleport_ranged_attacks.h"
 #include "hero/requests/hero_special_action.h"
 #include "hero/skills/skill_casts.h"
 
@@ -82,7 +83,7 @@ TEST_F(Class6CastTest, AreaBytesCarryTheBackHeadingAndTheClampedOffset) {
         CastClass6Skill(&Hero(), &Hero().Object);
         EXPECT_EQ(Requests(), std::vector<Frame>{c.frame});
         EXPECT_EQ(g_MagicSerial, 9) << "these draw no serial";
-        EXPECT_EQ(g_AreaSkill, c.skill);
+        EXPECT_EQ(g_LastSkill, c.skill);
     }
 }
 

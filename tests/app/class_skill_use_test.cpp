@@ -2,6 +2,7 @@
 // the right button in the game tick casting the skill of the moment.
 #include "skill_cast_fixture.h"
 
+#include "characters/effects/teleport_ranged_attacks.h"
 #include "hero/skills/any_class_skill_use.h"
 #include "hero/skills/class2_skill_use.h"
 #include "hero/skills/class2_weapon_skill.h"
@@ -106,7 +107,7 @@ TEST_F(Class2SkillUseTest, BowShotsCarryTheirHeadingBytes) {
         Learn(5, c.skill);
         UseClass2Skill(&Hero(), c.skill, 3.0f);
         EXPECT_EQ(Requests(), std::vector<Frame>{c.frame});
-        EXPECT_EQ(g_AreaSkill, c.skill);
+        EXPECT_EQ(g_LastSkill, c.skill);
         m_Attributes->coolDowns[5] = 0;
     }
 }

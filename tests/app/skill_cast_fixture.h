@@ -10,6 +10,7 @@
 
 #include "characters/dualweapon/monk_system.h"
 #include "effects/magic_serial.h"
+#include "characters/effects/teleport_ranged_attacks.h"
 #include "hero/mouse_picking.h"
 #include "hero/requests/skill_requests.h"
 #include "hero/skills/skill_cast_common.h"
@@ -35,7 +36,7 @@ protected:
         g_HeroKey = 0x0777;
         g_SelectedCharacter = -1;
         g_SkillRequestTick = 0;
-        g_AreaSkill = 0;
+        g_LastSkill = 0;
         g_MagicSerial = 0;
         g_HeroAreaSerial = 0;
         g_PotionUseDelay = 0;
@@ -53,7 +54,7 @@ protected:
         g_MonkSystem.ResetSkillFlag();
         platform::ResetClockHooks();
         g_SkillRequestTick = 0;
-        g_AreaSkill = 0;
+        g_LastSkill = 0;
         g_MagicSerial = 0;
         g_HeroAreaSerial = 0;
         g_PotionUseDelay = 0;

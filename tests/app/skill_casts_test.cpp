@@ -2,6 +2,7 @@
 // tile request, the magic cast at the target's tile and the class-2 cast with its shot rules.
 #include "skill_cast_fixture.h"
 
+#include "characters/effects/teleport_ranged_attacks.h"
 #include "hero/skills/skill_casts.h"
 #include "hero/skills/skill_range.h"
 #include "hero/skills/skill_target_point.h"
@@ -179,7 +180,7 @@ TEST_F(MagicCastTest, AreaCastsGoToTheTargetsTileWhateverTheGap) {
     Queue(13);
     CastMagicSkill(&Hero(), &Hero().Object);
     EXPECT_EQ(Requests(), (std::vector<Frame>{{0xC1, 13, 0x1E, 0, 13, 123, 45, 64, 0, 0, 0xFF, 0xFF, 0}}));
-    EXPECT_EQ(g_AreaSkill, 13);
+    EXPECT_EQ(g_LastSkill, 13);
     EXPECT_EQ(g_MagicSerial, 0) << "no serial drawn";
 }
 

@@ -13,6 +13,7 @@
 #include "data/skill_table.h"
 #include "data/text_table.h"
 #include "effects/magic_serial.h"
+#include "characters/effects/teleport_ranged_attacks.h"
 #include "hero/hero_control.h"
 #include "hero/requests/hero_requests.h"
 #include "hero/requests/skill_costs.h"
@@ -56,7 +57,7 @@ protected:
         g_pHero = &g_Characters[0];
         std::strcpy(g_pHero->Name, "Brannoc");
         g_SkillRequestTick = 0;
-        g_AreaSkill = 0;
+        g_LastSkill = 0;
         g_MagicSerial = 0;
         g_PotionUseDelay = 0;
         g_byUseItemOption = 0;
@@ -71,7 +72,7 @@ protected:
         g_TextTable.RemoveText(474);
         platform::ResetClockHooks();
         g_SkillRequestTick = 0;
-        g_AreaSkill = 0;
+        g_LastSkill = 0;
         g_MagicSerial = 0;
         g_PotionUseDelay = 0;
         g_byUseItemOption = 0;
@@ -114,7 +115,7 @@ TEST_F(SkillRequestRules, TheThreeRequestsCarryTheirFieldsHighByteFirst) {
     uint8_t slot = 0;
     EXPECT_TRUE(SendRequestAreaSkill(0x0143, 17, 200, 0x40, 0x97, 0x2C, -1, &slot));
     EXPECT_EQ(Next(13), (std::vector<uint8_t>{0xC1, 13, 0x1E, 0x01, 0x43, 17, 200, 0x40, 0x97, 0x2C, 0xFF, 0xFF, 33}));
-    EXPECT_EQ(g_AreaSkill, 0x0143);
+    EXPECT_EQ(g_LastSkill, 0x0143);
     g_byUseItemOption = 1;
     EXPECT_TRUE(SendRequestUseItem(63));
     EXPECT_EQ(Next(6), (std::vector<uint8_t>{0xC1, 6, 0x26, 75, 0, 1}));
@@ -187,9 +188,9 @@ TEST_F(SkillRequestRules, TheMakersWordInSmallLettersKeepsTheAreaSkillHome) {
     for (const auto& c : cases) {
         std::memset(g_pHero->Name, 0, sizeof g_pHero->Name);
         std::strcpy(g_pHero->Name, c.name);
-        g_AreaSkill = 77;
+        g_LastSkill = 77;
         EXPECT_EQ(SendRequestAreaSkill(12, 1, 2, 3, 0, 0, -1, nullptr), c.sent) << c.name;
-        EXPECT_EQ(g_AreaSkill, c.sent ? 12 : 77) << c.name;
+        EXPECT_EQ(g_LastSkill, c.sent ? 12 : 77) << c.name;
         if (c.sent) Next(13);
     }
     EXPECT_TRUE(wire.Quiet());

@@ -7,7 +7,7 @@ struct OBJECT;
 
 // Tick count (ms) at which the hero's own teleport arrival started; skill use waits after it.
 extern uint32_t g_HeroTeleportInTick;
-// The skill of the last shot fired.
+// The skill of the last shot fired or of the hero's last point request; the storm of 49 carries it.
 extern int g_LastSkill;
 
 // Action 151, fading out, with the flash and its sound.

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "characters/effects/teleport_ranged_attacks.h"
 #include "characters/upcalls.h"
 #include "pets/upcalls.h"
 #include "core/one_of.h"
@@ -20,7 +21,6 @@
 #include "world_modules/world_modules.h"
 
 uint32_t g_SkillRequestTick = 0;
-int32_t g_AreaSkill = 0;
 
 namespace {
 
@@ -101,7 +101,7 @@ void SendAreaRequest(int skill, int tileX, int tileY, uint8_t heading, uint8_t b
 bool SendRequestAreaMagic(int skill, int tileX, int tileY, uint8_t heading, uint8_t byte6, uint8_t byte7,
                           int targetKey, uint8_t* serialSlot, const char* makerWord) {
     if (HeroNameHas(makerWord)) return false;
-    g_AreaSkill = skill;
+    g_LastSkill = skill;
     // Drawn only for a request that goes: a held-back one leaves the rolling serial where it was.
     const uint8_t serial = GetNextMagicSerial(serialSlot);
     SendAreaRequest(skill, tileX, tileY, heading, byte6, byte7, targetKey, serial);

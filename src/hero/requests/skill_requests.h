@@ -9,8 +9,6 @@ struct OBJECT;
 
 // GetTickCount of the last magic request, shared by every skill sender.
 extern uint32_t g_SkillRequestTick;
-// The skill of the last area-skill request; the character update picks the hero's effect by it.
-extern int32_t g_AreaSkill;
 
 // The siege skills go only in the siege-warfare world while the siege runs; every other skill anywhere.
 bool IsSkillAllowedOnMap(int skill);
@@ -31,7 +29,7 @@ void SendRequestMagic(int skill, int targetKey);
 bool SendRequestMagicUnderRules(int skill, int targetKey, const char* makerWord);
 
 // C3 0x1E [skill BE][x][y][heading][b6][b7][target key BE][serial]; nothing while the hero's name holds
-// the maker's word in the given spelling, else g_AreaSkill takes the skill, the serial is drawn into
+// the maker's word in the given spelling, else g_LastSkill takes the skill, the serial is drawn into
 // the slot (0 without one, and the rolling serial stays) and the request goes. It neither waits for nor
 // renews the magic request's time. The heading scale, the two bytes and the no-target key are the
 // caller's. True when it went.
