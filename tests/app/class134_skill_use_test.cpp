@@ -346,6 +346,22 @@ TEST_F(Class134SkillUseTest, PointAimedGroupsCarryTheCellOffsetAndTheirTile) {
     EXPECT_EQ(TargetPointCellByte(&Hero()), 0x9A) << "two east, one south";
 }
 
+// Skill 78 hands the hero's own body to the effects' hit step: a monster beside the hero must not end it.
+TEST_F(Class134SkillUseTest, SkillSeventyEightBesideAMonsterLeavesTheHeroStanding) {
+    CHARACTER& monster = Target(101, 100);
+    monster.Object.Kind = 2;
+    monster.Object.Visible = 1;
+    Hero().Object.Visible = 1;
+    g_QueuedSkillTarget = 3;
+    Learn(4, 78);
+    Aim(101, 100);
+    UseClass134Skill(&Hero(), 78, 3.0f);
+    EXPECT_EQ(Requests().size(), 1u);
+    EXPECT_EQ(Hero().Object.Live, 1);
+    EXPECT_EQ(Hero().Object.CurrentAction, 80);
+    EXPECT_EQ(monster.Object.Live, 1);
+}
+
 TEST_F(Class134SkillUseTest, PointAimedSkillsOutOfReachEndTheRepetition) {
     const struct {
         int skill;
