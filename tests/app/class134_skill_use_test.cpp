@@ -8,6 +8,8 @@
 #include "effects/skill_effect_mgr.h"
 #include "hero/skills/class134_skill_use.h"
 #include "hero/skills/targeted_skill_use.h"
+#include "characters/character_update.h"
+#include "receive/combat_handlers.h"
 #include "world/upcalls.h"
 #include "world_behaviours/duel_manager.h"
 
@@ -402,7 +404,7 @@ TEST_F(Class134SkillUseTest, TheMakersWordKeepsOnlyTheRequestBack) {
         EXPECT_EQ(Hero().Moving, 0);
         if (c.action != 0) { EXPECT_EQ(Hero().Object.CurrentAction, c.action); }
     }
-    EXPECT_EQ(Hero().TargetIndex, 3) << "skill 76 still names its target";
+    EXPECT_EQ(Hero().SkillTargetIndex, 3) << "skill 76 still names its target";
     EXPECT_EQ(g_MagicSerial, 0) << "and draws no serial";
     EXPECT_EQ(g_SkillRequestTick, 0u) << "the self-cast stamps nothing";
     std::strcpy(Hero().Name, "XHalvornz");
@@ -486,9 +488,35 @@ TEST_F(Class134SkillUseTest, SkillSeventySixApproachesAtATimesOnePointTwoTheReac
     const float heading = Hero().Object.Angle[2];
     // A target the skill rules refuse is still named in the hero, the request carries no key.
     EXPECT_EQ(Requests(), (std::vector<Frame>{Area(76, 104, 100, HeadingByte(heading, 256.0f), 0, 0x8C, 0xFFFF, 1)}));
-    EXPECT_EQ(Hero().TargetIndex, 3);
+    EXPECT_EQ(Hero().SkillTargetIndex, 3);
     UseClass134Skill(&Hero(), 76, 5.0f);
     EXPECT_EQ(NextRequest().back(), 2) << "the serial rolls on";
+}
+
+// The chain of 76 strikes the target the skill use named, once the server's echo has started the
+// hero's attack and the attack reaches its release.
+TEST_F(Class134SkillUseTest, SkillSeventySixsChainStrikesTheTargetTheUseNamed) {
+    ClearEffectPools();
+    Learn(4, 76);
+    CHARACTER& t = Target(102, 100, 0x0456);
+    t.Object.Kind = 2;
+    t.Object.Visible = 1;
+    g_SelectedCharacter = 3;
+    g_QueuedSkillTarget = 3;
+    Aim(102, 100);
+    UseClass134Skill(&Hero(), 76, 5.0f);
+    ASSERT_EQ(Requests().size(), 1u);
+    Hero().Key = static_cast<int16_t>(g_HeroKey);
+    const uint8_t echo[] = {0xC1, 10, 0x1E, 0, 76, static_cast<uint8_t>(g_HeroKey >> 8),
+                            static_cast<uint8_t>(g_HeroKey), 100, 100, 0};
+    ASSERT_TRUE(ReceiveMagicContinue(echo, sizeof echo, false));
+    for (int tick = 0; tick < 50 && Hero().AttackTime != 0; ++tick) UpdateCharacterActions(&Hero(), &Hero().Object);
+    ASSERT_EQ(Hero().AttackTime, 0) << "the attack reached its release";
+    // Sub-type 4 (variant 1 plus 3) is drawn for the skill's own target alone, twice.
+    int ownTarget = 0;
+    for (const RibbonTrail& r : g_RibbonPool) ownTarget += r.Live && r.Type == 390 && r.SubType == 4;
+    EXPECT_EQ(ownTarget, 2);
+    ClearEffectPools();
 }
 
 TEST_F(Class134SkillUseTest, TheTargetedWeaponSkillWaitsOutTheStrokeOfASkill) {
