@@ -162,6 +162,7 @@ void ReceiveNotice(const uint8_t* packet) {
             GetUIMng().AddServerMsg(text);
         } else {
             AddSystemLogLine(text, 3);
+            ResetPotionUseDelay();  // the server's word on an item use it refused: the next use may go
         }
     } else if (kind == 2) {
         char line[512];

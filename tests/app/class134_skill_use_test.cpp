@@ -2,13 +2,17 @@
 // the strike requests, skills 55, 238 and 76, and the per-hand targeted skill's busy gate.
 #include "skill_cast_fixture.h"
 
+#include <cstring>
+
+#include "characters/character_update.h"
+#include "core/scene_state.h"
 #include "data/party_list.h"
 #include "effects/effect_pool.h"
 #include "effects/ribbons/ribbon_pool.h"
 #include "effects/skill_effect_mgr.h"
 #include "hero/skills/class134_skill_use.h"
 #include "hero/skills/targeted_skill_use.h"
-#include "characters/character_update.h"
+#include "receive/chat_handlers.h"
 #include "receive/combat_handlers.h"
 #include "world/upcalls.h"
 #include "world_behaviours/duel_manager.h"
@@ -225,6 +229,26 @@ TEST_F(Class134SkillUseTest, ARefusedSkillStillDrinksAndTheCoolDownStartsBeforeT
     UseClass134Skill(&Hero(), 41, 3.0f);
     EXPECT_TRUE(Requests().empty());
     EXPECT_EQ(m_Attributes->coolDowns[5], 700) << "energy short: the cool-down has started";
+}
+
+// The drink waits for an answer to the last item use; a server notice of kind 1 is such an answer.
+TEST_F(Class134SkillUseTest, ANoticeAnswersTheDrinkAndTheNextShortfallDrinksAgain) {
+    ASSERT_TRUE(Inventory()->InsertItem(3, PotionBytes()));
+    const int savedScene = g_iSceneState;
+    g_iSceneState = 5;
+    m_Skills[41].manaCost = 2000;
+    Learn(4, 41);
+    const Frame drink = {0xC1, 6, 0x26, 15, 0, 0};
+    UseClass134Skill(&Hero(), 41, 3.0f);
+    EXPECT_EQ(Requests(), (std::vector<Frame>{drink}));
+    UseClass134Skill(&Hero(), 41, 3.0f);
+    EXPECT_TRUE(Requests().empty()) << "the first drink is not answered yet";
+    uint8_t notice[20] = {0xC1, 20, 0x0D, 1};
+    std::memcpy(notice + 13, "busy", 5);
+    ReceiveNotice(notice);
+    UseClass134Skill(&Hero(), 41, 3.0f);
+    EXPECT_EQ(Requests(), (std::vector<Frame>{drink}));
+    g_iSceneState = savedScene;
 }
 
 TEST_F(Class134SkillUseTest, StrikeFamiliesTurnThenSend) {
