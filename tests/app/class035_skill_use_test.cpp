@@ -113,12 +113,12 @@ TEST_F(Class035EntryTest, SkillSeventySixAimsOnlyAtACharacterTheHeroMayAttack) {
         SCOPED_TRACE(c.what);
         Target(c.x, 100, 0x0456).Object.Kind = c.kind;
         g_SelectedCharacter = 3;
-        Hero().TargetIndex = 7;
+        Hero().SkillTargetIndex = 7;
         Hero().Moving = 0;
         g_HeldAttackMode = 2;
         UseClass035Skill(&Hero(), 76, 3.0f);
         EXPECT_EQ(g_QueuedSkillTarget, c.queued);
-        EXPECT_EQ(Hero().TargetIndex, c.targetIndex);
+        EXPECT_EQ(Hero().SkillTargetIndex, c.targetIndex);
         EXPECT_EQ(g_HeldAttackMode, c.held);
         EXPECT_EQ(!Requests().empty(), c.sends);
         EXPECT_EQ(Hero().Moving, c.walks ? 1 : 0);

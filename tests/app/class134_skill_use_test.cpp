@@ -2,12 +2,18 @@
 // the strike requests, skills 55, 238 and 76, and the per-hand targeted skill's busy gate.
 #include "skill_cast_fixture.h"
 
+#include <cstring>
+
+#include "characters/character_update.h"
+#include "core/scene_state.h"
 #include "data/party_list.h"
 #include "effects/effect_pool.h"
 #include "effects/ribbons/ribbon_pool.h"
 #include "effects/skill_effect_mgr.h"
 #include "hero/skills/class134_skill_use.h"
 #include "hero/skills/targeted_skill_use.h"
+#include "receive/chat_handlers.h"
+#include "receive/combat_handlers.h"
 #include "world/upcalls.h"
 #include "world_behaviours/duel_manager.h"
 
@@ -225,6 +231,26 @@ TEST_F(Class134SkillUseTest, ARefusedSkillStillDrinksAndTheCoolDownStartsBeforeT
     EXPECT_EQ(m_Attributes->coolDowns[5], 700) << "energy short: the cool-down has started";
 }
 
+// The drink waits for an answer to the last item use; a server notice of kind 1 is such an answer.
+TEST_F(Class134SkillUseTest, ANoticeAnswersTheDrinkAndTheNextShortfallDrinksAgain) {
+    ASSERT_TRUE(Inventory()->InsertItem(3, PotionBytes()));
+    const int savedScene = g_iSceneState;
+    g_iSceneState = 5;
+    m_Skills[41].manaCost = 2000;
+    Learn(4, 41);
+    const Frame drink = {0xC1, 6, 0x26, 15, 0, 0};
+    UseClass134Skill(&Hero(), 41, 3.0f);
+    EXPECT_EQ(Requests(), (std::vector<Frame>{drink}));
+    UseClass134Skill(&Hero(), 41, 3.0f);
+    EXPECT_TRUE(Requests().empty()) << "the first drink is not answered yet";
+    uint8_t notice[20] = {0xC1, 20, 0x0D, 1};
+    std::memcpy(notice + 13, "busy", 5);
+    ReceiveNotice(notice);
+    UseClass134Skill(&Hero(), 41, 3.0f);
+    EXPECT_EQ(Requests(), (std::vector<Frame>{drink}));
+    g_iSceneState = savedScene;
+}
+
 TEST_F(Class134SkillUseTest, StrikeFamiliesTurnThenSend) {
     const struct {
         const char* what;
@@ -346,6 +372,22 @@ TEST_F(Class134SkillUseTest, PointAimedGroupsCarryTheCellOffsetAndTheirTile) {
     EXPECT_EQ(TargetPointCellByte(&Hero()), 0x9A) << "two east, one south";
 }
 
+// Skill 78 hands the hero's own body to the effects' hit step: a monster beside the hero must not end it.
+TEST_F(Class134SkillUseTest, SkillSeventyEightBesideAMonsterLeavesTheHeroStanding) {
+    CHARACTER& monster = Target(101, 100);
+    monster.Object.Kind = 2;
+    monster.Object.Visible = 1;
+    Hero().Object.Visible = 1;
+    g_QueuedSkillTarget = 3;
+    Learn(4, 78);
+    Aim(101, 100);
+    UseClass134Skill(&Hero(), 78, 3.0f);
+    EXPECT_EQ(Requests().size(), 1u);
+    EXPECT_EQ(Hero().Object.Live, 1);
+    EXPECT_EQ(Hero().Object.CurrentAction, 80);
+    EXPECT_EQ(monster.Object.Live, 1);
+}
+
 TEST_F(Class134SkillUseTest, PointAimedSkillsOutOfReachEndTheRepetition) {
     const struct {
         int skill;
@@ -386,7 +428,7 @@ TEST_F(Class134SkillUseTest, TheMakersWordKeepsOnlyTheRequestBack) {
         EXPECT_EQ(Hero().Moving, 0);
         if (c.action != 0) { EXPECT_EQ(Hero().Object.CurrentAction, c.action); }
     }
-    EXPECT_EQ(Hero().TargetIndex, 3) << "skill 76 still names its target";
+    EXPECT_EQ(Hero().SkillTargetIndex, 3) << "skill 76 still names its target";
     EXPECT_EQ(g_MagicSerial, 0) << "and draws no serial";
     EXPECT_EQ(g_SkillRequestTick, 0u) << "the self-cast stamps nothing";
     std::strcpy(Hero().Name, "XHalvornz");
@@ -470,9 +512,35 @@ TEST_F(Class134SkillUseTest, SkillSeventySixApproachesAtATimesOnePointTwoTheReac
     const float heading = Hero().Object.Angle[2];
     // A target the skill rules refuse is still named in the hero, the request carries no key.
     EXPECT_EQ(Requests(), (std::vector<Frame>{Area(76, 104, 100, HeadingByte(heading, 256.0f), 0, 0x8C, 0xFFFF, 1)}));
-    EXPECT_EQ(Hero().TargetIndex, 3);
+    EXPECT_EQ(Hero().SkillTargetIndex, 3);
     UseClass134Skill(&Hero(), 76, 5.0f);
     EXPECT_EQ(NextRequest().back(), 2) << "the serial rolls on";
+}
+
+// The chain of 76 strikes the target the skill use named, once the server's echo has started the
+// hero's attack and the attack reaches its release.
+TEST_F(Class134SkillUseTest, SkillSeventySixsChainStrikesTheTargetTheUseNamed) {
+    ClearEffectPools();
+    Learn(4, 76);
+    CHARACTER& t = Target(102, 100, 0x0456);
+    t.Object.Kind = 2;
+    t.Object.Visible = 1;
+    g_SelectedCharacter = 3;
+    g_QueuedSkillTarget = 3;
+    Aim(102, 100);
+    UseClass134Skill(&Hero(), 76, 5.0f);
+    ASSERT_EQ(Requests().size(), 1u);
+    Hero().Key = static_cast<int16_t>(g_HeroKey);
+    const uint8_t echo[] = {0xC1, 10, 0x1E, 0, 76, static_cast<uint8_t>(g_HeroKey >> 8),
+                            static_cast<uint8_t>(g_HeroKey), 100, 100, 0};
+    ASSERT_TRUE(ReceiveMagicContinue(echo, sizeof echo, false));
+    for (int tick = 0; tick < 50 && Hero().AttackTime != 0; ++tick) UpdateCharacterActions(&Hero(), &Hero().Object);
+    ASSERT_EQ(Hero().AttackTime, 0) << "the attack reached its release";
+    // Sub-type 4 (variant 1 plus 3) is drawn for the skill's own target alone, twice.
+    int ownTarget = 0;
+    for (const RibbonTrail& r : g_RibbonPool) ownTarget += r.Live && r.Type == 390 && r.SubType == 4;
+    EXPECT_EQ(ownTarget, 2);
+    ClearEffectPools();
 }
 
 TEST_F(Class134SkillUseTest, TheTargetedWeaponSkillWaitsOutTheStrokeOfASkill) {

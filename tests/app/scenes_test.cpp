@@ -259,6 +259,8 @@ protected:
         g_SocketClient.Close();
         // The first tick started the camera tour, which leaving the login scene switches off.
         *CCameraWalkScript::GetInstance() = CCameraWalkScript();
+        // The scenes' windows go as the client lets them go: a frame of another scene draws none.
+        GetUIMng().Release();
         m_Windows.Stop();
         UnloadWorld();
         g_GlobalBitmap.UnloadAllImages();  // the login set the first tick loaded

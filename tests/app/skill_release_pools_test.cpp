@@ -7,6 +7,7 @@
 #include "effects/ribbons/ribbon_pool.h"
 #include "hero/skills/attack_permission.h"
 #include "hero/hero_control.h"
+#include "hero/requests/skill_requests.h"
 
 namespace chartest {
 // The real hero control answers the key of the selected character to the hero's releases alone: a
@@ -72,6 +73,24 @@ TEST_F(SkillRelease, InTheRealPoolsSkill5LeavesItsTwoBurstsAndSkill9ItsKeyedRibb
     }
     EXPECT_EQ(keyed, 4);
     EXPECT_EQ(plain, 4);
+    for (OBJECT& e : g_EffectPool) e.Live = 0;
+}
+
+// The storm of 49 carries the skill of the hero's last point request as well as that of the last shot.
+TEST_F(SkillRelease, TheStormOf49CarriesTheSkillOfTheLastPointRequest) {
+    for (OBJECT& e : g_EffectPool) e.Live = 0;
+    Monster(9, 104, 106);
+    CHARACTER& c = Player(1);
+    Release(c, 46, 9);
+    ASSERT_TRUE(SendRequestAreaSkill(12, 100, 100, 0, 0, 0, 0xFFFF, nullptr));
+    Release(c, 49, -1);
+    int storms = 0;
+    for (OBJECT& e : g_EffectPool) {
+        if (!e.Live || e.Type != 32264) continue;
+        ++storms;
+        EXPECT_EQ(EffectSkill(&e), 12);
+    }
+    EXPECT_EQ(storms, 1);
     for (OBJECT& e : g_EffectPool) e.Live = 0;
 }
 

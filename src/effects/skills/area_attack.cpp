@@ -200,6 +200,6 @@ void ProcessEffectHit(OBJECT* effect) {
     }
     if (EffectHitFlag(effect) && effect->Skin != 99)
         ProcessHeroProjectileHit(effect);
-    else
-        ProcessOtherProjectileHit(effect);
+    else if (effect->Kind == 0 || effect->Skin == 99)
+        ProcessOtherProjectileHit(effect);  // a character's own body (skill 78 hands it in) is no projectile
 }

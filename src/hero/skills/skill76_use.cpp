@@ -34,12 +34,13 @@ void UseSkill76(CHARACTER* hero, float range) {
     OBJECT& o = hero->Object;
     const uint8_t cell = TargetPointCellByte(hero);
     if (g_QueuedSkillTarget == -1) {
-        hero->TargetIndex = -1;
+        hero->SkillTargetIndex = -1;
         return;
     }
     FaceHeroTargetPoint(hero, &o);
     const int key = QueuedTargetKey(hero);
-    hero->TargetIndex = static_cast<int16_t>(g_QueuedSkillTarget);
+    // The skill target, not the attack target the server's echo clears: the release's chain aims by it.
+    hero->SkillTargetIndex = g_QueuedSkillTarget;
     SendRequestAreaSkill(kSkill, hero->PositionX, hero->PositionY, HeadingByte(o.Angle[2], 256.0f), 0, cell, key,
                          &g_HeroAreaSerial);
     hero->Moving = 0;
