@@ -3,9 +3,8 @@
 # kill: he carries his bow and arrow case in his bag, each in cells of its own, with the statistics the
 # bow asks. From the bag (I) the bow goes into the left hand and the arrow case into the right, as a
 # player drags them; Z opens the helper settings window, the basic slot takes his arrow squall (skill
-# 235), saved; Home starts the helper for the first minute's zen, and the helper shoots until a monster
-# falls to the squall. He stands out of the town's safe zone among two of the sample's weakest monsters
-# within two tiles: the dev server strikes an area skill's monsters around the caster's tile.
+# 235), saved; Home starts the helper for the first minute's zen, and the helper walks him into the
+# squall's reach of a monster just beyond it and shoots until it falls to the squall.
 # Pictures in the build folder's e2e_output/helper_newcomer.
 set -euo pipefail
 
@@ -23,9 +22,10 @@ key_held() {
     xdotool keyup "$1"
 }
 
-# Two monsters of type 0 (one squall of a level 80 hero kills one) two tiles east and south of the tile
-# 150,125, standing still, back 5 seconds after each kill.
-only_spawns $'0\t0\t152\t125\t3\t5\t0' $'0\t0\t150\t127\t3\t5\t0'
+# A monster of type 0 (one squall of a level 80 hero kills it) six tiles east and one south of the tile
+# 150,125, 6.1 tiles off, just beyond the squall's reach of 6: the helper walks the hero into reach. It
+# stands still and is back 5 seconds after each kill.
+only_spawns $'0\t0\t156\t126\t3\t5\t0'
 start_devserver
 read_sample_account 3
 NAME=Keeneye
@@ -101,6 +101,14 @@ shot started
 wait_until '[ "$(dev_count "^# fight: $NAME gains ")" -gt "$kills_before" ]' 60 "the helper killed nothing"
 shot hunted
 dev_has "^# fight: skill 235 of slot [0-9]* hits monster " || { keep_logs; fail "the kill was not the arrow squall's"; }
+# He stood on a tile east of where he started before the kill: he walked into reach; the squall fell on
+# the monster's tile.
+walked=$(awk -v n="$NAME" '/^# helper: .* starts at / { on = 1 } /^# fight: .* gains / { on = 0 }
+    on && index($0, "# world: " n " stands at 15") == 1 && $0 !~ / 150,/' "$DEVLOG" | head -1)
+[ -n "$walked" ] || { keep_logs; fail "the hero did not walk into the squall's reach"; }
+echo "walked: $walked"
+dev_has "^# fight: area skill 235 of slot [0-9]* at 156,126 strikes " ||
+    { keep_logs; fail "the squall did not fall on the monster's tile: $(grep '^# fight: area skill' "$DEVLOG" | head -3)"; }
 [ "$(zen)" -lt "$zen_before" ] || { keep_logs; fail "the helper's zen was not taken"; }
 key_held Home
 wait_dev "^# helper: $NAME stops: asked\$"
