@@ -66,10 +66,12 @@ press() { click_at $(layout_point "$1" "$2"); client_worked $((CLOCK_TICKS / 2))
 xdotool mousemove --window "$WID" 300 300
 key_held z
 shot_until settings '[ "$(settings_blue settings)" -gt 5000 ]' 10 || { keep_logs; fail "Z drew no helper settings window"; }
-# The basic slot's chooser; its skills stand in the hero's list order, the first at (418, 200), then
-# alternately below and above it.
+# The basic slot's chooser opens left of the window, its frame in the window's blue; its skills stand in
+# the hero's list order, the first cell at (418, 200), then alternately below and above it: the arrow
+# squall, fifth of the archer's skills (Mend, the quickened draw, 53, the sky net, 235), two cells below.
 press 483 190
-shot chooser
+shot_until chooser '[ "$(colour_in chooser 40x150+522+200 44,56,92 25)" -gt 800 ]' 10 ||
+    { keep_logs; fail "the basic slot's chooser did not open"; }
 press 434 $((200 + 2 * 38 + 19))
 saves=$(dev_count "^# helper: $NAME saves its settings\$")
 press 596 401
@@ -77,8 +79,9 @@ wait_dev_more "^# helper: $NAME saves its settings\$" "$saves"
 record=$(store_sql "SELECT hex(record) FROM helper_settings WHERE name = ?" "$NAME")
 echo "stored record: ${record:0:32}..."
 [ "${record:8:4}" = EB00 ] || { keep_logs; fail "the basic slot did not take the arrow squall, 235 (record ${record:0:16})"; }
-# Esc closes it (the helper refuses to start while it is open) and opens the game menu in the middle of
-# the view, which a second Esc closes (a press on the window's exit button would walk the hero off).
+# Esc closes it (the helper refuses to start while it is open); when the same Esc opened the game menu in
+# the middle of the view, a second one closes it (a press on the window's exit button would walk the
+# hero off).
 # Pixels of the sample's dark blue box panel in the middle of picture $1, where the game menu stands.
 panel_in() {
     convert "$KEEP/$1.png" -crop 280x140+260+130 +repage -channel R \
@@ -88,9 +91,10 @@ panel_in() {
 xdotool mousemove --window "$WID" 300 300
 key_held Escape
 shot_until closed '[ "$(settings_blue closed)" -lt 500 ]' 10 || { keep_logs; fail "Esc left the helper settings window open"; }
-shot_until menu '[ "$(panel_in menu)" -gt 15000 ]' 10 || true
-key_held Escape
-shot_until clear '[ "$(panel_in clear)" -lt 2000 ]' 10 || { keep_logs; fail "the game menu stayed open"; }
+if shot_until menu '[ "$(panel_in menu)" -gt 15000 ]' 10; then
+    key_held Escape
+    shot_until clear '[ "$(panel_in clear)" -lt 2000 ]' 10 || { keep_logs; fail "the game menu stayed open"; }
+fi
 
 kills_before=$(dev_count "^# fight: $NAME gains ")
 zen_before=$(zen)
