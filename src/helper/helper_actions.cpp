@@ -166,9 +166,12 @@ bool CNewUIHelper::UseSkill(int skill, CHARACTER* target, bool mustBeMonster) {
     if (mana > g_HeroAttributes->mana && (!Bag() || Bag()->FindManaPotion() < 0)) return false;
     if (ability > g_HeroAttributes->ability) return false;
     CHARACTER* hero = m_pOwner;
-    if (!m_bCombo && m_iMaxSecondsAway != 0 && GetDistance(target) > range &&
+    // Reach is the skill code's own test, not the truncated distance: a target 6.3 tiles off is beyond a
+    // reach of 6 there, and a hero left standing would face it for ever without a shot.
+    const float reach = static_cast<float>(range);
+    if (!m_bCombo && m_iMaxSecondsAway != 0 && !IsWithinRange(hero, target->PositionX, target->PositionY, reach) &&
         FindPathTo(hero->PositionX, hero->PositionY, target->PositionX, target->PositionY, &hero->Path,
-                   static_cast<float>(range), 2)) {
+                   reach, 2)) {
         hero->Moving = 1;
         BeginHeroWalk(hero, &hero->Object);
     }

@@ -23,6 +23,7 @@ std::vector<uint16_t> StruckKeys(const std::vector<uint8_t>& f) {
 struct AreaCase {
     const char* name;
     uint8_t skill, x, y;
+    uint8_t aim;  // the squall's target tile: its steps from x, y, each plus 8 (0x88: x, y itself)
     uint16_t named;
     std::vector<uint16_t> struck;  // in the order the hit list names them
     bool namedAlone;               // the named target is struck though beyond the area
@@ -32,7 +33,7 @@ class DevServerCombatBandArea : public DevServerHero, public ::testing::WithPara
 
 TEST_P(DevServerCombatBandArea, TheCastIsToldThenTheMonstersNearItsTileAreStruckAndNamed) {
     const AreaCase& c = GetParam();
-    std::vector<uint8_t> fields = {0, c.skill, c.x, c.y, 0x40, 0, 0};
+    std::vector<uint8_t> fields = {0, c.skill, c.x, c.y, 0x40, c.aim, 0};
     for (uint8_t b : Hi(c.named)) fields.push_back(b);
     fields.push_back(1);
     PacketReader r(fields.data(), fields.size());
@@ -73,13 +74,18 @@ INSTANTIATE_TEST_SUITE_P(
     Places, DevServerCombatBandArea,
     ::testing::Values(
         // Five monsters stand within two tiles of the hero's tile: the named one first, then by distance.
-        AreaCase{"NamedFirst", 235, 125, 125, kBiter, {kBiter, kWeak, kSmall, kBiterKilled, kDropper}, false},
-        AreaCase{"NoneNamed", 235, 125, 125, 0xFFFF, {kWeak, kSmall, kBiterKilled, kDropper, kBiter}, false},
-        AreaCase{"NamedBeyondTheArea", 235, 135, 135, kBiter, {}, true},
-        AreaCase{"Nothing", 235, 135, 135, 0xFFFF, {}, false},
+        AreaCase{"NamedFirst", 235, 125, 125, 0x88, kBiter, {kBiter, kWeak, kSmall, kBiterKilled, kDropper}, false},
+        AreaCase{"NoneNamed", 235, 125, 125, 0x88, 0xFFFF, {kWeak, kSmall, kBiterKilled, kDropper, kBiter}, false},
+        AreaCase{"NamedBeyondTheArea", 235, 135, 135, 0x88, kBiter, {}, true},
+        AreaCase{"Nothing", 235, 135, 135, 0x88, 0xFFFF, {}, false},
+        // The squall shot from six tiles off, aimed six tiles back at the hero's tile, falls there; another
+        // area skill's aim byte moves nothing.
+        AreaCase{"SquallAimedFromAfar", 235, 131, 131, 0x22, 0xFFFF, {kWeak, kSmall, kBiterKilled, kDropper, kBiter}, false},
+        AreaCase{"SquallAimedAway", 235, 125, 125, 0xFF, 0xFFFF, {}, false},
+        AreaCase{"OtherAimsNowhere", 236, 131, 131, 0x22, 0xFFFF, {}, false},
         // A summons calls its creature: it strikes around nobody, only a named target.
-        AreaCase{"SummonsStrikeNoneAround", 223, 125, 125, 0xFFFF, {}, false},
-        AreaCase{"SummonsStrikeTheNamed", 223, 125, 125, kBiter, {}, true}),
+        AreaCase{"SummonsStrikeNoneAround", 223, 125, 125, 0x88, 0xFFFF, {}, false},
+        AreaCase{"SummonsStrikeTheNamed", 223, 125, 125, 0x88, kBiter, {}, true}),
     [](const ::testing::TestParamInfo<AreaCase>& info) { return std::string(info.param.name); });
 
 // Two heroes side by side among monsters that do not strike, and no summons.
@@ -234,7 +240,7 @@ TEST_F(DevServerCombatBandHero, TheMoltenStrideTellsEachMonsterItStruckAsAUseOnI
     for (uint16_t skill : {uint16_t{235}, uint16_t{264}, uint16_t{560}, uint16_t{561}}) {
         s_Sent.clear();
         std::vector<uint8_t> fields = Hi(skill);
-        fields.insert(fields.end(), {125, 125, 0x40, 0, 0, 0xFF, 0xFF, 1});
+        fields.insert(fields.end(), {125, 125, 0x40, 0x88, 0, 0xFF, 0xFF, 1});
         PacketReader r(fields.data(), fields.size());
         ASSERT_TRUE(OnAreaMagic(0, r));
         const auto lists = SentOf(0x1A);

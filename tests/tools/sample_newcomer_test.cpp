@@ -141,7 +141,15 @@ TEST(SampleCharacters, TheReadyMadeCharactersStandAtTheLevelsOfTradeDuelAndHelpe
         DevProgress p;
         ASSERT_TRUE(LoadDevCharacterProgress(e.name, &p));
         EXPECT_GT(p.zen, 0u);
-        EXPECT_EQ(p.points, static_cast<uint32_t>((e.level - 1) * DEV_LEVEL_UP_POINTS)) << "the points of its levels, unspent";
+        int base = -1;
+        for (const DevCharacter& c : LoadDevCharacters(e.account))
+            if (c.name == e.name) base = c.serverClass >> 5;
+        const DevProgress start = DevStartProgress(base);
+        const uint32_t spent = p.strength - start.strength + p.agility - start.agility + p.vitality - start.vitality +
+                               p.energy - start.energy;
+        EXPECT_EQ(p.points + spent, static_cast<uint32_t>((e.level - 1) * DEV_LEVEL_UP_POINTS))
+            << "the points of its levels, spent on its statistics or unspent";
+        EXPECT_GT(p.points, 0u) << "some points left for the player to spend";
         EXPECT_GE(LoadDevItems(e.name).size(), 3u) << "a weapon and potions in the bag";
     }
     CloseDevStore();
@@ -324,6 +332,54 @@ TEST_F(SampleStartingItems, EachReadyMadeCharactersClassWearsWhatItCarries) {
     }
     CloseDevStore();
     EXPECT_GE(worn, 3) << "each ready-made character's weapon";
+}
+
+// A ready-made character wears and uses each item it carries that has a slot of the twelve, by the
+// client's rules, at its own level and with its own statistics as the store keeps them; and its bag holds
+// each item where it stands, by the item's size, inside the bag and over no cell of another.
+TEST_F(SampleStartingItems, EachReadyMadeCharacterUsesWhatItCarriesAndItsBagCoversNoCellTwice) {
+    const std::string run = std::string(VASK_BINARY_DIR) + "/run";
+    ASSERT_TRUE(LoadItemTable((run + "/Data/Local/Item.bmd").c_str()));
+    InitDevBags(run);
+    std::string error;
+    ASSERT_TRUE(OpenDevStore(run + "/Data/Server/world.db", &error)) << error;
+    int characters = 0, worn = 0;
+    for (const char* account : {"sable", "rook"}) {
+        for (const DevCharacter& c : LoadDevCharacters(account)) {
+            SCOPED_TRACE(c.name);
+            ++characters;
+            DevProgress p;
+            ASSERT_TRUE(LoadDevCharacterProgress(c.name, &p));
+            HeroAttributes& h = Hero();
+            h.level = static_cast<int16_t>(p.level);
+            h.strength = static_cast<int32_t>(p.strength);
+            h.agility = static_cast<int32_t>(p.agility);
+            h.vitality = static_cast<int32_t>(p.vitality);
+            h.energy = static_cast<int32_t>(p.energy);
+            h.command = static_cast<int32_t>(p.command);
+            SetHeroClass(static_cast<uint8_t>(c.serverClass >> 5));
+            std::vector<DevStoredItem> bag;
+            for (const DevStoredItem& carried : LoadDevItems(c.name)) {
+                ASSERT_GE(carried.place, DEV_FIRST_BAG_SLOT) << "item " << carried.type << " is worn, not carried";
+                bag.push_back(carried);
+                bag.back().place -= DEV_FIRST_BAG_SLOT;
+                if (g_ItemInfo[carried.type].equipSlot >= MAX_EQUIPMENT) continue;
+                ++worn;
+                const ITEM item = Make(carried.type, carried.level, 0, 0, 0, carried.durability);
+                EXPECT_TRUE(CanHeroUseItem(&item))
+                    << "item " << carried.type << " +" << carried.level << " asks level " << item.requiredLevel
+                    << ", strength " << item.requiredStrength << ", agility " << item.requiredAgility << ", energy "
+                    << item.requiredEnergy << ", vitality " << item.requiredVitality << " of a hero of level " << h.level
+                    << " with " << h.strength << ", " << h.agility << ", " << h.energy << ", " << h.vitality;
+            }
+            for (const DevStoredItem& item : bag)
+                EXPECT_TRUE(FitsInDevGrid(bag, DEV_BAG_COLUMNS, DEV_BAG_ROWS, item.place, item.type, item.place))
+                    << "item " << item.type << " in bag cell " << item.place << " leaves the bag or covers another";
+        }
+    }
+    CloseDevStore();
+    EXPECT_EQ(characters, 3);
+    EXPECT_GE(worn, 4) << "each ready-made character's weapon, and the archer's arrows";
 }
 
 // A set's class digit is read per base class: 0 not meant for it, 1 meant for it, 2 after its second-class

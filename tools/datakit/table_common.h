@@ -32,6 +32,8 @@ void AppendU32(std::vector<uint8_t>& out, uint32_t v);
 struct BuildContext;
 // The bytes of Text.bmd from texts.txt, as the texts family writes them.
 std::vector<uint8_t> TextFileBytes(const BuildContext& ctx);
+// The bytes of Item.bmd from items.txt, as the items family writes them.
+std::vector<uint8_t> ItemFileBytes(const BuildContext& ctx);
 
 // Runs the client's loader of a table file into a zeroed table of its own: the global points at it
 // for the call only. ok receives the loader's result.

@@ -50,8 +50,10 @@ DumpResult DumpTexts(const std::string& path, const std::vector<unsigned char>& 
     return DumpResult::Printed;
 }
 
+}  // namespace
+
 // ---- Item.bmd
-bool BuildItems(const BuildContext& ctx) {
+std::vector<uint8_t> datakit::ItemFileBytes(const BuildContext& ctx) {
     std::vector<ItemInfo> table(MAX_ITEM_TYPES);
     std::memset(table.data(), 0, table.size() * sizeof(ItemInfo));
     for (const auto& r : ReadSampleTable(ctx.sampleDir + "/items.txt")) {
@@ -92,8 +94,12 @@ bool BuildItems(const BuildContext& ctx) {
     for (int t = 0; t < MAX_ITEM_TYPES; ++t) WriteItemInfoRecord(table[t], out.data() + t * ITEM_INFO_FILE_SIZE);
     ScrambleRecords(out, 0, ITEM_INFO_FILE_SIZE, MAX_ITEM_TYPES, true);
     AppendU32(out, ComputeFileChecksum(out.data(), static_cast<uint32_t>(out.size()), ITEM_FILE_CHECKSUM_KEY));
-    return WriteOut(ctx, "Data\\Local\\Item.bmd", out);
+    return out;
 }
+
+namespace {
+
+bool BuildItems(const BuildContext& ctx) { return WriteOut(ctx, "Data\\Local\\Item.bmd", ItemFileBytes(ctx)); }
 
 DumpResult DumpItems(const std::string& path, const std::vector<unsigned char>&) {
     if (!IsFile(path, "Item.bmd")) return DumpResult::NotMine;

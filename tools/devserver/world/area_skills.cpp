@@ -13,6 +13,7 @@
 namespace {
 
 constexpr uint16_t NO_MONK_TARGET = 10000;
+constexpr uint16_t kArrowSquall = 235;
 constexpr size_t MONK_TARGETS = 5;
 
 bool IsMonkTargetsSkill(uint16_t skill) { return skill == 263 || skill == 559; }
@@ -53,6 +54,17 @@ void CheckDevShot(int slot, uint16_t skill, uint8_t x, uint8_t y, uint8_t headin
     if (at) std::snprintf(target, sizeof target, "monster %04X", at);
     LogEvent("fight: shot 54 of slot %d goes %s, aimed %+d,%+d at %s, its heading turned by %d", slot, from, dx, dy,
              target, (back - heading + 256) % 256);
+}
+
+void DevAimedTile(uint16_t skill, uint8_t x, uint8_t y, uint8_t aim, uint8_t* areaX, uint8_t* areaY) {
+    *areaX = x;
+    *areaY = y;
+    if (skill != kArrowSquall) return;
+    const int ax = x + (aim >> 4) - 8, ay = y + (aim & 15) - 8;
+    // Off the world's 256 tiles the squall falls at the caster's own tile.
+    if (ax < 0 || ax > 255 || ay < 0 || ay > 255) return;
+    *areaX = static_cast<uint8_t>(ax);
+    *areaY = static_cast<uint8_t>(ay);
 }
 
 std::vector<uint16_t> StrikeDevArea(int slot, uint16_t skill, uint8_t x, uint8_t y, uint16_t named) {

@@ -18,6 +18,10 @@ void TellDevAreaSkill(int slot, uint16_t skill, uint8_t x, uint8_t y, uint8_t he
 // the high nibble, north in the low, each plus 8), and the heading turned half round. What the request
 // of the slot said is logged: from its own tile or not, and the bolt's aim (the monster on that tile).
 void CheckDevShot(int slot, uint16_t skill, uint8_t x, uint8_t y, uint8_t heading, uint8_t aim, uint8_t back);
+// The tile an area skill strikes around: the arrow squall (235) names the tile it is aimed at by its steps
+// from the caster's (east in the high nibble of the aim byte, north in the low, each plus 8); any other
+// skill strikes around the tile of its request.
+void DevAimedTile(uint16_t skill, uint8_t x, uint8_t y, uint8_t aim, uint8_t* areaX, uint8_t* areaY);
 // The skill cast on the tile strikes once each the live monsters the hero of the slot sees within
 // DEV_AREA_SKILL_RANGE of it (the named key first when it is among them, then the nearest), and the caster
 // and those who see it are told which (C1 0x1A, when any). The keys struck.

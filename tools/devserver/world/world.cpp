@@ -1552,7 +1552,10 @@ bool OnAreaMagic(int slot, PacketReader& fields) {
     // A summons calls its creature instead of striking around; a named target beyond the area (or a
     // player in a duel) takes the skill's blow alone.
     const bool summons = IsDevSummonSkill(skill);
-    const std::vector<uint16_t> struck = summons ? std::vector<uint16_t>() : StrikeDevArea(slot, skill, x, y, named);
+    uint8_t areaX = x, areaY = y;
+    DevAimedTile(skill, x, y, aim, &areaX, &areaY);
+    const std::vector<uint16_t> struck =
+        summons ? std::vector<uint16_t>() : StrikeDevArea(slot, skill, areaX, areaY, named);
     if (key != 0xFFFF && key != s_Players[slot].key && std::find(struck.begin(), struck.end(), named) == struck.end())
         HeroStrikes(slot, named, skill);
     if (summons) SummonDevCreature(slot, skill, x, y);
