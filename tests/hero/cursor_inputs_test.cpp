@@ -143,6 +143,8 @@ TEST_F(CursorInputsTest, TheHammerTiltsWhileTheButtonIsDownAndTheClassicInterfac
 // The guild box's code prompt holds the input, and the cursor shows it: a press on a leave icon, as the
 // box's mouse pass takes it, turns the push sprite of a held button into the arrow.
 TEST_F(CursorInputsTest, AGuildBoxsCodePromptTurnsTheCursorToTheArrow) {
+    CHARACTER* const savedHero = g_pHero;
+    g_pHero = &g_Characters[0];
     const std::string heroName(g_pHero->Name, sizeof g_pHero->Name);
     const ChatInputLines savedLines = g_ChatInputLines;
     const bool savedOldInput = g_bOldWinTextInput;
@@ -162,6 +164,7 @@ TEST_F(CursorInputsTest, AGuildBoxsCodePromptTurnsTheCursorToTheArrow) {
     g_ChatInputLines = savedLines;
     g_bOldWinTextInput = savedOldInput;
     std::memcpy(g_pHero->Name, heroName.data(), sizeof g_pHero->Name);
+    g_pHero = savedHero;
 }
 
 }  // namespace
