@@ -301,7 +301,6 @@ void InitCharacterScene() {
     if (VORN3B::CNewUIManager* windows = CNewUISystem::GetInstance()->GetNewUIManager()) windows->ClearActiveMouseUIObj();
     g_bSceneReady = true;
     g_bMouseOverInterface = false;
-    g_ClassicUIMode = 0;
     g_iOldDialogKind = 0;
     // The character scene's world, then its own textures and models.
     g_MapManager.WorldActive = WD_CHARACTER_SCENE;

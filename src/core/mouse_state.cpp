@@ -17,6 +17,5 @@ bool g_bMouseMiddlePressed = false;
 bool g_bMouseMiddleReleased = false;
 int g_iMouseWheel = 0;
 bool g_bMouseOverInterface = false;
-int g_ClassicUIMode = 0;
 int g_iHeroClickRepeat = 0;
 int g_iHeroClickDelay = 6;

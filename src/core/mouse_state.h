@@ -21,9 +21,6 @@ extern bool g_bMouseMiddleReleased;
 extern int g_iMouseWheel;
 // Set by interface controls while the cursor is over them in this tick; world picking skips then.
 extern bool g_bMouseOverInterface;
-// Not 0 while a classic interface control holds the input (its guild list boxes and dialogs set it);
-// the cursor is then the plain arrow.
-extern int g_ClassicUIMode;
 // The hero control's click-repeat counter and delay; a click on a text box sets them to 0 and 6 so
 // that the click does not walk the hero.
 extern int g_iHeroClickRepeat;

@@ -12,6 +12,7 @@
 #include "hero/skills/attack_permission.h"
 #include "hero/hero_control.h"
 #include "platform/gl_api.h"
+#include "ui/classic/old_dialog_kind.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/social/command_window.h"
 #include "ui/windows/items/my_inventory.h"
@@ -96,7 +97,7 @@ CursorSprite ChooseCursorSprite(const CursorInputs& in, int mx, int my) {
 
 CursorInputs GatherCursorInputs() {
     CursorInputs in;
-    in.classicMode = g_ClassicUIMode;
+    in.classicMode = g_iOldDialogKind;
     in.selectedItem = g_SelectedItem;
     in.selectedNpc = g_SelectedNpc;
     in.selectedOperate = g_SelectedOperate;

@@ -1,14 +1,21 @@
 // The cursor drawn in a frame from the client's own state: the classic interface, the command
 // window's state, the repair modes of the inventory and the shop, and the repair tooltip.
+#include <cstring>
 #include <memory>
+#include <string>
 #include <unistd.h>
 
 #include "core/mouse_state.h"
 #include "core/scene_state.h"
+#include "data/object_records.h"
 #include "hero/cursor.h"
 #include "hero/hero_control.h"
+#include "hero/chat/chat_input.h"
 #include "support/overlay_fixture.h"
+#include "ui/classic/member_command_quest_list_boxes.h"
+#include "ui/classic/old_dialog_kind.h"
 #include "ui/framework/new_ui_manager.h"
+#include "ui/login/ui_manager.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/windows/social/command_window.h"
 #include "ui/windows/items/my_inventory.h"
@@ -45,7 +52,7 @@ protected:
         g_iMouseX = 100;
         g_iMouseY = 50;
         g_bMouseLeftHeld = g_bDontMoveCursor = false;
-        g_ClassicUIMode = 0;
+        g_iOldDialogKind = 0;
         g_iRepairMode = g_RepairCursorState = 0;
     }
     void TearDown() override {
@@ -53,7 +60,7 @@ protected:
         command->m_iCursorState = 0;
         shop->SetRepairState(0);
         g_bMouseLeftHeld = false;
-        g_ClassicUIMode = 0;
+        g_iOldDialogKind = 0;
         g_iRepairMode = g_RepairCursorState = 0;
         ClearHeroSelections();
         ownCommand.reset();
@@ -106,7 +113,7 @@ TEST_F(CursorInputsTest, TheWindowsAndTheClassicInterfaceChooseTheSprite) {
         {"a whole item's repair tooltip", 0, 0, 0, 0, 1, false, false, false, false, 30012},
     };
     for (const auto& c : cases) {
-        g_ClassicUIMode = c.classic;
+        g_iOldDialogKind = c.classic;
         command->m_iCursorState = c.commandState;
         g_iRepairMode = c.repairMode;
         shop->SetRepairState(c.shopState);
@@ -129,8 +136,35 @@ TEST_F(CursorInputsTest, TheHammerTiltsWhileTheButtonIsDownAndTheClassicInterfac
     EXPECT_EQ(Drawn(&rotated), 30017);
     EXPECT_TRUE(rotated);
     // The classic interface wins over repair.
-    g_ClassicUIMode = 125;
+    g_iOldDialogKind = 125;
     EXPECT_EQ(Drawn(), 30012);
+}
+
+// The guild box's code prompt holds the input, and the cursor shows it: a press on a leave icon, as the
+// box's mouse pass takes it, turns the push sprite of a held button into the arrow.
+TEST_F(CursorInputsTest, AGuildBoxsCodePromptTurnsTheCursorToTheArrow) {
+    CHARACTER* const savedHero = g_pHero;
+    g_pHero = &g_Characters[0];
+    const std::string heroName(g_pHero->Name, sizeof g_pHero->Name);
+    const ChatInputLines savedLines = g_ChatInputLines;
+    const bool savedOldInput = g_bOldWinTextInput;
+    std::strncpy(g_pHero->Name, "Hero", sizeof g_pHero->Name);
+    CUIGuildListBox box;
+    box.AddText("Hero", 0, 0);
+    g_iMouseX = box.GetX() + box.GetWidth() - 30;
+    g_iMouseY = box.GetLineY(0) + 5;
+    g_bMouseLeftHeld = true;
+    EXPECT_EQ(Drawn(), 30013);
+    g_bMouseLeftPressed = true;
+    box.MouseDownHook();
+    EXPECT_FALSE(g_bMouseLeftPressed);
+    EXPECT_EQ(Drawn(), 30012);
+    g_iOldDialogKind = 0;
+    EXPECT_EQ(Drawn(), 30013);
+    g_ChatInputLines = savedLines;
+    g_bOldWinTextInput = savedOldInput;
+    std::memcpy(g_pHero->Name, heroName.data(), sizeof g_pHero->Name);
+    g_pHero = savedHero;
 }
 
 }  // namespace
