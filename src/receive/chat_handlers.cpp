@@ -162,6 +162,8 @@ void ReceiveNotice(const uint8_t* packet) {
             GetUIMng().AddServerMsg(text);
         } else {
             AddSystemLogLine(text, 3);
+            // A system notice also ends a waiting item use.
+            ResetPotionUseDelay();
         }
     } else if (kind == 2) {
         char line[512];
