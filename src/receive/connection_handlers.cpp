@@ -159,6 +159,8 @@ bool ReceiveHeroSpeedEffect(const uint8_t* packet, bool encrypted) {
         return true;
     }
     static const uint8_t kBits[3] = {0x01, 0x02, 0x08};
+    // Whatever its kind, this answers an item use.
+    ResetPotionUseDelay();
     if (kind < 0 || kind > 2) return true;
     g_HeroSpeedEffectTime[kind] = static_cast<uint16_t>(value * 24);
     if (g_HeroAttributes) {
@@ -169,7 +171,6 @@ bool ReceiveHeroSpeedEffect(const uint8_t* packet, bool encrypted) {
             g_HeroAttributes->CalculateMagicDamage();
         }
     }
-    ResetPotionUseDelay();
     return true;
 }
 

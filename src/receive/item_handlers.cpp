@@ -880,8 +880,10 @@ void ReceiveSetPriceResult(const uint8_t* packet) {
     if (r.Overrun() || result == 1 || GetPersonalShopWindowKind() != 1) return;
     // A refused price: the held item and its price go, and the whole inventory comes again.
     CNewUIInventoryCtrl::DeletePickedItem();
-    if (CItemPriceMap* prices = GetPersonalShopPrices(1))
-        prices->Erase(GetNewUIMyShopInventory()->GetTargetSlot() + kFirstShopSlot);
+    // The price lies under the cell the item was going to, or under its own cell when it was re-priced.
+    const CNewUIMyShopInventory* shop = GetNewUIMyShopInventory();
+    const int cell = shop->GetTargetSlot() != -1 ? shop->GetTargetSlot() : shop->GetSourceSlot();
+    if (CItemPriceMap* prices = GetPersonalShopPrices(1)) prices->Erase(cell + kFirstShopSlot);
     SendRequestInventory();
     g_ErrorReport.Write("@ [Fault] ReceiveSetPriceResult (result : %d)\n", result);
 }

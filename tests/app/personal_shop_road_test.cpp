@@ -289,4 +289,35 @@ TEST_F(PersonalShopRoad, ARefreshReplacesTheViewedItemsOnlyWhileTheShopIsViewedA
     EXPECT_EQ(Next(4), (std::vector<uint8_t>{0xC1, 4, 0xF3, 0x10})) << "the whole inventory again";
 }
 
+// A right click re-prices an item where it lies; when the server refuses the price, the shop keeps no
+// price the server does not hold.
+TEST_F(PersonalShopRoad, ARefusedNewPriceOfAShopItemLeavesItUnpriced) {
+    CNewUISystem* ui = CNewUISystem::GetInstance();
+    CNewUIMyShopInventory* shop = GetNewUIMyShopInventory();
+    ui->Show(14);
+    ASSERT_TRUE(ui->IsVisible(14));
+    ASSERT_TRUE(shop->InsertItem(3, kPotion));
+    SetPersonalShopItemPrice(207, 500, 1);
+    CNewUIInventoryCtrl* grid = shop->GetInventoryCtrl();
+    g_iMouseX = grid->GetX() + 3 * 20 + 5;
+    g_iMouseY = grid->GetY() + 5;
+    grid->Update();
+    Press(platform::VK_RBUTTON, false);
+    shop->UpdateMouseEvent();
+    CKeyStateTable::GetInstance().Clear();
+    auto* priceBox = dynamic_cast<VORN3B::CNewUITextInputMsgBox*>(Box());
+    ASSERT_NE(priceBox, nullptr) << "the price box";
+    priceBox->GetInputBox()->SetText("900");
+    Ok();
+    Ok();  // the confirmation
+    EXPECT_EQ(Next(9), (std::vector<uint8_t>{0xC1, 9, 0x3F, 0x01, 207, 0x84, 0x03, 0, 0})) << "priced where it lies";
+    int price = 0;
+    ASSERT_TRUE(GetPersonalShopItemPrice(207, &price, 1));
+    ASSERT_EQ(price, 900);
+    ASSERT_TRUE(Dispatch({0xC1, 5, 0x3F, 0x01, 0}));
+    EXPECT_FALSE(GetPersonalShopItemPrice(207, nullptr, 1)) << "the refused price is not kept";
+    EXPECT_NE(shop->FindItem(3), nullptr);
+    EXPECT_EQ(Next(4), (std::vector<uint8_t>{0xC1, 4, 0xF3, 0x10}));
+}
+
 }  // namespace
