@@ -1,9 +1,6 @@
 // The windows that own a text box keep the keys while the player types into it: Escape and Enter come
 // from the window system, through the message loop and the client's window procedure, into the key
 // table, and the window passes of a tick hand them to the window whose box holds the keyboard.
-#include <SDL2/SDL.h>
-
-#include <cstring>
 #include <functional>
 
 #include "core/language_helper.h"
@@ -13,38 +10,12 @@
 #include "helper/new_ui_macro.h"
 #include "platform/edit_field.h"
 #include "support/game_window_gl.h"
+#include "support/player_keyboard.h"
 #include "ui/classic/text_input_box.h"
 #include "ui/windows/events/gold_bowman_window.h"
 #include "ui/windows/social/party_info_window.h"
 
 namespace {
-
-// The keyboard as the window system reports it: events put into its queue for the client's window.
-void Feed(SDL_Event e) {
-    auto* window = static_cast<SDL_Window*>(platform::NativeMainWindow());
-    ASSERT_NE(window, nullptr);
-    if (e.type == SDL_TEXTINPUT) e.text.windowID = SDL_GetWindowID(window);
-    else e.key.windowID = SDL_GetWindowID(window);
-    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-}
-void Key(SDL_Keycode sym, SDL_Scancode scancode, bool down) {
-    SDL_Event e = {};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = sym;
-    e.key.keysym.scancode = scancode;
-    Feed(e);
-}
-void Tap(SDL_Keycode sym, SDL_Scancode scancode) {
-    Key(sym, scancode, true);
-    Key(sym, scancode, false);
-}
-void Type(const char* text) {
-    SDL_Event e = {};
-    e.type = SDL_TEXTINPUT;
-    std::strncpy(e.text.text, text, sizeof e.text.text - 1);
-    Feed(e);
-}
 
 class FocusWindowKeys : public GameWindowGlTest {
 protected:
@@ -91,9 +62,7 @@ protected:
     // One logic tick of the game scene's windows: the messages since the last tick as the message loop
     // hands them out, the key table's step, then the window passes.
     static void Tick(CNewUISystem* ui) {
-        platform::PumpWindowEvents();
-        platform::Message m;
-        while (platform::PeekMessage(&m, true)) platform::DispatchMessage(m);
+        test_support::DispatchWaitingMessages();
         CKeyStateTable::GetInstance().Update();
         ui->Update();
     }
@@ -157,11 +126,11 @@ TEST_F(FocusWindowKeys, EscapeClosesAWindowWhileItsBoxHoldsTheKeyboardAndGivesTh
         Tick(ui);
         ASSERT_TRUE(box->HaveFocus()) << "the player types into the box";
         // The box's parent is the game window: Enter typed into it goes on there, into the key table.
-        Type("12");
-        Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
+        test_support::PushTypedText("12");
+        test_support::PushKeyTap(test_support::KEY_ENTER);
         Tick(ui);
         EXPECT_TRUE(IsKeyPressed(platform::VK_RETURN)) << "Enter typed into the box reaches the game window";
-        Tap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+        test_support::PushKeyTap(test_support::KEY_ESCAPE);
         Tick(ui);
         EXPECT_FALSE(ui->IsVisible(c.id)) << "Escape closes the window";
         Tick(ui);
@@ -183,8 +152,8 @@ TEST_F(FocusWindowKeys, EnterInTheSettingsWindowsNameInputAddsTheTypedName) {
     macro->GetNameBox().GiveFocus(0);
     Tick(ui);
     ASSERT_EQ(macro->GetPickList().GetCount(), 0);
-    Type("Lena");
-    Tap(SDLK_RETURN, SDL_SCANCODE_RETURN);
+    test_support::PushTypedText("Lena");
+    test_support::PushKeyTap(test_support::KEY_ENTER);
     Tick(ui);
     ASSERT_EQ(macro->GetPickList().GetCount(), 1) << "Enter reached the window";
     EXPECT_EQ(macro->GetPickList().GetName(0), "Lena");

@@ -32,8 +32,9 @@ void PushKey(int32_t keyCode, bool down) {
     SDL_PushEvent(&e);
 }
 
-// The message loop's pass: every waiting message (the window system's events are turned into
-// messages on the way) taken and dispatched.
+}  // namespace
+
+// The window system's events are turned into messages on the way.
 void DispatchWaitingMessages() {
     platform::Message msg;
     while (platform::PeekMessage(&msg, false)) {
@@ -42,7 +43,18 @@ void DispatchWaitingMessages() {
     }
 }
 
-}  // namespace
+void PushKeyTap(int32_t keyCode) {
+    PushKey(keyCode, true);
+    PushKey(keyCode, false);
+}
+
+void PushTypedText(const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = WindowId();
+    std::strncpy(e.text.text, text, sizeof e.text.text - 1);
+    SDL_PushEvent(&e);
+}
 
 bool PlayerKeyboard::Start() {
     if (!CreateMainWindow(1)) return false;
@@ -77,18 +89,9 @@ void PlayerKeyboard::Stop() {
     platform::LoadRealGlApi();
 }
 
-void PlayerKeyboard::Tap(int32_t keyCode) {
-    PushKey(keyCode, true);
-    PushKey(keyCode, false);
-}
+void PlayerKeyboard::Tap(int32_t keyCode) { PushKeyTap(keyCode); }
 
-void PlayerKeyboard::Type(const char* text) {
-    SDL_Event e{};
-    e.type = SDL_TEXTINPUT;
-    e.text.windowID = WindowId();
-    std::strncpy(e.text.text, text, sizeof e.text.text - 1);
-    SDL_PushEvent(&e);
-}
+void PlayerKeyboard::Type(const char* text) { PushTypedText(text); }
 
 void PlayerKeyboard::Frame() {
     DispatchWaitingMessages();

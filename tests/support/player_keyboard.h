@@ -11,6 +11,12 @@ namespace test_support {
 // Key codes of the window system for the keys the tests press; letters and digits are their characters.
 constexpr int32_t KEY_BACKSPACE = 8, KEY_TAB = 9, KEY_ENTER = 13, KEY_ESCAPE = 27;
 
+// A key pressed and let go, and text typed, as the window system puts them in its queue for the
+// client's window; the message loop's pass then takes and dispatches every waiting message.
+void PushKeyTap(int32_t keyCode);
+void PushTypedText(const char* text);
+void DispatchWaitingMessages();
+
 class PlayerKeyboard {
 public:
     PlayerKeyboard() = default;
