@@ -72,7 +72,7 @@ fi
 step "lone cases (each case of the test programs a change touched since the fork from main, alone)"
 with_display python3 scripts/check_lone_cases -j"$(nproc)"
 # Each script has an X server of its own; ctest runs as many side by side as the processors allow.
-step "end-to-end tests (the client and the dev server as a player drives them)"
+step "end-to-end tests (the client and the dev server as a player drives them; beside them each test program from a bare shell)"
 # The benchmarks' release build runs meanwhile at the lowest priority: the scripts wait on pictures
 # more than they compute. Its own session, so that a failing run ends it too.
 setsid bash -c 'cmake --preset release >/dev/null && nice -n 19 cmake --build --preset release' \
