@@ -79,7 +79,7 @@ setsid bash -c 'cmake --preset release >/dev/null && nice -n 19 cmake --build --
   >build/release-build.log 2>&1 &
 release_build=$!
 # Meanwhile too, every test program once more whole as from a bare shell (env -i and a fresh home, with a
-# display and without, in order and shuffled), where each sets what it needs itself: some 1200 s of runs,
+# display and without, in order and shuffled), where each sets what it needs itself: some 1100 s of runs,
 # taken from the third of the processors the scripts leave, at a priority below theirs.
 setsid bash -c 'exec nice -n 10 tests/e2e/lib/own_display.sh python3 scripts/check_test_orders --bare -j4 --seeds 17' \
   >build/test/bare-runs.txt 2>&1 &
