@@ -72,18 +72,27 @@ fi
 step "lone cases (each case of the test programs a change touched since the fork from main, alone)"
 with_display python3 scripts/check_lone_cases -j"$(nproc)"
 # Each script has an X server of its own; ctest runs as many side by side as the processors allow.
-step "end-to-end tests (the client and the dev server as a player drives them)"
+step "end-to-end tests (the client and the dev server as a player drives them; beside them each test program from a bare shell)"
 # The benchmarks' release build runs meanwhile at the lowest priority: the scripts wait on pictures
 # more than they compute. Its own session, so that a failing run ends it too.
 setsid bash -c 'cmake --preset release >/dev/null && nice -n 19 cmake --build --preset release' \
   >build/release-build.log 2>&1 &
 release_build=$!
-trap 'kill -- -"$release_build" 2>/dev/null || true' EXIT
+# Meanwhile too, every test program once more whole as from a bare shell (env -i and a fresh home, with a
+# display and without, in order and shuffled), where each sets what it needs itself: some 1100 s of runs,
+# taken from the third of the processors the scripts leave, at a priority below theirs.
+setsid bash -c 'exec nice -n 10 tests/e2e/lib/own_display.sh python3 scripts/check_test_orders --bare -j4 --seeds 17' \
+  >build/test/bare-runs.txt 2>&1 &
+bare_runs=$!
+trap 'kill -- -"$release_build" -"$bare_runs" 2>/dev/null || true' EXIT
 rm -rf build/test/e2e-reach
 # The scripts' processors are what each takes while it draws; much of a script is waiting on the dev
 # server's own clock (an event's open seconds, a round, a result's seconds: the load of a whole run
 # stays near two thirds of the processors), so a third more of them start side by side.
 JOBS=$(($(nproc) * 4 / 3)) run_tests e2e -L e2e
+step "bare runs' results (each test program whole from a bare shell, beside the end-to-end tests)"
+wait "$bare_runs" || { grep -v ": passed (" build/test/bare-runs.txt; echo "bare runs failed"; exit 1; }
+tail -1 build/test/bare-runs.txt
 step "what the end-to-end runs reached (the whole table: build/test/reach-table.txt)"
 build/test/tests/effect_catalogue >build/test/effect-catalogue.txt
 python3 scripts/reach_report build/test/e2e-reach --table build/test/reach-table.txt \

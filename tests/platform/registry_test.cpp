@@ -65,6 +65,25 @@ TEST_F(Registry, FileLivesUnderXdgConfigHome) {
     EXPECT_EQ(RegistryFilePath(), "/home/someone/.config/vask/registry.ini");
 }
 
+// A scratch settings home gives the one before back when it goes: the next store write lands there, and
+// never makes the removed folder again with what it wrote, for a later test to find.
+TEST(ScratchSettingsHome, RemovedItGivesTheHomeBeforeBackToTheNextWrite) {
+    const std::string before = RegistryFilePath();
+    std::string gone;
+    {
+        test_support::ScratchFolder dir;
+        ASSERT_TRUE(dir.Create("settings_home"));
+        dir.UseAsConfigHome();
+        gone = dir.Path();
+        ASSERT_EQ(RegistryFilePath(), gone + "/vask/registry.ini");
+    }
+    EXPECT_EQ(RegistryFilePath(), before);
+    ASSERT_TRUE(RegistrySetValue(kRegistryRootCurrentUser, kKey, "ID", kRegTypeString, "p", 2));
+    struct stat st;
+    EXPECT_NE(stat(gone.c_str(), &st), 0) << gone << " was made again";
+    std::system(("rm -rf '" + gone + "'").c_str());
+    std::remove(before.c_str());
+}
 
 TEST_F(Registry, RawValuesAndSizes) {
     ASSERT_TRUE(RegistrySetValue(kRegistryRootCurrentUser, kKey, "ID", kRegTypeString, "player1", 8));

@@ -124,13 +124,27 @@ public:
         m_Path = tmpl;
         return true;
     }
-    // The settings store lives under XDG_CONFIG_HOME.
-    void UseAsConfigHome() const { setenv("XDG_CONFIG_HOME", m_Path.c_str(), 1); }
+    // The settings store lives under XDG_CONFIG_HOME until Remove, which gives back the one before: a
+    // later store write would make the removed folder again, with what it wrote there for a later test.
+    void UseAsConfigHome() {
+        if (!m_bConfigHome) {
+            const char* before = std::getenv("XDG_CONFIG_HOME");
+            m_bHadConfigHome = before != nullptr;
+            m_ConfigHomeBefore = before ? before : "";
+            m_bConfigHome = true;
+        }
+        setenv("XDG_CONFIG_HOME", m_Path.c_str(), 1);
+    }
     // Makes the folder the working folder until Leave.
     bool Enter() { return m_Cwd.Enter(m_Path); }
     bool Leave() { return m_Cwd.Leave(); }
     bool Remove() {
         bool ok = Leave();
+        if (m_bConfigHome) {
+            if (m_bHadConfigHome) setenv("XDG_CONFIG_HOME", m_ConfigHomeBefore.c_str(), 1);
+            else unsetenv("XDG_CONFIG_HOME");
+            m_bConfigHome = false;
+        }
         if (m_Path.empty()) return ok;
         ok = std::system(("rm -rf '" + m_Path + "'").c_str()) == 0 && ok;
         m_Path.clear();
@@ -141,6 +155,9 @@ public:
 private:
     std::string m_Path;
     WorkingFolder m_Cwd;
+    bool m_bConfigHome = false;
+    bool m_bHadConfigHome = false;
+    std::string m_ConfigHomeBefore;
 };
 
 }  // namespace test_support
