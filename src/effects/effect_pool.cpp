@@ -51,6 +51,7 @@ OBJECT* SpawnHeldEffect(int type, const float position[3], const float angle[3],
     if (!o) return nullptr;
     platform::NoteReach("effect", type, subType);
     o->Live = 1;
+    RenewSlot(o);
     o->Type = type;
     o->Skin = subType;
     o->TerrainLit = 1;

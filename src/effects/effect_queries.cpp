@@ -23,7 +23,7 @@ OwnerSlots<MAX_EFFECTS> s_EffectOwners;
 
 const OBJECT* LiveOwner(int slot) {
     const OBJECT& o = g_EffectPool[slot];
-    return o.Live ? o.Owner : nullptr;
+    return o.Live && !o.Owner.Stale() ? o.Owner : nullptr;
 }
 
 bool InEffectPool(const OBJECT* effect) {
@@ -73,7 +73,7 @@ void SpawnEnergyRibbons(OBJECT* target, const float point[3], float reach, int s
 }  // namespace
 
 bool IsEffectOf(const OBJECT& o, int type, const OBJECT* owner, int subType) {
-    return o.Live && o.Type == type && o.Owner == owner && (subType == -1 || o.Skin == subType);
+    return o.Live && o.Type == type && o.Owner == owner && !o.Owner.Stale() && (subType == -1 || o.Skin == subType);
 }
 
 OBJECT* RemoveEffect(OBJECT* effect) {

@@ -68,6 +68,7 @@ CSPetDarkSpirit::CSPetDarkSpirit(CHARACTER* owner) {
     m_pPetOwner = owner;
     CHARACTER& c = m_PetCharacter;
     c.Reset();
+    RenewSlot(&c.Object);
     SetupCharacter(&c, MODEL_DARK_SPIRIT_PET, static_cast<uint8_t>(owner->PositionX),
                    static_cast<uint8_t>(owner->PositionY), 0.0f);
     OBJECT& o = c.Object;

@@ -35,6 +35,7 @@ bool PetObject::Create(int petType, int model, const float position[3], CHARACTE
     OBJECT* o = m_pObject;
     o->Type = model;
     o->Live = 1;
+    RenewSlot(o);
     o->Visible = 0;
     o->TerrainLit = 1;
     o->AlphaFade = 0;
@@ -90,7 +91,7 @@ PetAction* PetObject::ActionOf(int slot) const {
 
 void PetObject::Update(bool flag) {
     OBJECT* o = m_pObject;
-    if (!o || !o->Live || !o->Owner) return;
+    if (!o || !o->Live || !HeldFollowed(o->Owner)) return;
     if (g_iSceneState == kGameScene && (!o->Owner->Live || o->Owner->Kind != 1)) {
         o->Live = 0;
         return;

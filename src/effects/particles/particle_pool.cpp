@@ -91,7 +91,7 @@ void UpdateParticles() {
 }
 
 void UpdateParticleBonePosition(Particle& particle) {
-    OBJECT* owner = particle.Target;
+    OBJECT* owner = HeldFollowed(particle.Target);
     if (!owner || !g_pHero || owner->Type < 0 || owner->Type >= MAX_MODELS) return;
     BmdModel& model = g_ModelTable[owner->Type];
     const float offset[3] = {0.0f, particle.Type == 32115 || particle.Type == 32231 ? -120.0f : 0.0f, 0.0f};

@@ -7,7 +7,6 @@
 #include "core/math_3d.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
-#include "effects/followed_object.h"
 #include "effects/particles/particle_steps.h"
 #include "effects/particles/particle_types.h"
 
@@ -120,7 +119,7 @@ void ChipSpin(Particle& p, float turn) {
     p.Rotation += turn;
 }
 
-bool OwnerGone(const Particle& p) { return !p.Target || !p.Target->Live; }
+bool OwnerGone(Particle& p) { return !LiveFollowed(p.Target); }
 
 void UpdateImpactGlow(Particle& p) {
     switch (p.SubType) {

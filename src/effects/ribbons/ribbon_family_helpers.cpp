@@ -7,7 +7,6 @@
 #include "core/random.h"
 #include "data/object_records.h"
 #include "effects/bone_poses.h"
-#include "effects/followed_object.h"
 #include "effects/sprite_pool.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"
@@ -61,7 +60,7 @@ bool RibbonBonePoint(OBJECT* target, int model, int bone, const float local[3], 
 OBJECT* LiveRibbonTarget(RibbonTrail& r) { return LiveFollowed(r.Target); }
 
 bool PutRibbonOnTargetBone(RibbonTrail& r, float frame, int bone) {
-    OBJECT* t = r.Target;
+    OBJECT* t = HeldFollowed(r.Target);
     if (!t || t->Type < 0 || t->Type >= MAX_MODELS) return false;
     BmdModel& model = g_ModelTable[t->Type];
     if (bone < 0 || bone >= MAX_BONES || model.BoneCount < 1 || bone >= model.BoneCount) return false;

@@ -152,7 +152,7 @@ void Fall(RibbonTrail& r) {
 }
 
 void Band(RibbonTrail& r) {
-    if (!r.Target) {
+    if (!HeldFollowed(r.Target)) {
         r.Live = 0;
         return;
     }

@@ -122,7 +122,7 @@ void CreateCreatureTailRibbon(RibbonTrail* ribbon, const RibbonSpawnArgs& args) 
 
 bool UpdateCreatureTailRibbon(RibbonTrail* ribbon, int, const mat34_t, const RibbonRunStart&) {
     RibbonTrail& r = *ribbon;
-    if (!r.Target || !r.Target->Live) {
+    if (!LiveFollowed(r.Target)) {
         r.Live = 0;
         return false;
     }

@@ -38,7 +38,7 @@ void SwitchByMount(RibbonTrail& r) {
 }
 
 void ClosingIn(RibbonTrail& r, int slotIndex) {
-    if (!r.Target || !r.Target->Live) {
+    if (!LiveFollowed(r.Target)) {
         r.Target = nullptr;
         return;
     }
@@ -52,7 +52,7 @@ void ClosingIn(RibbonTrail& r, int slotIndex) {
 
 // False when the column ended with its target.
 bool Column(RibbonTrail& r) {
-    if (!r.Target->Live) {
+    if (!LiveFollowed(r.Target)) {
         r.LifeTime = 0;
         r.Live = 0;
         return false;
@@ -168,8 +168,8 @@ void PlaceOnOrbit(RibbonTrail& r, int slotIndex) {
 
 // False when the orbit ended this tick.
 bool Orbit(RibbonTrail& r, int slotIndex) {
-    OBJECT* t = r.Target;
-    if (!t || !t->Live) {
+    OBJECT* t = LiveFollowed(r.Target);
+    if (!t) {
         r.LifeTime = 0;
         r.Live = 0;
         return false;

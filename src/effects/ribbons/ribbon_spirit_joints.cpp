@@ -202,7 +202,7 @@ void SwingingColumn(RibbonTrail& r) {
 
 // False when it freed the ribbon.
 bool RingCarrier(RibbonTrail& r) {
-    if (!r.Target || !r.Target->Live) {
+    if (!LiveFollowed(r.Target)) {
         r.Live = 0;
         return false;
     }

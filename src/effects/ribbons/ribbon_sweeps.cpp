@@ -155,7 +155,7 @@ void SurgeWake(RibbonTrail& r) {
 
 // False when the band lost its target.
 bool Ride(RibbonTrail& r) {
-    if (!r.Target) {
+    if (!HeldFollowed(r.Target)) {
         r.Live = 0;
         return false;
     }

@@ -180,7 +180,7 @@ void CreateWhirl(OBJECT* o) {
 }
 
 bool UpdateWhirl(OBJECT* o, int, const EffectTickLights&) {
-    OBJECT* carrier = o->Owner;
+    OBJECT* carrier = HeldFollowed(o->Owner);
     if (!carrier || !carrier->Live) {
         EffectLifeTime(o) = -1;
         return true;

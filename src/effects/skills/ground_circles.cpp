@@ -121,7 +121,7 @@ void CreateMagicGround2(OBJECT* o) {
 
 // Glitter over the owner's bones while the owner fades with the circle.
 bool GlitterOverOwner(OBJECT* o) {
-    OBJECT* owner = o->Owner;
+    OBJECT* owner = HeldFollowed(o->Owner);
     BmdModel* model = owner ? GetModel(owner->Type) : nullptr;
     if (!owner) {
         RemoveEffect(o);
@@ -173,7 +173,7 @@ void CreateGuildRing(OBJECT* o) {
 }
 
 bool UpdateGuildRing(OBJECT* o, int, const EffectTickLights&) {
-    if (!o->Owner || !o->Owner->Live) {
+    if (!LiveFollowed(o->Owner)) {
         RemoveEffect(o);
         return false;
     }

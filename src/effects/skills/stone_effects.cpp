@@ -261,7 +261,7 @@ bool UpdateBoneOrBoulder(OBJECT* o, int, const EffectTickLights&) {
         TumblingStep(o);
         return true;
     }
-    if (!o->Owner || !o->Owner->Live) {
+    if (!LiveFollowed(o->Owner)) {
         RemoveEffect(o);
         return true;
     }
