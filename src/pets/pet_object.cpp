@@ -59,7 +59,9 @@ bool PetObject::Create(int petType, int model, const float position[3], CHARACTE
     return true;
 }
 
-bool PetObject::IsOwner(const OBJECT* owner) const { return m_pObject && m_pObject->Owner == owner; }
+bool PetObject::IsOwner(const OBJECT* owner) const {
+    return m_pObject && m_pObject->Owner == owner && !m_pObject->Owner.Stale();
+}
 
 bool PetObject::IsOwnerAndType(const OBJECT* owner, int type) const { return IsOwner(owner) && m_PetType == type; }
 
@@ -91,8 +93,9 @@ PetAction* PetObject::ActionOf(int slot) const {
 
 void PetObject::Update(bool flag) {
     OBJECT* o = m_pObject;
-    if (!o || !o->Live || !HeldFollowed(o->Owner)) return;
-    if (g_iSceneState == kGameScene && (!o->Owner->Live || o->Owner->Kind != 1)) {
+    if (!o || !o->Live || !o->Owner) return;
+    // An owner whose slot another object has taken since is as gone as a freed one.
+    if (!HeldFollowed(o->Owner) || (g_iSceneState == kGameScene && (!o->Owner->Live || o->Owner->Kind != 1))) {
         o->Live = 0;
         return;
     }
