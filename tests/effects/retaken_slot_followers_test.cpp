@@ -118,6 +118,7 @@ TEST_F(RetakenSlotTest, NothingFollowsWhatTakesItsObjectsSlotBeforeTheNextTick) 
         {"particle 32071/9", SpawnParticleOn<32071, 9>, ReadParticle},
         {"particle 32077/4", SpawnParticleOn<32077, 4>, ReadParticle},
         {"particle 32260/6", SpawnParticleOn<32260, 6>, ReadParticle},
+        {"particle 32369/3", SpawnParticleOn<32369, 3>, ReadParticle},
         {"effect guild ring", SpawnRingOn, ReadRing},
     };
     for (const Pool& pool : pools)

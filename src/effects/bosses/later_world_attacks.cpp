@@ -152,7 +152,7 @@ void PetalBurst(OBJECT* o, OBJECT* owner) {
 }
 
 bool UpdateBlossom(OBJECT* o, int, const EffectTickLights&) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     if ((o->Skin != 0 && o->Skin != 1) || !owner || !owner->Live || !o->Live) return true;
     VectorCopy(owner->Position, o->Position);
     BmdModel* model = GetModel(o->Type);

@@ -481,7 +481,7 @@ void UpdatePuff(Particle& p) {
     case 10:
         p.Scale -= (RandomFloat(5) + 15.0f) * 0.0016f;
         p.Position[2] += p.Gravity * 10.0f;
-        if (p.Scale < 0.0f || (p.Target && !LiveFollowed(p.Target))) p.Live = 0;
+        if (p.Scale < 0.0f || (p.Target && !p.Target->Live)) p.Live = 0;
         FollowOwner(p);
         break;
     default: break;

@@ -91,7 +91,7 @@ void UpdateMiddleLayer(Particle& p) {
     case 1:
         p.Scale -= (RandomFloat(5) + 15.0f) * 0.0016f;
         p.Position[2] += p.Gravity * 10.0f;
-        if (p.Scale < 0.0f || !LiveFollowed(p.Target)) EndParticle(p);
+        if (p.Scale < 0.0f || !p.Target || !p.Target->Live) EndParticle(p);
         FollowOwner(p);
         break;
     case 2:
@@ -102,7 +102,7 @@ void UpdateMiddleLayer(Particle& p) {
         p.Scale -= 0.03f;
         p.Position[2] += p.Gravity * 10.0f;
         if (p.Scale < 0.0f) EndParticle(p);
-        if (LiveFollowed(p.Target)) FollowOwner(p);
+        if (p.Target && p.Target->Live) FollowOwner(p);
         break;
     case 4: Burn(p, 9, 3, 6); break;
     case 9: BurnFlat(p, 9, 3, 6); break;

@@ -84,6 +84,8 @@ void UpdateParticles() {
         // The type's step may end this slot and create in its place.
         const int firstFree = s_iFirstFreeParticle;
         NoteParticleSlotFree(i);
+        // A target whose slot another object has taken since is let go before the type's step.
+        HeldFollowed(p.Target);
         UpdateParticleOfType(p);
         if (!p.Live) NoteParticleSlotFree(i);
         else if (s_iFirstFreeParticle == i && firstFree > i) s_iFirstFreeParticle = firstFree;
@@ -91,7 +93,7 @@ void UpdateParticles() {
 }
 
 void UpdateParticleBonePosition(Particle& particle) {
-    OBJECT* owner = HeldFollowed(particle.Target);
+    OBJECT* owner = particle.Target;
     if (!owner || !g_pHero || owner->Type < 0 || owner->Type >= MAX_MODELS) return;
     BmdModel& model = g_ModelTable[owner->Type];
     const float offset[3] = {0.0f, particle.Type == 32115 || particle.Type == 32231 ? -120.0f : 0.0f, 0.0f};

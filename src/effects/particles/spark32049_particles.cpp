@@ -278,7 +278,7 @@ void ShrinkUntilSmall(Particle& p, float step) {
 // 2 and 4 fly to their owner's old place and fade out fast once the owner is gone.
 void FlyToOwner(Particle& p, float grow) {
     if (p.LifeTime <= 0) EndParticle(p);
-    if (p.LifeTime > 5 && !LiveFollowed(p.Target)) p.LifeTime = 5;
+    if (p.LifeTime > 5 && (!p.Target || !p.Target->Live)) p.LifeTime = 5;
     const float l = static_cast<float>(p.LifeTime) / 5.0f;
     SetParticleLight(p, l, l, l);
     p.Scale += grow;

@@ -119,7 +119,7 @@ void ChipSpin(Particle& p, float turn) {
     p.Rotation += turn;
 }
 
-bool OwnerGone(Particle& p) { return !LiveFollowed(p.Target); }
+bool OwnerGone(const Particle& p) { return !p.Target || !p.Target->Live; }
 
 void UpdateImpactGlow(Particle& p) {
     switch (p.SubType) {

@@ -92,7 +92,7 @@ void StartSwing(RibbonTrail& r, const RibbonSpawnArgs& args) {
 
 // A rider whose target went, or is not its model, ends at once.
 bool RidesModel(RibbonTrail& r, int modelA, int modelB) {
-    if (LiveFollowed(r.Target) && (modelA < 0 || r.Target->Type == modelA || r.Target->Type == modelB))
+    if (r.Target && r.Target->Live && (modelA < 0 || r.Target->Type == modelA || r.Target->Type == modelB))
         return true;
     r.Live = 0;
     return false;

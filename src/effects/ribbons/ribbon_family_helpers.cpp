@@ -60,7 +60,7 @@ bool RibbonBonePoint(OBJECT* target, int model, int bone, const float local[3], 
 OBJECT* LiveRibbonTarget(RibbonTrail& r) { return LiveFollowed(r.Target); }
 
 bool PutRibbonOnTargetBone(RibbonTrail& r, float frame, int bone) {
-    OBJECT* t = HeldFollowed(r.Target);
+    OBJECT* t = r.Target;
     if (!t || t->Type < 0 || t->Type >= MAX_MODELS) return false;
     BmdModel& model = g_ModelTable[t->Type];
     if (bone < 0 || bone >= MAX_BONES || model.BoneCount < 1 || bone >= model.BoneCount) return false;

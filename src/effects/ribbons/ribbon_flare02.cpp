@@ -100,7 +100,7 @@ void HomingFlare(RibbonTrail& r) {
 
 // False when it had no target and was freed.
 bool StraightFlyer(RibbonTrail& r) {
-    if (!HeldFollowed(r.Target)) {
+    if (!r.Target) {
         r.Live = 0;
         return false;
     }
@@ -150,7 +150,7 @@ void RetracePath(RibbonTrail& r, const float* turn) {
 }
 
 void OrbitingBand(RibbonTrail& r) {
-    if (!LiveFollowed(r.Target)) {
+    if (!r.Target || !r.Target->Live) {
         r.LifeTime = -1;
         VectorCopy(r.TargetPosition, r.Position);
         r.Position[2] += 50.0f;
@@ -273,7 +273,7 @@ bool UpdateFlare02Ribbon(RibbonTrail* ribbon, int, const mat34_t, const RibbonRu
         return true;
     case 8:
     case 9:
-        if (!HeldFollowed(r.Target)) {
+        if (!r.Target) {
             r.Live = 0;
             return false;
         }

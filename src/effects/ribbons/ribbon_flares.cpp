@@ -255,7 +255,7 @@ bool SparkSource(RibbonTrail& r) {
 
 // False when it ended early; risen tells the caller to end it after the common end.
 bool RisingSpark(RibbonTrail& r, bool& risen) {
-    if (!LiveFollowed(r.Target)) {
+    if (!r.Target || !r.Target->Live) {
         r.Live = 0;
         return false;
     }

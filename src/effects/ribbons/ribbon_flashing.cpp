@@ -152,7 +152,7 @@ void Fall(RibbonTrail& r) {
 }
 
 void Band(RibbonTrail& r) {
-    if (!HeldFollowed(r.Target)) {
+    if (!r.Target) {
         r.Live = 0;
         return;
     }

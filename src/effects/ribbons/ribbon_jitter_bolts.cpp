@@ -122,7 +122,7 @@ void CreateCreatureTailRibbon(RibbonTrail* ribbon, const RibbonSpawnArgs& args) 
 
 bool UpdateCreatureTailRibbon(RibbonTrail* ribbon, int, const mat34_t, const RibbonRunStart&) {
     RibbonTrail& r = *ribbon;
-    if (!LiveFollowed(r.Target)) {
+    if (!r.Target || !r.Target->Live) {
         r.Live = 0;
         return false;
     }

@@ -38,7 +38,7 @@ void SwitchByMount(RibbonTrail& r) {
 }
 
 void ClosingIn(RibbonTrail& r, int slotIndex) {
-    if (!LiveFollowed(r.Target)) {
+    if (!r.Target || !r.Target->Live) {
         r.Target = nullptr;
         return;
     }
@@ -52,7 +52,7 @@ void ClosingIn(RibbonTrail& r, int slotIndex) {
 
 // False when the column ended with its target.
 bool Column(RibbonTrail& r) {
-    if (!LiveFollowed(r.Target)) {
+    if (!r.Target->Live) {
         r.LifeTime = 0;
         r.Live = 0;
         return false;
@@ -168,8 +168,8 @@ void PlaceOnOrbit(RibbonTrail& r, int slotIndex) {
 
 // False when the orbit ended this tick.
 bool Orbit(RibbonTrail& r, int slotIndex) {
-    OBJECT* t = LiveFollowed(r.Target);
-    if (!t) {
+    OBJECT* t = r.Target;
+    if (!t || !t->Live) {
         r.LifeTime = 0;
         r.Live = 0;
         return false;

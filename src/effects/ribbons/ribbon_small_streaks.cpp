@@ -92,7 +92,7 @@ void CreateModelTrailRibbon(RibbonTrail* ribbon, const RibbonSpawnArgs& args) {
 
 bool UpdateModelTrailRibbon(RibbonTrail* ribbon, int, const mat34_t, const RibbonRunStart&) {
     RibbonTrail& r = *ribbon;
-    if (LiveFollowed(r.Target) && CarriesTrail(r.Target->Type)) VectorCopy(r.Target->Position, r.Position);
+    if (r.Target && r.Target->Live && CarriesTrail(r.Target->Type)) VectorCopy(r.Target->Position, r.Position);
     return true;
 }
 

@@ -202,7 +202,7 @@ void SwingingColumn(RibbonTrail& r) {
 
 // False when it freed the ribbon.
 bool RingCarrier(RibbonTrail& r) {
-    if (!LiveFollowed(r.Target)) {
+    if (!r.Target || !r.Target->Live) {
         r.Live = 0;
         return false;
     }

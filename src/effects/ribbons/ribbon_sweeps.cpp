@@ -155,7 +155,7 @@ void SurgeWake(RibbonTrail& r) {
 
 // False when the band lost its target.
 bool Ride(RibbonTrail& r) {
-    if (!HeldFollowed(r.Target)) {
+    if (!r.Target) {
         r.Live = 0;
         return false;
     }

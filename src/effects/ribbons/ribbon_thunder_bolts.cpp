@@ -187,7 +187,7 @@ void Strike(RibbonTrail& r) {
 
 // Without its target, or once the target's slot is freed, the bolt is freed.
 bool FromTarget(RibbonTrail& r) {
-    const OBJECT* t = HeldFollowed(r.Target);
+    const OBJECT* t = r.Target;
     if (!t) {
         r.Live = 0;
         return true;

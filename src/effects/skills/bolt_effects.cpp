@@ -180,7 +180,7 @@ void CreateWhirl(OBJECT* o) {
 }
 
 bool UpdateWhirl(OBJECT* o, int, const EffectTickLights&) {
-    OBJECT* carrier = HeldFollowed(o->Owner);
+    OBJECT* carrier = o->Owner;
     if (!carrier || !carrier->Live) {
         EffectLifeTime(o) = -1;
         return true;

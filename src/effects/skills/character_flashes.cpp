@@ -130,7 +130,7 @@ void CreateBoneSparks(OBJECT* o) {
 // A point of the owner's bone turned by its matrix, times the owner's scale, plus the owner's position;
 // false when the owner's model lacks the bone (its own matrices hold only its model's bones).
 bool OnOwnerBone(OBJECT* o, int bone, const float local[3], float out[3]) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     const BmdModel* model = owner ? GetModel(owner->Type) : nullptr;
     if (!model || bone < 0 || bone >= model->BoneCount || bone >= MAX_BONES) return false;
     const float(*matrix)[4] = owner->BoneTransform ? owner->BoneTransform[bone] : g_SharedBoneMatrices[bone];
@@ -147,7 +147,7 @@ void CreateQuiverGlow(OBJECT* o) {
 }
 
 bool UpdateQuiverGlow(OBJECT* o, int, const EffectTickLights&) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     if (o->Skin == 0) {
         if (owner && EffectLifeTime(o) % 10 == 0) SpawnCompanion(kQuiverGlow, owner->Position, owner->Angle, owner->Light, 1, owner);
         return true;
@@ -190,7 +190,7 @@ bool UpdateShield(OBJECT* o, int, const EffectTickLights&) {
     const int life = EffectLifeTime(o);
     const float f = life <= 7 ? EffectLife(o) / 8.0f : (40.0f - EffectLife(o)) / 16.0f;
     for (int c = 0; c < 3; ++c) o->Light[c] = BaseColour(o)[c] * f;
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     if (owner) VectorCopy(owner->Position, o->Position);
     if (o->Type != EFFECT_SHIELD) return true;
     if (life == 23 && owner) {
@@ -211,7 +211,7 @@ void CreateArrowRing(OBJECT* o) {
     }
     if (o->Type == kArrowRing && sub == 0) {
         EffectLifeTime(o) = 40;
-        OBJECT* owner = HeldFollowed(o->Owner);
+        OBJECT* owner = o->Owner;
         const float* at = owner ? owner->Position : o->Position;
         SpawnCompanion(kArrowRing, at, o->Angle, o->Light, 1, owner);
         for (int type = 396; type <= kArrowRingLast; ++type) SpawnCompanion(type, at, o->Angle, o->Light, 0, owner);

@@ -307,7 +307,7 @@ void CreateBladeTornado(OBJECT* o) {
 // One arrow of the fan: the caster turned by a turn it did not take last time, with glitter on it.
 void ArrowVolley(OBJECT* o) {
     static const float kTurns[6] = {7.0f, 21.0f, 35.0f, -7.0f, -21.0f, -35.0f};
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     CHARACTER* caster = GetCharacterByIndex(EffectTargetKey(o));
     if (!owner || !caster) return;
     const float kept = owner->Angle[2];

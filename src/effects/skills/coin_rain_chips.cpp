@@ -167,7 +167,7 @@ void HowlBurst(OBJECT* o, OBJECT* owner) {
 }
 
 bool UpdateWolfHead(OBJECT* o, int, const EffectTickLights&) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     if (!owner) return true;
     switch (o->Skin) {
     case 0:

@@ -193,7 +193,7 @@ void StepCrater(OBJECT* o) {
 }
 
 void StepBurningBody(OBJECT* o) {
-    OBJECT* body = HeldFollowed(o->Owner);
+    OBJECT* body = o->Owner;
     BmdModel* model = body && body->BoneTransform ? GetModel(body->Type) : nullptr;
     if (!model) return;
     const float glow[3] = {0.8f, 0.0f, 0.0f}, bolt[3] = {1.0f, 0.8f, 0.4f}, red[3] = {1.0f, 0.0f, 0.0f};

@@ -177,7 +177,7 @@ void SpawnRingOfBursts(const float point[3], int kind) {
 }
 
 void ExplodeEffectNearOwner(OBJECT* effect) {
-    if (!effect || !HeldFollowed(effect->Owner)) return;
+    if (!effect || !effect->Owner) return;
     OBJECT* owner = effect->Owner;
     if (!owner->Live || !owner->Visible) return;
     const float dx = effect->Position[0] - owner->Position[0];

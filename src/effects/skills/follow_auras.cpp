@@ -34,7 +34,7 @@ constexpr float kTwoPi = 6.2831853f;
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
-bool OwnerLive(OBJECT* o) { return LiveFollowed(o->Owner); }
+bool OwnerLive(const OBJECT* o) { return o->Owner && o->Owner->Live; }
 
 // One of the three fire particles, the sub-types given for each.
 void FireTriple(const float at[3], const float angle[3], const float light[3], const int subTypes[3], float scaleBase,
@@ -285,7 +285,7 @@ bool PinLights(OBJECT* o) {
         return true;
     }
     if (sub != 1 && sub != 2 && sub != 4) return true;
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     BmdModel* model = owner ? GetModel(owner->Type) : nullptr;
     if (!OwnerLive(o) || (sub == 4 && o->Alpha <= 0.0f)) return EndEffect(o);
     if (!model || model->BoneCount < 1 || !model->Bones) return true;

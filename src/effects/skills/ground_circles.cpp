@@ -121,7 +121,7 @@ void CreateMagicGround2(OBJECT* o) {
 
 // Glitter over the owner's bones while the owner fades with the circle.
 bool GlitterOverOwner(OBJECT* o) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     BmdModel* model = owner ? GetModel(owner->Type) : nullptr;
     if (!owner) {
         RemoveEffect(o);
@@ -173,7 +173,7 @@ void CreateGuildRing(OBJECT* o) {
 }
 
 bool UpdateGuildRing(OBJECT* o, int, const EffectTickLights&) {
-    if (!LiveFollowed(o->Owner)) {
+    if (!o->Owner || !o->Owner->Live) {
         RemoveEffect(o);
         return false;
     }

@@ -295,7 +295,7 @@ void CreateShell(OBJECT* o) {
 
 // The shell lasts while its owner is live and in view; with none it has nothing to ride on.
 bool UpdateShell(OBJECT* o, int, const EffectTickLights&) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     if (!owner || !owner->Live || !owner->Visible) {
         RemoveEffect(o);
         return false;

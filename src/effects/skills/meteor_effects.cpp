@@ -91,7 +91,7 @@ bool UpdateIce(OBJECT* o, int, const EffectTickLights& l) {
         return true;
     }
     if (o->Skin > 2) return true;
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     if (!owner) {
         RemoveEffect(o);
         return false;

@@ -100,7 +100,7 @@ void KickLightning(OBJECT* o, const float target[3]) {
 }
 
 bool UpdateDragonKick(OBJECT* o, int, const EffectTickLights&) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     if (!owner || OutOfAction(owner, kKickAction)) return EndEffect(o);
     const float frame = owner->AnimationFrame;
     if (frame > 4.0f && frame < 5.0f) {
@@ -155,7 +155,7 @@ void LavaFountain(OBJECT* o) {
 }
 
 bool UpdateLava(OBJECT* o, int, const EffectTickLights&) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     if (!owner || owner->Type < 0 || owner->AnimationFrame > static_cast<float>(ActionFrames(owner, kLavaAction)) ||
         owner->CurrentAction != kLavaAction)
         return EndEffect(o);

@@ -49,7 +49,7 @@ void CreatePunch(OBJECT* o) {
 }
 
 bool UpdatePunch(OBJECT* o, int, const EffectTickLights&) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     if (!owner || !owner->Live) {
         o->Live = 0;
         return true;
@@ -80,7 +80,7 @@ bool UpdatePunch(OBJECT* o, int, const EffectTickLights&) {
 }
 
 void CreateShockRing(OBJECT* o) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     if (!owner) {
         o->Live = 0;
         return;
@@ -278,7 +278,7 @@ bool GiantSwingSecondStrike(OBJECT* o, OBJECT* owner) {
 }
 
 bool UpdateGiantSwing(OBJECT* o, int, const EffectTickLights&) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     if (!owner) return true;
     const BmdModel* model = GetModel(owner->Type);
     const int frames = model && model->Actions && kSwingAction < model->ActionCount

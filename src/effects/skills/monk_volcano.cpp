@@ -40,7 +40,7 @@ void CreateStruckSparks(OBJECT* o) {
 }
 
 bool UpdateStruckSparks(OBJECT* o, int, const EffectTickLights&) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     if (!o->Visible || !owner || !owner->Live) return EndEffect(o);
     if (o->Skin == 1 && EffectExtraWord(owner) < 0) return true;
     const BmdModel* model = GetModel(owner->Type);
@@ -91,7 +91,7 @@ bool UpdateVolcano(OBJECT* o, int, const EffectTickLights&) {
     case 1: return UpdateVolcanoFountain(o);
     case 2:
     case 3:
-        if (!LiveFollowed(o->Owner)) return EndEffect(o);
+        if (!o->Owner || !o->Owner->Live) return EndEffect(o);
         o->Position[2] = -100.0f;
         if (EffectLifeTime(o) == 2) {
             SpawnCompanion(kVolcano, o->Position, o->Angle, o->Light, 1, o, -1, 1.0f);
@@ -150,7 +150,7 @@ void CreatePhoenixShot(OBJECT* o) {
 }
 
 bool UpdatePhoenixShot(OBJECT* o, int, const EffectTickLights&) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     if (!owner || !owner->Live || EffectExtraWord(owner) == -1) return EndEffect(o);
     const int life = EffectLifeTime(o);
     const OBJECT* target = AttackTargetOf(o);
@@ -181,7 +181,7 @@ void CreateOwnerSpin(OBJECT* o) {
 }
 
 bool UpdateOwnerSpin(OBJECT* o, int, const EffectTickLights&) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     if (!owner || EffectExtraWord(owner) < 0) return EndEffect(o);
     o->Position[2] = o->Skin == 1 ? 300.0f : o->Skin == 2 ? 20.0f : owner->Position[2] + 100.0f;
     o->Scale += 0.02f;
@@ -208,7 +208,7 @@ void CreateFlyingSpin(OBJECT* o) {
 }
 
 bool UpdateFlyingSpin(OBJECT* o, int, const EffectTickLights&) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     if (!owner) return EndEffect(o);
     const int life = EffectLifeTime(o);
     if (life > 30) {

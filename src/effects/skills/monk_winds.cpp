@@ -51,7 +51,7 @@ void GrowWhirl(OBJECT* o, float fade, int dropA, int dropB, const float drop[3])
 }
 
 void UpdateWhirlAura(OBJECT* o) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     EffectLifeTime(o) = owner && owner->Live && CarriesClassBuff(owner) ? 10 : 0;
     if (!owner || owner->Buffs.IsBuffed(kBuffHidden)) return;
     const float pulse = (std::sin(g_fWorldTime * 0.001f) + 1.0f) * 0.25f + 0.2f;
@@ -85,7 +85,7 @@ bool UpdateWindWhirl(OBJECT* o, int, const EffectTickLights&) {
 void CreateWindAura(OBJECT* o) { EffectLifeTime(o) = 50; }
 
 bool UpdateWindAura(OBJECT* o, int, const EffectTickLights&) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     if (!owner || !owner->Live || !owner->Buffs.IsBuffed(kBuffDefence)) return EndEffect(o);
     o->Angle[2] = WorldTimeWhole() * 0.4f;
     o->Scale = std::fmin(o->Scale * 1.015f, 1.5f);
@@ -95,7 +95,7 @@ bool UpdateWindAura(OBJECT* o, int, const EffectTickLights&) {
 }
 
 void CreateWolfHeads(OBJECT* o) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     if (owner) BoneOf(owner, kChestBone, o->Position);
     switch (o->Skin) {
     case 3:
@@ -138,7 +138,7 @@ void ShedHeads(OBJECT* o, OBJECT* owner) {
 }
 
 bool UpdateWolfHeads(OBJECT* o, int, const EffectTickLights&) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     if (!owner) return true;
     switch (o->Skin) {
     case 4:
@@ -185,7 +185,7 @@ void CreateRedFlare(OBJECT* o) {
 }
 
 bool UpdateRedFlare(OBJECT* o, int, const EffectTickLights&) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     const int sub = o->Skin;
     if (owner && owner->Live && CarriesClassBuff(owner)) {
         EffectLifeTime(o) = 10;

@@ -111,7 +111,7 @@ bool LightningLink(OBJECT* o) {
     if (sub < 0 || sub > 2) return true;
     CHARACTER& c = g_Characters[FindCharacterByKey(EffectExtraWord(o))];
     OBJECT* target = &c.Object;
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     if (!owner || !owner->Live || !target->Live || c.Dying) {
         EffectLifeTime(o) = 0;
         RemoveEffect(o);
@@ -161,7 +161,7 @@ void RingColours(int sub, float a, float flare[3], float shine[3], float ribbon[
 }
 
 bool GrowingRing(OBJECT* o) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     // Without an owner there is nothing to grow around.
     if (!owner) {
         RemoveEffect(o);
@@ -201,7 +201,7 @@ bool GrowingRing(OBJECT* o) {
 }
 
 bool BoneSparks(OBJECT* o) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     if (!owner || !owner->Live) {
         RemoveEffect(o);
         return false;
@@ -256,8 +256,8 @@ void GhostMarks(OBJECT* o, OBJECT* caster, OBJECT* target) {
 }
 
 bool BloodLink(OBJECT* o) {
-    OBJECT* caster = HeldFollowed(o->Owner);
-    OBJECT* target = caster ? HeldFollowed(caster->Owner) : nullptr;
+    OBJECT* caster = o->Owner;
+    OBJECT* target = caster ? caster->Owner : nullptr;
     if (o->Skin != 0 || !target || !caster->Live || !target->Live) return true;
     const int pick = Random() % 10;
     const int n = pick == 0 ? 0 : pick >= 8 ? 2 : 1;

@@ -32,7 +32,7 @@ constexpr int kMonsterSparks = 32135;
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
 bool EndWithoutLiveOwner(OBJECT* o) {
-    if (LiveFollowed(o->Owner)) return false;
+    if (o->Owner && o->Owner->Live) return false;
     RemoveEffect(o);
     return true;
 }

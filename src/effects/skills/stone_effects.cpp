@@ -261,7 +261,7 @@ bool UpdateBoneOrBoulder(OBJECT* o, int, const EffectTickLights&) {
         TumblingStep(o);
         return true;
     }
-    if (!LiveFollowed(o->Owner)) {
+    if (!o->Owner || !o->Owner->Live) {
         RemoveEffect(o);
         return true;
     }

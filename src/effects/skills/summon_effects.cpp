@@ -71,7 +71,7 @@ void CreateBookRing(OBJECT* o) {
 }
 
 bool UpdateBookRing(OBJECT* o, int, const EffectTickLights&) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     if (!owner) return true;
     BoneOrPosition(owner, kBookBone, o->Position);
     if (owner->Live) EffectLifeTime(o) = 100;
@@ -112,7 +112,7 @@ void SpiritCompanions(OBJECT* o) {
 }
 
 bool UpdateSpirit(OBJECT* o) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     if (!owner) return true;
     const float p = SpiritPhase(o);
     OrbitPoint(owner, p, 60.0f, o->Position);
@@ -139,7 +139,7 @@ bool UpdateSpirit(OBJECT* o) {
 
 // A buff mark: sparks on the bearer while it lives.
 bool UpdateMark(OBJECT* o) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     if (o->Type == kFirstSpirit) {
         if (Random() % 2 != 0) return true;
         if (!owner || !owner->Live) return EndEffect(o);

@@ -406,7 +406,7 @@ void CircleOwner(OBJECT* o, float step, float radius, float height, float width)
 }
 
 void UpdateBuffSparks(OBJECT* o) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     const int buff = o->Skin == 1 ? kBuffFlame : kBuffLightning;
     EffectLifeTime(o) = owner && owner->Live && owner->Buffs.IsBuffed(buff) ? 10 : 0;
     if (!owner || owner->Buffs.IsBuffed(kBuffHidden)) return;

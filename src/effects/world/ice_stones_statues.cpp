@@ -178,7 +178,7 @@ void CreateArm(OBJECT* o) {
 
 bool UpdateArm(OBJECT* o, int, const EffectTickLights&) {
     if (EffectLifeTime(o) >= 39) {
-        OBJECT* owner = HeldFollowed(o->Owner);
+        OBJECT* owner = o->Owner;
         BmdModel* model = owner ? GetModel(owner->Type) : nullptr;
         if (!model || kArmBone >= model->BoneCount) return true;
         model->AnimateBones(g_SharedBoneMatrices, owner->AnimationFrame, owner->PriorAnimationFrame,

@@ -170,7 +170,7 @@ void CreateAurora(OBJECT* o) {
 }
 
 bool UpdateAurora(OBJECT* o, int, const EffectTickLights&) {
-    if (LiveFollowed(o->Owner) && o->Owner->Live == 1) {
+    if (o->Owner && o->Owner->Live == 1) {
         o->HiddenMesh = IsCastleSiegeInProgress() ? -1 : -2;
         EffectLifeTime(o) = 2;
         o->BlendMeshLight = std::sin(g_fWorldTime * 0.001f) * 0.1f + 0.2f;
@@ -189,7 +189,7 @@ void CreateGatePlane(OBJECT* o) {
 
 bool UpdateGatePlane(OBJECT* o, int, const EffectTickLights&) {
     EffectLifeTime(o) = 100;
-    if (LiveFollowed(o->Owner) && o->Owner->Live == 1)
+    if (o->Owner && o->Owner->Live == 1)
         o->Position[2] = std::sin(g_fWorldTime * 0.001f) * 200.0f + EffectStartPosition(o)[2] + 200.0f;
     return true;
 }

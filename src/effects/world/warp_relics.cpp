@@ -68,7 +68,7 @@ void StepOwnModel(OBJECT* o) {
 }
 
 bool UpdateCarried(OBJECT* o, int, const EffectTickLights&) {
-    OBJECT* owner = HeldFollowed(o->Owner);
+    OBJECT* owner = o->Owner;
     if (!owner || !owner->Live) {
         RemoveEffect(o);
         return false;
