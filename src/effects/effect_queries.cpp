@@ -73,7 +73,7 @@ void SpawnEnergyRibbons(OBJECT* target, const float point[3], float reach, int s
 }  // namespace
 
 bool IsEffectOf(const OBJECT& o, int type, const OBJECT* owner, int subType) {
-    return o.Live && o.Type == type && o.Owner == owner && !o.Owner.Stale() && (subType == -1 || o.Skin == subType);
+    return o.Live && o.Type == type && o.Owner == owner && (subType == -1 || o.Skin == subType);
 }
 
 OBJECT* RemoveEffect(OBJECT* effect) {

@@ -126,7 +126,7 @@ void BlastRing(const float centre[3], float radius, const OBJECT* lit, bool mixe
 
 // The owner's burst shows as three ribbons from each of four points around the mount, once.
 void MountBurstRibbons(OBJECT* f) {
-    OBJECT* owner = HeldFollowed(f->Owner);
+    OBJECT* owner = f->Owner;
     if (!owner || owner->BurstFlag != 1) return;
     for (int i = 1; i <= 4; ++i) {
         const float angle[3] = {0, 0, 90.0f * i};
@@ -192,7 +192,7 @@ void MountEffects226(OBJECT* f) {
 }
 
 void MoveMount(OBJECT* f, bool inWindow) {
-    OBJECT* owner = HeldFollowed(f->Owner);
+    OBJECT* owner = f->Owner;
     if (!owner) return;
     if (!inWindow && (GetTerrainAttributeAt(owner->Position[0], owner->Position[1]) & SAFE_ZONE)) {
         f->Alpha = 0.0f;  // not shown in town
@@ -307,7 +307,7 @@ void CreateFollowers(int model, const float position[3], OBJECT* owner, int subT
 bool MoveFollower(OBJECT* f, bool inWindow) {
     if (!f || !f->Live) return true;
     const int world = g_MapManager.WorldActive;
-    if (g_iSceneState == 5 && !(world >= 65 && world <= 68) && (!LiveFollowed(f->Owner) || f->Owner->Kind != 1)) {
+    if (g_iSceneState == 5 && !(world >= 65 && world <= 68) && (!f->Owner || !f->Owner->Live || f->Owner->Kind != 1)) {
         f->Live = 0;
         return true;
     }
