@@ -7,6 +7,7 @@
 #include "characters/character_table.h"
 #include "characters/upcalls.h"
 #include "data/model_numbers.h"
+#include "effects/particles/particle_pool.h"
 #include "pets/dark_spirit_pet.h"
 #include "pets/pet_action.h"
 #include "pets/pet_fixture.h"
@@ -70,6 +71,23 @@ TEST_F(RetakenOwnerTest, TheSpiritLetsGoOfATargetWhoseRecordIsTakenByAnother) {
     CHARACTER* newcomer = Retake();
     ASSERT_EQ(newcomer, foe);
     EXPECT_EQ(spirit->Target(), nullptr);
+}
+
+// The pet's own object is freed with it while a smoke line it left still names it: the particles' tick
+// must not read the freed object to learn whether its slot was taken again.
+TEST_F(RetakenOwnerTest, ParticlesLeftByAReleasedPetTickOnWithoutReadingIt) {
+    PetObject pet;
+    ASSERT_TRUE(pet.Create(6720, 7857, g_Characters[0].Object.Position, &g_Characters[0], 0, 0));
+    const float angle[3] = {0, 0, 0}, light[3] = {1, 1, 1};
+    const int slot = SpawnParticle(32384, pet.Object()->Position, angle, light, 4, 0.6f, pet.Object());
+    ASSERT_GE(slot, 0);
+    Particle& p = g_ParticlePool[slot];
+    p.LifeTime = 40;
+    pet.Release();
+    UpdateParticles();
+    EXPECT_EQ(p.Live, 1);
+    EXPECT_EQ(p.LifeTime, 39);
+    p.Live = 0;
 }
 
 }  // namespace

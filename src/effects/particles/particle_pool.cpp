@@ -10,6 +10,7 @@
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"
+#include "effects/effect_pool.h"
 #include "effects/particles/particle_types.h"
 #include "platform/reach_log.h"
 
@@ -85,7 +86,7 @@ void UpdateParticles() {
         const int firstFree = s_iFirstFreeParticle;
         NoteParticleSlotFree(i);
         // A target whose slot another object has taken since is let go before the type's step.
-        HeldFollowed(p.Target);
+        if (IsPoolRecord(p.Target)) HeldFollowed(p.Target);
         UpdateParticleOfType(p);
         if (!p.Live) NoteParticleSlotFree(i);
         else if (s_iFirstFreeParticle == i && firstFree > i) s_iFirstFreeParticle = firstFree;
