@@ -43,7 +43,6 @@ int CreateBillboardSprite(int textureType, const float position[3], float scale,
         OBJECT& o = g_SpritePool[i];
         if (o.Live) continue;
         o.Live = 1;
-        RenewSlot(&o);
         o.Type = textureType;
         o.Skin = blendMode;
         o.Scale = scale;
