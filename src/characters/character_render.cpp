@@ -62,7 +62,8 @@ bool IsPlayerCopy(const OBJECT* o) { return o->Type == MODEL_PLAYER && InRange(o
 
 // A copy mirrors its owner each frame and lasts a minute.
 void MirrorOwner(CHARACTER* c, OBJECT* o) {
-    if (OBJECT* owner = o->Owner) {
+    if (o->Owner.Stale()) o->Live = 0;  // the owner's record went to another character
+    if (OBJECT* owner = HeldFollowed(o->Owner)) {
         if (!owner->Live) o->Live = 0;
         VectorCopy(owner->Position, o->Position);
         VectorCopy(owner->Angle, o->Angle);

@@ -261,6 +261,7 @@ CHARACTER* CreateCharacter(int key, int type, uint8_t x, uint8_t y, float angle)
         if (c->Object.Live) continue;
         UnregisterBones(c);
         ReleaseOwned(c);
+        RenewSlot(&c->Object);
         SetupCharacter(c, type, x, y, angle);
         c->Object.Buffs.ClearBuffs();
         c->Key = static_cast<int16_t>(key);
@@ -277,6 +278,7 @@ CHARACTER* CreateCharacterSlot(int slot, uint8_t classByte, uint8_t variant, flo
         return HandOutSpare();
     }
     CHARACTER* c = &g_Characters[slot];
+    RenewSlot(&c->Object);
     SetupCharacter(c, MODEL_PLAYER, 0, 0, angle);
     OBJECT& o = c->Object;
     o.Light[0] = o.Light[1] = o.Light[2] = 0.3f;

@@ -40,6 +40,11 @@ void OBJECT::Reset() {
     ParticleMarker = 0;
 }
 
+void RenewSlot(OBJECT* o) {
+    static uint32_t s_LastGeneration = 0;
+    o->Generation = ++s_LastGeneration;
+}
+
 CHARACTER::CHARACTER() : LinkedValue(nullptr) { Reset(); }
 
 void CHARACTER::Reset() {

@@ -11,6 +11,20 @@ class CPhysicsCloth;
 class CSIPartsMDL;
 class CSParts;
 class CSPetDarkSpirit;
+struct OBJECT;
+
+// A pointer kept across ticks to an object of a pool, with the generation of the slot that it saw. A slot
+// freed and taken again between two looks holds another object: the follower must not take it for its own.
+struct FollowedObject {
+    OBJECT* Object;
+    uint32_t Generation;
+
+    FollowedObject& operator=(OBJECT* object);  // notes the object's generation
+    operator OBJECT*() const { return Object; }
+    OBJECT* operator->() const { return Object; }
+    // The slot has been taken again since the object was noted.
+    bool Stale() const;
+};
 
 // Four growable key tracks of an effect: two of vectors, two of floats.
 class EffectKeys {
@@ -128,7 +142,7 @@ struct OBJECT {
     float UserMatrix[3][4];
     float (*BoneTransform)[3][4];  // one matrix a bone, owned; null: the shared bone matrices stand in
     float CollisionBox[4][3];
-    OBJECT* Owner;
+    FollowedObject Owner;
     OBJECT* Prev;
     OBJECT* Next;
     Buff Buffs;
@@ -137,7 +151,36 @@ struct OBJECT {
     // Set by a world object that has spawned its fog wisps (-2); a wisp that ends clears it.
     int32_t ParticleMarker;
     EffectKeys Keys;
+    // Set afresh each time a pool hands the slot to a new object (kept by Reset): followers of the old
+    // one let go even when the slot is live again before they look.
+    uint32_t Generation = 0;
 };
+
+inline FollowedObject& FollowedObject::operator=(OBJECT* object) {
+    Object = object;
+    Generation = object ? object->Generation : 0;
+    return *this;
+}
+
+inline bool FollowedObject::Stale() const { return Object && Object->Generation != Generation; }
+
+// The followed object unless its slot has been taken again since; then it is let go (null, as for nothing
+// followed). A slot freed and not taken again still answers the old record, whose Live is 0.
+inline OBJECT* HeldFollowed(FollowedObject& followed) {
+    if (followed.Stale()) followed.Object = nullptr;
+    return followed.Object;
+}
+
+// The followed object while its slot is live and still holds it; otherwise it is let go, so nothing
+// follows whatever takes the slot next.
+inline OBJECT* LiveFollowed(FollowedObject& followed) {
+    if (followed.Object && (!followed.Object->Live || followed.Stale())) followed.Object = nullptr;
+    return followed.Object;
+}
+
+// A pool hands the slot to a new object: it gets a generation no object had before (a heap record may
+// reuse a freed one's address), so whatever followed the old one lets go.
+void RenewSlot(OBJECT* o);
 
 // One worn or held item of a character.
 struct CharacterPart {

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-struct OBJECT;
+#include "data/object_records.h"
 
 struct Particle {
     uint8_t Live;
@@ -15,7 +15,7 @@ struct Particle {
     float Light[3];
     float Alpha;
     int32_t LifeTime;
-    OBJECT* Target;
+    FollowedObject Target;
     float Rotation;
     int32_t Frame;
     uint8_t EnableMove;

@@ -1,6 +1,8 @@
 // The effect pool and the shared part of the effect creator.
 #include "effects/effect_pool.h"
 
+#include <functional>
+
 #include "assets/upcalls.h"
 #include "world/upcalls.h"
 
@@ -51,6 +53,7 @@ OBJECT* SpawnHeldEffect(int type, const float position[3], const float angle[3],
     if (!o) return nullptr;
     platform::NoteReach("effect", type, subType);
     o->Live = 1;
+    RenewSlot(o);
     o->Type = type;
     o->Skin = subType;
     o->TerrainLit = 1;
@@ -91,6 +94,14 @@ OBJECT* SpawnHeldEffect(int type, const float position[3], const float angle[3],
 }
 
 float SpawnScaleArgument() { return g_ScaleArgument; }
+
+bool IsPoolRecord(const OBJECT* o) {
+    const std::less<const OBJECT*> before;
+    auto within = [&](const OBJECT* first, const OBJECT* end) { return !before(o, first) && before(o, end); };
+    const OBJECT* hero = g_SkillEffectMgr.GetEffect(0);
+    return o && (within(g_EffectPool, g_EffectPool + MAX_EFFECTS) || within(hero, hero + MAX_SKILL_EFFECTS) ||
+                 within(&g_Characters[0].Object, &g_Characters[MAX_CHARACTERS].Object + 1));
+}
 
 void ClearEffectPools() {
     for (auto& s : g_SpritePool) s.Live = false;

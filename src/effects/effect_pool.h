@@ -18,3 +18,6 @@ OBJECT* SpawnHeldEffect(int type, const float position[3], const float angle[3],
                         int extraWord);
 // The scale argument as the creator was given it, before 0 became 0.9: read by a type's set-up.
 float SpawnScaleArgument();
+// A record of the character table or of the two effect pools: handed from one object to the next and
+// never freed, so a follower may always read it (an object of its own allocation may be gone).
+bool IsPoolRecord(const OBJECT* o);

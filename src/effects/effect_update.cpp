@@ -89,6 +89,9 @@ void Move(OBJECT* o) {
 
 void UpdateEffect(OBJECT* o, int slot) {
     if (!o) return;
+    // Every rule sees the owner it was given, live or not, or none: one whose slot another object has
+    // taken since is let go before the rule runs, so no effect follows whatever took the slot.
+    if (IsPoolRecord(o->Owner)) HeldFollowed(o->Owner);
     VectorCopy(o->Position, o->PriorPosition);
     EffectTickLights lights;
     lights.Flicker = FlickerBrightness(EffectLifeTime(o));

@@ -68,6 +68,7 @@ CSPetDarkSpirit::CSPetDarkSpirit(CHARACTER* owner) {
     m_pPetOwner = owner;
     CHARACTER& c = m_PetCharacter;
     c.Reset();
+    RenewSlot(&c.Object);
     SetupCharacter(&c, MODEL_DARK_SPIRIT_PET, static_cast<uint8_t>(owner->PositionX),
                    static_cast<uint8_t>(owner->PositionY), 0.0f);
     OBJECT& o = c.Object;
@@ -100,6 +101,7 @@ void CSPetDarkSpirit::SetCommand(int key, int command) {
     if (GetState() != kDash && GetState() != kAttack) AimAtTarget(o) = 0;
     if (command == 3) {
         m_pPetTarget = GetCharacter(FindCharacterByKey(key));
+        m_PetTargetObject = m_pPetTarget ? &m_pPetTarget->Object : nullptr;
         AimAtTarget(o) = 1;
     }
 }
@@ -107,6 +109,7 @@ void CSPetDarkSpirit::SetCommand(int key, int command) {
 void CSPetDarkSpirit::SetAttack(int key, int attackType) {
     const int index = FindCharacterByKey(key);
     m_pPetTarget = GetCharacter(index);
+    m_PetTargetObject = m_pPetTarget ? &m_pPetTarget->Object : nullptr;
     const OBJECT& owner = m_pPetOwner->Object;
     if (owner.Buffs.IsBuffed(kStillBuff)) return;
     CHARACTER& c = m_PetCharacter;
@@ -216,7 +219,7 @@ void CSPetDarkSpirit::MovePet() {
         if (!going && GetState() <= kAttack) o.CurrentAction = kEndAction[GetState()];
     }
     float reference[3];
-    VectorCopy(AimAtTarget(o) && m_pPetTarget ? m_pPetTarget->Object.Position : own.Position, reference);
+    VectorCopy(AimAtTarget(o) && Target() ? m_pPetTarget->Object.Position : own.Position, reference);
     mat34_t matrix;
     vec3_t step;
     switch (GetState()) {
@@ -310,7 +313,7 @@ void CSPetDarkSpirit::RenderEffects() {
     OBJECT& o = m_PetCharacter.Object;
     const OBJECT& owner = m_pPetOwner->Object;
     const int counter = AttackCounter(o);
-    if (GetState() == kDash && m_pPetTarget) {
+    if (GetState() == kDash && Target()) {
         if (counter <= 2) {
             for (int i = 0; i < 10; ++i)
                 SpawnRibbon(32002, o.Position, o.Position, o.Angle, 1, &o, static_cast<float>(Random() % 40 + 20));
@@ -342,7 +345,7 @@ void CSPetDarkSpirit::RenderEffects() {
                 }
                 SpawnParticle(32002, p, o.Angle, colour, 6, 1.3f);
             }
-        } else if (m_pPetTarget) {
+        } else if (Target()) {
             if (BmdModel* m = GetModel(o.Type)) m->CreateMeshEffects(0, 32002, 0, o.Angle, &m_pPetTarget->Object);
             SetState(kGlide);
             AttackCounter(o) = 0;

@@ -20,12 +20,18 @@ public:
     int GetModelType() const { return m_PetCharacter.Object.Type; }
     void SetPetInfo(const PetInfoRecord* info) { m_pPetInfo = info; }
     CHARACTER* Character() { return &m_PetCharacter; }
-    CHARACTER* Target() const { return m_pPetTarget; }
+    // The aimed-at character while its record still holds it: one whose slot another character has
+    // taken since is let go.
+    CHARACTER* Target() {
+        if (m_pPetTarget && !HeldFollowed(m_PetTargetObject)) m_pPetTarget = nullptr;
+        return m_pPetTarget;
+    }
     uint8_t Command() const { return m_byCommand; }
 
 protected:
     CHARACTER* m_pPetOwner = nullptr;
     CHARACTER* m_pPetTarget = nullptr;
+    FollowedObject m_PetTargetObject{};  // the target's object as it was when aimed at
     CHARACTER m_PetCharacter;
     int32_t m_iPetType = 0;
     const PetInfoRecord* m_pPetInfo = nullptr;

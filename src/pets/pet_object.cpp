@@ -35,6 +35,7 @@ bool PetObject::Create(int petType, int model, const float position[3], CHARACTE
     OBJECT* o = m_pObject;
     o->Type = model;
     o->Live = 1;
+    RenewSlot(o);
     o->Visible = 0;
     o->TerrainLit = 1;
     o->AlphaFade = 0;
@@ -58,7 +59,9 @@ bool PetObject::Create(int petType, int model, const float position[3], CHARACTE
     return true;
 }
 
-bool PetObject::IsOwner(const OBJECT* owner) const { return m_pObject && m_pObject->Owner == owner; }
+bool PetObject::IsOwner(const OBJECT* owner) const {
+    return m_pObject && m_pObject->Owner == owner && !m_pObject->Owner.Stale();
+}
 
 bool PetObject::IsOwnerAndType(const OBJECT* owner, int type) const { return IsOwner(owner) && m_PetType == type; }
 
@@ -91,7 +94,8 @@ PetAction* PetObject::ActionOf(int slot) const {
 void PetObject::Update(bool flag) {
     OBJECT* o = m_pObject;
     if (!o || !o->Live || !o->Owner) return;
-    if (g_iSceneState == kGameScene && (!o->Owner->Live || o->Owner->Kind != 1)) {
+    // An owner whose slot another object has taken since is as gone as a freed one.
+    if (!HeldFollowed(o->Owner) || (g_iSceneState == kGameScene && (!o->Owner->Live || o->Owner->Kind != 1))) {
         o->Live = 0;
         return;
     }

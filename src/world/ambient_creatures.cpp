@@ -63,6 +63,7 @@ void SpawnEventMonster(OBJECT* o) {
     OpenMonsterModel(31);
     o->Reset();
     o->Live = 1;
+    RenewSlot(o);
     o->Type = 641;
     o->Scale = static_cast<float>(Random() % 3 + 6) * 0.1f;
     o->Alpha = o->AlphaTarget = 1.0f;
@@ -89,6 +90,7 @@ void SpawnCreature(OBJECT* o, int slot) {
     const int w = World();
     o->Reset();
     o->Live = 1;
+    RenewSlot(o);
     ObjectAnimationSpeed(o) = 1.0f;
     o->TerrainLit = 1;
     CreatureLifetime(o) = 0;
@@ -210,6 +212,7 @@ void SpawnGroundCreature(OBJECT* o) {
     if (w == 34 && g_pHero && g_pHero->SafeZone == 1) return;
     o->Reset();
     o->Live = 1;
+    RenewSlot(o);
     o->Position[0] = x, o->Position[1] = y, o->Position[2] = Hero()[2];
     o->Alpha = 0.0f, o->AlphaTarget = 1.0f;
     o->BlendMesh = o->HiddenMesh = -1;

@@ -262,6 +262,7 @@ bool CreateFollower(int model, const float position[3], OBJECT* owner, OBJECT* f
     if (f->Live) return true;
     f->Type = model;
     f->Live = 1;
+    RenewSlot(f);
     f->Visible = 0;
     f->TerrainLit = 1;
     f->AlphaFade = 0;

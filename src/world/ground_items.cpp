@@ -443,6 +443,7 @@ void CreateItemDrop(GROUND_ITEM& record, const uint8_t item[12], const float pos
         }
     }
     o.Live = 1;
+    RenewSlot(&o);
     o.Type = t + MODEL_ITEM;
     o.UserInt1 = 1;  // the sparkle counter
     o.Type = SubstituteModel(t, it);

@@ -224,6 +224,7 @@ OBJECT* CreateWorldObject(int type, const float position[3], const float angle[3
     block.Tail = o;
 
     o->Live = 1;
+    RenewSlot(o);
     o->Visible = 0;
     o->TerrainLit = 1;
     ObjectAfterPass(o) = 0;

@@ -226,6 +226,7 @@ int CreateBoid(OBJECT* o) {
         return 1;
     }
     o->Live = 1;
+    RenewSlot(o);
     OpenMonsterModel(33);
     o->Type = 643;
     o->Scale = 2.5f + static_cast<float>(Random() % 3 + 6) * 0.05f;

@@ -68,6 +68,7 @@ void ReleaseTownBird(const OBJECT* perch) {
     if (bird.Live) return;
     bird.Reset();
     bird.Live = 1;
+    RenewSlot(&bird);
     bird.Type = 192;
     for (int c = 0; c < 3; ++c) bird.Position[c] = perch->Position[c], bird.Light[c] = 0.5f;
     bird.Scale = 0.5f;
@@ -188,6 +189,7 @@ void ShowSceneryCharacter(OBJECT* o) {
         const int record = FreeRecord();
         if (record < 0) return;
         CHARACTER* c = &g_Characters[record];
+        RenewSlot(&c->Object);
         SetupCharacter(c, MODEL_PLAYER, 0, 0, 0.0f);
         c->Object.Light[0] = c->Object.Light[1] = c->Object.Light[2] = 0.3f;
         c->Key = static_cast<int16_t>(SceneryCharacterKey(record));

@@ -17,6 +17,7 @@
 #include "characters/passes/decoration_parts.h"
 #include "characters/character_passes.h"
 #include "characters/character_render.h"
+#include "characters/character_table.h"
 #include "characters/passes/part_render.h"
 #include "characters/passes/worn_part_render.h"
 #include "core/camera.h"
@@ -293,6 +294,27 @@ TEST_F(CharacterRender, APlayerCopyMirrorsItsOwnerDrawsThreeBodiesAndLastsAMinut
     old.Object.Owner = nullptr;
     Render(old);
     EXPECT_EQ(old.Object.Live, 0);
+}
+
+// The owner's record freed and taken by another character between two frames: the copy ends as with a
+// freed owner instead of mirroring the newcomer.
+TEST_F(CharacterRender, APlayerCopyEndsWhenItsOwnersRecordIsTakenByAnother) {
+    CHARACTER& copy = Dressed(4);
+    copy.Object.Skin = kCopySkin;
+    copy.Object.CreationTime = static_cast<int32_t>(platform::TimeGetTime());
+    copy.Weapon[0].Type = -1;
+    CHARACTER* owner = CreateCharacter(0x0401, MODEL_PLAYER, 10, 10, 0.0f);
+    copy.Object.Owner = &owner->Object;
+    g_MapManager.WorldActive = 10;
+    Render(copy);
+    ASSERT_EQ(copy.Object.Live, 1);
+    DeleteCharacterByKey(0x0401);
+    CHARACTER* newcomer = CreateCharacter(0x0402, MODEL_PLAYER, 200, 200, 0.0f);
+    ASSERT_EQ(newcomer, owner);
+    Render(copy);
+    EXPECT_EQ(copy.Object.Live, 0);
+    EXPECT_LT(copy.Object.Position[0], 5000.0f) << "it went after the newcomer";
+    DeleteCharacterByKey(0x0402);
 }
 
 TEST_F(CharacterRender, ZivadIvodovDressesPlayersInTheUniformAndClassFiveWearsItsOwnArmourLook) {

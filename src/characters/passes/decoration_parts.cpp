@@ -42,6 +42,7 @@ CSParts::CSParts(int model, int bone, bool keepAngle, float ox, float oy, float 
     m_Offset[0] = ox, m_Offset[1] = oy, m_Offset[2] = oz;
     OBJECT& o = m_Object;
     o.Live = 1;
+    RenewSlot(&o);
     o.Type = model;
     o.Scale = 1.0f;
     o.Alpha = 1.0f;

@@ -2,7 +2,6 @@
 #include "assets/bmd_model.h"
 #include "assets/bone_animation.h"
 #include "data/object_records.h"
-#include "effects/followed_object.h"
 #include "effects/particles/particle_steps.h"
 #include "effects/particles/particle_types.h"
 

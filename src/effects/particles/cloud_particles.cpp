@@ -4,7 +4,6 @@
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
-#include "effects/followed_object.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/particles/particle_types.h"
 

@@ -7,7 +7,6 @@
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
-#include "effects/followed_object.h"
 #include "effects/particles/particle_pool.h"
 #include "effects/particles/particle_types.h"
 

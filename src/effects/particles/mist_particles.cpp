@@ -8,7 +8,6 @@
 #include "core/scene_state.h"
 #include "data/buffs/buff.h"
 #include "data/object_records.h"
-#include "effects/followed_object.h"
 #include "effects/particles/particle_steps.h"
 #include "effects/particles/particle_types.h"
 #include "world/terrain_queries.h"

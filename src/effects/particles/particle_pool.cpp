@@ -10,6 +10,7 @@
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "data/object_records.h"
+#include "effects/effect_pool.h"
 #include "effects/particles/particle_types.h"
 #include "platform/reach_log.h"
 
@@ -84,6 +85,8 @@ void UpdateParticles() {
         // The type's step may end this slot and create in its place.
         const int firstFree = s_iFirstFreeParticle;
         NoteParticleSlotFree(i);
+        // A target whose slot another object has taken since is let go before the type's step.
+        if (IsPoolRecord(p.Target)) HeldFollowed(p.Target);
         UpdateParticleOfType(p);
         if (!p.Live) NoteParticleSlotFree(i);
         else if (s_iFirstFreeParticle == i && firstFree > i) s_iFirstFreeParticle = firstFree;

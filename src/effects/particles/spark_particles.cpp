@@ -3,7 +3,6 @@
 #include "assets/bmd_model.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
-#include "effects/followed_object.h"
 #include "effects/skills/explosion_bursts.h"
 #include "effects/particles/particle_steps.h"
 #include "effects/particles/particle_types.h"

@@ -7,7 +7,6 @@
 #include "core/math_3d.h"
 #include "core/scene_state.h"
 #include "data/object_records.h"
-#include "effects/followed_object.h"
 #include "effects/particles/particle_steps.h"
 #include "effects/particles/particle_types.h"
 

@@ -7,7 +7,6 @@
 #include "core/random.h"
 #include "data/object_records.h"
 #include "effects/bone_poses.h"
-#include "effects/followed_object.h"
 #include "effects/sprite_pool.h"
 #include "world/terrain_grids.h"
 #include "world/terrain_queries.h"

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-struct OBJECT;
+#include "data/object_records.h"
 
 constexpr int MAX_RIBBON_TAILS = 50;
 
@@ -19,7 +19,7 @@ struct RibbonTrail {
     float Angle[3];
     float TurningForce[3];
     float Light[3];
-    OBJECT* Target;
+    FollowedObject Target;
     float TargetPosition[3];
     uint8_t RenderBand;  // 0 every pass, 1 only the first, 2 only the second
     int32_t NumTails;    // quads behind the head; -1 while not even segment 0 exists
