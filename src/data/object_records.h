@@ -188,7 +188,6 @@ struct CHARACTER {
     bool CountDownLinkedValue();
 
     uint8_t OneShotFlag;
-    uint8_t ApplySkillBuff;
     int32_t NoPushBack;
     uint8_t StepSounds[2];
     uint8_t SafeZone;
