@@ -134,7 +134,6 @@ struct OBJECT {
     OBJECT* Next;
     Buff Buffs;
     int16_t SkillTarget;
-    int32_t HelperLook;
     // Set by a world object that has spawned its fog wisps (-2); a wisp that ends clears it.
     int32_t ParticleMarker;
     EffectKeys Keys;
