@@ -32,6 +32,7 @@ with_display() { "$ROOT/tests/e2e/lib/own_display.sh" "$@"; }
 step "layers (every include runs down the folder table)"
 python3 scripts/check_layers --graph
 python3 scripts/check_random_order  # and never two random draws in one call or expression: their order is the compiler's
+python3 scripts/check_fields  # and no field of the shared records only written or only read without a reason
 
 step "table texts (none reaches a printf format: data/text_format.h formats them)"
 python3 scripts/check_text_formats

@@ -30,6 +30,7 @@
 #include "core/scene_state.h"
 #include "data/class_rules.h"
 #include "data/guild_mark_cache.h"
+#include "data/guild_war_state.h"
 #include "data/hero_attributes.h"
 #include "data/model_numbers.h"
 #include "data/object_records.h"
@@ -37,8 +38,6 @@
 #include "platform/clock.h"
 #include "world/terrain_queries.h"
 #include "world/world_objects.h"
-
-TeamCapeState g_TeamCapes = {};
 
 namespace {
 
@@ -310,6 +309,8 @@ const char* GuildNameOf(const CHARACTER* c) {
     return c && IsGuildSlot(c->GuildIndex) ? g_GuildMarks[c->GuildIndex].guildName : nullptr;
 }
 
+}  // namespace
+
 // Guild war, guild match and duel dress their sides in coloured capes, each later rule overriding.
 void ApplyTeamCapes(CHARACTER* c, bool& cape, float colour[3]) {
     static const float kRed[3] = {1.0f, 0.2f, 0.0f};
@@ -319,21 +320,23 @@ void ApplyTeamCapes(CHARACTER* c, bool& cape, float colour[3]) {
         VectorCopy(team, colour);
     };
     const char* name = GuildNameOf(c);
-    if (name && g_TeamCapes.GuildWar) {
+    if (name && g_bGuildWarSoccer) {
         const char* heroGuild = GuildNameOf(g_pHero);
-        const float* own = g_TeamCapes.WarSide ? kBlue : kRed;
-        const float* other = g_TeamCapes.WarSide ? kRed : kBlue;
+        const float* own = g_byGuildWarSide ? kBlue : kRed;
+        const float* other = g_byGuildWarSide ? kRed : kBlue;
         if (heroGuild && SameName(name, heroGuild)) wear(own);
-        else if (SameName(name, g_TeamCapes.EnemyGuild)) wear(other);
+        else if (SameName(name, g_GuildWarEnemyName)) wear(other);
     }
-    if (name && g_TeamCapes.GuildMatch) {
-        if (SameName(name, g_TeamCapes.MatchGuilds[0])) wear(kRed);
-        else if (SameName(name, g_TeamCapes.MatchGuilds[1])) wear(kBlue);
+    if (name && g_bBattleSoccerActive) {
+        if (SameName(name, g_BattleSoccerGuildNames[0])) wear(kRed);
+        else if (SameName(name, g_BattleSoccerGuildNames[1])) wear(kBlue);
     }
     const int duelist = GetDuelistIndex(c);
     if (duelist == 1) wear(kRed);
     else if (duelist == 0) wear(kBlue);
 }
+
+namespace {
 
 bool WearsCape(CHARACTER* c, const OBJECT* o, float colour[3]) {
     const int base = CCharacterManager::GetBaseClass(c->Class);

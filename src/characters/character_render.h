@@ -6,15 +6,9 @@
 struct CHARACTER;
 struct OBJECT;
 
-// The team capes of a guild war or guild match; the guild messages keep it (names of 8 characters).
-struct TeamCapeState {
-    bool GuildWar;        // a war of the kind that shows team capes
-    uint8_t WarSide;      // non-zero: the hero's guild wears blue
-    char EnemyGuild[9];
-    bool GuildMatch;
-    char MatchGuilds[2][9];  // red, blue
-};
-extern TeamCapeState g_TeamCapes;
+// The cape a side of a battle-soccer war, of a guild match or of a duel wears: cape set and its colour
+// given for such a side, both left alone for anyone else.
+void ApplyTeamCapes(CHARACTER* character, bool& cape, float colour[3]);
 
 // Highlight: the character is the one under the cursor; passed on as the outline argument.
 void RenderCharacter(CHARACTER* character, OBJECT* object, bool highlight);

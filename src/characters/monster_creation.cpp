@@ -159,7 +159,7 @@ void ApplyExtras(CHARACTER* c, int type) {
         SetArmourParts(c, 4730, 0);
         if (type == 464) o.OutlineScale = 1.15f;
         SetCharacterHeadAndScale(c);
-        if (type == 258 || type == 371 || type == 414) o.HelperLook = 1;
+        if (type == 258 || type == 371 || type == 414) o.DressedFlag = 1;
         break;
     case 248: SetNpcBodyParts(c, 1037, 1039, -1, 1041, 1043); break;
     case 250: SetNpcBodyParts(c, 1036, 1038, -1, 1040, 1042); break;

@@ -60,8 +60,8 @@ struct Release {
     }
     // The thrown-weapon effects draw the right-hand item at its level.
     void WeaponFields() const {
-        o->UserWord3 = static_cast<int16_t>(c->Weapon[0].Type - MODEL_ITEM);
-        o->UserByte5 = c->Weapon[0].Level;
+        o->WeaponType = static_cast<int16_t>(c->Weapon[0].Type - MODEL_ITEM);
+        o->WeaponLevel = c->Weapon[0].Level;
     }
     void TilePoint(float out[3]) const {
         out[0] = (static_cast<float>(c->SkillTargetX) + 0.5f) * 100.0f;

@@ -8,6 +8,7 @@
 uint8_t g_bGuildWarActive = 0;
 char g_GuildWarEnemyName[9] = {};
 uint8_t g_byGuildWarSide = 0;
+uint8_t g_bGuildWarSoccer = 0;
 int32_t g_iGuildWarScore[2] = {};
 uint8_t g_bBattleSoccerActive = 0;
 char g_BattleSoccerGuildNames[2][9] = {};

@@ -36,7 +36,6 @@ void OBJECT::Reset() {
     // Live .. Next are plain data; the buff set and the key tracks after them keep their contents.
     std::memset(&Live, 0, static_cast<size_t>(reinterpret_cast<char*>(&Next + 1) - reinterpret_cast<char*>(&Live)));
     SkillTarget = 0;
-    HelperLook = 0;
     ParticleMarker = 0;
 }
 

@@ -147,7 +147,6 @@ struct OBJECT {
     OBJECT* Next;
     Buff Buffs;
     int16_t SkillTarget;
-    int32_t HelperLook;
     // Set by a world object that has spawned its fog wisps (-2); a wisp that ends clears it.
     int32_t ParticleMarker;
     EffectKeys Keys;
@@ -230,7 +229,6 @@ struct CHARACTER {
     bool CountDownLinkedValue();
 
     uint8_t OneShotFlag;
-    uint8_t ApplySkillBuff;
     int32_t NoPushBack;
     uint8_t StepSounds[2];
     uint8_t SafeZone;

@@ -8,7 +8,6 @@
 #include "ui/windows/upcalls.h"
 
 int g_iGuildWarEnemyIndex = -1;
-uint8_t g_bGuildWarSoccer = 0;
 
 void UpdateCharacterGuildWarMark(CHARACTER* c) {
     if (!c || !c->Object.Live) return;

@@ -8,7 +8,6 @@ struct CHARACTER;
 
 // The enemy guild's slot in the guild mark cache; -1 until its name has been looked up.
 extern int g_iGuildWarEnemyIndex;
-extern uint8_t g_bGuildWarSoccer;  // the running war is a battle-soccer match
 
 // Mark 1 for the hero's own guild, 2 for the enemy guild during a war, else 0; live records only.
 void UpdateCharacterGuildWarMark(CHARACTER* character);

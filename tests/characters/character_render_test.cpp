@@ -23,6 +23,7 @@
 #include "core/camera.h"
 #include "core/render_state.h"
 #include "data/guild_mark_cache.h"
+#include "data/guild_war_state.h"
 #include "fakes/fake_calls.h"
 #include "fakes/world_modules/world_calls.h"
 #include "fakes/world_modules/characters_calls.h"
@@ -417,14 +418,22 @@ protected:
         MarkCalls();
         g_GuildCache.Reset();
         std::memset(g_GuildMarks, 0, sizeof(GuildMarkSlot) * 8);
-        g_TeamCapes = TeamCapeState{};
+        ClearTeamSides();
     }
     void TearDown() override {
         for (CHARACTER& c : g_Characters) DeleteCharacterCloth(&c, &c.Object, nullptr);
         g_GuildCache.Reset();
         std::memset(g_GuildMarks, 0, sizeof(GuildMarkSlot) * 8);
-        g_TeamCapes = TeamCapeState{};
+        ClearTeamSides();
         CharacterRender::TearDown();
+    }
+    // No battle-soccer war and no guild match, as after a log-out.
+    static void ClearTeamSides() {
+        g_bGuildWarSoccer = 0;
+        g_byGuildWarSide = 0;
+        std::memset(g_GuildWarEnemyName, 0, sizeof g_GuildWarEnemyName);
+        g_bBattleSoccerActive = 0;
+        std::memset(g_BattleSoccerGuildNames, 0, sizeof g_BattleSoccerGuildNames);
     }
     static void NameGuild(int slot, const char* name) {
         std::snprintf(g_GuildMarks[slot].guildName, sizeof g_GuildMarks[slot].guildName, "%s", name);
@@ -615,13 +624,13 @@ TEST_F(CharacterCapes, GuildWarGuildMatchAndDuelDressTheirSidesInColouredCapes) 
         CHARACTER& c = Dressed(3);
         DeleteCharacterCloth(&c, &c.Object, nullptr);
         c.GuildIndex = static_cast<int16_t>(k.guild);
-        g_TeamCapes = TeamCapeState{};
-        g_TeamCapes.GuildWar = k.war;
-        g_TeamCapes.WarSide = static_cast<uint8_t>(k.side);
-        std::snprintf(g_TeamCapes.EnemyGuild, sizeof g_TeamCapes.EnemyGuild, "%s", "Wellun");
-        g_TeamCapes.GuildMatch = k.match;
-        std::snprintf(g_TeamCapes.MatchGuilds[0], sizeof g_TeamCapes.MatchGuilds[0], "%s", "Brakka");
-        std::snprintf(g_TeamCapes.MatchGuilds[1], sizeof g_TeamCapes.MatchGuilds[1], "%s", "Wellun");
+        ClearTeamSides();
+        g_bGuildWarSoccer = k.war ? 1 : 0;
+        g_byGuildWarSide = static_cast<uint8_t>(k.side);
+        std::snprintf(g_GuildWarEnemyName, sizeof g_GuildWarEnemyName, "%s", "Wellun");
+        g_bBattleSoccerActive = k.match ? 1 : 0;
+        std::snprintf(g_BattleSoccerGuildNames[0], sizeof g_BattleSoccerGuildNames[0], "%s", "Brakka");
+        std::snprintf(g_BattleSoccerGuildNames[1], sizeof g_BattleSoccerGuildNames[1], "%s", "Wellun");
         fakes::g_iDuelist = k.duelSide >= 0 ? 3 : -1;
         fakes::g_iDuelSide = k.duelSide;
         const Drawing d = RenderCape(c);

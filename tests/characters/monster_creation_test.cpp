@@ -11,6 +11,7 @@
 #include "characters/creation_table.h"
 #include "characters/monster_creation.h"
 #include "characters/monster_setup.h"
+#include "characters/passes/item_pass_dispatch.h"
 #include "core/random.h"
 #include "data/small_tables.h"
 #include "fakes/world_modules/characters_calls.h"
@@ -118,6 +119,33 @@ TEST_F(MonsterCreation, RowsGiveModelNameScalePartsAndSettings) {
 }
 
 // The table holds 177 monster rows (174 and types 0, 4, 8) and 100 others, each type once, in order.
+// The NPC dressed in the index-9 set draws its own armour passes; a figure dressed alike by another type
+// does not.
+TEST_F(MonsterCreation, TheHelperNpcsArmourTakesItsOwnItemPasses) {
+    BmdModel meshed;
+    meshed.MeshCount = 1;
+    const struct {
+        int type;
+        bool own;
+    } cases[] = {{258, true}, {371, true}, {414, true}, {247, false}, {464, false}};
+    int x = 30;
+    for (const auto& k : cases) {
+        CHARACTER* c = CreateMonsterByType(k.type, x, 30, static_cast<int16_t>(60 + x));
+        ++x;
+        ASSERT_NE(c, nullptr) << k.type;
+        OBJECT plain;
+        plain.Type = c->Object.Type;
+        plain.Kind = c->Object.Kind;
+        plain.Skin = c->Object.Skin;
+        for (int m : {4730, 5242, 5754, 6266, 6778}) {
+            ASSERT_TRUE(c->BodyPart[1].Type == 4730 || m != 4730) << k.type;
+            const ItemModelRule worn = FindItemModelRule(&meshed, &c->Object, m, 0x2);
+            const ItemModelRule other = FindItemModelRule(&meshed, &plain, m, 0x2);
+            EXPECT_EQ(worn.list != other.list || worn.number != other.number, k.own) << k.type << " model " << m;
+        }
+    }
+}
+
 TEST_F(MonsterCreation, TableHoldsEveryListedTypeOnce) {
     EXPECT_EQ(g_MonsterCreationRowCount, 177);
     EXPECT_EQ(g_NpcCreationRowCount, 100);
@@ -323,7 +351,7 @@ TEST_F(MonsterCreation, SpecialTypesCarryTheirOwnSettings) {
     EXPECT_EQ(winged->BodyPart[4].Level, 13);
     EXPECT_EQ(winged->Object.CurrentAction, 11);
 
-    EXPECT_EQ(CreateMonsterByType(414, 21, 23, 48)->Object.HelperLook, 1);
+    EXPECT_EQ(CreateMonsterByType(414, 21, 23, 48)->Object.DressedFlag, 1);
     CHARACTER* card = CreateMonsterByType(375, 21, 24, 49);
     EXPECT_EQ(card->Object.Skin, 375);
     EXPECT_EQ(card->Wing.Type, 7282);

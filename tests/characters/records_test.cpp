@@ -17,7 +17,6 @@ TEST(ObjectRecord, ResetClearsEverythingButTheBuffsAndTheKeyTracks) {
     o.Position[2] = 5.0f;
     o.UserMatrix[2][3] = 1.0f;
     o.SkillTarget = 12;
-    o.HelperLook = 1;
     o.Buffs.RegisterBuff(18);
     o.Keys.FloatTracks[EffectKeys::TRACK_B].push_back({0, 1, 0, 1});
     o.Reset();
@@ -27,7 +26,6 @@ TEST(ObjectRecord, ResetClearsEverythingButTheBuffsAndTheKeyTracks) {
     EXPECT_EQ(o.Position[2], 0.0f);
     EXPECT_EQ(o.UserMatrix[2][3], 0.0f);
     EXPECT_EQ(o.SkillTarget, 0);
-    EXPECT_EQ(o.HelperLook, 0);
     EXPECT_TRUE(o.Buffs.IsBuffed(18));
     EXPECT_EQ(o.Keys.FloatTracks[EffectKeys::TRACK_B].size(), 1u);
 }

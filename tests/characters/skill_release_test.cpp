@@ -209,7 +209,7 @@ TEST_F(SkillRelease, TheTargetRowsMakeTheirEffectsWithTheirOwnersAndBuffs) {
     // "E230/0/t": effect 230, sub-type 0, owned by the target (c the caster, n nobody).
     const struct {
         int skill, casterType, monsterType;
-        bool applyBuff;
+        bool hit;  // the hit bit of the skill message
         std::vector<std::string> made;
         int buff;  // registered on the target, 0 none
     } cases[] = {
@@ -241,7 +241,7 @@ TEST_F(SkillRelease, TheTargetRowsMakeTheirEffectsWithTheirOwnersAndBuffs) {
         t.Object.Buffs.ClearBuffs();
         CHARACTER& c = Make(1, k.casterType);
         c.MonsterType = static_cast<int16_t>(k.monsterType);
-        c.ApplySkillBuff = k.applyBuff;
+        c.SkillHit = k.hit ? 1 : 0;
         Release(c, k.skill, 9);
         std::vector<std::string> made;
         for (const Spawn& s : Spawns()) {

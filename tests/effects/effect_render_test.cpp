@@ -6,6 +6,7 @@
 #include "assets/asset_fixtures.h"
 #include "assets/bmd_model.h"
 #include "assets/model_writer.h"
+#include "characters/effects/skill_release_effects.h"
 #include "characters/part_fixture.h"
 #include "characters/passes/part_render.h"
 #include "core/render_state.h"
@@ -13,6 +14,7 @@
 #include "effects/effect_render_fixture.h"
 #include "effects/effect_decals.h"
 #include "effects/effect_model_render.h"
+#include "effects/effect_families.h"
 #include "effects/sprite_pool.h"
 #include "effects/world/water_surface_pass.h"
 #include "fakes/world_modules/world_calls.h"
@@ -563,6 +565,40 @@ TEST_F(EffectRenderTest, WeaponImagesDrawTheOwnersWeaponAsAnItemAndRestoreTheEff
             EXPECT_FALSE(Holds(drawn, asItem(still, 24)));
         }
     }
+}
+
+// The release of a weapon throw keeps the caster's right-hand item and level where the image draws them.
+TEST_F(EffectRenderTest, AReleasedWeaponThrowDrawsTheCastersOwnRightHandItemAtItsLevel) {
+    const BoxModel weapon(1137 + 5);
+    CHARACTER c;
+    c.Object.Live = 1;
+    c.Object.Position[0] = c.Object.Position[1] = 5000.0f;
+    c.Weapon[0].Type = 1137 + 5;
+    c.Weapon[0].Level = 3;
+    c.Skill = 42;
+    RegisterEffectFamilies();  // the blow's own creation
+    float working[3] = {1.0f, 1.0f, 1.0f};
+    SpawnSkillReleaseEffects(&c, &c.Object, working);
+    OBJECT* image = nullptr;
+    for (OBJECT& e : g_EffectPool)
+        if (e.Live && e.Type == 301 && e.Owner == &c.Object) image = &e;
+    ASSERT_NE(image, nullptr);
+    ASSERT_GT(EffectLifeTime(image), 10) << "the weapon shows in the swing's first ticks";
+    const std::vector<glrec::Call> drawn = Recorded([] { RenderEffectModels(0); });
+    float ground[3];
+    GetTerrainLight(image->Position[0], image->Position[1], ground);
+    float light[3];
+    for (int k = 0; k < 3; ++k) light[k] = ground[k] + image->Light[k];
+    OBJECT item = *image;
+    item.Type = 1137 + 5;
+    const auto asItem = [&](int levelBits) {
+        OBJECT copy = item;
+        return Recorded([&] {
+            RenderPartObject(&copy, 1137 + 5, nullptr, light, copy.Alpha, levelBits, 0, 0, true, true, true, 0, 2);
+        });
+    };
+    EXPECT_TRUE(Holds(drawn, asItem(24)));
+    EXPECT_FALSE(Holds(drawn, asItem(0)));
 }
 
 TEST_F(EffectRenderTest, TheWaterGroupRedrawsOnlyBlendMeshModelsUnderAFreshCamera) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/bmd_model.h"
+#include "characters/character_render.h"
 #include "characters/character_table.h"
 #include "data/guild_mark_cache.h"
 #include "data/object_records.h"
@@ -57,6 +58,7 @@ protected:
         g_TextTable.RemoveText(526);
         g_TextTable.RemoveText(528);
         g_TextTable.RemoveText(480);
+        g_TextTable.RemoveText(533);
         ClearCache();
         DeleteCharactersExcept(-1);
         g_Characters[MAX_CHARACTERS].Reset();
@@ -144,6 +146,55 @@ TEST_F(GuildMarkHandlers, WarStartMarksTheEnemyAndItsEndForgetsIt) {
     const uint8_t won[] = {0xC1, 4, 0x63, 1};
     ReceiveGuildEndWar(won);
     EXPECT_EQ(fakes::Calls().back(), "SendHeroAction 207 141");
+}
+
+// The war message says which war dresses its sides: a battle-soccer war, the hero's guild by the side
+// byte and the enemy guild in the other colour; the end of the war takes the capes off.
+TEST_F(GuildMarkHandlers, ABattleSoccerWarDressesItsTwoGuildsInTheCapesOfTheSideByte) {
+    g_TextTable.AddText(526, "War with %s");
+    g_TextTable.AddText(533, "Match with %s");
+    g_TextTable.AddText(480, "Called off");
+    CHARACTER* bystander = CreateCharacter(0x203, kPlayerModel, 7, 7, 0.0f);
+    ASSERT_NE(bystander, nullptr);
+    g_pHero = a;
+    const uint8_t emblem[32] = {};
+    const struct {
+        CHARACTER* who;
+        int key;
+        const char* guild;
+    } guilds[] = {{a, 901, "Ours"}, {b, 900, "Rivals"}, {bystander, 902, "Others"}};
+    for (const auto& g : guilds) {
+        const int slot = g_GuildCache.AddGuildKey(g.key);
+        g_GuildCache.SetGuildMark(g.key, "", g.guild, emblem);
+        g.who->GuildIndex = static_cast<int16_t>(slot);
+    }
+    const float red[3] = {1.0f, 0.2f, 0.0f}, blue[3] = {0.0f, 0.2f, 1.0f};
+    const struct {
+        uint8_t soccer, side;
+        const float* own;    // the hero's guild; null: no cape
+        const float* enemy;
+    } cases[] = {{1, 1, blue, red}, {1, 0, red, blue}, {0, 1, nullptr, nullptr}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "soccer " << int(k.soccer) << " side " << int(k.side));
+        const uint8_t begin[] = {0xC1, 13, 0x62, 'R', 'i', 'v', 'a', 'l', 's', 0, 0, k.soccer, k.side};
+        ReceiveGuildBeginWar(begin);
+        const float* expected[] = {k.own, k.enemy, nullptr};
+        for (int i = 0; i < 3; ++i) {
+            bool cape = false;
+            float colour[3] = {1.0f, 1.0f, 1.0f};
+            ApplyTeamCapes(guilds[i].who, cape, colour);
+            EXPECT_EQ(cape, expected[i] != nullptr) << guilds[i].guild;
+            for (int c = 0; c < 3 && expected[i]; ++c) EXPECT_FLOAT_EQ(colour[c], expected[i][c]) << guilds[i].guild;
+        }
+        const uint8_t calledOff[] = {0xC1, 4, 0x63, 6};
+        ReceiveGuildEndWar(calledOff);
+        for (const auto& g : guilds) {
+            bool cape = false;
+            float colour[3] = {1.0f, 1.0f, 1.0f};
+            ApplyTeamCapes(g.who, cape, colour);
+            EXPECT_FALSE(cape) << g.guild << " after the war";
+        }
+    }
 }
 
 }  // namespace

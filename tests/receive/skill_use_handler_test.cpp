@@ -8,6 +8,8 @@
 #include "assets/bmd_model.h"
 #include "buff_table_fixture.h"
 #include "characters/character_table.h"
+#include "characters/character_update.h"
+#include "world_behaviours/upcalls.h"
 #include "data/hero_attributes.h"
 #include "data/object_records.h"
 #include "data/text_table.h"
@@ -37,7 +39,7 @@ std::vector<uint8_t> Magic(int skill, int casterKey, int targetKey, bool hit) {
 
 class SkillUseHandler : public buffs::WithBuffTable {
 protected:
-    SkillUseHandler() : WithBuffTable({2, 4, 5, 7, 8, 9, 18, 19, 57, 58, 61}) {}
+    SkillUseHandler() : WithBuffTable({1, 2, 4, 5, 7, 8, 9, 18, 19, 55, 56, 57, 58, 61}) {}
     void SetUp() override {
         WithBuffTable::SetUp();
         m_SavedActions = g_ModelTable[kPlayerModel].ActionCount;
@@ -133,6 +135,26 @@ TEST_F(SkillUseHandler, RowsSetActionsBuffsAndEffects) {
         EXPECT_EQ(caster->AttackTime, row.attackFlag);
     }
     EXPECT_EQ(g_HeroAttributes->extraSkillCost, 10);  // from skill 77, whoever cast it
+}
+
+// The message's hit bit decides at the release whether the target gets the skill's buff.
+TEST_F(SkillUseHandler, TheHitBitGivesTheTargetItsBuffWhenTheAttackIsReleased) {
+    const struct {
+        int skill;
+        bool hit;
+        int buff;
+    } cases[] = {{1, true, 55}, {1, false, 0}, {7, true, 56}, {7, false, 0}, {28, true, 1}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.skill << (k.hit ? " hit" : " missed"));
+        target->Object.Buffs.ClearBuffs();
+        caster->Object.Buffs.ClearBuffs();
+        ClearPools();
+        ASSERT_TRUE(Send(k.skill, k.hit));
+        EXPECT_FALSE(target->Object.Buffs.HasAnyBuff()) << "only the release buffs the target";
+        ReleaseCharacterAttack(caster);
+        UpdateCharacterActions(caster, &caster->Object);
+        for (int b : {1, 55, 56}) EXPECT_EQ(target->Object.Buffs.IsBuffed(b), b == k.buff) << "buff " << b;
+    }
 }
 
 TEST_F(SkillUseHandler, RefusedSkillsWithoutHitOnlyLogAndAnswerFalse) {

@@ -31,7 +31,7 @@ void BindingRibbons(const Release& r, OBJECT* to, int sub, int extra) {
 // Skills 27, 417, 423: a caster that is not hidden binds its target, once.
 void BindTarget(const Release& r, CHARACTER* t) {
     OBJECT* to = &t->Object;
-    if (!r.c->ApplySkillBuff || r.o->Buffs.IsBuffed(BUFF_HIDDEN)) return;
+    if (!r.c->SkillHit || r.o->Buffs.IsBuffed(BUFF_HIDDEN)) return;
     r.Effect(EFFECT_MAGIC_GROUND2, to->Position, 2, to, -1, 0, to->Angle, to->Light);
     if (to->Buffs.IsBuffed(2)) {
         if (HasRibbon(322, to, 4) || HasRibbon(322, to, 9)) return;
@@ -97,7 +97,7 @@ void SpawnSkillTargetEffects(CHARACTER* c, OBJECT* o, CHARACTER* t, const float 
             SetLight(light, 0.4f, 0.6f, 1.0f);
             for (int i = 0; i < 10; ++i)
                 SpawnParticle(PARTICLE_SMOKE01, to->Position, o->Angle, light, 1, 1.0f, nullptr);
-            if (c->ApplySkillBuff) to->Buffs.RegisterBuff(55);
+            if (c->SkillHit) to->Buffs.RegisterBuff(55);
             PlaySoundEffect(34);
             break;
         case 2:
@@ -123,7 +123,7 @@ void SpawnSkillTargetEffects(CHARACTER* c, OBJECT* o, CHARACTER* t, const float 
         case 491:
             r.LitEffect(228, to->Position);
             for (int i = 0; i < 5; ++i) r.Effect(237, to->Position);
-            if (c->ApplySkillBuff && !to->Buffs.IsBuffed(56)) to->Buffs.RegisterBuff(56);
+            if (c->SkillHit && !to->Buffs.IsBuffed(56)) to->Buffs.RegisterBuff(56);
             PlaySoundEffect(120);
             break;
         case 11:
@@ -172,7 +172,7 @@ void SpawnSkillTargetEffects(CHARACTER* c, OBJECT* o, CHARACTER* t, const float 
         case 422:
             if (o->Buffs.IsBuffed(BUFF_HIDDEN)) break;
             r.Effect(EFFECT_MAGIC_GROUND2, to->Position, 3, to);
-            if (c->ApplySkillBuff) to->Buffs.RegisterBuff(1);
+            if (c->SkillHit) to->Buffs.RegisterBuff(1);
             break;
         case 45:
             for (int sub = 0; sub < 3; ++sub) r.Effect(364, nullptr, sub, to);

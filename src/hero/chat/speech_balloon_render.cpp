@@ -125,7 +125,8 @@ void RenderSpeechBalloon(int x, int y, const SpeechBalloon* balloon) {
         cy += line;
     }
     text->SetBgColor(0);
-    if (owner && owner->Object.Kind == 1 && owner->Object.Type == MODEL_PLAYER &&
+    // The viewport's Sworn list says whether the mark shows at all.
+    if (owner && owner->Object.Kind == 1 && owner->Object.Type == MODEL_PLAYER && owner->SwornMark != 0 &&
         (owner->SwornFaction == 1 || owner->SwornFaction == 2))
         if (CNewUISwornRanking* sworn = GetNewUISwornRanking())
             sworn->RenderMark(static_cast<float>(x), static_cast<float>(y), owner->SwornFaction, owner->SwornRank, 1,

@@ -25,7 +25,6 @@ int g_iAutoCtrlPressCount = 0;
 uint32_t g_dwAutoCtrlPressTime = 0;
 bool g_bShowHealthBar = true;
 uint32_t g_dwLastResolutionChange = 0;
-bool g_bKeyPickUp = false;
 
 namespace {
 constexpr int kChatInputWindow = 33;
@@ -102,9 +101,7 @@ bool CNewUIHotKey::PickUpNearItem() {
         return false;
     const int item = NearestPickableItem();
     if (item < 0) return false;
-    g_bKeyPickUp = true;
-    PickUpGroundItemNow(item);
-    g_bKeyPickUp = false;
+    PickUpGroundItemNow(item);  // it marks the pick-up direct while the executor runs
     return true;
 }
 

@@ -13,8 +13,6 @@ extern uint32_t g_dwAutoCtrlPressTime;
 extern bool g_bShowHealthBar;
 // The tick of the last F11 screen switch.
 extern uint32_t g_dwLastResolutionChange;
-// Only while the Space pick-up runs the hero's pending action.
-extern bool g_bKeyPickUp;
 
 class CNewUIHotKey : public VORN3B::CNewUIEmptyWindow {
 public:
