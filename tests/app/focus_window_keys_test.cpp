@@ -32,6 +32,7 @@ protected:
         ClearMouse();
     }
     void TearDown() override {
+        test_support::LetGoWindowFocus();
         platform::SetFocusEditField(nullptr);
         ClearMouse();
         g_pHelper = m_pSavedHelper;
@@ -51,6 +52,7 @@ protected:
     CNewUISystem* Start() {
         OpenClientWindow();
         if (HasFatalFailure()) return nullptr;
+        EXPECT_TRUE(test_support::TakeWindowFocus());
         CNewUISystem* ui = CreateGameWindows();
         EXPECT_NE(ui, nullptr);
         // A press an earlier test dispatched stays remembered by the window system until a key-table

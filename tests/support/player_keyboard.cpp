@@ -32,7 +32,25 @@ void PushKey(int32_t keyCode, bool down) {
     SDL_PushEvent(&e);
 }
 
+int DropFocusLoss(void*, SDL_Event* e) {
+    return !(e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_FOCUS_LOST);
+}
+
 }  // namespace
+
+bool TakeWindowFocus() {
+    SDL_SetEventFilter(DropFocusLoss, nullptr);
+    SDL_FilterEvents(DropFocusLoss, nullptr);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    e.window.windowID = WindowId();
+    SDL_PushEvent(&e);
+    DispatchWaitingMessages();
+    return g_bWindowActive;
+}
+
+void LetGoWindowFocus() { SDL_SetEventFilter(nullptr, nullptr); }
 
 // The window system's events are turned into messages on the way.
 void DispatchWaitingMessages() {
@@ -66,18 +84,13 @@ bool PlayerKeyboard::Start() {
     g_dwFrameStartTick = 20000;
     // Key states an earlier test left behind are no press of this player.
     CKeyStateTable::GetInstance().Clear();
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-    e.window.windowID = WindowId();
-    SDL_PushEvent(&e);
-    DispatchWaitingMessages();
-    return g_bWindowActive;
+    return TakeWindowFocus();
 }
 
 void PlayerKeyboard::Stop() {
     if (!m_bStarted) return;
     m_bStarted = false;
+    LetGoWindowFocus();
     // The window goes as a test's window goes, not as the client ends: no window procedure hears it.
     platform::SetWindowProc(nullptr);
     platform::DestroyMainWindow();

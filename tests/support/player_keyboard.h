@@ -16,6 +16,13 @@ constexpr int32_t KEY_BACKSPACE = 8, KEY_TAB = 9, KEY_ENTER = 13, KEY_ESCAPE = 2
 void PushKeyTap(int32_t keyCode);
 void PushTypedText(const char* text);
 void DispatchWaitingMessages();
+// The test programs' windows share one X display, where another program's new window may take the X
+// focus from the client's at any moment, as no player's desktop does while he types. Taking it: the
+// client's window is activated as the window system does when it gets the focus, and from then on the
+// word that it lost the focus is dropped before it becomes a message, until it is let go. True when the
+// window is active.
+bool TakeWindowFocus();
+void LetGoWindowFocus();
 
 class PlayerKeyboard {
 public:
@@ -27,7 +34,7 @@ public:
     // Opens the client's window with its window procedure (before the windows that take it as the
     // parent of their text fields are made), with a null GL table and a manual clock for the frames,
     // and activates it as the window system does when it gets the focus. False without a display.
-    bool Start();
+    bool Start();  // keeps the window's focus until Stop
     void Stop();
 
     // A key pressed and let go before the next frame, by its key code of the window system.
