@@ -315,9 +315,12 @@ void ReceiveGuildIDViewport(const uint8_t* packet) {
             c->GuildIndex = static_cast<int16_t>(g_GuildCache.AddGuildKey(guild));
         }
         UpdateCharacterGuildWarMark(c);
-        // In the siege world the hero's guild picks his battle frame.
+        // In the siege world the hero's guild picks his battle frame, once: a fighter's frame keeps its
+        // orders, members and chosen skill through every later answer.
         if (c == g_pHero && CMapManager::IsSiegeWarfareWorld(g_MapManager.WorldActive))
-            if (CNewUISiegeWarfare* siege = GetNewUISiegeWarfare()) {
+            if (CNewUISiegeWarfare* siege = GetNewUISiegeWarfare();
+                siege && (siege->GetPanelKind() == CNewUISiegeWarfare::PANEL_NONE ||
+                          siege->GetPanelKind() == CNewUISiegeWarfare::PANEL_OBSERVER)) {
                 siege->ResetState();
                 siege->SetHeroGuildInfo(g_pHero);
                 siege->InitState();

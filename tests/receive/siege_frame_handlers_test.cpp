@@ -84,6 +84,23 @@ TEST_F(SiegeFrameHandlers, TheHerosGuildAnswerInTheSiegeWorldChoosesHisFrame) {
     }
 }
 
+TEST_F(SiegeFrameHandlers, AFightersFrameOutlivesTheNextGuildAnswerAnObserversIsChosenAgain) {
+    W* w = GetNewUISiegeWarfare();
+    HeroGuild(0xFF);
+    ASSERT_EQ(w->GetPanelKind(), W::PANEL_OBSERVER);
+    HeroGuild(0x80);
+    ASSERT_EQ(w->GetPanelKind(), W::PANEL_COMMANDER);
+    const VORN3B::CNewUISiegeWarBase* frame = w->GetPanel();
+    ReceiveGuildCastleState(C1({0xB2, 0x1D, 3, 70, 80, 1}).data());
+    ReceiveGuildPosition(C2({0xBB, 1, 0, 30, 40}).data());
+    // The hero's guild answer comes again in the battle (another gate, another look at the hero).
+    HeroGuild(0x80);
+    EXPECT_EQ(w->GetPanel(), frame);
+    EXPECT_EQ(w->GetPanel()->GetMarker(3).command, 1) << "the order on the map stays";
+    ASSERT_NE(Members(), nullptr);
+    EXPECT_EQ(Members()->size(), 1u);
+}
+
 TEST_F(SiegeFrameHandlers, PositionsReachOnlyACommanderAndTheNpcListStartsTheListAnew) {
     HeroGuild(0x20);
     ASSERT_EQ(GetNewUISiegeWarfare()->GetPanelKind(), W::PANEL_SOLDIER);
@@ -91,6 +108,8 @@ TEST_F(SiegeFrameHandlers, PositionsReachOnlyACommanderAndTheNpcListStartsTheLis
     ReceiveGuildPosition(C2({0xBB, 1, 0, 30, 40}).data());
     EXPECT_EQ(Members(), nullptr);
 
+    // The frame is chosen once per stay: a new one only after a log-out or a map-server change.
+    GetNewUISiegeWarfare()->ResetState();
     HeroGuild(0x80);
     ASSERT_NE(Members(), nullptr);
     // Three NPCs declared, two sent: only what the frame holds is read.
