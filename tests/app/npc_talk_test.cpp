@@ -326,8 +326,8 @@ TEST_F(NpcTalkTest, TheWerwolfEntryCostsThreeMillionZenAndWantsItsQuest) {
     const struct {
         int zen, quest;
         bool okEnabled, sends;
-    } cases[] = {{3000000, 1, true, true}, {2999999, 2, true, false}, {5000000, 0, false, true},
-                 {5000000, 3, false, true}};
+    } cases[] = {{3000000, 1, true, true}, {2999999, 2, true, false}, {5000000, 0, false, false},
+                 {5000000, 3, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.zen + c.quest);
         m_Attributes->money = c.zen;
@@ -346,8 +346,15 @@ TEST_F(NpcTalkTest, TheWerwolfEntryCostsThreeMillionZenAndWantsItsQuest) {
         Boxes()->PostMsg(box, MSGBOX_MSG_OK);
         Boxes()->Update();
         Boxes()->Update();
-        EXPECT_TRUE(Boxes()->IsEmpty());
-        if (c.zen >= 3000000) {
+        // A disabled OK takes no answer: the box waits for its Cancel.
+        EXPECT_EQ(Boxes()->IsEmpty(), c.okEnabled);
+        if (!c.okEnabled) {
+            EXPECT_EQ(CNewUISystem::GetInstance()->GetNewUIChatLogWindow()->GetLineCount(4), chatLines);
+            Boxes()->PostMsg(box, MSGBOX_MSG_CANCEL);
+            Boxes()->Update();
+            Boxes()->Update();
+            EXPECT_TRUE(Boxes()->IsEmpty());
+        } else if (c.sends) {
             EXPECT_EQ(wire.Next(4), (std::vector<uint8_t>{0xC1, 0x04, 0xD0, 0x07}));
         } else {
             EXPECT_EQ(CNewUISystem::GetInstance()->GetNewUIChatLogWindow()->GetLineCount(4), chatLines + 1);

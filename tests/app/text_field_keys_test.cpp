@@ -342,4 +342,52 @@ TEST_F(TextFieldKeys, TheFriendSystemsWindowsAnswerEnterFromTheirField) {
     }
 }
 
+// A map-entry box whose quest is not done has its OK button disabled: Enter, the keyboard's OK, asks
+// nothing either, while Esc still closes the box.
+TEST_F(TextFieldKeys, EnterAsksForNoMapEntryWhoseOkButtonTheQuestDisabled) {
+    constexpr int kNpc = 4;
+    const struct {
+        const char* box;
+        int world, model, quest, questBits;
+        int32_t key;
+        bool sends, closes;
+        uint8_t entry;  // sub-code of the entry request C1 D0
+    } rows[] = {
+        {"werwolf, quest done", 34, 1084, 5, 1 << 2, KEY_ENTER, true, true, 0x07},
+        {"werwolf, quest not taken", 34, 1084, 5, 0, KEY_ENTER, false, false, 0x07},
+        {"werwolf, quest not taken", 34, 1084, 5, 0, KEY_ESCAPE, false, true, 0x07},
+        {"gatekeeper, quest done", 41, 400, 6, 1 << 4, KEY_ENTER, true, true, 0x08},
+        {"gatekeeper, quest not taken", 41, 400, 6, 0, KEY_ENTER, false, false, 0x08},
+    };
+    g_HeroAttributes->money = 5000000;
+    const int savedWorld = g_MapManager.WorldActive;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.box) + (r.key == KEY_ENTER ? " Enter" : " Esc"));
+        g_csQuest.SetQuestState(r.quest, static_cast<uint8_t>(r.questBits));
+        CHARACTER& npc = g_Characters[kNpc];
+        npc.Reset();
+        npc.Object.Live = 1;
+        npc.MonsterType = 250;
+        npc.Object.Type = static_cast<int16_t>(r.model);
+        npc.Key = 0x0321;
+        Place(npc, 101, 100);
+        // The talk on arrival opens the world's entry box.
+        g_MapManager.WorldActive = r.world;
+        g_TalkNpc = kNpc;
+        Run(2);
+        g_MapManager.WorldActive = savedWorld;
+        auto* box = dynamic_cast<VORN3B::CNewUICommonMessageBox*>(Boxes()->GetCurrentMsgBox());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->GetOkButton().IsEnabled(), r.sends);
+        Requests();  // the talk request
+        keys.Frame();
+        keys.Tap(r.key);
+        for (int i = 0; i < 3; ++i) keys.Frame();
+        EXPECT_EQ(Boxes()->IsEmpty(), r.closes);
+        EXPECT_EQ(Sent(Requests(), 0xD0, r.entry), r.sends);
+        Boxes()->DeleteAllMsgBoxes();
+        npc.Reset();
+    }
+}
+
 }  // namespace

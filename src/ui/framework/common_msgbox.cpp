@@ -218,6 +218,11 @@ int CloseMsgBoxWithSound(CNewUIMessageBoxBase* box) {
     return MSGBOX_RESULT_STOP;
 }
 
+bool IsOkRefused(CNewUIMessageBoxBase* box) {
+    auto* common = dynamic_cast<CNewUICommonMessageBox*>(box);
+    return common && !common->GetOkButton().IsEnabled();
+}
+
 void CNewUICommonMessageBox::SetRequester(int key, const char* name) {
     m_iRequesterKey = key;
     std::strncpy(m_szRequesterName, name ? name : "", sizeof m_szRequesterName - 1);

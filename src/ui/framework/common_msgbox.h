@@ -76,6 +76,9 @@ void RenderMsgBoxFrame(const CNewUIMessageBoxBase& box, int middles);
 
 // Sound 25 and the close message to the box; the answer of the default handlers.
 int CloseMsgBoxWithSound(CNewUIMessageBoxBase* box);
+// True for a common box whose OK button is disabled: Enter, which the manager turns into OK, is refused
+// there as a click on the button is.
+bool IsOkRefused(CNewUIMessageBoxBase* box);
 
 class CNewUICommonMessageBox : public CNewUIMessageBoxBase {
 public:

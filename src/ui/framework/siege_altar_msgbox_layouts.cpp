@@ -65,6 +65,8 @@ bool CMapEnterWerwolfMsgBoxLayout::SetLayout() {
 }
 
 int CMapEnterWerwolfMsgBoxLayout::Ok(CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {
+    // Without the quest the entry is not offered: the box stays for Cancel.
+    if (IsOkRefused(box)) return MSGBOX_RESULT_STOP;
     if (!g_HeroAttributes || static_cast<uint32_t>(g_HeroAttributes->money) < WERWOLF_ENTRY_ZEN)
         AddChatLogText(g_TextTable.GetText(423));
     else
@@ -88,6 +90,8 @@ bool CMapEnterGateKeeperMsgBoxLayout::SetLayout() {
 }
 
 int CMapEnterGateKeeperMsgBoxLayout::Ok(CNewUIMessageBoxBase* box, const korrim::xstreambuf&) {
+    // Without the quest the entry is not offered: the box stays for Cancel.
+    if (IsOkRefused(box)) return MSGBOX_RESULT_STOP;
     SendByteRequest(0xD0, {0x08});
     return CloseMsgBoxWithSound(box);
 }

@@ -113,7 +113,10 @@ TEST_F(SiegeAltarLayoutsTest, TheGatekeeperEntryStandsHigherAndOpensOnlyWithItsQ
         EXPECT_EQ(box->GetLines()[0]->colour, 0xFF49B0FFu);
         EXPECT_EQ(box->GetLines()[2]->colour, 0xFF61F191u);
         EXPECT_EQ(box->GetOkButton().IsEnabled(), state == 1);
-        if (state == 0) {
+        if (state != 1) {
+            Answer(box, MSGBOX_MSG_OK);
+            EXPECT_FALSE(Boxes()->IsEmpty()) << "a disabled OK takes no answer, Enter's neither";
+            EXPECT_TRUE(wire.Quiet(20));
             Answer(box, MSGBOX_MSG_CANCEL);
             EXPECT_TRUE(Boxes()->IsEmpty()) << "Cancel closes a box whose OK is disabled";
             EXPECT_TRUE(wire.Quiet(20));
