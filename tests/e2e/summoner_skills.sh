@@ -41,7 +41,7 @@ casts_at_monster() {
     session=$(reach_lines)
     xdotool key "$key"
     cast_on_monster "^gs C[13] 1E -- \\[$code 98 7D .. 00 00 02 00 00\\]\$" ||
-        { keep_logs; fail "skill $skill went not out at the monster's tile with its key: $(grep '^gs C[13] \(19\|1E\) ' "$DEVLOG" | tail -3)"; }
+        { keep_logs; fail "skill $skill did not go out at the monster's tile with its key: $(grep '^gs C[13] \(19\|1E\) ' "$DEVLOG" | tail -3)"; }
     grep "^gs C[13] 1E -- \[$code " "$DEVLOG" | tail -1
     wait_dev "^# fight: skill $skill of slot [0-9]* hits monster 0200 for [0-9]*\$"
     wait_until 'reached_anew game 30 -1 && reached_anew game 25 -1' 10 \
