@@ -125,14 +125,6 @@ TEST_F(Class035EntryTest, SkillSeventySixAimsOnlyAtACharacterTheHeroMayAttack) {
     }
 }
 
-// C3 0x1E as it leaves: skill, tile, heading, two extra bytes, target key and serial.
-Frame AreaRequest(int skill, int x, int y, int heading, int key, int serial, int extra1 = 0, int extra2 = 0) {
-    return {0xC1, 13, 0x1E, static_cast<uint8_t>(skill >> 8), static_cast<uint8_t>(skill), static_cast<uint8_t>(x),
-            static_cast<uint8_t>(y), static_cast<uint8_t>(heading), static_cast<uint8_t>(extra1),
-            static_cast<uint8_t>(extra2), static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key),
-            static_cast<uint8_t>(serial)};
-}
-
 TEST_F(Class035EntryTest, TheDefaultPathQueuesWalksAndCasts) {
     const struct {
         const char* what;
@@ -447,10 +439,10 @@ TEST_F(Class035EntryTest, ClassFiveTargetedCastsAimThenCastOrWalk) {
         int world;
         int16_t targetIndex;  // the skill target index after the call (7 untouched)
         bool walks;
-        int summoned = 0;  // the summon whose area request went out last, 0 for none
+        int area = 0;  // the skill whose area request went out last (a summons, a tile cast), 0 for none
     } cases[] = {
         {"223 is the summons' own: its request, then the queue", 223, 2, 0, 0, 0, 0, 7, false, 223},
-        {"A at a monster in reach: aimed, no walk", 214, 2, 0, 0, 0, 0, 3, false},
+        {"A at a monster in reach: aimed, cast at its tile, no walk", 214, 2, 0, 0, 0, 0, 3, false, 214},
         {"A from a safe zone: aimed and walks", 462, 2, 0, 1, 0, 0, 3, true},
         {"A at a dying monster: aimed all the same, no walk", 455, 2, 0, 1, 9, 0, 3, false},
         {"B at a monster from a safe zone: walks, not aimed", 219, 2, 0, 1, 0, 0, 7, true},
@@ -477,8 +469,8 @@ TEST_F(Class035EntryTest, ClassFiveTargetedCastsAimThenCastOrWalk) {
         Hero().Moving = 0;
         UseClass035Skill(&Hero(), c.skill, 5.0f);
         const std::vector<Frame> sent = Requests();
-        const bool summoned = !sent.empty() && sent.back().size() > 4 && sent.back()[2] == 0x1E;
-        EXPECT_EQ(summoned ? sent.back()[3] << 8 | sent.back()[4] : 0, c.summoned);
+        const bool area = !sent.empty() && sent.back().size() > 4 && sent.back()[2] == 0x1E;
+        EXPECT_EQ(area ? sent.back()[3] << 8 | sent.back()[4] : 0, c.area);
         EXPECT_EQ(Hero().TargetIndex, c.targetIndex);
         EXPECT_EQ(Hero().Moving, c.walks ? 1 : 0);
         EXPECT_EQ(g_QueuedSkillIsSlot, 1);

@@ -22,6 +22,14 @@ namespace cast_test {
 
 using Frame = std::vector<uint8_t>;
 
+// C3 0x1E as it leaves: skill, tile, heading, two extra bytes, target key and serial.
+inline Frame AreaRequest(int skill, int x, int y, int heading, int key, int serial, int extra1 = 0, int extra2 = 0) {
+    return {0xC1, 13, 0x1E, static_cast<uint8_t>(skill >> 8), static_cast<uint8_t>(skill), static_cast<uint8_t>(x),
+            static_cast<uint8_t>(y), static_cast<uint8_t>(heading), static_cast<uint8_t>(extra1),
+            static_cast<uint8_t>(extra2), static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key),
+            static_cast<uint8_t>(serial)};
+}
+
 class SkillCastTest : public arrival_test::HeroArrivalTest {
 protected:
     void SetUp() override {

@@ -302,3 +302,47 @@ TEST_F(SkillDispatchTest, ShiftInTheDuriziRidaziUsesTheEventSkillUntilItsAnswerC
 
 }  // namespace
 
+
+// The summoner's skills at a monster a tile east, from the right button through the class chain to the
+// wire: the tether and the spark orb at the monster's tile with its key and the heading east, the
+// others by its key; the tile casts take their pose by the mount, the others leave the hero's action
+// to the server's answer.
+TEST_F(SkillDispatchTest, TheSummonersTargetedSkillsGoOutAtTheirTarget) {
+    GetNewUIOptionWindow()->SetAutoAttack(false);
+    const struct {
+        int skill;
+        int mount;  // the helper part's model, -1 none
+        Frame sent;
+        int action;  // -1: left as it was
+    } cases[] = {
+        {214, -1, AreaRequest(214, 101, 100, 64, 0x0456, 0), 168},
+        {458, 7795, AreaRequest(458, 101, 100, 64, 0x0456, 0), 169},
+        {462, 7830, AreaRequest(462, 101, 100, 64, 0x0456, 0), 171},
+        {216, 7796, AreaRequest(216, 101, 100, 64, 0x0456, 0), 166},
+        {216, -1, AreaRequest(216, 101, 100, 64, 0x0456, 0), 164},
+        {215, -1, Magic(215, 0x0456), -1},
+        {455, 7830, Magic(455, 0x0456), -1},
+        {219, -1, Magic(219, 0x0456), -1},
+        {220, -1, Magic(220, 0x0456), -1},
+        {454, -1, Magic(454, 0x0456), -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.skill);
+        platform::ManualClockAdvance(1000);
+        Hero().Class = 5;
+        Hero().Helper.Type = static_cast<int16_t>(c.mount);
+        Hero().Object.Angle[2] = 0.0f;
+        Hero().Object.CurrentAction = 1;
+        AimEast();
+        m_Attributes->coolDowns[2] = 0;
+        Learn(2, c.skill);
+        PressRight();
+        ReleaseButtons();
+        const std::vector<Frame> sent = Requests();
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.back(), c.sent);
+        EXPECT_EQ(Hero().Object.CurrentAction, c.action == -1 ? 1 : c.action);
+        EXPECT_EQ(Hero().Object.Angle[2], 90.0f) << "turned to the monster";
+    }
+    Hero().Helper.Type = -1;
+}

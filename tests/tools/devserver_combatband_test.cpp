@@ -85,7 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
         AreaCase{"OtherAimsNowhere", 236, 131, 131, 0x22, 0xFFFF, {}, false},
         // A summons calls its creature: it strikes around nobody, only a named target.
         AreaCase{"SummonsStrikeNoneAround", 223, 125, 125, 0x88, 0xFFFF, {}, false},
-        AreaCase{"SummonsStrikeTheNamed", 223, 125, 125, 0x88, kBiter, {}, true}),
+        AreaCase{"SummonsStrikeTheNamed", 223, 125, 125, 0x88, kBiter, {}, true},
+        // The summoner's tether and spark orb at their target's tile strike it alone, whoever stands by.
+        AreaCase{"TheTetherStrikesTheNamedAlone", 214, 125, 127, 0x88, kBiter, {}, true},
+        AreaCase{"TheSparkOrbStrikesTheNamedAlone", 216, 125, 125, 0x88, kBiter, {}, true},
+        AreaCase{"TheTetherAtNoOneStrikesNothing", 214, 125, 125, 0x88, 0xFFFF, {}, false}),
     [](const ::testing::TestParamInfo<AreaCase>& info) { return std::string(info.param.name); });
 
 // Two heroes side by side among monsters that do not strike, and no summons.
@@ -253,6 +257,34 @@ TEST_F(DevServerCombatBandHero, TheMoltenStrideTellsEachMonsterItStruckAsAUseOnI
             told.push_back(static_cast<uint16_t>((f[7] << 8 | f[8]) & 0x7FFF));
         }
         EXPECT_EQ(told, skill == 235 ? std::vector<uint16_t>() : StruckKeys(lists[0])) << skill;
+    }
+}
+
+// The tether and the spark orb are told as a cast at the tile (which names no target) and then as a use
+// on the target struck, before its blow, in this order to the caster (the level-1 hero's mana pays for
+// three casts).
+TEST_F(DevServerCombatBandHero, TheSummonersTileCastsTellTheirUseOnTheTargetAfterTheCast) {
+    for (uint16_t skill : {uint16_t{214}, uint16_t{216}, uint16_t{462}}) {
+        SCOPED_TRACE(skill);
+        s_Sent.clear();
+        std::vector<uint8_t> fields = Hi(skill);
+        fields.insert(fields.end(), {125, 127, 0x40, 0, 0});
+        for (uint8_t b : Hi(kBiter)) fields.push_back(b);
+        fields.push_back(0);
+        PacketReader r(fields.data(), fields.size());
+        ASSERT_TRUE(OnAreaMagic(0, r));
+        std::vector<int> order;  // 0x1E, 0x19 and the blow (0x11 or 0x16), as the caster got them
+        for (const SentFrame& f : s_Sent) {
+            if (f.slot != 0 || f.bytes[0] != 0xC1) continue;
+            if (f.bytes[2] == 0x1E || f.bytes[2] == 0x19 || f.bytes[2] == 0x11 || f.bytes[2] == 0x16)
+                order.push_back(f.bytes[2] == 0x16 ? 0x11 : f.bytes[2]);
+        }
+        order.erase(std::unique(order.begin(), order.end()), order.end());
+        EXPECT_EQ(order, (std::vector<int>{0x1E, 0x19, 0x11}));
+        const std::vector<uint8_t> use = {0xC1, 9, 0x19, Hi(skill)[0], Hi(skill)[1], Hi(m_Key)[0], Hi(m_Key)[1],
+                                          static_cast<uint8_t>(0x80 | kBiter >> 8), static_cast<uint8_t>(kBiter)};
+        EXPECT_EQ(SentOf(0x19), std::vector<std::vector<uint8_t>>{use});
+        EXPECT_TRUE(SentOf(0x1A).empty()) << "no list of the struck";
     }
 }
 

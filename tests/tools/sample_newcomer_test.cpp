@@ -132,7 +132,7 @@ TEST(SampleCharacters, TheReadyMadeCharactersStandAtTheLevelsOfTradeDuelAndHelpe
         int level;
     };
     for (const Expected& e : {Expected{"sable", "Sablewind", 30}, Expected{"sable", "Keeneye", 80},
-                              Expected{"rook", "Rookwood", 30}}) {
+                              Expected{"rook", "Rookwood", 30}, Expected{"rook", "Briarveil", 30}}) {
         SCOPED_TRACE(e.name);
         int level = 0;
         for (const DevCharacter& c : LoadDevCharacters(e.account))
@@ -378,8 +378,8 @@ TEST_F(SampleStartingItems, EachReadyMadeCharacterUsesWhatItCarriesAndItsBagCove
         }
     }
     CloseDevStore();
-    EXPECT_EQ(characters, 3);
-    EXPECT_GE(worn, 4) << "each ready-made character's weapon, and the archer's arrows";
+    EXPECT_EQ(characters, 4);
+    EXPECT_GE(worn, 5) << "each ready-made character's weapon or book, and the archer's arrows";
 }
 
 // A set's class digit is read per base class: 0 not meant for it, 1 meant for it, 2 after its second-class

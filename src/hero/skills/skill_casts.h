@@ -9,7 +9,8 @@ void CastTargetSkill(CHARACTER* hero, OBJECT* heroObject);
 void CastMagicSkill(CHARACTER* hero, OBJECT* heroObject);
 void CastClass2Skill(CHARACTER* hero, OBJECT* heroObject);
 void CastClass6Skill(CHARACTER* hero, OBJECT* heroObject);
-// Class code 5: 217 at the queued player, 218, 469, 470 on the hero, 221 and 222 around its tile.
+// Class code 5: 217, 215, 455, 219, 220 and 454 at the queued character by its key, 214, 458, 462 and
+// 216 at its tile, 218, 469, 470 on the hero, 221 and 222 around its tile.
 void CastClass035Skill(CHARACTER* hero, OBJECT* heroObject);
 // The class-5 cast pose by the mount: 157, 158, 159 on 7795, 7796, 7830, else 156.
 int Class5CastPose(const CHARACTER* hero);

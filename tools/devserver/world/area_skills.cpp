@@ -31,6 +31,8 @@ void TellStruck(int slot, uint16_t skill, const std::vector<uint16_t>& keys) {
 
 }  // namespace
 
+bool IsDevTileTargetSkill(uint16_t skill) { return skill == 214 || skill == 216 || skill == 458 || skill == 462; }
+
 void TellDevAreaSkill(int slot, uint16_t skill, uint8_t x, uint8_t y, uint8_t heading) {
     CStreamPacketEngine cast;
     cast.Init(0xC1, 0x1E);

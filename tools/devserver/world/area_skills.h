@@ -22,6 +22,9 @@ void CheckDevShot(int slot, uint16_t skill, uint8_t x, uint8_t y, uint8_t headin
 // from the caster's (east in the high nibble of the aim byte, north in the low, each plus 8); any other
 // skill strikes around the tile of its request.
 void DevAimedTile(uint16_t skill, uint8_t x, uint8_t y, uint8_t aim, uint8_t* areaX, uint8_t* areaY);
+// The summoner's tether (214, 458, 462) and spark orb (216), cast at their target's tile: they strike the
+// named target alone, and their use on it is told after the cast, so that the cast's end reaches it.
+bool IsDevTileTargetSkill(uint16_t skill);
 // The skill cast on the tile strikes once each the live monsters the hero of the slot sees within
 // DEV_AREA_SKILL_RANGE of it (the named key first when it is among them, then the nearest), and the caster
 // and those who see it are told which (C1 0x1A, when any). The keys struck.

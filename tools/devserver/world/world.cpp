@@ -1549,15 +1549,19 @@ bool OnAreaMagic(int slot, PacketReader& fields) {
     const uint16_t named = static_cast<uint16_t>(key & 0x7FFF);
     CheckDevShot(slot, skill, x, y, heading, aim, back);
     TellDevAreaSkill(slot, skill, x, y, heading);
-    // A summons calls its creature instead of striking around; a named target beyond the area (or a
-    // player in a duel) takes the skill's blow alone.
+    // A summons calls its creature instead of striking around, and a skill at its target's tile strikes
+    // only that target; a named target beyond the area (or a player in a duel) takes the skill's blow
+    // alone.
     const bool summons = IsDevSummonSkill(skill);
+    const bool alone = summons || IsDevTileTargetSkill(skill);
     uint8_t areaX = x, areaY = y;
     DevAimedTile(skill, x, y, aim, &areaX, &areaY);
-    const std::vector<uint16_t> struck =
-        summons ? std::vector<uint16_t>() : StrikeDevArea(slot, skill, areaX, areaY, named);
-    if (key != 0xFFFF && key != s_Players[slot].key && std::find(struck.begin(), struck.end(), named) == struck.end())
+    const std::vector<uint16_t> struck = alone ? std::vector<uint16_t>() : StrikeDevArea(slot, skill, areaX, areaY, named);
+    if (key != 0xFFFF && key != s_Players[slot].key && std::find(struck.begin(), struck.end(), named) == struck.end()) {
+        // The cast told above names no target: its use on the target follows it.
+        if (IsDevTileTargetSkill(skill)) TellSkillUse(slot, skill, named);
         HeroStrikes(slot, named, skill);
+    }
     if (summons) SummonDevCreature(slot, skill, x, y);
     // The monk's molten stride tells each monster it struck as a use on that monster: the caster's combo
     // counts its hits.
