@@ -132,7 +132,7 @@ TEST_F(WholeItems, AStoreWhoseGroundAndWarehouseKeptFewerFieldsIsMovedUpWithItsR
                            "ALTER TABLE storage DROP COLUMN sockets; ALTER TABLE storage DROP COLUMN skill;"
                            "INSERT INTO ground (world, x, y, type, level, durability, zen) VALUES (0, 127, 126, 3, 2, 9, 0);"
                            "INSERT INTO storage (account, cell, type, level, durability) VALUES ('fighter', 4, 3, 1, 8);"
-                           "PRAGMA user_version = 15;"));
+                           "DROP TABLE guild_ids; PRAGMA user_version = 15;"));
     std::string error;
     ASSERT_TRUE(OpenDevStore(path, &error)) << error;
     const DevStoredItem plain{0, 3, 2, 9};

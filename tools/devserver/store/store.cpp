@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kSchemaVersion = 16;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
+constexpr int kSchemaVersion = 17;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
                                     // 5: guild unions and rivalries; 6: the helper's settings; 7: the cash shop;
                                     // 8: the guild notice; 9: letters numbered in their recipient's box;
                                     // 10: the saved options, master levels;
@@ -30,7 +30,8 @@ constexpr int kSchemaVersion = 16;  // 2: the items table; 3: the ground and sto
                                     // 12: an item's excellent options and sockets;
                                     // 13: a character's command; 14: the warehouse locks;
                                     // 15: an item's skill option;
-                                    // 16: the ground and the storage keep an item's every field
+                                    // 16: the ground and the storage keep an item's every field;
+                                    // 17: the last guild id given
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kHashBytes = 32;
 constexpr unsigned kHashRounds = 5300;
@@ -203,6 +204,12 @@ const char* const kWholeItemSchema =
     "ALTER TABLE storage ADD COLUMN sockets BLOB NOT NULL DEFAULT x'FFFFFFFFFF' CHECK (length(sockets) = 5);"
     "ALTER TABLE storage ADD COLUMN skill INTEGER NOT NULL DEFAULT 0 CHECK (skill BETWEEN 0 AND 1);";
 
+// The last guild id given: a disbanded guild's id is never given again, so nothing that still names it
+// (the castle's owner) passes to a newer guild.
+const char* const kGuildIdsSchema =
+    "CREATE TABLE guild_ids (last INTEGER NOT NULL CHECK (last >= 0));"
+    "INSERT INTO guild_ids (last) SELECT coalesce(max(id), 0) FROM guilds;";
+
 // A character's command, which only the class with it has above 0; an older store's characters of that
 // class get its start (MoveUpCommand).
 const char* const kCommandSchema =
@@ -292,7 +299,8 @@ bool CreateSchema(const std::string& setVersion) {
     for (const char* part : {kSchema, kItemsSchema, kGroundSchema, kStorageSchema, kTogetherSchema, kRelationsSchema,
                              kHelperSchema, kDevCashShopSchema, kGuildNoticeSchema, kLetterBoxSchema,
                              kOptionsSchema, kLuckyCoinSchema, kItemPeriodSchema, kItemOptionsSchema, kCommandSchema,
-                             kDevStorageLockSchema, kItemSkillSchema, kWholeItemSchema, setVersion.c_str()})
+                             kDevStorageLockSchema, kItemSkillSchema, kWholeItemSchema, kGuildIdsSchema,
+                             setVersion.c_str()})
         if (!Exec(part)) return false;
     return true;
 }
@@ -407,6 +415,7 @@ bool OpenDevStore(const std::string& path, std::string* error) {
                    (version >= 14 || Exec(kDevStorageLockSchema)) &&
                    (version >= 15 || Exec(kItemSkillSchema)) &&
                    (version >= 16 || Exec(kWholeItemSchema)) &&
+                   (version >= 17 || Exec(kGuildIdsSchema)) &&
                    Exec(setVersion.c_str());
         });
     if (!ok) {
