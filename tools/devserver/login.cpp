@@ -60,6 +60,7 @@ struct Attempt {
     uint32_t since = 0;  // when it came
     uint32_t due = 0;  // the back-off's end
     bool matches = false;
+    std::function<void(bool)> done;  // a secret compared aside (not a login): what its match does
 };
 
 // The first failures of an account from one address, or of an address, are answered at once; an address
@@ -80,6 +81,7 @@ bool s_StopHasher = false;
 std::thread s_Hasher;
 uint64_t s_NextAttempt = 1;
 std::map<int, uint64_t> s_PendingOf;  // connection → its attempt being checked
+std::map<int, uint64_t> s_AsideOf;    // connection → its secret compared aside
 std::set<std::string> s_AddressesHashing;  // one attempt of an address at a time: its failures count before its next
 
 void Wipe(std::string& secret) { std::fill(secret.begin(), secret.end(), '\0'); }
@@ -287,6 +289,13 @@ std::vector<std::pair<int, int>> TakeFinishedDevLogins(uint32_t now) {
     }
     std::vector<std::pair<int, int>> answers;
     for (const Attempt& a : hashed) {
+        if (a.done) {
+            const auto aside = s_AsideOf.find(a.connection);
+            if (aside == s_AsideOf.end() || aside->second != a.number) continue;  // its connection closed
+            s_AsideOf.erase(aside);
+            a.done(a.matches);
+            continue;
+        }
         s_AddressesHashing.erase(a.address);
         const auto pending = s_PendingOf.find(a.connection);
         if (pending == s_PendingOf.end() || pending->second != a.number) continue;  // its connection closed
@@ -295,6 +304,29 @@ std::vector<std::pair<int, int>> TakeFinishedDevLogins(uint32_t now) {
     }
     return answers;
 }
+
+void CompareDevSecretAside(int connection, const std::string& secret, const DevStoredSecret& stored,
+                           std::function<void(bool)> done) {
+    Attempt a;
+    a.connection = connection;
+    a.number = s_NextAttempt++;
+    a.secret = secret;
+    a.stored = stored;
+    a.done = std::move(done);
+    s_AsideOf[connection] = a.number;
+    {
+        std::lock_guard<std::mutex> lock(s_Mutex);
+        s_ToHash.push_back(std::move(a));
+        ++s_InHasher;
+    }
+    if (!s_Hasher.joinable()) {
+        s_StopHasher = false;
+        s_Hasher = std::thread(HashLoop);
+    }
+    s_Wake.notify_one();
+}
+
+bool DevSecretAsidePending(int connection) { return s_AsideOf.count(connection) != 0; }
 
 int DevLoginWaitMs(uint32_t now, int most) {
     if (s_InHasher > 0) return std::min(most, 1);
@@ -321,6 +353,7 @@ void StopDevLogins() {
     for (Attempt& a : s_Waiting) Wipe(a.secret);
     s_Waiting.clear();
     s_PendingOf.clear();
+    s_AsideOf.clear();
     s_AddressesHashing.clear();
 }
 
@@ -332,6 +365,7 @@ void BuildDevLoginAnswer(CStreamPacketEngine& engine, uint8_t result) {
 void OnDevConnectionClosed(int connection) {
     s_LoggedIn.erase(connection);
     s_PendingOf.erase(connection);
+    s_AsideOf.erase(connection);
     for (auto it = s_Waiting.begin(); it != s_Waiting.end();)
         if (it->connection == connection) {
             Wipe(it->secret);

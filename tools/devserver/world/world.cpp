@@ -54,6 +54,7 @@
 #include "devserver/world/hero_options.h"
 #include "devserver/world/master_levels.h"
 #include "devserver/items/starting_items.h"
+#include "devserver/items/storage_lock.h"
 #include "devserver/items/storage_requests.h"
 #include "devserver/items/personal_shops.h"
 #include "devserver/world/pets.h"
@@ -1106,6 +1107,7 @@ void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
     ResetDevDuels();
     ResetDevTrades();
     ResetDevShops();
+    ResetDevStorageLockTries();
     ResetDevHelpers();
     ResetDevSworn();
     ResetDevPets();
