@@ -1148,6 +1148,7 @@ void LeaveWorld(int slot) {
     ForgetDevPkLevel(slot);
     ForgetDevGuildApplications(slot);
     ForgetDevSkillStates(slot);
+    ForgetDevSworn(slot);
     if (p.inWorld) {
         OnDevGuildMemberLeaving(slot);
         OnDevFriendLeaving(slot);
