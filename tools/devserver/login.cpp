@@ -68,6 +68,10 @@ struct Attempt {
 // they come from: a stranger's guesses neither hold the owner's right password nor are undone by it.
 DevBackOff s_AccountFailures(3);
 DevBackOff s_AddressFailures(12);
+// An account's failures from every address together, so guesses do not grow with the guesser's addresses;
+// they hold no login from an address the account logged in from before in this run (its owner's).
+DevBackOff s_WholeAccountFailures(10);
+std::map<std::string, std::set<std::string>> s_HomesOf;  // account → the addresses it logged in from
 DevStoredSecret s_Dummy;
 bool s_DummyMade = false;
 
@@ -173,12 +177,14 @@ int Finish(const Attempt& a, uint32_t now) {
     if (result == DEV_LOGIN_ACCEPTED) {
         s_LoggedIn[a.connection] = a.name;
         s_Accepted.insert(a.digest);
+        s_HomesOf[a.name].insert(a.address);
     }
     if (a.matches) {
         s_AccountFailures.Succeeded(AccountKey(a.name, a.address));
     } else {
         s_AccountFailures.Failed(AccountKey(a.name, a.address), now);
         s_AddressFailures.Failed(a.address, now);
+        s_WholeAccountFailures.Failed(a.name, now);
     }
     return result;
 }
@@ -191,6 +197,8 @@ void ResetDevLogins() {
     s_Accepted.clear();
     s_AccountFailures.Clear();
     s_AddressFailures.Clear();
+    s_WholeAccountFailures.Clear();
+    s_HomesOf.clear();
 }
 
 void SetDevExpectedClient(const uint8_t version[5], const uint8_t serial1[16], const uint8_t serial2[16]) {
@@ -258,8 +266,10 @@ std::vector<std::pair<int, int>> TakeFinishedDevLogins(uint32_t now) {
             ++it;
             continue;
         }
-        const uint32_t wait = std::max(s_AccountFailures.WaitOf(AccountKey(it->name, it->address), now),
-                                       s_AddressFailures.WaitOf(it->address, now));
+        const bool home = s_HomesOf.count(it->name) && s_HomesOf[it->name].count(it->address);
+        const uint32_t wait = std::max({s_AccountFailures.WaitOf(AccountKey(it->name, it->address), now),
+                                        s_AddressFailures.WaitOf(it->address, now),
+                                        home ? 0u : s_WholeAccountFailures.WaitOf(it->name, now)});
         if (wait > 0) {
             if (it->due == it->since)
                 LogEvent("gs: login \"%s\" from %s waits %u ms for the failures before it", it->name.c_str(),
