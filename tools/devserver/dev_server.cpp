@@ -174,14 +174,21 @@ void HandleFrame(Connection& c, const uint8_t* frame, uint32_t frameLength) {
     if (type == 0xC3 || type == 0xC4) {
         int d = DecipherFrame(s_DecryptKey, frame, frameLength, working);
         if (d < 2) {
-            LogEvent("%s: frame of type %02X and %u bytes does not decipher", SideOf(c), type, frameLength);
+            // The client ciphers with its Data\Enc1.dat: one that is not the pair of ours is the likely cause,
+            // and its client tells only that the connection failed.
+            LogEvent("%s: frame of type %02X and %u bytes does not decipher with Data\\Server\\Dec1.dat: the client's"
+                     " Data\\Enc1.dat is not its pair (changed or from another data set)",
+                     SideOf(c), type, frameLength);
             ++c.recvSerial;
             return;
         }
         // The deciphered bytes start with the serial; a frame out of turn counts as not encrypted.
         const uint8_t serial = PacketReader(working + 2, static_cast<size_t>(d)).Byte();
         encrypted = serial == c.recvSerial;
-        if (!encrypted) LogEvent("%s: serial %02X where %02X was expected", SideOf(c), serial, c.recvSerial);
+        if (!encrypted)
+            LogEvent("%s: serial %02X where %02X was expected (a frame again, or the client's Data\\Enc1.dat is not"
+                     " the pair of Data\\Server\\Dec1.dat)",
+                     SideOf(c), serial, c.recvSerial);
         c.recvSerial = static_cast<uint8_t>(serial + 1);
         message = ReheadDeciphered(type, working, d, &length);
     }
