@@ -95,7 +95,7 @@ Totals StoredTotals() {
     }
     for (const DevGroundItem& g : LoadDevGround()) {
         if (g.zen) t.zen += g.zen;
-        else ++t.items[g.type];
+        else ++t.items[g.item.type];
     }
     return t;
 }

@@ -25,6 +25,7 @@
 #include "devserver/world/world.h"
 #include "devserver_layout_check.h"
 #include "net/packet_builder.h"
+#include "platform/clock.h"
 #include "support/test_files.h"
 #include "world/terrain_grids.h"
 #include "world/world_fatal.h"
@@ -253,6 +254,15 @@ protected:
         const uint8_t fields[3] = {where, 0, 0};
         PacketReader r(fields, sizeof(fields));
         ASSERT_TRUE(OnUseItem(0, r));
+    }
+    // Until the secrets the connection's requests compare off the server's loop are answered, as the
+    // server's loop takes them.
+    static void AwaitAsideSecrets() {
+        for (int i = 0; i < 5000 && DevSecretAsidePending(0); ++i) {
+            TakeFinishedDevLogins(platform::GetTickCount());
+            if (DevSecretAsidePending(0)) platform::SleepMs(1);
+        }
+        ASSERT_FALSE(DevSecretAsidePending(0)) << "a secret compared aside was never answered";
     }
     // The connection goes and comes again, and the hero enters anew.
     void Reconnect() {

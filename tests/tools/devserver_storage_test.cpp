@@ -31,6 +31,7 @@ protected:
         fields.resize(3 + 20);
         std::copy(password.begin(), password.end(), fields.begin() + 3);
         Request(OnStorageLock, fields);
+        AwaitAsideSecrets();
     }
     // The last lock answer's result, -1 for none.
     static int LockResult() {

@@ -319,6 +319,12 @@ TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused
     const char* const kBeforeThirteen = "ALTER TABLE characters DROP COLUMN command;";
     const char* const kBeforeFourteen = "DROP TABLE storage_locks;";
     const char* const kBeforeFifteen = "ALTER TABLE items DROP COLUMN skill;";
+    const char* const kBeforeSixteen =
+        "ALTER TABLE ground DROP COLUMN expires; ALTER TABLE ground DROP COLUMN excellent;"
+        "ALTER TABLE ground DROP COLUMN sockets; ALTER TABLE ground DROP COLUMN skill;"
+        "ALTER TABLE storage DROP COLUMN expires; ALTER TABLE storage DROP COLUMN excellent;"
+        "ALTER TABLE storage DROP COLUMN sockets; ALTER TABLE storage DROP COLUMN skill;";
+    const char* const kBeforeSeventeen = "DROP TABLE guild_ids;";
     const char* const kBeforeFour = "DROP TABLE guild_members; DROP TABLE guilds; DROP TABLE quest_states; DROP TABLE friends; DROP TABLE letters;";
     int current = 0;
     for (const Former& former : {Former{1, "DROP TABLE items;"}, Former{2, ""}, Former{3, ""}, Former{4, ""}, Former{5, ""}, Former{6, ""}, Former{7, ""}}) {
@@ -334,7 +340,7 @@ TEST_F(DevServerStoredRows, AStoreOfTheFormerVersionIsMovedUpAndALaterOneRefused
         CloseDevStore();
         current = FileSchemaVersion(StorePath());
         ASSERT_GT(current, 2);
-        ASSERT_TRUE(ExecOnFile(StorePath(), (std::string(kBeforeFifteen) + kBeforeFourteen + kBeforeThirteen + kBeforeTwelve + kBeforeEleven + former.undo +
+        ASSERT_TRUE(ExecOnFile(StorePath(), (std::string(kBeforeSeventeen) + kBeforeSixteen + kBeforeFifteen + kBeforeFourteen + kBeforeThirteen + kBeforeTwelve + kBeforeEleven + former.undo +
                                              (former.version < 3 ? kBeforeThree : "") +
                                              (former.version < 5 ? kBeforeFive : "") +
                                              (former.version < 6 ? kBeforeSix : "") +

@@ -174,14 +174,21 @@ void HandleFrame(Connection& c, const uint8_t* frame, uint32_t frameLength) {
     if (type == 0xC3 || type == 0xC4) {
         int d = DecipherFrame(s_DecryptKey, frame, frameLength, working);
         if (d < 2) {
-            LogEvent("%s: frame of type %02X and %u bytes does not decipher", SideOf(c), type, frameLength);
+            // The client ciphers with its Data\Enc1.dat: one that is not the pair of ours is the likely cause,
+            // and its client tells only that the connection failed.
+            LogEvent("%s: frame of type %02X and %u bytes does not decipher with Data\\Server\\Dec1.dat: the client's"
+                     " Data\\Enc1.dat is not its pair (changed or from another data set)",
+                     SideOf(c), type, frameLength);
             ++c.recvSerial;
             return;
         }
         // The deciphered bytes start with the serial; a frame out of turn counts as not encrypted.
         const uint8_t serial = PacketReader(working + 2, static_cast<size_t>(d)).Byte();
         encrypted = serial == c.recvSerial;
-        if (!encrypted) LogEvent("%s: serial %02X where %02X was expected", SideOf(c), serial, c.recvSerial);
+        if (!encrypted)
+            LogEvent("%s: serial %02X where %02X was expected (a frame again, or the client's Data\\Enc1.dat is not"
+                     " the pair of Data\\Server\\Dec1.dat)",
+                     SideOf(c), serial, c.recvSerial);
         c.recvSerial = static_cast<uint8_t>(serial + 1);
         message = ReheadDeciphered(type, working, d, &length);
     }
@@ -193,12 +200,8 @@ void HandleFrame(Connection& c, const uint8_t* frame, uint32_t frameLength) {
     if (!c.game) c.settled = true;
 }
 
-// Not logged in (game) or not yet asking (connect), and no login of it being checked: the first to give way.
-bool Silent(const Connection& c) { return c.socket && !c.settled && !DevLoginPending(IndexOf(c)); }
-
-// False when no connection waited. Connections that have not begun take at most their share of a side's
-// slots, those of one address a smaller share; past either the oldest silent one of them gives way to the
-// new one, and the rest of the slots stay for connections that have logged in.
+// False when no connection waited. The newcomer takes a free slot or one that gives way to it (DevAdmit),
+// or is refused.
 bool Accept(int listener, bool game, bool chat, uint32_t now, uint16_t port) {
     uint32_t peer = 0;
     int handle = platform::SocketAccept(listener, &peer);
@@ -206,35 +209,26 @@ bool Accept(int listener, bool game, bool chat, uint32_t now, uint16_t port) {
     const int first = game ? 0 : s_Config.gameSlots;
     const int slots = game ? s_Config.gameSlots : s_Config.connectSlots;
     Connection* slot = nullptr;
-    Connection* oldestOwn = nullptr;  // the address's oldest silent connection
-    Connection* oldest = nullptr;     // the side's
-    int waiting = 0, waitingOwn = 0;  // not yet logged in or asking: of the side, of this address
+    std::vector<DevHeldLink> held;
+    std::vector<Connection*> heldBy;
     for (int i = first; i < first + slots; ++i) {
         Connection& c = s_Connections[i];
         if (!c.socket && !slot) slot = &c;
-        if (!c.socket || c.settled) continue;
-        ++waiting;
-        if (c.peer == peer) ++waitingOwn;
-        if (!Silent(c)) continue;
-        if (!oldest || static_cast<int32_t>(c.openedAt - oldest->openedAt) < 0) oldest = &c;
-        if (c.peer == peer && (!oldestOwn || static_cast<int32_t>(c.openedAt - oldestOwn->openedAt) < 0)) oldestOwn = &c;
+        if (!c.socket) continue;
+        held.push_back({c.peer, c.openedAt, c.game, c.settled});
+        heldBy.push_back(&c);
     }
     const char* side = game ? "gs" : chat ? "ch" : "cs";
-    Connection* givesWay = waitingOwn >= DevWaitingPerAddress(slots)             ? oldestOwn
-                           : waiting >= DevWaitingInAll(slots) || !slot ? oldest
-                                                                        : nullptr;
-    const bool full = waitingOwn >= DevWaitingPerAddress(slots) || waiting >= DevWaitingInAll(slots) || !slot;
-    if (full && !givesWay) {
-        if (!slot)
-            LogEvent("%s: connection refused: %d connections already", side, slots);
-        else
-            LogEvent("%s: connection refused: %s holds %d connections and the side %d that have not begun", side,
-                     DevAddressText(peer).c_str(), waitingOwn, waiting);
+    const DevAdmission admission = DevAdmit(held, slots, slot != nullptr, peer);
+    if (!admission.admitted) {
+        LogEvent("%s: connection refused: %s finds no slot of %d that may give way", side, DevAddressText(peer).c_str(),
+                 slots);
         platform::SocketClose(handle);
         return true;
     }
-    if (givesWay) {
-        CloseConnection(*givesWay, "the oldest silent connection gives way to a new one");
+    if (admission.givesWay >= 0) {
+        Connection* givesWay = heldBy[static_cast<size_t>(admission.givesWay)];
+        CloseConnection(*givesWay, "an older connection gives way to a new one");
         slot = givesWay;
     }
     *slot = Connection();

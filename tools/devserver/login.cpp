@@ -60,6 +60,7 @@ struct Attempt {
     uint32_t since = 0;  // when it came
     uint32_t due = 0;  // the back-off's end
     bool matches = false;
+    std::function<void(bool)> done;  // a secret compared aside (not a login): what its match does
 };
 
 // The first failures of an account from one address, or of an address, are answered at once; an address
@@ -67,6 +68,10 @@ struct Attempt {
 // they come from: a stranger's guesses neither hold the owner's right password nor are undone by it.
 DevBackOff s_AccountFailures(3);
 DevBackOff s_AddressFailures(12);
+// An account's failures from every address together, so guesses do not grow with the guesser's addresses;
+// they hold no login from an address the account logged in from before in this run (its owner's).
+DevBackOff s_WholeAccountFailures(10);
+std::map<std::string, std::set<std::string>> s_HomesOf;  // account → the addresses it logged in from
 DevStoredSecret s_Dummy;
 bool s_DummyMade = false;
 
@@ -80,6 +85,7 @@ bool s_StopHasher = false;
 std::thread s_Hasher;
 uint64_t s_NextAttempt = 1;
 std::map<int, uint64_t> s_PendingOf;  // connection → its attempt being checked
+std::map<int, uint64_t> s_AsideOf;    // connection → its secret compared aside
 std::set<std::string> s_AddressesHashing;  // one attempt of an address at a time: its failures count before its next
 
 void Wipe(std::string& secret) { std::fill(secret.begin(), secret.end(), '\0'); }
@@ -171,12 +177,14 @@ int Finish(const Attempt& a, uint32_t now) {
     if (result == DEV_LOGIN_ACCEPTED) {
         s_LoggedIn[a.connection] = a.name;
         s_Accepted.insert(a.digest);
+        s_HomesOf[a.name].insert(a.address);
     }
     if (a.matches) {
         s_AccountFailures.Succeeded(AccountKey(a.name, a.address));
     } else {
         s_AccountFailures.Failed(AccountKey(a.name, a.address), now);
         s_AddressFailures.Failed(a.address, now);
+        s_WholeAccountFailures.Failed(a.name, now);
     }
     return result;
 }
@@ -189,6 +197,8 @@ void ResetDevLogins() {
     s_Accepted.clear();
     s_AccountFailures.Clear();
     s_AddressFailures.Clear();
+    s_WholeAccountFailures.Clear();
+    s_HomesOf.clear();
 }
 
 void SetDevExpectedClient(const uint8_t version[5], const uint8_t serial1[16], const uint8_t serial2[16]) {
@@ -256,8 +266,10 @@ std::vector<std::pair<int, int>> TakeFinishedDevLogins(uint32_t now) {
             ++it;
             continue;
         }
-        const uint32_t wait = std::max(s_AccountFailures.WaitOf(AccountKey(it->name, it->address), now),
-                                       s_AddressFailures.WaitOf(it->address, now));
+        const bool home = s_HomesOf.count(it->name) && s_HomesOf[it->name].count(it->address);
+        const uint32_t wait = std::max({s_AccountFailures.WaitOf(AccountKey(it->name, it->address), now),
+                                        s_AddressFailures.WaitOf(it->address, now),
+                                        home ? 0u : s_WholeAccountFailures.WaitOf(it->name, now)});
         if (wait > 0) {
             if (it->due == it->since)
                 LogEvent("gs: login \"%s\" from %s waits %u ms for the failures before it", it->name.c_str(),
@@ -287,6 +299,13 @@ std::vector<std::pair<int, int>> TakeFinishedDevLogins(uint32_t now) {
     }
     std::vector<std::pair<int, int>> answers;
     for (const Attempt& a : hashed) {
+        if (a.done) {
+            const auto aside = s_AsideOf.find(a.connection);
+            if (aside == s_AsideOf.end() || aside->second != a.number) continue;  // its connection closed
+            s_AsideOf.erase(aside);
+            a.done(a.matches);
+            continue;
+        }
         s_AddressesHashing.erase(a.address);
         const auto pending = s_PendingOf.find(a.connection);
         if (pending == s_PendingOf.end() || pending->second != a.number) continue;  // its connection closed
@@ -295,6 +314,29 @@ std::vector<std::pair<int, int>> TakeFinishedDevLogins(uint32_t now) {
     }
     return answers;
 }
+
+void CompareDevSecretAside(int connection, const std::string& secret, const DevStoredSecret& stored,
+                           std::function<void(bool)> done) {
+    Attempt a;
+    a.connection = connection;
+    a.number = s_NextAttempt++;
+    a.secret = secret;
+    a.stored = stored;
+    a.done = std::move(done);
+    s_AsideOf[connection] = a.number;
+    {
+        std::lock_guard<std::mutex> lock(s_Mutex);
+        s_ToHash.push_back(std::move(a));
+        ++s_InHasher;
+    }
+    if (!s_Hasher.joinable()) {
+        s_StopHasher = false;
+        s_Hasher = std::thread(HashLoop);
+    }
+    s_Wake.notify_one();
+}
+
+bool DevSecretAsidePending(int connection) { return s_AsideOf.count(connection) != 0; }
 
 int DevLoginWaitMs(uint32_t now, int most) {
     if (s_InHasher > 0) return std::min(most, 1);
@@ -321,6 +363,7 @@ void StopDevLogins() {
     for (Attempt& a : s_Waiting) Wipe(a.secret);
     s_Waiting.clear();
     s_PendingOf.clear();
+    s_AsideOf.clear();
     s_AddressesHashing.clear();
 }
 
@@ -332,6 +375,7 @@ void BuildDevLoginAnswer(CStreamPacketEngine& engine, uint8_t result) {
 void OnDevConnectionClosed(int connection) {
     s_LoggedIn.erase(connection);
     s_PendingOf.erase(connection);
+    s_AsideOf.erase(connection);
     for (auto it = s_Waiting.begin(); it != s_Waiting.end();)
         if (it->connection == connection) {
             Wipe(it->secret);

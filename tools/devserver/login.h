@@ -1,9 +1,12 @@
 // The dev server's logins, its game servers on offer and the login answer.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "devserver/store/store.h"
 
 class CStreamPacketEngine;
 class PacketReader;
@@ -48,6 +51,12 @@ bool DevLoginPending(int connection);
 // The logins compared since the last call, each with its connection and its answer's result (none for
 // DEV_LOGIN_UNANSWERED); hands the attempts whose back-off ended to the comparing thread.
 std::vector<std::pair<int, int>> TakeFinishedDevLogins(uint32_t now);
+// A secret (not a login's) compared on the same thread as the logins' passwords, off the poll thread:
+// `done` runs with whether it matched in a later TakeFinishedDevLogins, unless the connection closed first.
+void CompareDevSecretAside(int connection, const std::string& secret, const DevStoredSecret& stored,
+                           std::function<void(bool)> done);
+// Whether the connection has a secret being compared aside.
+bool DevSecretAsidePending(int connection);
 // How long the poll may wait before a login needs it, at most `most` ms.
 int DevLoginWaitMs(uint32_t now, int most);
 // Ends the comparing thread and drops every login being checked.

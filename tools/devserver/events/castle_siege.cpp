@@ -79,6 +79,12 @@ struct Seal {
 std::vector<Registered> s_Registered;
 uint8_t s_Phase = kStateRegistration;  // the guard's state between battles
 DevGuild s_Owner;  // id 0: nobody holds the castle
+
+// The castle's owner as the store holds it now: a guild disbanded since leaves the castle to nobody.
+const DevGuild& Owner() {
+    if (s_Owner.id && !LoadDevGuild(s_Owner.id, &s_Owner)) s_Owner = DevGuild();
+    return s_Owner;
+}
 bool s_Running = false;
 uint32_t s_Since = 0, s_Now = 0;
 uint32_t s_MinutesTold = 0;
@@ -144,7 +150,7 @@ uint8_t SideOf(int slot) {
     DevGuild guild;
     uint8_t status = 0;
     if (!GuildOf(slot, &guild, &status)) return kSideNone;
-    if (s_Owner.id != 0 && guild.id == s_Owner.id) return kSideDefence;
+    if (Owner().id != 0 && guild.id == s_Owner.id) return kSideDefence;
     return IsRegistered(guild.id) ? kSideAttack : kSideNone;
 }
 
@@ -305,8 +311,9 @@ void End(bool taken) {
     counter.AddByte(0x01, false).AddByte(0, false);
     for (int slot : SlotsInSiegeWorld())
         if (SideOf(slot) != kSideNone) SendToDevPlayer(slot, counter);
-    if (!taken && s_Owner.id != 0) SendCastleNotice(kCastleHeld, s_Owner.name);
-    LogEvent("siege: the battle ends: %s", s_Owner.id ? ("the castle is " + s_Owner.name + "'s").c_str() : "nobody holds the castle");
+    const DevGuild& owner = Owner();
+    if (!taken && owner.id != 0) SendCastleNotice(kCastleHeld, owner.name);
+    LogEvent("siege: the battle ends: %s", owner.id ? ("the castle is " + owner.name + "'s").c_str() : "nobody holds the castle");
     for (int slot : SlotsInSiegeWorld())
         if (!SendDevPlayerToGate(slot, DEV_SIEGE_RETURN_GATE))
             LogEvent("siege: %s cannot be sent to town", DevPlayerName(slot).c_str());
@@ -481,7 +488,7 @@ void ShowCatapult(int slot, uint16_t key) {
 bool IsCastleMaster(int slot) {
     DevGuild guild;
     uint8_t status = 0;
-    return s_Owner.id != 0 && GuildOf(slot, &guild, &status) && guild.id == s_Owner.id && status == DEV_GUILD_MASTER;
+    return Owner().id != 0 && GuildOf(slot, &guild, &status) && guild.id == s_Owner.id && status == DEV_GUILD_MASTER;
 }
 
 void ShowGateman(int slot) {
@@ -510,8 +517,9 @@ void SendState(int slot) {
         f.AddByte(static_cast<uint8_t>(t.tm_mon + 1), false).AddByte(static_cast<uint8_t>(t.tm_mday), false);
         f.AddByte(static_cast<uint8_t>(t.tm_hour), false).AddByte(static_cast<uint8_t>(t.tm_min), false);
     }
-    const std::vector<DevGuildMember> members = s_Owner.id ? LoadDevGuildMembers(s_Owner.id) : std::vector<DevGuildMember>();
-    AddName(f, s_Owner.id ? s_Owner.name : std::string(), DEV_GUILD_NAME_BYTES);
+    const DevGuild& owner = Owner();
+    const std::vector<DevGuildMember> members = owner.id ? LoadDevGuildMembers(owner.id) : std::vector<DevGuildMember>();
+    AddName(f, owner.id ? owner.name : std::string(), DEV_GUILD_NAME_BYTES);
     AddName(f, members.empty() ? std::string() : members.front().name, kNameBytes);
     const uint32_t ran = s_Now - s_Since;
     f.AddDwordBE(s_Running && ran < DEV_SIEGE_RUN_MS ? (DEV_SIEGE_RUN_MS - ran) / 1000 : 0, false);
@@ -552,11 +560,12 @@ void SendDeclaredGuilds(int slot) {
 // attacker that joins the battle, with its marks.
 void SendSiegeGuilds(int slot) {
     std::vector<Registered> rows;
-    if (s_Owner.id) rows.push_back({s_Owner.id, s_Owner.name, 0});
+    const DevGuild& owner = Owner();
+    if (owner.id) rows.push_back({owner.id, owner.name, 0});
     rows.insert(rows.end(), s_Registered.begin(), s_Registered.end());
     CStreamPacketEngine f = GuildList(0xB5, rows.size());
     for (const Registered& r : rows) {
-        f.AddByte(r.guild == s_Owner.id ? 1 : 0, false).AddByte(1, false);
+        f.AddByte(r.guild == owner.id ? 1 : 0, false).AddByte(1, false);
         AddName(f, r.name, DEV_GUILD_NAME_BYTES);
         f.AddZeros(2, false);
         f.AddDword(r.marks, false);
@@ -681,7 +690,7 @@ bool OnSiegeRegister(int slot, PacketReader&) {
     const uint8_t result = s_Running || s_Phase != kStateRegistration ? kRegisterClosed
                            : !inGuild                         ? kRegisterNoGuild
                            : status != DEV_GUILD_MASTER       ? kRegisterNotMaster
-                           : s_Owner.id && guild.id == s_Owner.id ? kRegisterOwner
+                           : Owner().id && guild.id == s_Owner.id ? kRegisterOwner
                            : IsRegistered(guild.id)           ? kRegisterTwice
                            : level < DEV_SIEGE_LOWEST_LEVEL   ? kRegisterLevel
                                                               : kRegistered;
@@ -909,7 +918,7 @@ bool OnSiegeOwnerMark(int slot, PacketReader&) {
     CStreamPacketEngine f;
     f.Init(0xC1, 0xB9);
     f.AddByte(0x02, false);
-    f.AddData(s_Owner.mark, DEV_GUILD_MARK_BYTES, false);
+    f.AddData(Owner().mark, DEV_GUILD_MARK_BYTES, false);
     SendToDevPlayer(slot, f);
     return true;
 }

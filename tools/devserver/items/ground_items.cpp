@@ -53,7 +53,7 @@ void AddItemEntry(CStreamPacketEngine& e, const DevGroundItem& d, uint16_t index
         bytes[2] = static_cast<uint8_t>(d.zen >> 8);
         bytes[4] = static_cast<uint8_t>(d.zen);
     } else {
-        BuildDevWireItem(d.type, d.level, bytes, d.durability);
+        BuildDevWireItem(d.item, bytes);
     }
     e.AddData(bytes, sizeof(bytes), false);
     e.AddZeros(ITEM_ENTRY - 4 - DEV_ITEM_BYTES, false);
@@ -147,8 +147,8 @@ size_t InitDevGroundItems(const std::string& dataDir, WorldSendFn send) {
         d.item.world = static_cast<int>(v[0]);
         d.item.x = static_cast<int>(v[1]);
         d.item.y = static_cast<int>(v[2]);
-        d.item.type = static_cast<int>(v[3] * 512 + v[4]);
-        d.item.level = static_cast<int>(v[5]);
+        d.item.item.type = static_cast<int>(v[3] * 512 + v[4]);
+        d.item.item.level = static_cast<int>(v[5]);
         s_Drops.push_back(d);
     }
     // What lay on the ground when the server stopped lies there again, as long as the client holds records.
@@ -192,7 +192,7 @@ void DropDevZen(int world, int x, int y, uint32_t zen, uint32_t nowMs) {
     item.world = world;
     item.x = x;
     item.y = y;
-    item.type = ZEN_TYPE;
+    item.item.type = ZEN_TYPE;
     item.zen = zen;
     item.id = InsertDevGround(item);
     PutDown(item, nowMs);
@@ -203,8 +203,8 @@ void DropDevItem(int world, int x, int y, int type, int level, uint32_t nowMs) {
     item.world = world;
     item.x = x;
     item.y = y;
-    item.type = type;
-    item.level = level;
+    item.item.type = type;
+    item.item.level = level;
     item.id = InsertDevGround(item);
     PutDown(item, nowMs);
 }

@@ -1,11 +1,14 @@
 // The dev server's warehouse lock. Setting it takes a PIN and a password, and only for a warehouse that
 // holds something; the password takes it off; the PIN opens it for the visit. Five wrong PINs in a row
-// and the PIN opens it no more until the password has taken the lock off.
+// and the PIN opens it no more until the password has taken the lock off. The password is compared
+// where a login's is, off the server's loop, one try of a connection at a time, and past five wrong
+// ones the account's tries back off, from whatever connection they come.
 #include "devserver/items/storage_lock.h"
 
 #include <cstring>
 
 #include "core/packet_reader.h"
+#include "devserver/connection_limits.h"
 #include "devserver/items/storage_requests.h"
 #include "devserver/login.h"
 #include "devserver/request_log.h"
@@ -14,16 +17,19 @@
 #include "devserver/store/store.h"
 #include "devserver/world/world.h"
 #include "net/packet_builder.h"
+#include "platform/clock.h"
 
 namespace {
 
 constexpr uint8_t kOpenMode = 0, kSetMode = 1, kRemoveMode = 2;
 // The lock answer's results.
 constexpr uint8_t kUnlocked = 0, kLocked = 1, kWrongPin = 10, kWrongPassword = 11, kOpened = 12, kRefused = 13;
+constexpr uint8_t kNoAnswerYet = 255;  // the password is being compared: its answer comes after
 constexpr uint16_t kLargestPin = 9999;
 constexpr size_t kPasswordBytes = 20;
 
 bool s_Opened[DEV_MAX_SLOTS];
+DevBackOff s_PasswordFailures(DEV_STORAGE_PIN_TRIES);  // by account
 
 bool InRange(int slot) { return slot >= 0 && slot < DEV_MAX_SLOTS; }
 
@@ -60,16 +66,21 @@ uint8_t Answer(int slot, uint8_t mode, uint16_t pin, const std::string& password
         return mode == kOpenMode ? kUnlocked : kRefused;
     }
     if (mode == kRemoveMode) {
-        if (!DevSecretMatches(password, lock.password)) {
-            *refusal = "a wrong password";
-            return kWrongPassword;
-        }
-        if (!RemoveDevStorageLock(account)) {
-            *refusal = "the store did not take it";
-            return kRefused;
-        }
-        LogEvent("storage: %s takes the lock off the warehouse", name.c_str());
-        return kUnlocked;
+        *refusal = DevSecretAsidePending(slot) ? "a password of it is being compared"
+                   : s_PasswordFailures.WaitOf(account, platform::GetTickCount()) ? "too many wrong passwords: later"
+                                                                                  : nullptr;
+        if (*refusal) return kRefused;
+        CompareDevSecretAside(slot, password, lock.password, [slot, account, name](bool matches) {
+            const char* why = !matches ? "a wrong password"
+                              : !RemoveDevStorageLock(account) ? "the store did not take it"
+                                                               : nullptr;
+            if (!matches) s_PasswordFailures.Failed(account, platform::GetTickCount());
+            else s_PasswordFailures.Succeeded(account);
+            if (why) LogEvent("storage: lock request %d of %s refused: %s", kRemoveMode, name.c_str(), why);
+            else LogEvent("storage: %s takes the lock off the warehouse", name.c_str());
+            SendLockResult(slot, !matches ? kWrongPassword : why ? kRefused : kUnlocked);
+        });
+        return kNoAnswerYet;
     }
     if (lock.wrongPins >= DEV_STORAGE_PIN_TRIES) {
         *refusal = "too many wrong PINs: only the password takes the lock off";
@@ -95,6 +106,8 @@ uint8_t DevStorageLockState(const std::string& account) {
     DevStorageLock lock;
     return LoadDevStorageLock(account, &lock) ? kLocked : kUnlocked;
 }
+
+void ResetDevStorageLockTries() { s_PasswordFailures.Clear(); }
 
 void BeginDevStorageVisit(int slot) {
     if (InRange(slot)) s_Opened[slot] = false;
@@ -122,6 +135,6 @@ bool OnStorageLock(int slot, PacketReader& fields) {
     const char* refusal = nullptr;
     const uint8_t result = Answer(slot, mode, pin, std::string(bytes, strnlen(bytes, kPasswordBytes)), &refusal);
     if (refusal) LogEvent("storage: lock request %d of %s refused: %s", mode, DevPlayerName(slot).c_str(), refusal);
-    SendLockResult(slot, result);
+    if (result != kNoAnswerYet) SendLockResult(slot, result);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "core/packet_reader.h"
 #include "devserver/store/guild_relation_store.h"
 #include "devserver/store/guild_store.h"
+#include "devserver/social/guild_asks.h"
 #include "devserver/social/guilds.h"
 #include "net/packet_builder.h"
 #include "devserver/request_log.h"
@@ -30,18 +31,15 @@ constexpr uint8_t REL_REFUSED = 0x00, REL_DONE = 0x01, REL_NOT_MASTER = 0x15, RE
 constexpr uint8_t SEEN_NONE = 0, SEEN_UNION = 1, SEEN_RIVAL = 2, SEEN_UNION_LEADER = 4;
 
 struct Pending {
-    int requesterKey = 0;  // key + 1; 0: nothing pending
+    DevGuildAsk ask;
     uint8_t kind = 0, action = 0;
-    uint32_t at = 0;  // when it was asked, by the world's clock
 };
 Pending s_Pending[DEV_MAX_SLOTS];  // by the slot of the master who is asked
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < DEV_MAX_SLOTS; }
 
 // Whether the request to the master slot waits still: one left unanswered lapses as a guild application does.
-bool Waits(int master) {
-    return s_Pending[master].requesterKey && DevWorldNowMs() - s_Pending[master].at < DEV_GUILD_APPLICATION_MS;
-}
+bool Waits(int master) { return s_Pending[master].ask.Waits(DevWorldNowMs()); }
 
 // C1 0xE6 [kind][action][result][key of the master it concerns, high byte first].
 void SendResult(int to, uint8_t kind, uint8_t action, uint8_t result, uint16_t key) {
@@ -163,9 +161,10 @@ void ResetDevGuildRelations() { std::fill(std::begin(s_Pending), std::end(s_Pend
 void ForgetDevGuildRelationRequests(int slot) {
     if (!ValidSlot(slot)) return;
     s_Pending[slot] = Pending{};
+    // An asker who leaves still rests before asking the same master again.
     const int key = DevPlayerKey(slot) + 1;
     for (Pending& p : s_Pending)
-        if (p.requesterKey == key) p = Pending{};
+        if (p.ask.askerKey == key) p.ask.End(DevWorldNowMs());
 }
 
 // [kind 1 union, 2 rivalry][action 1 start, 2 end][the other master's key, high byte first].
@@ -187,8 +186,11 @@ bool OnGuildRelationRequest(int slot, PacketReader& fields) {
     if (!MasterOf(other, &asked)) return SendResult(slot, kind, action, REL_OTHER_NOT_MASTER, key), true;
     if (const uint8_t why = Check(kind, action, asking, asked); why != REL_DONE)
         return SendResult(slot, kind, action, why, key), true;
-    if (Waits(other)) return SendResult(slot, kind, action, REL_BUSY, key), true;
-    s_Pending[other] = {self + 1, kind, action, DevWorldNowMs()};
+    if (s_Pending[other].ask.TurnsAway(self + 1, DevWorldNowMs()))
+        return SendResult(slot, kind, action, REL_BUSY, key), true;
+    s_Pending[other].ask.Ask(self + 1, DevWorldNowMs());
+    s_Pending[other].kind = kind;
+    s_Pending[other].action = action;
     CStreamPacketEngine e;
     e.Init(0xC1, 0xE5);
     e.AddByte(kind, false).AddByte(action, false).AddWordBE(self, false);
@@ -204,12 +206,12 @@ bool OnGuildRelationAnswer(int slot, PacketReader& fields) {
     const bool accepted = fields.Byte() == 1;
     const uint16_t key = fields.WordBE();
     if (fields.Overrun()) return false;
-    if (!ValidSlot(slot) || !Waits(slot) || s_Pending[slot].requesterKey != key + 1 || s_Pending[slot].kind != kind ||
+    if (!ValidSlot(slot) || !Waits(slot) || s_Pending[slot].ask.askerKey != key + 1 || s_Pending[slot].kind != kind ||
         s_Pending[slot].action != action) {
         LogEvent("guild: an answer to no relation request");
         return true;
     }
-    s_Pending[slot] = Pending{};
+    s_Pending[slot].ask.End(DevWorldNowMs());
     const int asker = DevPlayerSlotOfKey(key);
     DevGuild asking, asked;
     if (asker < 0) return true;

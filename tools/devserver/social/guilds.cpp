@@ -2,6 +2,8 @@
 // application lives in memory.
 #include "devserver/social/guilds.h"
 
+#include "devserver/social/guild_asks.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -38,13 +40,9 @@ constexpr uint8_t ASSIGN_CANCEL = 3;  // the kind that takes a rank away
 constexpr uint8_t CREATE_NAME_TAKEN = 0, CREATE_DONE = 1, CREATE_BAD_NAME = 2, CREATE_IN_GUILD = 3,
                   CREATE_NO_MARK = 4;
 
-int s_AppliedBy[DEV_MAX_SLOTS];  // the applicant's key + 1 of the master slot's pending application; 0: none
-uint32_t s_AppliedAt[DEV_MAX_SLOTS];  // when it came, by the world's clock
+DevGuildAsk s_Applied[DEV_MAX_SLOTS];  // by the master slot's: the application it has to answer
 
-// Whether the master slot's application waits still: one unanswered lapses after DEV_GUILD_APPLICATION_MS.
-bool Pending(int master) {
-    return s_AppliedBy[master] && DevWorldNowMs() - s_AppliedAt[master] < DEV_GUILD_APPLICATION_MS;
-}
+bool Pending(int master) { return s_Applied[master].Waits(DevWorldNowMs()); }
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < DEV_MAX_SLOTS; }
 
@@ -168,7 +166,7 @@ bool DevGuildOfPlayer(int slot, DevGuild* guild, uint8_t* status) {
 }
 
 void ResetDevGuilds() {
-    std::fill(std::begin(s_AppliedBy), std::end(s_AppliedBy), 0);
+    std::fill(std::begin(s_Applied), std::end(s_Applied), DevGuildAsk{});
     ResetDevGuildRelations();
     ResetDevGuildWars();
 }
@@ -176,10 +174,11 @@ void ResetDevGuilds() {
 void ForgetDevGuildApplications(int slot) {
     if (!ValidSlot(slot)) return;
     ForgetDevGuildRelationRequests(slot);
-    s_AppliedBy[slot] = 0;
+    s_Applied[slot] = DevGuildAsk{};
+    // An applicant who leaves still rests before asking the same master again.
     const int key = DevPlayerKey(slot) + 1;
-    for (int& applied : s_AppliedBy)
-        if (applied == key) applied = 0;
+    for (DevGuildAsk& applied : s_Applied)
+        if (applied.askerKey == key) applied.End(DevWorldNowMs());
 }
 
 void TalkToDevGuildKeeper(int slot, uint16_t keeperKey) {
@@ -271,9 +270,9 @@ bool OnGuildApply(int slot, PacketReader& fields) {
     if (!DevGuildOfPlayer(master, &guild, &status) || status != DEV_GUILD_MASTER)
         return SendDevGuildResult(slot, 0x51, APPLY_NOT_MASTER), true;
     if (LoadDevGuildMembers(guild.id).size() >= DEV_GUILD_SIZE) return SendDevGuildResult(slot, 0x51, APPLY_FULL), true;
-    if (Pending(master)) return SendDevGuildResult(slot, 0x51, APPLY_BUSY), true;
-    s_AppliedBy[master] = DevPlayerKey(slot) + 1;
-    s_AppliedAt[master] = DevWorldNowMs();
+    if (s_Applied[master].TurnsAway(DevPlayerKey(slot) + 1, DevWorldNowMs()))
+        return SendDevGuildResult(slot, 0x51, APPLY_BUSY), true;
+    s_Applied[master].Ask(DevPlayerKey(slot) + 1, DevWorldNowMs());
     CStreamPacketEngine e;
     e.Init(0xC1, 0x50);
     e.AddWordBE(DevPlayerKey(slot), false);
@@ -287,11 +286,11 @@ bool OnGuildApplyAnswer(int slot, PacketReader& fields) {
     const bool accepted = fields.Byte() == 1;
     const uint16_t key = fields.WordBE();
     if (fields.Overrun()) return false;
-    if (!ValidSlot(slot) || !Pending(slot) || s_AppliedBy[slot] != key + 1) {
+    if (!ValidSlot(slot) || !Pending(slot) || s_Applied[slot].askerKey != key + 1) {
         LogEvent("guild: an answer to no application");
         return true;
     }
-    s_AppliedBy[slot] = 0;
+    s_Applied[slot].End(DevWorldNowMs());
     const int applicant = DevPlayerSlotOfKey(key);
     DevGuild guild;
     uint8_t status = 0;

@@ -84,6 +84,10 @@ bool SwearDevHero(const std::string& name, int faction) {
 
 int DevSwornFaction(int slot) { return slot >= 0 && slot < DEV_MAX_SLOTS && DevPlayerInWorld(slot) ? FactionOf(slot) : 0; }
 
+void ForgetDevSworn(int slot) {
+    if (slot >= 0 && slot < DEV_MAX_SLOTS) s_Sworn[slot] = Sworn();
+}
+
 void ResetDevSworn() {
     for (Sworn& s : s_Sworn) s = Sworn();
 }

@@ -11,6 +11,8 @@ class PacketReader;
 bool SwearDevHero(const std::string& name, int faction);
 // The faction (1 or 2) the hero of the slot is sworn to; 0: none.
 int DevSwornFaction(int slot);
+// The slot's hero leaves the world: its faction goes with it, and the slot's next hero is sworn to none.
+void ForgetDevSworn(int slot);
 // Nobody sworn, as at a start.
 void ResetDevSworn();
 // The request handlers of the table (see requests.h): C1 F8 0B, the ranking window opened; C1 F8 09

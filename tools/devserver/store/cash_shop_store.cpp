@@ -68,10 +68,7 @@ bool UseDevCashShopRow(const std::string& account, int64_t id, const std::string
     return InTransaction([&] {
         Statement take("DELETE FROM cash_shop_rows WHERE id = ?1 AND account = ?2");
         if (!take.Int(1, id).Text(2, account).Run() || !ChangedOne()) return false;
-        Statement put(
-            "INSERT INTO items (owner, place, type, level, durability, expires) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
-        put.Text(1, name).Int(2, item.place).Int(3, item.type).Int(4, item.level).Int(5, item.durability);
-        return put.Int(6, item.expires).Run();
+        return devstore::PutItemRow(name, item);
     });
 }
 

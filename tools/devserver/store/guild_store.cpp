@@ -77,7 +77,10 @@ bool AddDevGuildScore(int64_t id, int points) {
 int64_t CreateDevGuild(const std::string& name, const uint8_t mark[DEV_GUILD_MARK_BYTES], const std::string& master) {
     int64_t id = 0;
     const bool ok = InTransaction([&] {
-        Statement put("INSERT INTO guilds (name, mark) VALUES (?1, ?2)");
+        // A fresh id past every one given before, not SQLite's next rowid, which a disbanded last guild's frees.
+        Statement next("UPDATE guild_ids SET last = max(last, (SELECT coalesce(max(id), 0) FROM guilds)) + 1");
+        if (!next.Run() || sqlite3_changes(devstore::Db()) != 1) return false;
+        Statement put("INSERT INTO guilds (id, name, mark) SELECT last, ?1, ?2 FROM guild_ids");
         if (!put.Text(1, name).Blob(2, mark, DEV_GUILD_MARK_BYTES).Run()) return false;
         id = sqlite3_last_insert_rowid(devstore::Db());
         return PutMember(id, master, DEV_GUILD_MASTER);

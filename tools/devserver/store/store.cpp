@@ -22,14 +22,16 @@
 
 namespace {
 
-constexpr int kSchemaVersion = 15;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
+constexpr int kSchemaVersion = 17;  // 2: the items table; 3: the ground and storage tables; 4: guilds, quests;
                                     // 5: guild unions and rivalries; 6: the helper's settings; 7: the cash shop;
                                     // 8: the guild notice; 9: letters numbered in their recipient's box;
                                     // 10: the saved options, master levels;
                                     // 11: the lucky coins an account registered, a period item's end;
                                     // 12: an item's excellent options and sockets;
                                     // 13: a character's command; 14: the warehouse locks;
-                                    // 15: an item's skill option
+                                    // 15: an item's skill option;
+                                    // 16: the ground and the storage keep an item's every field;
+                                    // 17: the last guild id given
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kHashBytes = 32;
 constexpr unsigned kHashRounds = 5300;
@@ -190,6 +192,24 @@ const char* const kItemOptionsSchema =
 const char* const kItemSkillSchema =
     "ALTER TABLE items ADD COLUMN skill INTEGER NOT NULL DEFAULT 0 CHECK (skill BETWEEN 0 AND 1);";
 
+// The ground and the storage keep what the items table keeps of an item, so a drop or a stored item
+// comes back as it went.
+const char* const kWholeItemSchema =
+    "ALTER TABLE ground ADD COLUMN expires INTEGER NOT NULL DEFAULT 0 CHECK (expires >= 0);"
+    "ALTER TABLE ground ADD COLUMN excellent INTEGER NOT NULL DEFAULT 0 CHECK (excellent BETWEEN 0 AND 63);"
+    "ALTER TABLE ground ADD COLUMN sockets BLOB NOT NULL DEFAULT x'FFFFFFFFFF' CHECK (length(sockets) = 5);"
+    "ALTER TABLE ground ADD COLUMN skill INTEGER NOT NULL DEFAULT 0 CHECK (skill BETWEEN 0 AND 1);"
+    "ALTER TABLE storage ADD COLUMN expires INTEGER NOT NULL DEFAULT 0 CHECK (expires >= 0);"
+    "ALTER TABLE storage ADD COLUMN excellent INTEGER NOT NULL DEFAULT 0 CHECK (excellent BETWEEN 0 AND 63);"
+    "ALTER TABLE storage ADD COLUMN sockets BLOB NOT NULL DEFAULT x'FFFFFFFFFF' CHECK (length(sockets) = 5);"
+    "ALTER TABLE storage ADD COLUMN skill INTEGER NOT NULL DEFAULT 0 CHECK (skill BETWEEN 0 AND 1);";
+
+// The last guild id given: a disbanded guild's id is never given again, so nothing that still names it
+// (the castle's owner) passes to a newer guild.
+const char* const kGuildIdsSchema =
+    "CREATE TABLE guild_ids (last INTEGER NOT NULL CHECK (last >= 0));"
+    "INSERT INTO guild_ids (last) SELECT coalesce(max(id), 0) FROM guilds;";
+
 // A character's command, which only the class with it has above 0; an older store's characters of that
 // class get its start (MoveUpCommand).
 const char* const kCommandSchema =
@@ -279,7 +299,8 @@ bool CreateSchema(const std::string& setVersion) {
     for (const char* part : {kSchema, kItemsSchema, kGroundSchema, kStorageSchema, kTogetherSchema, kRelationsSchema,
                              kHelperSchema, kDevCashShopSchema, kGuildNoticeSchema, kLetterBoxSchema,
                              kOptionsSchema, kLuckyCoinSchema, kItemPeriodSchema, kItemOptionsSchema, kCommandSchema,
-                             kDevStorageLockSchema, kItemSkillSchema, setVersion.c_str()})
+                             kDevStorageLockSchema, kItemSkillSchema, kWholeItemSchema, kGuildIdsSchema,
+                             setVersion.c_str()})
         if (!Exec(part)) return false;
     return true;
 }
@@ -330,19 +351,32 @@ bool MoveUpCommand() {
     return put.Int(1, DevStartProgress(DEV_COMMAND_CLASS).command).Int(2, DEV_COMMAND_CLASS).Run();
 }
 
-// A new item row, within the caller's transaction; an item given away keeps its row's key.
-bool PutItem(const std::string& owner, const DevStoredItem& item) {
-    Statement put(
-        "INSERT INTO items (id, owner, place, type, level, durability, expires, excellent, sockets, skill)"
-        " VALUES (NULLIF(?6, 0), ?1, ?2, ?3, ?4, ?5, ?7, ?8, ?9, ?10)");
-    put.Text(1, owner).Int(2, item.place).Int(3, item.type).Int(4, item.level).Int(5, item.durability);
-    put.Int(6, item.id).Int(7, item.expires).Int(8, item.excellent).Int(10, item.skill ? 1 : 0);
-    return put.Blob(9, item.sockets.data(), item.sockets.size()).Run();
-}
-
 }  // namespace
 
 sqlite3* devstore::Db() { return s_Db; }
+
+devstore::Statement& devstore::BindItem(Statement& s, int first, const DevStoredItem& item) {
+    s.Int(first, item.type).Int(first + 1, item.level).Int(first + 2, item.durability).Int(first + 3, item.expires);
+    s.Int(first + 4, item.excellent).Blob(first + 5, item.sockets.data(), item.sockets.size());
+    return s.Int(first + 6, item.skill ? 1 : 0);
+}
+
+void devstore::ReadItem(const Statement& s, int first, DevStoredItem* item) {
+    item->type = static_cast<int>(s.ColumnInt(first));
+    item->level = static_cast<int>(s.ColumnInt(first + 1));
+    item->durability = static_cast<int>(s.ColumnInt(first + 2));
+    item->expires = s.ColumnInt(first + 3);
+    item->excellent = static_cast<int>(s.ColumnInt(first + 4));
+    if (!s.ColumnBlob(first + 5, item->sockets.data(), item->sockets.size())) item->sockets.fill(0xFF);
+    item->skill = s.ColumnInt(first + 6) != 0;
+}
+
+bool devstore::PutItemRow(const std::string& owner, const DevStoredItem& item) {
+    Statement put("INSERT INTO items (id, owner, place, " DEV_ITEM_COLUMNS
+                  ") VALUES (NULLIF(?1, 0), ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+    put.Int(1, item.id).Text(2, owner).Int(3, item.place);
+    return BindItem(put, 4, item).Run();
+}
 
 bool OpenDevStore(const std::string& path, std::string* error) {
     CloseDevStore();
@@ -380,6 +414,8 @@ bool OpenDevStore(const std::string& path, std::string* error) {
                    (version >= 13 || (Exec(kCommandSchema) && MoveUpCommand())) &&
                    (version >= 14 || Exec(kDevStorageLockSchema)) &&
                    (version >= 15 || Exec(kItemSkillSchema)) &&
+                   (version >= 16 || Exec(kWholeItemSchema)) &&
+                   (version >= 17 || Exec(kGuildIdsSchema)) &&
                    Exec(setVersion.c_str());
         });
     if (!ok) {
@@ -512,7 +548,7 @@ bool InsertDevCharacter(const std::string& account, const DevCharacter& c, const
         put.Int(22, p.command);
         if (!put.Run()) return false;
         for (const DevStoredItem& item : items)
-            if (!PutItem(c.name, item)) return false;
+            if (!devstore::PutItemRow(c.name, item)) return false;
         return true;
     });
 }
@@ -579,23 +615,20 @@ bool SaveDevCharacterPlaces(const std::vector<DevStoredPlace>& places) {
 
 std::vector<DevStoredItem> LoadDevItems(const std::string& name) {
     std::vector<DevStoredItem> out;
-    Statement q("SELECT place, type, level, durability, id, expires, excellent, sockets, skill FROM items"
-                " WHERE owner = ?1"
-                " ORDER BY place");
+    Statement q("SELECT place, id, " DEV_ITEM_COLUMNS " FROM items WHERE owner = ?1 ORDER BY place");
     q.Text(1, name);
     while (q.Row()) {
-        DevStoredItem item{static_cast<int>(q.ColumnInt(0)), static_cast<int>(q.ColumnInt(1)),
-                           static_cast<int>(q.ColumnInt(2)), static_cast<int>(q.ColumnInt(3)), q.ColumnInt(4),
-                           q.ColumnInt(5), static_cast<int>(q.ColumnInt(6))};
-        q.ColumnBlob(7, item.sockets.data(), item.sockets.size());
-        item.skill = q.ColumnInt(8) != 0;
+        DevStoredItem item;
+        item.place = static_cast<int>(q.ColumnInt(0));
+        item.id = q.ColumnInt(1);
+        devstore::ReadItem(q, 2, &item);
         out.push_back(item);
     }
     return out;
 }
 
 bool InsertDevItem(const std::string& name, const DevStoredItem& item) {
-    return InTransaction([&] { return PutItem(name, item); });
+    return InTransaction([&] { return devstore::PutItemRow(name, item); });
 }
 
 bool MoveDevItem(const std::string& name, int from, int to) {
@@ -628,9 +661,10 @@ namespace {
 
 // A new ground row within the caller's transaction; its id, 0 when refused.
 int64_t PutGround(const DevGroundItem& g) {
-    Statement put("INSERT INTO ground (world, x, y, type, level, durability, zen) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
-    put.Int(1, g.world).Int(2, g.x).Int(3, g.y).Int(4, g.type).Int(5, g.level).Int(6, g.durability).Int(7, g.zen);
-    return put.Run() ? sqlite3_last_insert_rowid(s_Db) : 0;
+    Statement put("INSERT INTO ground (world, x, y, zen, " DEV_ITEM_COLUMNS
+                  ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+    put.Int(1, g.world).Int(2, g.x).Int(3, g.y).Int(4, g.zen);
+    return devstore::BindItem(put, 5, g.item).Run() ? sqlite3_last_insert_rowid(s_Db) : 0;
 }
 
 // The ground row goes within the caller's transaction; id 0 (the drop table's) has none to lose.
@@ -644,17 +678,15 @@ bool TakeGround(int64_t id) {
 
 std::vector<DevGroundItem> LoadDevGround() {
     std::vector<DevGroundItem> out;
-    Statement q("SELECT id, world, x, y, type, level, durability, zen FROM ground ORDER BY id");
+    Statement q("SELECT id, world, x, y, zen, " DEV_ITEM_COLUMNS " FROM ground ORDER BY id");
     while (q.Row()) {
         DevGroundItem g;
         g.id = q.ColumnInt(0);
         g.world = static_cast<int>(q.ColumnInt(1));
         g.x = static_cast<int>(q.ColumnInt(2));
         g.y = static_cast<int>(q.ColumnInt(3));
-        g.type = static_cast<int>(q.ColumnInt(4));
-        g.level = static_cast<int>(q.ColumnInt(5));
-        g.durability = static_cast<int>(q.ColumnInt(6));
-        g.zen = static_cast<uint32_t>(std::min<int64_t>(q.ColumnInt(7), UINT32_MAX));
+        g.zen = static_cast<uint32_t>(std::min<int64_t>(q.ColumnInt(4), UINT32_MAX));
+        devstore::ReadItem(q, 5, &g.item);
         out.push_back(g);
     }
     return out;
@@ -680,7 +712,7 @@ int64_t DropDevItemOnGround(const std::string& name, int place, const DevGroundI
 }
 
 bool PickUpDevGroundItem(int64_t id, const std::string& name, const DevStoredItem& item) {
-    return InTransaction([&] { return TakeGround(id) && PutItem(name, item); });
+    return InTransaction([&] { return TakeGround(id) && devstore::PutItemRow(name, item); });
 }
 
 bool PickUpDevGroundZen(int64_t id, const std::string& name, const DevProgress& progress) {
@@ -710,11 +742,12 @@ bool ApplyChange(const std::string& name, const DevItemChange& change, const Dev
             if (!del.Text(1, change.account).Int(2, cell).Run() || sqlite3_changes(s_Db) != 1) return false;
         }
         for (const DevStoredItem& item : change.put)
-            if (!PutItem(name, item)) return false;
+            if (!devstore::PutItemRow(name, item)) return false;
         for (const DevStoredItem& item : change.storagePut) {
-            Statement put("INSERT INTO storage (account, cell, type, level, durability) VALUES (?1, ?2, ?3, ?4, ?5)");
-            put.Text(1, change.account).Int(2, item.place).Int(3, item.type).Int(4, item.level).Int(5, item.durability);
-            if (!put.Run()) return false;
+            Statement put("INSERT INTO storage (account, cell, " DEV_ITEM_COLUMNS
+                          ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+            put.Text(1, change.account).Int(2, item.place);
+            if (!devstore::BindItem(put, 3, item).Run()) return false;
         }
         if (change.storageZen >= 0) {
             Statement zen("UPDATE accounts SET storage_zen = ?2 WHERE name = ?1");
@@ -762,10 +795,13 @@ uint32_t LoadDevStorageZen(const std::string& account) {
 
 std::vector<DevStoredItem> LoadDevStorage(const std::string& account) {
     std::vector<DevStoredItem> out;
-    Statement q("SELECT cell, type, level, durability FROM storage WHERE account = ?1 ORDER BY cell");
+    Statement q("SELECT cell, " DEV_ITEM_COLUMNS " FROM storage WHERE account = ?1 ORDER BY cell");
     q.Text(1, account);
-    while (q.Row())
-        out.push_back({static_cast<int>(q.ColumnInt(0)), static_cast<int>(q.ColumnInt(1)),
-                       static_cast<int>(q.ColumnInt(2)), static_cast<int>(q.ColumnInt(3))});
+    while (q.Row()) {
+        DevStoredItem item;
+        item.place = static_cast<int>(q.ColumnInt(0));
+        devstore::ReadItem(q, 1, &item);
+        out.push_back(item);
+    }
     return out;
 }

@@ -58,8 +58,7 @@ constexpr int DEV_ITEM_DURABILITY = 20;  // what a dropped item lasts
 struct DevGroundItem {
     int64_t id = 0;
     int world = 0, x = 0, y = 0;
-    int type = 0, level = 0;  // the item (type = group * 512 + index), when not zen
-    int durability = DEV_ITEM_DURABILITY;
+    DevStoredItem item{0, 0, 0, DEV_ITEM_DURABILITY};  // the whole item, when not zen (its place unused)
     uint32_t zen = 0;         // a heap of zen in place of an item when not 0
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "devserver/request_log.h"
+#include "devserver/store/store.h"
 
 namespace devstore {
 
@@ -65,6 +66,14 @@ public:
 private:
     sqlite3_stmt* m_Stmt = nullptr;
 };
+
+// The columns every table that holds an item keeps of it, in this order (seven), with their one writer
+// and reader: the bag, the ground and the storage each keep the whole item.
+#define DEV_ITEM_COLUMNS "type, level, durability, expires, excellent, sockets, skill"
+Statement& BindItem(Statement& s, int first, const DevStoredItem& item);
+void ReadItem(const Statement& s, int first, DevStoredItem* item);
+// A new row of the items table, within the caller's transaction; an item given away keeps its row's key.
+bool PutItemRow(const std::string& owner, const DevStoredItem& item);
 
 inline bool Exec(const char* sql) {
     char* message = nullptr;

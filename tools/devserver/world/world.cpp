@@ -54,6 +54,7 @@
 #include "devserver/world/hero_options.h"
 #include "devserver/world/master_levels.h"
 #include "devserver/items/starting_items.h"
+#include "devserver/items/storage_lock.h"
 #include "devserver/items/storage_requests.h"
 #include "devserver/items/personal_shops.h"
 #include "devserver/world/pets.h"
@@ -810,11 +811,13 @@ void PickUp(int slot, uint16_t index) {
                           : !SeenDevGroundItem(slot, index, &item) ? "not in view or gone"
                                                                    : nullptr;
     int cell = -1;
-    if (!refusal && !item.zen && (cell = PutInDevBag(slot, item.type)) < 0) refusal = "the bag is full";
+    if (!refusal && !item.zen && (cell = PutInDevBag(slot, item.item.type)) < 0) refusal = "the bag is full";
     // The item is the hero's once the store holds it in the cell; until then it stays on the ground.
-    if (!refusal && !item.zen &&
-        !PickUpDevGroundItem(item.id, p.name, {DEV_FIRST_BAG_SLOT + cell, item.type, item.level, item.durability})) {
-        ReleaseDevBagCells(slot, cell, item.type);
+    DevStoredItem taken = item.item;
+    taken.place = DEV_FIRST_BAG_SLOT + cell;
+    taken.id = 0;
+    if (!refusal && !item.zen && !PickUpDevGroundItem(item.id, p.name, taken)) {
+        ReleaseDevBagCells(slot, cell, item.item.type);
         refusal = "the store did not take it";
     }
     // A heap is the hero's zen once the store holds the sum.
@@ -836,10 +839,10 @@ void PickUp(int slot, uint16_t index) {
         return;
     }
     uint8_t bytes[DEV_ITEM_BYTES];
-    BuildDevWireItem(item.type, item.level, bytes, item.durability);
-    LogEvent("world: %s picks up item %d into bag cell %d", p.name, item.type, cell);
+    BuildDevWireItem(taken, bytes);
+    LogEvent("world: %s picks up item %d into bag cell %d", p.name, taken.type, cell);
     SendPickUpAnswer(slot, static_cast<uint8_t>(DEV_FIRST_BAG_SLOT + cell), bytes, sizeof(bytes));
-    TellDevPartyPickUp(slot, item.type, item.level);
+    TellDevPartyPickUp(slot, taken.type, taken.level);
 }
 
 // Item level bits 3 to 6 as the viewport's level code.
@@ -988,9 +991,7 @@ void DropItem(int slot, int x, int y, uint8_t where) {
         lying.world = p.place.world;
         lying.x = x;
         lying.y = y;
-        lying.type = held->type;
-        lying.level = held->level;
-        lying.durability = held->durability;
+        lying.item = *held;
     }
     if (!refusal && !(lying.id = DropDevItemOnGround(p.name, where, lying))) refusal = "the store did not take it";
     if (refusal) {
@@ -1106,6 +1107,7 @@ void InitDevWorld(const std::string& dataDir, WorldSendFn send) {
     ResetDevDuels();
     ResetDevTrades();
     ResetDevShops();
+    ResetDevStorageLockTries();
     ResetDevHelpers();
     ResetDevSworn();
     ResetDevPets();
@@ -1146,6 +1148,7 @@ void LeaveWorld(int slot) {
     ForgetDevPkLevel(slot);
     ForgetDevGuildApplications(slot);
     ForgetDevSkillStates(slot);
+    ForgetDevSworn(slot);
     if (p.inWorld) {
         OnDevGuildMemberLeaving(slot);
         OnDevFriendLeaving(slot);
