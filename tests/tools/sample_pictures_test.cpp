@@ -570,6 +570,22 @@ TEST(SamplePictures, TheFloatingDigitsFillTheirCells) {
         ASSERT_GE(bottom, 0) << "digit " << d << " has no ink";
         EXPECT_LT(bottom, 32) << "digit " << d << " reaches below the strip's upper half";
         EXPECT_GE(bottom - top + 1, 20) << "digit " << d << " of its 32-row cell";
+        // The cell is squeezed to a small square over the struck body: the glyph spans most of its width
+        // (the 1 is narrow) and no stroke is thinner than 3 of its 16 columns, or it reads as a speck.
+        int left = 16, right = -1, thinnest = 16;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = d * 16, run = 0; x <= d * 16 + 16; ++x) {
+                const uint8_t* p = x < d * 16 + 16 ? At(pic, x, y) : nullptr;
+                if (p && p[0] >= 128 && (pic.Components != 4 || p[3] >= 128)) {
+                    ++run;
+                    left = std::min(left, x - d * 16), right = std::max(right, x - d * 16);
+                } else if (run > 0) {
+                    thinnest = std::min(thinnest, run);
+                    run = 0;
+                }
+            }
+        if (d != 1) EXPECT_GE(right - left + 1, 12) << "digit " << d << " of its 16-column cell";
+        EXPECT_GE(thinnest, 3) << "digit " << d << "'s thinnest stroke";
     }
 }
 
