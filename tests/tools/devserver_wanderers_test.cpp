@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -64,7 +65,9 @@ protected:
     test_support::ScratchFolder m_Folder;
 };
 
-TEST_F(DevServerWanderers, EachStepIsAMoveToAWalkableTileOfItsAreaToThoseWhoSeeIt) {
+// Each step goes to a tile beside the one the wanderer stood on: a player who clicks it finds it one
+// tile from there when the walk ends, not across its area.
+TEST_F(DevServerWanderers, EachStepIsAMoveToANeighbouringWalkableTileOfItsAreaToThoseWhoSeeIt) {
     RefreshSpawnView(0, true, 0, kHomeX, kHomeY);
     ASSERT_FALSE(s_Sent.empty());
     EXPECT_EQ(s_Sent[0].bytes[0], 0xC2);
@@ -72,6 +75,7 @@ TEST_F(DevServerWanderers, EachStepIsAMoveToAWalkableTileOfItsAreaToThoseWhoSeeI
     s_Sent.clear();
 
     int moves = 0;
+    std::pair<int, int> at{kHomeX, kHomeY};
     for (uint32_t now = 0; now <= 120000; now += 40) TickDevSpawns(now);
     for (const SentFrame& f : s_Sent) {
         ASSERT_EQ(f.slot, 0);
@@ -83,6 +87,9 @@ TEST_F(DevServerWanderers, EachStepIsAMoveToAWalkableTileOfItsAreaToThoseWhoSeeI
         EXPECT_LE(std::abs(x - kHomeX), kRadius);
         EXPECT_LE(std::abs(y - kHomeY), kRadius);
         EXPECT_TRUE(IsWalkableTile(0, x, y)) << x << "," << y;
+        EXPECT_EQ(std::max(std::abs(x - at.first), std::abs(y - at.second)), 1)
+            << "from " << at.first << "," << at.second << " to " << x << "," << y;
+        at = {x, y};
         ++moves;
     }
     EXPECT_GE(moves, 5);

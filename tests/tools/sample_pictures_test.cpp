@@ -570,6 +570,22 @@ TEST(SamplePictures, TheFloatingDigitsFillTheirCells) {
         ASSERT_GE(bottom, 0) << "digit " << d << " has no ink";
         EXPECT_LT(bottom, 32) << "digit " << d << " reaches below the strip's upper half";
         EXPECT_GE(bottom - top + 1, 20) << "digit " << d << " of its 32-row cell";
+        // The cell is squeezed to a small square over the struck body: the glyph spans most of its width
+        // (the 1 is narrow) and no stroke is thinner than 3 of its 16 columns, or it reads as a speck.
+        int left = 16, right = -1, thinnest = 16;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = d * 16, run = 0; x <= d * 16 + 16; ++x) {
+                const uint8_t* p = x < d * 16 + 16 ? At(pic, x, y) : nullptr;
+                if (p && p[0] >= 128 && (pic.Components != 4 || p[3] >= 128)) {
+                    ++run;
+                    left = std::min(left, x - d * 16), right = std::max(right, x - d * 16);
+                } else if (run > 0) {
+                    thinnest = std::min(thinnest, run);
+                    run = 0;
+                }
+            }
+        if (d != 1) EXPECT_GE(right - left + 1, 12) << "digit " << d << " of its 16-column cell";
+        EXPECT_GE(thinnest, 3) << "digit " << d << "'s thinnest stroke";
     }
 }
 
@@ -675,11 +691,13 @@ TEST_F(SampleBanners, EachBannerCarriesTheNameTheClientGivesItsWorld) {
     EXPECT_GE(checked, 20);
 }
 
+namespace {
+
 // The light the siege's ground and the magic circles lay on the ground is round: bright in the middle,
 // black (nothing added) at the corners and along the rim, and dimmer step by step outwards.
-TEST(SamplePictures, TheGroundGlowIsARoundLightFadingToItsRim) {
+void ExpectRoundGlow(const char* name) {
     DecodedPicture pic;
-    ASSERT_TRUE(ReadPicture("Data\\Effect\\Magic_Ground2.jpg", pic));
+    ASSERT_TRUE(ReadPicture(name, pic));
     ASSERT_GE(pic.Width, 32);
     const int w = pic.Width, h = pic.Height;
     const auto bright = [&](int x, int y) {
@@ -695,6 +713,20 @@ TEST(SamplePictures, TheGroundGlowIsARoundLightFadingToItsRim) {
     for (int i = w / 2 + 2; i < w; i += 2) EXPECT_LE(bright(i, i), bright(i - 2, i - 2) + 3) << i;
     // Round, not square: halfway out along the axis is brighter than as far out towards a corner.
     EXPECT_GT(bright(w / 2 + w * 3 / 8, h / 2), bright(w / 2 + w * 3 / 8, h / 2 + h * 3 / 8) + 20);
+}
+
+}  // namespace
+
+// The ground glow and the walk marker's pictures (its two pins and its impact rings lie on the ground,
+// its spark floats over it, all added to what is under them): each a round light fading to black at its
+// rim, so the marker reads as a light on the ground and not a flat square.
+TEST(SamplePictures, TheGroundGlowsAreRoundLightsFadingToTheirRims) {
+    for (const char* name : {"Data\\Effect\\Magic_Ground2.jpg", "Data\\Effect\\cursorpin01.jpg",
+                             "Data\\Effect\\cursorpin02.jpg", "Data\\Effect\\empact01.jpg",
+                             "Data\\Effect\\Spark03.jpg"}) {
+        SCOPED_TRACE(name);
+        ExpectRoundGlow(name);
+    }
 }
 
 namespace {

@@ -62,6 +62,9 @@ int s_World[MAX_SLOTS], s_X[MAX_SLOTS], s_Y[MAX_SLOTS];
 int s_CameX[MAX_SLOTS], s_CameY[MAX_SLOTS];  // the tile each player stood on before its present one
 WorldSendFn s_Send = nullptr;
 uint32_t s_WanderMs = 0;
+// The eight neighbouring tiles a wander step may take.
+constexpr int kStepX[8] = {-1, 0, 1, 1, 1, 0, -1, -1};
+constexpr int kStepY[8] = {-1, -1, -1, 0, 1, 1, 1, 0};
 uint32_t s_Random = 0x5EED;
 
 int NextRandom() {
@@ -478,10 +481,14 @@ void TickDevSpawns(uint32_t nowMs) {
         // the tile it left.
         if (InFight(i)) continue;
         s.nextStep = nowMs + s_WanderMs + static_cast<uint32_t>(NextRandom()) % (s_WanderMs + 1);
-        const int span = 2 * s.radius + 1;
-        const int tx = std::min(255, std::max(0, s.homeX - s.radius + NextRandom() % span));
-        const int ty = std::min(255, std::max(0, s.homeY - s.radius + NextRandom() % span));
-        if ((tx == s.x && ty == s.y) || !IsWalkableTile(s.world, tx, ty) || TileHeld(s.world, tx, ty, i)) continue;
+        // One tile at a time, within its area: a wanderer drifts, and a player walking up to it finds it
+        // beside where it was clicked (a jump across its area ran off before the click's walk ended).
+        const int way = NextRandom() % 8;
+        const int dx = kStepX[way], dy = kStepY[way];
+        const int tx = s.x + dx, ty = s.y + dy;
+        if (std::abs(tx - s.homeX) > s.radius || std::abs(ty - s.homeY) > s.radius || tx < 0 || ty < 0 || tx > 255 ||
+            ty > 255 || !IsWalkableTile(s.world, tx, ty) || TileHeld(s.world, tx, ty, i))
+            continue;
         // The move, which the client walks from the tile it has; an entry sent again would place the
         // monster anew on the server's tile and leave it walking back to it.
         for (int slot = 0; slot < MAX_SLOTS; ++slot) {
