@@ -23,7 +23,7 @@ OwnerSlots<MAX_EFFECTS> s_EffectOwners;
 
 const OBJECT* LiveOwner(int slot) {
     const OBJECT& o = g_EffectPool[slot];
-    return o.Live && !o.Owner.Stale() ? o.Owner : nullptr;
+    return o.Live && !o.Owner.Stale() ? o.Owner.Object : nullptr;
 }
 
 bool InEffectPool(const OBJECT* effect) {

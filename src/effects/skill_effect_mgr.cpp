@@ -46,7 +46,7 @@ template <class Visit>
 bool CSkillEffectMgr::Find(int type, const OBJECT* owner, int subType, Visit visit) const {
     auto matching = [&](int slot) { return IsEffectOf(m_Effects[slot], type, owner, subType) && visit(slot); };
     if (owner) {
-        auto liveOwner = [this](int slot) -> const OBJECT* { return m_Effects[slot].Live ? m_Effects[slot].Owner : nullptr; };
+        auto liveOwner = [this](int slot) -> const OBJECT* { return m_Effects[slot].Live ? m_Effects[slot].Owner.Object : nullptr; };
         return m_Owners.Find(owner, liveOwner, matching);
     }
     for (int slot = 0; slot < MAX_SKILL_EFFECTS; ++slot)

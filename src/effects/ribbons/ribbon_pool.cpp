@@ -21,7 +21,7 @@ OwnerSlots<MAX_RIBBONS> s_RibbonTargets;
 
 const OBJECT* LiveTarget(int slot) {
     const RibbonTrail& r = g_RibbonPool[slot];
-    return r.Live && !r.Target.Stale() ? r.Target : nullptr;
+    return r.Live && !r.Target.Stale() ? r.Target.Object : nullptr;
 }
 
 // Types whose first tail build lays segment 0 (NumTails -1), and those that start with none at all.

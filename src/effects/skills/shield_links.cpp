@@ -257,7 +257,7 @@ void GhostMarks(OBJECT* o, OBJECT* caster, OBJECT* target) {
 
 bool BloodLink(OBJECT* o) {
     OBJECT* caster = o->Owner;
-    OBJECT* target = caster ? caster->Owner : nullptr;
+    OBJECT* target = caster ? caster->Owner.Object : nullptr;
     if (o->Skin != 0 || !target || !caster->Live || !target->Live) return true;
     const int pick = Random() % 10;
     const int n = pick == 0 ? 0 : pick >= 8 ? 2 : 1;
