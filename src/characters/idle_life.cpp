@@ -140,7 +140,8 @@ void UpdateCharacterDeath(CHARACTER* c, OBJECT* o, BmdModel* model) {
             o->Motion[1] -= o->UserFloat1;
             o->UserFloat1 += 1.0f;
             if (o->Motion[1] < 0.0f) o->Motion[1] = 0.0f;
-            MoveByAngle(o->Position, o->HeadAngle, o->Motion);
+            // Along the flight angles the death message aimed, not the head, which still turns.
+            MoveByAngle(o->Position, o->FlightAngle, o->Motion);
         }
         if (c->Dying <= 30 && c->DeathStyle == 40 && model && o->BoneTransform && model->BoneCount > 0) {
             const float light[3] = {0.3f, 0.3f, 1.0f};

@@ -8,11 +8,13 @@
 
 #include "characters/character_table.h"
 #include "characters/character_update.h"
+#include "characters/idle_life.h"
 #include "data/hero_attributes.h"
 #include "data/master_level.h"
 #include "data/object_records.h"
 #include "data/skill_table.h"
 #include "data/text_table.h"
+#include "data/world_number.h"
 #include "effects/effect_pool.h"
 #include "effects/ribbons/ribbon_pool.h"
 #include "fakes/fake_calls.h"
@@ -449,6 +451,30 @@ TEST_F(HeroStatHandlers, ABlowOfSkill40ThrowsTheBodyAwayFromItsKiller) {
         EXPECT_EQ(skill, victim.DeathStyle);
         EXPECT_EQ(67, victim.KillSkill);
     }
+}
+
+TEST_F(HeroStatHandlers, ABodyThrownBySkill40FliesAwayFromItsKillerTickByTick) {
+    const int savedWorld = g_MapManager.WorldActive;
+    g_MapManager.WorldActive = 0;
+    CHARACTER& victim = g_Characters[1];
+    victim.Object.Position[0] = 1000;
+    victim.Object.Position[1] = 1000;
+    // The killer stands to the east: the blow throws the body west, along x alone.
+    g_pHero->Object.Live = 1;
+    g_pHero->Object.Position[0] = 1500;
+    g_pHero->Object.Position[1] = 1000;
+    std::vector<uint8_t> f = Frame(0x17, -1, 9);
+    Put16BE(f, 3, 300);
+    Put16BE(f, 5, 40);
+    Put16BE(f, 7, 7);
+    ReceiveDie(f.data(), 9);
+    for (int dying = 1; dying < 15; ++dying) {
+        victim.Dying = static_cast<uint8_t>(dying);
+        UpdateCharacterDeath(&victim, &victim.Object, nullptr);
+    }
+    EXPECT_LT(victim.Object.Position[0], 900.0f);
+    EXPECT_NEAR(victim.Object.Position[1], 1000.0f, 1.0f);
+    g_MapManager.WorldActive = savedWorld;
 }
 
 TEST_F(HeroStatHandlers, PkLevelsEventSoundsAndTheSiegeCounter) {
