@@ -1,13 +1,18 @@
 // A released skill as it reaches the real effect and ribbon pools that start-up's creators fill.
 #include <vector>
 
+#include "assets/bmd_model.h"
+#include "assets/model_writer.h"
 #include "characters/skill_release_fixture.h"
+#include "data/model_numbers.h"
+#include "effects/effect_item_models.h"
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/ribbons/ribbon_pool.h"
 #include "hero/skills/attack_permission.h"
 #include "hero/hero_control.h"
 #include "hero/requests/skill_requests.h"
+#include "support/gl_recorder.h"
 
 namespace chartest {
 // The real hero control answers the key of the selected character to the hero's releases alone: a
@@ -91,6 +96,35 @@ TEST_F(SkillRelease, TheStormOf49CarriesTheSkillOfTheLastPointRequest) {
         EXPECT_EQ(EffectSkill(&e), 12);
     }
     EXPECT_EQ(storms, 1);
+    for (OBJECT& e : g_EffectPool) e.Live = 0;
+}
+
+// The earthquake blow's driver draws the caster's own right-hand weapon, the one the release left on
+// the caster's body.
+TEST_F(SkillRelease, TheEarthquakeBlowDrawsTheCastersOwnWeapon) {
+    for (OBJECT& e : g_EffectPool) e.Live = 0;
+    const platform::GlApi savedGl = gl;
+    glrec::Install();
+    const int weapon = MODEL_ITEM + 5;
+    const float centre[3] = {0, 0, 40}, half[3] = {20, 10, 40};
+    const std::vector<uint8_t> file = WriteModelFile(MakeStillBoxModel("Blade", centre, half, "blade.jpg"), 10);
+    g_ModelTable[weapon].Release();
+    ASSERT_TRUE(g_ModelTable[weapon].LoadFromMemory("blade.bmd", file.data(), file.size()));
+    CHARACTER& c = Player(1);
+    c.Weapon[0].Type = static_cast<int16_t>(weapon);
+    c.Weapon[0].Level = 7;
+    c.Object.Position[0] = 4321.0f;
+    Release(c, 42, -1);
+    OBJECT* driver = nullptr;
+    for (OBJECT& e : g_EffectPool)
+        if (e.Live && e.Type == 301 && e.Owner == &c.Object) driver = &e;
+    ASSERT_NE(driver, nullptr);
+    EffectLifeTime(driver) = 15;
+    g_ModelTable[weapon].Origin[0] = 0.0f;
+    RenderEffectItemModel(driver);
+    EXPECT_FLOAT_EQ(g_ModelTable[weapon].Origin[0], driver->Position[0]);
+    g_ModelTable[weapon].Release();
+    gl = savedGl;
     for (OBJECT& e : g_EffectPool) e.Live = 0;
 }
 
