@@ -2,10 +2,13 @@
 // room messages reaching their window by its id.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "core/draw_2d.h"
 #include "core/language_helper.h"
 #include "data/hero_attributes.h"
 #include "net/request_wire.h"
@@ -15,6 +18,7 @@
 #include "data/text_table.h"
 #include "receive/friend_handlers.h"
 #include "support/display.h"
+#include "support/gl_recorder.h"
 #include "support/scoped_texts.h"
 #include "support/started_window_system.h"
 #include "ui/classic/chat_window.h"
@@ -26,6 +30,7 @@
 #include "ui/classic/question_windows.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/classic/new_ui_friend_window.h"
+#include "ui/windows/hud/main_frame_window.h"
 #include "ui/windows/hud/system_log_window.h"
 
 namespace {
@@ -144,6 +149,53 @@ TEST_F(FriendMessagesTest, AHiddenRoomsFirstLineShowsItMinimizedAndMarked) {
     f[1] = static_cast<uint8_t>(f.size());
     ReceiveChatRoomChat(id, f.data());
     EXPECT_EQ(room->GetMessageList().GetRows().size(), 1u);
+}
+
+// Quads drawn over the bottom frame's friend button (579, 429, 30 x 41): the button, and its highlight.
+int FriendButtonQuads() {
+    int quads = 0;
+    std::vector<double> xs, ys;
+    for (const glrec::Call& c : glrec::Calls()) {
+        if (c.name == "Begin") xs.clear(), ys.clear();
+        if (c.name == "Vertex2f") xs.push_back(c.args[0]), ys.push_back(c.args[1]);
+        if (c.name != "End" || xs.size() != 4) continue;
+        const double left = *std::min_element(xs.begin(), xs.end()), right = *std::max_element(xs.begin(), xs.end());
+        quads += std::abs(left - ConvertX(579)) < 0.5 && std::abs(right - left - ConvertX(30)) < 0.5;
+    }
+    return quads;
+}
+
+// The friend button blinks for the rooms the chat-line handler marked, not for every open room.
+TEST_F(FriendMessagesTest, OnlyARoomWithAnUnreadLineBlinksTheFriendButton) {
+    struct RestoreGl {
+        platform::GlApi saved = gl;
+        ~RestoreGl() { gl = saved; }
+    } restore;
+    glrec::Install();
+    auto litFrames = [] {
+        int lit = 0;
+        for (int frame = 0; frame < 24; ++frame) {
+            glrec::Clear();
+            GetNewUIMainFrameWindow()->Render();
+            const int quads = FriendButtonQuads();
+            EXPECT_GE(quads, 1);
+            lit += quads > 1;
+        }
+        return lit;
+    };
+    CUIChatWindow* room = Room(WINDOW_TYPE_CHAT_INVITED);
+    ASSERT_NE(room, nullptr);
+    const int id = room->GetControlId();
+    room->UpdateMember("ann", 7, 0);
+    EXPECT_EQ(litFrames(), 0) << "an open room without a new line";
+    room->SetState(WINDOW_STATE_HIDDEN);
+    std::string text = "hi";
+    std::vector<uint8_t> body = {7, static_cast<uint8_t>(text.size())};
+    Xor3ByteKey(reinterpret_cast<uint8_t*>(&text[0]), static_cast<int>(text.size()));
+    body.insert(body.end(), text.begin(), text.end());
+    ReceiveChatRoomChat(id, Frame(0x04, body).data());
+    ASSERT_TRUE(GetFriendMenu()->IsUnread(id));
+    EXPECT_EQ(litFrames(), 12) << "half of each 24-frame blink";
 }
 
 TEST_F(FriendMessagesTest, MembersComeAndGoWithLinesOnlyInGroupRooms) {

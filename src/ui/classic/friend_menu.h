@@ -24,6 +24,8 @@ public:
     void MarkUnread(int windowId);
     void ClearUnread(int windowId);
     bool IsUnread(int windowId) const;
+    // A room waits for the player: the HUD's friend button blinks.
+    bool HasPendingAlerts() const { return !m_Unread.empty(); }
     // The open one-to-one room with that friend: its id, 0 when none, -1 at a room whose partner has
     // no name.
     int FindChatWindow(const char* name) const;

@@ -375,7 +375,7 @@ void CNewUIMainFrameWindow::RenderFriendButton() {
     // Row 3 (the pressed look under the cursor) while the friend window is open, else row 1.
     const float v = CNewUISystem::GetInstance()->IsVisible(1) ? 123.0f : 41.0f;
     auto highlight = [v] { RenderImageAt(TEX_BUTTON_FRIEND, 579, 429, 30, 41, 0, v); };
-    if (menu->HasChatWindows() && on) highlight();
+    if (menu->HasPendingAlerts() && on) highlight();
     if (menu->GetNewLetter()) {
         if (on) highlight();
         if (n % 24 == 11) menu->CountBlink();
