@@ -124,15 +124,17 @@ void BlastRing(const float centre[3], float radius, const OBJECT* lit, bool mixe
     }
 }
 
-// The owner's burst shows as three ribbons from each of four points around the mount, once.
+// The owner's burst shows as three ribbons from each of four points around the mount, once; the
+// horse's large burst (flag 2, from a pet answer) three times as many, as the spirit's large one.
 void MountBurstRibbons(OBJECT* f) {
     OBJECT* owner = f->Owner;
-    if (!owner || owner->BurstFlag != 1) return;
+    if (!owner || (owner->BurstFlag != 1 && owner->BurstFlag != 2)) return;
+    const int perPoint = owner->BurstFlag == 2 ? 9 : 3;
     for (int i = 1; i <= 4; ++i) {
         const float angle[3] = {0, 0, 90.0f * i};
         float at[3];
         PointOnRing(f->Position, 50.0f, angle[2], at);
-        for (int r = 0; r < 3; ++r)
+        for (int r = 0; r < perPoint; ++r)
             SpawnRibbon(RIBBON_FLARE, at, at, angle, 0, f, 40.0f, -1, 0, 0, 0, nullptr, 0);
     }
     owner->BurstFlag = 0;

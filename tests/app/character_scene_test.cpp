@@ -39,8 +39,9 @@ protected:
         m_iSavedMouseY = g_iMouseY;
         g_iMouseX = g_iMouseY = 0;
         CKeyStateTable::GetInstance().Clear();
-        // Records an earlier scene left drawn would be repainted by the picking pass.
-        for (int i = 0; i < 5; ++i) g_Characters[i].Object.Visible = 0;
+        // Records an earlier scene left drawn would be repainted by the picking pass, and one it left
+        // live in slot 3 or 4 would be a fourth character of this list.
+        for (int i = 0; i < 5; ++i) g_Characters[i].Object.Visible = g_Characters[i].Object.Live = 0;
         const char* names[3] = {"Tamsin", "Ulric", "Vesna"};
         for (int i = 0; i < 3; ++i) {
             g_Characters[i].Object.Live = true;

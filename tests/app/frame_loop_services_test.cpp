@@ -151,9 +151,11 @@ TEST_F(FrameLoopServicesTest, ServerLostBoxOpensOnceAndItsButtonDestroysTheWindo
     EXPECT_EQ(s_boxes.Texts()[0], "The server connection was lost.");
     EXPECT_EQ(g_bServerLostShown, 1);
     EXPECT_TRUE(g_bExiting);  // the one button sent the destroy message
-    platform::Message quit;
-    ASSERT_TRUE(platform::PeekMessage(&quit, true));
-    EXPECT_EQ(quit.message, platform::MSG_QUIT);
+    // A timer of the client's run (the chat rooms' keep-alive) may have queued its message before.
+    platform::Message quit{};
+    bool quitQueued = false;
+    while (!quitQueued && platform::PeekMessage(&quit, true)) quitQueued = quit.message == platform::MSG_QUIT;
+    ASSERT_TRUE(quitQueued);
     EXPECT_EQ(quit.wParam, 1u);  // a lost connection ends the run as a failure
 
     CheckLostConnection();

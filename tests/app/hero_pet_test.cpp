@@ -4,7 +4,11 @@
 
 #include <cmath>
 
+#include "data/ribbon_type_numbers.h"
+#include "effects/ribbons/ribbon_pool.h"
 #include "pets/pet_process.h"
+#include "receive/pet_handlers.h"
+#include "world/followers.h"
 
 namespace {
 
@@ -48,6 +52,48 @@ TEST_F(HeroPetTest, TheWornPetHoversBesideTheHeroAndGoesWithTheItem) {
     CNewUIMyInventory::OnUnequipItem(&worn);
     EXPECT_TRUE(pets->Pets().empty());
     EXPECT_EQ(Hero().PetCreated, 0);
+}
+
+// The server's answer about the worn horse (A9, companion slot 8) marks the hero for a burst; the mount's
+// next tick shows it around itself, once: the small one for answer 0xFE, the large one for 0xFF.
+TEST_F(HeroPetTest, TheHorseAnswerShowsItsBurstAroundTheMountOnce) {
+    ITEM& worn = m_Attributes->equipment[8];
+    worn.type = 6660;
+    CNewUIMyInventory::OnEquipItem(&worn);
+    OBJECT* mount = nullptr;
+    for (OBJECT& f : g_Followers)
+        if (f.Live && f.Type == 226 && f.Owner == &Hero().Object) mount = &f;
+    ASSERT_NE(mount, nullptr) << "the horse comes with the item";
+    auto bursts = [mount] {
+        int n = 0;
+        for (const RibbonTrail& r : g_RibbonPool) {
+            if (!r.Live || r.Type != RIBBON_FLARE || r.Target != mount) continue;
+            ++n;
+            EXPECT_NEAR(std::hypot(r.Position[0] - mount->Position[0], r.Position[1] - mount->Position[1]), 50.0f, 0.5f);
+        }
+        return n;
+    };
+    struct Case {
+        uint8_t window;
+        int ribbons;
+    };
+    for (const Case c : {Case{0x00, 0}, Case{0xFE, 12}, Case{0xFF, 36}}) {
+        SCOPED_TRACE(static_cast<int>(c.window));
+        RemoveRibbons(RIBBON_FLARE, mount, 0);
+        // C1 size A9: horse, window code, slot 8, level 3, experience 500, life 200
+        const uint8_t answer[] = {0xC1, 13, 0xA9, 1, c.window, 8, 3, 0, 0xF4, 0x01, 0, 0, 200};
+        ReceivePetInfo(answer);
+        EXPECT_EQ(Hero().PetItemInfo[1].level, 3);
+        MoveFollowers();
+        EXPECT_EQ(bursts(), c.ribbons);
+        EXPECT_EQ(Hero().Object.BurstFlag, 0);
+        MoveFollowers();
+        EXPECT_EQ(bursts(), c.ribbons) << "shown once";
+    }
+    RemoveRibbons(RIBBON_FLARE, mount, 0);
+    CNewUIMyInventory::OnUnequipItem(&worn);
+    RemoveFollowers(&Hero().Object);
+    Hero().ClearPetInfo(1);
 }
 
 }  // namespace
