@@ -275,8 +275,9 @@ ModelSource SkeletonModel(const std::string& name, int actions) {
     static const int kKeys[4] = {2, 6, 4, 4};
     // The monk's giant swing lands its two blows past its 6th and 11th frames.
     constexpr int kGiantSwing = 249, kGiantSwingKeys = 14;
-    // The figure ring's two dances (243 and 244) throw their sweets on frames 4, 8 and 12 and end past 14.
-    constexpr int kFirstDance = 243, kLastDance = 244, kDanceKeys = 20;
+    // The snowman ring's two dances (241 and 242) spark on frames 2 and 9, 10 and 19; the figure ring's
+    // two (243 and 244) throw their sweets on frames 4, 8 and 12 and end past 14.
+    constexpr int kFirstDance = 241, kLastDance = 244, kDanceKeys = 20;
     // The monk's dragon kick sweeps its wind between frames 4 and 5 and strikes past its 8th.
     constexpr int kDragonKick = 252, kDragonKickKeys = 10;
     // The dark lord's charge on its horse lasts while the horse's own charge passes its 10th frame.

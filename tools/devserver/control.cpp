@@ -133,6 +133,15 @@ bool RunDevControlLine(const std::string& line) {
             return GiveDevBuff(line.substr(kBuff.size(), middle - kBuff.size()), std::atoi(line.c_str() + middle + 1),
                                std::atoi(line.c_str() + last + 1));
     }
+    // "effect NAME KIND"
+    static const std::string kEffect = "effect ";
+    if (line.compare(0, kEffect.size(), kEffect) == 0) {
+        const size_t last = line.rfind(' ');
+        char* end = nullptr;
+        const long kind = std::strtol(line.c_str() + last + 1, &end, 10);
+        if (last > kEffect.size() && end != line.c_str() + last + 1 && *end == '\0')
+            return ShowDevEffect(line.substr(kEffect.size(), last - kEffect.size()), static_cast<int>(kind));
+    }
     if (line == "strikes on" || line == "strikes off") {
         const bool on = line == "strikes on";
         SetDevMonsterStrikes(on);

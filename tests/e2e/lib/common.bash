@@ -1179,11 +1179,14 @@ monster_plate() { colour_in "$1" 400x24+200+0 100,0,0; }
 # the monster and is pressed only once the client names a monster under it; Shift is held with the
 # button, so a press that met the ground, or a body the view moved away beneath it, walks nowhere.
 # One press starts the automatic attack: no other press while the blows come. Fails without the kill.
+# A monster that came back after $4 kills of it is killed once more.
+kills_past() { [ "$(dev_count "$1")" -gt "$2" ]; }
 kill_by_clicks() {
     local key=$1 try w h x y point blows drawn=0 pic struck first
     local killed="^# fight: monster $key killed by slot " blow="^gs C1 11 -- \\[${1:0:2} ${1:2:2} "
+    local before=${4:-0}
     for try in $(seq 1 12); do
-        dev_has "$killed" && return 0
+        kills_past "$killed" "$before" && return 0
         pic=aim_${key}_$try
         shot "$pic"
         IFS='x+' read -r w h x y <<<"$(largest_creature_box "$pic" "$2" "$3")"
@@ -1200,14 +1203,14 @@ kill_by_clicks() {
             point=
         done
         [ -n "$point" ] || { echo "no monster named under the pointer round ${x},${y} (try $try)"; continue; }
-        dev_has "$killed" && return 0
+        kills_past "$killed" "$before" && return 0
         echo "monster $key named under the pointer at ${point/ /,} (try $try)"
         blows=$(dev_count "$blow") first=$(dev_count "$blow")
         # Held until the first blow: a press the client saw only with its release, or in a tick the
         # hero could not act in, would be lost.
         xdotool keydown shift
         xdotool mousedown 1
-        wait_until 'dev_has "$killed" || [ "$(dev_count "$blow")" -gt "$blows" ]' 3 || true
+        wait_until 'kills_past "$killed" "$before" || [ "$(dev_count "$blow")" -gt "$blows" ]' 3 || true
         xdotool mouseup 1
         xdotool keyup shift
         blows=$(dev_count "$blow")
@@ -1215,12 +1218,12 @@ kill_by_clicks() {
         # The blows go on while the attack holds (up to 300); a pause in them (the client lost the
         # monster) aims again.
         struck=0
-        while [ "$struck" -lt 300 ] && wait_until 'dev_has "$killed" || [ "$(dev_count "$blow")" -gt "$blows" ]' 4; do
-            dev_has "$killed" && { echo "monster $key killed, $(($(dev_count "$blow") - first)) blows after the press"; return 0; }
+        while [ "$struck" -lt 300 ] && wait_until 'kills_past "$killed" "$before" || [ "$(dev_count "$blow")" -gt "$blows" ]' 4; do
+            kills_past "$killed" "$before" && { echo "monster $key killed, $(($(dev_count "$blow") - first)) blows after the press"; return 0; }
             blows=$(dev_count "$blow") struck=$((struck + 1))
         done
     done
-    dev_has "$killed" && return 0
+    kills_past "$killed" "$before" && return 0
     keep_logs
     [ "$drawn" = 1 ] || fail "monster $key is not drawn"
     fail "monster $key was not killed by clicks"

@@ -223,6 +223,41 @@ TEST_F(TempleBand, TheMatchScoresKillsPaysTheWinnersBeforeTheBoardAndSendsThemHo
     EXPECT_EQ(World(1), 0);
 }
 
+// The statue gives the holy item to one member of the running match: every member is told its carrier;
+// nobody else takes it meanwhile, and it leaves the carrier's bag with the match.
+TEST_F(TempleBand, TheStatueGivesTheHolyItemToOneCarrierUntilTheMatchCloses) {
+    constexpr int kHolyItem = 14 * 512 + 64;
+    const auto carriedBy = [](const std::string& name) {
+        int n = 0;
+        for (const DevStoredItem& item : LoadDevItems(name)) n += item.type == kHolyItem;
+        return n;
+    };
+    const auto carrierKey = [](int slot) {
+        const auto info = Bf(slot, 0x01);
+        return info.empty() ? -1 : info.back()[6] | info.back()[7] << 8;
+    };
+    ASSERT_TRUE(IsDevCursedTempleStatue(380));
+    ASSERT_NO_FATAL_FAILURE(RaiseBoth());
+    TalkToDevCursedTempleStatue(0);  // before any match
+    EXPECT_EQ(carriedBy("Fighter"), 0);
+    ASSERT_TRUE(RunDevCursedTempleCommand("dusk start"));
+    On(0, OnCursedTempleEntry, {1, 13});
+    On(1, OnCursedTempleEntry, {1, 13});
+    Tick(kOpenMs);
+    ASSERT_TRUE(DevCursedTempleRunning("dusk"));
+    EXPECT_EQ(carrierKey(1), 0xFFFF);
+    s_Sent.clear();
+    TalkToDevCursedTempleStatue(0);
+    for (int slot : {0, 1}) EXPECT_EQ(carrierKey(slot), DevPlayerKey(0)) << "slot " << slot;
+    EXPECT_EQ(carriedBy("Fighter"), 1);
+    TalkToDevCursedTempleStatue(1);
+    EXPECT_EQ(carriedBy("Trader"), 0) << "held already";
+    EXPECT_EQ(carrierKey(1), DevPlayerKey(0));
+    Tick(kOpenMs + kRunMs);
+    On(0, OnCursedTempleBoardClosed, {});
+    EXPECT_EQ(carriedBy("Fighter"), 0) << "the carrier went home without it";
+}
+
 // Every skill request is answered to its caster, refused with 0 where it may not go (so the client may
 // cast again, its target gone too); one that goes costs its points and is shown to both.
 TEST_F(TempleBand, EverySkillRequestIsAnsweredToItsCasterAndOnlyAllowedOnesCost) {

@@ -54,4 +54,29 @@ TEST_F(ItemsDevServerBuff, TheOperatorLineSendsTheTimerThenTheFiguresOfTheHerosB
     }
 }
 
+// The operator's effect line shows the kind on the named hero: C1 48 with its key, high byte first.
+TEST_F(ItemsDevServerBuff, TheOperatorEffectLineShowsTheKindOnTheNamedHero) {
+    const struct {
+        const char* line;
+        bool taken;
+        int kind;  // the kind sent, -1 for none
+    } steps[] = {
+        {"effect Nobody 17", false, -1}, {"effect Fighter 256", false, -1}, {"effect Fighter -1", false, -1},
+        {"effect Fighter x", false, -1}, {"effect Fighter", false, -1},     {"effect Fighter 17", true, 17},
+        {"effect Fighter 3", true, 3},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.line);
+        s_Sent.clear();
+        EXPECT_EQ(RunDevControlLine(s.line), s.taken);
+        std::vector<int> kinds;
+        for (const auto& f : s_Sent)
+            if (f.bytes.size() == 6 && f.bytes[2] == 0x48) {
+                EXPECT_EQ(f.bytes[3] << 8 | f.bytes[4], DevPlayerKey(0));
+                kinds.push_back(f.bytes[5]);
+            }
+        EXPECT_EQ(kinds, s.kind < 0 ? std::vector<int>{} : std::vector<int>{s.kind});
+    }
+}
+
 }  // namespace

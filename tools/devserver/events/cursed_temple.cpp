@@ -34,6 +34,8 @@ constexpr size_t kNameBytes = 10;
 constexpr size_t kSideShown = 5;          // the system window lists five of the own side
 constexpr uint32_t kEffectMs = 5000;      // how long the shield and the bind hold
 constexpr int kPointsToWin = 2;           // the result board's least winning score
+constexpr int kStatue = 380;              // the holy item's statue in every temple world
+constexpr int kHolyItem = 14 * 512 + 64;  // the holy item a player takes from the statue and carries
 // The match states of BF 09 (the client's own state is the code plus one): waiting for the start, the
 // start, the barriers round the arrival open, and the end with the barriers shut again.
 constexpr uint8_t kWaiting = 0, kStarting = 1, kBarriersOpen = 2, kOver = 3;
@@ -68,6 +70,8 @@ struct Temple {
     std::vector<Member> members;
     std::set<std::string> entered;  // the characters let in this round: each once, on one side
     std::vector<Effect> effects;
+    uint16_t holder = kNobody;  // the key of the member who carries the holy item
+    std::string holderName;
     long openedMinute = -1;
     int World() const { return DEV_TEMPLE_FIRST_WORLD - 1 + temple; }
 };
@@ -144,7 +148,7 @@ void SendGameInfo(const Temple& t, const Member& m) {
     CStreamPacketEngine f;
     Init(f, 0x01);
     f.AddWord(static_cast<uint16_t>(t.state == State::Running ? SecondsLeft(t) : 0), false);
-    f.AddWord(kNobody, false).AddByte(0, false).AddByte(0, false);
+    f.AddWord(t.holder, false).AddByte(0, false).AddByte(0, false);
     f.AddByte(static_cast<uint8_t>(t.score[0]), false).AddByte(static_cast<uint8_t>(t.score[1]), false);
     f.AddByte(m.side, false).AddByte(static_cast<uint8_t>(side.size()), false);
     for (const Member* s : side) {
@@ -179,10 +183,28 @@ int TempleOfLevel(int level) {
     return 0;
 }
 
+// The holy item goes back to the statue: out of its carrier's bag and store rows, nobody holds it.
+void TakeHolyItemBack(Temple& t, int slot) {
+    if (t.holder == kNobody) return;
+    for (const DevStoredItem& item : LoadDevItems(t.holderName))
+        if (item.type == kHolyItem && DeleteDevItem(t.holderName, item.place) && slot >= 0 &&
+            item.place >= DEV_FIRST_BAG_SLOT) {
+            ReleaseDevBagCells(slot, item.place - DEV_FIRST_BAG_SLOT, kHolyItem);
+            ResendDevInventory(slot);
+        }
+    LogEvent("temple: the holy item of %s goes back from %s", t.name.c_str(), t.holderName.c_str());
+    t.holder = kNobody;
+    t.holderName.clear();
+}
+
 void Close(Temple& t) {
     for (const Member& m : t.members)
         if (!SendDevPlayerToGate(m.slot, static_cast<uint16_t>(t.returnGate)))
             LogEvent("temple: %s cannot be sent home from %s", DevPlayerName(m.slot).c_str(), t.name.c_str());
+    int holderSlot = -1;
+    for (const Member& m : t.members)
+        if (m.key == t.holder) holderSlot = m.slot;
+    TakeHolyItemBack(t, holderSlot);
     LogEvent("temple: %s closes, %zu sent home", t.name.c_str(), t.members.size());
     t.members.clear();
     t.effects.clear();
@@ -278,6 +300,12 @@ void DropGone(Temple& t) {
                                        return !here;
                                    }),
                     t.members.end());
+    bool held = false;
+    for (const Member& m : t.members) held = held || m.key == t.holder;
+    if (t.holder != kNobody && !held) {
+        TakeHolyItemBack(t, -1);
+        TellEveryone(t);
+    }
 }
 
 void Step(Temple& t, const std::tm* local, long minute) {
@@ -515,6 +543,34 @@ void TalkToDevCursedTempleNpc(int slot) {
              own ? StateName(own->state) : "no temple of the level");
 }
 
+bool IsDevCursedTempleStatue(int npc) { return npc == kStatue; }
+
+// The statue's box has run its course: a member of a running match takes the holy item, when nobody
+// holds it and his bag has room, and every member is told its carrier.
+void TalkToDevCursedTempleStatue(int slot) {
+    Temple* t = nullptr;
+    Member* m = MemberOf(slot, &t);
+    const char* refusal = !m || t->state != State::Running || WorldOf(slot) != t->World() ? "in no running match"
+                          : t->holder != kNobody                                             ? "it is held already"
+                                                                                             : nullptr;
+    const std::string name = DevPlayerName(slot);
+    int cell = -1;
+    if (!refusal && (cell = PutInDevBag(slot, kHolyItem)) < 0) refusal = "the bag is full";
+    if (!refusal && !InsertDevItem(name, {DEV_FIRST_BAG_SLOT + cell, kHolyItem, 0, 1})) {
+        ReleaseDevBagCells(slot, cell, kHolyItem);
+        refusal = "the store refused it";
+    }
+    if (refusal) {
+        LogEvent("temple: %s cannot take the holy item: %s", name.c_str(), refusal);
+        return;
+    }
+    ResendDevInventory(slot);
+    t->holder = m->key;
+    t->holderName = name;
+    TellEveryone(*t);
+    LogEvent("temple: %s takes the holy item of %s (key %04X)", name.c_str(), t->name.c_str(), m->key);
+}
+
 void CountDevCursedTempleKill(int slot, int world) {
     Temple* t = nullptr;
     Member* m = MemberOf(slot, &t);
@@ -568,7 +624,9 @@ bool OnCursedTempleSkill(int slot, PacketReader& fields) {
 // The board closed: the player leaves the temple at once.
 bool OnCursedTempleBoardClosed(int slot, PacketReader&) {
     Temple* t = nullptr;
-    if (!MemberOf(slot, &t) || t->state != State::Ended) return true;
+    const Member* m = MemberOf(slot, &t);
+    if (!m || t->state != State::Ended) return true;
+    if (m->key == t->holder) TakeHolyItemBack(*t, slot);
     t->members.erase(std::remove_if(t->members.begin(), t->members.end(), [&](const Member& m) { return m.slot == slot; }),
                      t->members.end());
     if (!SendDevPlayerToGate(slot, static_cast<uint16_t>(t->returnGate)))

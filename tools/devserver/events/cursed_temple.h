@@ -33,6 +33,10 @@ bool IsDevCursedTempleWorld(int world);
 // Whether the NPC type keeps the temples' entry; its talk answer is TalkToDevCursedTempleNpc.
 bool IsDevCursedTempleNpc(int npc);
 void TalkToDevCursedTempleNpc(int slot);
+// Whether the NPC type is the temples' statue of the holy item; its talk (sent when the client's box has
+// run) is TalkToDevCursedTempleStatue.
+bool IsDevCursedTempleStatue(int npc);
+void TalkToDevCursedTempleStatue(int slot);
 // The player of the slot killed a monster in the world: its side scores.
 void CountDevCursedTempleKill(int slot, int world);
 // Whether the named temple is running its match (for the tests and the operator's log).

@@ -112,6 +112,10 @@ void Talk(int slot, uint16_t key) {
         TalkToDevCursedTempleNpc(slot);
         return;
     }
+    if (IsDevCursedTempleStatue(npc) && DevPlayerCanAct(slot)) {
+        TalkToDevCursedTempleStatue(slot);
+        return;
+    }
     const int jewelFunction = DevJewelTalkFunction(npc);
     if (jewelFunction >= 0 && DevPlayerCanAct(slot)) {
         TalkingTo(slot) = key;

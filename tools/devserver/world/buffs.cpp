@@ -109,6 +109,24 @@ void TellPartyBuffsOf(int slot) {
 
 }  // namespace
 
+bool ShowDevEffect(const std::string& name, int kind) {
+    if (kind < 0 || kind > 255) {
+        LogEvent("effect: kind %d is out of range", kind);
+        return false;
+    }
+    for (int slot = 0; slot < DEV_MAX_SLOTS; ++slot) {
+        if (!DevPlayerInWorld(slot) || DevPlayerName(slot) != name) continue;
+        CStreamPacketEngine shown;
+        shown.Init(0xC1, 0x48);
+        shown.AddWordBE(DevPlayerKey(slot), false).AddByte(static_cast<uint8_t>(kind), false);
+        SendToDevPlayerAndViewers(slot, shown);
+        LogEvent("effect: %s is shown effect %d", name.c_str(), kind);
+        return true;
+    }
+    LogEvent("effect: no %s in the world", name.c_str());
+    return false;
+}
+
 bool GiveDevBuff(const std::string& name, int buff, int seconds) {
     if (buff < 1 || buff > 254 || seconds < 1 || seconds > kMaxSeconds) {
         LogEvent("buff: %d for %d s is out of range", buff, seconds);

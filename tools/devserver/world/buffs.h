@@ -10,6 +10,9 @@
 // false when no such hero is in the world or the id or the time is out of range. Nothing else follows
 // from it on the server: the buff changes no figure of the hero's. Given again, its time starts anew.
 bool GiveDevBuff(const std::string& name, int buff, int seconds);
+// The operator's "effect NAME KIND": the effect of the kind (C1 0x48) shown on the named hero in the world,
+// to it and to everyone who sees it; false for no such hero or a kind past a byte.
+bool ShowDevEffect(const std::string& name, int kind);
 // The operator buffs whose time is up end: the hero's client is told its timer is gone (C1 2D, removed) and
 // it and those who see it that the buff is off its body (C1 07, remove).
 void TickDevOperatorBuffs(uint32_t nowMs);
