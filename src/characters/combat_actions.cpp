@@ -360,3 +360,12 @@ int MountCastAction(const CHARACTER* c) {
 }
 
 int RidingCastAction(const CHARACTER* c) { return c->SafeZone ? 80 : MountCastAction(c); }
+
+int ActionByMount(const CHARACTER* c, int on7795, int on7796, int on7830, int other) {
+    switch (c->Helper.Type) {
+        case MODEL_MOUNT_7795: return on7795;
+        case MODEL_MOUNT_7796: return on7796;
+        case MODEL_MOUNT_7830: return on7830;
+        default: return other;
+    }
+}

@@ -25,3 +25,5 @@ void ApplyFallStep(CHARACTER* character, OBJECT* object);
 int MountCastAction(const CHARACTER* character);
 // The same while riding: 80 in a safe zone whatever the mount.
 int RidingCastAction(const CHARACTER* character);
+// One of four actions by the mount: 7795, 7796, 7830, any other.
+int ActionByMount(const CHARACTER* character, int on7795, int on7796, int on7830, int other);

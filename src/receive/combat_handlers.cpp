@@ -479,15 +479,6 @@ void ReceiveMagicFinish(const uint8_t* packet) {
 
 namespace {
 
-// Action by mount for the 0x1E rows that pick one of four: 7795, 7796, 7830, any other.
-int ByMount(const CHARACTER* c, int on7795, int on7796, int on7830, int other) {
-    const int mount = c->Helper.Type;
-    return mount == MODEL_MOUNT_7795   ? on7795
-           : mount == MODEL_MOUNT_7796 ? on7796
-           : mount == MODEL_MOUNT_7830 ? on7830
-                                       : other;
-}
-
 // Skill 235 from another player: the bow attack with its bursts placed along the caster's facing.
 void PlaySkill235Cast(CHARACTER* caster, int casterIndex) {
     OBJECT* o = &caster->Object;
@@ -530,9 +521,9 @@ void PlayAreaSkillCast(CHARACTER* c, int casterIndex, int skill, int tileX, int 
     case 67: case 70: action(67); break;
     case 76: SetActionByWeaponsA(c, o); break;
     case 78: case 518: case 520: action(MountCastAction(c)); PlaySoundEffect(730); break;
-    case 214: case 458: case 462: action(ByMount(c, 169, 170, 171, 168)); break;
-    case 216: action(ByMount(c, 165, 166, 167, 164)); break;
-    case 221: case 222: action(ByMount(c, 157, 158, 159, 156)); break;
+    case 214: case 458: case 462: action(ActionByMount(c, 169, 170, 171, 168)); break;
+    case 216: action(ActionByMount(c, 165, 166, 167, 164)); break;
+    case 221: case 222: action(ActionByMount(c, 157, 158, 159, 156)); break;
     case 223: case 224: case 225: g_SummonSystem.CreateSkillEffect(skill, c, o, tileX, tileY); break;
     case 230: case 456: action(185); break;
     case 232: case 337: action(176); break;

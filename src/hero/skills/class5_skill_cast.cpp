@@ -3,9 +3,9 @@
 #include "hero/skills/skill_casts.h"
 
 #include "characters/character_actions.h"
+#include "characters/combat_actions.h"
 #include "core/constants/maker_word.h"
 #include "core/one_of.h"
-#include "data/model_numbers.h"
 #include "data/object_records.h"
 #include "hero/hero_control.h"
 #include "hero/requests/skill_requests.h"
@@ -14,15 +14,6 @@
 
 namespace {
 
-int PoseByMount(const CHARACTER* hero, int on7795, int on7796, int on7830, int other) {
-    switch (hero->Helper.Type) {
-        case MODEL_MOUNT_7795: return on7795;
-        case MODEL_MOUNT_7796: return on7796;
-        case MODEL_MOUNT_7830: return on7830;
-        default: return other;
-    }
-}
-
 // The tether (214 and its kin) and the spark orb (216) go at the target's tile with its key (the
 // chain has chosen the target): the server answers with the area cast, which shows the pose to the
 // others but not to the hero, so the hero's pose is set here, by the mount as the others see it.
@@ -30,12 +21,12 @@ void CastAtTargetTile(CHARACTER* hero, OBJECT* o, const CHARACTER& target, int s
     AimHeroAt(hero, o, target);
     SendRequestAreaMagic(skill, TargetPointTileX(hero), TargetPointTileY(hero), HeadingByte(o->Angle[2], 256.0f),
                          0, 0, target.Key, nullptr);
-    SetAction(o, skill == 216 ? PoseByMount(hero, 165, 166, 167, 164) : PoseByMount(hero, 169, 170, 171, 168), true);
+    SetAction(o, skill == 216 ? ActionByMount(hero, 165, 166, 167, 164) : ActionByMount(hero, 169, 170, 171, 168), true);
 }
 
 }  // namespace
 
-int Class5CastPose(const CHARACTER* hero) { return PoseByMount(hero, 157, 158, 159, 156); }
+int Class5CastPose(const CHARACTER* hero) { return ActionByMount(hero, 157, 158, 159, 156); }
 
 void CastClass035Skill(CHARACTER* hero, OBJECT* o) {
     if (!hero || !o) return;
