@@ -16,8 +16,8 @@ protected:
         DevServerHero::SetUp();
         SetDevMonsterStrikes(false);
     }
-    // The pushing blows, another skill, and the charged skill with the blow that lets it go.
-    std::string ClassSkillRows() const override { return "0\t260\n0\t19\n0\t58\n0\t40\n"; }
+    // The pushing blows, another skill, and the charged skill (its start is never listed).
+    std::string ClassSkillRows() const override { return "0\t260\n0\t19\n0\t40\n"; }
     std::string MonsterRows() const override {
         std::string rows = DevServerHero::MonsterRows();
         const std::string biter = "42\t5\t500\t25\t25\t2\t500\t";

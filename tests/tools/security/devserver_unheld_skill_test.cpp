@@ -4,6 +4,7 @@
 
 #include "../devserver_hero.h"
 #include "devserver/store/store_sql.h"
+#include "devserver/world/skill_charges.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ TEST_P(UnheldSkill, IsRefusedUnpaidAndStrikesNothingWhileAHeldOneCasts) {
     };
     const Case cases[] = {
         {"a skill of no list of the class", kUnlisted, -1, false, false},
+        {"the charge's start without the charged skill", DEV_CHARGE_START_SKILL, -1, false, false},
         {"the blade's skill with the blade in the bag", kBladeSkill, kBagCell, true, false},
         {"the blade's skill with a blade in hand without its skill option", kBladeSkill, 0, false, false},
         {"the blade's skill with the blade in hand", kBladeSkill, 0, true, true},

@@ -757,10 +757,12 @@ bool StrikeDevMonsterFor(int slot, uint16_t key, uint16_t skill, int minDamage, 
 namespace {
 
 // Whether the hero of the slot has the skill: in the list it was sent, or a master skill it learned.
+// The charge's start is never listed: it comes from the hero who has the charged skill.
 bool HasSkill(int slot, uint16_t skill) {
     const std::string name = s_Players[slot].name;
     const std::vector<uint16_t> listed = DevHeroSkills(BaseClassOf(slot, name), LoadDevItems(name));
-    return std::find(listed.begin(), listed.end(), skill) != listed.end() || DevMasterSkillLearned(slot, skill);
+    const uint16_t asListed = skill == DEV_CHARGE_START_SKILL ? DEV_CHARGE_SKILL : skill;
+    return std::find(listed.begin(), listed.end(), asListed) != listed.end() || DevMasterSkillLearned(slot, skill);
 }
 
 // A skill costs its mana first; false, logged, when the hero cannot act, lacks the skill or its mana.
