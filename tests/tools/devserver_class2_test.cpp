@@ -9,7 +9,10 @@
 
 namespace {
 
-class DevServerClass2Draw : public DevServerTwoHeroes {};
+class DevServerClass2Draw : public DevServerTwoHeroes {
+protected:
+    std::string ClassSkillRows() const override { return "0\t77\n0\t441\n"; }  // the two draws
+};
 
 TEST_F(DevServerClass2Draw, TheDrawPutsItsBuffOnTheCasterAndTakesItOffWhenItsTimeHasRun) {
     const uint8_t hi = static_cast<uint8_t>(m_Key >> 8), lo = static_cast<uint8_t>(m_Key);

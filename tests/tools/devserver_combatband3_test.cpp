@@ -16,6 +16,8 @@ protected:
         DevServerHero::SetUp();
         SetDevMonsterStrikes(false);
     }
+    // The pushing blows, another skill, and the charged skill (its start is never listed).
+    std::string ClassSkillRows() const override { return "0\t260\n0\t19\n0\t40\n"; }
     std::string MonsterRows() const override {
         std::string rows = DevServerHero::MonsterRows();
         const std::string biter = "42\t5\t500\t25\t25\t2\t500\t";
@@ -31,7 +33,13 @@ struct PushCase {
     int toX, toY;            // where the biter is pushed; -1: it stays
 };
 
-class DevServerCombatBand3Push : public DevServerCombatBand3, public ::testing::WithParamInterface<PushCase> {};
+class DevServerCombatBand3Push : public DevServerCombatBand3, public ::testing::WithParamInterface<PushCase> {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(DevServerCombatBand3::SetUp());
+        if (GetParam().skill == 19) ASSERT_NO_FATAL_FAILURE(HoldBladeWithSkill("Fighter"));
+    }
+};
 
 TEST_P(DevServerCombatBand3Push, TheBlowPushesTheMonsterStraightAwayOntoAFreeTile) {
     const PushCase& c = GetParam();

@@ -29,7 +29,11 @@ struct AreaCase {
     bool namedAlone;               // the named target is struck though beyond the area
 };
 
-class DevServerCombatBandArea : public DevServerHero, public ::testing::WithParamInterface<AreaCase> {};
+class DevServerCombatBandArea : public DevServerHero, public ::testing::WithParamInterface<AreaCase> {
+protected:
+    // The area casts of the table: the squall, its other aim, the summons, the tether and the spark orb.
+    std::string ClassSkillRows() const override { return "0\t235\n0\t236\n0\t223\n0\t214\n0\t216\n"; }
+};
 
 TEST_P(DevServerCombatBandArea, TheCastIsToldThenTheMonstersNearItsTileAreStruckAndNamed) {
     const AreaCase& c = GetParam();
@@ -98,12 +102,15 @@ protected:
     void SetUp() override {
         ResetDevPets();
         ASSERT_NO_FATAL_FAILURE(DevServerTwoHeroes::SetUp());
+        ASSERT_NO_FATAL_FAILURE(HoldBladeWithSkill("Trader"));  // for the blade's blow
         SetDevMonsterStrikes(false);
     }
     void TearDown() override {
         ResetDevPets();
         DevServerTwoHeroes::TearDown();
     }
+    // The blade's blow, the skill states' casts and the monk's straight attack.
+    std::string ClassSkillRows() const override { return "0\t19\n0\t53\n0\t261\n"; }
     // The C2 0x1F frames sent to the slot.
     static std::vector<std::vector<uint8_t>> SummonsShownTo(int slot) {
         std::vector<std::vector<uint8_t>> out;
@@ -209,7 +216,23 @@ struct ShotCase {
     const char* logged;  // empty: nothing logged
 };
 
-class DevServerCombatBandShot : public DevServerHero, public ::testing::WithParamInterface<ShotCase> {};
+class DevServerCombatBandShot : public DevServerHero, public ::testing::WithParamInterface<ShotCase> {
+protected:
+    // A bowman holding the weapon that carries the case's shot: a bow in the left hand, a crossbow in
+    // the right.
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(DevServerHero::SetUp());
+        const uint8_t skill = GetParam().skill;
+        if (skill != kVolley && skill != kBolt) return;
+        DevStoredItem weapon{skill == kVolley ? 1 : 0, skill == kVolley ? kHuntingBow : kLightCrossbow, 0, 20};
+        weapon.skill = true;
+        ASSERT_TRUE(InsertDevItem("Fighter", weapon));
+    }
+    int HeroBaseClass() const override { return 2; }
+    std::string ClassSkillRows() const override { return "2\t24\n2\t54\n2\t235\n"; }  // the shots and a squall
+    static constexpr uint8_t kVolley = 24, kBolt = 54;
+    static constexpr int kHuntingBow = 4 * 512 + 0, kLightCrossbow = 4 * 512 + 8;
+};
 
 TEST_P(DevServerCombatBandShot, TheRequestsTileAndAimAreChecked) {
     const ShotCase& c = GetParam();
@@ -236,7 +259,13 @@ INSTANTIATE_TEST_SUITE_P(
         ShotCase{"OtherSkillsAreNotShots", 235, 125, 125, 0x40, 0x98, 0, ""}),
     [](const ::testing::TestParamInfo<ShotCase>& i) { return std::string(i.param.name); });
 
-class DevServerCombatBandHero : public DevServerHero {};
+class DevServerCombatBandHero : public DevServerHero {
+protected:
+    // The squall beside the molten strides, and the summoner's tile casts.
+    std::string ClassSkillRows() const override {
+        return "0\t235\n0\t264\n0\t560\n0\t561\n0\t214\n0\t216\n0\t462\n";
+    }
+};
 
 // The monk's molten stride tells each monster it struck as its use on that monster; another area skill
 // is told by the cast and the hit list alone.

@@ -8,7 +8,10 @@
 
 namespace {
 
-class DevServerFight : public DevServerHero {};
+class DevServerFight : public DevServerHero {
+protected:
+    std::string ClassSkillRows() const override { return "0\t1\n"; }
+};
 
 TEST(DevServerFightRules, TheFormulasGiveTheirFigures) {
     // Damage: the roll over the span, less the defence; nothing left is a miss.

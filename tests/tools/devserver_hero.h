@@ -135,6 +135,7 @@ protected:
                                                 data + "/World1/EncTerrain1.att", kSafeZoneEnd));
         Write(data + "/Server/spawns.txt", SpawnRows());
         Write(data + "/Server/monsters.txt", MonsterRows());
+        Write(data + "/Server/class_skills.txt", ClassSkillRows());
         std::string drops;
         for (int i = 0; i < kBlades; ++i) drops += "0\t125\t126\t0\t3\t0\n";
         Write(data + "/Server/drops.txt", drops + "0\t200\t200\t0\t3\t0\n");
@@ -152,6 +153,7 @@ protected:
         hero.name = "Fighter";
         hero.level = 1;
         hero.guildStatus = 0xFF;
+        hero.serverClass = static_cast<uint8_t>(HeroBaseClass() << 5);
         ASSERT_TRUE(InsertDevCharacter("fighter", hero, DevProgress()));
         ASSERT_TRUE(OpenRequestLog(m_Folder.Path() + "/requests.log"));
         InitDevWorld(m_Folder.Path(), Capture);
@@ -191,6 +193,15 @@ protected:
         return "0\t40\t126\t125\t1\t10\t0\n0\t41\t124\t125\t1\t10\t0\n0\t42\t125\t127\t1\t10\t0\n"
                "0\t40\t200\t200\t1\t10\t0\n0\t251\t125\t124\t1\t0\t0\n0\t43\t126\t126\t1\t10\t0\n"
                "0\t44\t124\t124\t1\t10\t0\n0\t240\t126\t124\t1\t0\t0\n";
+    }
+    // base class, skill number: the skills the fixture's heroes have; none unless a fixture names them
+    virtual std::string ClassSkillRows() const { return ""; }
+    virtual int HeroBaseClass() const { return 0; }
+    // The broad blade, which carries skill 19 with its skill option, in the named hero's right hand.
+    static void HoldBladeWithSkill(const char* name) {
+        DevStoredItem blade{0, kBlade, 0, 20};
+        blade.skill = true;
+        ASSERT_TRUE(InsertDevItem(name, blade));
     }
     // type level life min max range defence interval experience zen, item group index level chance
     virtual std::string MonsterRows() const {

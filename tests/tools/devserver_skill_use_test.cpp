@@ -6,7 +6,15 @@
 
 namespace {
 
-class DevServerSkillUse : public DevServerTwoHeroes {};
+// Trader casts the blade's blow with the blade in hand.
+class DevServerSkillUse : public DevServerTwoHeroes {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(DevServerTwoHeroes::SetUp());
+        ASSERT_NO_FATAL_FAILURE(HoldBladeWithSkill("Trader"));
+    }
+    std::string ClassSkillRows() const override { return "0\t19\n0\t63\n"; }  // the blade's blow and the party skill
+};
 
 TEST_F(DevServerSkillUse, TheCasterAndThoseWhoSeeItAreToldTheSkillItsCasterAndItsTarget) {
     const uint16_t target = 0x0123;

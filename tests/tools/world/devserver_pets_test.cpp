@@ -17,6 +17,7 @@ protected:
         ResetDevPets();
         DevServerHero::TearDown();
     }
+    std::string ClassSkillRows() const override { return "0\t223\n"; }  // a summons
     static void Wear(int place, int type, int level, int durability) {
         ASSERT_TRUE(InsertDevItem("Fighter", DevStoredItem{place, type, level, durability}));
     }

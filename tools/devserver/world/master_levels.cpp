@@ -223,3 +223,9 @@ bool OnMasterSkillLearn(int slot, PacketReader& fields) {
     SendSkillList(slot, LoadSkills(name));
     return true;
 }
+
+bool DevMasterSkillLearned(int slot, uint16_t skill) {
+    for (const LearnedSkill& l : LoadSkills(DevPlayerName(slot)))
+        if (l.skill == skill && l.level > 0) return true;
+    return false;
+}

@@ -24,3 +24,5 @@ void SendDevMasterLevelUp(int slot);
 // [the skill number, 32 bits]: one level of a master skill for its cost in master points, stored before
 // the answer (C1 F3 52: 100 learned, 0 refused, with the points left; then the list, C1 F3 53).
 bool OnMasterSkillLearn(int slot, PacketReader& fields);
+// Whether the hero in the world on the slot learned the master skill to some level.
+bool DevMasterSkillLearned(int slot, uint16_t skill);

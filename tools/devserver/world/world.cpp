@@ -756,12 +756,24 @@ bool StrikeDevMonsterFor(int slot, uint16_t key, uint16_t skill, int minDamage, 
 
 namespace {
 
-// A skill costs its mana first; false, logged, when the hero lacks it or cannot act.
+// Whether the hero of the slot has the skill: in the list it was sent, or a master skill it learned.
+// The charge's start is never listed: it comes from the hero who has the charged skill.
+bool HasSkill(int slot, uint16_t skill) {
+    const std::string name = s_Players[slot].name;
+    const std::vector<uint16_t> listed = DevHeroSkills(BaseClassOf(slot, name), LoadDevItems(name));
+    const uint16_t asListed = skill == DEV_CHARGE_START_SKILL ? DEV_CHARGE_SKILL : skill;
+    return std::find(listed.begin(), listed.end(), asListed) != listed.end() || DevMasterSkillLearned(slot, skill);
+}
+
+// A skill costs its mana first; false, logged, when the hero cannot act, lacks the skill or its mana.
 bool PayForSkill(int slot, uint16_t skill) {
     Vitals& v = s_Players[slot].vitals;
-    if (!s_Players[slot].inWorld || v.dead || v.mana < static_cast<uint32_t>(DEV_SKILL_MANA)) {
-        LogEvent("fight: skill %u of slot %d refused: %s", skill, slot,
-                 !s_Players[slot].inWorld || v.dead ? "the hero cannot act" : "too little mana");
+    const char* refusal = !s_Players[slot].inWorld || v.dead                    ? "the hero cannot act"
+                          : !HasSkill(slot, skill)                               ? "the hero does not have it"
+                          : v.mana < static_cast<uint32_t>(DEV_SKILL_MANA) ? "too little mana"
+                                                                                 : nullptr;
+    if (refusal) {
+        LogEvent("fight: skill %u of slot %d refused: %s", skill, slot, refusal);
         return false;
     }
     v.mana -= static_cast<uint32_t>(DEV_SKILL_MANA);
