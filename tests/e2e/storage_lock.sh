@@ -44,16 +44,28 @@ crop_keys() {
         convert "$WORK/key_$1_$i.png" -crop 30x30+5+5 +repage "$WORK/digit_$1_$i.png"
     done
 }
-# The key of pad picture $2 that shows the digit of key $3 of pad picture $1: the one in which that
-# digit's middle is found best, wherever it stands to a pixel or two.
+# The key of pad picture $2 that shows the digit of key $3 of pad picture $1. Every digit of the first
+# pad is found in every key of the second (wherever it stands to a pixel or two), and the best pairs
+# are taken first, each key once: two digits alike in a blurred picture (2 and 7) are told apart by
+# the digit that fits the other key better.
 same_key() {
-    local j n best=0 least=
-    for j in 0 1 2 3 4 5 6 7 8 9; do
-        n=$(compare -metric RMSE -subimage-search "$WORK/key_$2_$j.png" "$WORK/digit_$1_$3.png" null: 2>&1 || true)
-        n=${n%% *} n=${n%%.*}
-        if [ -z "$least" ] || [ "$n" -lt "$least" ]; then least=$n best=$j; fi
-    done
-    echo "$best"
+    local pairs=$WORK/pairs_$1_$2 i j n
+    if [ ! -f "$pairs" ]; then
+        local -A first_taken=() second_taken=()
+        for i in 0 1 2 3 4 5 6 7 8 9; do
+            for j in 0 1 2 3 4 5 6 7 8 9; do
+                n=$(compare -metric RMSE -subimage-search "$WORK/key_$2_$j.png" "$WORK/digit_$1_$i.png" null: 2>&1 || true)
+                n=${n%% *} n=${n%%.*}
+                echo "$n $i $j"
+            done
+        done | sort -n > "$WORK/scores_$1_$2"
+        while read -r n i j; do
+            [ -z "${first_taken[$i]:-}" ] && [ -z "${second_taken[$j]:-}" ] || continue
+            first_taken[$i]=1 second_taken[$j]=1
+            echo "$i $j"
+        done < "$WORK/scores_$1_$2" > "$pairs"
+    fi
+    awk -v k="$3" '$1 == k { print $2 }' "$pairs"
 }
 # A fresh pad (no stars in its bar) in picture $1, drawn over what picture $2 showed.
 pad_open() {
