@@ -46,6 +46,11 @@ bool GiveUpUnansweredWait() {
     g_ErrorReport.Write("[No Answer] no %s from the server in %u s. ", AnswerWaitName(s_Wait),
                         ANSWER_WAIT_TIMEOUT_MS / 1000);
     WriteCurrentTime(true);
+    // The login is the first request that goes out enciphered: a server whose key is not the pair of the
+    // send key drops it unread, and this silence is all the client ever sees of that.
+    if (s_Wait == ANSWER_LOGIN)
+        g_ErrorReport.Write("[No Answer] the login went out enciphered with Data\\Enc1.dat: a server that cannot"
+                            " decipher it does not answer (a changed key file, or one from another data set).\r\n");
     s_Wait = ANSWER_NONE;
     g_SocketClient.CloseForFault();
     return true;

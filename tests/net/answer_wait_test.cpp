@@ -48,6 +48,9 @@ TEST_F(AnswerWaitTest, EachUnansweredWaitEndsTheConnectionAfterItsTimeAndSaysWhi
         AnswerWait wait;
         const char* line;
     };
+    // Only the login's silence names the send key: it is the first enciphered request.
+    const char* const kKeyHint = "[No Answer] the login went out enciphered with Data\\Enc1.dat: a server that cannot"
+                                 " decipher it does not answer";
     const Case cases[] = {
         {ANSWER_GREETING, "[No Answer] no greeting from the server in 20 s. "},
         {ANSWER_SERVER_LIST, "[No Answer] no server list from the server in 20 s. "},
@@ -73,6 +76,7 @@ TEST_F(AnswerWaitTest, EachUnansweredWaitEndsTheConnectionAfterItsTimeAndSaysWhi
         EXPECT_EQ(g_SocketClient.GetSocket(), platform::INVALID_SOCKET_HANDLE);
         EXPECT_TRUE(peer.PeerClosed());
         EXPECT_TRUE(log.Contains(c.line));
+        EXPECT_EQ(log.Contains(kKeyHint), c.wait == ANSWER_LOGIN);
         EXPECT_EQ(Told(first), 1);
         EXPECT_EQ(GetAnswerWait(), ANSWER_NONE);
         platform::ManualClockAdvance(ANSWER_WAIT_TIMEOUT_MS);
