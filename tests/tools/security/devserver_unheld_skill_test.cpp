@@ -46,20 +46,29 @@ TEST_P(UnheldSkill, IsRefusedUnpaidAndStrikesNothingWhileAHeldOneCasts) {
         uint16_t skill;
         int bladePlace;  // -1: no blade
         bool bladeSkill;
+        int masterLevel;  // the level the hero learned the skill to in the master tree
         bool casts;
     };
     const Case cases[] = {
-        {"a skill of no list of the class", kUnlisted, -1, false, false},
-        {"the charge's start without the charged skill", DEV_CHARGE_START_SKILL, -1, false, false},
-        {"the blade's skill with the blade in the bag", kBladeSkill, kBagCell, true, false},
-        {"the blade's skill with a blade in hand without its skill option", kBladeSkill, 0, false, false},
-        {"the blade's skill with the blade in hand", kBladeSkill, 0, true, true},
-        {"the class's skill", kListed, -1, false, true},
+        {"a skill of no list of the class", kUnlisted, -1, false, 0, false},
+        {"the charge's start without the charged skill", DEV_CHARGE_START_SKILL, -1, false, 0, false},
+        {"the blade's skill with the blade in the bag", kBladeSkill, kBagCell, true, 0, false},
+        {"the blade's skill with a blade in hand without its skill option", kBladeSkill, 0, false, 0, false},
+        {"the blade's skill with the blade in hand", kBladeSkill, 0, true, 0, true},
+        {"the class's skill", kListed, -1, false, 0, true},
+        {"a skill of no list, learned in the master tree", kUnlisted, -1, false, 1, true},
+        {"a skill of no list, left at level 0 of the master tree", kUnlisted, -1, false, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         devstore::Statement clear("DELETE FROM items WHERE owner = 'Fighter'");
         ASSERT_TRUE(clear.Run());
+        devstore::Statement unlearn("DELETE FROM master_skills WHERE name = 'Fighter'");
+        ASSERT_TRUE(unlearn.Run());
+        if (c.masterLevel > 0) {
+            devstore::Statement learn("INSERT INTO master_skills (name, skill, level) VALUES ('Fighter', ?1, ?2)");
+            ASSERT_TRUE(learn.Int(1, c.skill).Int(2, c.masterLevel).Run());
+        }
         if (c.bladePlace >= 0) {
             DevStoredItem blade{c.bladePlace, kBlade, 0, 20};
             blade.skill = c.bladeSkill;
