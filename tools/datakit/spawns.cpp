@@ -64,6 +64,8 @@ bool BuildSpawns(const BuildContext& ctx) {
                      "# item group\titem index\tlevel\tdurability\n", {{0, 15}, {0, 511}, {0, 15}, {0, 255}}) &&
            WriteRows(ctx, "class_skills.txt", "Data\\Server\\class_skills.txt", "# base class\tskill\n",
                      {{0, 6}, {1, 649}}) &&
+           WriteRows(ctx, "quest_rewards.txt", "Data\\Server\\quest_rewards.txt", "# quest\treward kind\n",
+                     {{0, 199}, {201, 204}}) &&
            WriteRows(ctx, "monster_casts.txt", "Data\\Server\\monster_casts.txt", "# monster type\tskill\n",
                      {{0, 1023}, {1, 77}}) &&
            WriteRows(ctx, "monster_magic.txt", "Data\\Server\\monster_magic.txt", "# monster type\tskill\n",

@@ -13,6 +13,7 @@
 #include "data/table_file.h"
 #include "devserver/store/quest_store.h"
 #include "devserver/items/shop_requests.h"
+#include "devserver/store/store_sql.h"
 #include "tools/devserver_hero.h"
 
 namespace {
@@ -175,6 +176,61 @@ TEST_F(DevServerQuests, RequirementsRefuseAQuestAndItsItemsAreTakenWhenItIsFinis
     s_Sent.clear();
     Call(OnQuestStates, {});
     EXPECT_EQ(SentOf(0xA0), (Frames{{0xC1, 0x05, 0xA0, 3, 0xFA}}));
+}
+
+// A quest of the class-change table gives the class in place of points, only to the class it changes
+// from; the class is stored before the reward shows it to those in view, and outlasts a restart.
+TEST_F(DevServerQuests, AClassChangeQuestGivesTheThirdClassOnlyToASecondClassHero) {
+    std::ofstream(m_Folder.Path() + "/Data/Server/quest_rewards.txt") << "# quest\treward kind\n0\t204\n";
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    const auto storedClass = [] {
+        devstore::Statement q("SELECT class FROM characters WHERE name = 'Fighter'");
+        return q.Row() ? static_cast<int>(q.ColumnInt(0)) : -1;
+    };
+    const auto runKilled = [&] {
+        Talk();
+        Answer(0);
+        Attack(kWeak);
+    };
+    struct Case {
+        const char* what;
+        int classByte;
+        bool taken;
+    };
+    const Case refused[] = {
+        {"a first class", 0 << 5, false},
+        {"a third class", 0 << 5 | 0x18, false},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(devstore::Exec(("UPDATE characters SET class = " + std::to_string(c.classByte) +
+                                    " WHERE name = 'Fighter'").c_str()));
+        s_Sent.clear();
+        Talk();
+        Answer(0);
+        EXPECT_EQ(LastAnswer(), (std::vector<int>{0, 1, 0xFF})) << "not taken";
+        EXPECT_TRUE(LoadDevQuestStates("Fighter").empty());
+    }
+    // A hero who took it as second class and is no longer (a store changed by hand) cannot finish it.
+    ASSERT_TRUE(devstore::Exec("UPDATE characters SET class = 0x10 WHERE name = 'Fighter'"));
+    runKilled();
+    ASSERT_EQ(LoadDevQuestStates("Fighter").size(), 1u);
+    ASSERT_TRUE(devstore::Exec("UPDATE characters SET class = 0x18 WHERE name = 'Fighter'"));
+    Answer(0);
+    EXPECT_EQ(LastAnswer(), (std::vector<int>{0, 1, 0xFD})) << "running, not done";
+    EXPECT_EQ(storedClass(), 0x18);
+
+    ASSERT_TRUE(devstore::Exec("UPDATE characters SET class = 0x10 WHERE name = 'Fighter'"));
+    const uint32_t before = Points();
+    s_Sent.clear();
+    Answer(0);
+    EXPECT_EQ(LastAnswer(), (std::vector<int>{0, 0, 0xFE})) << "done";
+    EXPECT_EQ(storedClass(), 0x18) << "the third class stored";
+    EXPECT_EQ(Points(), before) << "no points beside the class";
+    EXPECT_EQ(SentOf(0xA3), (Frames{{0xC1, 0x07, 0xA3, static_cast<uint8_t>(m_Key >> 8), static_cast<uint8_t>(m_Key),
+                                      204, 0x18}}));
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    EXPECT_EQ(storedClass(), 0x18);
 }
 
 }  // namespace

@@ -31,14 +31,16 @@ bool SaveDevQuestState(const std::string& character, const DevQuestState& state)
     return InTransaction([&] { return PutState(character, state); });
 }
 
-bool FinishDevQuest(const std::string& character, int quest, const std::vector<int>& takenPlaces, uint32_t points) {
+bool FinishDevQuest(const std::string& character, int quest, const std::vector<int>& takenPlaces, uint32_t points,
+                    uint8_t serverClass) {
     return InTransaction([&] {
         for (int place : takenPlaces) {
             Statement take("DELETE FROM items WHERE owner = ?1 AND place = ?2");
             if (!take.Text(1, character).Int(2, place).Run() || sqlite3_changes(devstore::Db()) != 1) return false;
         }
-        Statement reward("UPDATE characters SET points = ?2 WHERE name = ?1");
-        return reward.Text(1, character).Int(2, points).Run() && sqlite3_changes(devstore::Db()) == 1 &&
+        Statement reward("UPDATE characters SET points = ?2, class = ?3 WHERE name = ?1");
+        return reward.Text(1, character).Int(2, points).Int(3, serverClass).Run() &&
+               sqlite3_changes(devstore::Db()) == 1 &&
                PutState(character, {quest, DEV_QUEST_DONE, 0});
     });
 }

@@ -19,5 +19,6 @@ std::vector<DevQuestState> LoadDevQuestStates(const std::string& character);
 // One transaction; false when the character is gone or a value is out of its range.
 bool SaveDevQuestState(const std::string& character, const DevQuestState& state);
 // A finished quest in one transaction: its state done, the bag places whose items it took gone, the
-// character's level-up points after its reward; false, nothing changed, when any part fails.
-bool FinishDevQuest(const std::string& character, int quest, const std::vector<int>& takenPlaces, uint32_t points);
+// character's level-up points and class byte after its reward; false, nothing changed, when any part fails.
+bool FinishDevQuest(const std::string& character, int quest, const std::vector<int>& takenPlaces, uint32_t points,
+                    uint8_t serverClass);

@@ -3,7 +3,8 @@
 // and kills its steps ask for, which gives level-up points. Every change is stored before it is told.
 // Quests that start at no NPC (the client's progress table's second kind) are offered, taken, gone on
 // with or given up, and finished for zen at the level they ask; the world entry brings the event
-// counters; the reset box gets its figures.
+// counters; the reset box gets its figures. A quest of the class-change table changes the class in
+// place of the points: the second class, or the third of a second-class hero.
 #include "devserver/world/quests.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <set>
 #include <vector>
 
+#include "common/text_rows.h"
 #include "devserver/items/bag.h"
 #include "core/packet_reader.h"
 #include "data/class_change_quests.h"
@@ -30,6 +32,8 @@ namespace {
 constexpr uint8_t STEP_ITEMS = 1, STEP_KILLS = 2;
 constexpr uint8_t ANSWER_DONE = 0, ANSWER_REFUSED = 1;
 constexpr uint8_t REWARD_POINTS = 200;  // the reward kind the client shows as points
+constexpr uint8_t REWARD_SECOND_CLASS = 201, REWARD_THIRD_CLASS = 204;
+constexpr uint8_t SECOND_CLASS_BIT = 0x10, THIRD_CLASS_BIT = 0x08;  // of the server's class byte
 
 std::unique_ptr<CSQuest> s_Quests;  // the records only; its state is the client's business
 int s_QuestCount = 0;               // one past the last quest with an NPC
@@ -37,6 +41,35 @@ int s_QuestCount = 0;               // one past the last quest with an NPC
 // ends that talk (C1 31) whenever its quest window closes, also when an answer to a second click on
 // the NPC reopens the window, and the quest still goes on at the NPC.
 uint16_t s_QuestTalk[DEV_MAX_SLOTS] = {};
+std::map<int, uint8_t> s_ClassRewards;  // quest -> its class-change reward kind
+
+// The class byte the quest's reward gives the hero of the class byte; -1 when the quest changes no
+// class or the hero's class is not the one it changes from.
+int RewardedClass(int quest, int serverClass) {
+    const auto it = s_ClassRewards.find(quest);
+    if (it == s_ClassRewards.end() || serverClass < 0) return -1;
+    const bool second = serverClass & SECOND_CLASS_BIT, third = serverClass & THIRD_CLASS_BIT;
+    if (it->second == REWARD_SECOND_CLASS) return second || third ? -1 : serverClass | SECOND_CLASS_BIT;
+    return second && !third ? serverClass | THIRD_CLASS_BIT : -1;
+}
+
+void ReadClassRewards(const std::string& dataDir) {
+    s_ClassRewards.clear();
+    const std::string path = platform::ResolvePath((dataDir + "\\Data\\Server\\quest_rewards.txt").c_str());
+    // quest, reward kind
+    const TextRows table = ReadTextRows(path, 2);
+    for (const std::string& error : table.errors) LogEvent("quests: %s", error.c_str());
+    for (const TextRow& row : table.rows) {
+        long quest = 0, kind = 0;
+        if (!ParseTextNumber(row.fields[0], 10, 0, MAX_QUESTS - 1, &quest) ||
+            !ParseTextNumber(row.fields[1], 10, REWARD_SECOND_CLASS, REWARD_THIRD_CLASS, &kind) ||
+            (kind != REWARD_SECOND_CLASS && kind != REWARD_THIRD_CLASS)) {
+            LogEvent("quests: %s", TextRowError(path, row, "not a class-change reward row").c_str());
+            continue;
+        }
+        s_ClassRewards[static_cast<int>(quest)] = static_cast<uint8_t>(kind);
+    }
+}
 
 bool IsSlot(int slot) { return slot >= 0 && slot < DEV_MAX_SLOTS; }
 
@@ -127,13 +160,13 @@ bool KillsMet(const std::vector<QuestStep>& steps, int kills) {
                        [&](const QuestStep& s) { return s.kind != STEP_KILLS || kills >= s.count; });
 }
 
-// C1 A3 [key][200][points]: those who see the hero see its reward.
-void SendReward(int slot, int points) {
+// C1 A3 [key][kind][value]: those who see the hero see its reward (the points, or the new class byte).
+void SendReward(int slot, uint8_t kind, uint8_t value) {
     for (int to = 0; to < DEV_MAX_SLOTS; ++to) {
         if (to != slot && !DevPlayerSees(to, slot)) continue;
         CStreamPacketEngine e;
         e.Init(0xC1, 0xA3);
-        e.AddWordBE(DevPlayerKey(slot), false).AddByte(REWARD_POINTS, false).AddByte(static_cast<uint8_t>(points), false);
+        e.AddWordBE(DevPlayerKey(slot), false).AddByte(kind, false).AddByte(value, false);
         SendToDevPlayer(to, e);
     }
 }
@@ -144,7 +177,8 @@ void TakeOn(int slot, const QuestRecord& rec, int quest, std::vector<DevQuestSta
     uint64_t experience = 0;
     DevPlayerProgress(slot, &level, &experience, &points);
     const std::vector<QuestStep> steps = Steps(rec, DevPlayerBaseClass(slot));
-    if (steps.empty() || !RequirementsMet(rec, steps, states, level) ||
+    const bool classFits = !s_ClassRewards.count(quest) || RewardedClass(quest, DevPlayerServerClass(slot)) >= 0;
+    if (steps.empty() || !classFits || !RequirementsMet(rec, steps, states, level) ||
         !SaveDevQuestState(name, {quest, DEV_QUEST_RUNNING, 0})) {
         LogEvent("quest: %s may not take quest %d", name.c_str(), quest);
         return SendAnswer(slot, quest, ANSWER_REFUSED, states);
@@ -161,17 +195,29 @@ void Finish(int slot, const QuestRecord& rec, int quest, std::vector<DevQuestSta
     std::vector<int> places;
     DevProgress progress;
     const bool met = KillsMet(steps, states[quest].kills) && ItemsAsked(name, steps, &places);
-    const uint32_t points = DevPlayerProgressNow(slot, &progress) ? progress.points + DEV_QUEST_REWARD_POINTS : 0;
-    if (!met || !FinishDevQuest(name, quest, places, points)) {
+    const int serverClass = DevPlayerServerClass(slot);
+    const int newClass = RewardedClass(quest, serverClass);
+    const bool classReward = s_ClassRewards.count(quest) != 0;
+    const bool known = DevPlayerProgressNow(slot, &progress) && serverClass >= 0;
+    // A class change is the whole reward; every other quest gives points.
+    const uint32_t points = !known ? 0 : classReward ? progress.points : progress.points + DEV_QUEST_REWARD_POINTS;
+    if (!met || !known || (classReward && newClass < 0) ||
+        !FinishDevQuest(name, quest, places, points, static_cast<uint8_t>(classReward ? newClass : serverClass))) {
         LogEvent("quest: %s has not done quest %d yet", name.c_str(), quest);
         return SendAnswer(slot, quest, ANSWER_REFUSED, states);
     }
     states[quest] = {quest, DEV_QUEST_DONE, 0};
     SetDevPlayerPoints(slot, points);
-    LogEvent("quest: %s finishes quest %d for %d points", name.c_str(), quest, DEV_QUEST_REWARD_POINTS);
     SendAnswer(slot, quest, ANSWER_DONE, states);
     if (!places.empty()) ResendDevInventory(slot);
-    SendReward(slot, DEV_QUEST_REWARD_POINTS);
+    if (classReward) {
+        const uint8_t kind = s_ClassRewards[quest];
+        LogEvent("quest: %s finishes quest %d for the %s class (class byte %02X)", name.c_str(), quest,
+                 kind == REWARD_THIRD_CLASS ? "third" : "second", newClass);
+        return SendReward(slot, kind, static_cast<uint8_t>(newClass));
+    }
+    LogEvent("quest: %s finishes quest %d for %d points", name.c_str(), quest, DEV_QUEST_REWARD_POINTS);
+    SendReward(slot, REWARD_POINTS, DEV_QUEST_REWARD_POINTS);
 }
 
 // Quests away from NPCs: the record message's fields and the rule of a last step.
@@ -276,6 +322,7 @@ void InitDevQuests(const std::string& dataDir) {
     for (uint16_t& key : s_QuestTalk) key = 0;
     s_AwaySteps.clear();
     s_Away.clear();
+    ReadClassRewards(dataDir);
     std::vector<uint8_t> progress;
     const std::string progressPath = platform::ResolvePath((dataDir + "\\Data\\Local\\QuestProgress.bmd").c_str());
     if (platform::ReadFileBytes(progressPath.c_str(), progress)) {

@@ -896,11 +896,17 @@ void EquipmentMove(int slot, uint8_t fromWindow, uint8_t fromSlot, const uint8_t
         SendSkillList(slot, LoadDevItems(s_Players[slot].name));
 }
 
-// The base class of the character of the slot's account; -1 when it has none of the name.
-int BaseClassOf(int slot, const std::string& name) {
+// The stored class byte of the character of the slot's account; -1 when it has none of the name.
+int ServerClassOf(int slot, const std::string& name) {
     for (const DevCharacter& c : LoadDevCharacters(DevConnectionAccount(slot)))
-        if (c.name == name) return c.serverClass >> 5;
+        if (c.name == name) return c.serverClass;
     return -1;
+}
+
+// Its base class; -1 when it has none of the name.
+int BaseClassOf(int slot, const std::string& name) {
+    const int serverClass = ServerClassOf(slot, name);
+    return serverClass < 0 ? -1 : serverClass >> 5;
 }
 
 // C1 F3 11: the hero's skills with the items it holds.
@@ -1306,6 +1312,7 @@ void SetDevPlayerZen(int slot, uint32_t zen) {
 }
 
 int DevPlayerBaseClass(int slot) { return DevPlayerInWorld(slot) ? BaseClassOf(slot, DevPlayerName(slot)) : -1; }
+int DevPlayerServerClass(int slot) { return DevPlayerInWorld(slot) ? ServerClassOf(slot, DevPlayerName(slot)) : -1; }
 
 void SetDevPlayerPoints(int slot, uint32_t points) {
     if (!DevPlayerInWorld(slot)) return;

@@ -62,6 +62,8 @@ bool DevPlayerProgressNow(int slot, DevProgress* progress);
 void SetDevPlayerZen(int slot, uint32_t zen);
 // The base class of the character in the world on the slot; -1 when none.
 int DevPlayerBaseClass(int slot);
+// Its stored class byte (base class in bits 5 to 7, the second class bit 4, the third bit 3); -1 likewise.
+int DevPlayerServerClass(int slot);
 // Its level-up points after a change the store committed.
 void SetDevPlayerPoints(int slot, uint32_t points);
 // Its level-up points and statistics after a change the store committed.
