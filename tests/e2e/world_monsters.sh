@@ -3,7 +3,8 @@
 # level 80 (of base class 1) who stands east of each world's safe zone: in world 72 the fortress boss throws and keeps his
 # five swords and the second warrior strikes; in world 70 the warrior, the sword master and the archmage,
 # in world 71 the guard, the assassin and the war mage cast their skills in turn; on the Doppelganger
-# road the ice walker and the two butchers strike; the Santa town shows its Santa and snowman. The dev
+# road the ice walker and the two butchers strike and the Doppelganger bursts into coins at the action a
+# server tells; the Santa town shows its Santa and snowman. The dev
 # server logs each monster's casts; the client's reach log names the effects, particles and ribbons
 # their attacks make. Pictures in the build folder's e2e_output/world_monsters.
 set -euo pipefail
@@ -75,6 +76,12 @@ wait_casts 65 529 1
 wait_casts 65 530 1
 wait_made particle 32101/61 32102/0
 shot butchers
+# The Doppelganger (533, model 801) plays its seventh action, as a server may tell of any character in
+# view: past its frame 18 it bursts into smoke, sparks and coins (550), once.
+echo "act 533 7" >"$DEVCONTROL"
+wait_dev "^# control: 1 monsters of type 533 play action 7\$"
+wait_made effect 550/0 32146/0
+shot coin_burst
 world_made 65
 close_client
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include "devserver/events/arena_rounds.h"
@@ -141,6 +142,15 @@ bool RunDevControlLine(const std::string& line) {
         const long kind = std::strtol(line.c_str() + last + 1, &end, 10);
         if (last > kEffect.size() && end != line.c_str() + last + 1 && *end == '\0')
             return ShowDevEffect(line.substr(kEffect.size(), last - kEffect.size()), static_cast<int>(kind));
+    }
+    // "act TYPE ACTION": the monsters of the type play the action, as a server may tell of any character
+    int type = 0, action = 0;
+    char rest = 0;
+    if (std::sscanf(line.c_str(), "act %d %d%c", &type, &action, &rest) == 2 && type >= 0 && action >= 0 &&
+        action <= 255) {
+        const int acted = ActDevMonsters(type, static_cast<uint8_t>(action));
+        LogEvent("control: %d monsters of type %d play action %d", acted, type, action);
+        return acted > 0;
     }
     if (line == "strikes on" || line == "strikes off") {
         const bool on = line == "strikes on";

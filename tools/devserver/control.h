@@ -9,6 +9,7 @@ void CloseDevControl();
 // Runs every whole line written since the last call.
 void PollDevControl();
 // One command line: "revive <character name>", "notice <text>" for every player in the world (the
-// middle of the screen), "strikes off" / "strikes on" for the monsters' blows, or "clock +MS" to move a
-// held events' clock on (up to a day); false (and logged) for anything else.
+// middle of the screen), "strikes off" / "strikes on" for the monsters' blows, "act TYPE ACTION" for an
+// action the monsters of a type play, or "clock +MS" to move a held events' clock on (up to a day); false
+// (and logged) for anything else.
 bool RunDevControlLine(const std::string& line);

@@ -530,6 +530,25 @@ std::vector<uint16_t> DevMonstersNear(int slot, int x, int y, int range, uint16_
     return keys;
 }
 
+int ActDevMonsters(int type, uint8_t action) {
+    int acted = 0;
+    for (size_t i = 0; i < s_Spawns.size(); ++i) {
+        const Spawn& s = s_Spawns[i];
+        if (s.kind < 0 || s.type != type || !s.alive) continue;
+        ++acted;
+        LogEvent("world: monster %04X plays action %d", s.key, action);
+        for (int slot = 0; slot < MAX_SLOTS; ++slot) {
+            if (!s_SeesSpawn[slot][i]) continue;
+            CStreamPacketEngine e;
+            e.Init(0xC1, 0x18);
+            e.AddWordBE(s.key, false).AddByte(static_cast<uint8_t>(s.direction & 7), false).AddByte(action, false);
+            e.AddZeros(2, false);
+            SendTo(slot, e);
+        }
+    }
+    return acted;
+}
+
 std::vector<DevNpcPlace> DevNpcsOfWorld(int world) {
     std::vector<DevNpcPlace> out;
     for (const Spawn& s : s_Spawns)

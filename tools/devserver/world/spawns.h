@@ -67,3 +67,6 @@ struct DevNpcPlace {
 };
 // The NPCs standing in the world, in the order of their rows.
 std::vector<DevNpcPlace> DevNpcsOfWorld(int world);
+// Every live monster of the type plays the action, told to those who see it as a character's action
+// (C1 0x18, facing its direction); the number of monsters that did.
+int ActDevMonsters(int type, uint8_t action);
