@@ -12,6 +12,7 @@
 #include "data/world_number.h"
 #include "effects/effect_pool.h"
 #include "effects/owner_slots.h"
+#include "effects/particles/particle_pool.h"
 #include "effects/ribbons/ribbon_pool.h"
 #include "effects/skill_effect_mgr.h"
 #include "effects/skills/swing_trails.h"
@@ -128,6 +129,20 @@ void DetachEffectsFromOwnerType(int ownerType) {
     if (ownerType < 0) return;
     for (OBJECT& o : g_EffectPool)
         if (o.Type == EFFECT_AIR_FORCE && o.Owner && o.Owner->Type == ownerType) o.Owner = nullptr;
+}
+
+void LetGoOfFollowers(const OBJECT* gone) {
+    if (!gone) return;
+    for (OBJECT& o : g_EffectPool)
+        if (o.Owner.Object == gone) o.Owner = nullptr;
+    for (int i = 0; i < MAX_SKILL_EFFECTS; ++i) {
+        OBJECT* o = g_SkillEffectMgr.GetEffect(i);
+        if (o->Owner.Object == gone) o->Owner = nullptr;
+    }
+    for (Particle& p : g_ParticlePool)
+        if (p.Target.Object == gone) p.Target = nullptr;
+    for (RibbonTrail& r : g_RibbonPool)
+        if (r.Target.Object == gone) r.Target = nullptr;
 }
 
 bool IsValueInList(const int32_t* list, int count, int value) {

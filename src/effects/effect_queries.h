@@ -24,6 +24,10 @@ bool HasEffect(int type, const OBJECT* owner, int subType);
 bool HasEffectOf(int type, const OBJECT* owner);
 // Every effect-pool slot, live or not, of type 326 whose owner is of the type loses its owner.
 void DetachEffectsFromOwnerType(int ownerType);
+// Every effect (both pools), particle and ribbon that follows the object lets go of it: for an object
+// about to be freed (a pet's), which the generation stamp cannot guard, since reading it would read freed
+// memory.
+void LetGoOfFollowers(const OBJECT* gone);
 
 bool IsValueInList(const int32_t* list, int count, int value);
 // The model's body light.

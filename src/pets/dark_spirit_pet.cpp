@@ -366,6 +366,7 @@ void CSPetDarkSpirit::ShowInfoEffectLarge() { ShowBurst(15); }
 void DeletePetDarkSpirit(CHARACTER* character) {
     if (!character || !character->Pet) return;
     DetachEffectsFromOwnerType(character->Pet->GetModelType());
+    LetGoOfFollowers(&character->Pet->Character()->Object);
     delete character->Pet;
     character->Pet = nullptr;
 }

@@ -7,6 +7,7 @@
 #include "core/scene_state.h"
 #include "data/object_records.h"
 #include "effects/effect_fields.h"
+#include "effects/effect_queries.h"
 #include "platform/clock.h"
 #include "world/view_frustum.h"
 #include "world/world_objects.h"
@@ -139,6 +140,7 @@ void PetObject::Release() {
     for (auto& slot : m_Actions) slot.second->Release(m_pObject, m_pOwner);
     if (m_pObject) {
         m_pObject->Live = 0;
+        LetGoOfFollowers(m_pObject);
         delete m_pObject;
         m_pObject = nullptr;
     }

@@ -7,7 +7,13 @@
 #include "characters/character_table.h"
 #include "characters/upcalls.h"
 #include "data/model_numbers.h"
+#include "data/effect_type_numbers.h"
+#include "effects/effect_pool.h"
+#include "effects/effect_queries.h"
+#include "effects/effect_update.h"
 #include "effects/particles/particle_pool.h"
+#include "effects/ribbons/ribbon_pool.h"
+#include "effects/ribbons/ribbon_update.h"
 #include "pets/dark_spirit_pet.h"
 #include "pets/pet_action.h"
 #include "pets/pet_fixture.h"
@@ -88,6 +94,51 @@ TEST_F(RetakenOwnerTest, ParticlesLeftByAReleasedPetTickOnWithoutReadingIt) {
     EXPECT_EQ(p.Live, 1);
     EXPECT_EQ(p.LifeTime, 39);
     p.Live = 0;
+}
+
+// A pet's object, and the dark spirit with its own, are freed while an effect, a particle and a ribbon
+// still follow them: each lets go before the free, so no tick or query reads the freed object.
+TEST_F(RetakenOwnerTest, WhatFollowsAFreedPetLetsGoBeforeItsObjectIsFreed) {
+    const float angle[3] = {0, 0, 0}, light[3] = {1, 1, 1};
+    struct Followers {
+        int particle = -1, ribbon = -1;
+        OBJECT* effect = nullptr;
+    };
+    const auto follow = [&](OBJECT* o) {
+        Followers f;
+        f.particle = SpawnParticle(32377, o->Position, angle, light, 0, 1.0f, o);  // the bone glow reads its owner
+        for (int i = 0; i < MAX_RIBBONS && f.ribbon < 0; ++i)
+            if (!g_RibbonPool[i].Live) f.ribbon = i;
+        SpawnRibbon(32224, o->Position, o->Position, o->Angle, 9, o, 20.0f);
+        f.effect = SpawnHeldEffect(EFFECT_GUILD_RING, o->Position, angle, light, 0, o, -1, 0, 0, 0, 0.0f, -1);
+        return f;
+    };
+    const auto letGo = [](const Followers& f, const char* what) {
+        SCOPED_TRACE(what);
+        ASSERT_GE(f.particle, 0);
+        ASSERT_GE(f.ribbon, 0);
+        ASSERT_NE(f.effect, nullptr);
+        EXPECT_EQ(g_ParticlePool[f.particle].Target.Object, nullptr);
+        EXPECT_EQ(g_RibbonPool[f.ribbon].Target.Object, nullptr);
+        EXPECT_EQ(f.effect->Owner.Object, nullptr);
+        // The ticks and an owner query run over them without reading what was freed.
+        UpdateParticles();
+        UpdateRibbons();
+        UpdateEffects();
+        EXPECT_FALSE(HasEffect(EFFECT_GUILD_RING, &g_Characters[0].Object, -1));
+    };
+
+    auto* pet = new PetObject();
+    ASSERT_TRUE(pet->Create(6720, 7857, g_Characters[0].Object.Position, &g_Characters[0], 0, 0));
+    const Followers ofPet = follow(pet->Object());
+    pet->Release();
+    delete pet;
+    letGo(ofPet, "an item pet");
+
+    g_Characters[0].Pet = new CSPetDarkSpirit(&g_Characters[0]);
+    const Followers ofSpirit = follow(&g_Characters[0].Pet->Character()->Object);
+    DeletePetDarkSpirit(&g_Characters[0]);
+    letGo(ofSpirit, "the dark spirit");
 }
 
 }  // namespace
