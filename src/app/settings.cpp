@@ -192,3 +192,11 @@ int VolumeLevelToMasterVolume(int level) {
 void SetSoundVolume(int level) { SetSoundMasterVolume(VolumeLevelToMasterVolume(level)); }
 
 const char* GetSavedLoginAccount() { return g_AccountId; }
+
+void SaveLoginAccount(const char* account) {
+    // At most the 10 characters of an account and the terminator: the bytes the start-up reads back.
+    char id[ACCOUNT_ID_SIZE] = {};
+    if (account) std::memcpy(id, account, strnlen(account, sizeof(id) - 1));
+    platform::RegistrySetValue(platform::kRegistryRootCurrentUser, SETTINGS_KEY, "ID", platform::kRegTypeString, id,
+                               static_cast<uint32_t>(std::strlen(id) + 1));
+}

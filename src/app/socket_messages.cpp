@@ -1,10 +1,12 @@
 // The socket messages of the window procedure: game connection (0x400) and chat rooms (0x500 + slot).
 #include "app/socket_messages.h"
 
+#include "data/text_table.h"
 #include "net/client_socket.h"
 #include "platform/socket.h"
 #include "ui/login/ui_mng.h"
 #include "ui/classic/chat_room_connections.h"
+#include "ui/windows/hud/system_log_window.h"
 
 bool HandleSocketMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
     if (message == WM_GAME_SOCKET) {
@@ -18,6 +20,8 @@ bool HandleSocketMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
             g_SocketClient.FlushSendBuffer();
             break;
         case platform::SOCKET_EVENT_CLOSE:
+            // The game's own log says the server went; the login scene's message window says it there.
+            GetNewUISystemLogWindow()->AddText(g_TextTable.GetText(3), 3);
             g_SocketClient.Close();
             GetUIMng().PopUpMsgWin(112);
             break;

@@ -26,7 +26,10 @@
 #include "ui/login/login_win.h"
 #include "ui/login/server_list_manager.h"
 #include "ui/login/ui_mng.h"
+#include "ui/windows/hud/hot_key_window.h"
 #include "ui/windows/hud/system_log_window.h"
+#include "app/settings.h"
+#include "support/test_files.h"
 
 using namespace login_test;
 
@@ -427,6 +430,41 @@ TEST_F(LoginRoadTest, TheLoginWindowSendsTheWholeAccountAndPasswordAndKeepsThePa
     plain = m_Wire.Next(90);
     ASSERT_EQ(plain.size(), 59u);
     EXPECT_EQ(LoginFields(plain), std::make_pair(account, password));
+}
+
+// The account of a login request is the one the next start remembers: the start-up's settings read
+// finds it where the window stored it.
+TEST_F(LoginRoadTest, TheAccountOfALoginRequestIsTheOneTheNextStartRemembers) {
+    test_support::ScratchFolder home;
+    ASSERT_TRUE(home.Create("login_id"));
+    home.UseAsConfigHome();
+    char savedId[sizeof g_AccountId];
+    std::memcpy(savedId, g_AccountId, sizeof savedId);
+    const int savedSound = g_bSoundOn, savedMusic = g_bMusicOn, savedResolution = g_iResolution,
+              savedDepth = g_iColorDepth;
+    const bool savedHealthBar = g_bShowHealthBar;
+
+    CUIMng& m = Mng();
+    CLoginWin& w = m.m_LoginWin;
+    g_iSceneStep = 2;
+    m.ShowWin(&w);
+    Step();
+    w.GetAccountBox()->SetText("wanderer7");
+    w.GetPasswordBox()->SetText("secret");
+    Input().key = 13;
+    Step();
+    ASSERT_EQ(g_iLoginState, 1);
+    ASSERT_EQ(m_Wire.Next(90).size(), 59u);
+
+    ASSERT_TRUE(ReadClientConfig());
+    EXPECT_STREQ(g_AccountId, "wanderer7");
+
+    std::memcpy(g_AccountId, savedId, sizeof savedId);
+    g_bSoundOn = savedSound;
+    g_bMusicOn = savedMusic;
+    g_iResolution = savedResolution;
+    g_iColorDepth = savedDepth;
+    g_bShowHealthBar = savedHealthBar;
 }
 
 TEST_F(LoginRoadTest, TheServerGroupChoosesTheRecipeFileAndWithoutItNoRequestGoesOut) {

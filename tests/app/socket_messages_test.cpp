@@ -3,12 +3,15 @@
 
 #include "net/net_test_support.h"
 #include "app/socket_messages.h"
+#include "app/window_proc.h"
 #include "core/scene_state.h"
 #include "net/client_socket.h"
 #include "platform/window.h"
 #include "support/display.h"
+#include "support/scoped_texts.h"
 #include "ui/login/ui_mng.h"
 #include "ui/classic/chat_room_connections.h"
+#include "ui/windows/hud/system_log_window.h"
 
 namespace {
 
@@ -36,6 +39,31 @@ TEST(SocketMessages, CloseEventClosesTheGameConnectionAndStaleEventsAreIgnored) 
     EXPECT_TRUE(nettest::PumpUntil([] { return g_SocketClient.GetSocket() == platform::INVALID_SOCKET_HANDLE; }, 3000,
                                    [](const platform::Message& m) { HandleSocketMessage(m.message, m.wParam, m.lParam); }));
     EXPECT_EQ(GetUIMng().GetMsgWinKind(), 112);
+    GetUIMng().CloseMsgWin();
+    g_iSceneState = 1;
+}
+
+// In the game the server's close reaches the window procedure as a socket message: the system log
+// says so with text 3, the connection is closed, and the lost-connection box is the frame loop's.
+TEST(SocketMessages, ServerCloseInTheGameIsToldInTheSystemLog) {
+    nettest::LoopbackPeer peer(nettest::TestHost(40));
+    ASSERT_TRUE(peer.Listening());
+    test_support::ScopedTexts texts;
+    texts.Set(3, "The server closed the connection.");
+    GetNewUISystemLogWindow()->ClearAllLines();
+    g_iSceneState = 5;
+    platform::ResetMessageQueue();
+    ASSERT_TRUE(g_SocketClient.Create(1, true));
+    ASSERT_EQ(g_SocketClient.Connect(peer.Host(), peer.Port(), WM_GAME_SOCKET), 1);
+    ASSERT_TRUE(peer.Accept());
+    peer.CloseConnection();
+    EXPECT_TRUE(nettest::PumpUntil([] { return g_SocketClient.GetSocket() == platform::INVALID_SOCKET_HANDLE; }, 3000,
+                                   [](const platform::Message& m) { WndProc(m.message, m.wParam, m.lParam); }));
+    CNewUISystemLogWindow* log = GetNewUISystemLogWindow();
+    ASSERT_EQ(log->GetLineCount(), 1);
+    EXPECT_EQ(log->GetLine(0)->text, "The server closed the connection.");
+    EXPECT_EQ(log->GetLine(0)->type, 3);
+    log->ClearAllLines();
     GetUIMng().CloseMsgWin();
     g_iSceneState = 1;
 }

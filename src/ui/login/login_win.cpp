@@ -165,6 +165,7 @@ void CLoginWin::RequestLogin() {
     if (g_iSceneStep != 2) return;  // a request is under way
     // The whole password: a re-login with a cut one would be refused.
     KeepLoginForRelogin(account, password);
+    SaveLoginAccount(account);
     CvaskConsoleDebug::GetInstance()->Write(3, "Login with the following account: %s", account);
     g_ErrorReport.Write("> Login Request.\r\n");
     g_ErrorReport.Write("> Try to Login \"%s\"\r\n", account);

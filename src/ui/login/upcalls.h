@@ -28,6 +28,8 @@ void RenderChatInputLine(int x, int y, int line);
 void KeepLoginForRelogin(const char* account, const char* password);
 // The account remembered in the settings ("" when none); never null.
 const char* GetSavedLoginAccount();
+// Remembers the account in the settings, for the login window of the next start.
+void SaveLoginAccount(const char* account);
 // True when the typed name must be refused by the word filters.
 bool NameIsForbidden(const char* name);
 // Enters the game with the chosen slot (or shows why it cannot).

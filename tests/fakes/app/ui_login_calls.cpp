@@ -34,6 +34,8 @@ const char* GetSavedLoginAccount() {
     return fakes::g_szSavedLoginAccount;
 }
 
+void SaveLoginAccount(const char* account) { fakes::Record("SaveLoginAccount", account); }
+
 bool NameIsForbidden(const char* name) {
     fakes::Record("NameIsForbidden", name);
     return fakes::g_bNameForbidden;
