@@ -41,6 +41,10 @@ bool s_bReleasedSinceFrame = false;
 // interface sees the pointer over what it is pressed on, the button still up, before the press (a bag
 // cell takes an item only so).
 bool s_bMovedSinceFrame = false;
+// A double click was taken since the queue last ran dry. Whatever stands behind it waits for the frame:
+// the window procedure drops the double click at the next message of any kind (a move, a timer, a
+// socket's word), and the list rows that answer it look in the frame's tick.
+bool s_bDoubleClickedSinceFrame = false;
 
 // The button bit of a button message (0 for other messages), and whether it is the release.
 unsigned ButtonBit(uint32_t message, bool* release) {
@@ -49,6 +53,12 @@ unsigned ButtonBit(uint32_t message, bool* release) {
     if (!MouseButtonOfMessage(message, &button, &kind)) return 0;
     *release = kind == BUTTON_RELEASE;
     return 1u << button;
+}
+
+bool IsLeftDoubleClick(uint32_t message) {
+    MouseButton button;
+    MouseButtonMessage kind;
+    return MouseButtonOfMessage(message, &button, &kind) && button == MOUSE_LEFT && kind == BUTTON_DOUBLE_CLICK;
 }
 
 // Everything that turns outside events into queued messages, in the order a pass sees them.
@@ -90,6 +100,7 @@ bool PeekMessage(Message* out, bool remove) {
         if (s_bReleasedSinceFrame) {
             s_bReleasedSinceFrame = false;
             s_bMovedSinceFrame = false;
+            s_bDoubleClickedSinceFrame = false;
             s_uPressedSinceFrame = 0;
             return false;
         }
@@ -99,8 +110,15 @@ bool PeekMessage(Message* out, bool remove) {
         if (release && (s_uPressedSinceFrame & button)) {
             s_uPressedSinceFrame = 0;
             s_bMovedSinceFrame = false;
+            s_bDoubleClickedSinceFrame = false;
             s_bReleaseWaiting = true;
             return false;  // one frame sees the press before the release comes
+        }
+        if (s_bDoubleClickedSinceFrame) {
+            s_bDoubleClickedSinceFrame = false;
+            s_uPressedSinceFrame = 0;
+            s_bMovedSinceFrame = false;
+            return false;
         }
         if (button && !release && s_bMovedSinceFrame) {
             s_uPressedSinceFrame = 0;
@@ -114,11 +132,12 @@ bool PeekMessage(Message* out, bool remove) {
             s_bReleaseWaiting = false;
             if (button && release) s_bReleasedSinceFrame = true;
             if (kind == MSG_MOUSEMOVE) s_bMovedSinceFrame = true;
+            if (IsLeftDoubleClick(kind)) s_bDoubleClickedSinceFrame = true;
         }
         return true;
     }
     s_uPressedSinceFrame = 0;
-    s_bReleasedSinceFrame = s_bMovedSinceFrame = false;
+    s_bReleasedSinceFrame = s_bMovedSinceFrame = s_bDoubleClickedSinceFrame = false;
     if (s_bQuitPosted) {
         if (out) *out = {MSG_QUIT, static_cast<uintptr_t>(s_iQuitCode), 0};
         if (remove) s_bQuitPosted = false;
@@ -183,7 +202,7 @@ void ResetMessageQueue() {
     s_iQuitCode = 0;
     s_uPressedSinceFrame = 0;
     s_bReleaseWaiting = false;
-    s_bReleasedSinceFrame = s_bMovedSinceFrame = false;
+    s_bReleasedSinceFrame = s_bMovedSinceFrame = s_bDoubleClickedSinceFrame = false;
 }
 
 bool IsMessageQueued(uint32_t message) {
