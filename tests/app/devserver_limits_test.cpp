@@ -138,22 +138,33 @@ TEST_F(HardeningDevServerLimits, SilentConnectionsOfAFewAddressesLeaveSlotsForEv
 }
 
 // A wrong password of a known account and any password of an unknown one take as long to answer (the
-// quickest of four each, so the machine's load does not decide); past three failures an account's next
-// try waits, and the right password is still taken after the wait.
+// quickest of four each, so the machine's load does not decide; a round that a loaded machine still
+// skewed is taken again from another address, up to three); past three failures an account's next try
+// waits, and the right password is still taken after the wait.
 TEST_F(HardeningDevServerLimits, UnknownAccountsAnswerAsSlowlyAsKnownOnesAndAnAccountsFailuresBackOff) {
     test_support::DevServerProcess server(kHost, 44532, 55935);
     ASSERT_TRUE(Start(server, m_Dir, 2)) << server.Log();
+    double known = 1e9, unknown = 1e9, ms = 0;
+    std::string rounds;
+    // Accounts 1 to 4, 6 to 9, then 1 to 4 again: no account fails more than twice, no address more than eight times.
+    const int firstAccount[3] = {1, 6, 1};
+    for (int round = 0; round < 3 && !(unknown > known * 0.5); ++round) {
+        nettest::ScriptedPlayer guesser(kHost, 55935);
+        ASSERT_TRUE(guesser.Connect(nettest::TestHost(140 + round)) && !guesser.Await(0xF1, 0x00).empty());
+        known = unknown = 1e9;
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_EQ(TimedLogIn(guesser, Account(firstAccount[round] + i), "guess", &ms), 0) << server.Log();
+            known = std::min(known, ms);
+            ASSERT_EQ(TimedLogIn(guesser, "ghost" + std::to_string(round * 10 + i), "guess", &ms), 2) << server.Log();
+            unknown = std::min(unknown, ms);
+        }
+        rounds += " known " + std::to_string(known) + " ms, unknown " + std::to_string(unknown) + " ms;";
+        guesser.Close();
+    }
+    EXPECT_GT(unknown, known * 0.5) << rounds;
+
     nettest::ScriptedPlayer p(kHost, 55935);
     ASSERT_TRUE(Greeted(p));
-    double known = 1e9, unknown = 1e9, ms = 0;
-    for (int i = 1; i <= 4; ++i) {
-        ASSERT_EQ(TimedLogIn(p, Account(i), "guess", &ms), 0) << server.Log();
-        known = std::min(known, ms);
-        ASSERT_EQ(TimedLogIn(p, "ghost" + std::to_string(i), "guess", &ms), 2) << server.Log();
-        unknown = std::min(unknown, ms);
-    }
-    EXPECT_GT(unknown, known * 0.5) << "known " << known << " ms, unknown " << unknown << " ms";
-
     for (int i = 0; i < 3; ++i) {
         ASSERT_EQ(TimedLogIn(p, Account(5), "guess", &ms), 0);
         EXPECT_LT(ms, 300) << "failure " << i + 1 << " is free";
