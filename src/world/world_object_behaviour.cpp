@@ -250,10 +250,12 @@ void RotatingPair(BmdModel* m, OBJECT* o, int texture, int bone, float scale, co
     BoneSprite(m, o, texture, bone, scale, light, offset, -r);
 }
 
-// Invisible emitters make their particles once; the hidden mesh marks them as done.
+// Invisible emitters make their particles once and stay hidden. The particle marker says they are made:
+// fog wisps that follow the emitter clear it as they end, so the fog comes back once it is drawn again.
 void EmitOnce(OBJECT* o, int type, int count, int sub, const float* light, OBJECT* owner) {
-    if (o->HiddenMesh == -2) return;
+    if (o->ParticleMarker == -2) return;
     for (int i = 0; i < count; ++i) Particle(type, o->Position, o, sub, o->Scale, light, owner);
+    o->ParticleMarker = -2;
     Hide(o);
 }
 

@@ -1,11 +1,12 @@
-// World objects with the effects they ask for: the braziers' flames light the ground and the light
-// props of world 4 glide away from the walking hero.
+// World objects with the effects they ask for: the braziers' flames light the ground, the light
+// props of world 4 glide away from the walking hero and the fog emitters of world 10 keep their wisps.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "core/scene_state.h"
 #include "data/world_number.h"
+#include "effects/particles/particle_pool.h"
 #include "world/terrain_grids.h"
 #include "world/world_object_behaviour.h"
 #include "world/world_object_maker.h"
@@ -51,6 +52,35 @@ TEST_F(WorldObjectBehaviour, BraziersOfWorld0LightTheGroundAtBothFlamesAndWorld4
         MoveWorldObjectByType(&prop);
         EXPECT_FLOAT_EQ(prop.Position[0], type == 37 ? 5000.0f : 5000.0f - 0.4f * 20 * 0.6f) << type;
     }
+}
+
+// The wisps of an emitter live while it is shown; once they have ended out of sight, the emitter makes
+// them again the next time it is drawn, still without a body of its own.
+TEST_F(WorldObjectBehaviour, AWorld10FogEmitterMakesItsWispsAgainOnceTheOldOnesHaveEnded) {
+    ClearParticles();
+    g_MapManager.WorldActive = 10;
+    OBJECT emitter = Object(1, 5000, 5000);
+    auto wisps = [&] {
+        int n = 0;
+        for (Particle& p : g_ParticlePool)
+            if (p.Live && p.Type == 32146 && p.Target.Object == &emitter) ++n;
+        return n;
+    };
+    emitter.Visible = 1;
+    RenderWorldObjectByType(&emitter);
+    ASSERT_EQ(wisps(), 20);
+    for (int tick = 0; tick < 80; ++tick) UpdateParticles();
+    EXPECT_EQ(wisps(), 20);  // kept while the emitter is shown
+    RenderWorldObjectByType(&emitter);
+    EXPECT_EQ(wisps(), 20);  // and not doubled
+    emitter.Visible = 0;
+    for (int tick = 0; tick < 50; ++tick) UpdateParticles();
+    EXPECT_EQ(wisps(), 0);
+    emitter.Visible = 1;
+    RenderWorldObjectByType(&emitter);
+    EXPECT_EQ(wisps(), 20);
+    EXPECT_EQ(emitter.HiddenMesh, -2);
+    ClearParticles();
 }
 
 }  // namespace
