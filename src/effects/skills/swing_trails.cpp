@@ -108,7 +108,8 @@ int ObjectTexture(int kind) {
 }
 
 // Outlaw players swing dark trails.
-bool DarkOwner(const CHARACTER* c) { return c && c->PKLevel > 5; }
+// The dark flag: the PK-level message sets it for a player killer, the monster creation for some types.
+bool DarkOwner(const CHARACTER* c) { return c && c->Level == 1; }
 
 }  // namespace
 
