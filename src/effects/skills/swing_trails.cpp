@@ -108,8 +108,10 @@ int ObjectTexture(int kind) {
 }
 
 // Outlaw players swing dark trails.
-// The dark flag: the PK-level message sets it for a player killer, the monster creation for some types.
-bool DarkOwner(const CHARACTER* c) { return c && c->Level == 1; }
+// A player killer, or a monster that the creation table marks dark (its variant 1, the flag that the
+// PK-level message also sets). A killer who came into view has only his PK level: the viewport leaves
+// the flag alone.
+bool DarkOwner(const CHARACTER* c) { return c && (c->PKLevel > 5 || c->Level == 1); }
 
 }  // namespace
 
