@@ -87,9 +87,9 @@ void CreateWhirlArm(OBJECT* o) {
     EffectMagicSerial(o) = HeroAttackSerial();
 }
 
-// The owner's weapon item type, which the character code leaves in the owner's serial field.
-bool HoldsLongWeapon(OBJECT* owner) {
-    const int item = EffectMagicSerial(owner);
+// The owner's right-hand weapon item type, which the character's release stores before the whirl.
+bool HoldsLongWeapon(const OBJECT* owner) {
+    const int item = owner->WeaponType;
     return item >= 1536 && item <= 2047;
 }
 

@@ -108,7 +108,10 @@ int ObjectTexture(int kind) {
 }
 
 // Outlaw players swing dark trails.
-bool DarkOwner(const CHARACTER* c) { return c && c->PKLevel > 5; }
+// A player killer, or a monster that the creation table marks dark (its variant 1, the flag that the
+// PK-level message also sets). A killer who came into view has only his PK level: the viewport leaves
+// the flag alone.
+bool DarkOwner(const CHARACTER* c) { return c && (c->PKLevel > 5 || c->Level == 1); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "characters/monster_creation.h"
 #include "data/hero_attributes.h"
 #include "data/world_number.h"
 #include "effects/skills/area_attack.h"
@@ -154,6 +155,20 @@ TEST_F(AreaAttackTest, SpinningSkillsTurnTargetsButNotTheSpinProofMonsters) {
     EXPECT_TRUE(RequestAreaAttack(2, point, 150.0f, &serial, -1, 0));
     EXPECT_EQ(g_Characters[30].SpinCounter, 10);
     EXPECT_EQ(g_Characters[31].SpinCounter, 0);
+}
+
+// A castle gate as the monster creation makes it is not turned by a spinning skill.
+TEST_F(AreaAttackTest, SpinningSkillsLeaveTheCreatedUnturnableMonstersAlone) {
+    attributes.skills[2] = 8;
+    CHARACTER* gate = CreateMonsterByType(131, 123, 2, 5);
+    CHARACTER* beast = CreateMonsterByType(6, 123, 2, 6);
+    ASSERT_TRUE(gate && beast && gate != beast);
+    gate->Object.Visible = beast->Object.Visible = 1;  // as the render pass's view test leaves them
+    std::strcpy(g_pHero->Name, "Halvorn");  // nothing goes out
+    uint8_t serial = 0;
+    EXPECT_TRUE(RequestAreaAttack(2, point, 150.0f, &serial, -1, 0));
+    EXPECT_EQ(gate->SpinCounter, 0);
+    EXPECT_EQ(beast->SpinCounter, 10);
 }
 
 TEST_F(AreaAttackTest, HitTestSkipsOwnerHeroAndDyingAndMeasuresOnTheGround) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "characters/effects/skill_release_effects.h"
 #include "effects/ribbons/ribbon_families.h"
 #include "effects/ribbons/ribbon_pool.h"
 #include "effects/ribbons/ribbon_update.h"
@@ -107,7 +108,7 @@ TEST_F(SpellTest, WhirlDriverMakesFiveArmsThatFadeBySubTypeAndCircleByTheWeapon)
         RegisterEffectFamilies();
         other->Live = 1;
         other->Position[0] = 4000.0f, other->Position[1] = 4000.0f, other->Position[2] = 0.0f;
-        EffectMagicSerial(other) = c.weapon;
+        other->WeaponType = c.weapon;
         attributes.releaseCounter = 3;
         OBJECT* driver = Make(290, 0, other);
         ASSERT_NE(driver, nullptr);
@@ -129,9 +130,49 @@ TEST_F(SpellTest, WhirlDriverMakesFiveArmsThatFadeBySubTypeAndCircleByTheWeapon)
         EXPECT_EQ(arms, 5);
         for (int sub = -1; sub <= 3; ++sub) EXPECT_EQ(Count(291, sub), sub < 0 ? 5 : 1) << sub;
     }
-    EffectMagicSerial(other) = 0;
+    other->WeaponType = 0;
     other->Live = 0;
     other->Position[0] = other->Position[1] = 0.0f;
+}
+
+// The whirl as the caster's release makes it: the arms circle wider round a caster whose right hand
+// holds an item of types 1536 to 2047.
+TEST_F(SpellTest, WhirlReleasedByTheCasterCirclesByItsRightHandWeapon) {
+    const struct {
+        int item;
+        float radius;
+    } cases[] = {{1600, 180.0f}, {5, 150.0f}};
+    CHARACTER& caster = g_Characters[7];
+    for (const auto& c : cases) {
+        ClearEffectState();
+        RegisterEffectFamilies();
+        caster.Object.Live = 1;
+        caster.Object.Position[0] = caster.Object.Position[1] = 4000.0f, caster.Object.Position[2] = 0.0f;
+        caster.Weapon[0].Type = static_cast<int16_t>(1137 + c.item);
+        caster.Skill = 41;
+        float working[3] = {1.0f, 1.0f, 1.0f};
+        SpawnSkillReleaseEffects(&caster, &caster.Object, working);
+        while (caster.CountDownLinkedValue()) {
+        }
+        OBJECT* driver = nullptr;
+        for (OBJECT& e : g_EffectPool)
+            if (e.Live && e.Type == 290 && e.Owner == &caster.Object) driver = &e;
+        ASSERT_NE(driver, nullptr) << c.item;
+        Tick(driver, 5);
+        int arms = 0;
+        for (OBJECT& arm : g_EffectPool) {
+            if (!arm.Live || arm.Type != 291) continue;
+            ++arms;
+            Tick(&arm);
+            const float dx = arm.Position[0] - 4000.0f, dy = arm.Position[1] - 4000.0f;
+            EXPECT_NEAR(std::sqrt(dx * dx + dy * dy), c.radius, 1e-2f) << c.item;
+        }
+        EXPECT_EQ(arms, 5) << c.item;
+    }
+    caster.Weapon[0].Type = -1;
+    caster.Skill = 0;
+    caster.Object.Live = 0;
+    caster.Object.Position[0] = caster.Object.Position[1] = 0.0f;
 }
 
 TEST_F(SpellTest, InfernoRingSizedThirtyStartsAtThreeTenthsAndGrowsForItsTwelveTicks) {

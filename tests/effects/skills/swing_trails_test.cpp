@@ -1,6 +1,7 @@
 // The swing trails: appending, the pair cap, ageing and retracting, textures, blends and jump gaps.
 #include <vector>
 
+#include "characters/monster_creation.h"
 #include "core/render_state.h"
 #include "effects/effect_fixture.h"
 #include "support/gl_recorder.h"
@@ -15,9 +16,11 @@ protected:
         ResetRenderStateCache();
         owner = &g_Characters[9];
         owner->PKLevel = 0;
+        owner->Level = 0;
     }
     void TearDown() override {
         owner->PKLevel = 0;
+        owner->Level = 0;
         ResetRenderStateCache();
         fx::EffectTest::TearDown();
     }
@@ -89,28 +92,49 @@ TEST_F(SwingTrailTest, AppendsAfterRetractingCountUpFromBelowZero) {
 
 TEST_F(SwingTrailTest, TextureAndBlendByKindAndOwner) {
     const struct {
-        int kind, pk;
+        int kind, pk, dark;  // the owner's PK level and dark flag
         int texture;
         int blend;  // 3 additive, 4 darkening
         bool faded;
-    } cases[] = {{0, 0, 32018, 3, true},  {3, 0, 32243, 3, true}, {4, 0, 32018, 4, true},
-                 {5, 0, 32021, 3, true},  {7, 0, 32025, 3, true}, {12, 0, 32030, 4, true},
-                 {7, 6, 32025, 4, false}, {7, 5, 32025, 3, true}};
+    } cases[] = {{0, 0, 0, 32018, 3, true},  {3, 0, 0, 32243, 3, true},  {4, 0, 0, 32018, 4, true},
+                 {5, 0, 0, 32021, 3, true},  {7, 0, 0, 32025, 3, true},  {12, 0, 0, 32030, 4, true},
+                 {7, 6, 0, 32025, 4, false}, {7, 5, 0, 32025, 3, true},  {7, 0, 1, 32025, 4, false}};
     for (const auto& c : cases) {
         fx::ClearEffectState();
         owner->PKLevel = static_cast<uint8_t>(c.pk);
+        owner->Level = static_cast<uint16_t>(c.dark);
         Append(4, c.kind);
         ResetRenderStateCache();
         glrec::Clear();
         RenderSwingTrails();
         EXPECT_EQ(g_iBoundTexture, c.texture) << c.kind;
-        EXPECT_EQ(g_iBlendState, c.blend) << c.kind << " " << c.pk;
+        EXPECT_EQ(g_iBlendState, c.blend) << c.kind << " " << c.pk << " " << c.dark;
         // Colours of the first quad's newest and next pair: full, then 3/4 when faded.
         const auto colours = glrec::Named("Color3f");
         ASSERT_GE(colours.size(), 2u);
         EXPECT_FLOAT_EQ(colours[0].args[0], 1.0f);
-        EXPECT_FLOAT_EQ(colours[1].args[0], c.faded ? 0.75f : 1.0f) << c.kind << " " << c.pk;
+        EXPECT_FLOAT_EQ(colours[1].args[0], c.faded ? 0.75f : 1.0f) << c.kind << " " << c.pk << " " << c.dark;
     }
+}
+
+// The dark flag as the monster creation sets it: a captain's swing is dark, a plain lich's is not.
+TEST_F(SwingTrailTest, AMonsterCreatedDarkSwingsADarkTrail) {
+    const struct {
+        int type;
+        int blend;  // 3 additive, 4 darkening
+    } cases[] = {{4, 4}, {9, 4}, {6, 3}};
+    for (const auto& c : cases) {
+        fx::ClearEffectState();
+        owner = CreateMonsterByType(c.type, 40, 50, 7);
+        ASSERT_NE(owner, nullptr);
+        owner->PKLevel = 0;  // as a monster's viewport entry gives it
+        Append(4, 7);
+        ResetRenderStateCache();
+        RenderSwingTrails();
+        EXPECT_EQ(g_iBlendState, c.blend) << c.type;
+        owner->Object.Live = 0;
+    }
+    owner = &g_Characters[9];
 }
 
 TEST_F(SwingTrailTest, ObjectTrails) {
