@@ -53,7 +53,7 @@ end_session() {
 
 # The smith (229): its quests done, it talks through its dialogue.
 session_beside 229
-for quest in 0 1; do
+for quest in 0 1 5; do
     store_sql 'INSERT OR REPLACE INTO quest_states (name, quest, state, kills) VALUES (?, ?, 2, 0)' "$NAME" "$quest"
 done
 # Each talk is clicked again when its window did not stay: a loaded client may take the held button

@@ -17,7 +17,7 @@ EVENT_CLOCK=$(quiet_event_clock) start_beside_npc 229
 enter_world world_229
 NAME=$(entered_name)
 # Its class-change quests done, the smith talks through its dialogue.
-for quest in 0 1; do
+for quest in 0 1 5; do
     store_sql 'INSERT OR REPLACE INTO quest_states (name, quest, state, kills) VALUES (?, ?, 2, 0)' "$NAME" "$quest"
 done
 
