@@ -174,6 +174,30 @@ TEST_F(MonsterViewport, AppearingDragonShowsAtOnceInItsArrivalAction) {
     EXPECT_EQ(walker->Object.CurrentAction, 0);
 }
 
+TEST_F(MonsterViewport, AnArrivingMonsterTakesAMoveButWalksOnlyOnceArrived) {
+    // Type 53 arrives with a countdown; a move message meanwhile sets its target but starts no path.
+    ReceiveCreateMonsterViewport(MonsterFrame({{0x222, true, 53, 30, 30, 30, 30, 1, {}},
+                                               {0x223, false, 53, 40, 40, 40, 40, 1, {}}}).data());
+    CHARACTER* arriving = Find(0x222);
+    CHARACTER* standing = Find(0x223);
+    ASSERT_TRUE(arriving && standing);
+    const uint8_t toArriving[] = {0xC1, 0x08, 0xD4, 0x02, 0x22, 34, 30, 0x1F};
+    const uint8_t toStanding[] = {0xC1, 0x08, 0xD4, 0x02, 0x23, 44, 40, 0x1F};
+    ReceiveMoveCharacter(toArriving);
+    ReceiveMoveCharacter(toStanding);
+    EXPECT_EQ(arriving->TargetX, 34);
+    EXPECT_EQ(arriving->Moving, 0);
+    EXPECT_EQ(arriving->Path.StepCount, 0);
+    EXPECT_EQ(standing->TargetX, 44);
+    EXPECT_EQ(standing->Moving, 1);
+
+    // The visual pass counts the arrival down; once it has run out the next move walks. (Records keep
+    // the countdown across their reuse, so none is left running for the tests after this one.)
+    arriving->SparkleTimer = 0;
+    ReceiveMoveCharacter(toArriving);
+    EXPECT_EQ(arriving->Moving, 1);
+}
+
 TEST_F(MonsterViewport, MonstersOfOthersStandStillInWorlds65To68) {
     g_MapManager.WorldActive = 66;
     ReceiveCreateMonsterViewport(MonsterFrame({{0x230, false, 44, 40, 40, 43, 40, 1, {}}}).data());
