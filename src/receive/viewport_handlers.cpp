@@ -506,7 +506,7 @@ void ReceiveChangeEquipment(const uint8_t* packet) {
             if (empty) {
                 DeletePetDarkSpirit(c);
             } else {
-                if (c->Pet) CreatePetDarkSpirit(c);
+                CreatePetDarkSpiritIfEquipped(c);
                 // A new left-hand item ends the summoner's book and creature effects of the old one.
                 g_SummonSystem.RemoveEquipmentEffect(c);
             }

@@ -288,6 +288,21 @@ TEST_F(ViewportHandlers, EquipmentChangesTheSlotsPart) {
     EXPECT_EQ(c->Helper.Type, before.Helper.Type);
 }
 
+// The Dark Spirit in the left hand brings its pet with it, also to a player who had none; emptied,
+// the hand takes it away.
+TEST_F(ViewportHandlers, TheDarkSpiritInTheLeftHandBringsItsPet) {
+    CHARACTER* c = CreateCharacter(0x153, kPlayerModel, 5, 5, 0);
+    c->Class = 4;
+    ASSERT_EQ(c->Pet, nullptr);
+    // Item type 13 * 512 + 5: model 7798.
+    ReceiveChangeEquipment(EquipmentFrame(0x153, 5, 0x10, 0, 0, 13).data());
+    EXPECT_EQ(c->Weapon[1].Type, MODEL_DARK_SPIRIT_PART);
+    EXPECT_NE(c->Pet, nullptr);
+    ReceiveChangeEquipment(EquipmentFrame(0x153, 0xFF, 0x10, 0x80, 0, 15).data());
+    EXPECT_EQ(c->Weapon[1].Type, -1);
+    EXPECT_EQ(c->Pet, nullptr);
+}
+
 // A new left-hand item ends the book's ribbons and glow and the creatures of the summoner's old one;
 // the effects of others and the curse marks stay.
 TEST_F(ViewportHandlers, ALeftHandChangeEndsTheSummonersEquipmentEffects) {
