@@ -583,10 +583,15 @@ void ReceiveCreateTransformViewport(const uint8_t* packet) {
         // Its part records no longer follow its equipment: a picture of it dresses from its items.
         c->LookFromEquipment = 1;
         ApplyViewportBuffs(c, buffs, buffCount);
-        // It stands on its tile: its target is the tile, whatever it walks towards.
+        // It stands on its tile: its target is the tile, unless it walks.
         PlaceOnTile(c, x, y);
         o->Angle[2] = static_cast<float>(((pkAndDirection >> 4) - 1) * 45);
         PlaceOrWalk(c, appear, x, y, targetX, targetY, kTransformArrivalEffect);
+        // A walk ends at its target; left at the tile, the path step would walk it back.
+        if (c->Moving) {
+            c->TargetX = targetX;
+            c->TargetY = targetY;
+        }
         if (appear) SpawnParticle(32066, o->Position, o->Angle, o->Light, 2, 1.0f);
         std::memcpy(c->Name, name, sizeof(name));
         const int index = FindCharacterByKey(key);

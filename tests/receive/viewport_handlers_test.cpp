@@ -11,6 +11,7 @@
 #include "fakes/fake_calls.h"
 #include "characters/character_table.h"
 #include "characters/path_finder.h"
+#include "characters/path_following.h"
 #include "core/math_3d.h"
 #include "characters/passes/equipment_parts.h"
 #include "core/scene_state.h"
@@ -585,6 +586,8 @@ TEST(WorldStateHandlers, ANoticeFillsItsTableTextWithoutReadingPastItsArgument) 
 // Players shown as monsters: the entry's layout, the fields kept across a re-creation (authority
 // always), the tile they stand on, their arrival, and the helper bound to the hero after the frame.
 TEST_F(ViewportHandlers, TransformedPlayersStandOnTheirTilesAndKeepTheirFields) {
+    for (uint16_t& a : g_TerrainAttribute) a = 0;
+    InitPathFinder();
     g_pHero = CreateCharacter(0x300, kPlayerModel, 1, 1, 0);
     CHARACTER* old = CreateCharacter(0x301, kPlayerModel, 2, 2, 0);
     old->ControlFlags = 0x20;
@@ -601,10 +604,11 @@ TEST_F(ViewportHandlers, TransformedPlayersStandOnTheirTilesAndKeepTheirFields) 
         int key;
         const char* name;
         uint8_t x, y;
+        uint8_t targetX, targetY;  // the tile, but for the one sent walking
         bool appear;
         float scale;  // 0: not asked
-    } cases[] = {{0x301, "Fenwick", 10, 11, false, 0.0f}, {0x302, "Gorse", 20, 21, true, 0.8f},
-                 {0x304, "Heath", 40, 41, false, 0.0f}};
+    } cases[] = {{0x301, "Fenwick", 10, 11, 14, 15, false, 0.0f}, {0x302, "Gorse", 20, 21, 20, 21, true, 0.8f},
+                 {0x304, "Heath", 40, 41, 40, 41, false, 0.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CHARACTER* t = Find(c.key);
@@ -617,8 +621,9 @@ TEST_F(ViewportHandlers, TransformedPlayersStandOnTheirTilesAndKeepTheirFields) 
         EXPECT_FLOAT_EQ(t->Object.Angle[2], 90.0f);  // direction 3
         EXPECT_EQ(t->PositionX, c.x);
         EXPECT_EQ(t->PositionY, c.y);
-        EXPECT_EQ(t->TargetX, c.x);  // its target is its own tile
-        EXPECT_EQ(t->TargetY, c.y);
+        EXPECT_EQ(t->TargetX, c.targetX);
+        EXPECT_EQ(t->TargetY, c.targetY);
+        EXPECT_EQ(t->Moving, c.targetX != c.x ? 1 : 0);
         if (c.scale > 0) { EXPECT_FLOAT_EQ(t->Object.Scale, c.scale); }
         if (c.appear) {
             EXPECT_FLOAT_EQ(t->Object.Alpha, 0.0f);
@@ -639,6 +644,25 @@ TEST_F(ViewportHandlers, TransformedPlayersStandOnTheirTilesAndKeepTheirFields) 
     // The player viewport binds the helper again too.
     ReceiveCreatePlayerViewport(PlayerFrame({{0x305, false, 5, 5, 0, "Ivy", 5, 5, 1, {}}}).data(), 5 + 36);
     EXPECT_EQ(fakes::Calls(), (std::vector<std::string>{bound, bound}));
+}
+
+// A transformed player sent walking walks there and stays: the per-tick path step, which heads for
+// the target tile, does not take it back to the tile it set out from.
+TEST_F(ViewportHandlers, AWalkingTransformedPlayerStaysWhereItsWalkEnds) {
+    for (uint16_t& a : g_TerrainAttribute) a = 0;
+    InitPathFinder();
+    ReceiveCreateTransformViewport(TransformFrame({{0x3A1, false, 10, 10, 6, "Walker", 14, 10, 0x20, {}}}).data());
+    CHARACTER* t = Find(0x3A1);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->Moving, 1);
+    int ticks = 0;
+    for (; t->Moving && ticks < 600; ++ticks) UpdateCharacterPath(t, &t->Object);
+    ASSERT_LT(ticks, 600);
+    EXPECT_EQ(t->PositionX, 14);
+    for (int more = 0; more < 100; ++more) UpdateCharacterPath(t, &t->Object);
+    EXPECT_EQ(t->Moving, 0);
+    EXPECT_EQ(t->PositionX, 14);
+    EXPECT_EQ(t->PositionY, 10);
 }
 
 // In the castle-siege world the siege buffs of an entry give the player its side's mark.
