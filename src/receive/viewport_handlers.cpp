@@ -124,6 +124,16 @@ void ApplyViewportState(CHARACTER* c, int state, const uint8_t* packet, int leng
     }
 }
 
+// A walk from the tile; one that starts ends at its target, which the per-tick path step heads for
+// (left at the tile, that step would walk the character back).
+bool StartWalk(CHARACTER* c, int x, int y, int targetX, int targetY) {
+    if (!FindPathTo(x, y, targetX, targetY, &c->Path, 0, 2)) return false;
+    c->Moving = 1;
+    c->TargetX = static_cast<uint8_t>(targetX);
+    c->TargetY = static_cast<uint8_t>(targetY);
+    return true;
+}
+
 // With the appear flag the player fades in at its tile centre; else it walks from its tile on.
 void PlaceOrWalk(CHARACTER* c, bool appear, int x, int y, int targetX, int targetY, int appearEffect) {
     OBJECT& o = c->Object;
@@ -132,8 +142,8 @@ void PlaceOrWalk(CHARACTER* c, bool appear, int x, int y, int targetX, int targe
         o.Position[1] = (y + 0.5f) * 100.0f;
         SpawnEffect(appearEffect, o.Position, o.Angle, o.Light, 0, &o);
         o.Alpha = 0.0f;
-    } else if (FindPathTo(x, y, targetX, targetY, &c->Path, 0, 2)) {
-        c->Moving = 1;
+    } else {
+        StartWalk(c, x, y, targetX, targetY);
     }
 }
 
@@ -313,7 +323,7 @@ void ReceiveCreateMonsterViewport(const uint8_t* packet) {
             PlaySoundEffect(720);
         }
         if (world >= 65 && world <= 68 && key != g_HeroKey) continue;
-        c->Moving = FindPathTo(x, y, targetX, targetY, &c->Path, 0, 2) ? 1 : 0;
+        if (!StartWalk(c, x, y, targetX, targetY)) c->Moving = 0;
     }
 }
 
@@ -394,8 +404,8 @@ void ReceiveCreateSummonViewport(const uint8_t* packet) {
                 o.AnimationFrame = o.PriorAnimationFrame = 0.0f;
                 PlaySoundEffect(97);
             }
-        } else if (FindPathTo(x, y, targetX, targetY, &c->Path, 0, 2)) {
-            c->Moving = 1;
+        } else {
+            StartWalk(c, x, y, targetX, targetY);
         }
     }
     CvaskConsoleDebug::GetInstance()->Write(4, "0x1F [ReceiveCreateSummonViewport(%d)]", count);
@@ -587,11 +597,6 @@ void ReceiveCreateTransformViewport(const uint8_t* packet) {
         PlaceOnTile(c, x, y);
         o->Angle[2] = static_cast<float>(((pkAndDirection >> 4) - 1) * 45);
         PlaceOrWalk(c, appear, x, y, targetX, targetY, kTransformArrivalEffect);
-        // A walk ends at its target; left at the tile, the path step would walk it back.
-        if (c->Moving) {
-            c->TargetX = targetX;
-            c->TargetY = targetY;
-        }
         if (appear) SpawnParticle(32066, o->Position, o->Angle, o->Light, 2, 1.0f);
         std::memcpy(c->Name, name, sizeof(name));
         const int index = FindCharacterByKey(key);
