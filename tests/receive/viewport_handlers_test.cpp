@@ -385,6 +385,27 @@ TEST_F(ViewportHandlers, ActionStopsAWalkerAtItsTargetTile) {
     EXPECT_FLOAT_EQ(c->Object.Position[1], 1250.0f);
 }
 
+// Stopped mid-walk by an action, a walker stays at its target tile: the per-tick path step, which
+// walks a character from its tile to its target, finds nothing left to walk.
+TEST_F(ViewportHandlers, AWalkerStoppedByAnActionStaysAtItsTargetTile) {
+    for (uint16_t& a : g_TerrainAttribute) a = 0;
+    InitPathFinder();
+    CHARACTER* c = CreateCharacter(0x162, kPlayerModel, 10, 10, 0);
+    const uint8_t move[] = {0xC1, 0x08, 0xD4, 0x01, 0x62, 20, 10, 0x3F};
+    ReceiveMoveCharacter(move);
+    for (int t = 0; t < 25 && c->Moving; ++t) UpdateCharacterPath(c, &c->Object);
+    ASSERT_EQ(c->Moving, 1);
+    ASSERT_LT(c->PositionX, 20);
+    ReceiveAction(ActionFrame(0x162, 3, 100).data(), 9);
+    for (int t = 0; t < 100; ++t) {
+        UpdateCharacterPath(c, &c->Object);
+        ASSERT_EQ(c->Moving, 0) << t;
+    }
+    EXPECT_EQ(c->PositionX, 20);
+    EXPECT_EQ(c->PositionY, 10);
+    EXPECT_FLOAT_EQ(c->Object.Position[0], 2050.0f);
+}
+
 std::vector<uint8_t> MoveFrame(int key, int x, int y, int direction) {
     return {0xC1, 0x08, 0xD4, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), static_cast<uint8_t>(x),
             static_cast<uint8_t>(y), static_cast<uint8_t>(direction << 4 | 0x0F)};
