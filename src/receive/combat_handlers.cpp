@@ -361,6 +361,12 @@ void ReceiveAction(const uint8_t* packet, int length) {
     c->Moving = 0;
     o->Position[0] = c->TargetX * 100.0f + 50.0f;
     o->Position[1] = c->TargetY * 100.0f + 50.0f;
+    // Its tile goes with it, or the path step would walk it from the tile it had reached (the hero's
+    // tile is hero control's).
+    if (c != g_pHero) {
+        c->PositionX = c->TargetX;
+        c->PositionY = c->TargetY;
+    }
     const int classCode = c->Class & 7;
     const bool pairFirst = classCode == 2 || classCode == 5;
     if (code == 18) {

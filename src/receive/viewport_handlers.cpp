@@ -124,6 +124,16 @@ void ApplyViewportState(CHARACTER* c, int state, const uint8_t* packet, int leng
     }
 }
 
+// A walk from the tile; one that starts ends at its target, which the per-tick path step heads for
+// (left at the tile, that step would walk the character back).
+bool StartWalk(CHARACTER* c, int x, int y, int targetX, int targetY) {
+    if (!FindPathTo(x, y, targetX, targetY, &c->Path, 0, 2)) return false;
+    c->Moving = 1;
+    c->TargetX = static_cast<uint8_t>(targetX);
+    c->TargetY = static_cast<uint8_t>(targetY);
+    return true;
+}
+
 // With the appear flag the player fades in at its tile centre; else it walks from its tile on.
 void PlaceOrWalk(CHARACTER* c, bool appear, int x, int y, int targetX, int targetY, int appearEffect) {
     OBJECT& o = c->Object;
@@ -132,8 +142,8 @@ void PlaceOrWalk(CHARACTER* c, bool appear, int x, int y, int targetX, int targe
         o.Position[1] = (y + 0.5f) * 100.0f;
         SpawnEffect(appearEffect, o.Position, o.Angle, o.Light, 0, &o);
         o.Alpha = 0.0f;
-    } else if (FindPathTo(x, y, targetX, targetY, &c->Path, 0, 2)) {
-        c->Moving = 1;
+    } else {
+        StartWalk(c, x, y, targetX, targetY);
     }
 }
 
@@ -313,7 +323,7 @@ void ReceiveCreateMonsterViewport(const uint8_t* packet) {
             PlaySoundEffect(720);
         }
         if (world >= 65 && world <= 68 && key != g_HeroKey) continue;
-        c->Moving = FindPathTo(x, y, targetX, targetY, &c->Path, 0, 2) ? 1 : 0;
+        if (!StartWalk(c, x, y, targetX, targetY)) c->Moving = 0;
     }
 }
 
@@ -394,8 +404,8 @@ void ReceiveCreateSummonViewport(const uint8_t* packet) {
                 o.AnimationFrame = o.PriorAnimationFrame = 0.0f;
                 PlaySoundEffect(97);
             }
-        } else if (FindPathTo(x, y, targetX, targetY, &c->Path, 0, 2)) {
-            c->Moving = 1;
+        } else {
+            StartWalk(c, x, y, targetX, targetY);
         }
     }
     CvaskConsoleDebug::GetInstance()->Write(4, "0x1F [ReceiveCreateSummonViewport(%d)]", count);
@@ -506,7 +516,7 @@ void ReceiveChangeEquipment(const uint8_t* packet) {
             if (empty) {
                 DeletePetDarkSpirit(c);
             } else {
-                if (c->Pet) CreatePetDarkSpirit(c);
+                CreatePetDarkSpiritIfEquipped(c);
                 // A new left-hand item ends the summoner's book and creature effects of the old one.
                 g_SummonSystem.RemoveEquipmentEffect(c);
             }
@@ -583,7 +593,7 @@ void ReceiveCreateTransformViewport(const uint8_t* packet) {
         // Its part records no longer follow its equipment: a picture of it dresses from its items.
         c->LookFromEquipment = 1;
         ApplyViewportBuffs(c, buffs, buffCount);
-        // It stands on its tile: its target is the tile, whatever it walks towards.
+        // It stands on its tile: its target is the tile, unless it walks.
         PlaceOnTile(c, x, y);
         o->Angle[2] = static_cast<float>(((pkAndDirection >> 4) - 1) * 45);
         PlaceOrWalk(c, appear, x, y, targetX, targetY, kTransformArrivalEffect);
@@ -702,7 +712,7 @@ void ReceiveMoveCharacter(const uint8_t* packet) {
         c->PushCounter = 1;
         return;
     }
-    if (c->AppearFlag != 0) return;  // no path while it is still arriving
+    if (c->SparkleTimer != 0) return;  // no path while its arrival runs
     const int world = g_MapManager.WorldActive;
     const int mode = world >= 65 && world <= 68 ? 4 : 2;
     if (FindPathTo(c->PositionX, c->PositionY, x, y, &c->Path, 0.0f, mode)) {

@@ -8,6 +8,7 @@
 #include "assets/bmd_model.h"
 #include "characters/character_table.h"
 #include "characters/path_finder.h"
+#include "characters/path_following.h"
 #include "data/object_records.h"
 #include "data/small_tables.h"
 #include "data/text_table.h"
@@ -52,11 +53,12 @@ std::vector<uint8_t> MonsterFrame(const std::vector<MonsterEntry>& entries) {
 
 // C2 1F with one summon entry of 20 + n bytes.
 std::vector<uint8_t> SummonFrame(uint16_t key, bool appear, int type, uint8_t x, uint8_t y, uint8_t pkAndDirection,
-                                 const char* owner) {
+                                 const char* owner, int targetX = -1, int targetY = -1) {
     std::vector<uint8_t> f = {0xC2, 0, 0, 0x1F, 1};
     const uint16_t k = static_cast<uint16_t>(key | (appear ? 0x8000 : 0));
+    const uint8_t tx = static_cast<uint8_t>(targetX < 0 ? x : targetX), ty = static_cast<uint8_t>(targetY < 0 ? y : targetY);
     f.insert(f.end(), {static_cast<uint8_t>(k >> 8), static_cast<uint8_t>(k), static_cast<uint8_t>(type >> 8),
-                       static_cast<uint8_t>(type), x, y, x, y, pkAndDirection});
+                       static_cast<uint8_t>(type), x, y, tx, ty, pkAndDirection});
     char name[10] = {};
     std::memcpy(name, owner, strnlen(owner, sizeof name));
     f.insert(f.end(), name, name + 10);
@@ -174,6 +176,53 @@ TEST_F(MonsterViewport, AppearingDragonShowsAtOnceInItsArrivalAction) {
     EXPECT_EQ(walker->Object.CurrentAction, 0);
 }
 
+TEST_F(MonsterViewport, AnArrivingMonsterTakesAMoveButWalksOnlyOnceArrived) {
+    // Type 53 arrives with a countdown; a move message meanwhile sets its target but starts no path.
+    ReceiveCreateMonsterViewport(MonsterFrame({{0x222, true, 53, 30, 30, 30, 30, 1, {}},
+                                               {0x223, false, 53, 40, 40, 40, 40, 1, {}}}).data());
+    CHARACTER* arriving = Find(0x222);
+    CHARACTER* standing = Find(0x223);
+    ASSERT_TRUE(arriving && standing);
+    const uint8_t toArriving[] = {0xC1, 0x08, 0xD4, 0x02, 0x22, 34, 30, 0x1F};
+    const uint8_t toStanding[] = {0xC1, 0x08, 0xD4, 0x02, 0x23, 44, 40, 0x1F};
+    ReceiveMoveCharacter(toArriving);
+    ReceiveMoveCharacter(toStanding);
+    EXPECT_EQ(arriving->TargetX, 34);
+    EXPECT_EQ(arriving->Moving, 0);
+    EXPECT_EQ(arriving->Path.StepCount, 0);
+    EXPECT_EQ(standing->TargetX, 44);
+    EXPECT_EQ(standing->Moving, 1);
+
+    // The visual pass counts the arrival down; once it has run out the next move walks. (Records keep
+    // the countdown across their reuse, so none is left running for the tests after this one.)
+    arriving->SparkleTimer = 0;
+    ReceiveMoveCharacter(toArriving);
+    EXPECT_EQ(arriving->Moving, 1);
+}
+
+// A monster or a summoned creature that comes into view walking walks to its target and stays there:
+// the per-tick path step, which heads for the target tile, does not take it back to where it set out.
+TEST_F(MonsterViewport, OneThatComesWalkingStaysWhereItsWalkEnds) {
+    CreateCharacter(0x2FF, 1129, 1, 1, 0);  // record 0 is the hero's, whose path is its own
+    ReceiveCreateMonsterViewport(MonsterFrame({{0x2A1, false, 44, 30, 30, 35, 30, 1, {}}}).data());
+    ReceiveCreateSummonViewport(SummonFrame(0x2A2, false, 60, 50, 50, 0x10, "Owner", 50, 54).data());
+    for (int key : {0x2A1, 0x2A2}) {
+        SCOPED_TRACE(key);
+        CHARACTER* c = Find(key);
+        ASSERT_NE(c, nullptr);
+        ASSERT_NE(c, g_pHero);
+        ASSERT_EQ(c->Moving, 1);
+        const int endX = key == 0x2A1 ? 35 : 50, endY = key == 0x2A1 ? 30 : 54;
+        int ticks = 0;
+        for (; c->Moving && ticks < 600; ++ticks) UpdateCharacterPath(c, &c->Object);
+        ASSERT_LT(ticks, 600);
+        for (int more = 0; more < 100; ++more) UpdateCharacterPath(c, &c->Object);
+        EXPECT_EQ(c->Moving, 0);
+        EXPECT_EQ(c->PositionX, endX);
+        EXPECT_EQ(c->PositionY, endY);
+    }
+}
+
 TEST_F(MonsterViewport, MonstersOfOthersStandStillInWorlds65To68) {
     g_MapManager.WorldActive = 66;
     ReceiveCreateMonsterViewport(MonsterFrame({{0x230, false, 44, 40, 40, 43, 40, 1, {}}}).data());
@@ -220,4 +269,3 @@ TEST_F(MonsterViewport, SummonsAreNamedByTheFactoryOrByMonsterTextAndOwner) {
     ASSERT_NE(Find(0x253), nullptr);
     EXPECT_STREQ(Find(0x253)->Name, "Great Horned Marsh Strider of T");
 }
-

@@ -11,6 +11,7 @@
 #include "fakes/fake_calls.h"
 #include "characters/character_table.h"
 #include "characters/path_finder.h"
+#include "characters/path_following.h"
 #include "core/math_3d.h"
 #include "characters/passes/equipment_parts.h"
 #include "core/scene_state.h"
@@ -288,6 +289,21 @@ TEST_F(ViewportHandlers, EquipmentChangesTheSlotsPart) {
     EXPECT_EQ(c->Helper.Type, before.Helper.Type);
 }
 
+// The Dark Spirit in the left hand brings its pet with it, also to a player who had none; emptied,
+// the hand takes it away.
+TEST_F(ViewportHandlers, TheDarkSpiritInTheLeftHandBringsItsPet) {
+    CHARACTER* c = CreateCharacter(0x153, kPlayerModel, 5, 5, 0);
+    c->Class = 4;
+    ASSERT_EQ(c->Pet, nullptr);
+    // Item type 13 * 512 + 5: model 7798.
+    ReceiveChangeEquipment(EquipmentFrame(0x153, 5, 0x10, 0, 0, 13).data());
+    EXPECT_EQ(c->Weapon[1].Type, MODEL_DARK_SPIRIT_PART);
+    EXPECT_NE(c->Pet, nullptr);
+    ReceiveChangeEquipment(EquipmentFrame(0x153, 0xFF, 0x10, 0x80, 0, 15).data());
+    EXPECT_EQ(c->Weapon[1].Type, -1);
+    EXPECT_EQ(c->Pet, nullptr);
+}
+
 // A new left-hand item ends the book's ribbons and glow and the creatures of the summoner's old one;
 // the effects of others and the curse marks stay.
 TEST_F(ViewportHandlers, ALeftHandChangeEndsTheSummonersEquipmentEffects) {
@@ -369,6 +385,27 @@ TEST_F(ViewportHandlers, ActionStopsAWalkerAtItsTargetTile) {
     EXPECT_FLOAT_EQ(c->Object.Position[1], 1250.0f);
 }
 
+// Stopped mid-walk by an action, a walker stays at its target tile: the per-tick path step, which
+// walks a character from its tile to its target, finds nothing left to walk.
+TEST_F(ViewportHandlers, AWalkerStoppedByAnActionStaysAtItsTargetTile) {
+    for (uint16_t& a : g_TerrainAttribute) a = 0;
+    InitPathFinder();
+    CHARACTER* c = CreateCharacter(0x162, kPlayerModel, 10, 10, 0);
+    const uint8_t move[] = {0xC1, 0x08, 0xD4, 0x01, 0x62, 20, 10, 0x3F};
+    ReceiveMoveCharacter(move);
+    for (int t = 0; t < 25 && c->Moving; ++t) UpdateCharacterPath(c, &c->Object);
+    ASSERT_EQ(c->Moving, 1);
+    ASSERT_LT(c->PositionX, 20);
+    ReceiveAction(ActionFrame(0x162, 3, 100).data(), 9);
+    for (int t = 0; t < 100; ++t) {
+        UpdateCharacterPath(c, &c->Object);
+        ASSERT_EQ(c->Moving, 0) << t;
+    }
+    EXPECT_EQ(c->PositionX, 20);
+    EXPECT_EQ(c->PositionY, 10);
+    EXPECT_FLOAT_EQ(c->Object.Position[0], 2050.0f);
+}
+
 std::vector<uint8_t> MoveFrame(int key, int x, int y, int direction) {
     return {0xC1, 0x08, 0xD4, static_cast<uint8_t>(key >> 8), static_cast<uint8_t>(key), static_cast<uint8_t>(x),
             static_cast<uint8_t>(y), static_cast<uint8_t>(direction << 4 | 0x0F)};
@@ -393,11 +430,11 @@ TEST_F(ViewportHandlers, OthersWalkToTheirNewTileTheHeroOnlyTakesItWhileStanding
     ReceiveMoveCharacter(MoveFrame(0x170, 20, 20, 1).data());
     EXPECT_EQ(walker->TargetX, 10);
     walker->Dying = 0;
-    walker->AppearFlag = 5;
+    walker->SparkleTimer = 5;
     ReceiveMoveCharacter(MoveFrame(0x170, 14, 10, 1).data());
     EXPECT_EQ(walker->TargetX, 14);
     EXPECT_EQ(walker->Moving, 0);
-    walker->AppearFlag = 0;
+    walker->SparkleTimer = 0;
 
     // Model 662 glides: its tile at once, its heading toward the tile, a push glide.
     CHARACTER* glider = CreateCharacter(0x171, 662, 30, 30, 0);
@@ -570,6 +607,8 @@ TEST(WorldStateHandlers, ANoticeFillsItsTableTextWithoutReadingPastItsArgument) 
 // Players shown as monsters: the entry's layout, the fields kept across a re-creation (authority
 // always), the tile they stand on, their arrival, and the helper bound to the hero after the frame.
 TEST_F(ViewportHandlers, TransformedPlayersStandOnTheirTilesAndKeepTheirFields) {
+    for (uint16_t& a : g_TerrainAttribute) a = 0;
+    InitPathFinder();
     g_pHero = CreateCharacter(0x300, kPlayerModel, 1, 1, 0);
     CHARACTER* old = CreateCharacter(0x301, kPlayerModel, 2, 2, 0);
     old->ControlFlags = 0x20;
@@ -586,10 +625,11 @@ TEST_F(ViewportHandlers, TransformedPlayersStandOnTheirTilesAndKeepTheirFields) 
         int key;
         const char* name;
         uint8_t x, y;
+        uint8_t targetX, targetY;  // the tile, but for the one sent walking
         bool appear;
         float scale;  // 0: not asked
-    } cases[] = {{0x301, "Fenwick", 10, 11, false, 0.0f}, {0x302, "Gorse", 20, 21, true, 0.8f},
-                 {0x304, "Heath", 40, 41, false, 0.0f}};
+    } cases[] = {{0x301, "Fenwick", 10, 11, 14, 15, false, 0.0f}, {0x302, "Gorse", 20, 21, 20, 21, true, 0.8f},
+                 {0x304, "Heath", 40, 41, 40, 41, false, 0.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CHARACTER* t = Find(c.key);
@@ -602,8 +642,9 @@ TEST_F(ViewportHandlers, TransformedPlayersStandOnTheirTilesAndKeepTheirFields) 
         EXPECT_FLOAT_EQ(t->Object.Angle[2], 90.0f);  // direction 3
         EXPECT_EQ(t->PositionX, c.x);
         EXPECT_EQ(t->PositionY, c.y);
-        EXPECT_EQ(t->TargetX, c.x);  // its target is its own tile
-        EXPECT_EQ(t->TargetY, c.y);
+        EXPECT_EQ(t->TargetX, c.targetX);
+        EXPECT_EQ(t->TargetY, c.targetY);
+        EXPECT_EQ(t->Moving, c.targetX != c.x ? 1 : 0);
         if (c.scale > 0) { EXPECT_FLOAT_EQ(t->Object.Scale, c.scale); }
         if (c.appear) {
             EXPECT_FLOAT_EQ(t->Object.Alpha, 0.0f);
@@ -624,6 +665,25 @@ TEST_F(ViewportHandlers, TransformedPlayersStandOnTheirTilesAndKeepTheirFields) 
     // The player viewport binds the helper again too.
     ReceiveCreatePlayerViewport(PlayerFrame({{0x305, false, 5, 5, 0, "Ivy", 5, 5, 1, {}}}).data(), 5 + 36);
     EXPECT_EQ(fakes::Calls(), (std::vector<std::string>{bound, bound}));
+}
+
+// A transformed player sent walking walks there and stays: the per-tick path step, which heads for
+// the target tile, does not take it back to the tile it set out from.
+TEST_F(ViewportHandlers, AWalkingTransformedPlayerStaysWhereItsWalkEnds) {
+    for (uint16_t& a : g_TerrainAttribute) a = 0;
+    InitPathFinder();
+    ReceiveCreateTransformViewport(TransformFrame({{0x3A1, false, 10, 10, 6, "Walker", 14, 10, 0x20, {}}}).data());
+    CHARACTER* t = Find(0x3A1);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->Moving, 1);
+    int ticks = 0;
+    for (; t->Moving && ticks < 600; ++ticks) UpdateCharacterPath(t, &t->Object);
+    ASSERT_LT(ticks, 600);
+    EXPECT_EQ(t->PositionX, 14);
+    for (int more = 0; more < 100; ++more) UpdateCharacterPath(t, &t->Object);
+    EXPECT_EQ(t->Moving, 0);
+    EXPECT_EQ(t->PositionX, 14);
+    EXPECT_EQ(t->PositionY, 10);
 }
 
 // In the castle-siege world the siege buffs of an entry give the player its side's mark.
