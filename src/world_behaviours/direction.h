@@ -80,7 +80,6 @@ public:
     CMVP1STDirection m_MVP1STDirection;
 
     float m_fCameraHeight = 100.0f;
-    int m_iState = 0;  // 3 while a cut-scene shows its monsters already in place
 
 private:
     SceneMonster* FindSceneMonster(int index);
