@@ -251,7 +251,7 @@ void MainSceneCameraTarget(float out[3]) {
     for (int i = 0; i < 3; ++i) out[i] = 0.0f;
     if (g_pHero) CNewUICatapultWindow::GetInstance()->GetAimPoint(out);
     CDirection* director = CDirection::GetInstance();
-    if (director->IsCameraDirected()) director->GetCameraPosition(out);
+    if (director->LooksAtDirectedPoint()) director->GetCameraPosition(out);
 }
 
 bool SecondAmbientPass() {

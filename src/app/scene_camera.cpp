@@ -165,7 +165,7 @@ bool UpdateCamera() {
         VectorCopy(back, target);
     }
 
-    if (director->IsCameraDirected()) {
+    if (director->LooksAtDirectedPoint()) {
         hero[2] = 300.0f;
         g_iCameraDistanceLevel = static_cast<int16_t>(director->GetCameraPosition(target));
     } else {

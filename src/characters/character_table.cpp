@@ -145,6 +145,7 @@ void SetupCharacter(CHARACTER* c, int type, uint8_t x, uint8_t y, float angle) {
     o.ShadowPass = 0;
     o.CastShadow = 1;
     o.FallFlag = 0;
+    o.BurstFlag = 0;  // a burst shows once per creation, not once per record
     o.PowerLevel = 0;
     o.UserByte2 = 0;
     o.UserByte4 = 0;

@@ -16,8 +16,9 @@ static void SetArrivalAction(OBJECT& o, int action) {
     o.PriorAction = static_cast<uint16_t>(action);
 }
 
+// In the ZozAvuz event's state 3 the altar monsters stand at once.
 static void PlaySummonArrival(OBJECT& o) {
-    if (CDirection::GetInstance()->m_iState == 3) {
+    if (CDirection::GetInstance()->m_MVP1STDirection.m_iState == 3) {
         o.Alpha = 1.0f;
         return;
     }

@@ -464,9 +464,10 @@ void RenderWorldObjects() {
         }
 }
 
+// The fortress worlds 69 to 74 leave some objects' meshes to this pass.
 static bool RunsAfterPass(int world) {
     return (world >= 37 && world <= 42) || (world >= 45 && world <= 51) || world == 56 || IsRezedaz(world) ||
-           world == 63 || (world >= 65 && world <= 68) || world == 79;
+           world == 63 || (world >= 65 && world <= 74) || world == 79;
 }
 
 void RenderWorldObjectsAfter() {

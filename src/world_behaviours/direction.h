@@ -30,6 +30,8 @@ public:
     void Update();
     // True while the current world's cut-scene holds the camera (worlds 34 and 39 only).
     bool IsCameraDirected() const;
+    // True while the camera looks at the directed point: a falling hero keeps the ordinary camera.
+    bool LooksAtDirectedPoint() const { return IsCameraDirected() && !m_bHeroFalling; }
     // The directed camera point; answers the cut-scene's camera distance level.
     int GetCameraPosition(float out[3]) const;
     // The held item goes back and the game windows close while the scene plays.
@@ -78,7 +80,6 @@ public:
     CMVP1STDirection m_MVP1STDirection;
 
     float m_fCameraHeight = 100.0f;
-    int m_iState = 0;  // 3 while a cut-scene shows its monsters already in place
 
 private:
     SceneMonster* FindSceneMonster(int index);

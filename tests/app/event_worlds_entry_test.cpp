@@ -9,10 +9,13 @@
 
 #include "app/client_hooks.h"
 #include "characters/character_table.h"
+#include "characters/character_visuals.h"
 #include "characters/monster_creation.h"
 #include "core/scene_state.h"
+#include "data/effect_type_numbers.h"
 #include "data/object_records.h"
 #include "data/world_number.h"
+#include "effects/effect_queries.h"
 #include "net/game_dispatcher.h"
 #include "platform/gl_api.h"
 #include "support/started_window_system.h"
@@ -116,6 +119,33 @@ TEST_F(EventWorldsEntry, TheRostersComeFromTheMonsterCreator) {
     Dispatch({0xBF, 0x01, 0, 0, 0xFF, 0xFF, 0, 0, 1, 0, 2, 0});
     EXPECT_EQ(CursedTemple::GetInstance()->m_bAlliedScored, 1);
     EXPECT_EQ(CursedTemple::GetInstance()->m_bCultScored, 0);
+}
+
+// A Doppelganger bursts once in its life, and one made later in the record an earlier one left bursts too.
+TEST_F(EventWorldsEntry, EveryNewDoppelgangerBurstsOnce) {
+    Enter(65);
+    CHARACTER* first = nullptr;
+    for (int life = 0; life < 2; ++life) {
+        SCOPED_TRACE("life " + std::to_string(life));
+        RemoveEffectsOfType(EFFECT_SLIME_CHIP);
+        CHARACTER* m = CreateMonsterByType(533, 120, 130, 700);
+        ASSERT_NE(m, nullptr);
+        if (!first) first = m;
+        ASSERT_EQ(m, first);  // the record the first one left
+        OBJECT* o = &m->Object;
+        ASSERT_EQ(o->Type, 801);
+        o->Visible = 1;
+        o->CurrentAction = 7;
+        o->AnimationFrame = 18.5f;
+        UpdateCharacterVisuals(m, o);
+        EXPECT_TRUE(HasEffect(EFFECT_SLIME_CHIP, o, -1));
+        RemoveEffectsOfType(EFFECT_SLIME_CHIP);
+        o->CurrentAction = 7;
+        o->AnimationFrame = 18.5f;
+        UpdateCharacterVisuals(m, o);
+        EXPECT_FALSE(HasEffect(EFFECT_SLIME_CHIP, o, -1)) << "once per creation";
+        DeleteCharacterByKey(700);
+    }
 }
 
 // The arena's start opens its frame through the table; its messages move the frame; the result stops it.

@@ -23,8 +23,10 @@
 #include "platform/gl_api.h"
 #include "platform/sound.h"
 #include "receive/event_handlers.h"
+#include "support/mesh_passes.h"
 #include "support/started_window_system.h"
 #include "world/sample_world.h"
+#include "world/view_frustum.h"
 #include "world/world_loading.h"
 #include "world/world_object_behaviour.h"
 #include "world/world_objects.h"
@@ -92,6 +94,35 @@ TEST_F(FortressWorldsEntry, EachFortressWorldSetsUpItsPlacedObjects) {
         // The vent is never drawn as a mesh; its smoke comes from the effects pass.
         MoveWorldObjectByType(vents[0]);
         EXPECT_EQ(vents[0]->HiddenMesh, -2);
+    }
+}
+
+// What a fortress object's mesh pass leaves to the after-pass is drawn there: of the frame's two world-object
+// passes, the first draws nothing of a type-0 object and the second its three meshes.
+TEST_F(FortressWorldsEntry, TheObjectsLeftToTheAfterPassAreDrawnThere) {
+    for (int world : {69, 72}) {
+        SCOPED_TRACE("world " + std::to_string(world));
+        Enter(world);
+        DeleteAllWorldObjects();
+        BmdModel& model = g_ModelTable[0];
+        model.Release();
+        meshpass::LoadBoxes(model, 3);
+        meshpass::LightEvenly(model);
+        meshpass::Install();
+        const float at[3] = {12800.0f, 12800.0f, 0.0f}, angle[3] = {0.0f, 0.0f, 0.0f};
+        OBJECT* o = CreateWorldObject(0, at, angle, 1.0f);
+        ASSERT_NE(o, nullptr);
+        CreateViewFrustum2D(at);
+        RenderWorldObjects();
+        glrec::Calls();
+        EXPECT_TRUE(meshpass::Passes().empty());
+        EXPECT_EQ(ObjectAfterPass(o), 1);
+        RenderWorldObjectsAfter();
+        glrec::Calls();
+        ASSERT_EQ(meshpass::Passes().size(), 3u);
+        for (int mesh = 0; mesh < 3; ++mesh) EXPECT_EQ(meshpass::Passes()[mesh].mesh, mesh);
+        platform::LoadNullGlApi();
+        model.Release();
     }
 }
 

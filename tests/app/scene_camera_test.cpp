@@ -8,10 +8,12 @@
 #include "platform/window.h"
 #include "core/camera.h"
 #include "core/random.h"
+#include "app/main_scene.h"
 #include "app/scene_camera.h"
 #include "core/scene_state.h"
 #include "app/window_proc.h"
 #include "data/object_records.h"
+#include "net/game_dispatcher.h"
 #include "ui/login/ui_manager.h"
 #include "world_behaviours/camera_walk_script.h"
 #include "world_behaviours/direction.h"
@@ -135,6 +137,38 @@ TEST_F(SceneCamera, LevelChoosesFarClipAndDistance) {
     EXPECT_EQ(g_iCameraDistanceLevel, 0);
     UpdateCamera();
     EXPECT_NEAR(g_fCameraViewFar, 2000.0f + kZoomFar, 0.01f);
+}
+
+// A hero who falls under the boss's last detail keeps the ordinary camera when the server then starts
+// a scene: the camera follows him down, and his height stays his own.
+TEST_F(SceneCamera, AFallingHeroKeepsTheOrdinaryCameraUnderALaterScene) {
+    const auto battle = [](uint8_t detail) {
+        const uint8_t packet[] = {0xC1, 6, 0xD1, 0x02, 2, detail};
+        ASSERT_TRUE(DispatchGamePacket(0xD1, packet, sizeof packet, false));
+    };
+    CDirection* director = CDirection::GetInstance();
+    g_MapManager.WorldActive = 39;
+    director->Init();
+    battle(17);
+    director->Update();
+    ASSERT_TRUE(director->m_bHeroFalling);
+    battle(2);
+    ASSERT_TRUE(director->IsCameraDirected());
+    director->Update();
+    const float* hero = g_pHero->Object.Position;
+    const float fallen = hero[2];
+    ASSERT_LT(fallen, 120.0f);
+    UpdateCamera();
+    EXPECT_FLOAT_EQ(hero[2], fallen);
+    EXPECT_EQ(g_iCameraDistanceLevel, 0);
+    EXPECT_NEAR(g_vCameraPosition[0], hero[0], 0.01f);
+    EXPECT_NEAR(g_vCameraPosition[1], hero[1] - 1000.0f, 0.01f);
+    vec3_t target;
+    MainSceneCameraTarget(target);
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(target[i], hero[i]) << i;
+    director->Init();
+    director->ClearHeroFall();
+    director->m_ZedivezDirection.m_iBossBattleState = 0;
 }
 
 TEST_F(SceneCamera, WorldRulesForFarClip) {

@@ -5,9 +5,11 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "app/startup.h"
+#include "characters/character_table.h"
 #include "core/random.h"
 #include "core/scene_state.h"
 #include "effects/world/weather.h"
@@ -163,6 +165,32 @@ TEST(ZozAvuzWeatherRoll, TheStartUpSeedDecidesTheWeatherKind) {
     std::memcpy(g_RandomAngles, savedAngles, sizeof savedAngles);
     g_ZozAvuzWeather = savedWeather;
     SeedRandom(1);
+}
+
+// The event's state 3 lets the altar monsters the server then brings in stand at once; in any other state
+// they come out of the ground with their entrance effects.
+TEST_F(ZozAvuzWorld, StateThreeShowsTheArrivingMonstersAtOnce) {
+    g_MapManager.WorldActive = 34;
+    g_MapManager.LoadWorld(34);
+    const auto arrive = [](uint8_t key) {
+        // One monster of type 340 (0x154) with its appearance flag, at tile (100, 100).
+        const uint8_t frame[] = {0xC1, 15, 0x13, 0x00, 1, 0x85, key, 0x01, 0x54, 100, 100, 100, 100, 0, 0};
+        EXPECT_TRUE(DispatchGamePacket(0x13, frame, sizeof frame, false));
+        return &g_Characters[FindCharacterByKey(0x0500 | key)];
+    };
+    const struct {
+        uint8_t state;
+        float alpha;
+    } cases[] = {{3, 1.0f}, {2, 0.0f}, {4, 0.0f}};
+    uint8_t key = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE("state " + std::to_string(c.state));
+        Send({0xBD, 0x00, 0, c.state});
+        CHARACTER* monster = arrive(key);
+        ASSERT_EQ(monster->MonsterType, 340);
+        EXPECT_FLOAT_EQ(monster->Object.Alpha, c.alpha);
+        DeleteCharacterByKey(0x0500 | key++);
+    }
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ protected:
     void TearDown() override {
         g_ModelTable[kModel].ActionCount = 0;
         g_ModelTable[1129].ActionCount = 0;
-        CDirection::GetInstance()->m_iState = 0;
+        CDirection::GetInstance()->m_MVP1STDirection.Init();
         ClearPools();
     }
     static void ClearPools() {
@@ -112,7 +112,7 @@ TEST_F(MonsterAppearance, SummonsFadeInWithRibbonsUnlessTheDirectorShowsThem) {
     EXPECT_EQ(Particles(), 3);
 
     ClearPools();
-    CDirection::GetInstance()->m_iState = 3;
+    CDirection::GetInstance()->m_MVP1STDirection.SetState(3);  // the ZozAvuz event's state
     m_character.Object.Alpha = 0.0f;
     PlayMonsterAppearance(&m_character);
     EXPECT_FLOAT_EQ(m_character.Object.Alpha, 1.0f);
