@@ -84,7 +84,7 @@ leave
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 0, 32, 0, 30)' "$NAME"
 shed=$(( $(effect_count 595 4) + $(effect_count 595 6) ))
 monk_casts 262 monk_arc '^gs C[13] 4A -- \[01 06 00 02 00' 32468 0
-# Past the swing's sixth frame its first blow's wolf head sheds the small heads (which hurry the monk on).
+# Past the swing's sixth frame its first blow's wolf head sheds the small heads.
 wait_until '[ "$(effect_count 595 4)" -gt 0 ] && [ "$(effect_count 595 6)" -gt 0 ] &&
     [ $(( $(effect_count 595 4) + $(effect_count 595 6) )) -gt "$shed" ]' 10 "the giant swing's wolf head shed no heads"
 leave
