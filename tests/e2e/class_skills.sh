@@ -2,8 +2,8 @@
 # Class skills as their casters use them: one new hero, stored as a monk (base class 6) and then as a
 # class-2 archer with a bow, enters again and again two tiles from a monster that does not strike, each
 # time with one skill of its class from the dev server, which a right click on the monster casts. The
-# monk's lunge goes to the dev server naming the monster, bursts into the wolf heads that speed the
-# caster and pushes the monster back a tile; its gale, a straight attack on the monster, throws a punch
+# monk's lunge goes to the dev server naming the monster, bursts into its wolf heads and pushes the
+# monster back a tile; its gale, a straight attack on the monster, throws a punch
 # and is told back; its combo asks which monsters it goes to and flies at the one named; its rending
 # arc, with the class's weapon in hand, starts its giant swing. Each of the archer's skills sends its
 # request, the self skills on the hero's own key; one cast on its tile strikes the monster and is named
