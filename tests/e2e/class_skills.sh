@@ -2,8 +2,8 @@
 # Class skills as their casters use them: one new hero, stored as a monk (base class 6) and then as a
 # class-2 archer with a bow, enters again and again two tiles from a monster that does not strike, each
 # time with one skill of its class from the dev server, which a right click on the monster casts. The
-# monk's lunge goes to the dev server naming the monster, bursts into the wolf heads that speed the
-# caster and pushes the monster back a tile; its gale, a straight attack on the monster, throws a punch
+# monk's lunge goes to the dev server naming the monster, bursts into its wolf heads and pushes the
+# monster back a tile; its gale, a straight attack on the monster, throws a punch
 # and is told back; its combo asks which monsters it goes to and flies at the one named; its rending
 # arc, with the class's weapon in hand, starts its giant swing. Each of the archer's skills sends its
 # request, the self skills on the hero's own key; one cast on its tile strikes the monster and is named
@@ -84,7 +84,7 @@ leave
 store_sql 'INSERT INTO items (owner, place, type, level, durability) VALUES (?, 0, 32, 0, 30)' "$NAME"
 shed=$(( $(effect_count 595 4) + $(effect_count 595 6) ))
 monk_casts 262 monk_arc '^gs C[13] 4A -- \[01 06 00 02 00' 32468 0
-# Past the swing's sixth frame its first blow's wolf head sheds the small heads (which hurry the monk on).
+# Past the swing's sixth frame its first blow's wolf head sheds the small heads.
 wait_until '[ "$(effect_count 595 4)" -gt 0 ] && [ "$(effect_count 595 6)" -gt 0 ] &&
     [ $(( $(effect_count 595 4) + $(effect_count 595 6) )) -gt "$shed" ]' 10 "the giant swing's wolf head shed no heads"
 leave

@@ -236,8 +236,11 @@ bool Firework(RibbonTrail& r) {
     }
     RibbonSprite(32002, r.Position, 0.5f, r.Light, r.Target, 0.0f);
     RibbonSprite(32258, r.Position, 0.15f, r.Light, r.Target, 0.0f);
+    // The burst moves the rocket to its shock ring, where the fading flare then shows.
     if (r.LifeTime == 10)
-        SpawnEffect(EFFECT_FIREWORK_BURST, r.Position, r.Angle, r.Light, r.SkillIndex, nullptr, -1, 0, 0, 0, 0.0f, -1);
+        if (OBJECT* burst = SpawnHeldEffect(EFFECT_FIREWORK_BURST, r.Position, r.Angle, r.Light, r.SkillIndex,
+                                            nullptr, -1, 0, 0, 0, 0.0f, -1))
+            VectorCopy(EffectStartPosition(burst), r.Position);
     return true;
 }
 

@@ -13,7 +13,6 @@
 #include "effects/effect_fields.h"
 #include "effects/effect_pool.h"
 #include "effects/effect_types.h"
-#include "effects/skills/monk_winds.h"
 #include "effects/ribbons/ribbon_pool.h"
 #include "effects/world/shattered_bodies.h"
 #include "world/terrain_queries.h"
@@ -175,8 +174,7 @@ bool UpdateWolfHead(OBJECT* o, int, const EffectTickLights&) {
         o->Alpha = o->BlendMeshLight;
         if (EffectLifeTime(o) > 2) HowlBurst(o, owner);
         return true;
-    case 1: HurryCasterAnimation(owner, 2.5f); return true;
-    case 2: HurryCasterAnimation(owner, 5.5f); return true;
+    // The heads it sends out (sub-types 1 and 2) leave the caster's animation to its action.
     default: return true;
     }
 }

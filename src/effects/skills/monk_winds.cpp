@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "assets/bmd_model.h"
 #include "core/math_3d.h"
 #include "core/random.h"
 #include "core/scene_state.h"
@@ -140,9 +139,9 @@ void ShedHeads(OBJECT* o, OBJECT* owner) {
 bool UpdateWolfHeads(OBJECT* o, int, const EffectTickLights&) {
     OBJECT* owner = o->Owner;
     if (!owner) return true;
+    // The falling heads (sub-types 4 and 6) leave the caster alone: a character animates by its action's
+    // play speed, so the swing keeps its pace and its strikes their frames.
     switch (o->Skin) {
-    case 4:
-    case 6: HurryCasterAnimation(owner, 2.5f); break;
     case 5:
         BoneOf(owner, kChestBone, o->Position);
         VectorCopy(owner->Angle, o->Angle);
@@ -210,13 +209,6 @@ bool UpdateRedFlare(OBJECT* o, int, const EffectTickLights&) {
 }
 
 }  // namespace
-
-void HurryCasterAnimation(OBJECT* caster, float step) {
-    BmdModel* model = GetModel(caster->Type);
-    if (!model) return;
-    model->CurrentAction = caster->CurrentAction;
-    model->PlayAnimation(&caster->AnimationFrame, &caster->PriorAnimationFrame, &caster->PriorAction, step);
-}
 
 void RegisterMonkWinds() {
     RegisterEffectTypeBody(kWindWhirl, CreateWindWhirl, UpdateWindWhirl);

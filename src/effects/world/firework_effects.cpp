@@ -5,6 +5,7 @@
 
 #include "assets/effect_textures.h"
 #include "assets/sound_effects.h"
+#include "core/math_3d.h"
 #include "core/random.h"
 #include "data/effect_type_numbers.h"
 #include "data/object_records.h"
@@ -74,8 +75,10 @@ void CreateBurst(OBJECT* o) {
     SpawnParticle(PARTICLE_EXPLOTION01_MONO, o->Position, o->Angle, o->Light, 0, 0.6f);
     for (int i = 0; i < 60; ++i) SpawnParticle(PARTICLE_SPARK03, o->Position, o->Angle, kWhite, 27, 1.0f);
     for (int i = 0; i < 30; ++i) SpawnParticle(PARTICLE_SPARK03, o->Position, o->Angle, kWhite, 28, 1.0f);
-    // The shock ring lands off the centre; the burst itself stays where it was made.
+    // The shock ring lands off the centre; the burst itself stays where it was made, and keeps the ring's
+    // point for the caller, whose point moves there.
     const float ring[3] = {o->Position[0] + RF(100) - 50.0f, o->Position[1] + RF(100) - 50.0f, o->Position[2]};
+    VectorCopy(ring, EffectStartPosition(o));
     CreateBillboardSprite(TEXTURE_SHOCKWAVE, ring, RF(10) * 0.1f + 1.5f, o->Light, o, 0.0f, 0);
     float light[3] = {0.0f, 0.0f, 0.0f};
     for (int i = 0; i < 60; ++i) {

@@ -108,9 +108,9 @@ TEST_F(CoinRainTest, WolfHeadLivesTenFramesOfTheHowlAndSendsHeadsUntilItsLastTwo
     model.Actions = savedActions, model.ActionCount = savedCount;
 }
 
-// The heads a howl sends out hurry the caster's animation on every tick they live; the caster's
-// death-fall flight speed stays as it was.
-TEST_F(CoinRainTest, SentHeadsHurryTheCastersAnimation) {
+// The heads a howl sends out leave the caster's animation to its action, and its death-fall flight
+// speed as it was.
+TEST_F(CoinRainTest, SentHeadsLeaveTheCastersAnimationAlone) {
     BmdModel& model = g_ModelTable[other->Type];
     BmdAction* savedActions = model.Actions;
     const int16_t savedCount = model.ActionCount;
@@ -119,20 +119,16 @@ TEST_F(CoinRainTest, SentHeadsHurryTheCastersAnimation) {
     actions[247].PlaySpeed = 0.45f, actions[247].KeyCount = 40;
     model.Actions = actions, model.ActionCount = 248;
     other->CurrentAction = 247;
-    struct Case {
-        int subType;
-        float step;
-    } cases[] = {{1, 2.5f}, {2, 5.5f}};
-    for (const Case& c : cases) {
+    for (int subType : {1, 2}) {
         other->AnimationFrame = 1.0f;
         other->UserFloat1 = 12.0f;
-        OBJECT* head = Make(582, c.subType, other);
-        ASSERT_NE(head, nullptr) << c.subType;
+        OBJECT* head = Make(582, subType, other);
+        ASSERT_NE(head, nullptr) << subType;
         Tick(head);
-        EXPECT_FLOAT_EQ(other->AnimationFrame, 1.0f + c.step) << c.subType;
+        EXPECT_FLOAT_EQ(other->AnimationFrame, 1.0f) << subType;
         Tick(head);
-        EXPECT_FLOAT_EQ(other->AnimationFrame, 1.0f + 2.0f * c.step) << c.subType;
-        EXPECT_FLOAT_EQ(other->UserFloat1, 12.0f) << c.subType;
+        EXPECT_FLOAT_EQ(other->AnimationFrame, 1.0f) << subType;
+        EXPECT_FLOAT_EQ(other->UserFloat1, 12.0f) << subType;
         RemoveEffect(head);
     }
     model.Actions = savedActions, model.ActionCount = savedCount, model.CurrentAction = savedAction;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "effects/effect_update.h"
 #include "effects/monk_fixture.h"
 
 namespace fx {
@@ -185,9 +186,40 @@ TEST_F(MonkWindTest, FallingHeadsDropAndSpeedUpTheirOwner) {
         const float z = head->Position[2];
         Tick(head);
         EXPECT_FLOAT_EQ(head->Position[2], z + c.fall) << c.subType;
-        EXPECT_FLOAT_EQ(other->AnimationFrame, 1.0f + 2.5f) << c.subType;
+        EXPECT_FLOAT_EQ(other->AnimationFrame, 1.0f) << c.subType;
         EXPECT_FLOAT_EQ(EffectSpeed(other), 12.0f) << c.subType;
     }
+}
+
+// The giant swing with the heads it sheds, the caster stepped by its action as the character code
+// steps it: the second strike waits for the caster's own frame 11.
+TEST_F(MonkWindTest, HeadsOfTheGiantSwingLeaveItsSecondStrikeToTheCastersOwnPace) {
+    GiveTarget();
+    other->CurrentAction = 249;
+    other->AnimationFrame = 0.0f;
+    OBJECT* swing = Make(32468, 0, other);
+    ASSERT_NE(swing, nullptr);
+    BmdModel& model = g_ModelTable[kBodyModel];
+    const float step = actions[249].PlaySpeed;
+    int firstStrike = -1, secondStrike = -1, heads = 0;
+    float frameBeforeSecond = 0.0f;
+    for (int tick = 0; tick < 40 && secondStrike < 0; ++tick) {
+        const float before = other->AnimationFrame;
+        model.CurrentAction = other->CurrentAction;
+        model.PlayAnimation(&other->AnimationFrame, &other->PriorAnimationFrame, &other->PriorAction, step);
+        UpdateEffects();
+        EXPECT_NEAR(other->AnimationFrame, before + step, 1e-4f) << tick;
+        heads += Count(595, 4) + Count(595, 6);
+        if (firstStrike < 0 && Count(595, 3) > 0) firstStrike = tick;
+        if (Count(591) > 0) secondStrike = tick, frameBeforeSecond = before;
+    }
+    EXPECT_GT(heads, 0);
+    ASSERT_GE(firstStrike, 0);
+    ASSERT_GE(secondStrike, 0);
+    // Five frames at 0.4 a tick lie between the strikes at frames 6 and 11.
+    EXPECT_GE(secondStrike - firstStrike, 12);
+    EXPECT_LE(frameBeforeSecond, 11.0f + 1e-4f);
+    EXPECT_GT(other->AnimationFrame, 11.0f);
 }
 
 }  // namespace

@@ -173,5 +173,28 @@ TEST_F(FireworkEffectsTest, SprayFiresFiveRibbonsOnItsFirstAndLastTicksAndBetwee
     EXPECT_FALSE(spray->Live);
 }
 
+TEST_F(FireworkEffectsTest, RisingRibbonOfTheSprayMovesToTheRingOfTheBurstItSetsOff) {
+    OBJECT* spray = Make(32404, 1);
+    ASSERT_NE(spray, nullptr);
+    Tick(spray);
+    RibbonTrail* rocket = nullptr;
+    for (RibbonTrail& r : g_RibbonPool)
+        if (r.Live && r.Type == 32220 && r.SubType == 25 && r.Target == spray) rocket = &r;
+    ASSERT_NE(rocket, nullptr);
+    while (rocket->Live && rocket->LifeTime >= 10) UpdateRibbons();
+    OBJECT* burst = First(32405);
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->Skin, 1);
+    const OBJECT* ring = nullptr;
+    for (const OBJECT* s : Sprites())
+        if (s->Type == 32258 && s->Owner == burst) ring = s;
+    ASSERT_NE(ring, nullptr);
+    ASSERT_TRUE(rocket->Live);
+    EXPECT_FLOAT_EQ(rocket->Position[0], ring->Position[0]);
+    EXPECT_FLOAT_EQ(rocket->Position[1], ring->Position[1]);
+    EXPECT_FLOAT_EQ(rocket->Position[2], burst->Position[2]);
+    EXPECT_TRUE(rocket->Position[0] != burst->Position[0] || rocket->Position[1] != burst->Position[1]);
+}
+
 }  // namespace
 }  // namespace fx
