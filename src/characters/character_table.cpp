@@ -149,6 +149,8 @@ void SetupCharacter(CHARACTER* c, int type, uint8_t x, uint8_t y, float angle) {
     o.PowerLevel = 0;
     o.UserByte2 = 0;
     o.UserByte4 = 0;
+    // The word the world modules latch a monster's one-shot sounds in: a new monster has sounded nothing.
+    o.UserInt3 = 0;
 
     c->Dying = 0;
     c->PendingExperience = 0;

@@ -423,6 +423,8 @@ static void DrawAlwaysDrawn(OBJECT_BLOCK& block) {
 
 static bool BelongsToAlwaysDrawn(const OBJECT* o) {
     const int world = World(), t = o->Type;
+    // Drawn by the early rule already: a second drawing would run its hooks twice a frame.
+    if (ZedivezEarly() && (t == 0 || t == 404)) return true;
     if (world == 51) return (t >= 4 && t <= 14) || t == 87 || t == 88 || t == 129;
     if (world == 57 || world == 58) return t == 30 || t == 31 || t == 76;
     if (IsPKOr66()) return t == 16 || t == 67 || t == 68;

@@ -578,6 +578,8 @@ CHARACTER* SpawnMonster(int type, int tileX, int tileY, int key) {
     if (kind->skin >= 0) c->Object.Skin = kind->skin;
     if (kind->blendMesh >= 0) c->Object.BlendMesh = kind->blendMesh;
     if (kind->counter) KorvathCounter(&c->Object) = kind->counter;
+    // The record may hold the mark of a shield that ended on its last monster before it was drawn again.
+    BuffEndMark(&c->Object) = 0;
     return c;
 }
 

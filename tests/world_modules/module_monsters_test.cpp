@@ -217,6 +217,24 @@ TEST_F(ModuleMonsters, AnEndedShieldIsMarkedAndShownOnce) {
     EXPECT_TRUE(player.Object.Buffs.IsBuffed(2));
 }
 
+// A shield that ended on a boss freed before its next drawing leaves no break to the monster made next in
+// its record.
+TEST_F(ModuleMonsters, AMonsterMadeInAFreedRecordHasNoEndedShieldToShow) {
+    constexpr int kKey = 7400;
+    CHARACTER* first = KorvathWorld::SpawnMonster(160, 10, 10, kKey);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->Object.Type, 679);
+    first->Object.Buffs.RegisterBuff(4);
+    KorvathWorld::UpdateMonsterBuffLook(&first->Object);
+    ASSERT_EQ(KorvathWorld::BuffEndMark(&first->Object), 33);
+    DeleteCharacter(first, &first->Object);
+    CHARACTER* next = KorvathWorld::SpawnMonster(160, 12, 10, kKey + 1);
+    ASSERT_EQ(next, first);  // the first free record
+    EXPECT_EQ(KorvathWorld::BuffEndMark(&next->Object), 0);
+    DeleteCharacterByKey(kKey + 1);
+    g_ModelTable[679].Release();
+}
+
 TEST_F(ModuleMonsters, EdrinAndQuestWorldObjectsTickOnlyInTheirWorlds) {
     const struct {
         int world, type;

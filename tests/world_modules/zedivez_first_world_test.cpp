@@ -174,6 +174,22 @@ TEST_F(ZedivezFirstWorld, OnlyTheFamiliesThatStandBetweenAttacksSoundThemAgain) 
     }
 }
 
+// A record freed and made again for a new monster starts with its attack unsounded, also for the families
+// that keep the sound until they are set up again.
+TEST_F(ZedivezFirstWorld, AMonsterMadeInAFreedRecordSoundsItsFirstAttack) {
+    CHARACTER* first = Zedivez1stWorld::SpawnMonster(351, 10, 10, Key(0));
+    ASSERT_NE(first, nullptr);
+    OBJECT& o = first->Object;
+    ASSERT_EQ(o.Type, 717);
+    o.CurrentAction = 6;
+    Zedivez1stWorld::DrawMonsterSkill(first, &o, &g_ModelTable[o.Type]);
+    ASSERT_EQ(MonsterSoundFlag(&o), 1);  // its death sounded
+    DeleteCharacter(first, &o);
+    CHARACTER* next = Zedivez1stWorld::SpawnMonster(351, 12, 10, Key(1));
+    ASSERT_EQ(next, first);  // the first free record
+    EXPECT_EQ(MonsterSoundFlag(&next->Object), 0);
+}
+
 class ZedivezFirstWorldObjects : public ZedivezFirstWorld {
 protected:
     OBJECT m_Object;

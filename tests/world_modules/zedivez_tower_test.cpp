@@ -19,6 +19,7 @@
 #include "support/test_files.h"
 #include "support/test_wave.h"
 #include "world/terrain_grids.h"
+#include "world/view_frustum.h"
 #include "world/world_objects.h"
 #include "world_behaviours/direction.h"
 #include "world_modules/chaos_castle_weapons.h"
@@ -343,6 +344,32 @@ TEST_F(ZedivezTower, TheBossBodySinksRisesOnTheTriggerAndStopsAtItsRest) {
     other.Type = 32;
     EXPECT_FALSE(Zedivez3rdWorld::SetupWorldObject(&other));
     EXPECT_EQ(other.HiddenMesh, 0);
+}
+
+// The object pass draws the body on its own while the battle is early and it is in view: it rises 13 units a
+// frame, not once for the early rule and again for its block.
+TEST_F(ZedivezTower, TheObjectPassRaisesTheBodyOnceAFrame) {
+    g_MapManager.WorldActive = 39;
+    CZedivezDirection& scene = CDirection::GetInstance()->m_ZedivezDirection;
+    scene.m_iState = 2;
+    scene.m_iBossBattleState = 2;
+    ASSERT_TRUE(scene.IsEarlyState());
+    DeleteAllWorldObjects();
+    const float at[3] = {12800.0f, 12800.0f, -749.5f}, angle[3] = {0.0f, 0.0f, 0.0f};
+    OBJECT* body = CreateWorldObject(0, at, angle, 1.0f);
+    ASSERT_NE(body, nullptr);
+    EXPECT_FLOAT_EQ(body->Position[2], -2749.5f);
+    CreateViewFrustum2D(at);
+    scene.SetRiseTrigger(true);
+    RenderWorldObjects();
+    EXPECT_FLOAT_EQ(body->Position[2], -2736.5f);
+    int frames = 1;
+    while (scene.GetRiseTrigger() && frames < 400) {
+        RenderWorldObjects();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 155);
+    DeleteAllWorldObjects();
 }
 
 TEST_F(ZedivezTower, TheOpenTowerHidesItsDoorGlow) {
