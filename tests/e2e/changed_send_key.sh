@@ -18,15 +18,7 @@ cmp -s "$KEY" "$RUN/Data/Enc1.dat" && fail "the key file was not changed"
 
 start_to_server_list
 choose_first_server
-# The login window: the account and the password, Enter.
-at $(((WIDTH - 329) / 2 + 109 + 78)) $(((HEIGHT - 245) * 2 / 3 + 106 + 11))
-xdotool key End
-for _ in $(seq 1 12); do xdotool key BackSpace; done
-xdotool type --delay 40 "$ACCOUNT"
-xdotool key Tab
-for _ in $(seq 1 12); do xdotool key BackSpace; done
-xdotool type --delay 40 "$PASSWORD"
-xdotool key Return
+type_login
 wait_log '^> Try to Login "'"$ACCOUNT"'"'
 wait_dev 'does not decipher with Data\\Server\\Dec1.dat: the client'"'"'s Data\\Enc1.dat is not its pair'
 dev_has "^gs: login \"" && fail "the dev server read a login it could not decipher"

@@ -133,28 +133,8 @@ xdotool key c
 shot_until character_closed '[ "$(region_change character_before character_closed 237x536+562+0)" -gt 20000 ]' ||
     { keep_logs; fail "the character window did not close"; }
 
-# Talked to again, the smith's window has the finish; its accept button (108 x 29 at 41, 355 of the
-# window) asks for the reward. The hero may still be busy with the fight when the window opens: the
-# talk and the accept are tried again then.
-for _ in 1 2 3 4 5 6; do
-    talks=$(dev_count "^# quest: $NAME talks about quest $QUEST, state 1")
-    xdotool mousemove --window "$WID" 400 20
-    shot aim
-    read -r MX MY < <(npc_centre aim)
-    [ "$MX" != none ] || { sleep 1; continue; }
-    click_at "$MX" "$MY"
-    # The hero may walk to the smith first (on a loaded machine for seconds); a click beside it is
-    # tried again.
-    wait_until '[ "$(dev_count "^# quest: $NAME talks about quest $QUEST, state 1")" -gt "$talks" ]' 15 || true
-    [ "$(dev_count "^# quest: $NAME talks about quest $QUEST, state 1")" -gt "$talks" ] || continue
-    # The window (190 x 429 at 450, 0) drawn before its accept is clicked: a click that comes first
-    # lands on the ground and walks the hero off, which closes the window.
-    xdotool mousemove --window "$WID" 400 20
-    shot_until finish '[ "$(region_change aim finish 237x536+562+0)" -gt 20000 ]' 20 || true
-    click_at $(layout_point $((450 + 41 + 54)) $((355 + 14)))
-    wait_until 'dev_has "^# quest: $NAME finishes quest $QUEST "' 15 && break || true
-done
-wait_dev "^# quest: $NAME finishes quest $QUEST "
+# Talked to again, the smith's window has the finish, and its accept asks for the reward.
+accept_quest_finish "$QUEST"
 # The reward in the character window: its free points in orange at (560, 58), where there were none.
 # The quest window closed before C is pressed: in one tick with the Esc, the Esc would close the
 # character window that C opens.

@@ -30,15 +30,8 @@ start_and_log_in
 enter_world entered
 [ "$(entered_name)" = "$NAME" ] || fail "entered as $(entered_name), not $NAME"
 
-# The smith's window (190 x 429 at 450, 0) has the finish; its accept button (108 x 29 at 41, 355 of the
-# window) asks for the reward. A click before the window is drawn would land on the ground.
-for _ in 1 2 3 4; do
-    talk_to_npc "^# quest: $NAME talks about quest $QUEST, state 1" "smith"
-    xdotool mousemove --window "$WID" 400 20
-    shot_until finish '[ "$(region_change aim finish 237x536+562+0)" -gt 20000 ]' 20 || true
-    click_at $(layout_point $((450 + 41 + 54)) $((355 + 14)))
-    wait_until 'dev_has "^# quest: $NAME finishes quest $QUEST "' 15 && break || true
-done
+# The smith's window offers the finish, and its accept asks for the reward.
+accept_quest_finish "$QUEST"
 wait_dev "^# quest: $NAME finishes quest $QUEST for the third class (class byte 18)"
 [ "$(store_sql 'SELECT class FROM characters WHERE name = ?' "$NAME")" = "$THIRD_CLASS" ] ||
     { keep_logs; fail "the store does not hold the third class"; }

@@ -492,8 +492,8 @@ choose_first_server() {
     wait_log "port = $GPORT\$"
     sleep 0.5
 }
-# The login window is up: the account logs in and the character scene is up.
-log_in_account() {
+# The login window is up: the account and its password typed, and Enter.
+type_login() {
     # The account box (the client may remember the account of the last start: typed over), then the
     # password box.
     at $(((WIDTH - 329) / 2 + 109 + 78)) $(((HEIGHT - 245) * 2 / 3 + 106 + 11))
@@ -504,6 +504,10 @@ log_in_account() {
     for _ in $(seq 1 12); do xdotool key BackSpace; done
     xdotool type --delay 40 "$PASSWORD"
     xdotool key Return
+}
+# The login window is up: the account logs in and the character scene is up.
+log_in_account() {
+    type_login
     wait_log '> Character scene init success\.'
     sleep 0.5
 }
@@ -916,6 +920,30 @@ talk_to_npc() {
     done
     [ "$seen" -eq 1 ] || { keep_logs; fail "no $2 in the picture"; }
     dev_has "$1" || { keep_logs; fail "the talk to the $2 was not answered"; }
+}
+# The hero talks to the quest NPC in view until its window offers the finish of quest $1 (a click on
+# the NPC), then presses the window's accept button (108 x 29 at 41, 355 of the window at 450, 0): until
+# the dev server logs the finish. The hero may walk to the NPC first or still be busy with a fight when
+# the window opens: the talk and the accept are tried again then.
+accept_quest_finish() {
+    local quest=$1 talks
+    for _ in 1 2 3 4 5 6; do
+        talks=$(dev_count "^# quest: $NAME talks about quest $quest, state 1")
+        xdotool mousemove --window "$WID" 400 20
+        shot aim
+        read -r MX MY < <(npc_centre aim)
+        [ "$MX" != none ] || { sleep 1; continue; }
+        click_at "$MX" "$MY"
+        wait_until '[ "$(dev_count "^# quest: $NAME talks about quest $1, state 1")" -gt "$2" ]' 15 "" "$quest" "$talks" || true
+        [ "$(dev_count "^# quest: $NAME talks about quest $quest, state 1")" -gt "$talks" ] || continue
+        # The window drawn before its accept is clicked: a click that comes first lands on the ground
+        # and walks the hero off, which closes the window.
+        xdotool mousemove --window "$WID" 400 20
+        shot_until finish '[ "$(region_change aim finish 237x536+562+0)" -gt 20000 ]' 20 || true
+        click_at $(layout_point $((450 + 41 + 54)) $((355 + 14)))
+        wait_until 'dev_has "^# quest: $NAME finishes quest $1 "' 15 "" "$quest" && break || true
+    done
+    wait_dev "^# quest: $NAME finishes quest $quest "
 }
 # Red pixels of the exit button (36 x 29 at 13, 392 of an NPC's window at 450, 0 of the layout) in
 # picture $1: the window is open. The answer to a talk hides the other windows, the character window
