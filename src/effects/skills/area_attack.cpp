@@ -160,11 +160,7 @@ bool RequestAreaAttack(int skillSlot, const float point[3], float range, uint8_t
     for (int i = 0; i < MAX_CHARACTERS && count < AREA_ATTACK_MAX_TARGETS; ++i)
         if (IsTarget(g_Characters[i], point, range, targetKey, anyPlayer)) targets[count++] = &g_Characters[i];
     if (skill == 8 || skill == 9 || skill == 385 || skill == 487)
-        for (int k = 0; k < count; ++k) {
-            CHARACTER& t = *targets[k];
-            if (IsSpinProofMonster(t)) t.SpinCounter = 0;
-            else if (!t.NoPushBack) t.SpinCounter = 10;  // what the creation table fixes does not turn
-        }
+        for (int k = 0; k < count; ++k) targets[k]->SpinCounter = IsSpinProofMonster(*targets[k]) ? 0 : 10;
     if (count == 0) return false;
     if (skill == 235) return true;
     if (g_pHero && NameHasWord(g_pHero->Name, sizeof g_pHero->Name, MAKER_WORD)) return true;

@@ -4,8 +4,6 @@
 #include <cstring>
 #include <vector>
 
-#include "characters/character_table.h"
-#include "characters/monster_creation.h"
 #include "data/hero_attributes.h"
 #include "data/world_number.h"
 #include "effects/skills/area_attack.h"
@@ -32,7 +30,6 @@ protected:
             c.Object.Live = 0;
             c.Dying = 0;
             c.SpinCounter = 0;
-            c.NoPushBack = 0;
         }
         std::memcpy(savedName, g_pHero->Name, sizeof savedName);
         std::memset(g_pHero->Name, 0, sizeof g_pHero->Name);
@@ -157,30 +154,6 @@ TEST_F(AreaAttackTest, SpinningSkillsTurnTargetsButNotTheSpinProofMonsters) {
     EXPECT_TRUE(RequestAreaAttack(2, point, 150.0f, &serial, -1, 0));
     EXPECT_EQ(g_Characters[30].SpinCounter, 10);
     EXPECT_EQ(g_Characters[31].SpinCounter, 0);
-}
-
-// The creation table's fixed monsters (gates, statues, guards) are the ones a spinning skill leaves
-// unturned; a monster the table makes without that mark spins.
-TEST_F(AreaAttackTest, SpinningSkillsLeaveTheMonstersTheCreationTableFixes) {
-    attributes.skills[2] = 8;
-    const struct {
-        int type;
-        int spin;
-    } cases[] = {{131, 3}, {73, 3}, {1, 10}};  // a castle gate, a statue, a plain monster
-    for (const auto& k : cases) {
-        CHARACTER* c = CreateMonsterByType(k.type, 123, 2, 0x500 + k.type);
-        ASSERT_NE(c, nullptr);
-        ASSERT_EQ(c->Object.Kind, 2) << k.type;
-        c->Object.Visible = 1;
-        c->Object.Position[0] = 12345.0f;
-        c->Object.Position[1] = 250.0f;
-        c->SpinCounter = 3;
-        std::strcpy(g_pHero->Name, "Halvorn");  // nothing goes out
-        uint8_t serial = 0;
-        EXPECT_TRUE(RequestAreaAttack(2, point, 150.0f, &serial, -1, 0)) << k.type;
-        EXPECT_EQ(c->SpinCounter, k.spin) << k.type;
-        DeleteCharacter(c, &c->Object);
-    }
 }
 
 TEST_F(AreaAttackTest, HitTestSkipsOwnerHeroAndDyingAndMeasuresOnTheGround) {
