@@ -265,11 +265,12 @@ struct CHARACTER {
     uint8_t TargetY;
     uint8_t SkillTargetX;
     uint8_t SkillTargetY;
-    uint8_t SparkleTimer;  // ticks of an arrival still to run: its sparkle burst, and no path search meanwhile
+    uint8_t SparkleTimer;
     uint8_t SkillSlot;
     uint8_t SkillHit;  // the hit bit of the last skill message
     uint8_t SwingCount;  // the alternating swings of skills 23 and 327
     int32_t ExtraTargetIndex;  // skill 76's second target
+    uint8_t AppearFlag;  // ticks of an arrival still to run; no path search meanwhile
     int16_t MonsterSkill;
     char Name[32];
     char OwnerName[11];   // a summoned creature's summoner

@@ -702,7 +702,7 @@ void ReceiveMoveCharacter(const uint8_t* packet) {
         c->PushCounter = 1;
         return;
     }
-    if (c->SparkleTimer != 0) return;  // no path while its arrival runs
+    if (c->AppearFlag != 0) return;  // no path while it is still arriving
     const int world = g_MapManager.WorldActive;
     const int mode = world >= 65 && world <= 68 ? 4 : 2;
     if (FindPathTo(c->PositionX, c->PositionY, x, y, &c->Path, 0.0f, mode)) {

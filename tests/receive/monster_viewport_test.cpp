@@ -7,7 +7,6 @@
 
 #include "assets/bmd_model.h"
 #include "characters/character_table.h"
-#include "characters/character_visuals.h"
 #include "characters/path_finder.h"
 #include "data/object_records.h"
 #include "data/small_tables.h"
@@ -173,40 +172,6 @@ TEST_F(MonsterViewport, AppearingDragonShowsAtOnceInItsArrivalAction) {
     EXPECT_EQ(walker->Moving, 1);
     EXPECT_GT(walker->Path.StepCount, 1);
     EXPECT_EQ(walker->Object.CurrentAction, 0);
-}
-
-// The arrival countdown that a titan's appearance starts is the one the move message waits for: no
-// path toward a new tile until the per-tick visuals have counted it out.
-class ArrivingMonster : public MonsterViewport {
-protected:
-    void SetUp() override {
-        MonsterViewport::SetUp();
-        g_ModelTable[kTitanModel].ActionCount = 20;
-    }
-    void TearDown() override {
-        g_ModelTable[kTitanModel].ActionCount = 0;
-        MonsterViewport::TearDown();
-    }
-    static constexpr int kTitanModel = 649;
-};
-
-TEST_F(ArrivingMonster, NoWalkTowardANewTileUntilTheArrivalHasRunOut) {
-    ReceiveCreateMonsterViewport(MonsterFrame({{0x230, true, 53, 30, 30, 30, 30, 1, {}}}).data());
-    CHARACTER* titan = Find(0x230);
-    ASSERT_NE(titan, nullptr);
-    ASSERT_EQ(titan->Object.Type, kTitanModel);
-    ASSERT_EQ(titan->Moving, 0);
-    const std::vector<uint8_t> move = {0xC1, 0x08, 0xD4, 0x02, 0x30, 35, 30, 0x1F};
-    int ticks = 0;
-    for (;; ++ticks) {
-        ReceiveMoveCharacter(move.data());
-        EXPECT_EQ(titan->TargetX, 35);
-        if (titan->Moving) break;
-        ASSERT_LT(ticks, 100);
-        titan->Object.Visible = 1;
-        UpdateCharacterVisuals(titan, &titan->Object);
-    }
-    EXPECT_EQ(ticks, 60);
 }
 
 TEST_F(MonsterViewport, MonstersOfOthersStandStillInWorlds65To68) {

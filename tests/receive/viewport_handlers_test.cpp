@@ -393,11 +393,11 @@ TEST_F(ViewportHandlers, OthersWalkToTheirNewTileTheHeroOnlyTakesItWhileStanding
     ReceiveMoveCharacter(MoveFrame(0x170, 20, 20, 1).data());
     EXPECT_EQ(walker->TargetX, 10);
     walker->Dying = 0;
-    walker->SparkleTimer = 5;
+    walker->AppearFlag = 5;
     ReceiveMoveCharacter(MoveFrame(0x170, 14, 10, 1).data());
     EXPECT_EQ(walker->TargetX, 14);
     EXPECT_EQ(walker->Moving, 0);
-    walker->SparkleTimer = 0;
+    walker->AppearFlag = 0;
 
     // Model 662 glides: its tile at once, its heading toward the tile, a push glide.
     CHARACTER* glider = CreateCharacter(0x171, 662, 30, 30, 0);
