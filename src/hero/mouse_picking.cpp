@@ -49,8 +49,7 @@ void SetAddedLight(OBJECT& o, float r, float g, float b) {
 void RepaintCharacter(CHARACTER& c) {
     OBJECT& o = c.Object;
     o.TerrainLit = 1;
-    // The colour variant is the 16-bit variant level the creation table gives the stronger monsters.
-    switch (c.Level) {
+    switch (c.BodyVariant) {
     case 0: SetAddedLight(o, 0.2f, 0.2f, 0.2f); break;
     case 1: SetAddedLight(o, -0.4f, -0.4f, -0.4f); break;
     case 2: SetAddedLight(o, 0.2f, -0.6f, -0.6f); break;
