@@ -66,7 +66,6 @@ struct OBJECT {
 
     uint8_t Live;
     uint8_t CastShadow;
-    uint8_t ChargeCount;  // the charge level of the skill being charged; no ground shadow at 3
     uint8_t ShadowPass;
     uint8_t TerrainLit;
     uint8_t FallFlag;  // a dead body flies off the ground (a blow of skill 40 or 59, an event world's edge)
@@ -86,7 +85,7 @@ struct OBJECT {
     uint8_t UserByte4;
     uint8_t UserByte5;
     uint8_t UserByte6;
-    uint8_t PowerLevel;
+    uint8_t PowerLevel;  // the charge level of the skill being charged; no ground shadow at 3
     uint8_t UserByte7;
     uint8_t EntryBits;  // the 3-bit value of a monster's viewport entry
     uint8_t BurstFlag;  // one-shot: set by a burst, cleared by whoever shows it

@@ -315,7 +315,7 @@ void ReceiveDie(const uint8_t* packet, int length) {
     o.FallFlag = 1;
     c.SpinCounter = 0;
     o.UserFloat1 = static_cast<float>(Random() % 5 + 10) * 0.1f;
-    o.ChargeCount = 0;
+    o.PowerLevel = 0;
     o.Motion[0] = 0.0f;
     o.Motion[1] = static_cast<float>(Random() % 15 + 40);
     o.Motion[2] = 0.0f;
@@ -772,7 +772,7 @@ void ReceiveSkillCount(const uint8_t* packet) {
         return;
     }
     constexpr int kChargeKind = 40;
-    if (kind == kChargeKind) g_Characters[FindCharacterByKey(key)].Object.ChargeCount = value;
+    if (kind == kChargeKind) g_Characters[FindCharacterByKey(key)].Object.PowerLevel = value;
 }
 
 void ReceiveBuffInfo(const uint8_t* packet) {

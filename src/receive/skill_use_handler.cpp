@@ -256,7 +256,7 @@ void ApplyRow(const Cast& k) {
     }
     case 56: case 482: Action(k, 145); PlaySoundEffect(115); flag(); break;
     case 57: Action(k, 136); PlaySoundEffect(113); flag(); break;
-    case 58: Action(k, 72); PlaySoundEffect(146); o->ChargeCount = 0; break;
+    case 58: Action(k, 72); PlaySoundEffect(146); o->PowerLevel = 0; break;
     case 59: EffectAt(325, o); PlaySoundEffect(148); break;
     case 60: case 509: Action(k, RidingCastAction(k.caster)); PlaySoundEffect(112); flag(); break;
     case 61: case 508: case 514: case 74:

@@ -280,7 +280,7 @@ void MoveGroundCreature(OBJECT* o, int slot) {
     const bool moving = (o->Type >= 180 && o->Type <= 190) || CreatureLifetime(o) > 0;
     if (moving) {
         o->CurrentAction = (o->Type == 179 || o->Type == 382) ? 1 : 0;
-        AlignWithFlock(o, slot, g_GroundCreatures, MAX_GROUND_CREATURES);
+        SteerFlockMember(o, slot, g_GroundCreatures, MAX_GROUND_CREATURES);
         mat34_t mat;
         EulerToMatrix(o->Angle, mat);
         const vec3_t step = {static_cast<float>(Random() % 4 + 6) * ObjectAnimationSpeed(o), 0, 0};
@@ -469,28 +469,9 @@ void MoveCirclingCreature(OBJECT* o) {
     o->Angle[2] = heading + 270.0f;
 }
 
-void AlignWithFlock(OBJECT* self, int selfIndex, OBJECT* pool, int count) {
-    float sx = 0, sy = 0;
-    int n = 0;
-    for (int i = 0; i < count; ++i) {
-        OBJECT* other = &pool[i];
-        if (i == selfIndex || !other->Live) continue;
-        const float dx = other->Position[0] - self->Position[0], dy = other->Position[1] - self->Position[1];
-        const float d2 = dx * dx + dy * dy;
-        if (d2 >= 400.0f * 400.0f) continue;
-        const float rad = other->Angle[2] * 3.14159265f / 180.0f;
-        const float sign = d2 < 80.0f * 80.0f ? -1.0f : 1.0f;
-        sx += sign * std::cos(rad), sy += sign * std::sin(rad);
-        ++n;
-    }
-    if (n == 0 || (sx == 0 && sy == 0)) return;
-    const float target = std::atan2(sy, sx) * 180.0f / 3.14159265f;
-    self->Angle[2] = TurnAngle(self->Angle[2], target < 0 ? target + 360.0f : target, CreatureTurnStep(self));
-}
-
 void MoveFlyingCreature(OBJECT* o, int slot) {
     if (CreatureState(o) == 2) return;
-    if (o->Type != 176 || Chance(4)) AlignWithFlock(o, slot, g_FlyingCreatures, MAX_FLYING_CREATURES);
+    if (o->Type != 176 || Chance(4)) SteerFlockMember(o, slot, g_FlyingCreatures, MAX_FLYING_CREATURES);
     EulerToMatrix(o->Angle, o->UserMatrix);
     const float v = ObjectAnimationSpeed(o);
     vec3_t step = {v * 25.0f, 0, CreatureHeading(o)[2]};

@@ -13,8 +13,9 @@ inline int32_t& CreatureLifetime(OBJECT* o) { return o->UserInt2; }
 inline uint8_t& CreatureState(OBJECT* o) { return o->UserByte3; }
 inline uint8_t& CreatureRenderGroup(OBJECT* o) { return o->UserByte4; }
 inline float& CreaturePhase(OBJECT* o) { return o->Timer; }
-inline float& CreatureTurnStep(OBJECT* o) { return o->UserFloat2; }
-inline float& CreatureSpeed(OBJECT* o) { return o->FallSpeed; }  // the further speed field
+// The flock steering takes its turn limit from FallSpeed.
+inline float& CreatureTurnStep(OBJECT* o) { return o->FallSpeed; }
+inline float& CreatureSpeed(OBJECT* o) { return o->UserFloat2; }  // the further speed field
 // Flyers: the look-ahead point x, y and the vertical speed.
 inline float* CreatureHeading(OBJECT* o) { return o->Motion; }
 inline float* CreatureTrailAnchor(OBJECT* o) { return o->UserVector2; }
@@ -41,6 +42,3 @@ void MoveRibbonBird(OBJECT* creature, int slot);
 void MoveDriftingCreature(OBJECT* creature);
 void MoveCirclingCreature(OBJECT* creature);
 void MoveFlyingCreature(OBJECT* creature, int slot);
-// Turns the heading toward the mean direction of the live pool members within 400 units (away
-// from those nearer than 80), by at most the creature's turn step.
-void AlignWithFlock(OBJECT* self, int selfIndex, OBJECT* pool, int count);

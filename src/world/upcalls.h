@@ -9,6 +9,8 @@ class BmdModel;
 // --- characters/
 // A character-style action change of a world object, follower or creature (keepPriorFrame: see there).
 void SetAction(OBJECT* object, int action, bool keepPriorFrame);
+// Turns one member of a pool of ambient creatures with its flock (look-ahead points in Motion).
+void SteerFlockMember(OBJECT* object, int selfIndex, OBJECT* objects, int count);
 // The world change removes every character but the one of the key (-1: all); the count removed.
 int DeleteCharactersExcept(int key);
 // The shared object renderer of world objects: prepare answers false when there is nothing to draw.

@@ -10,6 +10,7 @@
 #include "characters/path_following.h"
 #include "characters/path_finder.h"
 #include "world/terrain_grids.h"
+#include "world/ambient_creatures_fixture.h"
 
 using chartest::ActionTest;
 
@@ -327,6 +328,30 @@ TEST_F(ActionTest, FlockMembersKeepAwayFromTheNearestAndFollowTheOthersHeading) 
     flock[0].Angle[2] = 10.0f;
     SteerFlockMember(&flock[0], 0, flock, 1);
     EXPECT_FLOAT_EQ(flock[0].Angle[2], 10.0f);
+}
+
+// The ground creatures steer with their flock through the one steering, with the turn step their
+// set-up gives: two rats facing opposite ways, nearer than 80, turn away from where the other is,
+// whichever way it faces, by 13 degrees.
+TEST_F(AmbientCreatures, GroundCreaturesTooCloseTurnAwayFromEachOtherByTheirTurnStep) {
+    g_MapManager.WorldActive = 1;
+    for (uint16_t& a : g_TerrainAttribute) a = 7;  // rats spawn and walk on
+    SpawnGroundCreatures();
+    ASSERT_EQ(Live(g_GroundCreatures, MAX_GROUND_CREATURES, 178), 3);
+    const float place[3][3] = {{12800.0f, 12800.0f, 0.0f}, {12780.0f, 12850.0f, 180.0f}, {12800.0f, 13800.0f, 0.0f}};
+    for (int i = 0; i < 3; ++i) {
+        OBJECT& rat = g_GroundCreatures[i];
+        rat.Position[0] = place[i][0];
+        rat.Position[1] = place[i][1];
+        rat.Angle[2] = place[i][2];
+        CreatureLifetime(&rat) = 50;
+    }
+    SpawnGroundCreatures();
+    // Headings are whole degrees, 0 toward +x and 90 toward +y: the lower one turns toward -y, the
+    // upper one toward +y.
+    EXPECT_FLOAT_EQ(g_GroundCreatures[0].Angle[2], 347.0f);
+    EXPECT_FLOAT_EQ(g_GroundCreatures[1].Angle[2], 167.0f);
+    EXPECT_FLOAT_EQ(g_GroundCreatures[2].Angle[2], 0.0f);  // nobody within 400
 }
 
 }  // namespace

@@ -8,12 +8,15 @@
 #include "assets/bmd_model.h"
 #include "buff_table_fixture.h"
 #include "characters/character_table.h"
+#include "characters/character_visuals.h"
 #include "characters/passes/equipment_parts.h"
+#include "characters/rigged_model.h"
 #include "data/class_rules.h"
 #include "data/object_records.h"
 #include "data/pet_info.h"
 #include "data/world_number.h"
 #include "effects/effect_pool.h"
+#include "effects/particles/particle_pool.h"
 #include "pets/dark_spirit_pet.h"
 #include "receive/combat_handlers.h"
 #include "receive/event_handlers.h"
@@ -210,10 +213,47 @@ TEST_F(ViewBuffHandlers, SkillCountSetsTheChargeOnlyForKind40) {
     ASSERT_NE(c, nullptr);
     const std::vector<uint8_t> other = C1({0xBA, 0x02, 0x07, 39, 3});
     ReceiveSkillCount(other.data());
-    EXPECT_EQ(c->Object.ChargeCount, 0);
+    EXPECT_EQ(c->Object.PowerLevel, 0);
     const std::vector<uint8_t> charge = C1({0xBA, 0x02, 0x07, 40, 3});
     ReceiveSkillCount(charge.data());
-    EXPECT_EQ(c->Object.ChargeCount, 3);
+    EXPECT_EQ(c->Object.PowerLevel, 3);
+}
+
+// The charge level the skill count message sets is the one the charge actions show: level + 1 glows
+// at every second bone of the body while action 72 runs.
+class ChargeGlows : public ViewBuffHandlers {
+protected:
+    void SetUp() override {
+        ViewBuffHandlers::SetUp();
+        chartest::LoadRiggedModel(kPlayerModel);
+        ClearParticles();
+    }
+    void TearDown() override {
+        ClearParticles();
+        g_ModelTable[kPlayerModel].Release();
+        ViewBuffHandlers::TearDown();
+    }
+    static int Glows() {
+        int n = 0;
+        for (const Particle& p : g_ParticlePool) n += p.Live && p.Type == 32002;
+        return n;
+    }
+};
+
+TEST_F(ChargeGlows, TheSkillCountsChargeLevelIsTheOneTheChargeActionShows) {
+    CHARACTER* c = Player(0x20A);
+    ASSERT_NE(c, nullptr);
+    OBJECT& o = c->Object;
+    const int bones = (chartest::kRiggedBones + 1) / 2;  // 0, 2, ... 20
+    for (int level : {2, 0, 3}) {
+        const std::vector<uint8_t> charge = C1({0xBA, 0x02, 0x0A, 40, static_cast<uint8_t>(level)});
+        ReceiveSkillCount(charge.data());
+        o.Visible = 1;
+        o.CurrentAction = 72;
+        ClearParticles();
+        UpdateCharacterVisuals(c, &o);
+        EXPECT_EQ(Glows(), bones * (level + 1)) << level;
+    }
 }
 
 TEST_F(ViewBuffHandlers, BattleSoccerScoreStoresBothSidesAndItsEndStillMarksTheHerosTile) {

@@ -57,7 +57,7 @@ void RenderShadowPass(OBJECT* o, BmdModel* model) {
         DisableAlphaBlend();
         gl.Color3f(0.0f, 0.0f, 0.0f);
     }
-    if (CMapManager::IsWorld25Group(world) || world == 10 || o->ChargeCount == 3 || ZedivezEarly() ||
+    if (CMapManager::IsWorld25Group(world) || world == 10 || o->PowerLevel == 3 || ZedivezEarly() ||
         o->Buffs.IsBuffed(18) || o->CastShadow == 0)
         return;
     int hidden = o->HiddenMesh;

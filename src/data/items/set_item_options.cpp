@@ -18,6 +18,7 @@
 #include "data/text_format.h"
 #include "data/text_table.h"
 #include "data/items/tooltip_lines.h"
+#include "data/object_records.h"
 
 namespace {
 
@@ -204,6 +205,8 @@ void CSItemOption::CheckItemSetOptions() {
     CalculateSetOptions(buffer);
 }
 
+bool CSItemOption::IsHeroFullSet() const { return g_pHero && g_pHero->FullSetOption; }
+
 void CSItemOption::CalculateSetOptions(const SetCountEntry* buffer) {
     const uint8_t classByte = g_HeroAttributes ? g_HeroAttributes->classCode : 0;
     const int cls = classByte & 7;
@@ -213,7 +216,7 @@ void CSItemOption::CalculateSetOptions(const SetCountEntry* buffer) {
     m_byExtraCount = 0;
     std::memset(m_SetNames, 0, sizeof m_SetNames);
     m_byActiveCount[0] = m_byActiveCount[1] = 0;
-    m_bHeroFullSet = false;
+    if (g_pHero) g_pHero->FullSetOption = 0;
     m_SetSlotNames.clear();
     m_OptionSlots.clear();
     int nextSlot = 0;
@@ -262,7 +265,7 @@ void CSItemOption::CalculateSetOptions(const SetCountEntry* buffer) {
         if (entry.count >= rec.fullCount - 1) {
             for (int f = 0; f < 5; ++f)
                 if (append(rec.fullOptions[f], rec.fullValues[f]) && m_byExtraCount) ++m_byExtraCount;
-            m_bHeroFullSet = true;
+            if (g_pHero) g_pHero->FullSetOption = 1;
         }
     }
 

@@ -109,7 +109,8 @@ public:
     int GetActiveOptionCount() const { return m_byActiveCount[0]; }
     int GetActiveExtraOptionCount() const { return m_byActiveCount[1]; }
     int GetExtraCount() const { return m_byExtraCount; }
-    bool IsHeroFullSet() const { return m_bHeroFullSet; }
+    // The hero's own full-set flag lives on its record, where the renderer reads it.
+    bool IsHeroFullSet() const;
     // Active entry j: option number, class flag and value.
     int GetActiveOption(int j) const { return InActive(j) ? m_ActiveOptions[j][0] : SET_NONE; }
     int GetActiveClassFlag(int j) const { return InActive(j) ? m_ActiveOptions[j][1] : 0; }
@@ -138,5 +139,4 @@ private:
     uint8_t m_bApplied[MAX_ACTIVE_SET_OPTIONS] = {};
     int32_t m_iOptionValues[MAX_ACTIVE_SET_OPTIONS] = {};
     int32_t m_iSlotSetStates[12] = {};
-    bool m_bHeroFullSet = false;
 };

@@ -52,7 +52,7 @@ void CreateCircle1(OBJECT* o) {
 
 // The spirit rings rise while the life is above 44 less the owner's charge count.
 void SpiritRings(OBJECT* o) {
-    const int charge = o->Owner ? o->Owner->ChargeCount : 0;
+    const int charge = o->Owner ? o->Owner->PowerLevel : 0;
     const int life = EffectLifeTime(o);
     if (life <= 44 - charge) return;
     const float at[3] = {o->Position[0], o->Position[1], o->Position[2] + 100.0f};

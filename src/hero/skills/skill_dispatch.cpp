@@ -114,7 +114,7 @@ bool TakeTrigger(CHARACTER* hero, int* skill, bool* stop) {
                 return false;
             }
             g_SkillChargeTicks = 1;
-            o.ChargeCount = 0;
+            o.PowerLevel = 0;
             *skill = kChargeStart;
         }
         CNewUIInventoryCtrl::ReturnPickedItem();

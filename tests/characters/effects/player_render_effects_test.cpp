@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "characters/effects/player_render_effects.h"
 #include "core/render_state.h"
 #include "data/hero_attributes.h"
+#include "data/items/set_item_options.h"
+#include "data/set_files.h"
 #include "data/party_list.h"
 #include "characters/render_effects_fixture.h"
 
@@ -229,6 +232,59 @@ TEST_F(PlayerEffects, APartyLinkCasterOutsideTheHerosPartyShowsNothingElseEarlyI
     EXPECT_EQ(Count("ribbon", 32223, 13), 1);
     for (const Spawn& s : Spawns())
         if (s.kind == "ribbon" && s.type == 32223) { EXPECT_EQ(s.at, (std::array<float, 3>{55.0f, 0.0f, 160.0f})); }
+}
+
+// The hero's own set recount (no equipment bytes describe the hero) lights the hero's periodic mark.
+class HeroSetMark : public PlayerEffects {
+protected:
+    static constexpr int kPieces[5] = {7 * 512 + 1, 8 * 512 + 1, 9 * 512 + 1, 10 * 512 + 1, 11 * 512 + 1};
+    void SetUp() override {
+        PlayerEffects::SetUp();
+        c = &Body(0, MODEL_PLAYER);
+        c->Object.Kind = 1;
+        std::map<int, std::pair<int, int>> sets;
+        for (int t : kPieces) {
+            sets[t] = {1, 0};
+            g_ItemInfo[t].durability = 50;
+            for (uint8_t& g : g_ItemInfo[t].classGrade) g = 1;
+        }
+        fixture::Bytes types = fixture::SetTypeFile(sets);
+        ASSERT_TRUE(So()->LoadSetTypeFromBytes(types.data(), types.size()));
+        fixture::Bytes options = fixture::SetOptionFile({{1, "Warden", {{0, 1}}, {10, 5}, 4, {}, {1, 1, 1, 1, 1, 1, 1}}});
+        So()->LoadSetOptionFromBytes(options.data(), options.size());
+    }
+    void TearDown() override {
+        fixture::Bytes types = fixture::SetTypeFile({});
+        So()->LoadSetTypeFromBytes(types.data(), types.size());
+        So()->LoadSetOptionFromBytes(nullptr, 0);
+        So()->CheckItemSetOptions();
+        PlayerEffects::TearDown();
+    }
+    static CSItemOption* So() { return CSItemOption::GetInstance(); }
+    void Wear(int parts) {
+        for (ITEM& e : m_Hero.equipment) e.type = -1;
+        for (int i = 0; i < parts; ++i) {
+            ITEM& e = m_Hero.equipment[2 + i];
+            e.type = static_cast<int16_t>(kPieces[i]);
+            e.durability = 50;
+            e.setOption = 1;
+        }
+    }
+};
+
+TEST_F(HeroSetMark, TheHerosOwnSetRecountLightsItsPeriodicMark) {
+    const struct {
+        int parts;
+        bool mark;
+    } cases[] = {{3, true}, {2, false}, {0, false}};  // a full set at three of four parts
+    for (const auto& k : cases) {
+        Wear(k.parts);
+        RecalculateHeroAttributes();
+        c->FrameCounter = 100;
+        c->Object.CurrentAction = 0;
+        Frame();
+        EXPECT_EQ(Count("effect", 32002, 3), k.mark ? 1 : 0) << k.parts;
+    }
 }
 
 TEST_F(PlayerEffects, ThePeriodicMarkComesAfterAHundredFramesInCalmActions) {

@@ -203,7 +203,7 @@ TEST_F(PartBodyPasses, TheShadowPassDrawsOnlyTheShadowAndNoneWhereShadowsAreOff)
         OBJECT s = Object(kSword);
         s.ShadowPass = 1;
         s.CastShadow = static_cast<uint8_t>(c.casts);
-        s.ChargeCount = static_cast<uint8_t>(c.charge);
+        s.PowerLevel = static_cast<uint8_t>(c.charge);
         if (c.buff) s.Buffs.RegisterBuff(c.buff);
         glrec::Clear();
         Draw(s, kSword, 0);
@@ -213,7 +213,7 @@ TEST_F(PartBodyPasses, TheShadowPassDrawsOnlyTheShadowAndNoneWhereShadowsAreOff)
     g_MapManager.WorldActive = 0;
     OBJECT charged = Object(kSword);
     charged.ShadowPass = 1;
-    charged.ChargeCount = 2;
+    charged.PowerLevel = 2;
     glrec::Clear();
     Draw(charged, kSword, 0);
     EXPECT_EQ(Passes().size(), 1u);

@@ -43,7 +43,7 @@ TEST_F(MagicCircleTest, SpiritRingsRiseForOneTickMorePerChargeAndTheSecondSetOnT
     } cases[] = {{0, 1}, {5, 6}};
     for (const Case& c : cases) {
         other->Live = 1;
-        other->ChargeCount = c.charge;
+        other->PowerLevel = c.charge;
         OBJECT* circle = Make(238, 1, other);
         ASSERT_NE(circle, nullptr);
         EXPECT_EQ(circle->HiddenMesh, -2);
@@ -56,7 +56,7 @@ TEST_F(MagicCircleTest, SpiritRingsRiseForOneTickMorePerChargeAndTheSecondSetOnT
         ClearEffectState();
         RegisterEffectFamilies();
     }
-    other->ChargeCount = 0;
+    other->PowerLevel = 0;
     other->Live = 0;
 }
 

@@ -37,6 +37,10 @@ void SetAction(OBJECT* object, int action, bool keepPriorFrame) {
     object->AnimationFrame = 0.0f;
 }
 
+void SteerFlockMember(OBJECT*, int selfIndex, OBJECT*, int count) {
+    fakes::Record("SteerFlockMember", std::to_string(selfIndex) + " of " + std::to_string(count));
+}
+
 void RenderPartBody(BmdModel*, OBJECT*, int modelNumber, float, int flags, float, int) {
     fakes::Record("RenderPartBody", std::to_string(modelNumber) + " flags " + std::to_string(flags));
     fakes::BodyPasses().push_back({modelNumber, flags});
