@@ -49,7 +49,8 @@ void SetAddedLight(OBJECT& o, float r, float g, float b) {
 void RepaintCharacter(CHARACTER& c) {
     OBJECT& o = c.Object;
     o.TerrainLit = 1;
-    switch (c.BodyVariant) {
+    // The colour variant is the 16-bit variant level the creation table gives the stronger monsters.
+    switch (c.Level) {
     case 0: SetAddedLight(o, 0.2f, 0.2f, 0.2f); break;
     case 1: SetAddedLight(o, -0.4f, -0.4f, -0.4f); break;
     case 2: SetAddedLight(o, 0.2f, -0.6f, -0.6f); break;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <unistd.h>
 
+#include "characters/character_table.h"
+#include "characters/monster_creation.h"
 #include "core/camera.h"
 #include "core/mouse_state.h"
 #include "core/scene_state.h"
@@ -112,6 +114,23 @@ protected:
     bool m_SavedAutoAttack = true;
     int m_SavedHeroTile = 0;
 };
+
+// The creation table's stronger variants are the ones the picking pass tints, each by its variant.
+TEST_F(MousePicking, TheCreationTablesVariantsTakeTheirTints) {
+    const struct {
+        int type;
+        float light[3];
+    } cases[] = {{6, {0.2f, 0.2f, 0.2f}}, {4, {-0.4f, -0.4f, -0.4f}}, {8, {0.2f, -0.6f, -0.6f}}, {25, {1.5f, 1.5f, 1.5f}}};
+    for (const auto& k : cases) {
+        CHARACTER* c = CreateMonsterByType(k.type, 50, 50, 0x400 + k.type);
+        ASSERT_NE(c, nullptr);
+        c->Object.Visible = 1;
+        c->Object.Alpha = 1.0f;
+        PickCharacter(34);
+        for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(c->Object.Light[i], k.light[i]) << k.type << " " << i;
+        DeleteCharacter(c, &c->Object);
+    }
+}
 
 TEST_F(MousePicking, TheNearestCharacterWinsAndATieGoesToTheLowerIndex) {
     Put(7, 2, 1000, 1000).Object.Position[2] = 0.0f;

@@ -75,6 +75,7 @@ protected:
     }
     void TearDown() override {
         g_Characters[0].Object.Buffs.ClearBuffs();
+        g_TurnRequestFrames = 0;  // a count left near its 40 would send a turn in the next test's first tick
         g_pHero = nullptr;
         g_iSceneState = 0;
         g_iEventNpcWindowKind = 0;
