@@ -34,6 +34,7 @@
 #include "core/debug_console.h"
 #include "core/error_report.h"
 #include "core/language_helper.h"
+#include "app/char_scene_services.h"
 #include "app/main_scene.h"
 #include "app/music_control.h"
 #include "core/render_state.h"
@@ -76,7 +77,7 @@
 float g_fLoginLogoFade = 0.0f;
 
 namespace {
-constexpr int kStageModel = 169;
+constexpr int kStageModel = 169;  // the class-1 figure the creation window opens with
 constexpr int kLogoTexture = 31018;
 constexpr int kLogoGlowTexture = 31019;
 constexpr int kClickSound = 25;
@@ -272,8 +273,6 @@ void RenderSelectionMarker(CHARACTER& c) {
 
 }  // namespace
 
-CHARACTER g_StageCharacter;
-
 void SelectCharacter() {
     // An empty slot is no character to enter the game with.
     if (!IsSlot(g_SelectedCharacterSlot) || !g_Characters[g_SelectedCharacterSlot].Object.Live) return;
@@ -306,9 +305,11 @@ void InitCharacterScene() {
     g_MapManager.WorldActive = WD_CHARACTER_SCENE;
     g_MapManager.LoadWorld(WD_CHARACTER_SCENE);
     OpenCharacterSelectData();
-    SetupCharacter(&g_StageCharacter, kStageModel, 0, 0, 0.0f);
-    g_StageCharacter.Class = 1;
-    g_StageCharacter.Object.Kind = 0;
+    // The stage's one figure outside the table is the creation window's class preview.
+    CHARACTER* stage = GetCreationPreview();
+    SetupCharacter(stage, kStageModel, 0, 0, 0.0f);
+    stage->Class = 1;
+    stage->Object.Kind = 0;
     g_SelectedCharacterSlot = 0;
     GetUIMng().CreateCharacterScene();
     ClearAllItems();
@@ -339,7 +340,7 @@ void UpdateCharacterScene() {
     MoveWorldObjects();
     MoveFollowers();
     MoveCharacters();
-    UpdateCharacter(&g_StageCharacter);
+    UpdateCharacter(GetCreationPreview());
     UpdateEffects();
     UpdateRibbons();
     UpdateParticles();

@@ -14,9 +14,6 @@ bool LoginSceneEscapeOpensMenu();
 void RenderLoginFooter();
 void UpdateLoginScene();
 bool RenderLoginScene(void* dc);
-struct CHARACTER;
-// The figure that stands on the character scene's stage beside the account's characters.
-extern CHARACTER g_StageCharacter;
 // First tick of the character scene: its stage, its windows, the hero's skills and equipment levels cleared.
 void InitCharacterScene();
 void UpdateCharacterScene();

@@ -14,6 +14,7 @@
 #include "app/client_hooks.h"
 #include "app/gl_setup.h"
 #include "core/language_helper.h"
+#include "app/char_scene_services.h"
 #include "app/login_scene.h"
 #include "core/random.h"
 #include "core/scene_state.h"
@@ -403,6 +404,28 @@ TEST_F(LoginScene, BothScenesStartWithEmptyInputLinesAndTheCharacterSceneWithout
     g_dwSavedIMEConversion = 0;
     g_bCharacterSceneInit = false;
     g_HeroAttributes = savedHero;
+}
+
+// The one figure outside the character table is the creation window's class preview: the character
+// scene's tick sets it up as the class-1 figure and runs its logic step, window shown or not.
+TEST_F(LoginScene, TheCharacterSceneTickRunsTheCreationWindowsPreview) {
+    g_iSceneState = 4;
+    g_iSceneStep = 51;
+    g_bCharacterSceneInit = false;
+    UpdateCharacterScene();
+    ASSERT_TRUE(g_bCharacterSceneInit);
+    OBJECT& o = GetCreationPreview()->Object;
+    ASSERT_TRUE(o.Live);
+    EXPECT_EQ(o.Type, 169);
+    EXPECT_EQ(GetCreationPreview()->Class, 1);
+    BmdModel* model = GetModel(o.Type);
+    ASSERT_TRUE(model && model->ActionCount > o.CurrentAction);
+    ASSERT_GT(model->Actions[o.CurrentAction].PlaySpeed, 0.0f);
+    ASSERT_GT(model->Actions[o.CurrentAction].KeyCount, 2);
+    const float before = o.AnimationFrame;
+    UpdateCharacterScene();  // the creation window is hidden: only the scene's step moves it
+    EXPECT_GT(o.AnimationFrame, before);
+    g_bCharacterSceneInit = false;
 }
 
 // A notice drawn over the login and the character scene, as over the game: each frame of either

@@ -33,6 +33,7 @@
 #include "platform/window.h"
 #include "data/class_rules.h"
 #include "data/text_table.h"
+#include "ui/windows/hud/hero_position_info.h"
 #include "ui/framework/new_ui_system.h"
 #include "ui/login/ui_map_name.h"
 #include "ui/windows/items/inven_expansion.h"
@@ -442,6 +443,11 @@ TEST_F(WorldEntry, AfterAReconnectTheTileIsReportedOnlyOnceTheHeroStandsAgain) {
     CReconnectManager& reconnect = *CReconnectManager::GetInstance();
     reconnect.SetState(CReconnectManager::STATE_IDLE, 0, 0, 0);
     StandInTheDrawnWorld();
+    // The HUD's position window, up when a test before left the interface so, pings once a second of the
+    // wall clock: a ping is no tile report, and a slow tick must not make one.
+    CNewUIHeroPositionInfo* position = GetNewUIHeroPositionInfo();
+    const bool positionShown = position && position->IsVisible();
+    if (position) position->Show(false);
     UpdateMainScene();
     std::vector<uint8_t> report = wire.Next(6);
     ASSERT_EQ(report.size(), 6u);
@@ -467,6 +473,7 @@ TEST_F(WorldEntry, AfterAReconnectTheTileIsReportedOnlyOnceTheHeroStandsAgain) {
     EXPECT_EQ(report[3], 70);
     EXPECT_EQ(report[4], 80);
     reconnect.SetState(CReconnectManager::STATE_IDLE, 0, 0, 0);
+    if (position) position->Show(positionShown);
     platform::DestroyMainWindow();
 }
 
